@@ -1,0 +1,37 @@
+#include "platform/log.h"
+
+namespace platform {
+
+Log::~Log() {
+  if (file_) std::fclose(file_);
+}
+
+bool Log::OpenFile(const std::filesystem::path& file) {
+  if (file_) std::fclose(file_);
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  file_ = std::fopen(file.c_str(), "a");
+  return file_ != nullptr;
+}
+
+void Log::Write(std::string_view text) {
+  if (lines_.size() >= kMaxLines) lines_.erase(lines_.begin(), lines_.begin() + kMaxLines / 4);
+  lines_.emplace_back(text);
+  if (file_) {
+    std::fwrite(text.data(), 1, text.size(), file_);
+    std::fputc('\n', file_);
+    std::fflush(file_);
+  }
+  if (echo_) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
+  }
+}
+
+bool Log::Contains(std::string_view fragment) const {
+  for (const auto& l : lines_)
+    if (l.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,143 @@
+#pragma once
+// The scene graph: uniquely named objects in a tree under fixed roots.
+// Operations on a missing object write a trace line and do nothing.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/log.h"
+#include "platform/scene_object.h"
+
+namespace platform {
+
+// Names of the fixed roots. The application root holds the level root (with
+// its internal root) and, above it, the interface layer. The origin root is
+// drawn last and is never moved by the screen layout. The storage root holds
+// detached objects: alive, but neither drawn nor hit.
+namespace roots {
+inline constexpr std::string_view kApp = "__app_root";
+inline constexpr std::string_view kLevel = "__level_root";
+inline constexpr std::string_view kLevelInternal = "__level_internal";
+inline constexpr std::string_view kInterface = "__interface_layer";
+inline constexpr std::string_view kOrigin = "__origin_root";
+inline constexpr std::string_view kStorage = "__storage_root";
+}  // namespace roots
+
+// Measures a text object's drawn size (wired to the text service).
+using TextMeasure = std::function<Vec2(const Object&)>;
+
+class SceneGraph {
+ public:
+  explicit SceneGraph(Log& log);
+  ~SceneGraph();
+  SceneGraph(const SceneGraph&) = delete;
+  SceneGraph& operator=(const SceneGraph&) = delete;
+
+  // --- structure ---------------------------------------------------------
+  // Creates an object as the last child of `parent`; null (and a trace line)
+  // when the name is taken or empty, or the parent is missing.
+  Object* Create(ObjectKind kind, std::string_view name, std::string_view parent);
+  Object* Find(std::string_view name) const;
+  bool Exists(std::string_view name) const { return Find(name) != nullptr; }
+  bool IsRoot(const Object* o) const;
+  // Deletes the object and its whole subtree (children first).
+  bool Delete(std::string_view name);
+  // Deletes every child of every root: the end of a module world.
+  void DeleteAllContent();
+  // Reparents; with keep_screen the object keeps its position and angle on
+  // screen, otherwise its local parameters.
+  bool Attach(std::string_view name, std::string_view parent, bool keep_screen = false);
+  // Parks the object under the storage root, alive and keeping its parameters.
+  bool Detach(std::string_view name);
+  std::string ParentName(std::string_view name) const;
+  std::vector<std::string> ChildNames(std::string_view name) const;
+  // Copies a subtree under `parent` (default: the original's parent), adding
+  // `suffix` to every name. Null when any new name is taken.
+  Object* Clone(std::string_view name, std::string_view suffix, std::string_view parent = {});
+
+  // --- parameters --------------------------------------------------------
+  // A missing object or parameter answers null (the object case traces).
+  Value GetParam(std::string_view name, std::string_view param) const;
+  bool SetParam(std::string_view name, std::string_view param, const Value& value);
+  // Typed fast paths; no trace for a missing object in the getters.
+  bool SetNum(std::string_view name, Num n, double v);
+  double GetNum(std::string_view name, Num n, double fallback = 0.0) const;
+  void SetNum(Object& o, Num n, double v);
+  // All parameters as one record, with "name" and "kind".
+  Value GetParams(std::string_view name) const;
+  // Sets every field of the record that names a parameter.
+  bool SetParams(std::string_view name, const Value& record);
+
+  // --- handlers ----------------------------------------------------------
+  std::optional<Handler> GetHandler(std::string_view name, InputEvent e) const;
+  bool SetHandler(std::string_view name, InputEvent e, std::optional<Handler> h);
+
+  // --- coordinates -------------------------------------------------------
+  Affine WorldTransform(const Object& o) const;
+  // The object's local rectangle (draw offset, drawn size, text alignment).
+  Rect LocalBounds(const Object& o) const;
+  // Axis-aligned drawn bounds in scene coordinates.
+  Rect DrawnBounds(const Object& o) const;
+  std::optional<Rect> DrawnBounds(std::string_view name) const;
+  // The rectangle that takes input, in the object's local frame.
+  Rect InputRect(const Object& o) const;
+  // Drawn size, measured for texts.
+  Vec2 DrawnSize(const Object& o) const;
+  // Position and angle of `name` in the frame of `frame` (empty: the scene).
+  struct Placement {
+    double x = 0, y = 0, ang = 0;
+  };
+  std::optional<Placement> PlacementIn(std::string_view name, std::string_view frame = {}) const;
+  // A scene point seen in an object's local frame.
+  std::optional<Vec2> SceneToLocal(std::string_view name, Vec2 scene) const;
+
+  // --- visibility and order ----------------------------------------------
+  bool EffectivelyVisible(const Object& o) const;
+  bool EffectivelyActive(const Object& o) const;
+  bool InStorage(const Object& o) const;
+  bool UnderLevelRoot(const Object& o) const;
+  // Whether time-driven things of this object move: it and its ancestors are
+  // active, and the level is not paused (unless it is outside the level root).
+  bool Advances(const Object& o) const;
+  void SetLevelPaused(bool paused) { level_paused_ = paused; }
+  bool LevelPaused() const { return level_paused_; }
+  // Children in drawing order: by depth, then by attach order.
+  const std::vector<Object*>& SortedChildren(const Object& o) const;
+  // Visits the drawn roots and their subtrees in drawing order (bottom first).
+  void VisitDrawOrder(const std::function<bool(const Object&)>& enter) const;
+
+  std::size_t Count() const { return objects_.size(); }
+  void SetTextMeasure(TextMeasure m) { measure_ = std::move(m); }
+  // Called for each object just before it is destroyed.
+  void AddDeleteListener(std::function<void(Object&)> listener);
+  Log& GetLog() const { return log_; }
+  void Trace(std::string_view op, std::string_view name) const;
+
+ private:
+  Object* MakeObject(ObjectKind kind, std::string_view name, Object* parent);
+  void Link(Object* o, Object* parent);
+  void Unlink(Object* o);
+  void DestroySubtree(Object* o);
+  bool CloneInto(const Object& src, std::string_view suffix, Object* parent, std::vector<Object*>& made);
+  void MarkOrderDirty(Object* parent);
+
+  Log& log_;
+  std::unordered_map<std::string, std::unique_ptr<Object>> objects_;
+  std::vector<std::function<void(Object&)>> delete_listeners_;
+  TextMeasure measure_;
+  std::uint64_t seq_ = 0;
+  bool level_paused_ = false;
+  Object* app_ = nullptr;
+  Object* level_ = nullptr;
+  Object* level_internal_ = nullptr;
+  Object* interface_ = nullptr;
+  Object* origin_ = nullptr;
+  Object* storage_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+// One object of the scene graph: its kind, place in the tree, parameters,
+// input handlers and the data that players of animations and videos read.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/lifetime.h"
+#include "platform/value.h"
+
+namespace platform {
+
+enum class ObjectKind { Obj, Spr, Txt, Ted, Grd, PartSys, Vid, Anim, Timer, Scc };
+
+std::optional<ObjectKind> KindFromName(std::string_view name);
+std::string_view KindName(ObjectKind kind);
+
+// Numeric parameters, kept as doubles (switches are 0 or 1).
+enum class Num : std::uint8_t {
+  pos_x, pos_y, pos_z, ang, scale_x, scale_y, alp, color_r, color_g, color_b,
+  visible, active, input, drag, realdrag,
+  inputrect_init, inputrect_x, inputrect_y, inputrect_w, inputrect_h,
+  croprect_init, croprect_x, croprect_y, croprect_w, croprect_h,
+  drawoff_x, drawoff_y, width, height,
+  frame, playing, bake, clear_bake, blend, looped,
+  raw_text, font_size, font_color_r, font_color_g, font_color_b, outline, align,
+  Count
+};
+constexpr std::size_t kNumCount = static_cast<std::size_t>(Num::Count);
+
+// Text parameters.
+enum class Str : std::uint8_t { res, text, text_p1, text_p2, text_p3, text_p4, text_p5, font, anim_tag, Count };
+constexpr std::size_t kStrCount = static_cast<std::size_t>(Str::Count);
+
+std::optional<Num> NumFromName(std::string_view name);
+std::optional<Str> StrFromName(std::string_view name);
+std::string_view NumName(Num n);
+std::string_view StrName(Str s);
+double NumDefault(Num n);
+
+enum class InputEvent : std::uint8_t { MouseDown, MouseUp, MouseEnter, MouseLeave, DragStart, Drag, Drop, EnterKey, Count };
+constexpr std::size_t kInputEventCount = static_cast<std::size_t>(InputEvent::Count);
+std::string_view InputEventName(InputEvent e);
+std::optional<InputEvent> InputEventFromName(std::string_view name);
+
+// An input handler receives the sender record: {"name": object, "x", "y"
+// (pointer, scene coordinates)} and, for drops, "target" (object below).
+using HandlerFn = std::function<void(const Value& sender)>;
+struct Handler {
+  OwnerId owner = kPlatformOwner;
+  HandlerFn fn;
+};
+
+class Object {
+ public:
+  const std::string& Name() const { return name_; }
+  ObjectKind Kind() const { return kind_; }
+  Object* Parent() const { return parent_; }
+  const std::vector<Object*>& Children() const { return children_; }
+  std::uint64_t AttachSeq() const { return attach_seq_; }
+
+  double Get(Num n) const { return num_[static_cast<std::size_t>(n)]; }
+  void SetRaw(Num n, double v) { num_[static_cast<std::size_t>(n)] = v; }
+  bool Flag(Num n) const { return Get(n) != 0.0; }
+  const std::string& Get(Str s) const { return str_[static_cast<std::size_t>(s)]; }
+  void SetRaw(Str s, std::string v) { str_[static_cast<std::size_t>(s)] = std::move(v); }
+
+  // Parameters this version does not know by name (kept as given).
+  Value extra = Value::object();
+  // A per-object record that code may hang on an object.
+  Value user_data;
+  // Baked animation: frame count and named functions, e.g.
+  // {"DoAnim": {"from": 0, "to": 59}}; video: its duration in seconds.
+  int anim_frames = 0;
+  Value anim_functions = Value::object();
+  double video_duration = 0.0;
+  // Particles: the masking object's name (drawn by the presenter).
+  std::string mask;
+
+  std::array<std::optional<Handler>, kInputEventCount> handlers;
+
+ private:
+  friend class SceneGraph;
+  Object(std::string name, ObjectKind kind);
+
+  std::string name_;
+  ObjectKind kind_;
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
+  std::uint64_t attach_seq_ = 0;
+  std::array<double, kNumCount> num_{};
+  std::array<std::string, kStrCount> str_{};
+  mutable std::vector<Object*> sorted_;
+  mutable bool sorted_dirty_ = true;
+};
+
+}  // namespace platform
