@@ -13,6 +13,7 @@ SceneGraph::SceneGraph(Log& log) : log_(log) {
   level_internal_ = MakeObject(ObjectKind::Obj, roots::kLevelInternal, level_);
   interface_ = MakeObject(ObjectKind::Obj, roots::kInterface, app_);
   interface_->SetRaw(Num::pos_z, 1.0);  // the HUD lies above the level
+  hud_layer_ = MakeObject(ObjectKind::Obj, roots::kHudLayer, interface_);
   origin_ = MakeObject(ObjectKind::Obj, roots::kOrigin, nullptr);
   storage_ = MakeObject(ObjectKind::Obj, roots::kStorage, nullptr);
 }
@@ -52,8 +53,8 @@ void SceneGraph::MarkOrderDirty(Object* parent) {
 }
 
 bool SceneGraph::IsRoot(const Object* o) const {
-  return o == app_ || o == level_ || o == level_internal_ || o == interface_ || o == origin_ ||
-         o == storage_;
+  return o == app_ || o == level_ || o == level_internal_ || o == interface_ || o == hud_layer_ ||
+         o == origin_ || o == storage_;
 }
 
 Object* SceneGraph::Create(ObjectKind kind, std::string_view name, std::string_view parent) {
@@ -101,7 +102,7 @@ bool SceneGraph::Delete(std::string_view name) {
 }
 
 void SceneGraph::DeleteAllContent() {
-  for (Object* root : {app_, level_, level_internal_, interface_, origin_, storage_}) {
+  for (Object* root : {app_, level_, level_internal_, interface_, hud_layer_, origin_, storage_}) {
     const std::vector<Object*> children = root->children_;
     for (Object* c : children)
       if (!IsRoot(c)) DestroySubtree(c);

@@ -16,7 +16,8 @@
 namespace platform {
 
 // Names of the fixed roots. The application root holds the level root (with
-// its internal root) and, above it, the interface layer. The origin root is
+// its internal root) and, above it, the interface layer: the object of the
+// whole HUD, which holds the HUD layer root under which widgets hang. The origin root is
 // drawn last and is never moved by the screen layout. The storage root holds
 // detached objects: alive, but neither drawn nor hit.
 namespace roots {
@@ -24,6 +25,7 @@ inline constexpr std::string_view kApp = "__app_root";
 inline constexpr std::string_view kLevel = "__level_root";
 inline constexpr std::string_view kLevelInternal = "__level_internal";
 inline constexpr std::string_view kInterface = "__interface_layer";
+inline constexpr std::string_view kHudLayer = "__hud_layer";
 inline constexpr std::string_view kOrigin = "__origin_root";
 inline constexpr std::string_view kStorage = "__storage_root";
 }  // namespace roots
@@ -136,6 +138,7 @@ class SceneGraph {
   Object* level_ = nullptr;
   Object* level_internal_ = nullptr;
   Object* interface_ = nullptr;
+  Object* hud_layer_ = nullptr;
   Object* origin_ = nullptr;
   Object* storage_ = nullptr;
 };

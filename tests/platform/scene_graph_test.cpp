@@ -151,7 +151,7 @@ TEST_F(SceneGraphTest, DeleteAllContentKeepsRoots) {
   Make("spr_b", roots::kInterface);
   Make("spr_c", roots::kLevelInternal);
   scene.DeleteAllContent();
-  EXPECT_EQ(scene.Count(), 6u);
+  EXPECT_EQ(scene.Count(), 7u);
   EXPECT_TRUE(scene.Exists(roots::kLevelInternal));
 }
 

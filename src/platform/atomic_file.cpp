@@ -1,0 +1,237 @@
+#include "platform/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include <fmt/format.h>
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Far deeper than any record the game builds, far shallower than the stack.
+constexpr int kMaxDepth = 200;
+
+std::string Reason() { return std::strerror(errno); }
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+  fs::path out = file;
+  out += std::string(suffix);
+  return out;
+}
+
+void RemoveQuietly(const fs::path& file) {
+  std::error_code ec;
+  fs::remove(file, ec);
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Writes a fresh file and flushes it to disk; the caller removes it on failure.
+bool WriteAndSync(const fs::path& file, std::string_view data, Log& log) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) {
+    log.Write(fmt::format("store: cannot create {}: {}", file.string(), Reason()));
+    return false;
+  }
+  bool ok = WriteAll(fd, data);
+  if (!ok) log.Write(fmt::format("store: cannot write {}: {}", file.string(), Reason()));
+  if (ok && ::fsync(fd) != 0) {
+    log.Write(fmt::format("store: cannot flush {}: {}", file.string(), Reason()));
+    ok = false;
+  }
+  if (::close(fd) != 0 && ok) {
+    log.Write(fmt::format("store: cannot close {}: {}", file.string(), Reason()));
+    ok = false;
+  }
+  return ok;
+}
+
+// A rename is only durable once its folder is flushed. Some file systems
+// cannot flush a folder; the new file is in place all the same.
+void SyncFolder(const fs::path& folder, Log& log) {
+  const fs::path dir = folder.empty() ? fs::path(".") : folder;
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0)
+    log.Write(fmt::format("store: cannot flush folder {}: {}", dir.string(), Reason()));
+  if (fd >= 0) ::close(fd);
+}
+
+bool RenameOver(const fs::path& from, const fs::path& to, Log& log) {
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  log.Write(fmt::format("store: cannot rename {} to {}: {}", from.string(), to.string(), Reason()));
+  return false;
+}
+
+// The backup becomes a second name of the current file (no copy, and the
+// current file stays in place throughout); where the file system has no hard
+// links, a flushed copy serves.
+bool KeepAsBackup(const fs::path& file, const std::optional<std::string>& text, Log& log) {
+  const fs::path bak = BackupPath(file);
+  const fs::path bak_tmp = WithSuffix(bak, ".tmp");
+  RemoveQuietly(bak_tmp);
+  bool staged = ::link(file.c_str(), bak_tmp.c_str()) == 0;
+  if (!staged) {
+    const std::optional<std::string> copy = text ? text : ReadFile(file);
+    if (!copy) {
+      log.Write(fmt::format("store: cannot read {} to keep it as backup", file.string()));
+      return false;
+    }
+    staged = WriteAndSync(bak_tmp, *copy, log);
+  }
+  if (staged && RenameOver(bak_tmp, bak, log)) return true;
+  RemoveQuietly(bak_tmp);
+  log.Write(fmt::format("store: could not keep the backup of {}", file.string()));
+  return false;
+}
+
+bool KeepPrevious(const fs::path& file, const ContentCheck& previous_is_good, Log& log) {
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(file, ec);
+  if (!fs::exists(st)) return true;
+  if (!fs::is_regular_file(st)) {
+    log.Write(fmt::format("store: {} is not a regular file", file.string()));
+    return false;
+  }
+  std::optional<std::string> text;
+  if (previous_is_good) {
+    text = ReadFile(file);
+    if (!text || !previous_is_good(*text)) return MoveAside(file, log);
+  }
+  return KeepAsBackup(file, text, log);
+}
+
+}  // namespace
+
+fs::path BackupPath(const fs::path& file) { return WithSuffix(file, ".bak"); }
+
+bool WriteFileAtomic(const fs::path& file, std::string_view data, Log& log,
+                     const ContentCheck& previous_is_good) {
+  if (file.filename().empty()) {
+    log.Write(fmt::format("store: '{}' names no file", file.string()));
+    return false;
+  }
+  const fs::path folder = file.parent_path();
+  std::error_code ec;
+  if (!folder.empty() && !fs::is_directory(folder, ec)) {
+    fs::create_directories(folder, ec);
+    if (ec) {
+      log.Write(fmt::format("store: cannot create folder {}: {}", folder.string(), ec.message()));
+      return false;
+    }
+  }
+  const fs::path tmp = WithSuffix(file, ".tmp");
+  if (!WriteAndSync(tmp, data, log) || !KeepPrevious(file, previous_is_good, log) ||
+      !RenameOver(tmp, file, log)) {
+    RemoveQuietly(tmp);
+    log.Write(fmt::format("store: {} was not written", file.string()));
+    return false;
+  }
+  SyncFolder(folder, log);
+  return true;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string out;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return out;
+}
+
+bool MoveAside(const fs::path& file, Log& log) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string base = fmt::format("{}.damaged-{}", file.string(), stamp);
+  for (int n = 0; n < 1000; ++n) {
+    const fs::path aside = n == 0 ? fs::path(base) : fs::path(fmt::format("{}-{}", base, n));
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(aside, ec))) continue;
+    if (::rename(file.c_str(), aside.c_str()) != 0) break;
+    log.Write(fmt::format("store: damaged file {} kept as {}", file.string(), aside.string()));
+    return true;
+  }
+  log.Write(
+      fmt::format("store: damaged file {} could not be moved aside: {}", file.string(), Reason()));
+  return false;
+}
+
+namespace {
+
+bool NestingWithin(std::string_view text, int limit) {
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Value> ParseStored(std::string_view text) {
+  if (!NestingWithin(text, kMaxDepth)) return std::nullopt;
+  try {
+    Value v = Value::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (v.is_discarded()) return std::nullopt;
+    return v;
+  } catch (const Value::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::string DumpStored(const Value& value, Log& log) {
+  try {
+    return value.dump();
+  } catch (const Value::type_error&) {
+    log.Write("store: text that is not UTF-8 was saved with replacement characters");
+    return value.dump(-1, ' ', false, Value::error_handler_t::replace);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+// Files of the stores: whole-file writes that never leave a half-written file
+// behind, the previous good copy kept as "<name>.bak", damaged files kept
+// aside under a dated name, and the JSON text the stores read and write.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/log.h"
+#include "platform/value.h"
+
+namespace platform {
+
+// Judges the text of the file about to be replaced: only a good one may
+// become the backup; a bad one is moved aside and the backup is left alone.
+using ContentCheck = std::function<bool(std::string_view text)>;
+
+// Writes data to a temporary file in the same folder (created when missing),
+// flushes it to disk, keeps the previous file as the backup (when
+// previous_is_good is empty, any previous file counts as good), renames the
+// temporary over the file and flushes the folder. On failure: a trace line,
+// the temporary removed, the old file untouched, false.
+bool WriteFileAtomic(const std::filesystem::path& file, std::string_view data, Log& log,
+                     const ContentCheck& previous_is_good = {});
+
+// The whole content of a regular file; nullopt when missing or unreadable.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// "<file>.bak".
+std::filesystem::path BackupPath(const std::filesystem::path& file);
+
+// Renames a damaged file to "<name>.damaged-YYYYmmdd-HHMMSS[-n]", never over
+// an existing file, and traces the old and new names.
+bool MoveAside(const std::filesystem::path& file, Log& log);
+
+// Parses stored JSON text; nullopt when it is not JSON or nests deeper than
+// the stores ever write (deep nesting would exhaust the stack later on).
+std::optional<Value> ParseStored(std::string_view text);
+
+// Compact JSON text of a value. Text that is not valid UTF-8 cannot be stored
+// as it is: it is written with replacement characters and traced.
+std::string DumpStored(const Value& value, Log& log);
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#include "platform/hit_test.h"
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+Affine LocalTransform(const Object& o) {
+  // Most objects are not turned; spare them the trigonometry.
+  if (o.Get(Num::ang) == 0.0)
+    return {o.Get(Num::scale_x), 0.0, o.Get(Num::pos_x), 0.0, o.Get(Num::scale_y),
+            o.Get(Num::pos_y)};
+  return Affine::Local(o.Get(Num::pos_x), o.Get(Num::pos_y), o.Get(Num::ang), o.Get(Num::scale_x),
+                       o.Get(Num::scale_y));
+}
+
+bool AreaContains(const SceneGraph& scene, const Object& o, const Affine& world, Vec2 p) {
+  const Rect area = scene.InputRect(o);
+  if (!(area.w > 0.0 && area.h > 0.0)) return false;
+  return area.Contains(world.Inverse().Apply(p));
+}
+
+const Object* Need(const SceneGraph& scene, std::string_view op, std::string_view name) {
+  const Object* o = scene.Find(name);
+  if (!o) scene.Trace(op, name);
+  return o;
+}
+
+// Drawn bounds seen through `frame` (the inverse world transform of a parent).
+Rect BoundsIn(const SceneGraph& scene, const Object& o, const Affine& frame) {
+  return (frame * scene.WorldTransform(o)).Bounds(scene.LocalBounds(o));
+}
+
+}  // namespace
+
+bool TakesInput(const SceneGraph& scene, const Object& o) {
+  return o.Flag(Num::input) && !scene.InStorage(o) && scene.EffectivelyVisible(o) &&
+         scene.EffectivelyActive(o);
+}
+
+bool InInputArea(const SceneGraph& scene, const Object& o, Vec2 scene_point) {
+  return AreaContains(scene, o, scene.WorldTransform(o), scene_point);
+}
+
+Vec2 InputAreaCentre(const SceneGraph& scene, const Object& o) {
+  return scene.WorldTransform(o).Apply(scene.InputRect(o).Center());
+}
+
+const Object* HitTestObject(const SceneGraph& scene, Vec2 scene_point, const Object* skip) {
+  // The visit goes bottom first, so the last object that contains the point is
+  // the topmost. Hidden or inactive subtrees are pruned whole, which is the
+  // same as asking each object for its effective state; world transforms are
+  // built on the way down instead of once per object.
+  struct Step {
+    const Object* object;
+    Affine world;
+  };
+  std::vector<Step> path;
+  const Object* hit = nullptr;
+  scene.VisitDrawOrder([&](const Object& o) {
+    if (&o == skip || !o.Flag(Num::visible) || !o.Flag(Num::active)) return false;
+    while (!path.empty() && path.back().object != o.Parent()) path.pop_back();
+    const Affine world = path.empty() ? LocalTransform(o) : path.back().world * LocalTransform(o);
+    path.push_back({&o, world});
+    if (o.Flag(Num::input) && AreaContains(scene, o, world, scene_point)) hit = &o;
+    return true;
+  });
+  return hit;
+}
+
+std::string HitTest(const SceneGraph& scene, Vec2 scene_point) {
+  const Object* o = HitTestObject(scene, scene_point);
+  return o ? o->Name() : std::string();
+}
+
+bool DropTest(const SceneGraph& scene, std::string_view dragged, std::string_view target,
+              std::string_view relative_parent) {
+  const Object* d = Need(scene, "drop test", dragged);
+  const Object* t = Need(scene, "drop test on", target);
+  if (!d || !t) return false;
+  Affine frame;
+  if (!relative_parent.empty()) {
+    const Object* r = Need(scene, "drop test relative to", relative_parent);
+    if (!r) return false;
+    frame = scene.WorldTransform(*r).Inverse();
+  }
+  return BoundsIn(scene, *t, frame).Contains(BoundsIn(scene, *d, frame).Center());
+}
+
+bool Overlaps(const SceneGraph& scene, std::string_view a, std::string_view b) {
+  const Object* oa = Need(scene, "overlap test", a);
+  const Object* ob = Need(scene, "overlap test with", b);
+  if (!oa || !ob) return false;
+  return scene.DrawnBounds(*oa).Intersects(scene.DrawnBounds(*ob));
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// Which object takes the pointer, and whether objects lie over one another.
+#include <string>
+#include <string_view>
+
+#include "platform/geometry.h"
+#include "platform/scene_graph.h"
+
+namespace platform {
+
+// Whether the object can take the pointer at all: shown, active, not parked
+// in storage, with input on. Alpha does not matter: invisible click areas
+// with alpha 0 are common.
+bool TakesInput(const SceneGraph& scene, const Object& o);
+
+// Whether a scene point falls in the object's input area: its input rectangle
+// when one is set, its drawn bounds otherwise, both in the object's own frame
+// (so rotated and scaled objects are hit where they are drawn). An area
+// without width or height takes nothing.
+bool InInputArea(const SceneGraph& scene, const Object& o, Vec2 scene_point);
+
+// The middle of the object's input area, in scene coordinates.
+Vec2 InputAreaCentre(const SceneGraph& scene, const Object& o);
+
+// The topmost object that takes input at the point, or null. An object that
+// takes input blocks everything below it, whether it has handlers or not.
+// `skip` and its subtree are looked through (the object being dragged).
+const Object* HitTestObject(const SceneGraph& scene, Vec2 scene_point,
+                            const Object* skip = nullptr);
+// The name of that object, or "".
+std::string HitTest(const SceneGraph& scene, Vec2 scene_point);
+
+// Whether the middle of the dragged object's drawn bounds lies inside the
+// target's drawn bounds; with `relative_parent`, both bounds are taken in that
+// object's frame. A missing object writes a trace line and answers false.
+bool DropTest(const SceneGraph& scene, std::string_view dragged, std::string_view target,
+              std::string_view relative_parent = {});
+
+// Whether the drawn bounds of the two objects intersect. A missing object
+// writes a trace line and answers false.
+bool Overlaps(const SceneGraph& scene, std::string_view a, std::string_view b);
+
+}  // namespace platform

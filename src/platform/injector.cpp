@@ -1,0 +1,88 @@
+#include "platform/injector.h"
+
+#include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "platform/hit_test.h"
+
+namespace platform {
+
+namespace {
+
+// Enough for any drag a test or the bot makes; a wild count must not hang.
+constexpr int kMaxDragSteps = 10000;
+
+}  // namespace
+
+void Injector::Trace(std::string_view text) const {
+  scene_.GetLog().Write(fmt::format("injector: {}", text));
+}
+
+std::optional<Vec2> Injector::ReachablePoint(std::string_view op, std::string_view object) const {
+  const Object* o = scene_.Find(object);
+  if (!o) {
+    Trace(fmt::format("{}: no object '{}'", op, object));
+    return std::nullopt;
+  }
+  const Vec2 p = InputAreaCentre(scene_, *o);
+  const Object* top = HitTestObject(scene_, p);
+  if (top == o) return p;
+  if (top)
+    Trace(
+        fmt::format("{}: '{}' is covered by '{}' at ({}, {})", op, object, top->Name(), p.x, p.y));
+  else
+    Trace(fmt::format("{}: '{}' takes no input at ({}, {})", op, object, p.x, p.y));
+  return std::nullopt;
+}
+
+bool Injector::Click(double x, double y) {
+  if (!input_.Enabled()) {
+    Trace("click: input is off");
+    return false;
+  }
+  input_.MouseMove({x, y});
+  input_.MouseDown({x, y});
+  input_.MouseUp({x, y});
+  return true;
+}
+
+bool Injector::Click(std::string_view object) {
+  const auto p = ReachablePoint("click", object);
+  return p && Click(p->x, p->y);
+}
+
+bool Injector::Drag(std::string_view from_object, std::string_view to_object) {
+  const auto from = ReachablePoint("drag", from_object);
+  if (!from) return false;
+  const Object* to = scene_.Find(to_object);
+  if (!to) {
+    Trace(fmt::format("drag: no object '{}'", to_object));
+    return false;
+  }
+  return Drag(*from, InputAreaCentre(scene_, *to), kObjectDragSteps);
+}
+
+bool Injector::Drag(Vec2 from, Vec2 to, int steps) {
+  if (!input_.Enabled()) {
+    Trace("drag: input is off");
+    return false;
+  }
+  steps = std::clamp(steps, 1, kMaxDragSteps);
+  input_.MouseMove(from);
+  input_.MouseDown(from);
+  bool dragged = false;
+  for (int i = 1; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    const Vec2 p =
+        i == steps ? to : Vec2{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    input_.MouseMove(p);
+    dragged = dragged || input_.Dragging();
+  }
+  input_.MouseUp(to);
+  if (!dragged) Trace(fmt::format("drag: nothing was dragged from ({}, {})", from.x, from.y));
+  return dragged;
+}
+
+}  // namespace platform

@@ -1,0 +1,112 @@
+#pragma once
+// Pointer and key input: events go to objects by hit test, hover is tracked
+// as enter/leave pairs, draggable objects follow the pointer, and keys reach
+// the owner and the focused text field. Every handler runs through the
+// invoker, so handlers of an ended world are never called.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/geometry.h"
+#include "platform/invoker.h"
+#include "platform/scene_graph.h"
+#include "platform/value.h"
+
+namespace platform {
+
+// Windows virtual-key codes the game uses.
+namespace keys {
+inline constexpr int kBackspace = 8;
+inline constexpr int kEnter = 13;
+inline constexpr int kEscape = 27;
+inline constexpr int kSpace = 32;
+inline constexpr int kF1 = 112;
+inline constexpr int kF12 = 123;
+}  // namespace keys
+
+// A handler that runs `first` (when there is one) and then `then`. It belongs
+// to `owner`; by default to the owner of `first`, or to the platform when
+// there is no first.
+Handler Chain(std::optional<Handler> first, HandlerFn then,
+              std::optional<OwnerId> owner = std::nullopt);
+
+class InputSystem {
+ public:
+  using KeySink = std::function<void(int code)>;
+
+  InputSystem(SceneGraph& scene, Invoker& invoker);
+  InputSystem(const InputSystem&) = delete;
+  InputSystem& operator=(const InputSystem&) = delete;
+
+  // Pointer events in scene coordinates. Each answers false when input is
+  // switched off and the event was ignored.
+  bool MouseMove(Vec2 p);
+  bool MouseDown(Vec2 p);
+  bool MouseUp(Vec2 p);
+  // The pointer left the window.
+  bool Leave();
+
+  // A key by its virtual-key code: Backspace and Enter act on the focused
+  // text field, then the key sink hears every code.
+  bool KeyPress(int code);
+  // Appends printable ASCII to the focused text field; '\b' removes the last
+  // character.
+  bool TypeText(std::string_view text);
+  void SetKeySink(KeySink sink) { key_sink_ = std::move(sink); }
+
+  // The object follows the pointer from now on and drops at the next button
+  // up. It hears DragStart at once. False (and a trace line) when missing.
+  bool StartDrag(std::string_view object);
+  // Ends a drag without a drop.
+  void StopDrag();
+
+  // Calls the object's handler with the given sender record; true when a
+  // handler ran and did not fail.
+  bool Call(std::string_view object, InputEvent e, const Value& sender);
+
+  // Off while the platform is paused: every event is ignored.
+  void SetEnabled(bool on) { enabled_ = on; }
+  bool Enabled() const { return enabled_; }
+
+  Vec2 Pointer() const { return pointer_; }
+  // The pointer in the object's local frame; empty (and a trace) when missing.
+  std::optional<Vec2> PointerIn(std::string_view object) const;
+  bool ButtonDown() const { return button_; }
+  bool Dragging() const { return !state_->dragged.empty(); }
+  // Names of the dragged, hovered and focused objects, "" when none.
+  const std::string& Dragged() const { return state_->dragged; }
+  const std::string& Hovered() const { return state_->hovered; }
+  const std::string& Focused() const { return state_->focused; }
+
+ private:
+  // Objects the input refers to, by name; a deleted object is forgotten at
+  // once, so a later object of the same name is never taken for it.
+  struct Tracked {
+    std::string hovered;
+    std::string dragged;
+    std::string candidate;  // pressed and draggable: the drag starts on a move
+    std::string focused;
+    void Forget(const std::string& name);
+  };
+
+  Value Sender(std::string_view name, Vec2 p) const;
+  bool Send(std::string_view name, InputEvent e, const Value& sender);
+  void BeginDrag(const std::string& name);
+  void PointerTo(Vec2 p);
+  void FollowPointer(Vec2 from, Vec2 to);
+  void UpdateHover();
+  Object* FocusedField() const;
+  const Object* DraggedObject() const;
+
+  SceneGraph& scene_;
+  Invoker& invoker_;
+  std::shared_ptr<Tracked> state_ = std::make_shared<Tracked>();
+  KeySink key_sink_;
+  Vec2 pointer_;
+  bool button_ = false;
+  bool enabled_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#pragma once
+// The player profiles: an index "profiles.json" listing {id, name} in the
+// player's order plus the current id, and one record file "<id>.json" per
+// profile. Ids are generated, so a typed name never reaches a path. The
+// platform holds one in-memory record, which survives level switches.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/value.h"
+
+namespace platform {
+
+class ProfileStore {
+ public:
+  enum class CurrentState { Ok, NoProfile, ListDamaged };
+  struct Current {
+    CurrentState state = CurrentState::NoProfile;
+    std::string name;
+  };
+
+  // Reads the index of the folder (which is created on the first write).
+  ProfileStore(Log& log, std::filesystem::path folder);
+
+  Current GetCurrent() const;
+  // The names in the store's order; empty while the list is damaged.
+  std::vector<std::string> Names() const;
+  // False for an unknown name. Cancels a pending carry-over.
+  bool SetCurrent(std::string_view name);
+  // Adds a profile last and writes the index; answers its 1-based position,
+  // or 0 for an empty, duplicate or non-UTF-8 name, a damaged list or a
+  // failed write. The new profile has no record until the next SaveAll.
+  int Add(std::string_view name);
+  // Removes the profile, writes the index and deletes its record files. If it
+  // was current, no profile is current afterwards.
+  bool Delete(std::string_view name);
+
+  // While both index files are damaged they are kept untouched; this moves
+  // them aside and starts an empty list.
+  bool ResetDamagedList();
+
+  Value& Record() { return record_; }
+  const Value& Record() const { return record_; }
+
+  // Replaces the in-memory record with the current profile's stored one
+  // (falling back to its backup); false, record unchanged, when there is no
+  // current profile or no good record.
+  bool LoadCurrent();
+  // Writes the in-memory record as the current profile's record, then the
+  // index.
+  bool SaveAll();
+  // Takes the in-memory record as it stands: the next LoadCurrent, once,
+  // yields it instead of the stored record (the level switch calls this, so
+  // the new world's first load sees what the old world left, saved or not).
+  // Writes nothing; making a profile current or deleting it cancels it.
+  void CarryOver() { carried_ = record_; }
+
+ private:
+  struct Entry {
+    std::string id;
+    std::string name;
+  };
+
+  struct Index {
+    std::vector<Entry> entries;
+    std::optional<std::string> current_id;
+  };
+  static std::optional<Index> DecodeIndex(std::string_view text);
+  friend bool IsProfileIndexText(std::string_view text);
+
+  void ReadIndex();
+  bool WriteIndex();
+  bool WriteChecked(const std::filesystem::path& file, std::string text,
+                    bool (*is_good)(std::string_view));
+  std::optional<Value> ReadGoodRecord(const std::filesystem::path& file);
+  std::optional<std::string> NewId() const;
+  std::filesystem::path IndexPath() const;
+  std::filesystem::path RecordPath(const std::string& id) const;
+  std::vector<Entry>::const_iterator FindName(std::string_view name) const;
+  const Entry* CurrentEntry() const;
+
+  Log& log_;
+  std::filesystem::path folder_;
+  bool damaged_ = false;
+  std::vector<Entry> entries_;
+  std::optional<std::string> current_id_;
+  Value record_ = Value::object();
+  std::optional<Value> carried_;
+  // The text each file held when this store last wrote or read it whole: a
+  // file still holding it is known good without parsing it again.
+  std::map<std::filesystem::path, std::string> known_good_;
+};
+
+// Whether the text is a well-formed profile index / profile record.
+bool IsProfileIndexText(std::string_view text);
+bool IsProfileRecordText(std::string_view text);
+
+}  // namespace platform

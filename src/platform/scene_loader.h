@@ -1,0 +1,72 @@
+#pragma once
+// Loads scene data: one JSON object tree per room, zoom zone, scene,
+// mini-game or widget. An object of the tree:
+//
+//   {"name": "rm_hall",                  required; unique, not yet in the scene
+//    "kind": "obj",                      required: obj spr txt ted grd partsys vid anim timer scc
+//    "params": {"pos_x": 0, "visible": false, "res": "rooms/hall.png", "text": "str_hall"},
+//    "anim": {"frames": 60, "functions": {"DoAnim": {"from": 0, "to": 59}}},
+//    "video": {"duration": 4.5},
+//    "mask": "obj_mask",
+//    "handlers": {"mouse_down": {"action": "GotoRm", "args": ["rm_study"]}},
+//    "user_data": {...},
+//    "children": [ ...objects... ]}
+//
+// Every field but name and kind may be left out; an unknown field is refused.
+// Numeric parameters take numbers or true/false, text parameters take texts,
+// parameters of other names are kept as given. Animation functions run from
+// frame "from" to frame "to", both below "frames". Handler keys are the input
+// event names (mouse_down, mouse_up, mouse_enter, mouse_leave, drag_start,
+// drag, drop, enter_key); a handler runs the named action from the action
+// registry, looked up when it fires, with "args" (default []) and the sender.
+//
+// A load is all or nothing: the whole tree is checked first, and on any fault
+// a trace line names the source and the object and nothing is created.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/action_registry.h"
+#include "platform/invoker.h"
+#include "platform/log.h"
+#include "platform/scene_graph.h"
+#include "platform/value.h"
+
+namespace platform {
+
+class SceneLoader {
+ public:
+  static constexpr int kMaxDepth = 64;
+  static constexpr std::size_t kMaxObjects = 10000;
+  static constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
+
+  SceneLoader(SceneGraph& scene, ActionRegistry& actions, Invoker& invoker, Log& log)
+      : scene_(scene), actions_(actions), invoker_(invoker), log_(log) {}
+
+  // Creates the tree as the last child of `parent`.
+  bool LoadFile(const std::filesystem::path& file, std::string_view parent);
+  bool LoadValue(const Value& tree, std::string_view parent);
+
+  // The parsed file; empty (and a trace line) when unreadable, too large or
+  // not JSON.
+  std::optional<Value> ReadSceneFile(const std::filesystem::path& file);
+  // "assets/levels/level1/rm_hall/mod_hall" -> <assets_root>/levels/level1/rm_hall/scene.json.
+  // Only [a-z0-9_/] paths below "assets/" are taken; others answer an empty
+  // path and a trace line.
+  std::filesystem::path ScenePath(const std::filesystem::path& assets_root,
+                                  std::string_view module_path);
+
+ private:
+  bool Load(const Value& tree, std::string_view parent, std::string_view source);
+  Object* CreateTree(const Value& node, std::string_view parent, OwnerId owner);
+  void Apply(Object& object, const Value& node, OwnerId owner);
+
+  SceneGraph& scene_;
+  ActionRegistry& actions_;
+  Invoker& invoker_;
+  Log& log_;
+};
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include "platform/string_tables.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "platform/value.h"
+
+namespace platform {
+namespace {
+
+bool ValidTableName(std::string_view name) {
+  constexpr std::string_view kPrefix = "assets/";
+  if (!name.starts_with(kPrefix) || name.size() == kPrefix.size()) return false;
+  if (name.ends_with('/') || name.find("//") != std::string_view::npos) return false;
+  for (char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '/';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+void AppendParam(std::string& out, std::span<const std::string> params, std::size_t index) {
+  if (index < params.size()) out += params[index];
+}
+
+std::string Fill(const std::string& text, std::span<const std::string> params) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const char n = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (c != '%') {
+      out += c;
+    } else if (n == 's') {
+      AppendParam(out, params, next++);
+      ++i;
+    } else if (n >= '1' && n <= '5') {
+      AppendParam(out, params, static_cast<std::size_t>(n - '1'));
+      ++i;
+    } else if (n == '%') {
+      out += '%';
+      ++i;
+    } else {
+      out += c;  // a stray percent sign is kept as written
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool StringTables::Load(const std::filesystem::path& json_file) {
+  std::ifstream in(json_file, std::ios::binary);
+  if (!in) {
+    log_.Write(fmt::format("StringTables: cannot open {}", json_file.string()));
+    return false;
+  }
+  const Value table = Value::parse(in, nullptr, false);
+  if (table.is_discarded() || !table.is_object()) {
+    log_.Write(fmt::format("StringTables: {} is not a JSON object of texts", json_file.string()));
+    return false;
+  }
+  std::size_t skipped = 0;
+  for (const auto& [id, text] : table.items()) {
+    if (!text.is_string()) {
+      ++skipped;
+      continue;
+    }
+    texts_[id] = text.get<std::string>();
+  }
+  if (skipped > 0) {
+    log_.Write(fmt::format("StringTables: {} entries of {} are not texts and were skipped", skipped,
+                           json_file.string()));
+  }
+  return true;
+}
+
+bool StringTables::LoadTable(const std::filesystem::path& assets_root,
+                             std::string_view table_name) {
+  if (!ValidTableName(table_name)) {
+    log_.Write(fmt::format("StringTables: refused table name '{}'", table_name));
+    return false;
+  }
+  const std::string_view rest = table_name.substr(std::string_view("assets/").size());
+  return Load(assets_root / (std::string(rest) + ".json"));
+}
+
+bool StringTables::Has(std::string_view id) const { return Find(id) != nullptr; }
+
+std::string StringTables::Text(std::string_view id, std::span<const std::string> params) const {
+  const std::string* text = Find(id);
+  if (!text) return std::string(id);
+  return Fill(*text, params);
+}
+
+const std::string* StringTables::Find(std::string_view id) const {
+  const auto it = texts_.find(std::string(id));
+  return it == texts_.end() ? nullptr : &it->second;
+}
+
+}  // namespace platform

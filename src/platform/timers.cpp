@@ -1,0 +1,217 @@
+#include "platform/timers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+namespace platform {
+
+namespace {
+
+constexpr double kEps = 1e-9;
+
+}  // namespace
+
+Timers::Timers(SceneGraph& scene, Invoker& invoker) : scene_(scene), invoker_(invoker) {
+  std::weak_ptr<bool> alive = alive_;
+  scene_.AddDeleteListener([this, alive](Object& o) {
+    if (!alive.expired()) Forget(o);
+  });
+}
+
+bool Timers::Create(std::string_view name, std::string_view parent) {
+  return scene_.Create(ObjectKind::Timer, name, parent) != nullptr;
+}
+
+Object* Timers::TimerObject(std::string_view name, std::string_view op) const {
+  Object* o = scene_.Find(name);
+  if (!o) {
+    scene_.Trace(op, name);
+    return nullptr;
+  }
+  if (o->Kind() != ObjectKind::Timer) {
+    scene_.GetLog().Write(fmt::format("timers: {}: '{}' is not a timer", op, name));
+    return nullptr;
+  }
+  return o;
+}
+
+Timers::Run* Timers::Running(const Object* o) {
+  for (Run& r : runs_)
+    if (!r.dead && r.object == o) return &r;
+  return nullptr;
+}
+
+const Timers::Run* Timers::Running(const Object* o) const {
+  for (const Run& r : runs_)
+    if (!r.dead && r.object == o) return &r;
+  return nullptr;
+}
+
+void Timers::SetPlaying(Object& o, bool on) { scene_.SetNum(o, Num::playing, on ? 1.0 : 0.0); }
+
+void Timers::Begin(Object& o, bool stopwatch, double duration, double elapsed) {
+  Cancel(&o);
+  Compact();
+  Run run;
+  run.object = &o;
+  run.stopwatch = stopwatch;
+  run.duration = duration;
+  run.elapsed = elapsed;
+  run.born = tick_;
+  runs_.push_back(run);
+  SetPlaying(o, true);
+}
+
+bool Timers::Start(std::string_view name, double seconds, std::function<void()> on_end) {
+  Object* o = TimerObject(name, "timer start");
+  if (!o) return false;
+  if (!std::isfinite(seconds)) {
+    scene_.GetLog().Write(fmt::format("timers: start '{}': the time is not a number", name));
+    return false;
+  }
+  seconds = std::max(seconds, 0.0);
+  Setup& s = setups_[o];
+  s.duration = seconds;
+  s.has_duration = true;
+  s.action = {invoker_.CurrentOwner(), std::move(on_end)};
+  Begin(*o, false, seconds, 0.0);
+  return true;
+}
+
+bool Timers::SetDuration(std::string_view name, double seconds) {
+  Object* o = TimerObject(name, "timer duration");
+  if (!o) return false;
+  if (!std::isfinite(seconds)) {
+    scene_.GetLog().Write(fmt::format("timers: duration of '{}' is not a number", name));
+    return false;
+  }
+  Setup& s = setups_[o];
+  s.duration = std::max(seconds, 0.0);
+  s.has_duration = true;
+  if (Run* r = Running(o); r && !r->stopwatch) r->duration = s.duration;
+  return true;
+}
+
+bool Timers::SetCallback(std::string_view name, std::function<void()> on_end) {
+  Object* o = TimerObject(name, "timer callback");
+  if (!o) return false;
+  setups_[o].action = {invoker_.CurrentOwner(), std::move(on_end)};
+  return true;
+}
+
+bool Timers::Play(std::string_view name) {
+  Object* o = TimerObject(name, "timer play");
+  if (!o) return false;
+  const Setup& s = setups_[o];
+  double seconds = s.duration;
+  if (!s.has_duration) {
+    const auto it = o->extra.find("time");
+    seconds = it == o->extra.end() ? 0.0 : ToNumber(*it, 0.0);
+    if (!std::isfinite(seconds)) seconds = 0.0;
+  }
+  Begin(*o, false, std::max(seconds, 0.0), 0.0);
+  return true;
+}
+
+bool Timers::Stop(std::string_view name) {
+  Object* o = TimerObject(name, "timer stop");
+  if (!o) return false;
+  if (Run* r = Running(o); r && r->stopwatch)
+    r->paused = true;
+  else
+    Cancel(o);
+  SetPlaying(*o, false);
+  Compact();
+  return true;
+}
+
+double Timers::Remaining(std::string_view name) const {
+  const Run* r = Running(scene_.Find(name));
+  return r && !r->stopwatch ? std::max(r->duration - r->elapsed, 0.0) : 0.0;
+}
+
+bool Timers::IsPlaying(std::string_view name) const {
+  const Run* r = Running(scene_.Find(name));
+  return r && !r->paused;
+}
+
+bool Timers::StopwatchStart(std::string_view name, double from_seconds) {
+  Object* o = TimerObject(name, "stopwatch start");
+  if (!o) return false;
+  Begin(*o, true, 0.0, std::isfinite(from_seconds) ? from_seconds : 0.0);
+  return true;
+}
+
+bool Timers::StopwatchPause(std::string_view name) {
+  Object* o = TimerObject(name, "stopwatch pause");
+  Run* r = o ? Running(o) : nullptr;
+  if (!r || !r->stopwatch) return false;
+  r->paused = true;
+  SetPlaying(*o, false);
+  return true;
+}
+
+bool Timers::StopwatchResume(std::string_view name) {
+  Object* o = TimerObject(name, "stopwatch resume");
+  Run* r = o ? Running(o) : nullptr;
+  if (!r || !r->stopwatch) return false;
+  r->paused = false;
+  SetPlaying(*o, true);
+  return true;
+}
+
+double Timers::StopwatchRead(std::string_view name) const {
+  const Object* o = TimerObject(name, "stopwatch read");
+  const Run* r = o ? Running(o) : nullptr;
+  return r && r->stopwatch ? r->elapsed : 0.0;
+}
+
+void Timers::Tick(double dt) {
+  ++tick_;
+  ++depth_;
+  // Timers started by an action during this loop lie past `n` and wait.
+  const std::size_t n = runs_.size();
+  for (std::size_t i = 0; i < n; ++i) Advance(i, dt);
+  --depth_;
+  Compact();
+}
+
+void Timers::Advance(std::size_t i, double dt) {
+  Run& r = runs_[i];
+  if (r.dead || r.paused || r.born >= tick_ || !scene_.Advances(*r.object)) return;
+  r.elapsed += dt;
+  if (r.stopwatch || r.elapsed + kEps < r.duration) return;
+  Object* o = r.object;
+  r.dead = true;
+  dirty_ = true;
+  SetPlaying(*o, false);
+  // The action stays stored for a later Play; run a copy of it.
+  const OwnedCallback action = setups_[o].action;
+  invoker_.Call(action, fmt::format("timer end of '{}'", o->Name()));
+}
+
+void Timers::Cancel(const Object* o) {
+  for (Run& r : runs_) {
+    if (!r.dead && r.object == o) {
+      r.dead = true;
+      dirty_ = true;
+    }
+  }
+}
+
+void Timers::Forget(const Object& o) {
+  Cancel(&o);
+  setups_.erase(&o);
+  Compact();
+}
+
+void Timers::Compact() {
+  if (depth_ > 0 || !dirty_) return;
+  std::erase_if(runs_, [](const Run& r) { return r.dead; });
+  dirty_ = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+// Timers and stopwatches. A timer is a scene object of kind Timer: counting
+// down it runs its action once at the end; as a stopwatch it counts up. Its
+// playing flag shows whether it runs. Deleting the object cancels it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/invoker.h"
+#include "platform/scene_graph.h"
+
+namespace platform {
+
+class Timers {
+ public:
+  Timers(SceneGraph& scene, Invoker& invoker);
+  Timers(const Timers&) = delete;
+  Timers& operator=(const Timers&) = delete;
+
+  // Makes a Timer object under `parent`.
+  bool Create(std::string_view name, std::string_view parent);
+
+  // Each answers false (and traces) for a missing object or one that is no
+  // timer. The action never runs inside the call that starts the timer, not
+  // even for 0 s; starting a running timer replaces its time and action.
+  bool Start(std::string_view name, double seconds, std::function<void()> on_end);
+  bool SetDuration(std::string_view name, double seconds);
+  bool SetCallback(std::string_view name, std::function<void()> on_end);
+  // Starts with the stored duration (else the object's "time" parameter)
+  // and action.
+  bool Play(std::string_view name);
+  // Halts without running the action; a stopwatch keeps its reading.
+  bool Stop(std::string_view name);
+  double Remaining(std::string_view name) const;
+  bool IsPlaying(std::string_view name) const;
+
+  bool StopwatchStart(std::string_view name, double from_seconds = 0.0);
+  bool StopwatchPause(std::string_view name);
+  bool StopwatchResume(std::string_view name);
+  double StopwatchRead(std::string_view name) const;
+
+  void Tick(double dt);
+
+ private:
+  struct Setup {
+    double duration = 0.0;
+    bool has_duration = false;
+    OwnedCallback action;
+  };
+  // A running countdown or a stopwatch, in the order they were started.
+  struct Run {
+    Object* object = nullptr;
+    bool stopwatch = false;
+    bool paused = false;
+    double elapsed = 0.0;  // countdown: time spent; stopwatch: its reading
+    double duration = 0.0;
+    std::uint64_t born = 0;
+    bool dead = false;
+  };
+
+  Object* TimerObject(std::string_view name, std::string_view op) const;
+  Run* Running(const Object* o);
+  const Run* Running(const Object* o) const;
+  void Begin(Object& o, bool stopwatch, double duration, double elapsed);
+  void SetPlaying(Object& o, bool on);
+  void Advance(std::size_t i, double dt);
+  void Cancel(const Object* o);
+  void Forget(const Object& o);
+  void Compact();
+
+  SceneGraph& scene_;
+  Invoker& invoker_;
+  std::unordered_map<const Object*, Setup> setups_;
+  std::vector<Run> runs_;
+  std::uint64_t tick_ = 0;
+  int depth_ = 0;
+  bool dirty_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace platform

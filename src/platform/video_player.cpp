@@ -1,0 +1,203 @@
+#include "platform/video_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+namespace platform {
+
+namespace {
+
+constexpr double kEps = 1e-9;
+
+double Duration(const Object& o) {
+  const double d = o.video_duration;
+  return std::isfinite(d) && d > 0 ? d : 0.0;
+}
+
+double LastFrame(const Object& o) {
+  return std::max(0.0, std::ceil(Duration(o) * VideoPlayer::kFramesPerSecond - kEps) - 1.0);
+}
+
+}  // namespace
+
+VideoPlayer::VideoPlayer(SceneGraph& scene, Invoker& invoker) : scene_(scene), invoker_(invoker) {
+  std::weak_ptr<bool> alive = alive_;
+  scene_.AddDeleteListener([this, alive](Object& o) {
+    if (!alive.expired()) Forget(o);
+  });
+}
+
+Object* VideoPlayer::Vid(std::string_view object, std::string_view op) const {
+  Object* o = scene_.Find(object);
+  if (!o) {
+    scene_.Trace(op, object);
+    return nullptr;
+  }
+  if (o->Kind() != ObjectKind::Vid) {
+    scene_.GetLog().Write(fmt::format("video: {}: '{}' is not a video", op, object));
+    return nullptr;
+  }
+  return o;
+}
+
+VideoPlayer::Video& VideoPlayer::Entry(Object& o) {
+  for (Video& v : videos_)
+    if (!v.dead && v.object == &o) return v;
+  videos_.push_back(Video{});
+  videos_.back().object = &o;
+  return videos_.back();
+}
+
+const VideoPlayer::Video* VideoPlayer::Entry(const Object* o) const {
+  for (const Video& v : videos_)
+    if (!v.dead && v.object == o) return &v;
+  return nullptr;
+}
+
+void VideoPlayer::Seek(Video& v, double position) {
+  v.position = std::clamp(position, 0.0, Duration(*v.object));
+  const double frame = std::floor(v.position * kFramesPerSecond + kEps);
+  scene_.SetNum(*v.object, Num::frame, std::min(frame, LastFrame(*v.object)));
+}
+
+bool VideoPlayer::Play(std::string_view object, std::function<void()> on_end) {
+  Object* o = Vid(object, "video play");
+  if (!o) {
+    orphans_.push_back({{invoker_.CurrentOwner(), std::move(on_end)}, tick_});
+    return false;
+  }
+  Video& v = Entry(*o);
+  if (v.position + kEps >= Duration(*o)) Seek(v, 0.0);
+  v.playing = true;
+  v.paused = false;
+  v.on_end = {invoker_.CurrentOwner(), std::move(on_end)};
+  v.born = tick_;
+  scene_.SetNum(*o, Num::playing, 1.0);
+  return true;
+}
+
+bool VideoPlayer::Pause(std::string_view object) {
+  Object* o = Vid(object, "video pause");
+  if (!o) return false;
+  Video& v = Entry(*o);
+  if (v.playing) {
+    v.paused = true;
+    scene_.SetNum(*o, Num::playing, 0.0);
+  }
+  return true;
+}
+
+bool VideoPlayer::Resume(std::string_view object) {
+  Object* o = Vid(object, "video resume");
+  if (!o) return false;
+  Video& v = Entry(*o);
+  if (v.playing && v.paused) {
+    v.paused = false;
+    scene_.SetNum(*o, Num::playing, 1.0);
+  }
+  return true;
+}
+
+bool VideoPlayer::Stop(std::string_view object) {
+  Object* o = Vid(object, "video stop");
+  if (!o) return false;
+  Video& v = Entry(*o);
+  v.playing = false;
+  v.paused = false;
+  v.on_end = {};
+  Seek(v, 0.0);
+  scene_.SetNum(*o, Num::playing, 0.0);
+  return true;
+}
+
+bool VideoPlayer::Rewind(std::string_view object) {
+  Object* o = Vid(object, "video rewind");
+  if (!o) return false;
+  Seek(Entry(*o), 0.0);
+  return true;
+}
+
+bool VideoPlayer::SetFrame(std::string_view object, int frame) {
+  Object* o = Vid(object, "video set frame");
+  if (!o) return false;
+  Seek(Entry(*o), frame / kFramesPerSecond);
+  return true;
+}
+
+bool VideoPlayer::SetLooped(std::string_view object, bool looped) {
+  Object* o = Vid(object, "video loop");
+  if (!o) return false;
+  scene_.SetNum(*o, Num::looped, looped ? 1.0 : 0.0);
+  return true;
+}
+
+bool VideoPlayer::IsPlaying(std::string_view object) const {
+  const Video* v = Entry(scene_.Find(object));
+  return v && v->playing && !v->paused;
+}
+
+double VideoPlayer::Position(std::string_view object) const {
+  const Video* v = Entry(scene_.Find(object));
+  return v ? v->position : 0.0;
+}
+
+void VideoPlayer::Tick(double dt) {
+  ++tick_;
+  ++depth_;
+  EndOrphans();
+  const std::size_t n = videos_.size();
+  for (std::size_t i = 0; i < n; ++i) Advance(i, dt);
+  --depth_;
+  Compact();
+}
+
+void VideoPlayer::EndOrphans() {
+  std::vector<OwnedCallback> due;
+  for (Orphan& o : orphans_)
+    if (o.born < tick_) due.push_back(std::move(o.on_end));
+  std::erase_if(orphans_, [this](const Orphan& o) { return o.born < tick_; });
+  for (const OwnedCallback& cb : due) invoker_.Call(cb, "end of a missing video");
+}
+
+void VideoPlayer::Advance(std::size_t i, double dt) {
+  Video& v = videos_[i];
+  if (v.dead || !v.playing || v.paused || v.born >= tick_ || !scene_.Advances(*v.object)) return;
+  Object* o = v.object;
+  const double duration = Duration(*o);
+  if (o->Flag(Num::looped)) {
+    Seek(v, duration > 0 ? std::fmod(v.position + dt, duration) : 0.0);
+    return;
+  }
+  if (v.position + dt + kEps < duration) {
+    Seek(v, v.position + dt);
+    return;
+  }
+  Seek(v, duration);
+  v.playing = false;
+  OwnedCallback done = std::move(v.on_end);
+  v.on_end = {};
+  scene_.SetNum(*o, Num::playing, 0.0);
+  invoker_.Call(done, fmt::format("video end of '{}'", o->Name()));
+}
+
+void VideoPlayer::Forget(const Object& o) {
+  for (Video& v : videos_) {
+    if (!v.dead && v.object == &o) {
+      v.dead = true;
+      v.on_end = {};
+      dirty_ = true;
+    }
+  }
+  Compact();
+}
+
+void VideoPlayer::Compact() {
+  if (depth_ > 0 || !dirty_) return;
+  std::erase_if(videos_, [](const Video& v) { return v.dead; });
+  dirty_ = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,187 @@
+#include "platform/hit_test.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+class HitTestTest : public ::testing::Test {
+ protected:
+  Log log;
+  SceneGraph scene{log};
+
+  Object* Box(std::string_view name, double x, double y, double w, double h,
+              std::string_view parent = roots::kLevel, bool input = true) {
+    Object* o = scene.Create(ObjectKind::Spr, name, parent);
+    scene.SetNum(*o, Num::pos_x, x);
+    scene.SetNum(*o, Num::pos_y, y);
+    scene.SetNum(*o, Num::width, w);
+    scene.SetNum(*o, Num::height, h);
+    scene.SetNum(*o, Num::input, input ? 1.0 : 0.0);
+    return o;
+  }
+  std::string At(double x, double y) { return HitTest(scene, {x, y}); }
+};
+
+TEST_F(HitTestTest, InputObjectAboveBlocksBelowButInputOffOrEmptyDoesNot) {
+  Box("spr_back", 0, 0, 100, 100);
+  EXPECT_EQ(At(50, 50), "spr_back");
+  Object* cover = Box("spr_cover", 0, 0, 100, 100);  // no handler at all, still blocks
+  EXPECT_EQ(At(50, 50), "spr_cover");
+  scene.SetNum(*cover, Num::input, 0);
+  EXPECT_EQ(At(50, 50), "spr_back");
+  Box("spr_glass", 0, 0, 100, 100, roots::kLevel, false);
+  Object* group = scene.Create(ObjectKind::Obj, "obj_group", roots::kLevel);
+  scene.SetNum(*group, Num::input, 1);  // no size: covers nothing
+  scene.SetNum(*group, Num::pos_x, 50);
+  scene.SetNum(*group, Num::pos_y, 50);
+  EXPECT_EQ(At(50, 50), "spr_back");
+  EXPECT_EQ(At(150, 50), "");
+}
+
+TEST_F(HitTestTest, DepthThenAttachOrderDecideTheTopmost) {
+  Object* a = Box("spr_a", 0, 0, 100, 100);
+  Box("spr_b", 0, 0, 100, 100);
+  EXPECT_EQ(At(50, 50), "spr_b");  // attached later
+  scene.SetNum(*a, Num::pos_z, 5);
+  EXPECT_EQ(At(50, 50), "spr_a");
+  // A child lies above its parent whatever its own depth.
+  Object* child = Box("spr_a_child", 0, 0, 10, 10, "spr_a");
+  scene.SetNum(*child, Num::pos_z, -10);
+  EXPECT_EQ(At(5, 5), "spr_a_child");
+  scene.SetNum(*a, Num::pos_z, 0);
+  EXPECT_EQ(At(5, 5), "spr_b");
+  // Attaching again puts an object last among equal depths.
+  ASSERT_TRUE(scene.Attach("spr_a", roots::kLevel));
+  EXPECT_EQ(At(5, 5), "spr_a_child");
+  EXPECT_EQ(At(50, 50), "spr_a");
+  // The interface layer lies above the level, however early it was filled.
+  Box("spr_hud", 0, 0, 100, 100, roots::kInterface);
+  Box("spr_late", 0, 0, 100, 100);
+  EXPECT_EQ(At(50, 50), "spr_hud");
+}
+
+TEST_F(HitTestTest, RotatedScaledAndMirroredObjectsAreHitWhereTheyAreDrawn) {
+  Object* diamond = Box("spr_diamond", 500, 500, 100, 100);
+  scene.SetNum(*diamond, Num::drawoff_x, -50);
+  scene.SetNum(*diamond, Num::drawoff_y, -50);
+  scene.SetNum(*diamond, Num::ang, std::numbers::pi / 4);
+  Object* bar = Box("spr_bar", 200, 200, 100, 20);
+  scene.SetNum(*bar, Num::ang, std::numbers::pi / 2);  // clockwise: hangs down left of x 200
+  Object* big = scene.Create(ObjectKind::Obj, "obj_big", roots::kLevel);
+  scene.SetNum(*big, Num::scale_x, 2);
+  scene.SetNum(*big, Num::scale_y, 2);
+  Box("spr_in_big", 400, 0, 10, 10, "obj_big");
+  Object* mirror = scene.Create(ObjectKind::Obj, "obj_mirror", roots::kLevel);
+  scene.SetNum(*mirror, Num::scale_x, -1);
+  Box("spr_in_mirror", -700, 0, 50, 10, "obj_mirror");  // drawn on x 650..700
+
+  struct Case {
+    double x, y;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {560, 500, "spr_diamond"},
+      {500, 440, "spr_diamond"},
+      {545, 545, ""},  // inside the diamond's bounding box only
+      {190, 250, "spr_bar"},
+      {250, 205, ""},
+      {815, 15, "spr_in_big"},
+      {405, 5, ""},
+      {675, 5, "spr_in_mirror"},
+      {725, 5, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(At(c.x, c.y), c.expected) << c.x << ", " << c.y;
+}
+
+TEST_F(HitTestTest, InputRectReplacesDrawnBoundsInTheLocalFrame) {
+  Object* o = Box("spr_door", 100, 100, 100, 100);
+  scene.SetNum(*o, Num::drawoff_x, -50);  // drawn on x 50..150
+  EXPECT_EQ(At(60, 150), "spr_door");
+  EXPECT_EQ(At(160, 150), "");
+  scene.SetNum(*o, Num::scale_x, 2);
+  scene.SetNum(*o, Num::scale_y, 2);
+  scene.SetNum(*o, Num::inputrect_init, 1);
+  scene.SetNum(*o, Num::inputrect_x, 10);
+  scene.SetNum(*o, Num::inputrect_y, 10);
+  scene.SetNum(*o, Num::inputrect_w, 20);
+  scene.SetNum(*o, Num::inputrect_h, 200);  // reaches below the drawing
+  EXPECT_EQ(At(140, 140), "spr_door");
+  EXPECT_EQ(At(110, 110), "");  // drawn there, but outside the input rectangle
+  EXPECT_EQ(At(150, 450), "spr_door");
+  scene.SetNum(*o, Num::inputrect_init, 0);
+  EXPECT_EQ(At(110, 110), "spr_door");
+}
+
+TEST(HitTestStates, HiddenInactiveAndStoredObjectsTakeNoInputTransparentOnesDo) {
+  struct Case {
+    const char* what;
+    std::string_view object;
+    Num n;  // set to 0
+    bool detach;
+    bool hit;
+  };
+  const std::vector<Case> cases = {
+      {"hidden", "spr_item", Num::visible, false, false},
+      {"parent hidden", "obj_room", Num::visible, false, false},
+      {"inactive", "spr_item", Num::active, false, false},
+      {"parent inactive", "obj_room", Num::active, false, false},
+      {"stored", "spr_item", Num::input, true, false},
+      {"alpha 0", "spr_item", Num::alp, false, true},
+  };
+  for (const Case& c : cases) {
+    Log log;
+    SceneGraph scene(log);
+    scene.Create(ObjectKind::Obj, "obj_room", roots::kLevel);
+    Object* item = scene.Create(ObjectKind::Spr, "spr_item", "obj_room");
+    scene.SetNum(*item, Num::width, 10);
+    scene.SetNum(*item, Num::height, 10);
+    scene.SetNum(*item, Num::input, 1);
+    if (c.detach) {
+      scene.Detach(c.object);
+    } else {
+      scene.SetNum(c.object, c.n, 0);
+    }
+    EXPECT_EQ(HitTest(scene, {5, 5}), c.hit ? "spr_item" : "") << c.what;
+    EXPECT_EQ(TakesInput(scene, *item), c.hit) << c.what;
+  }
+}
+
+TEST_F(HitTestTest, DropTestTakesTheDraggedCentreInTheTargetOrInAGivenFrame) {
+  Box("spr_place", 100, 100, 100, 100);
+  Object* item = Box("spr_item", 170, 170, 20, 20);  // centre (180, 180)
+  EXPECT_TRUE(DropTest(scene, "spr_item", "spr_place"));
+  scene.SetNum(*item, Num::pos_x, 195);  // centre (205, 180): overlaps, centre outside
+  EXPECT_FALSE(DropTest(scene, "spr_item", "spr_place"));
+  EXPECT_TRUE(Overlaps(scene, "spr_item", "spr_place"));
+
+  // A turned zone: its place's scene bounds are wider than the place itself.
+  Object* zone = scene.Create(ObjectKind::Obj, "obj_zone", roots::kLevel);
+  scene.SetNum(*zone, Num::pos_x, 500);
+  scene.SetNum(*zone, Num::ang, std::numbers::pi / 4);
+  Box("spr_zone_place", 0, 0, 100, 100, "obj_zone");  // a diamond below (500, 0)
+  Box("spr_probe", 550, 10, 0, 0);                    // in the bounding box, outside the diamond
+  EXPECT_TRUE(DropTest(scene, "spr_probe", "spr_zone_place"));
+  EXPECT_FALSE(DropTest(scene, "spr_probe", "spr_zone_place", "obj_zone"));
+  Box("spr_probe2", 500, 70, 0, 0);
+  EXPECT_TRUE(DropTest(scene, "spr_probe2", "spr_zone_place", "obj_zone"));
+}
+
+TEST_F(HitTestTest, DropAndOverlapTestsOfMissingObjectsTraceAndFail) {
+  Box("spr_a", 0, 0, 10, 10);
+  Box("spr_b", 20, 0, 10, 10);
+  EXPECT_FALSE(Overlaps(scene, "spr_a", "spr_b"));
+  EXPECT_FALSE(DropTest(scene, "spr_none", "spr_a"));
+  EXPECT_FALSE(DropTest(scene, "spr_a", "spr_a", "obj_none"));
+  EXPECT_FALSE(Overlaps(scene, "spr_a", "spr_gone"));
+  EXPECT_TRUE(log.Contains("spr_none"));
+  EXPECT_TRUE(log.Contains("obj_none"));
+  EXPECT_TRUE(log.Contains("spr_gone"));
+}
+
+}  // namespace
+}  // namespace platform
