@@ -40,7 +40,8 @@ bool AnimPlayer::FindRange(const Object& o, std::string_view function, Range& ou
   }
   const auto it = fns.find(std::string(function));
   if (it == fns.end() || !it->is_object()) return false;
-  if (!ReadFrame(it->value("from", Value()), out.from) || !ReadFrame(it->value("to", Value()), out.to))
+  if (!ReadFrame(it->value("from", Value()), out.from) ||
+      !ReadFrame(it->value("to", Value()), out.to))
     return false;
   out.loop = ToBool(it->value("loop", Value(false)));
   if (o.anim_frames > 0) {
@@ -50,7 +51,8 @@ bool AnimPlayer::FindRange(const Object& o, std::string_view function, Range& ou
   return true;
 }
 
-bool AnimPlayer::Play(std::string_view object, std::string_view function, std::function<void()> on_end) {
+bool AnimPlayer::Play(std::string_view object, std::string_view function,
+                      std::function<void()> on_end) {
   Object* o = scene_.Find(object);
   if (!o) {
     scene_.Trace("anim play", object);
@@ -58,7 +60,8 @@ bool AnimPlayer::Play(std::string_view object, std::string_view function, std::f
   }
   Range range;
   if (!FindRange(*o, function, range)) {
-    scene_.GetLog().Write(fmt::format("anim: '{}' has no animation function '{}'", object, function));
+    scene_.GetLog().Write(
+        fmt::format("anim: '{}' has no animation function '{}'", object, function));
     return false;
   }
   Start(*o, range, std::move(on_end));

@@ -1,6 +1,7 @@
 #pragma once
 // Baked animations: plays the named frame ranges ("functions") of animation
 // objects at 60 frames per second, through their frame and playing flags.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "platform/lifetime.h"
@@ -29,7 +30,10 @@ class Invoker {
   // when the callback failed.
   template <typename Fn, typename... Args>
   bool Call(OwnerId owner, std::string_view where, const Fn& fn, Args&&... args) {
-    if (!fn || !lifetime_.IsAlive(owner)) return false;
+    if constexpr (std::is_constructible_v<bool, const Fn&>) {
+      if (!static_cast<bool>(fn)) return false;
+    }
+    if (!lifetime_.IsAlive(owner)) return false;
     try {
       fn(std::forward<Args>(args)...);
       return true;

@@ -124,6 +124,7 @@ void LevelSwitcher::Switch(const SwitchRequest& request) {
   }
   log_.Write(fmt::format("level switch: {} -> {}", request.framework_path, request.trigger));
   const WorldFactory make = *factory;  // a teardown hook may replace the factory
+  if (world_) Guarded("end of world", [this] { world_->End(); });
   for (const auto& hook : teardown_) Guarded("teardown", hook);
   world_.reset();
   // Whatever the dying world asked for while it was torn down belongs to it.

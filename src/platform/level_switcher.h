@@ -21,6 +21,9 @@ class World {
   virtual ~World() = default;
   virtual void Start(const std::optional<std::string>& point,
                      const std::optional<std::string>& param) = 0;
+  // Called once before the teardown of a switch: the last moment at which
+  // the world may hand state to the platform (its in-memory profile record).
+  virtual void End() {}
 };
 
 class LevelSwitcher {

@@ -2,6 +2,7 @@
 // Particle systems ("partsys" objects): the platform keeps their state on the
 // object (playing, resource, blend mode, mask) and their running time; the
 // presenter draws the particles from it.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>

@@ -138,6 +138,11 @@ bool Timers::IsPlaying(std::string_view name) const {
   return r && !r->paused;
 }
 
+std::size_t Timers::Count() const {
+  return static_cast<std::size_t>(std::count_if(
+      runs_.begin(), runs_.end(), [](const Run& r) { return !r.dead && !r.stopwatch; }));
+}
+
 bool Timers::StopwatchStart(std::string_view name, double from_seconds) {
   Object* o = TimerObject(name, "stopwatch start");
   if (!o) return false;

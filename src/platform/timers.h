@@ -2,6 +2,7 @@
 // Timers and stopwatches. A timer is a scene object of kind Timer: counting
 // down it runs its action once at the end; as a stopwatch it counts up. Its
 // playing flag shows whether it runs. Deleting the object cancels it.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +37,8 @@ class Timers {
   bool Stop(std::string_view name);
   double Remaining(std::string_view name) const;
   bool IsPlaying(std::string_view name) const;
+  // Countdowns still to end (a stopwatch never ends, so it is not counted).
+  std::size_t Count() const;
 
   bool StopwatchStart(std::string_view name, double from_seconds = 0.0);
   bool StopwatchPause(std::string_view name);

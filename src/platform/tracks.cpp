@@ -107,7 +107,8 @@ bool TrackPlayer::Play(std::string_view object, std::string_view target, const V
                        bool loop, std::function<void()> on_end) {
   const std::optional<TrackTarget> t = TrackTarget::Parse(target);
   if (!t) {
-    scene_.GetLog().Write(fmt::format("tracks: play on '{}': unknown parameter '{}'", object, target));
+    scene_.GetLog().Write(
+        fmt::format("tracks: play on '{}': unknown parameter '{}'", object, target));
     return false;
   }
   const std::size_t arity = t->Arity();
@@ -126,8 +127,8 @@ bool TrackPlayer::Play(std::string_view object, std::string_view target, const V
     parsed.push_back(key);
   }
   if (!ok) {
-    scene_.GetLog().Write(fmt::format("tracks: play on '{}': keys must be [[time, kind, {} value(s)], ...]",
-                                      object, arity));
+    scene_.GetLog().Write(fmt::format(
+        "tracks: play on '{}': keys must be [[time, kind, {} value(s)], ...]", object, arity));
     return false;
   }
   return Play(object, *t, std::move(parsed), loop, std::move(on_end));

@@ -24,7 +24,8 @@ bool Contains(const Object& root, const Object* o) {
 
 }  // namespace
 
-Transporter::Transporter(SceneGraph& scene, Invoker& invoker, std::function<Vec2()> pointer_in_scene)
+Transporter::Transporter(SceneGraph& scene, Invoker& invoker,
+                         std::function<Vec2()> pointer_in_scene)
     : scene_(scene), invoker_(invoker), pointer_(std::move(pointer_in_scene)) {
   std::weak_ptr<bool> alive = alive_;
   scene_.AddDeleteListener([this, alive](Object& o) {
@@ -66,9 +67,13 @@ Object* Transporter::Target(Object& flyer, std::string_view target, std::string_
 
 Vec2 Transporter::ScenePos(const Object& o) const { return scene_.WorldTransform(o).Apply({0, 0}); }
 
-Vec2 Transporter::InParentFrame(const Object& o, Vec2 scene) const {
+std::optional<Vec2> Transporter::InParentFrame(const Object& o, Vec2 scene) const {
   const Object* p = o.Parent();
-  return p ? scene_.WorldTransform(*p).Inverse().Apply(scene) : scene;
+  if (!p) return scene;
+  const Affine w = scene_.WorldTransform(*p);
+  // Under a parent shrunk to nothing no place in the scene can be reached.
+  if (std::abs(w.a * w.d - w.b * w.c) < 1e-12) return std::nullopt;
+  return w.Inverse().Apply(scene);
 }
 
 void Transporter::LiftAboveScene(Object& o) {
@@ -105,7 +110,8 @@ bool Transporter::FlyBack(std::string_view object, std::string_view holder, doub
   Object* t = o ? Target(*o, holder, "fly back") : nullptr;
   if (!t) return false;
   if (!std::isfinite(end_scale)) {
-    scene_.GetLog().Write(fmt::format("transporter: fly back of '{}': the end scale is not a number", object));
+    scene_.GetLog().Write(
+        fmt::format("transporter: fly back of '{}': the end scale is not a number", object));
     return false;
   }
   Flight f;
@@ -137,7 +143,7 @@ bool Transporter::Begin(Flight f, std::function<void()> on_end, double time_fact
   const Vec2 from = ScenePos(o);
   f.start = {o.Get(Num::pos_x), o.Get(Num::pos_y)};
   f.start_scale = {o.Get(Num::scale_x), o.Get(Num::scale_y)};
-  f.aim = InParentFrame(o, goal);
+  f.aim = InParentFrame(o, goal).value_or(f.start);
   f.duration = FlightTime(std::hypot(goal.x - from.x, goal.y - from.y)) * time_factor;
   f.on_end = {invoker_.CurrentOwner(), std::move(on_end)};
   f.born = tick_;
@@ -188,10 +194,11 @@ void Transporter::Advance(std::size_t i, double dt) {
   f.elapsed += dt;
   const bool done = f.elapsed + kEps >= f.duration;
   const double e = done ? 1.0 : Ease(kEasing, f.elapsed / f.duration);
-  if (f.kind == FlightKind::ToCursor)
-    f.aim = InParentFrame(*f.object, Pointer());
-  else if (f.target)
-    f.aim = InParentFrame(*f.object, ScenePos(*f.target));
+  const bool to_cursor = f.kind == FlightKind::ToCursor;
+  if (to_cursor || f.target) {
+    const Vec2 goal = to_cursor ? Pointer() : ScenePos(*f.target);
+    if (const auto aim = InParentFrame(*f.object, goal)) f.aim = *aim;
+  }
   const Vec2 p = Lerp(f.start, f.aim, e);
   scene_.SetNum(*f.object, Num::pos_x, p.x);
   scene_.SetNum(*f.object, Num::pos_y, p.y);
@@ -226,7 +233,8 @@ void Transporter::Land(Flight& f) {
       if (t->Get(Num::scale_y) == 0.0) scene_.SetNum(*t, Num::scale_y, 1.0);
     }
   } else {
-    scene_.GetLog().Write(fmt::format("transporter: the target of '{}' is gone; it stays where it is", o->Name()));
+    scene_.GetLog().Write(
+        fmt::format("transporter: the target of '{}' is gone; it stays where it is", o->Name()));
   }
   if (f.kind == FlightKind::Back) {
     scene_.SetNum(*o, Num::scale_x, f.end_scale);

@@ -2,9 +2,11 @@
 // The object transporter: flights of objects between the scene, inventory
 // holders, the cursor and the task panel, each with an end callback. One
 // flight per object; a new one silently replaces the old one.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -76,7 +78,7 @@ class Transporter {
   Object* Flyer(std::string_view object, std::string_view op) const;
   Object* Target(Object& flyer, std::string_view target, std::string_view op) const;
   void LiftAboveScene(Object& o);
-  Vec2 InParentFrame(const Object& o, Vec2 scene) const;
+  std::optional<Vec2> InParentFrame(const Object& o, Vec2 scene) const;
   Vec2 ScenePos(const Object& o) const;
   Vec2 Pointer() const { return pointer_ ? pointer_() : Vec2{}; }
   void Advance(std::size_t i, double dt);

@@ -144,6 +144,12 @@ double VideoPlayer::Position(std::string_view object) const {
   return v ? v->position : 0.0;
 }
 
+std::size_t VideoPlayer::Count() const {
+  return orphans_.size() +
+         static_cast<std::size_t>(std::count_if(
+             videos_.begin(), videos_.end(), [](const Video& v) { return !v.dead && v.playing; }));
+}
+
 void VideoPlayer::Tick(double dt) {
   ++tick_;
   ++depth_;

@@ -2,6 +2,7 @@
 // Videos ("vid" objects with a duration): play, pause, seek and loop on the
 // platform clock. The presenter shows the frame the object's frame parameter
 // names (30 frames per second).
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +37,8 @@ class VideoPlayer {
   bool IsPlaying(std::string_view object) const;
   // Seconds from the start of the video.
   double Position(std::string_view object) const;
+  // Plays under way (paused ones included) and pending ends of missing videos.
+  std::size_t Count() const;
 
   void Tick(double dt);
 

@@ -13,10 +13,11 @@ TEST(EaseTest, CurvesByKind) {
     double t, want;
   };
   const Case cases[] = {
-      {0, 0.25, 0.25},  {1, 0.5, 0.25},  {2, 0.5, 0.75},  {3, 0.25, 0.125},
-      {3, 0.5, 0.5},    {3, 0.75, 0.875}, {7, 0.3, 0.3},   {-1, 0.6, 0.6},
+      {0, 0.25, 0.25}, {1, 0.5, 0.25},   {2, 0.5, 0.75}, {3, 0.25, 0.125},
+      {3, 0.5, 0.5},   {3, 0.75, 0.875}, {7, 0.3, 0.3},  {-1, 0.6, 0.6},
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Ease(c.kind, c.t), c.want) << c.kind << " at " << c.t;
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(Ease(c.kind, c.t), c.want) << c.kind << " at " << c.t;
 }
 
 TEST(EaseTest, EveryKindRunsFromZeroToOneAndClamps) {

@@ -70,9 +70,10 @@ TEST_F(TrackPlayerTest, KeyKindShapesTheSegmentLeadingToIt) {
 
 TEST_F(TrackPlayerTest, HoldsTheFirstKeyUntilItsTimeAndDrivesGroups) {
   Make("spr_a");
-  ASSERT_TRUE(tracks.Play("spr_a", TrackTarget::Pos(), {{0.5, 0, {10, 20}}, {1.0, 0, {30, 60}}}, false));
-  ASSERT_TRUE(tracks.Play("spr_a", TrackTarget::Colour(), {{0, 0, {0, 0, 0}}, {1.0, 0, {1, 0.5, 0.2}}},
-                          false));
+  ASSERT_TRUE(
+      tracks.Play("spr_a", TrackTarget::Pos(), {{0.5, 0, {10, 20}}, {1.0, 0, {30, 60}}}, false));
+  ASSERT_TRUE(tracks.Play("spr_a", TrackTarget::Colour(),
+                          {{0, 0, {0, 0, 0}}, {1.0, 0, {1, 0.5, 0.2}}}, false));
   Tick(15);
   EXPECT_DOUBLE_EQ(scene.GetNum("spr_a", Num::pos_x), 10);
   EXPECT_DOUBLE_EQ(scene.GetNum("spr_a", Num::pos_y), 20);
@@ -88,7 +89,8 @@ TEST_F(TrackPlayerTest, HoldsTheFirstKeyUntilItsTimeAndDrivesGroups) {
 TEST_F(TrackPlayerTest, ZeroLengthTrackEndsOnTheNextTickNotInsidePlay) {
   Make("spr_a");
   int ended = 0;
-  ASSERT_TRUE(tracks.Play("spr_a", TrackTarget::Of(Num::alp), {{0, 0, {0.3}}}, false, [&] { ++ended; }));
+  ASSERT_TRUE(
+      tracks.Play("spr_a", TrackTarget::Of(Num::alp), {{0, 0, {0.3}}}, false, [&] { ++ended; }));
   EXPECT_EQ(ended, 0);
   Tick();
   EXPECT_EQ(ended, 1);
@@ -142,8 +144,10 @@ TEST_F(TrackPlayerTest, StoppingNeverRunsTheEndCallback) {
   Make("spr_a");
   int ended = 0;
   Fade("spr_a", 0, 1, 0.5, [&] { ++ended; });
-  tracks.Play("spr_a", TrackTarget::Pos(), {{0, 0, {0, 0}}, {0.5, 0, {5, 5}}}, false, [&] { ++ended; });
-  tracks.Play("spr_a", TrackTarget::Of(Num::ang), {{0, 0, {0}}, {0.5, 0, {1}}}, false, [&] { ++ended; });
+  tracks.Play("spr_a", TrackTarget::Pos(), {{0, 0, {0, 0}}, {0.5, 0, {5, 5}}}, false,
+              [&] { ++ended; });
+  tracks.Play("spr_a", TrackTarget::Of(Num::ang), {{0, 0, {0}}, {0.5, 0, {1}}}, false,
+              [&] { ++ended; });
   Tick(3);
   EXPECT_FALSE(tracks.Stop("spr_a", TrackTarget::Of(Num::scale_x)));
   EXPECT_TRUE(tracks.Stop("spr_a", TrackTarget::Of(Num::pos_y)));  // stops the pair
@@ -249,9 +253,9 @@ TEST_F(TrackPlayerTest, ValueKeysAreCheckedAgainstTheTarget) {
     const char* target;
     const char* keys;
   };
-  for (const Bad& b : {Bad{"pos", "[[0,0,1]]"}, Bad{"alp", "[]"}, Bad{"alp", "{}"},
-                       Bad{"alp", "[[0,0,\"x\"]]"}, Bad{"color", "[[0,0,1,1]]"},
-                       Bad{"nonsense", "[[0,0,1]]"}}) {
+  for (const Bad& b :
+       {Bad{"pos", "[[0,0,1]]"}, Bad{"alp", "[]"}, Bad{"alp", "{}"}, Bad{"alp", "[[0,0,\"x\"]]"},
+        Bad{"color", "[[0,0,1,1]]"}, Bad{"nonsense", "[[0,0,1]]"}}) {
     EXPECT_FALSE(tracks.Play("spr_a", b.target, Value::parse(b.keys), false)) << b.target << b.keys;
   }
   EXPECT_EQ(tracks.Count(), 2u);

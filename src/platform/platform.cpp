@@ -1,0 +1,214 @@
+#include "platform/platform.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/notices.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kEscape = 27;
+
+}  // namespace
+
+Platform::Platform(PlatformOptions options)
+    : options_(std::move(options)),
+      invoker_(lifetime_, log_),
+      scene_(log_),
+      settings_(log_, options_.data_dir / "settings.json"),
+      profiles_(log_, options_.data_dir / "profiles"),
+      strings_(log_),
+      config_(log_),
+      text_(log_),
+      sound_(options_.assets_root, log_),
+      cursors_(options_.assets_root, log_),
+      device_(options_.device),
+      random_(options_.seed),
+      bus_(invoker_),
+      modules_(log_),
+      levels_(log_, modules_),
+      actions_(invoker_, log_),
+      loader_(scene_, actions_, invoker_, log_),
+      tracks_(scene_, invoker_),
+      anims_(scene_, invoker_),
+      particles_(scene_),
+      videos_(scene_, invoker_),
+      timers_(scene_, invoker_),
+      transporter_(scene_, invoker_, [this] { return input_.Pointer(); }),
+      input_(scene_, invoker_),
+      injector_(input_, scene_) {
+  log_.OpenFile(options_.data_dir / "hog.log");
+  log_.SetEcho(options_.echo_log);
+  ApplySettings();
+  WireServices();
+}
+
+Platform::~Platform() = default;
+
+void Platform::ApplySettings() {
+  device_.SetFullscreen(settings_.Fullscreen());
+  device_.SetWidescreen(settings_.Widescreen());
+  device_.SetPerformanceMode(settings_.PerformanceMode() != 0);
+  for (std::string_view channel : SoundSystem::kChannels) sound_.SetVolume(channel, settings_.Volume(channel));
+  cursors_.SetSystemMode(settings_.SystemCursor());
+  bridge_.SetAnswers(settings_.BridgeAnswers());
+  config_.Load(options_.assets_root / "config.json");
+}
+
+void Platform::WireServices() {
+  scene_.SetTextMeasure([this](const Object& o) {
+    const std::string& id = o.Get(Str::text);
+    std::string shown = id;
+    if (!o.Flag(Num::raw_text)) {
+      const std::array<std::string, 5> params = {o.Get(Str::text_p1), o.Get(Str::text_p2), o.Get(Str::text_p3),
+                                                 o.Get(Str::text_p4), o.Get(Str::text_p5)};
+      shown = strings_.Text(id, params);
+    }
+    return text_.Measure(o.Get(Str::font), o.Get(Num::font_size), shown);
+  });
+  invoker_.SetErrorSink([this](const Value& record) { bus_.Send(notices::kScriptError, record); });
+  input_.SetKeySink([this](int code) {
+    if (device_.CheatBuild()) bus_.Send(notices::kCheatKey, {{"key", code}});
+    if (code == kEscape && device_.PlatformName() == "android") bus_.Send(notices::kAndroidBack);
+  });
+  levels_.AddTeardown([this] { EndWorld(); });
+}
+
+void Platform::EndWorld() {
+  const OwnerId ending = lifetime_.Current();
+  input_.StopDrag();
+  scene_.DeleteAllContent();
+  bus_.DropOwner(ending);
+  actions_.DropOwner(ending);
+  lifetime_.BeginNextWorld();
+  profiles_.CarryOver();
+  cursors_.Reset();
+  ResumeLevel();
+}
+
+void Platform::Tick() {
+  ++ticks_;
+  Dispatch([this] {
+    timers_.Tick(kTick);
+    tracks_.Tick(kTick);
+    anims_.Tick(kTick);
+    particles_.Tick(kTick);
+    videos_.Tick(kTick);
+    transporter_.Tick(kTick);
+    sound_.Tick(kTick);
+  });
+}
+
+void Platform::Advance(double seconds) {
+  if (!(seconds > 0.0) || !std::isfinite(seconds)) return;
+  pending_time_ += seconds;
+  // A small epsilon so that Advance(1.0) is exactly 60 ticks.
+  while (pending_time_ + 1e-9 >= kTick) {
+    pending_time_ -= kTick;
+    Tick();
+  }
+  if (pending_time_ < 0.0) pending_time_ = 0.0;
+}
+
+bool Platform::Idle() const {
+  return timers_.Count() == 0 && tracks_.Count() == 0 && anims_.Count() == 0 && videos_.Count() == 0 &&
+         transporter_.Count() == 0 && !levels_.Pending();
+}
+
+bool Platform::RunUntilIdle(double max_seconds) {
+  const auto max_ticks = static_cast<std::uint64_t>(std::max(0.0, max_seconds) / kTick);
+  for (std::uint64_t i = 0; i < max_ticks; ++i) {
+    if (Idle()) return true;
+    Tick();
+  }
+  return Idle();
+}
+
+void Platform::Dispatch(const std::function<void()>& fn) {
+  ++dispatch_depth_;
+  invoker_.Call(kPlatformOwner, "dispatch", fn);
+  --dispatch_depth_;
+  if (dispatch_depth_ == 0 && levels_.Pending()) levels_.Flush();
+}
+
+bool Platform::Launch(std::string_view framework_path) {
+  bool ok = false;
+  Dispatch([&] { ok = levels_.Launch(framework_path); });
+  return ok;
+}
+
+bool Platform::Click(std::string_view object) {
+  bool ok = false;
+  Dispatch([&] { ok = injector_.Click(object); });
+  return ok;
+}
+
+void Platform::Click(double x, double y) {
+  Dispatch([&] { injector_.Click(x, y); });
+}
+
+bool Platform::Drag(std::string_view from, std::string_view to) {
+  bool ok = false;
+  Dispatch([&] { ok = injector_.Drag(from, to); });
+  return ok;
+}
+
+void Platform::MouseMove(double x, double y) {
+  Dispatch([&] { injector_.MouseMove(x, y); });
+}
+
+void Platform::MouseDown(double x, double y) {
+  Dispatch([&] { injector_.MouseDown(x, y); });
+}
+
+void Platform::MouseUp(double x, double y) {
+  Dispatch([&] { injector_.MouseUp(x, y); });
+}
+
+void Platform::Key(int code) {
+  Dispatch([&] { injector_.Key(code); });
+}
+
+void Platform::Type(std::string_view text) {
+  Dispatch([&] { injector_.Type(text); });
+}
+
+void Platform::SetFullscreen(bool on) {
+  Dispatch([&] {
+    const bool changed = settings_.SetFullscreen(on);
+    device_.SetFullscreen(settings_.Fullscreen());
+    SendScreenModeNotice({{"togglefullscreen", changed}, {"togglewidescreen", false}});
+  });
+}
+
+void Platform::SetWidescreen(bool on) {
+  Dispatch([&] {
+    const bool changed = settings_.SetWidescreen(on);
+    device_.SetWidescreen(settings_.Widescreen());
+    SendScreenModeNotice({{"togglefullscreen", false}, {"togglewidescreen", changed}});
+  });
+}
+
+void Platform::SendScreenModeNotice(const Value& payload) { bus_.Send(notices::kScreenMode, payload); }
+
+void Platform::PauseLevel() {
+  device_.PauseLevel();
+  scene_.SetLevelPaused(true);
+}
+
+void Platform::ResumeLevel() {
+  device_.ResumeLevel();
+  scene_.SetLevelPaused(false);
+}
+
+void Platform::Close() {
+  Dispatch([&] { bus_.Send(notices::kAppClosing); });
+  if (auto* world = levels_.Current()) invoker_.Call(kPlatformOwner, "end of world", [world] { world->End(); });
+  profiles_.SaveAll();
+  settings_.Save();
+}
+
+}  // namespace platform
