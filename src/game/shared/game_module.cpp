@@ -1,0 +1,13 @@
+#include "game/shared/game_module.h"
+
+namespace game {
+
+bool GameModule::CallOperation(std::string_view name, const platform::Value& args) const {
+  auto it = operations_.find(name);
+  if (it == operations_.end()) return false;
+  const Operation op = it->second;  // the operation may redefine itself
+  op(args);
+  return true;
+}
+
+}  // namespace game

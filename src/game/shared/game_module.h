@@ -1,0 +1,53 @@
+#pragma once
+// The base of every module of the game: its global name, the world it lives
+// in, and its table of operations called by a name built at run time (one
+// use operation per use event, a composite result's grant, named starters),
+// so "present or absent" is a lookup, not a guess.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/module_registry.h"
+#include "platform/value.h"
+
+namespace game {
+
+class World;
+
+class GameModule : public platform::Module {
+ public:
+  using Operation = std::function<void(const platform::Value& args)>;
+
+  explicit GameModule(std::string name) : name_(std::move(name)) {}
+  ~GameModule() override = default;
+  GameModule(const GameModule&) = delete;
+  GameModule& operator=(const GameModule&) = delete;
+
+  const std::string& Name() const { return name_; }
+  World& world() const { return *world_; }
+  bool Bound() const { return world_ != nullptr; }
+
+  bool HasOperation(std::string_view name) const { return operations_.find(name) != operations_.end(); }
+  // Calls a named operation; false (nothing called) when the module has none.
+  bool CallOperation(std::string_view name, const platform::Value& args = platform::Value()) const;
+
+ protected:
+  void DefineOperation(std::string name, Operation op) { operations_[std::move(name)] = std::move(op); }
+  // Runs once the module belongs to a world, right after it is loaded (the
+  // state a module sets "when it is loaded").
+  virtual void Loaded() {}
+
+ private:
+  friend class World;
+  void Bind(World* world) {
+    world_ = world;
+    Loaded();
+  }
+
+  std::string name_;
+  World* world_ = nullptr;
+  std::map<std::string, Operation, std::less<>> operations_;
+};
+
+}  // namespace game

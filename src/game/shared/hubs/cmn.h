@@ -1,0 +1,15 @@
+#pragma once
+// `cmn`: the functions and state that all modules of one world share. Its
+// parts come from their owners: the framework core (state, event bus, screen
+// and trace), the rules layer and the services layer.
+#include "game/shared/hubs/cmn_bus.h"
+#include "game/shared/hubs/cmn_rules.h"
+#include "game/shared/hubs/cmn_screen.h"
+#include "game/shared/hubs/cmn_services.h"
+#include "game/shared/hubs/cmn_state.h"
+
+namespace game {
+
+struct Cmn : CmnState, CmnBus, CmnScreen, CmnRules, CmnServices {};
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "game/shared/world.h"
+
+#include <fmt/format.h>
+
+#include "game/shared/module_paths.h"
+
+namespace game {
+
+namespace {
+
+platform::Log* g_hub_log = nullptr;
+
+}  // namespace
+
+void HubTrace(std::string_view hub_entry) {
+  if (g_hub_log) g_hub_log->Write(fmt::format("hub entry {} is not set", hub_entry));
+}
+
+World::World(platform::Platform& platform) : platform_(platform) { g_hub_log = &platform_.log(); }
+
+World::~World() {
+  // Modules go in the reverse of their load order.
+  for (auto it = load_order_.rbegin(); it != load_order_.rend(); ++it) modules_.erase(*it);
+  modules_.clear();
+  retired_.clear();
+}
+
+void World::Start(const std::optional<std::string>& point, const std::optional<std::string>& param) {
+  g_hub_log = &platform_.log();
+  if (!hubs_.common.Start) LoadModule(paths::kCommon);
+  hubs_.common.Start(point, param);
+}
+
+void World::End() { hubs_.common.WorldEnd(); }
+
+GameModule* World::LoadModule(std::string_view path) {
+  std::unique_ptr<platform::Module> made = platform_.modules().Create(path);
+  auto* as_game = dynamic_cast<GameModule*>(made.get());
+  if (!as_game) {
+    log().Write(fmt::format("module '{}' cannot be loaded", path));
+    return nullptr;
+  }
+  made.release();
+  std::unique_ptr<GameModule> module(as_game);
+  const std::string name = module->Name();
+  if (auto it = modules_.find(name); it != modules_.end()) {
+    retired_.push_back(std::move(it->second));
+    modules_.erase(it);
+    std::erase(load_order_, name);
+  }
+  GameModule* raw = module.get();
+  modules_.emplace(name, std::move(module));
+  load_order_.push_back(name);
+  raw->Bind(this);
+  return raw;
+}
+
+GameModule* World::Find(std::string_view name) const {
+  auto it = modules_.find(name);
+  return it == modules_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> World::ModuleNames() const { return load_order_; }
+
+}  // namespace game

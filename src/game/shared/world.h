@@ -1,0 +1,58 @@
+#pragma once
+// One module world: it owns the hubs and every module instance, by name.
+// Each start of the framework builds a new one; a level switch destroys it
+// after the current callback has returned. Nothing of a world survives the
+// switch except what the platform holds.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/shared/game_module.h"
+#include "game/shared/hubs.h"
+#include "platform/level_switcher.h"
+#include "platform/platform.h"
+
+namespace game {
+
+class World : public platform::World {
+ public:
+  explicit World(platform::Platform& platform);
+  ~World() override;
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // Loads the framework module and calls its Start.
+  void Start(const std::optional<std::string>& point, const std::optional<std::string>& param) override;
+  void End() override;
+
+  platform::Platform& platform() const { return platform_; }
+  platform::Log& log() const { return platform_.log(); }
+  Hubs& hubs() { return hubs_; }
+
+  // Loads a module by path from the registry and enters it under its own
+  // name, replacing a module of that name; null (with a trace) when the path
+  // is unknown.
+  GameModule* LoadModule(std::string_view path);
+  GameModule* Find(std::string_view name) const;
+  template <typename T>
+  T* FindAs(std::string_view name) const {
+    return dynamic_cast<T*>(Find(name));
+  }
+  bool Has(std::string_view name) const { return Find(name) != nullptr; }
+  // Names in load order.
+  std::vector<std::string> ModuleNames() const;
+
+ private:
+  platform::Platform& platform_;
+  Hubs hubs_;
+  std::map<std::string, std::unique_ptr<GameModule>, std::less<>> modules_;
+  std::vector<std::string> load_order_;
+  // Modules replaced by a reload stay alive until the world ends: one of
+  // their operations may be running.
+  std::vector<std::unique_ptr<GameModule>> retired_;
+};
+
+}  // namespace game
