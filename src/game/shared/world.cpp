@@ -16,7 +16,14 @@ void HubTrace(std::string_view hub_entry) {
   if (g_hub_log) g_hub_log->Write(fmt::format("hub entry {} is not set", hub_entry));
 }
 
-World::World(platform::Platform& platform) : platform_(platform) { g_hub_log = &platform_.log(); }
+World::World(platform::Platform& platform) : platform_(platform) {
+  g_hub_log = &platform_.log();
+  PullRecord();
+}
+
+void World::PullRecord() { record_ = ProfileRecordFromValue(platform_.profiles().Record(), log()); }
+
+void World::PushRecord() { platform_.profiles().Record() = ProfileRecordToValue(record_); }
 
 World::~World() {
   // Modules go in the reverse of their load order.
@@ -31,7 +38,10 @@ void World::Start(const std::optional<std::string>& point, const std::optional<s
   hubs_.common.Start(point, param);
 }
 
-void World::End() { hubs_.common.WorldEnd(); }
+void World::End() {
+  if (hubs_.common.WorldEnd) hubs_.common.WorldEnd();
+  PushRecord();
+}
 
 GameModule* World::LoadModule(std::string_view path) {
   std::unique_ptr<platform::Module> made = platform_.modules().Create(path);

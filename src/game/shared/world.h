@@ -12,6 +12,7 @@
 
 #include "game/shared/game_module.h"
 #include "game/shared/hubs.h"
+#include "game/shared/profile/profile_record.h"
 #include "platform/level_switcher.h"
 #include "platform/platform.h"
 
@@ -32,6 +33,14 @@ class World : public platform::World {
   platform::Log& log() const { return platform_.log(); }
   Hubs& hubs() { return hubs_; }
 
+  // The in-memory profile record of this world. It starts as the record the
+  // platform holds; PullRecord replaces it with the platform's (after a
+  // profile load), PushRecord hands it to the platform (before a save and
+  // when the world ends).
+  ProfileRecord& record() { return record_; }
+  void PullRecord();
+  void PushRecord();
+
   // Loads a module by path from the registry and enters it under its own
   // name, replacing a module of that name; null (with a trace) when the path
   // is unknown.
@@ -48,6 +57,7 @@ class World : public platform::World {
  private:
   platform::Platform& platform_;
   Hubs hubs_;
+  ProfileRecord record_;
   std::map<std::string, std::unique_ptr<GameModule>, std::less<>> modules_;
   std::vector<std::string> load_order_;
   // Modules replaced by a reload stay alive until the world ends: one of

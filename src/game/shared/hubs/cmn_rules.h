@@ -1,9 +1,20 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "game/shared/hub_fn.h"
 
 namespace game {
 
 // The rules layer's aliases on `cmn`, published by its Init.
-struct CmnRules {};
+struct CmnRules {
+  HubFn<void(const std::string&)> SetEventDone{"cmn.SetEventDone"};
+  HubFn<bool(const std::string&)> IsEventDone{"cmn.IsEventDone"};
+  HubFn<bool(const std::string&)> IsParentEventsDone{"cmn.IsParentEventsDone"};
+  HubFn<void(const std::string&)> SetEventStart{"cmn.SetEventStart"};
+  HubFn<bool(const std::string&)> IsEventStart{"cmn.IsEventStart"};
+  // (cursor id)
+  HubFn<void(int)> SetCursor{"cmn.SetCursor"};
+};
 
 }  // namespace game
