@@ -79,11 +79,17 @@ Object* SceneGraph::Find(std::string_view name) const {
   return it == objects_.end() ? nullptr : it->second.get();
 }
 
-void SceneGraph::DestroySubtree(Object* o) {
-  const std::vector<Object*> children = o->children_;
-  for (Object* c : children) DestroySubtree(c);
+void SceneGraph::DestroySubtree(Object* o, bool unlink) {
+  const std::vector<Object*> children = std::move(o->children_);
+  o->children_.clear();
+  o->sorted_.clear();
+  // The children go with their parent, so they need not leave its list one by one.
+  for (Object* c : children) {
+    c->parent_ = nullptr;
+    DestroySubtree(c, false);
+  }
   for (auto& listener : delete_listeners_) listener(*o);
-  Unlink(o);
+  if (unlink) Unlink(o);
   objects_.erase(o->name_);
 }
 

@@ -124,7 +124,7 @@ class SceneGraph {
   Object* MakeObject(ObjectKind kind, std::string_view name, Object* parent);
   void Link(Object* o, Object* parent);
   void Unlink(Object* o);
-  void DestroySubtree(Object* o);
+  void DestroySubtree(Object* o, bool unlink = true);
   bool CloneInto(const Object& src, std::string_view suffix, Object* parent, std::vector<Object*>& made);
   void MarkOrderDirty(Object* parent);
 
