@@ -72,7 +72,11 @@ bool Injector::Drag(Vec2 from, Vec2 to, int steps) {
   steps = std::clamp(steps, 1, kMaxDragSteps);
   input_.MouseMove(from);
   input_.MouseDown(from);
-  bool dragged = false;
+  // A picked object (no real drag) is carried with the button up, as a
+  // player clicks it, moves and clicks the place.
+  const bool picked = input_.Dragging();
+  if (picked) input_.MouseUp(from);
+  bool dragged = picked;
   for (int i = 1; i <= steps; ++i) {
     const double t = static_cast<double>(i) / steps;
     const Vec2 p =
@@ -80,6 +84,7 @@ bool Injector::Drag(Vec2 from, Vec2 to, int steps) {
     input_.MouseMove(p);
     dragged = dragged || input_.Dragging();
   }
+  if (picked && input_.Dragging()) input_.MouseDown(to);
   input_.MouseUp(to);
   if (!dragged) Trace(fmt::format("drag: nothing was dragged from ({}, {})", from.x, from.y));
   return dragged;

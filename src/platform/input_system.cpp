@@ -70,11 +70,15 @@ void InputSystem::UpdateHover() {
 void InputSystem::FollowPointer(Vec2 from, Vec2 to) {
   Object* o = scene_.Find(state_->dragged);
   if (!o) return;
-  const Affine frame = o->Parent() ? scene_.WorldTransform(*o->Parent()).Inverse() : Affine{};
-  const Vec2 a = frame.Apply(from);
-  const Vec2 b = frame.Apply(to);
-  o->SetRaw(Num::pos_x, o->Get(Num::pos_x) + (b.x - a.x));
-  o->SetRaw(Num::pos_y, o->Get(Num::pos_y) + (b.y - a.y));
+  // Only a real drag moves the object itself; a picked object is carried by
+  // whoever picked it (the inventory flies its holder to the cursor).
+  if (o->Flag(Num::realdrag)) {
+    const Affine frame = o->Parent() ? scene_.WorldTransform(*o->Parent()).Inverse() : Affine{};
+    const Vec2 a = frame.Apply(from);
+    const Vec2 b = frame.Apply(to);
+    o->SetRaw(Num::pos_x, o->Get(Num::pos_x) + (b.x - a.x));
+    o->SetRaw(Num::pos_y, o->Get(Num::pos_y) + (b.y - a.y));
+  }
   const std::string name = o->Name();
   Send(name, InputEvent::Drag, Sender(name, to));
 }
@@ -105,13 +109,21 @@ bool InputSystem::MouseDown(Vec2 p) {
   PointerTo(p);
   button_ = true;
   state_->candidate.clear();
+  // A picked object (no real drag) is dropped by the next press, which then
+  // reaches nothing else.
+  if (const Object* d = DraggedObject(); d && !d->Flag(Num::realdrag)) {
+    Drop(p);
+    return true;
+  }
   const Object* top = HitTestObject(scene_, p);
   if (!top) return true;
   const std::string name = top->Name();
   if (top->Kind() == ObjectKind::Ted) state_->focused = name;
   Send(name, InputEvent::MouseDown, Sender(name, p));
   const Object* pressed = scene_.Find(name);
-  if (pressed && pressed->Flag(Num::drag) && button_ && !Dragging()) state_->candidate = name;
+  if (!pressed || !pressed->Flag(Num::drag) || !button_ || Dragging()) return true;
+  if (pressed->Flag(Num::realdrag)) state_->candidate = name;  // starts when the pointer moves
+  else BeginDrag(name);
   return true;
 }
 
@@ -120,20 +132,24 @@ bool InputSystem::MouseUp(Vec2 p) {
   PointerTo(p);
   button_ = false;
   state_->candidate.clear();
-  if (const Object* d = DraggedObject()) {
-    const Object* below = HitTestObject(scene_, p, d);
-    Value sender = Sender(d->Name(), p);
-    sender["target"] = below ? below->Name() : std::string();
-    // Ended first, so that the drop handler may start a new drag.
-    const std::string name = std::exchange(state_->dragged, std::string());
-    Send(name, InputEvent::Drop, sender);
-  }
+  if (const Object* d = DraggedObject(); d && d->Flag(Num::realdrag)) Drop(p);
   if (const Object* top = HitTestObject(scene_, p)) {
     const std::string name = top->Name();
     Send(name, InputEvent::MouseUp, Sender(name, p));
   }
   UpdateHover();  // the dropped object is no longer looked through
   return true;
+}
+
+void InputSystem::Drop(Vec2 p) {
+  const Object* d = DraggedObject();
+  if (!d) return;
+  const Object* below = HitTestObject(scene_, p, d);
+  Value sender = Sender(d->Name(), p);
+  sender["target"] = below ? below->Name() : std::string();
+  // Ended first, so that the drop handler may start a new drag.
+  const std::string name = std::exchange(state_->dragged, std::string());
+  Send(name, InputEvent::Drop, sender);
 }
 
 bool InputSystem::Leave() {

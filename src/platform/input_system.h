@@ -1,7 +1,10 @@
 #pragma once
 // Pointer and key input: events go to objects by hit test, hover is tracked
-// as enter/leave pairs, draggable objects follow the pointer, and keys reach
-// the owner and the focused text field. Every handler runs through the
+// as enter/leave pairs, and keys reach the owner and the focused text field.
+// A draggable object with real drag follows the pointer while the button is
+// held and drops at the release; without it the object is picked by one
+// press (drag start at once, drag events as the pointer moves, the object
+// itself stays put) and dropped by the next press. Every handler runs through the
 // invoker, so handlers of an ended world are never called.
 #include <functional>
 #include <memory>
@@ -56,8 +59,9 @@ class InputSystem {
   bool TypeText(std::string_view text);
   void SetKeySink(KeySink sink) { key_sink_ = std::move(sink); }
 
-  // The object follows the pointer from now on and drops at the next button
-  // up. It hears DragStart at once. False (and a trace line) when missing.
+  // Drags the object from now on, in the mode its real-drag flag gives: it
+  // drops at the next button up (real drag) or the next press. It hears
+  // DragStart at once. False (and a trace line) when missing.
   bool StartDrag(std::string_view object);
   // Ends a drag without a drop.
   void StopDrag();
@@ -94,6 +98,7 @@ class InputSystem {
   Value Sender(std::string_view name, Vec2 p) const;
   bool Send(std::string_view name, InputEvent e, const Value& sender);
   void BeginDrag(const std::string& name);
+  void Drop(Vec2 p);
   void PointerTo(Vec2 p);
   void FollowPointer(Vec2 from, Vec2 to);
   void UpdateHover();

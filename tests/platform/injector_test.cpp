@@ -94,6 +94,7 @@ TEST_F(InjectorTest, ClickThatCannotReachTheObjectFailsWithATraceAndSendsNothing
 TEST_F(InjectorTest, DragCarriesAnObjectOntoAPlace) {
   Object* item = Box("spr_item", 0, 600, 40, 40);
   scene.SetNum(*item, Num::drag, 1);
+  scene.SetNum(*item, Num::realdrag, 1);
   Box("spr_place", 500, 200, 100, 100);
   Record("spr_item", {InputEvent::DragStart, InputEvent::Drag, InputEvent::Drop});
   ASSERT_TRUE(inject.Drag("spr_item", "spr_place"));
@@ -114,6 +115,7 @@ TEST_F(InjectorTest, DragCarriesAnObjectOntoAPlace) {
 TEST_F(InjectorTest, DragBetweenPointsMakesTheGivenMovesAndEndsOnTheSpot) {
   Object* item = Box("spr_item", 0, 0, 20, 20);
   scene.SetNum(*item, Num::drag, 1);
+  scene.SetNum(*item, Num::realdrag, 1);
   Record("spr_item", {InputEvent::Drag});
   ASSERT_TRUE(inject.Drag(Vec2{10, 10}, Vec2{110.3, 10.7}, 3));
   EXPECT_EQ(Count("spr_item:drag"), 3);

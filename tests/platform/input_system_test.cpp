@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -143,6 +144,7 @@ TEST_F(InputSystemTest, DragFollowsThePointerInTheParentFrameAndDropsOnTheTarget
   scene.SetNum(*zone, Num::scale_y, 2);
   Object* item = Box("spr_item", 10, 10, 20, 20, "obj_zone");  // drawn on 20..60
   scene.SetNum(*item, Num::drag, 1);
+  scene.SetNum(*item, Num::realdrag, 1);
   Box("spr_place", 300, 300, 100, 100);  // above the whole zone
   Record("spr_item");
   Record("spr_place");
@@ -187,6 +189,7 @@ TEST_F(InputSystemTest, DropTargetLooksThroughTheDraggedSubtree) {
 TEST_F(InputSystemTest, APressWithoutAMoveOrAMoveWithoutAPressIsNoDrag) {
   Object* item = Box("spr_item", 0, 0, 20, 20);
   scene.SetNum(*item, Num::drag, 1);
+  scene.SetNum(*item, Num::realdrag, 1);
   Record("spr_item");
   input.MouseDown({10, 10});
   input.MouseUp({12, 10});
@@ -199,6 +202,7 @@ TEST_F(InputSystemTest, ProgrammaticDragFollowsUntilTheNextButtonUpOrAStop) {
   Box("spr_picture", 0, 0, 100, 100);
   Object* handle = Box("obj_handle", 0, 0, 10, 10, roots::kInterface);
   scene.SetNum(*handle, Num::input, 0);
+  scene.SetNum(*handle, Num::realdrag, 1);
   Record("obj_handle");
   // Restarting the drag from its own start handler must not loop.
   scene.SetHandler("obj_handle", InputEvent::DragStart,
@@ -233,6 +237,7 @@ TEST_F(InputSystemTest, ProgrammaticDragFollowsUntilTheNextButtonUpOrAStop) {
 TEST_F(InputSystemTest, ObjectsDeletedByHandlersEndTheirPartCleanly) {
   Object* item = Box("spr_item", 0, 0, 20, 20);
   scene.SetNum(*item, Num::drag, 1);
+  scene.SetNum(*item, Num::realdrag, 1);
   Box("spr_place", 100, 0, 50, 50);
   Record("spr_place");
   // A use that succeeds removes the item inside its own drop handler.
@@ -250,6 +255,7 @@ TEST_F(InputSystemTest, ObjectsDeletedByHandlersEndTheirPartCleanly) {
   // A drag whose object goes away mid-way ends without a drop.
   item = Box("spr_item", 0, 0, 20, 20);
   scene.SetNum(*item, Num::drag, 1);
+  scene.SetNum(*item, Num::realdrag, 1);
   Record("spr_item");
   scene.SetHandler("spr_item", InputEvent::Drag,
                    Handler{lifetime.Current(), [&](const Value&) { scene.Delete("spr_item"); }});
@@ -370,6 +376,38 @@ TEST_F(InputSystemTest, PointerIsReadInTheSceneAndInAnObjectsFrame) {
   EXPECT_DOUBLE_EQ(local->x, 10.0);
   EXPECT_DOUBLE_EQ(local->y, 20.0);
   EXPECT_FALSE(input.PointerIn("spr_none").has_value());
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Without real drag an object is picked by one press and dropped by the
+// next; it never moves by itself, and the dropping press reaches nothing else.
+TEST_F(InputSystemTest, PickedObjectDropsAtTheNextPressAndStaysPut) {
+  Object* place = Box("spr_place", 100, 0, 50, 50);
+  Object* item = Box("spr_item", 0, 0, 20, 20, roots::kInterface);
+  scene.SetNum(*item, Num::drag, 1);
+  Record("spr_item");
+  Record("spr_place");
+  std::string target;
+  scene.SetHandler("spr_item", InputEvent::Drop,
+                   Handler{lifetime.Current(), [&](const Value& s) { target = s["target"]; }});
+  input.MouseDown({10, 10});
+  input.MouseUp({10, 10});
+  EXPECT_TRUE(input.Dragging());
+  input.MouseMove({120, 20});
+  EXPECT_DOUBLE_EQ(item->Get(Num::pos_x), 0.0);
+  input.MouseDown({120, 20});
+  EXPECT_FALSE(input.Dragging());
+  EXPECT_EQ(target, "spr_place");
+  const Events seen = Take();
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "spr_place:mouse_down"), 0);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "spr_item:drag_start"), seen.end());
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "spr_item:drag"), seen.end());
+  (void)place;
 }
 
 }  // namespace
