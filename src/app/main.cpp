@@ -1,13 +1,20 @@
-// The `hog` executable. Until the window exists it starts the engine
-// headless, runs it for the seconds asked (--seconds N, default 1) and ends.
-#include <charconv>
+// The `hog` executable: reads the command line, puts the game on the engine
+// and runs it in a window (or headless, for pictures and scripted runs).
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "game/game_install.h"
 #include "platform/platform.h"
+#include "presenter/game_window.h"
+#include "presenter/mixer_backend.h"
+#include "presenter/run_options.h"
+#include "presenter/screenshot.h"
 
 namespace {
+
+constexpr const char* kFramework = "assets/shared/mod_common";
+constexpr double kHeadlessSeconds = 1.0;
 
 #ifdef HOG_CHEATS
 constexpr bool kCheatBuild = true;
@@ -15,15 +22,34 @@ constexpr bool kCheatBuild = true;
 constexpr bool kCheatBuild = false;
 #endif
 
-double SecondsArg(const std::vector<std::string>& rest) {
-  for (std::size_t i = 0; i + 1 < rest.size(); ++i) {
-    if (rest[i] != "--seconds") continue;
-    double s = 0;
-    const std::string& v = rest[i + 1];
-    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
-    if (ec == std::errc() && p == v.data() + v.size() && s >= 0) return s;
+int RunHeadless(platform::Platform& engine, const presenter::RunOptions& run) {
+  engine.Advance(run.seconds.value_or(kHeadlessSeconds));
+  bool ok = true;
+  if (run.screenshot && !presenter::SaveScreenshot(engine, *run.screenshot)) {
+    std::fprintf(stderr, "hog: cannot write the screenshot %s\n", run.screenshot->string().c_str());
+    ok = false;
   }
-  return 1.0;
+  engine.Close();
+  std::printf("hog: engine ran %.2f s headless\n", engine.Now());
+  return ok ? 0 : 1;
+}
+
+int RunWindowed(platform::Platform& engine, const presenter::RunOptions& run) {
+  presenter::GameWindow window(engine);
+  if (!window.Open()) {
+    std::fprintf(stderr, "hog: cannot open a window (no display?); --headless runs without one\n");
+    return 1;
+  }
+  presenter::MixerBackend mixer(engine.log());
+  if (mixer.Open()) {
+    engine.sound().SetBackend(&mixer);
+  } else {
+    engine.sound().SetHasDevice(false);
+  }
+  window.Run(run.seconds);
+  if (!window.Closed()) engine.Close();
+  engine.sound().SetBackend(nullptr);
+  return 0;
 }
 
 }  // namespace
@@ -39,9 +65,19 @@ int main(int argc, char** argv) {
   std::vector<std::string> rest;
   auto options = platform::ParsePlatformArgs(args, base, early, &rest);
   if (!options) return 2;
+  const auto run = presenter::ParseRunOptions(rest, early);
+  if (!run) return 2;
+  if (run->cheat) options->device.cheat_build = true;
+
   platform::Platform engine(*options);
-  engine.Advance(SecondsArg(rest));
-  engine.Close();
-  std::printf("hog: engine ran %.2f s headless\n", engine.Now());
-  return 0;
+  game::InstallGame(engine);
+  engine.Launch(kFramework);
+  if (run->start_trigger) {
+    engine.Dispatch([&] { engine.levels().Request(kFramework, *run->start_trigger, 1); });
+  }
+  if (run->scene && !engine.loader().LoadFile(*run->scene, platform::roots::kLevel)) {
+    std::fprintf(stderr, "hog: cannot load the scene %s (see the log)\n", run->scene->string().c_str());
+    return 1;
+  }
+  return run->headless ? RunHeadless(engine, *run) : RunWindowed(engine, *run);
 }

@@ -2,6 +2,18 @@
 
 #include <memory>
 
+#include "game/levels/common/common_impl.h"
+#include "game/levels/common/ld_impl/ld_impl.h"
+#include "game/shared/module_paths.h"
+#include "game/shared/common/common_module.h"
+#include "game/shared/interface/interface_module.h"
+#include "game/interface/interface_impl_module.h"
+#include "game/shared/room/room_module.h"
+#include "game/shared/subroom/subroom_module.h"
+#ifdef HOG_CHEATS
+#include "game/shared/cheater/cheater_module.h"
+#endif
+
 namespace game {
 
 namespace {
@@ -15,6 +27,16 @@ void Add(platform::ModuleRegistry& registry, std::string_view path) {
 
 void RegisterModules(platform::ModuleRegistry& registry) {
   (void)registry;
+  Add<CommonModule>(registry, paths::kCommon);
+  Add<RoomModule>(registry, paths::kRoom);
+  Add<SubroomModule>(registry, paths::kSubroom);
+  Add<InterfaceModule>(registry, paths::kInterface);
+  Add<InterfaceImplModule>(registry, paths::kInterfaceImpl);
+#ifdef HOG_CHEATS
+  Add<CheaterModule>(registry, paths::kCheater);
+#endif
+  Add<CommonImplModule>(registry, paths::kCommonImpl);
+  Add<LdImpl>(registry, paths::kLdImpl);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // operation that ran from one the module does not have.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/shared/game_module.h"
@@ -27,6 +28,9 @@ class SceneModule : public GameModule {
   virtual bool ChangeDifficulty(int /*level*/) { return false; }
   // The object names the hint button marks in a hidden-object scene.
   virtual std::optional<std::vector<std::string>> CustomHint() { return std::nullopt; }
+  // A room that stands for a close-up of its parent: (zoomable, zoomable by
+  // animation); absent for rooms without the operation.
+  virtual std::optional<std::pair<bool, bool>> IsZoomable() { return std::nullopt; }
 };
 
 // The module of a chapter or of the menu.
@@ -44,6 +48,24 @@ class HudWidget : public GameModule {
   // Drops what Init subscribed; false for a widget that has no Destroy.
   virtual bool Destroy() { return false; }
   virtual void EventAnimEnd(const std::string& /*event_id*/) {}
+  // What the back key asks of the top modal widget; false when the widget
+  // has no such operation.
+  virtual bool Hide() { return false; }
+  virtual bool SkipClick() { return false; }
+  virtual bool MouseDown() { return false; }
+};
+
+// The look module of a HUD widget ("int_x_impl"): positions, animations and
+// the horizontal anchor the facade places it by on wide screens.
+class HudLook : public GameModule {
+ public:
+  using GameModule::GameModule;
+  virtual void Init() {}
+  // -1, 0 or 1 and the x it is measured from (both 0 when the look has none).
+  virtual int Direction() const { return 0; }
+  virtual double Position() const { return 0.0; }
+  // Its own placement, run after the facade's; false when it has none.
+  virtual bool WideScreenUpdate() { return false; }
 };
 
 // A framework module with a plain Init (the switchers, facades, layers).
@@ -51,6 +73,14 @@ class ServiceModule : public GameModule {
  public:
   using GameModule::GameModule;
   virtual void Init() {}
+};
+
+// The developer console of cheat builds.
+class DeveloperConsole : public ServiceModule {
+ public:
+  using ServiceModule::ServiceModule;
+  // Whether its super-cheater mode is on.
+  virtual bool IsLdCheater() { return false; }
 };
 
 }  // namespace game

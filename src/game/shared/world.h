@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/shared/chapter_description.h"
 #include "game/shared/game_module.h"
 #include "game/shared/hubs.h"
 #include "game/shared/profile/profile_record.h"
@@ -41,6 +42,10 @@ class World : public platform::World {
   void PullRecord();
   void PushRecord();
 
+  // The chapter description `game` of this world; empty until the chapter's
+  // Start builds it.
+  ChapterDescription& game() { return game_; }
+
   // Loads a module by path from the registry and enters it under its own
   // name, replacing a module of that name; null (with a trace) when the path
   // is unknown.
@@ -58,6 +63,7 @@ class World : public platform::World {
   platform::Platform& platform_;
   Hubs hubs_;
   ProfileRecord record_;
+  ChapterDescription game_;
   std::map<std::string, std::unique_ptr<GameModule>, std::less<>> modules_;
   std::vector<std::string> load_order_;
   // Modules replaced by a reload stay alive until the world ends: one of

@@ -15,6 +15,9 @@ struct CmnRules {
   HubFn<bool(const std::string&)> IsEventStart{"cmn.IsEventStart"};
   // (cursor id)
   HubFn<void(int)> SetCursor{"cmn.SetCursor"};
+  // `IsAllProgressDone` of `port`: (finished part or none) -> everything done
+  HubFn<bool(const std::optional<std::string>&)> LogEvents_IsAllProgressDone{
+      "cmn.LogEvents_IsAllProgressDone"};
 };
 
 }  // namespace game

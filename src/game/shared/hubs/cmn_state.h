@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,11 @@ struct CmnState {
   std::optional<std::vector<std::string>> list_zz;
   std::optional<bool> is_inmenunow;
   int bError = 0;  // re-entry guard of the script-error handler
+  // The event of the handler the bus runs (or ran last); absent at start.
+  std::optional<std::string> last_called_event;
+  // The cursor constants (`CURSOR_DEFAULT` and the rest) by name, numbered
+  // by CursorLoad in load order at every start.
+  std::map<std::string, int, std::less<>> cursors;
 };
 
 }  // namespace game

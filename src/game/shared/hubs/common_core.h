@@ -1,17 +1,63 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/cmn_bus.h"
+#include "platform/value.h"
 
 namespace game {
 
 // Start-up, level switch, event bus, screen, names and trace of the framework.
 struct CommonCore {
   // The entry of a module world (start point, start parameter).
-  HubFn<void(const std::optional<std::string>&, const std::optional<std::string>&)> Start{"common.Start"};
+  HubFn<void(const std::optional<std::string>&, const std::optional<std::string>&)> Start{
+      "common.Start"};
   // The world is about to end: the last moment to hand state to the platform.
   HubFn<void()> WorldEnd{"common.WorldEnd"};
+  // (chapter or "menu", parameter) -> the switch happens after the callback
+  HubFn<void(const std::string&, const std::optional<std::string>&)> LevelSwitch{
+      "common.LevelSwitch"};
+  HubFn<void()> ProjectSet{"common.ProjectSet"};
+
+  // The event bus (also on `cmn` from InitSubscribers on).
+  HubFn<void(const std::string&, EventHandler, std::optional<std::string>)> AddSubscriber{
+      "common.AddSubscriber"};
+  HubFn<void(const std::string&, std::optional<std::string>, std::optional<std::string>)>
+      CallEventHandler{"common.CallEventHandler"};
+  HubFn<void(const std::string&)> AddSubscribersToQueue{"common.AddSubscribersToQueue"};
+  HubFn<void(const std::string&)> CallRoomEventHandlers{"common.CallRoomEventHandlers"};
+  // (object being entered)
+  HubFn<void(const std::string&)> SetMultiTouch{"common.SetMultiTouch"};
+
+  // Object names: the part after / before the first underscore.
+  HubFn<std::optional<std::string>(std::string_view)> GetObjectName{"common.GetObjectName"};
+  HubFn<std::optional<std::string>(std::string_view)> GetObjectPrefix{"common.GetObjectPrefix"};
+  // (condition, value1, value2)
+  HubFn<platform::Value(const platform::Value&, const platform::Value&, const platform::Value&)>
+      ConditionChoose{"common.ConditionChoose"};
+  HubFn<std::optional<platform::Value>(const std::string&)> GetObjParamsForSet{
+      "common.GetObjParamsForSet"};
+  // (dragged item, target, target inside a zoom zone or not or no test, parent)
+  HubFn<bool(const std::string&, const std::string&, std::optional<bool>,
+             const std::optional<std::string>&)>
+      ApplyObj{"common.ApplyObj"};
+
+  // The typed trace (level 1..5 or a text alone, text).
+  HubFn<void(const platform::Value&, const std::optional<std::string>&)> LogTrace{
+      "common.LogTrace"};
+  // (record, depth, line end, indent unit)
+  HubFn<std::string(const platform::Value&, std::optional<int>, const std::optional<std::string>&,
+                    const std::optional<std::string>&)>
+      TableToString{"common.TableToString"};
+
+  // (constant name, image path or "", system cursor kind)
+  HubFn<void(const std::string&, const std::string&, int)> CursorLoad{"common.CursorLoad"};
+  // (function key number, chapter, stop event, start room)
+  HubFn<void(int, const std::string&, const std::optional<std::string>&,
+             const std::optional<std::string>&)>
+      SetCheaterKeyF{"common.SetCheaterKeyF"};
 };
 
 }  // namespace game

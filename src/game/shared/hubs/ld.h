@@ -1,9 +1,225 @@
 #pragma once
+// `ld`: the level-design toolkit, published by `ld_impl` at its Init. Its
+// namespaces are nested records; the operations content calls most are also
+// published under flat names (TableCopy is Copy of Table). Tables whose
+// shape is open are platform::Value (a list is a JSON array, a map an object).
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/ld_types.h"
+#include "platform/geometry.h"
+#include "platform/value.h"
 
 namespace game {
 
-// `ld`: the level-design toolkit.
-struct Ld {};
+class GameModule;
+
+struct LdTable {
+  HubFn<GridStep(const platform::Value& grid)> Iterate2d{"ld.Table.Iterate2d"};
+  HubFn<void(platform::Value& list)> Reverse{"ld.Table.Reverse"};
+  // (table, value, key flag) -> true/false, or with the key flag the key (0 when absent)
+  HubFn<platform::Value(const platform::Value&, const platform::Value&, bool)> Contains{
+      "ld.Table.Contains"};
+  HubFn<TableEqualsResult(const platform::Value&, const platform::Value&)> Equals{
+      "ld.Table.Equals"};
+  HubFn<platform::Value(const platform::Value& list)> Shuffle{"ld.Table.Shuffle"};
+  HubFn<double(const platform::Value&)> Sum{"ld.Table.Sum"};
+  HubFn<platform::Value(const platform::Value&)> Copy{"ld.Table.Copy"};
+  HubFn<int(const platform::Value&)> ValuesCount{"ld.Table.ValuesCount"};
+  // (table, recursive, start count)
+  HubFn<int(const platform::Value&, bool, std::optional<int>)> Count{"ld.Table.Count"};
+  HubFn<std::optional<platform::Value>(const platform::Value& n)> Chain{"ld.Table.Chain"};
+  // A new table, false, or null for nothing.
+  HubFn<platform::Value(const platform::Value&, const platform::Value&, const TableOperation&)>
+      Action{"ld.Table.Action"};
+  // (grid, {row, column}, value flag) -> true, the cell's value, or false
+  HubFn<platform::Value(const platform::Value&, const platform::Value&, bool)> CellExist{
+      "ld.Table.CellExist"};
+  HubFn<std::optional<platform::Value>(const platform::Value& grid)> Transpose{
+      "ld.Table.Transpose"};
+};
+
+struct LdString {
+  // (text, divider, default "_")
+  HubFn<std::vector<std::string>(const std::string&, std::optional<std::string>)> Divide{
+      "ld.String.Divide"};
+  HubFn<std::optional<std::string>(const std::string&, std::optional<std::string>)> Prefix{
+      "ld.String.Prefix"};
+  HubFn<std::optional<std::string>(const std::string&, std::optional<std::string>)> Postfix{
+      "ld.String.Postfix"};
+  HubFn<std::string(const std::string&)> UpperFirst{"ld.String.UpperFirst"};
+  HubFn<std::optional<long long>(const platform::Value&)> Getnumber{"ld.String.Getnumber"};
+};
+
+struct LdMath {
+  // (max, weights indexed 1..max or null) -> 1..max
+  HubFn<int(int, const platform::Value&)> CustomRandom{"ld.Math.CustomRandom"};
+  HubFn<double(double, double, double)> Clamp{"ld.Math.Clamp"};
+  // (value, {bound, bound}); bounds given high first are swapped in the list
+  HubFn<bool(const platform::Value&, platform::Value&)> InBorders{"ld.Math.InBorders"};
+  HubFn<std::optional<std::vector<double>>(const platform::Value& n)> RotTable{"ld.Math.RotTable"};
+  HubFn<double(double)> AngNorm{"ld.Math.AngNorm"};
+  HubFn<double(double, double)> AngCloser{"ld.Math.AngCloser"};
+  HubFn<AngGipResult(double, double, double, double, std::optional<double>)> AngGip{
+      "ld.Math.AngGip"};
+  HubFn<double(double, double, std::optional<double>, std::optional<double>)> Len{"ld.Math.Len"};
+  HubFn<std::optional<platform::Vec2>(double, double, double, double, double, double)> CircleCentre{
+      "ld.Math.CircleCentre"};
+  // (centre, radius, count, angle offset)
+  HubFn<std::vector<CirclePoint>(platform::Vec2, double, int, std::optional<double>)> OnCircle{
+      "ld.Math.OnCircle"};
+  HubFn<double(double)> Round{"ld.Math.Round"};
+};
+
+struct LdQuick {
+  // (width, height), ({width, height}) or (object name) -> input-rectangle record
+  HubFn<std::optional<platform::Value>(const std::vector<platform::Value>&)> GetInputRect{
+      "ld.Quick.GetInputRect"};
+  // (object name or {r, g, b}) -> colour record, or false
+  HubFn<platform::Value(const platform::Value&)> GetColor{"ld.Quick.GetColor"};
+  // (object, objByObj, angByObj) -> {pos_x, pos_y[, ang]}
+  HubFn<std::optional<platform::Value>(const std::string&, const platform::Value&,
+                                       const platform::Value&)>
+      GetPos{"ld.Quick.GetPos"};
+  // (indices, cell sizes or null, origins or null) -> {pos_y, pos_x, pos_z}
+  HubFn<platform::Value(const platform::Value&, const platform::Value&, const platform::Value&)>
+      GetPosByGrid{"ld.Quick.GetPosByGrid"};
+};
+
+struct LdAnim {
+  // (object, properties, timing, spiral turns, interpolation kind, end callback)
+  HubFn<void(const std::string&, const platform::Value&, const AnimTiming&, std::optional<double>,
+             std::optional<int>, EndFn)>
+      Set{"ld.Anim.Set"};
+  // (animation object, end callback, sound name, interpolation kind of the last key)
+  HubFn<void(const std::string&, EndFn, std::optional<std::string>, std::optional<int>)> Reverse{
+      "ld.Anim.Reverse"};
+  // (fading out, fading in, time, extrapolation)
+  HubFn<void(const std::string&, const std::string&, std::optional<double>, std::optional<bool>)>
+      SwitchByAlpha{"ld.Anim.SwitchByAlpha"};
+  HubFn<void(const std::string&, const BlinkSettings&)> Blink{"ld.Anim.Blink"};
+  // (baked, val, time) or (baked, alphed, val, time)
+  HubFn<void(const std::vector<platform::Value>&)> BakedSwitch{"ld.Anim.BakedSwitch"};
+  // (start, end, turns, time, steps) -> position track
+  HubFn<TrackKeys(platform::Vec2, platform::Vec2, std::optional<double>, std::optional<double>,
+                  std::optional<int>)>
+      Spiral{"ld.Anim.Spiral"};
+};
+
+struct LdClass {
+  // The shared class-support module, loaded once per world; null without one.
+  HubFn<GameModule*()> Require{"ld.Class.Require"};
+};
+
+struct LdDialog {
+  // (on, delayed)
+  HubFn<void(bool, bool)> CharacterPortrait{"ld.Dialog.CharacterPortrait"};
+};
+
+// The sound manager's shortcuts: plain global names of the documents, kept
+// beside the hub's entries rather than among them.
+struct LdSoundShortcuts {
+  // (name, or null/0 to stop all; fade; video sound; loop)
+  HubFn<void(const platform::Value&, std::optional<double>, bool, bool)> SoundSfx{"SoundSfx"};
+  // (name, interval, number from, number to) -> played
+  HubFn<bool(const std::string&, std::optional<double>, std::optional<int>, std::optional<int>)>
+      SoundSfxGame{"SoundSfxGame"};
+  HubFn<void(const std::string&, std::optional<double>)> SoundSfxStop{"SoundSfxStop"};
+  // (name, 1 pause / 0 resume)
+  HubFn<void(const std::string&, int)> SoundSfxPause{"SoundSfxPause"};
+  HubFn<bool(const std::string&)> SoundIsPlaying{"SoundIsPlaying"};
+  HubFn<bool(const std::string&, std::optional<double>)> SoundSfxTick{"SoundSfxTick"};
+  HubFn<void(const platform::Value&, std::optional<double>)> SoundVid{"SoundVid"};
+  // (name, mode: absent exclusive, 1 join, 0 leave, -1 swap; prg_true; prg_false)
+  HubFn<void(const platform::Value&, std::optional<int>, const platform::Value&,
+             const platform::Value&)>
+      SoundEnv{"SoundEnv"};
+  HubFn<void(const platform::Value&)> SoundEnvHide{"SoundEnvHide"};
+  // (name, owners, prg_true, prg_false)
+  HubFn<void(const std::string&, const platform::Value&, const platform::Value&,
+             const platform::Value&)>
+      SoundEnvInit{"SoundEnvInit"};
+  HubFn<void(const platform::Value&, std::optional<double>)> SoundVoice{"SoundVoice"};
+  // (name, or null/0 to stop all; looped)
+  HubFn<void(const platform::Value&, bool)> SoundTheme{"SoundTheme"};
+  // (null/true on, anything else off) -> true
+  HubFn<bool(const platform::Value&)> SoundHoTheme{"SoundHoTheme"};
+  HubFn<bool(const platform::Value&)> SoundMgTheme{"SoundMgTheme"};
+};
+
+struct Ld {
+  LdTable Table;
+  LdString String;
+  LdMath Math;
+  LdQuick Quick;
+  LdAnim Anim;
+  LdClass Class;
+  LdDialog Dialog;
+  LdSoundShortcuts sound;
+
+  // (object, function, end callback, sound name)
+  HubFn<void(const std::string&, const std::string&, EndFn, std::optional<std::string>)> AnimPlay{
+      "ld.AnimPlay"};
+  HubFn<void(const std::string&, EndFn, std::optional<std::string>, std::optional<int>)>
+      AnimReverse{"ld.AnimReverse"};
+  // (widget ids or a preset name, visible, fast)
+  HubFn<void(const platform::Value&, const platform::Value&, bool)> SetWidgetsVisible{
+      "ld.SetWidgetsVisible"};
+  // (name or absent for a generated one, seconds, end function, locked)
+  HubFn<void(std::optional<std::string>, const platform::Value&, EndFn, bool)> StartTimer{
+      "ld.StartTimer"};
+  HubFn<void(int)> ShCur{"ld.ShCur"};
+  HubFn<void(int)> SetCursor{"ld.SetCursor"};
+  // (1 take, 0 release) -> false only when 1 finds the lock taken
+  HubFn<bool(const platform::Value&)> Lock{"ld.Lock"};
+  HubFn<void(const std::string&, int)> LockCustom{"ld.LockCustom"};
+  // Trailing nulls count as absent.
+  HubFn<void(const std::vector<platform::Value>&)> LogTrace{"ld.LogTrace"};
+  HubFn<std::string(const platform::Value&, const std::string&)> TableString{"ld.TableString"};
+
+  HubFn<platform::Value(const platform::Value&)> TableCopy{"ld.TableCopy"};
+  HubFn<TableEqualsResult(const platform::Value&, const platform::Value&)> TableEquals{
+      "ld.TableEquals"};
+  HubFn<platform::Value(const platform::Value&, const platform::Value&, bool)> TableContains{
+      "ld.TableContains"};
+  HubFn<platform::Value(const platform::Value&)> TableShuffle{"ld.TableShuffle"};
+  HubFn<double(const platform::Value&)> TableSum{"ld.TableSum"};
+  HubFn<int(const platform::Value&)> TableValuesCount{"ld.TableValuesCount"};
+  HubFn<int(const platform::Value&, bool, std::optional<int>)> TableCount{"ld.TableCount"};
+  HubFn<std::vector<std::string>(const std::string&, std::optional<std::string>)> StringDivide{
+      "ld.StringDivide"};
+  HubFn<std::optional<long long>(const platform::Value&)> NumberFromString{"ld.NumberFromString"};
+
+  // (a name or a list; count flag) -> with the flag the number met, else 1 when all are met, 0
+  // otherwise
+  HubFn<int(const platform::Value&, bool)> CheckRequirements{"ld.CheckRequirements"};
+  HubFn<bool(const platform::Value&)> CheckRequirementsLast{"ld.CheckRequirementsLast"};
+  // (name, kind, parent, parameters)
+  HubFn<void(const std::string&, const std::string&, const std::string&, const platform::Value&)>
+      ObjCreate{"ld.ObjCreate"};
+  // (source, new name, kind default "spr", parent)
+  HubFn<void(const std::string&, const std::string&, std::optional<std::string>,
+             std::optional<std::string>)>
+      CopyObj{"ld.CopyObj"};
+  // (source, count n or {rows, columns}, step or null)
+  HubFn<void(const std::string&, const platform::Value&, const platform::Value&)> CopyStruct{
+      "ld.CopyStruct"};
+  HubFn<std::optional<bool>()> IsLdCheater{"ld.IsLdCheater"};
+  HubFn<bool(const std::string&, const std::string&)> ObjIntersectCheck{"ld.ObjIntersectCheck"};
+  // (dragged, target zone, in-zone flag, parent)
+  HubFn<bool(const std::string&, const std::string&, std::optional<bool>,
+             std::optional<std::string>)>
+      ApplyCheck{"ld.ApplyCheck"};
+
+  HubFn<void()> PlayGetSound{"ld.PlayGetSound"};
+  // (object, keep it shown at the end, alpha keys [[time, kind, alpha], ...] or null)
+  HubFn<void(const std::string&, bool, const platform::Value&)> FxAnmObj{"ld.FxAnmObj"};
+
+  // Kept by AnimPlay: the animations whose end is being reported; absent
+  // until the first end.
+  std::optional<std::vector<PlayedAnim>> LastAnimPlayed;
+};
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #include "game/shared/profile/profile_record.h"
 
+#include <limits>
+
 #include <fmt/format.h>
+
+#include "game/shared/profile/field_reader.h"
 
 namespace game {
 
@@ -8,119 +12,219 @@ using platform::Value;
 
 namespace {
 
-// Takes a known field out of `rest`, so what remains is what we do not know.
-Value Take(Value& rest, const char* key) {
-  if (!rest.is_object()) return nullptr;
-  auto it = rest.find(key);
-  if (it == rest.end()) return nullptr;
-  Value v = std::move(*it);
-  rest.erase(it);
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+ProjectRecord ProjectFromValue(const Value& v, platform::Log& log) {
+  FieldReader in(v, "project", log);
+  ProjectRecord p;
+  p.name = in.Text("name").value_or("");
+  p.version = in.Text("version").value_or("");
+  p.extra = std::move(in).Rest();
+  return p;
+}
+
+Value ProjectToValue(const ProjectRecord& p) {
+  Value v = p.extra.is_object() ? p.extra : Value::object();
+  v["name"] = p.name;
+  v["version"] = p.version;
   return v;
 }
 
-int TakeFlag(Value& rest, const char* key, int fallback, platform::Log& log) {
-  Value v = Take(rest, key);
-  if (v.is_null()) return fallback;
-  if (v.is_number_integer() && (v.get<long long>() == 0 || v.get<long long>() == 1)) return v.get<int>();
-  if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
-  log.Write(fmt::format("profile record: '{}' is not 0 or 1, taken as {}", key, fallback));
-  return fallback;
-}
-
-ProgressEntry EntryFromValue(const Value& v, platform::Log& log) {
-  ProgressEntry e;
-  if (!v.is_object()) return e;
-  Value rest = v;
-  e.done = TakeFlag(rest, "done", 0, log);
-  e.start = TakeFlag(rest, "start", 0, log);
-  e.extra = std::move(rest);
-  return e;
-}
-
-Value EntryToValue(const ProgressEntry& e) {
-  Value v = e.extra.is_object() ? e.extra : Value::object();
-  v["done"] = e.done;
-  v["start"] = e.start;
-  return v;
-}
-
-ProgressCommon CommonFromValue(const Value& v, platform::Log& log) {
-  ProgressCommon c;
-  if (!v.is_object()) return c;
-  Value rest = v;
-  if (Value x = Take(rest, "gamestart"); x.is_boolean()) c.gamestart = x.get<bool>();
-  if (Value x = Take(rest, "gamewin"); x.is_boolean()) c.gamewin = x.get<bool>();
-  if (Value x = Take(rest, "chapter"); x.is_string()) c.chapter = x.get<std::string>();
-  if (Value x = Take(rest, "currentroom"); x.is_string()) c.currentroom = x.get<std::string>();
-  if (Value x = Take(rest, "hinttimer"); x.is_number()) {
-    const double t = x.get<double>();
-    if (t >= 0.0 && t <= 1.0) c.hinttimer = t;
-    else log.Write("profile record: 'hinttimer' out of 0..1, taken as 0");
-  }
-  c.extra = std::move(rest);
+GamemodeCustom CustomFromValue(const Value& v, platform::Log& log) {
+  FieldReader in(v, "gamemode_custom", log);
+  GamemodeCustom c;
+  for (auto [key, field] : {std::pair{"skip", &c.skip},
+                            {"hint", &c.hint},
+                            {"cursor", &c.cursor},
+                            {"plus_inv", &c.plus_inv},
+                            {"sparkle_area", &c.sparkle_area},
+                            {"tutorial", &c.tutorial},
+                            {"tasks", &c.tasks},
+                            {"text", &c.text}})
+    *field = in.Bool(key).value_or(true);
+  // The custom dialog's sliders give 15 to 90 s.
+  c.hint_value = in.Real("hint_value", 15.0, 90.0).value_or(60.0);
+  c.skip_value = in.Real("skip_value", 15.0, 90.0).value_or(60.0);
+  c.extra = std::move(in).Rest();
   return c;
 }
 
-Value CommonToValue(const ProgressCommon& c) {
+Value CustomToValue(const GamemodeCustom& c) {
   Value v = c.extra.is_object() ? c.extra : Value::object();
-  v["gamestart"] = c.gamestart;
-  v["gamewin"] = c.gamewin;
-  v["chapter"] = c.chapter;
-  if (c.currentroom) v["currentroom"] = *c.currentroom;
-  else v.erase("currentroom");
-  v["hinttimer"] = c.hinttimer;
+  v["skip"] = c.skip;
+  v["hint"] = c.hint;
+  v["cursor"] = c.cursor;
+  v["plus_inv"] = c.plus_inv;
+  v["sparkle_area"] = c.sparkle_area;
+  v["tutorial"] = c.tutorial;
+  v["tasks"] = c.tasks;
+  v["text"] = c.text;
+  v["hint_value"] = c.hint_value;
+  v["skip_value"] = c.skip_value;
   return v;
 }
 
-// Event names are a kind, an underscore and a name; anything else in a set is
-// set-level state kept as it is.
-bool LooksLikeEvent(const std::string& key, const Value& v) {
-  return v.is_object() && key.find('_') != std::string::npos && key != "mysteryroom";
+std::optional<ExpeditionRecord> ExpeditionFromValue(std::optional<Value> v, platform::Log& log) {
+  if (!v) return std::nullopt;
+  FieldReader in(*v, "expedition", log);
+  ExpeditionRecord e;
+  e.current_page = in.Int("current_page", 1, 8).value_or(1);
+  e.extra = std::move(in).Rest();
+  return e;
 }
 
-ProgressSet SetFromValue(const Value& v, platform::Log& log) {
-  ProgressSet s;
-  if (!v.is_object()) return s;
-  for (auto it = v.begin(); it != v.end(); ++it) {
-    if (it.key() == "common") s.common = CommonFromValue(it.value(), log);
-    else if (LooksLikeEvent(it.key(), it.value())) s.events.emplace(it.key(), EntryFromValue(it.value(), log));
-    else s.extra[it.key()] = it.value();
+Value ExpeditionToValue(const ExpeditionRecord& e) {
+  Value v = e.extra.is_object() ? e.extra : Value::object();
+  v["current_page"] = e.current_page;
+  return v;
+}
+
+// A map of one kind of value; entries of another kind are dropped with a trace.
+template <typename T, typename Check>
+std::optional<NameMap<T>> MapFromValue(FieldReader& in, const char* key, Check check) {
+  std::optional<Value> v = in.Record(key);
+  if (!v) return std::nullopt;
+  NameMap<T> out;
+  for (auto it = v->begin(); it != v->end(); ++it) {
+    if (std::optional<T> item = check(it.value()))
+      out.emplace(it.key(), std::move(*item));
+    else
+      in.Damaged(fmt::format("{}.{}", key, it.key()), "has the wrong kind");
   }
-  return s;
+  return out;
 }
 
-Value SetToValue(const ProgressSet& s) {
-  Value v = s.extra.is_object() ? s.extra : Value::object();
-  v["common"] = CommonToValue(s.common);
-  for (const auto& [name, e] : s.events) v[name] = EntryToValue(e);
-  return v;
+std::optional<int> AnyInt(const Value& v) {
+  if (IntegerIn(v, kIntMin, kIntMax)) return static_cast<int>(v.get<long long>());
+  return std::nullopt;
+}
+
+// {done: true}
+std::optional<bool> PartDone(const Value& v) {
+  if (!v.is_object()) return std::nullopt;
+  auto it = v.find("done");
+  if (it == v.end() || !it->is_boolean()) return std::nullopt;
+  return it->get<bool>();
+}
+
+std::optional<NameMap<std::string>> RoomTexts(const Value& v) {
+  if (!v.is_object()) return std::nullopt;
+  NameMap<std::string> out;
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    if (!it.value().is_string()) return std::nullopt;
+    out.emplace(it.key(), it.value().get<std::string>());
+  }
+  return out;
+}
+
+// A room name or false.
+std::optional<Value> RoomOrFalse(FieldReader& in, const char* key) {
+  std::optional<Value> v = in.Any(key);
+  if (!v) return std::nullopt;
+  if (v->is_string() || (v->is_boolean() && !v->get<bool>())) return v;
+  in.Damaged(key, "is neither a text nor false");
+  return std::nullopt;
+}
+
+void ReadProgress(FieldReader& in, ProfileRecord& r, platform::Log& log) {
+  std::optional<Value> progress = in.Record("progress");
+  if (!progress) return;
+  for (auto it = progress->begin(); it != progress->end(); ++it) {
+    if (it.value().is_object())
+      r.progress.emplace(it.key(), ProgressSetFromValue(it.value(), log));
+    else
+      in.Damaged("progress." + it.key(), "is not a progress set");
+  }
 }
 
 }  // namespace
 
 ProfileRecord ProfileRecordFromValue(const Value& v, platform::Log& log) {
+  FieldReader in(v, "profile", log);
   ProfileRecord r;
-  if (!v.is_object()) return r;
-  Value rest = v;
-  if (Value x = Take(rest, "gamemode"); x.is_number_integer()) {
-    const int m = x.get<int>();
-    if (m >= 0 && m <= 3) r.gamemode = m;
-    else log.Write(fmt::format("profile record: gamemode {} out of 0..3, taken as 0", m));
-  }
-  if (Value x = Take(rest, "currentprogress"); x.is_string()) r.currentprogress = x.get<std::string>();
-  if (Value x = Take(rest, "progress"); x.is_object())
-    for (auto it = x.begin(); it != x.end(); ++it) r.progress.emplace(it.key(), SetFromValue(it.value(), log));
-  r.extra = std::move(rest);
+  if (std::optional<Value> p = in.Record("project")) r.project = ProjectFromValue(*p, log);
+  r.gamemode = in.Int("gamemode", 0, 3).value_or(0);
+  r.gamemode_custom = CustomFromValue(in.Record("gamemode_custom").value_or(Value()), log);
+  r.inventory_autohide = in.Bool("inventory_autohide").value_or(false);
+  r.currentprogress = in.Text("currentprogress").value_or("std");
+  ReadProgress(in, r, log);
+  r.task_current = in.Text("task_current").value_or("none");
+  r.tutorial = in.Record("tutorial");
+  r.achievements = in.Record("achievements");
+  r.collectibles2 = in.Record("collectibles2");
+  r.collect = in.Record("collect");
+  r.investigation = in.Int("investigation", kIntMin, kIntMax).value_or(1);
+  r.level1_progress_count = in.Int("level1_progress_count", kIntMin, kIntMax).value_or(0);
+  r.level2_progress_count = in.Int("level2_progress_count", kIntMin, kIntMax).value_or(0);
+  r.level3_progress_count = in.Int("level3_progress_count", kIntMin, kIntMax).value_or(0);
+  r.levelext_progress_count = in.Int("levelext_progress_count", kIntMin, kIntMax).value_or(0);
+  r.bonusunlock = in.Bool("bonusunlock");
+  r.secretunlock = in.Bool("secretunlock");
+  r.expedition = ExpeditionFromValue(in.Record("expedition"), log);
+  r.strategy_guide_page = in.Int("strategy_guide_page", -1, kIntMax);
+  r.bbt = MapFromValue<int>(in, "bbt", AnyInt);
+  r.wrongapply = MapFromValue<int>(in, "wrongapply", AnyInt);
+  r.hint_counter = in.Int("hint_counter", 0, kIntMax);
+  r.complete_all_progress = MapFromValue<bool>(in, "complete_all_progress", PartDone);
+  r.complete_all_progress_send_event = in.Bool("complete_all_progress_send_event");
+  r.moregameIsOpen = in.Bool("moregameIsOpen");
+  r.game_door = in.Bool("game_door");
+  r.bot = in.Record("bot");
+  r.minibackpostfix = MapFromValue<NameMap<std::string>>(in, "minibackpostfix", RoomTexts);
+  r.MOD_MASTERSCR_GOTO_ROOM = RoomOrFalse(in, "MOD_MASTERSCR_GOTO_ROOM");
+  r.is_scr = in.Bool("is_scr");
+  r.extra = std::move(in).Rest();
   return r;
 }
 
 Value ProfileRecordToValue(const ProfileRecord& r) {
   Value v = r.extra.is_object() ? r.extra : Value::object();
+  if (r.project)
+    v["project"] = ProjectToValue(*r.project);
+  else
+    v.erase("project");
   v["gamemode"] = r.gamemode;
+  v["gamemode_custom"] = CustomToValue(r.gamemode_custom);
+  v["inventory_autohide"] = r.inventory_autohide;
   v["currentprogress"] = r.currentprogress;
   Value progress = Value::object();
-  for (const auto& [type, set] : r.progress) progress[type] = SetToValue(set);
+  for (const auto& [type, set] : r.progress) progress[type] = ProgressSetToValue(set);
   v["progress"] = std::move(progress);
+  v["task_current"] = r.task_current;
+  PutOptional(v, "tutorial", r.tutorial);
+  PutOptional(v, "achievements", r.achievements);
+  PutOptional(v, "collectibles2", r.collectibles2);
+  PutOptional(v, "collect", r.collect);
+  v["investigation"] = r.investigation;
+  v["level1_progress_count"] = r.level1_progress_count;
+  v["level2_progress_count"] = r.level2_progress_count;
+  v["level3_progress_count"] = r.level3_progress_count;
+  v["levelext_progress_count"] = r.levelext_progress_count;
+  PutOptional(v, "bonusunlock", r.bonusunlock);
+  PutOptional(v, "secretunlock", r.secretunlock);
+  if (r.expedition)
+    v["expedition"] = ExpeditionToValue(*r.expedition);
+  else
+    v.erase("expedition");
+  PutOptional(v, "strategy_guide_page", r.strategy_guide_page);
+  PutOptional(v, "bbt", r.bbt);
+  PutOptional(v, "wrongapply", r.wrongapply);
+  PutOptional(v, "hint_counter", r.hint_counter);
+  if (r.complete_all_progress) {
+    Value parts = Value::object();
+    for (const auto& [part, done] : *r.complete_all_progress) parts[part] = {{"done", done}};
+    v["complete_all_progress"] = std::move(parts);
+  } else {
+    v.erase("complete_all_progress");
+  }
+  PutOptional(v, "complete_all_progress_send_event", r.complete_all_progress_send_event);
+  PutOptional(v, "moregameIsOpen", r.moregameIsOpen);
+  PutOptional(v, "game_door", r.game_door);
+  PutOptional(v, "bot", r.bot);
+  PutOptional(v, "minibackpostfix", r.minibackpostfix);
+  PutOptional(v, "MOD_MASTERSCR_GOTO_ROOM", r.MOD_MASTERSCR_GOTO_ROOM);
+  PutOptional(v, "is_scr", r.is_scr);
   return v;
 }
 

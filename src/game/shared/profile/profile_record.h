@@ -1,7 +1,8 @@
 #pragma once
 // The saved record of one player profile, typed with the game's field names.
 // Fields this version does not know are kept in `extra` and written back, so
-// a newer save is never truncated.
+// a newer save is never truncated. Optional fields are absent until their
+// writer first needs them.
 #include <map>
 #include <optional>
 #include <string>
@@ -11,10 +12,22 @@
 
 namespace game {
 
+template <typename T>
+using NameMap = std::map<std::string, T, std::less<>>;
+
 struct ProgressEntry {
   int done = 0;
   int start = 0;
-  // Everything else of the entry (skiptimer, found, unmark, a scene's own state...).
+  std::optional<double> skiptimer;     // 0..1
+  std::optional<double> time_passing;  // seconds
+  std::optional<bool> hint_clk;
+  std::optional<bool> skip_clk;
+  std::optional<int> difficulty;          // 0 or 1
+  std::optional<platform::Value> found;   // list
+  std::optional<platform::Value> unmark;  // map
+  std::optional<bool> use_object;
+  std::optional<platform::Value> anm_map;  // map
+  // State a scene keeps for itself (value, state, stage...).
   platform::Value extra = platform::Value::object();
 };
 
@@ -23,22 +36,80 @@ struct ProgressCommon {
   bool gamewin = false;
   std::string chapter = "level";
   std::optional<std::string> currentroom;
-  double hinttimer = 0.0;
+  double hinttimer = 0.0;  // 0..1
   platform::Value extra = platform::Value::object();
 };
 
 struct ProgressSet {
   ProgressCommon common;
-  std::map<std::string, ProgressEntry, std::less<>> events;
-  // Set-level keys that are not events ("mysteryroom", "hint_clk").
+  NameMap<ProgressEntry> events;
+  // The replay set's carousel state and its set-level hint flag.
+  std::optional<platform::Value> mysteryroom;
+  std::optional<bool> hint_clk;
+  platform::Value extra = platform::Value::object();
+};
+
+struct ProjectRecord {
+  std::string name;
+  std::string version;
+  platform::Value extra = platform::Value::object();
+};
+
+struct GamemodeCustom {
+  bool skip = true;
+  bool hint = true;
+  bool cursor = true;
+  bool plus_inv = true;
+  bool sparkle_area = true;
+  bool tutorial = true;
+  bool tasks = true;
+  bool text = true;
+  double hint_value = 60.0;  // seconds
+  double skip_value = 60.0;
+  platform::Value extra = platform::Value::object();
+};
+
+struct ExpeditionRecord {
+  int current_page = 1;  // 1..8
   platform::Value extra = platform::Value::object();
 };
 
 struct ProfileRecord {
-  int gamemode = 0;
-  std::map<std::string, ProgressSet, std::less<>> progress;
+  std::optional<ProjectRecord> project;
+  int gamemode = 0;  // 0 casual, 1 advanced, 2 hardcore, 3 custom
+  GamemodeCustom gamemode_custom;
+  bool inventory_autohide = false;
   std::string currentprogress = "std";
-  // Every other field, typed later by its owner.
+  NameMap<ProgressSet> progress;
+  std::string task_current = "none";
+  std::optional<platform::Value> tutorial;       // {done, start, state}
+  std::optional<platform::Value> achievements;   // flags and counters
+  std::optional<platform::Value> collectibles2;  // {count, get_collect2_obj_N: {done}}
+  std::optional<platform::Value> collect;        // {objects_name: [...]}
+  int investigation = 1;
+  int level1_progress_count = 0;
+  int level2_progress_count = 0;
+  int level3_progress_count = 0;
+  int levelext_progress_count = 0;
+  std::optional<bool> bonusunlock;
+  std::optional<bool> secretunlock;
+  std::optional<ExpeditionRecord> expedition;
+  std::optional<int> strategy_guide_page;  // -1 is the contents
+  std::optional<NameMap<int>> bbt;
+  std::optional<NameMap<int>> wrongapply;
+  std::optional<int> hint_counter;
+  // Part name -> done.
+  std::optional<NameMap<bool>> complete_all_progress;
+  std::optional<bool> complete_all_progress_send_event;
+  std::optional<bool> moregameIsOpen;
+  std::optional<bool> game_door;
+  std::optional<platform::Value> bot;
+  // Progress type -> room -> thumbnail suffix.
+  std::optional<NameMap<NameMap<std::string>>> minibackpostfix;
+  // A room name, or false.
+  std::optional<platform::Value> MOD_MASTERSCR_GOTO_ROOM;
+  std::optional<bool> is_scr;
+  // Every other field.
   platform::Value extra = platform::Value::object();
 };
 
@@ -46,5 +117,8 @@ struct ProfileRecord {
 // their defaults with a trace line, never trusted.
 ProfileRecord ProfileRecordFromValue(const platform::Value& v, platform::Log& log);
 platform::Value ProfileRecordToValue(const ProfileRecord& r);
+
+ProgressSet ProgressSetFromValue(const platform::Value& v, platform::Log& log);
+platform::Value ProgressSetToValue(const ProgressSet& s);
 
 }  // namespace game

@@ -1,0 +1,90 @@
+#include "game/levels/common/common_impl.h"
+
+#include "game/levels/common/services_records.h"
+#include "game/shared/common/cheat_build.h"
+#include "game/shared/world.h"
+
+namespace game {
+
+void CommonImplModule::Loaded() {
+  World& w = world();
+  cursors_ = std::make_unique<CursorControl>(w);
+  analytics_ = std::make_unique<ProgressAnalytics>(w, port_);
+  events_ = std::make_unique<ProgressEvents>(w, *analytics_);
+  record_hooks_ = std::make_unique<RecordHooks>(w);
+  port_helpers_ = std::make_unique<PortHelpers>(w);
+
+  CommonImpl& hub = w.hubs().common_impl;
+  hub.IsSubscribersIncluded = [this] { return IsSubscribersIncluded(); };
+  hub.SetEventDone = [this](const std::string& e) { events_->SetEventDone(e); };
+  hub.IsEventDone = [this](const std::string& e) { return events_->IsEventDone(e); };
+  hub.IsParentEventsDone = [this](const std::string& e) { return events_->IsParentEventsDone(e); };
+  hub.SetEventStart = [this](const std::string& e) { events_->SetEventStart(e); };
+  hub.IsEventStart = [this](const std::string& e) { return events_->IsEventStart(e); };
+  hub.SetCursor = [this](int id) { cursors_->SetCursor(id); };
+  hub.SetCursorVisible = [this](bool visible) { cursors_->SetCursorVisible(visible); };
+  hub.ProgressReset = [this](const std::string& prg, const std::optional<ProgressCommon>& save) {
+    record_hooks_->ProgressReset(prg, save);
+  };
+  hub.ProfileInit = [this] { record_hooks_->ProfileInit(); };
+}
+
+void CommonImplModule::Init() {
+  World& w = world();
+  state_.is_in_map = 0;
+  cursors_->LoadStandardCursors();
+  ServicesRecords::InitAll(w.record(), w.platform());
+  RegisterCheaterKeys();
+  state_.subscribers_included = true;
+  w.record().investigation = 1;
+  state_.animtime = 0.3;
+  state_.note_origin_x = 0.0;
+  state_.note_origin_y = 0.0;
+  state_.show_hint = platform::Value::object();
+  state_.loupe_forced_drop = false;
+  state_.loupe_point_anim = false;
+  hint_ = HintTable{};
+  audio_.save_all_env.clear();
+  PublishAliases();
+  AdaptDialogsToDevice();
+  audio_.Reset();
+  port_.Build();
+}
+
+// The chapter jumps destroy story progress: developer builds only.
+void CommonImplModule::RegisterCheaterKeys() {
+  if (!IsCheatBuild(world().platform())) return;
+  CommonCore& common = world().hubs().common;
+  common.SetCheaterKeyF(1, "level1", std::nullopt, std::nullopt);
+  common.SetCheaterKeyF(2, "level2", std::nullopt, std::nullopt);
+  common.SetCheaterKeyF(3, "level3", std::nullopt, std::nullopt);
+  common.SetCheaterKeyF(4, "levelext", std::nullopt, std::nullopt);
+}
+
+void CommonImplModule::PublishAliases() {
+  port_helpers_->Publish();
+  Hubs& hubs = world().hubs();
+  Cmn& cmn = hubs.cmn;
+  cmn.LogEvents_IsAllProgressDone = hubs.port.IsAllProgressDone.Get();
+  cmn.SetEventDone = hubs.common_impl.SetEventDone.Get();
+  cmn.IsEventDone = hubs.common_impl.IsEventDone.Get();
+  cmn.IsParentEventsDone = hubs.common_impl.IsParentEventsDone.Get();
+  cmn.SetEventStart = hubs.common_impl.SetEventStart.Get();
+  cmn.IsEventStart = hubs.common_impl.IsEventStart.Get();
+  cmn.SetCursor = hubs.common_impl.SetCursor.Get();
+}
+
+void CommonImplModule::AdaptDialogsToDevice() {
+  platform::Platform& platform = world().platform();
+  const std::string& name = platform.device().PlatformName();
+  if (name != "ios" && name != "android") return;
+  platform::SceneGraph& scene = platform.scene();
+  for (const char* control :
+       {"dialog_options_fullscreen", "dialog_options_widescreen", "dialog_options_cursor"}) {
+    scene.SetNum(control, platform::Num::visible, 0.0);
+    scene.SetNum(control, platform::Num::active, 0.0);
+  }
+  scene.SetNum("spr_dialog_addprofile", platform::Num::pos_y, name == "ios" ? -200.0 : -120.0);
+}
+
+}  // namespace game

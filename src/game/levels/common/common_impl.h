@@ -1,0 +1,53 @@
+#pragma once
+// `common_impl`: the rules layer and the services layer. Loaded afresh at
+// every start of the framework; its Init prepares the layer's state, loads
+// the cursors, makes the hint table and publishes the shared aliases on `cmn`.
+#include "game/levels/common/audio_state.h"
+#include "game/levels/common/cursor_control.h"
+#include "game/levels/common/hint_table.h"
+#include "game/levels/common/port/port_helpers.h"
+#include "game/levels/common/progress_analytics.h"
+#include "game/levels/common/progress_events.h"
+#include "game/levels/common/record_hooks.h"
+#include "game/levels/common/rules_state.h"
+#include "game/levels/common/walkthrough_lists.h"
+#include "game/shared/protocols.h"
+
+namespace game {
+
+class CommonImplModule : public ServiceModule {
+ public:
+  CommonImplModule() : ServiceModule("common_impl") {}
+
+  void Init() override;
+  bool IsSubscribersIncluded() const { return state_.subscribers_included; }
+
+  RulesState& state() { return state_; }
+  AudioState& audio() { return audio_; }
+  HintTable& hint() { return hint_; }
+  // The walkthrough analytics lists (`port` of `common_impl`).
+  WalkthroughLists& port() { return port_; }
+  CursorControl& cursors() { return *cursors_; }
+  ProgressEvents& events() { return *events_; }
+  RecordHooks& record_hooks() { return *record_hooks_; }
+
+ protected:
+  void Loaded() override;
+
+ private:
+  void RegisterCheaterKeys();
+  void PublishAliases();
+  void AdaptDialogsToDevice();
+
+  RulesState state_;
+  AudioState audio_;
+  HintTable hint_;
+  WalkthroughLists port_;
+  std::unique_ptr<CursorControl> cursors_;
+  std::unique_ptr<ProgressAnalytics> analytics_;
+  std::unique_ptr<ProgressEvents> events_;
+  std::unique_ptr<RecordHooks> record_hooks_;
+  std::unique_ptr<PortHelpers> port_helpers_;
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/levels/common/cursor_control.h"
+
+#include <string>
+
+#include "game/shared/world.h"
+
+namespace game {
+
+void CursorControl::LoadStandardCursors() {
+  for (const Row& row : kTable)
+    world_.hubs().common.CursorLoad(std::string(row.name), std::string(row.path),
+                                    row.system_cursor);
+  last_ = IdOf("CURSOR_DEFAULT");
+}
+
+int CursorControl::IdOf(std::string_view name) const {
+  const auto& ids = world_.hubs().cmn.cursors;
+  if (auto it = ids.find(name); it != ids.end()) return it->second;
+  for (std::size_t i = 0; i < kTable.size(); ++i)
+    if (kTable[i].name == name) return static_cast<int>(i);
+  return 0;
+}
+
+bool CursorControl::ModeAllowsCursors() const {
+  const ProfileRecord& record = world_.record();
+  if (record.gamemode == 2) return false;
+  return !(record.gamemode == 3 && !record.gamemode_custom.cursor);
+}
+
+void CursorControl::Show(int id) { world_.platform().cursors().Set(id); }
+
+void CursorControl::SetCursor(int id) {
+  last_ = id;
+  if (!visible_)
+    Show(IdOf("CURSOR_NULL"));
+  else if (ModeAllowsCursors())
+    Show(id);
+}
+
+void CursorControl::SetCursorVisible(bool visible) {
+  if (visible && !visible_) Show(last_);
+  if (!visible) Show(IdOf("CURSOR_NULL"));
+  visible_ = visible;
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/levels/common/ld_impl/ld_impl.h"
+
+#include "game/levels/common/ld_impl/string_helpers.h"
+#include "game/shared/world.h"
+
+namespace game {
+
+LdImpl::Parts::Parts(World& world)
+    : neighbours(world),
+      lock(world, neighbours),
+      copy(world),
+      timers(world),
+      cursor(world),
+      hooks(world),
+      structs(world),
+      requirements(world, neighbours),
+      gates(world, neighbours, requirements),
+      portrait(world, neighbours),
+      facade(world, neighbours),
+      anim(world, neighbours),
+      alpha(world),
+      themes(world, sounds),
+      effects(world, sounds, themes),
+      env(world, sounds),
+      vanish(world) {}
+
+LdImpl::LdImpl() : ServiceModule(kName) {}
+
+LdImpl::~LdImpl() = default;
+
+// The lock, the hook table and the sound records start afresh with every
+// module world, as the module is loaded anew at every start.
+void LdImpl::Loaded() { parts_ = std::make_unique<Parts>(world()); }
+
+std::string LdImpl::StringUpperFirst(const std::string& text) { return toolkit::UpperFirst(text); }
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#pragma once
+// The level-design toolkit module `ld_impl`: a thin module that holds one
+// component per concern and publishes them on the hub `ld` at Init. The
+// operations that are not on the hub are reached on this module.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/levels/common/ld_impl/anim_alpha_effects.h"
+#include "game/levels/common/ld_impl/anim_core.h"
+#include "game/levels/common/ld_impl/character_portrait.h"
+#include "game/levels/common/ld_impl/cursor_rule.h"
+#include "game/levels/common/ld_impl/facade_ops.h"
+#include "game/levels/common/ld_impl/gates.h"
+#include "game/levels/common/ld_impl/lock_and_trace.h"
+#include "game/levels/common/ld_impl/neighbours.h"
+#include "game/levels/common/ld_impl/object_copy.h"
+#include "game/levels/common/ld_impl/requirements.h"
+#include "game/levels/common/ld_impl/sound_effects.h"
+#include "game/levels/common/ld_impl/sound_env.h"
+#include "game/levels/common/ld_impl/sound_records.h"
+#include "game/levels/common/ld_impl/sound_themes.h"
+#include "game/levels/common/ld_impl/struct_copy.h"
+#include "game/levels/common/ld_impl/timers.h"
+#include "game/levels/common/ld_impl/vanish_effect.h"
+#include "game/levels/common/ld_impl/zone_hooks.h"
+#include "game/shared/hubs/ld.h"
+#include "game/shared/protocols.h"
+
+namespace game {
+
+class LdImpl : public ServiceModule {
+ public:
+  static constexpr const char* kName = "ld_impl";
+
+  LdImpl();
+  ~LdImpl() override;
+
+  // Builds the hub `ld` and the sound shortcuts, replacing earlier entries
+  // of the same names.
+  void Init() override;
+
+  // --- operations of the module ------------------------------------------
+  std::optional<std::string> GetCurrentPlace() { return parts_->facade.GetCurrentPlace(); }
+  void ZRMeventAdd(const std::string& event, const std::string& place, std::function<void()> fn) {
+    parts_->hooks.ZRMeventAdd(event, place, std::move(fn));
+  }
+  void ZRMeventRun(const std::string& event, const std::string& place) {
+    parts_->hooks.ZRMeventRun(event, place);
+  }
+  void Gate_MDown(const std::string& gate, const platform::Value& options) {
+    parts_->gates.Gate_MDown(gate, options);
+  }
+  void Gate_MEnter(const std::string& gate, std::optional<int> cursor) {
+    parts_->gates.Gate_MEnter(gate, cursor);
+  }
+  void Gate_MLeave(const std::string& gate, std::optional<int> cursor) {
+    parts_->gates.Gate_MLeave(gate, cursor);
+  }
+  std::optional<bool> ProcessMultiUseAll(const std::string& item,
+                                         std::optional<std::string> current_event) {
+    return parts_->requirements.ProcessMultiUseAll(item, std::move(current_event));
+  }
+  void UseItemWrong(const std::string& item) { parts_->gates.UseItemWrong(item); }
+  std::optional<bool> SoundBackTheme(const platform::Value& play) {
+    return parts_->themes.SoundBackTheme(play);
+  }
+  std::string StringUpperFirst(const std::string& text);
+  int CheckRequirements(const platform::Value& requirements, bool count) {
+    return parts_->requirements.CheckRequirements(requirements, count);
+  }
+  bool CheckRequirementsLast(const platform::Value& requirements) {
+    return parts_->requirements.CheckRequirementsLast(requirements);
+  }
+  // The toolkit lock's own flag.
+  bool LockStateNow() const { return parts_->lock.LockStateNow(); }
+  const std::vector<toolkit::SoundEnv::Binding>& SoundEnvInitList() const {
+    return parts_->env.SoundEnvInitList();
+  }
+
+ protected:
+  void Loaded() override;
+
+ private:
+  struct Parts {
+    explicit Parts(World& world);
+    toolkit::Neighbours neighbours;
+    toolkit::LockAndTrace lock;
+    toolkit::ObjectCopy copy;
+    toolkit::ToolkitTimers timers;
+    toolkit::CursorRule cursor;
+    toolkit::ZoneHooks hooks;
+    toolkit::StructCopy structs;
+    toolkit::Requirements requirements;
+    toolkit::Gates gates;
+    toolkit::CharacterPortrait portrait;
+    toolkit::FacadeOps facade;
+    toolkit::AnimCore anim;
+    toolkit::AnimAlphaEffects alpha;
+    toolkit::SoundRecords sounds;
+    toolkit::SoundThemes themes;
+    toolkit::SoundEffects effects;
+    toolkit::SoundEnv env;
+    toolkit::VanishEffect vanish;
+  };
+
+  void PublishTables(Ld& ld);
+  void PublishMath(Ld& ld);
+  void PublishQuick(Ld& ld);
+  void PublishAnim(Ld& ld);
+  void PublishServices(Ld& ld);
+  void PublishSounds(LdSoundShortcuts& sound);
+
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace game

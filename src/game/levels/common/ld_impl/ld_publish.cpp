@@ -1,0 +1,213 @@
+// Init of `ld_impl`: puts every toolkit operation on the hub `ld`. The
+// entries capture this module's components; a new world builds new hubs, so
+// no entry ever reaches into an ended world.
+#include "game/levels/common/ld_impl/geometry.h"
+#include "game/levels/common/ld_impl/ld_impl.h"
+#include "game/levels/common/ld_impl/math.h"
+#include "game/levels/common/ld_impl/string_helpers.h"
+#include "game/levels/common/ld_impl/table_helpers.h"
+#include "game/levels/common/ld_impl/value_text.h"
+#include "game/shared/world.h"
+
+namespace game {
+
+namespace {
+
+using platform::Value;
+
+}  // namespace
+
+void LdImpl::Init() {
+  Ld& ld = world().hubs().ld;
+  PublishTables(ld);
+  PublishMath(ld);
+  PublishQuick(ld);
+  PublishAnim(ld);
+  PublishServices(ld);
+  PublishSounds(ld.sound);
+}
+
+void LdImpl::PublishTables(Ld& ld) {
+  Parts* p = parts_.get();
+  Ld* hub = &ld;
+  const toolkit::TraceFn trace = [hub](const std::vector<Value>& values) { hub->LogTrace(values); };
+  LdTable& t = ld.Table;
+  t.Iterate2d = toolkit::Iterate2d;
+  t.Reverse = toolkit::Reverse;
+  t.Contains = toolkit::Contains;
+  t.Equals = [trace](const Value& a, const Value& b) { return toolkit::Equals(a, b, trace); };
+  t.Shuffle = [this](const Value& list) {
+    return toolkit::Shuffle(list, world().platform().random());
+  };
+  t.Sum = toolkit::Sum;
+  t.Copy = [](const Value& v) { return v; };
+  t.ValuesCount = toolkit::ValuesCount;
+  t.Count = toolkit::Count;
+  t.Chain = [trace](const Value& n) { return toolkit::Chain(n, trace); };
+  t.Action = toolkit::Action;
+  t.CellExist = toolkit::CellExist;
+  t.Transpose = [trace](const Value& grid) { return toolkit::Transpose(grid, trace); };
+
+  LdString& s = ld.String;
+  s.Divide = toolkit::Divide;
+  s.Prefix = toolkit::Prefix;
+  s.Postfix = toolkit::Postfix;
+  s.UpperFirst = toolkit::UpperFirst;
+  s.Getnumber = toolkit::Getnumber;
+
+  ld.TableCopy = t.Copy.Get();
+  ld.TableEquals = t.Equals.Get();
+  ld.TableContains = t.Contains.Get();
+  ld.TableShuffle = t.Shuffle.Get();
+  ld.TableSum = t.Sum.Get();
+  ld.TableValuesCount = t.ValuesCount.Get();
+  ld.TableCount = t.Count.Get();
+  ld.StringDivide = s.Divide.Get();
+  ld.NumberFromString = s.Getnumber.Get();
+  ld.TableString = toolkit::TableString;
+  ld.LogTrace = [p](const std::vector<Value>& values) { p->lock.LogTrace(values); };
+}
+
+void LdImpl::PublishMath(Ld& ld) {
+  Ld* hub = &ld;
+  const toolkit::TraceFn trace = [hub](const std::vector<Value>& values) { hub->LogTrace(values); };
+  LdMath& m = ld.Math;
+  m.CustomRandom = [this](int max, const Value& weights) {
+    return toolkit::CustomRandom(max, weights, world().platform().random());
+  };
+  m.Clamp = toolkit::Clamp;
+  m.InBorders = [trace](const Value& v, Value& bounds) {
+    return toolkit::InBorders(v, bounds, trace);
+  };
+  m.RotTable = [trace](const Value& n) { return toolkit::RotTable(n, trace); };
+  m.AngNorm = toolkit::AngNorm;
+  m.AngCloser = toolkit::AngCloser;
+  m.AngGip = toolkit::AngGip;
+  m.Len = toolkit::Len;
+  m.CircleCentre = toolkit::CircleCentre;
+  m.OnCircle = toolkit::OnCircle;
+  m.Round = toolkit::Round;
+  ld.Quick.GetPosByGrid = [trace](const Value& indices, const Value& sizes, const Value& origins) {
+    return toolkit::GetPosByGrid(indices, sizes, origins, trace);
+  };
+}
+
+void LdImpl::PublishQuick(Ld& ld) {
+  Parts* p = parts_.get();
+  ld.Quick.GetInputRect = [p](const std::vector<Value>& args) {
+    return p->facade.GetInputRect(args);
+  };
+  ld.Quick.GetColor = [p](const Value& obj) { return p->facade.GetColor(obj); };
+  ld.Quick.GetPos = [p](const std::string& obj, const Value& by_obj, const Value& ang_by_obj) {
+    return p->facade.GetPos(obj, by_obj, ang_by_obj);
+  };
+  ld.Class.Require = [p] { return p->facade.ClassRequire(); };
+  ld.SetWidgetsVisible = [p](const Value& list, const Value& visible, bool fast) {
+    p->facade.SetWidgetsVisible(list, visible, fast);
+  };
+}
+
+void LdImpl::PublishAnim(Ld& ld) {
+  Parts* p = parts_.get();
+  LdAnim& a = ld.Anim;
+  a.Set = [p](const std::string& obj, const Value& props, const AnimTiming& timing,
+              std::optional<double> turns, std::optional<int> kind, EndFn func_end) {
+    p->anim.Set(obj, props, timing, turns, kind, std::move(func_end));
+  };
+  a.Reverse = [p](const std::string& anim, EndFn func_end, std::optional<std::string> sfx,
+                  std::optional<int> interpolation) {
+    p->anim.Reverse(anim, std::move(func_end), std::move(sfx), interpolation);
+  };
+  a.SwitchByAlpha = [p](const std::string& obj1, const std::string& obj2,
+                        std::optional<double> time, std::optional<bool> extrapolation) {
+    p->alpha.SwitchByAlpha(obj1, obj2, time, extrapolation);
+  };
+  a.Blink = [p](const std::string& obj, const BlinkSettings& params) {
+    p->alpha.Blink(obj, params);
+  };
+  a.BakedSwitch = [p](const std::vector<Value>& args) { p->alpha.BakedSwitch(args); };
+  a.Spiral = toolkit::Spiral;
+  ld.AnimReverse = a.Reverse.Get();
+  ld.AnimPlay = [p](const std::string& anim, const std::string& animfunc, EndFn func_end,
+                    std::optional<std::string> sfx) {
+    p->anim.AnimPlay(anim, animfunc, std::move(func_end), std::move(sfx));
+  };
+}
+
+void LdImpl::PublishServices(Ld& ld) {
+  Parts* p = parts_.get();
+  ld.StartTimer = [p](std::optional<std::string> name, const Value& time, EndFn end, bool locked) {
+    p->timers.StartTimer(std::move(name), time, std::move(end), locked);
+  };
+  ld.ShCur = [p](int id) { p->cursor.ShCur(id); };
+  ld.SetCursor = ld.ShCur.Get();
+  ld.Lock = [p](const Value& state) { return p->lock.Lock(state); };
+  ld.LockCustom = [p](const std::string& name, int state) { p->lock.LockCustom(name, state); };
+  ld.CheckRequirements = [p](const Value& r, bool count) {
+    return p->requirements.CheckRequirements(r, count);
+  };
+  ld.CheckRequirementsLast = [p](const Value& r) {
+    return p->requirements.CheckRequirementsLast(r);
+  };
+  ld.IsLdCheater = [p] { return p->requirements.IsLdCheater(); };
+  ld.ObjCreate = [p](const std::string& name, const std::string& kind, const std::string& parent,
+                     const Value& params) { p->copy.ObjCreate(name, kind, parent, params); };
+  ld.CopyObj = [p](const std::string& source, const std::string& new_name,
+                   std::optional<std::string> kind, std::optional<std::string> parent) {
+    p->copy.CopyObj(source, new_name, std::move(kind), std::move(parent));
+  };
+  ld.CopyStruct = [p](const std::string& source, const Value& count, const Value& step) {
+    p->structs.CopyStruct(source, count, step);
+  };
+  ld.ObjIntersectCheck = [p](const std::string& obj, const std::string& target) {
+    return p->gates.ObjIntersectCheck(obj, target);
+  };
+  ld.ApplyCheck = [p](const std::string& obj, const std::string& zone, std::optional<bool> in_zone,
+                      std::optional<std::string> parent) {
+    return p->gates.ApplyCheck(obj, zone, in_zone, std::move(parent));
+  };
+  ld.Dialog.CharacterPortrait = [p](bool on, bool delayed) { p->portrait.Show(on, delayed); };
+  ld.PlayGetSound = [p] { p->effects.PlayGetSound(); };
+  ld.FxAnmObj = [p](const std::string& obj, bool with_no_delete, const Value& anim_table) {
+    p->vanish.FxAnmObj(obj, with_no_delete, anim_table);
+  };
+}
+
+void LdImpl::PublishSounds(LdSoundShortcuts& sound) {
+  Parts* p = parts_.get();
+  sound.SoundSfx = [p](const Value& name, std::optional<double> fade, bool strim, bool loop) {
+    p->effects.SoundSfx(name, fade, strim, loop);
+  };
+  sound.SoundSfxGame = [p](const std::string& name, std::optional<double> t,
+                           std::optional<int> from, std::optional<int> to) {
+    return p->effects.SoundSfxGame(name, t, from, to);
+  };
+  sound.SoundSfxStop = [p](const std::string& name, std::optional<double> fade) {
+    p->effects.SoundSfxStop(name, fade);
+  };
+  sound.SoundSfxPause = [p](const std::string& name, int status) {
+    p->effects.SoundSfxPause(name, status);
+  };
+  sound.SoundIsPlaying = [p](const std::string& name) { return p->effects.SoundIsPlaying(name); };
+  sound.SoundSfxTick = [p](const std::string& name, std::optional<double> t) {
+    return p->effects.SoundSfxTick(name, t);
+  };
+  sound.SoundVid = [p](const Value& name, std::optional<double> fade) {
+    p->effects.SoundVid(name, fade);
+  };
+  sound.SoundVoice = [p](const Value& name, std::optional<double> fade) {
+    p->effects.SoundVoice(name, fade);
+  };
+  sound.SoundEnv = [p](const Value& name, std::optional<int> add, const Value& prg_true,
+                       const Value& prg_false) { p->env.Play(name, add, prg_true, prg_false); };
+  sound.SoundEnvHide = [p](const Value& value) { p->env.Hide(value); };
+  sound.SoundEnvInit = [p](const std::string& name, const Value& owners, const Value& prg_true,
+                           const Value& prg_false) {
+    p->env.Init(name, owners, prg_true, prg_false);
+  };
+  sound.SoundTheme = [p](const Value& name, bool loop) { p->themes.SoundTheme(name, loop); };
+  sound.SoundHoTheme = [p](const Value& play) { return p->themes.SoundHoTheme(play); };
+  sound.SoundMgTheme = [p](const Value& play) { return p->themes.SoundMgTheme(play); };
+}
+
+}  // namespace game

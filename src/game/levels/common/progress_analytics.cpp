@@ -1,0 +1,117 @@
+#include "game/levels/common/progress_analytics.h"
+
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "game/levels/common/walkthrough_lists.h"
+#include "game/shared/room/room_module.h"
+#include "game/shared/world.h"
+
+namespace game {
+
+using platform::Value;
+
+namespace {
+
+// The text before / after the first underscore of a name; absent without one.
+std::optional<std::string> Prefix(std::string_view name) {
+  const std::size_t cut = name.find('_');
+  if (cut == std::string_view::npos) return std::nullopt;
+  return std::string(name.substr(0, cut));
+}
+
+std::optional<std::string> AfterPrefix(std::string_view name) {
+  const std::size_t cut = name.find('_');
+  if (cut == std::string_view::npos) return std::nullopt;
+  return std::string(name.substr(cut + 1));
+}
+
+std::string ChapterOf(const ProfileRecord& record, std::string_view type) {
+  auto it = record.progress.find(type);
+  return it == record.progress.end() ? std::string() : it->second.common.chapter;
+}
+
+}  // namespace
+
+std::string ProgressAnalytics::Percent(double value) { return fmt::format("{:.2f} %", value); }
+
+void ProgressAnalytics::EventDone(const std::string& event) {
+  const std::string kind = Prefix(event).value_or("");
+  if (kind == "win" || kind == "use" || kind == "opn") ReportWalkthrough(event);
+  const std::string& platform_name = world_.platform().device().PlatformName();
+  if (platform_name == "ios" || platform_name == "android") ReportOnDevice(kind, event);
+  if (kind == "opn") RequestPlacement(AfterPrefix(event).value_or(""));
+}
+
+void ProgressAnalytics::ReportWalkthrough(const std::string& event) {
+  const ProfileRecord& record = world_.record();
+  const double total = static_cast<double>(lists_.StoryTotal());
+  const std::string story = ChapterOf(record, "std");
+  const std::vector<std::string>* list = nullptr;
+  std::size_t offset = 0;
+  if (story == "level1") {
+    list = &lists_.level1_progress;
+  } else if (story == "level2") {
+    list = &lists_.level2_progress;
+    offset = lists_.level1_progress.size();
+  } else if (story == "level3") {
+    list = &lists_.level3_progress;
+    offset = lists_.level1_progress.size() + lists_.level2_progress.size();
+  }
+  if (list && total > 0) {
+    for (std::size_t i = 0; i < list->size(); ++i)
+      if ((*list)[i] == event)
+        Report(kMainProgress, std::string(kMainProgress),
+               Percent(100.0 * static_cast<double>(i + 1 + offset) / total));
+  }
+  const std::string bonus = ChapterOf(record, "ext");
+  const std::vector<std::string>& ext = lists_.levelext_progress;
+  if (bonus.size() > 5 && bonus.substr(5) == "ext") {
+    for (std::size_t i = 0; i < ext.size(); ++i)
+      if (ext[i] == event)
+        Report(kBonusProgress, std::string(kBonusProgress),
+               Percent(100.0 * static_cast<double>(i + 1) / static_cast<double>(ext.size())));
+  }
+}
+
+void ProgressAnalytics::ReportOnDevice(const std::string& kind, const std::string& event) {
+  if (kind == "opn")
+    Report(kLocationUnlocked, "name", AfterPrefix(event).value_or(""));
+  else if (kind == "get")
+    Report(kItemGot, "name", AfterPrefix(event).value_or(""));
+  else if (kind == "win")
+    ReportWin(event);
+}
+
+void ProgressAnalytics::ReportWin(const std::string& event) {
+  const std::string room = RoomOnScreen();
+  const std::string name = AfterPrefix(room).value_or("empty");
+  const std::string room_kind = Prefix(room).value_or("rm");
+  if (room_kind != "mg" && room_kind != "rm") return;
+  bool& skip_mg = world_.hubs().port.skip_mg;
+  const std::string skip = skip_mg ? "yes" : "no";
+  skip_mg = false;
+  world_.platform().bridge().Call(
+      kBridgeCall,
+      Value{{"event", kMiniGameComplete}, {"name", name + "|" + event}, {"skip", skip}});
+}
+
+void ProgressAnalytics::RequestPlacement(const std::string& location) {
+  platform::NativeBridge& bridge = world_.platform().bridge();
+  if (bridge.Call(kMarketingPresent, Value::object()) != Value(true)) return;
+  bridge.Call(kMarketingPlacement, Value{{"placement", "unlock_new_location"}, {"name", location}});
+}
+
+void ProgressAnalytics::Report(std::string_view id, const std::string& field,
+                               const std::string& value) {
+  world_.platform().bridge().Call(kBridgeCall, Value{{"event", id}, {field, value}});
+}
+
+std::string ProgressAnalytics::RoomOnScreen() {
+  if (const auto* room = world_.FindAs<RoomModule>(RoomModule::kName)) return room->GetCurrent();
+  world_.log().Write("SetEventDone: the room switcher is not loaded; no room on screen");
+  return {};
+}
+
+}  // namespace game

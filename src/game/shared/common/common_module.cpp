@@ -1,0 +1,219 @@
+#include "game/shared/common/common_module.h"
+
+#include <fmt/format.h>
+#include <fmt/printf.h>
+
+#include "game/shared/common/cheat_build.h"
+#include "game/shared/common/drop_guard.h"
+#include "game/shared/common/message_ids.h"
+#include "game/shared/module_paths.h"
+#include "game/shared/protocols.h"
+#include "game/shared/room/room_module.h"
+#include "game/shared/subroom/subroom_module.h"
+#include "game/shared/world.h"
+#include "platform/notices.h"
+#include "platform/start_trigger.h"
+
+#ifdef HOG_CHEATS
+#include "game/shared/cheater/cheater_module.h"
+#endif
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kMenu = "menu";
+constexpr std::string_view kPauseWidget = "int_pause";
+constexpr std::size_t kBannerWidth = 92;
+
+std::string CurrentRoomOf(const World& world) {
+  const auto* room = world.FindAs<RoomModule>(RoomModule::kName);
+  return room ? room->GetCurrent() : std::string();
+}
+
+}  // namespace
+
+CommonModule::Parts::Parts(World& world)
+    : trace(world.platform()),
+      bus(
+          world.hubs().cmn, [&world] { return CurrentRoomOf(world); }, world.log()),
+      screen(world.platform(), trace),
+      cheater_keys(IsCheatBuild(world.platform())),
+      cursors(world.platform()),
+      profiles(world) {}
+
+CommonModule::CommonModule() : GameModule(std::string(kName)) {}
+
+CommonModule::~CommonModule() = default;
+
+void CommonModule::Loaded() {
+  parts_ = std::make_unique<Parts>(world());
+  world().record().gamemode = 1;
+  PublishCommon();
+}
+
+void CommonModule::Start(const std::optional<std::string>& point,
+                         const std::optional<std::string>& param) {
+  // Only the launch comes without both; the platform keeps ids and routing
+  // for the whole run.
+  if (!point && !param) {
+    InitEvents();
+    SubscribeEvents();
+  }
+  Init();
+  EnterChapter(point.value_or(std::string(kMenu)), param);
+  LoadStringTables();
+}
+
+void CommonModule::InitEvents() {
+  world().log().Write(fmt::format("common.InitEvents: {} message ids", kOwnMessageIds.size()));
+}
+
+void CommonModule::SubscribeEvents() { world().log().Write("common.SubscribeEvents"); }
+
+void CommonModule::Init() {
+  Hubs& hubs = world().hubs();
+  hubs.cmn = Cmn{};
+  hubs.prg = Prg{};
+  hubs.cmn.progress_types.assign(Profiles::kTypes.begin(), Profiles::kTypes.end());
+  hubs.cmn.gamemode_types = {"casual", "advanced", "hardcore", "custom"};
+  LoadAndInit(paths::kRoom);
+  LoadAndInit(paths::kSubroom);
+  LoadAndInit(paths::kInterface);
+  // Both layers are loaded before either initialises: each may look the other up.
+  GameModule* rules = world().LoadModule(paths::kCommonImpl);
+  GameModule* toolkit = world().LoadModule(paths::kLdImpl);
+  InitLoaded(rules);
+  InitLoaded(toolkit);
+  parts_->bus.Reset();
+  PublishCmnBus();
+  CreateTimerRoot();
+  if (IsCheatEditorBuild(world().platform())) parts_->trace.EnableAll();
+  parts_->is_enabled_show_window = true;
+  world().platform().bridge().Call("portInterface", platform::Value{{"args", {"init"}}});
+  PublishCmnScreen();
+  parts_->screen.SetGameFieldSize();
+  parts_->screen.SetScreenSize();
+  parts_->screen.SetInterfaceScale();
+}
+
+void CommonModule::LoadAndInit(std::string_view path) { InitLoaded(world().LoadModule(path)); }
+
+void CommonModule::InitLoaded(GameModule* module) {
+  if (!module) return;  // the world traced it
+  if (auto* service = dynamic_cast<ServiceModule*>(module))
+    service->Init();
+  else
+    world().log().Write(fmt::format("common.Init: '{}' has no Init; skipped", module->Name()));
+}
+
+void CommonModule::CreateTimerRoot() {
+  platform::SceneGraph& scene = world().platform().scene();
+  if (!scene.Exists(kTimerRoot))
+    scene.Create(platform::ObjectKind::Obj, kTimerRoot, platform::roots::kLevel);
+}
+
+void CommonModule::EnterChapter(std::string point, const std::optional<std::string>& param) {
+  std::string path = fmt::sprintf(paths::kChapterFormat, point, point);
+  if (!world().platform().modules().Exists(path)) {
+    world().log().Write(fmt::format("common.Start: no chapter module '{}'", path));
+    if (point == kMenu) return;
+    point = std::string(kMenu);
+    path = fmt::sprintf(paths::kChapterFormat, point, point);
+  }
+  world().LoadModule(path);
+  auto* chapter = world().FindAs<ChapterModule>(point);
+  if (!chapter) {
+    world().log().Write(
+        fmt::format("common.Start: '{}' is no chapter module; the world has no chapter", point));
+    return;
+  }
+  chapter->Start(param);
+}
+
+void CommonModule::LoadStringTables() {
+  platform::Platform& platform = world().platform();
+  for (std::string_view table : kStringTables) {
+    if (!platform.strings().LoadTable(platform.AssetsRoot(), table))
+      world().log().Write(fmt::format("common.Start: string table '{}' not loaded", table));
+  }
+}
+
+void CommonModule::LevelSwitch(const std::string& level, const std::optional<std::string>& param) {
+  platform::Platform& platform = world().platform();
+  DestroyHudWidgets();
+  const std::string trigger = StartTrigger(level, param);
+  // Also when the walk above has reached it: a second Destroy is harmless.
+  if (auto* pause = world().FindAs<HudWidget>(kPauseWidget)) pause->Destroy();
+  platform.bus().Send(platform::notices::kLoadingScreen, platform::Value{{"visible", true}});
+  platform.levels().Request(std::string(paths::kCommon), trigger, 1);
+}
+
+void CommonModule::DestroyHudWidgets() {
+  platform::SceneGraph& scene = world().platform().scene();
+  if (!scene.Exists(platform::roots::kHudLayer)) return;
+  for (const std::string& child : scene.ChildNames(platform::roots::kHudLayer)) {
+    if (auto* widget = world().FindAs<HudWidget>(child)) widget->Destroy();
+  }
+}
+
+std::string CommonModule::StartTrigger(const std::string& level,
+                                       const std::optional<std::string>& param) const {
+  const std::string trigger = param ? fmt::sprintf("common.Start('%s','%s');", level, *param)
+                                    : fmt::sprintf("common.Start('%s');", level);
+  const bool parses = platform::ParseStartTrigger(trigger).has_value();
+  const std::string chapter = fmt::sprintf(paths::kChapterFormat, level, level);
+  if (parses && world().platform().modules().Exists(chapter)) return trigger;
+  // Saved data names the chapter to continue; a name that is no chapter of
+  // this game never becomes a switch.
+  world().log().Write(
+      fmt::format("common.LevelSwitch: '{}' names no chapter; going to the menu", trigger));
+  return fmt::sprintf("common.Start('%s','%s');", kMenu, "game");
+}
+
+void CommonModule::ProjectSet() {
+  platform::Platform& platform = world().platform();
+  ProjectRecord project;
+  project.name = platform.strings().Text("window_title_ce");
+  project.version = platform.config().ProjectVersion();
+  parts_->profiles.SetProject(project);
+  if (!parts_->menu.is_fromgame) ProjectVersion(project);
+  CheaterReset();
+}
+
+void CommonModule::ProjectVersion(const ProjectRecord& project) {
+  platform::Platform& platform = world().platform();
+  std::string edition = "COLLECTORS ";
+  if (IsCheatBuild(platform)) edition += "CHEATER ";
+  const std::string stars(kBannerWidth, '*');
+  platform.log().Write(stars);
+  platform.log().Write(
+      fmt::sprintf("Project < %s > version: %s ( %s).", project.name, project.version, edition));
+  platform.log().Write(stars);
+}
+
+void CommonModule::CheaterReset() {
+#ifdef HOG_CHEATS
+  if (!IsCheatBuild(world().platform())) return;
+  if (auto* console = world().FindAs<CheaterModule>(CheaterModule::kName)) console->Destroy();
+  if (auto* console = dynamic_cast<CheaterModule*>(world().LoadModule(paths::kCheater)))
+    console->Init();
+#endif
+}
+
+bool CommonModule::ApplyObj(const std::string& objname, const std::string& toobjname,
+                            std::optional<bool> check_inzz,
+                            const std::optional<std::string>& parentobjname) const {
+  Hubs& hubs = world().hubs();
+  DropState state;
+  const auto* subroom = world().FindAs<SubroomModule>(SubroomModule::kName);
+  state.zone_animating = subroom && subroom->IsAnim();
+  // The note test joins once the rules layer publishes NoteIsClose on `cmn`.
+  state.note_open = false;
+  state.zone_open = hubs.cmn.list_zz && !hubs.cmn.list_zz->empty();
+  if (check_inzz == false) state.composite_open = !hubs.interface.GetCurrentInv().empty();
+  return game::ApplyObj(world().platform().scene(), state, objname, toobjname, check_inzz,
+                        parentobjname);
+}
+
+}  // namespace game

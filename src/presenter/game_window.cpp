@@ -1,0 +1,130 @@
+#include "presenter/game_window.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/notices.h"
+#include "presenter/cursor_mapping.h"
+#include "presenter/input_mapping.h"
+
+namespace presenter {
+namespace {
+
+constexpr const char* kTitle = "Hollow Manor";
+constexpr double kTargetFrame = 1.0 / 60.0;
+
+}  // namespace
+
+GameWindow::GameWindow(platform::Platform& platform) : platform_(platform) {}
+
+GameWindow::~GameWindow() {
+  if (screen_mode_ != platform::kNoSubscription) platform_.bus().Unsubscribe(screen_mode_);
+  // Textures and cursors go before their renderer and the video subsystem.
+  cursor_.reset();
+  scene_.reset();
+  target_.reset();
+  renderer_.reset();
+  window_.reset();
+  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool GameWindow::Open() {
+  if (window_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    platform_.log().Write(fmt::format("presenter: no display: {}", SDL_GetError()));
+    return false;
+  }
+  video_ = true;
+  const platform::PixelSize layout = platform_.device().AppSize();
+  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, layout.w, layout.h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) {
+    platform_.log().Write(fmt::format("presenter: cannot open the window: {}", SDL_GetError()));
+    return false;
+  }
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) {
+    platform_.log().Write(fmt::format("presenter: no renderer: {}", SDL_GetError()));
+    return false;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  scene_ = std::make_unique<SceneRenderer>(renderer_.get(), platform_);
+  target_ = std::make_unique<FrameTarget>(renderer_.get(), platform_.log());
+  cursor_ = std::make_unique<CursorDisplay>(platform_.log());
+  screen_mode_ = platform_.bus().Subscribe(
+      std::string(platform::notices::kScreenMode), [this](const platform::Value&) { ApplyScreenMode(); },
+      platform::kPlatformOwner);
+  ApplyScreenMode();
+  last_counter_ = SDL_GetPerformanceCounter();
+  return true;
+}
+
+void GameWindow::ApplyScreenMode() {
+  if (!window_) return;
+  const platform::PixelSize layout = platform_.device().AppSize();
+  SDL_SetWindowFullscreen(window_.get(), platform_.device().Fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_RenderSetLogicalSize(renderer_.get(), layout.w, layout.h);
+}
+
+LayoutFit GameWindow::Fit() const {
+  if (!window_) return {};
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_.get(), &w, &h);
+  const platform::PixelSize layout = platform_.device().AppSize();
+  return FitLayout(w, h, layout.w, layout.h);
+}
+
+double GameWindow::FrameSeconds() {
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const double seconds = static_cast<double>(now - last_counter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  last_counter_ = now;
+  return std::clamp(seconds, 0.0, kMaxFrameSeconds);
+}
+
+void GameWindow::HandleEvents() {
+  SDL_Event event;
+  while (!closed_ && SDL_PollEvent(&event)) {
+    const InputCall call = MapEvent(event);
+    Apply(platform_, call);
+    if (call.kind == InputCall::Kind::Close) closed_ = true;
+  }
+}
+
+void GameWindow::Draw() {
+  const platform::PixelSize layout = platform_.device().AppSize();
+  cursor_->Show(ChooseCursor(platform_.cursors()));
+  target_->Render(layout.w, layout.h, platform_.settings().Gamma(), [&] { scene_->Draw(layout.w, layout.h); });
+  SDL_RenderPresent(renderer_.get());
+}
+
+bool GameWindow::Frame() {
+  if (!window_ || closed_) return false;
+  HandleEvents();
+  if (closed_) return false;
+  platform_.Advance(FrameSeconds());
+  if (platform_.device().QuitRequested()) {
+    platform_.Close();
+    closed_ = true;
+    return false;
+  }
+  Draw();
+  return true;
+}
+
+void GameWindow::Run(std::optional<double> max_seconds) {
+  const std::uint64_t start = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (Frame()) {
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    if (max_seconds && elapsed >= *max_seconds) return;
+    if (vsync_) continue;
+    // Without vsync, wait out the rest of the frame rather than spin.
+    const double frame = static_cast<double>(SDL_GetPerformanceCounter() - last_counter_) / frequency;
+    if (frame < kTargetFrame) SDL_Delay(static_cast<Uint32>((kTargetFrame - frame) * 1000.0));
+  }
+}
+
+}  // namespace presenter

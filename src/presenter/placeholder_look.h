@@ -1,0 +1,28 @@
+#pragma once
+// What a scene object looks like while it has no art: its look follows its
+// kind and its name (rooms "rm_", zoom zones "zz_", gates "gzz_", "grm_",
+// "gho_", "gmg_"), each with its own colours.
+#include <string_view>
+
+#include "platform/scene_object.h"
+#include "presenter/canvas.h"
+
+namespace presenter {
+
+enum class Look { None, Room, Zone, Sprite, InputArea, Gate, Text, TextField, Animation, Video, Particles, Grid, Group };
+
+Look LookOf(const platform::Object& o);
+bool IsGateName(std::string_view name);
+
+struct Palette {
+  Rgba fill;
+  Rgba edge;
+  Rgba label;
+};
+
+const Palette& PaletteOf(Look look);
+
+// Behind everything: the window's empty space.
+inline constexpr Rgba kBackground{0.071, 0.078, 0.098, 1.0};
+
+}  // namespace presenter

@@ -1,0 +1,180 @@
+#include "presenter/placeholders.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "presenter/placeholder_look.h"
+
+namespace presenter {
+namespace {
+
+using platform::Affine;
+using platform::Num;
+using platform::Rect;
+using platform::Vec2;
+
+constexpr double kLabelInset = 5.0;
+constexpr double kMinLabelW = 16.0;
+constexpr double kMinLabelH = 10.0;
+constexpr int kRoomLabelSize = 16;
+constexpr int kDots = 14;
+constexpr double kDotSize = 3.0;
+constexpr double kBarHeight = 6.0;
+constexpr double kMaxGridCorner = 32.0;
+
+Rgba Tinted(const platform::Object& o, Rgba c) {
+  c.r *= std::clamp(o.Get(Num::color_r), 0.0, 1.0);
+  c.g *= std::clamp(o.Get(Num::color_g), 0.0, 1.0);
+  c.b *= std::clamp(o.Get(Num::color_b), 0.0, 1.0);
+  return c;
+}
+
+// The alpha of a look that must stay findable.
+double HintAlpha(const Placed& p) {
+  return p.parent_alpha * std::max(std::clamp(p.object.Get(Num::alp), 0.0, 1.0), kMinHintAlpha);
+}
+
+void NameLabel(DrawContext& ctx, const Placed& p, const Rect& local, std::string_view text,
+               double alpha, int px = TextRenderer::kLabelSize, bool bold = false) {
+  const Rect bounds = p.world.Bounds(local);
+  if (bounds.w < kMinLabelW || bounds.h < kMinLabelH) return;
+  ctx.text.Label(ctx.canvas, {bounds.x + kLabelInset, bounds.y + kLabelInset}, text,
+                 WithAlpha(PaletteOf(LookOf(p.object)).label, alpha), px, bold);
+}
+
+// Fill, outline and name: the body of most looks.
+void Box(DrawContext& ctx, const Placed& p, const Rect& local, double alpha, double edge_px) {
+  const Palette& pal = PaletteOf(LookOf(p.object));
+  ctx.canvas.Fill(p.world, local, WithAlpha(Tinted(p.object, pal.fill), alpha));
+  ctx.canvas.Frame(p.world, local, WithAlpha(pal.edge, alpha), edge_px);
+}
+
+// A fixed pseudo-random number in 0..1 for a dot of a system, so the dots
+// keep their places from frame to frame.
+double Scatter(std::string_view name, int i, int salt) {
+  const std::size_t h = std::hash<std::string_view>{}(name) ^ (static_cast<std::size_t>(i) * 0x9E3779B97F4A7C15ull) ^
+                        (static_cast<std::size_t>(salt) * 0xC2B2AE3D27D4EB4Full);
+  return static_cast<double>((h >> 11) % 10007) / 10007.0;
+}
+
+}  // namespace
+
+void DrawRoom(DrawContext& ctx, const Placed& p) {
+  const bool sized = p.local.w > 0 && p.local.h > 0;
+  const Rect area = sized ? p.local : kFieldRect;
+  Box(ctx, p, area, p.alpha, 2.0);
+  NameLabel(ctx, p, area, p.object.Name(), p.alpha, kRoomLabelSize, true);
+}
+
+void DrawZone(DrawContext& ctx, const Placed& p) {
+  Box(ctx, p, p.local, p.alpha, 2.0);
+  NameLabel(ctx, p, p.local, p.object.Name(), p.alpha, kRoomLabelSize, true);
+}
+
+void DrawSprite(DrawContext& ctx, const Placed& p) {
+  Box(ctx, p, p.local, p.alpha, 1.0);
+  NameLabel(ctx, p, p.local, p.object.Name(), p.alpha);
+}
+
+void DrawInputArea(DrawContext& ctx, const Placed& p) {
+  const double alpha = HintAlpha(p);
+  Box(ctx, p, p.local, alpha, 1.5);
+  NameLabel(ctx, p, p.local, p.object.Name(), alpha);
+}
+
+void DrawGate(DrawContext& ctx, const Placed& p) {
+  const double alpha = HintAlpha(p);
+  Box(ctx, p, p.local, alpha, 2.0);
+  NameLabel(ctx, p, p.local, fmt::format("\u2192 {}", p.object.Name()), alpha);
+}
+
+void DrawGroup(DrawContext& ctx, const Placed& p) {
+  const Palette& pal = PaletteOf(Look::Group);
+  ctx.canvas.Frame(p.world, p.local, WithAlpha(pal.edge, p.alpha), 1.0);
+  NameLabel(ctx, p, p.local, p.object.Name(), p.alpha);
+}
+
+void DrawAnimation(DrawContext& ctx, const Placed& p) {
+  Box(ctx, p, p.local, p.alpha, 1.0);
+  const int frame = static_cast<int>(p.object.Get(Num::frame));
+  const std::string label = p.object.anim_frames > 0
+                                ? fmt::format("{}\nframe {}/{}", p.object.Name(), frame, p.object.anim_frames)
+                                : fmt::format("{}\nframe {}", p.object.Name(), frame);
+  NameLabel(ctx, p, p.local, label, p.alpha);
+}
+
+void DrawVideo(DrawContext& ctx, const Placed& p) {
+  Box(ctx, p, p.local, p.alpha, 1.0);
+  const double duration = p.object.video_duration;
+  const double position = ctx.platform.videos().Position(p.object.Name());
+  const double done = duration > 0 ? std::clamp(position / duration, 0.0, 1.0) : 0.0;
+  const double bar_h = std::min(kBarHeight, p.local.h / 4.0);
+  const Rect track{p.local.x, p.local.y + p.local.h - bar_h, p.local.w, bar_h};
+  ctx.canvas.Fill(p.world, track, WithAlpha(PaletteOf(Look::Video).edge, 0.35 * p.alpha));
+  ctx.canvas.Fill(p.world, {track.x, track.y, track.w * done, track.h},
+                  WithAlpha(Rgba{0.82, 0.35, 0.35, 1.0}, p.alpha));
+  NameLabel(ctx, p, p.local, fmt::format("{}\n{:.1f} / {:.1f} s", p.object.Name(), position, duration),
+            p.alpha);
+}
+
+void DrawParticles(DrawContext& ctx, const Placed& p) {
+  const platform::Object* mask = p.object.mask.empty() ? nullptr : ctx.platform.scene().Find(p.object.mask);
+  Rect area = p.world.Bounds(p.local);
+  if (mask) area = ctx.platform.scene().DrawnBounds(*mask);
+  if (!(area.w > 0 && area.h > 0)) return;
+  const double age = ctx.platform.particles().Age(p.object.Name());
+  const SDL_BlendMode blend = static_cast<int>(p.object.Get(Num::blend)) == platform::ParticlePlayer::kBlendAdditive
+                                  ? SDL_BLENDMODE_ADD
+                                  : SDL_BLENDMODE_BLEND;
+  const Rgba colour = Tinted(p.object, PaletteOf(Look::Particles).fill);
+  const Affine identity;
+  for (int i = 0; i < kDots; ++i) {
+    const double u = Scatter(p.object.Name(), i, 1);
+    const double speed = 0.02 + 0.05 * Scatter(p.object.Name(), i, 2);
+    double v = Scatter(p.object.Name(), i, 3) - age * speed;
+    v -= std::floor(v);  // drift up and come back in at the bottom
+    const double phase = 6.2832 * Scatter(p.object.Name(), i, 4);
+    const double fade = 0.35 + 0.65 * (0.5 + 0.5 * std::sin(age * 1.7 + phase));
+    const Vec2 at{area.x + u * (area.w - kDotSize), area.y + v * (area.h - kDotSize)};
+    ctx.canvas.Fill(identity, {at.x, at.y, kDotSize, kDotSize}, WithAlpha(colour, fade * p.alpha), blend);
+  }
+}
+
+void DrawGrid(DrawContext& ctx, const Placed& p) {
+  const Palette& pal = PaletteOf(Look::Grid);
+  const Rect& r = p.local;
+  const double cw = std::min({kMaxGridCorner, r.w / 3.0, r.h / 3.0});
+  const double ch = cw;
+  const double mw = r.w - 2 * cw, mh = r.h - 2 * ch;
+  const Rgba fill = WithAlpha(Tinted(p.object, pal.fill), p.alpha);
+  const Rgba edge = WithAlpha(Tinted(p.object, pal.edge), 0.35 * p.alpha);
+  const Rgba corner = WithAlpha(Tinted(p.object, pal.edge), 0.8 * p.alpha);
+  // The nine parts: corners, edges, centre.
+  ctx.canvas.Fill(p.world, {r.x + cw, r.y + ch, mw, mh}, fill);
+  for (const Rect& e : {Rect{r.x + cw, r.y, mw, ch}, Rect{r.x + cw, r.y + r.h - ch, mw, ch},
+                        Rect{r.x, r.y + ch, cw, mh}, Rect{r.x + r.w - cw, r.y + ch, cw, mh}})
+    ctx.canvas.Fill(p.world, e, edge);
+  for (const Rect& c : {Rect{r.x, r.y, cw, ch}, Rect{r.x + r.w - cw, r.y, cw, ch},
+                        Rect{r.x, r.y + r.h - ch, cw, ch}, Rect{r.x + r.w - cw, r.y + r.h - ch, cw, ch}})
+    ctx.canvas.Fill(p.world, c, corner);
+  ctx.canvas.Frame(p.world, r, WithAlpha(pal.edge, p.alpha), 1.0);
+}
+
+void DrawTextField(DrawContext& ctx, const Placed& p) {
+  // An empty field measures nothing; it still needs a place to click and type.
+  const double size = std::clamp(p.object.Get(Num::font_size), 1.0, 200.0);
+  Rect box = p.local;
+  box.w = std::max(box.w, 6.0 * size);
+  box.h = std::max(box.h, 1.25 * size);
+  const Rect framed{box.x - 4.0, box.y - 2.0, box.w + 8.0, box.h + 4.0};
+  Box(ctx, p, framed, p.alpha, 1.0);
+  if (p.local.w <= 0) NameLabel(ctx, p, framed, p.object.Name(), 0.6 * p.alpha);
+  if (ctx.platform.input().Focused() != p.object.Name()) return;
+  ctx.canvas.Fill(p.world, {p.local.x + p.local.w + 1.0, box.y + 2.0, 2.0, box.h - 4.0},
+                  WithAlpha(PaletteOf(Look::TextField).edge, p.alpha));
+}
+
+}  // namespace presenter

@@ -1,0 +1,47 @@
+#pragma once
+// Placeholder drawing, one function per look: a shape in the look's colours
+// with the object's name, so a room reads and plays without its art.
+#include "platform/geometry.h"
+#include "platform/platform.h"
+#include "platform/scene_object.h"
+#include "presenter/canvas.h"
+#include "presenter/text_renderer.h"
+
+namespace presenter {
+
+struct DrawContext {
+  Canvas& canvas;
+  TextRenderer& text;
+  platform::Platform& platform;
+};
+
+// An object as it is drawn now.
+struct Placed {
+  const platform::Object& object;
+  platform::Affine world;
+  platform::Rect local;        // the scene graph's local bounds
+  double alpha = 1.0;          // its own alpha times its ancestors'
+  double parent_alpha = 1.0;   // the ancestors' alone
+};
+
+// Input areas and gates are often see-through (alpha 0) over art; without
+// art they stay visible at least this much, so the player can find them.
+inline constexpr double kMinHintAlpha = 0.6;
+// A room without a size of its own is shown over the 1024 x 768 game field.
+inline constexpr platform::Rect kFieldRect{0, 0, 1024, 768};
+
+void DrawRoom(DrawContext& ctx, const Placed& p);
+void DrawZone(DrawContext& ctx, const Placed& p);
+void DrawSprite(DrawContext& ctx, const Placed& p);
+void DrawInputArea(DrawContext& ctx, const Placed& p);
+void DrawGate(DrawContext& ctx, const Placed& p);
+void DrawGroup(DrawContext& ctx, const Placed& p);
+void DrawAnimation(DrawContext& ctx, const Placed& p);
+void DrawVideo(DrawContext& ctx, const Placed& p);
+void DrawParticles(DrawContext& ctx, const Placed& p);
+void DrawGrid(DrawContext& ctx, const Placed& p);
+// The frame of a text field (its text is drawn as any text), with a caret
+// while it has the focus.
+void DrawTextField(DrawContext& ctx, const Placed& p);
+
+}  // namespace presenter

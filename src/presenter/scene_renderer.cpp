@@ -1,0 +1,140 @@
+#include "presenter/scene_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "presenter/image_drawing.h"
+#include "presenter/placeholder_look.h"
+
+namespace presenter {
+namespace {
+
+using platform::Affine;
+using platform::Num;
+using platform::Object;
+using platform::Rect;
+using platform::Str;
+
+Affine LocalTransform(const Object& o) {
+  if (o.Get(Num::ang) == 0.0)
+    return {o.Get(Num::scale_x), 0.0, o.Get(Num::pos_x), 0.0, o.Get(Num::scale_y), o.Get(Num::pos_y)};
+  return Affine::Local(o.Get(Num::pos_x), o.Get(Num::pos_y), o.Get(Num::ang), o.Get(Num::scale_x),
+                       o.Get(Num::scale_y));
+}
+
+double Unit(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; }
+
+ConvexRegion CropRegion(const Object& o, const Affine& world) {
+  const double x = o.Get(Num::croprect_x), y = o.Get(Num::croprect_y);
+  const double w = o.Get(Num::croprect_w), h = o.Get(Num::croprect_h);
+  return {world.Apply({x, y}), world.Apply({x + w, y}), world.Apply({x + w, y + h}),
+          world.Apply({x, y + h})};
+}
+
+bool NeedsSize(Look look) { return look != Look::Room && look != Look::Particles && look != Look::TextField; }
+
+bool CanHaveImage(Look look) {
+  return look != Look::Text && look != Look::TextField && look != Look::Particles && look != Look::None;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, platform::Platform& platform)
+    : platform_(platform),
+      canvas_(renderer),
+      textures_(renderer, platform.AssetsRoot(), platform.log()),
+      text_(renderer, platform.text(), platform.log()),
+      ctx_{canvas_, text_, platform} {}
+
+void SceneRenderer::Draw(int w, int h) {
+  SDL_Renderer* r = canvas_.Renderer();
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, static_cast<Uint8>(kBackground.r * 255), static_cast<Uint8>(kBackground.g * 255),
+                         static_cast<Uint8>(kBackground.b * 255), 255);
+  SDL_RenderClear(r);
+  canvas_.SetBounds(w, h);
+  textures_.Trim();
+  stack_.clear();
+  drawn_ = 0;
+  platform_.scene().VisitDrawOrder([this](const Object& o) { return Enter(o); });
+  canvas_.SetClip(std::nullopt);
+  text_.EndFrame();
+}
+
+bool SceneRenderer::Enter(const Object& o) {
+  if (!o.Flag(Num::visible)) return false;
+  while (!stack_.empty() && stack_.back().object != o.Parent()) stack_.pop_back();
+  const Frame* parent = stack_.empty() ? nullptr : &stack_.back();
+  Frame frame;
+  frame.object = &o;
+  frame.world = parent ? parent->world * LocalTransform(o) : LocalTransform(o);
+  const double parent_alpha = parent ? parent->alpha : 1.0;
+  frame.alpha = parent_alpha * Unit(o.Get(Num::alp));
+  if (parent) frame.clip = parent->clip;
+  if (o.Flag(Num::croprect_init)) {
+    const ConvexRegion crop = CropRegion(o, frame.world);
+    frame.clip = frame.clip ? IntersectRegions(*frame.clip, crop) : crop;
+    if (frame.clip->empty()) return false;  // cropped away, children and all
+  }
+  canvas_.SetClip(frame.clip);
+  DrawObject({o, frame.world, platform_.scene().LocalBounds(o), frame.alpha, parent_alpha});
+  // A fully transparent object hides its subtree.
+  if (frame.alpha <= 0.0) return false;
+  stack_.push_back(std::move(frame));
+  return true;
+}
+
+void SceneRenderer::DrawObject(const Placed& p) {
+  const Look look = LookOf(p.object);
+  if (look == Look::None || p.parent_alpha <= 0.0) return;
+  const bool sized = p.local.w > 0 && p.local.h > 0;
+  if (CanHaveImage(look)) {
+    if (const Image* image = textures_.Find(p.object.Get(Str::res))) {
+      ++drawn_;
+      return look == Look::Grid ? DrawNineSlice(ctx_, p, *image) : DrawImage(ctx_, p, *image);
+    }
+  }
+  if (NeedsSize(look) && !sized) return;
+  ++drawn_;
+  switch (look) {
+    case Look::Room: return DrawRoom(ctx_, p);
+    case Look::Zone: return DrawZone(ctx_, p);
+    case Look::Sprite: return DrawSprite(ctx_, p);
+    case Look::InputArea: return DrawInputArea(ctx_, p);
+    case Look::Gate: return DrawGate(ctx_, p);
+    case Look::Group: return DrawGroup(ctx_, p);
+    case Look::Animation: return DrawAnimation(ctx_, p);
+    case Look::Video: return DrawVideo(ctx_, p);
+    case Look::Particles: return DrawParticles(ctx_, p);
+    case Look::Grid: return DrawGrid(ctx_, p);
+    case Look::TextField:
+      DrawTextField(ctx_, p);
+      return DrawText(p);
+    case Look::Text: return DrawText(p);
+    case Look::None: return;
+  }
+}
+
+std::string SceneRenderer::TextOf(const Object& o) const {
+  const std::string& id = o.Get(Str::text);
+  if (o.Flag(Num::raw_text)) return id;
+  const std::array<std::string, 5> params = {o.Get(Str::text_p1), o.Get(Str::text_p2), o.Get(Str::text_p3),
+                                             o.Get(Str::text_p4), o.Get(Str::text_p5)};
+  return platform_.strings().Text(id, params);
+}
+
+void SceneRenderer::DrawText(const Placed& p) {
+  const Object& o = p.object;
+  TextStyle style;
+  style.font = o.Get(Str::font);
+  style.size = o.Get(Num::font_size);
+  style.align = static_cast<int>(o.Get(Num::align));
+  style.outline = o.Get(Num::outline);
+  style.colour = {Unit(o.Get(Num::font_color_r)) * Unit(o.Get(Num::color_r)),
+                  Unit(o.Get(Num::font_color_g)) * Unit(o.Get(Num::color_g)),
+                  Unit(o.Get(Num::font_color_b)) * Unit(o.Get(Num::color_b)), p.alpha};
+  text_.Draw(canvas_, p.world, p.local, style, TextOf(o));
+}
+
+}  // namespace presenter

@@ -1,0 +1,184 @@
+#include "presenter/text_renderer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace presenter {
+namespace {
+
+using platform::Affine;
+using platform::Rect;
+using platform::Vec2;
+
+constexpr double kMaxPixelSize = 1000.0;
+constexpr double kMaxOutline = 16.0;
+constexpr std::size_t kMaxFonts = 64;
+constexpr Rgba kOutlineColour{0.05, 0.05, 0.07, 1.0};
+constexpr Rgba kLabelBacking{0.04, 0.05, 0.07, 1.0};
+// Label alphas are few (a look's own, a fading parent's); they are baked
+// into the label's texture in steps of this.
+constexpr double kAlphaSteps = 20.0;
+constexpr double kLabelPad = 3.0;
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t nl = text.find('\n'); nl != std::string_view::npos; nl = text.find('\n', start)) {
+    lines.push_back(text.substr(start, nl - start));
+    start = nl + 1;
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+int PixelSize(double size) {
+  return static_cast<int>(std::lround(std::clamp(size, 1.0, kMaxPixelSize)));
+}
+
+const Rect kWholeTexture{0, 0, 1, 1};
+
+Uint8 Byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0) * 255)); }
+
+SDL_Color Opaque(Rgba c) { return {Byte(c.r), Byte(c.g), Byte(c.b), 255}; }
+
+// Glyph surfaces come as ARGB8888.
+void ScaleAlpha(SDL_Surface* s, Uint8 alpha) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      const Uint32 a = (row[x] >> 24) * alpha / 255;
+      row[x] = (row[x] & 0x00FFFFFFu) | (a << 24);
+    }
+  }
+}
+
+// What is left to apply at drawing time: the colour is in the glyphs.
+Rgba AlphaOnly(double a) { return {1.0, 1.0, 1.0, a}; }
+
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, platform::TextService& text, platform::Log& log)
+    : renderer_(renderer), text_(text), log_(log) {}
+
+std::optional<std::filesystem::path> TextRenderer::FileFor(std::string_view font) {
+  auto it = files_.find(std::string(font));
+  if (it == files_.end()) it = files_.emplace(std::string(font), text_.FontFile(font)).first;
+  if (!it->second && !missing_font_reported_) {
+    missing_font_reported_ = true;
+    log_.Write(fmt::format("presenter: no font file for '{}'; texts are not drawn", font));
+  }
+  return it->second;
+}
+
+TTF_Font* TextRenderer::Font(const std::filesystem::path& file, int px, int outline) {
+  FontKey key{file.string(), px, outline};
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second.get();
+  // Rendered lines keep no font, so closing them all is safe at any time.
+  if (fonts_.size() >= kMaxFonts) fonts_.clear();
+  FontPtr font(TTF_OpenFont(std::get<0>(key).c_str(), px));
+  if (!font) {
+    log_.Write(fmt::format("presenter: cannot open font {}: {}", std::get<0>(key), TTF_GetError()));
+  } else if (outline > 0) {
+    TTF_SetFontOutline(font.get(), outline);
+  }
+  return fonts_.emplace(std::move(key), std::move(font)).first->second.get();
+}
+
+const TextRenderer::Line* TextRenderer::Render(const std::filesystem::path& file, int px, int outline,
+                                               std::string_view text, SDL_Color colour) {
+  std::string key =
+      fmt::format("{}|{}|{}|{:02x}{:02x}{:02x}{:02x}|{}", file.string(), px, outline, colour.r, colour.g,
+                  colour.b, colour.a, text);
+  auto it = lines_.find(key);
+  if (it == lines_.end()) {
+    Line line;
+    if (TTF_Font* font = Font(file, px, outline)) {
+      const std::string one(text);
+      const Uint8 alpha = colour.a;
+      colour.a = 255;
+      SurfacePtr surface(TTF_RenderUTF8_Blended(font, one.c_str(), colour));
+      if (surface && alpha < 255) ScaleAlpha(surface.get(), alpha);
+      if (surface) {
+        line.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        line.w = surface->w;
+        line.h = surface->h;
+      }
+    }
+    it = lines_.emplace(std::move(key), std::move(line)).first;
+  }
+  it->second.used = frame_;
+  return it->second.texture ? &it->second : nullptr;
+}
+
+void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds, const TextStyle& style,
+                        std::string_view text) {
+  if (text.empty() || !std::isfinite(style.size) || style.size <= 0.0) return;
+  const auto file = FileFor(style.font);
+  if (!file) return;
+  const int px = PixelSize(style.size);
+  const int outline = static_cast<int>(
+      std::lround(std::clamp(std::isfinite(style.outline) ? style.outline : 0.0, 0.0, kMaxOutline)));
+  TTF_Font* font = Font(*file, px, 0);
+  if (!font) return;
+  const double skip = TTF_FontLineSkip(font);
+  const std::vector<std::string_view> lines = SplitLines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    const Line* fill = Render(*file, px, 0, lines[i], Opaque(style.colour));
+    if (!fill) continue;
+    double x = bounds.x;
+    if (style.align == 1) x += (bounds.w - fill->w) / 2.0;
+    if (style.align == 2) x += bounds.w - fill->w;
+    const double y = bounds.y + skip * static_cast<double>(i);
+    if (outline > 0) {
+      if (const Line* edge = Render(*file, px, outline, lines[i], Opaque(kOutlineColour))) {
+        canvas.Image(world, {x - outline, y - outline, double(edge->w), double(edge->h)},
+                     edge->texture.get(), kWholeTexture, AlphaOnly(style.colour.a));
+      }
+    }
+    canvas.Image(world, {x, y, double(fill->w), double(fill->h)}, fill->texture.get(), kWholeTexture,
+                 AlphaOnly(style.colour.a));
+  }
+}
+
+void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, Rgba colour, int px,
+                         bool bold) {
+  if (text.empty()) return;
+  const auto file = FileFor(bold ? "bold" : "");
+  if (!file) return;
+  std::vector<const Line*> lines;
+  double w = 0, h = 0;
+  for (std::string_view one : SplitLines(text)) {
+    SDL_Color baked = Opaque(colour);
+    baked.a = Byte(std::round(std::clamp(colour.a, 0.0, 1.0) * kAlphaSteps) / kAlphaSteps);
+    const Line* line = (one.empty() || baked.a == 0) ? nullptr : Render(*file, px, 0, one, baked);
+    if (!line) continue;
+    lines.push_back(line);
+    w = std::max(w, double(line->w));
+    h += line->h;
+  }
+  if (lines.empty()) return;
+  const Affine identity;
+  canvas.Fill(identity, {at.x - kLabelPad, at.y - 1.0, w + 2.0 * kLabelPad, h + 2.0},
+              WithAlpha(kLabelBacking, colour.a));
+  double y = at.y;
+  for (const Line* line : lines) {
+    canvas.Image(identity, {at.x, y, double(line->w), double(line->h)}, line->texture.get(), kWholeTexture,
+                 AlphaOnly(1.0));
+    y += line->h;
+  }
+}
+
+void TextRenderer::EndFrame() {
+  if (lines_.size() > kMaxLines) {
+    std::erase_if(lines_, [this](const auto& entry) { return entry.second.used < frame_; });
+  }
+  ++frame_;
+}
+
+}  // namespace presenter

@@ -1,0 +1,75 @@
+#pragma once
+// Texts drawn with the very font files the text service measures with, so a
+// text fills exactly the bounds the scene graph reports for it. Lines are
+// rendered once and kept as textures while they are being drawn.
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/geometry.h"
+#include "platform/log.h"
+#include "platform/text_service.h"
+#include "presenter/canvas.h"
+#include "presenter/sdl_handles.h"
+
+namespace presenter {
+
+struct TextStyle {
+  std::string_view font;
+  double size = 20.0;
+  int align = 0;  // 0 left, 1 centre, 2 right
+  double outline = 0.0;
+  Rgba colour;
+};
+
+class TextRenderer {
+ public:
+  static constexpr int kLabelSize = 12;
+  static constexpr std::size_t kMaxLines = 2048;
+
+  TextRenderer(SDL_Renderer* renderer, platform::TextService& text, platform::Log& log);
+
+  // Lines at the font's line skip, each aligned inside `bounds` (the object's
+  // local bounds); an outline is drawn dark beneath the glyphs.
+  void Draw(Canvas& canvas, const platform::Affine& world, const platform::Rect& bounds,
+            const TextStyle& style, std::string_view text);
+  // An upright label (lines split at '\n') with its top-left corner at
+  // `at`, on a dark backing so it reads on any colour.
+  void Label(Canvas& canvas, platform::Vec2 at, std::string_view text, Rgba colour,
+             int px = kLabelSize, bool bold = false);
+  // Frees line textures that were not drawn in the last frame, once there
+  // are too many.
+  void EndFrame();
+
+ private:
+  struct Line {
+    TexturePtr texture;
+    int w = 0;
+    int h = 0;
+    std::uint64_t used = 0;
+  };
+  using FontKey = std::tuple<std::string, int, int>;
+
+  TTF_Font* Font(const std::filesystem::path& file, int px, int outline);
+  // A line in its colour: glyphs are rendered coloured, since SDL's
+  // software blits of colour-modulated textures are several times slower.
+  const Line* Render(const std::filesystem::path& file, int px, int outline, std::string_view text,
+                     SDL_Color colour);
+  std::optional<std::filesystem::path> FileFor(std::string_view font);
+
+  SDL_Renderer* renderer_;
+  platform::TextService& text_;
+  platform::Log& log_;
+  std::map<FontKey, FontPtr> fonts_;
+  std::unordered_map<std::string, Line> lines_;
+  std::unordered_map<std::string, std::optional<std::filesystem::path>> files_;
+  std::uint64_t frame_ = 1;
+  bool missing_font_reported_ = false;
+};
+
+}  // namespace presenter

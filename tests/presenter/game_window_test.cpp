@@ -1,0 +1,195 @@
+#include "presenter/game_window.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/notices.h"
+#include "platform/platform.h"
+#include "presenter/letterbox.h"
+#include "support/temp_dir.h"
+
+namespace presenter {
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
+const std::filesystem::path kScene = kAssets / "levels/fixture/rm_parlor/scene.json";
+
+std::optional<std::filesystem::path> FindOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  if (!path) return std::nullopt;
+  std::string dirs = path;
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+    const std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, end - start)) / program;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
+// The display the test runs on: the one of the session, or an Xvfb started
+// for the test (it picks a free display number itself) and stopped after.
+class TestDisplay {
+ public:
+  TestDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display) {
+      ok_ = true;
+      return;
+    }
+    const auto xvfb = FindOnPath("Xvfb");
+    if (xvfb) Start(*xvfb);
+  }
+  ~TestDisplay() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+    ::unsetenv("DISPLAY");
+  }
+  bool Ok() const { return ok_; }
+
+ private:
+  void Start(const std::filesystem::path& xvfb) {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    const std::string fd = std::to_string(fds[1]);
+    std::vector<std::string> args = {xvfb.string(), "-displayfd", fd, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(fds[0]);
+      const int null = ::open("/dev/null", O_WRONLY);
+      if (null >= 0) {
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+      }
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    if (pid_ < 0) {
+      ::close(fds[0]);
+      return;
+    }
+    // Xvfb writes the display number once it is ready for clients.
+    std::string number;
+    pollfd wait{fds[0], POLLIN, 0};
+    while (::poll(&wait, 1, 10000) > 0) {
+      char c = 0;
+      if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number.push_back(c);
+    }
+    ::close(fds[0]);
+    if (number.empty()) return;
+    ::setenv("DISPLAY", (":" + number).c_str(), 1);
+    ok_ = true;
+  }
+
+  pid_t pid_ = -1;
+  bool ok_ = false;
+};
+
+class GameWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!display.Ok()) GTEST_SKIP() << "no display and no Xvfb";
+    platform::PlatformOptions options;
+    options.data_dir = dir.path() / "data";
+    options.assets_root = kAssets;
+    p = std::make_unique<platform::Platform>(options);
+    ASSERT_TRUE(p->loader().LoadFile(kScene, platform::roots::kLevel));
+    p->actions().Register(
+        "OpenZone",
+        [this](const platform::Value& args, const platform::Value&) {
+          p->scene().SetNum(args.at(0).get<std::string>(), platform::Num::visible, 1);
+        },
+        platform::kPlatformOwner);
+    p->bus().Subscribe(std::string(platform::notices::kAppClosing), [this](const platform::Value&) { closing++; },
+                       platform::kPlatformOwner);
+    window = std::make_unique<GameWindow>(*p);
+    ASSERT_TRUE(window->Open()) << (p->log().Lines().empty() ? "" : p->log().Lines().back());
+  }
+  void TearDown() override { window.reset(); }
+
+  // Frames until `done`, for at most two seconds of real time.
+  template <typename F>
+  bool FramesUntil(F done) {
+    for (int i = 0; i < 200; ++i) {
+      window->Frame();
+      if (done()) return true;
+      SDL_Delay(10);
+    }
+    return false;
+  }
+
+  void Push(Uint32 type, platform::Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(window->Window());
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<Sint32>(std::lround(at.x));
+    e.button.y = static_cast<Sint32>(std::lround(at.y));
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+
+  TestDisplay display;
+  testing_support::TempDir dir;
+  std::unique_ptr<platform::Platform> p;
+  std::unique_ptr<GameWindow> window;
+  int closing = 0;
+};
+
+TEST_F(GameWindowTest, RealMouseEventsOpenTheZone) {
+  // Another shape than the layout's, so the picture sits between bars.
+  SDL_SetWindowSize(window->Window(), 1200, 900);
+  ASSERT_TRUE(FramesUntil([&] {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->Window(), &w, &h);
+    return w == 1200 && h == 900;
+  }));
+  const LayoutFit fit = window->Fit();
+  EXPECT_GT(fit.offset_y, 50.0);
+
+  const auto gate = p->scene().DrawnBounds("gzz_parlor_desk");
+  ASSERT_TRUE(gate);
+  const platform::Vec2 centre = gate->Center();
+  const platform::Vec2 in_window = LayoutToWindow(fit, centre);
+  SDL_WarpMouseInWindow(window->Window(), int(std::lround(in_window.x)), int(std::lround(in_window.y)));
+  ASSERT_TRUE(FramesUntil([&] { return p->input().Hovered() == "gzz_parlor_desk"; }));
+  EXPECT_NEAR(p->input().Pointer().x, centre.x, 2.0);
+  EXPECT_NEAR(p->input().Pointer().y, centre.y, 2.0);
+
+  EXPECT_EQ(p->scene().GetNum("zz_parlor_desk", platform::Num::visible), 0.0);
+  Push(SDL_MOUSEBUTTONDOWN, in_window);
+  Push(SDL_MOUSEBUTTONUP, in_window);
+  ASSERT_TRUE(FramesUntil([&] { return p->scene().GetNum("zz_parlor_desk", platform::Num::visible) == 1.0; }));
+  EXPECT_GT(p->TickCount(), 0u);  // time ran with the frames
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_TRUE(FramesUntil([&] { return window->Closed(); }));
+  EXPECT_EQ(closing, 1);
+  EXPECT_FALSE(window->Frame());
+}
+
+}  // namespace
+}  // namespace presenter

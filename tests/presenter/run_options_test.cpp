@@ -1,0 +1,64 @@
+#include "presenter/run_options.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace presenter {
+namespace {
+
+std::optional<RunOptions> Parse(std::vector<std::string> args, platform::Log& log) {
+  return ParseRunOptions(args, log);
+}
+
+TEST(RunOptionsTest, ReadsEveryOption) {
+  platform::Log log;
+  const auto run = Parse({"--headless", "--seconds", "2.5", "--screenshot", "out.png", "--scene", "room.json",
+                          "--cheat", "--start", "rm_hall"},
+                         log);
+  ASSERT_TRUE(run);
+  EXPECT_TRUE(run->headless);
+  EXPECT_TRUE(run->cheat);
+  EXPECT_EQ(run->seconds, 2.5);
+  EXPECT_EQ(run->screenshot, std::filesystem::path("out.png"));
+  EXPECT_EQ(run->scene, std::filesystem::path("room.json"));
+  EXPECT_EQ(run->start_trigger, "common.Start('rm_hall');");
+
+  const auto none = Parse({}, log);
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->headless || none->cheat || none->seconds || none->start_trigger);
+}
+
+TEST(RunOptionsTest, StartTakesAnOptionalParameter) {
+  platform::Log log;
+  const auto two = Parse({"--start", "level1", "rm_hall", "--headless"}, log);
+  ASSERT_TRUE(two);
+  EXPECT_EQ(two->start_trigger, "common.Start('level1','rm_hall');");
+  EXPECT_TRUE(two->headless);
+}
+
+TEST(RunOptionsTest, RefusesBadCommandLines) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--start"},
+      {"--start", "rm_hall');os.exit('"},  // the trigger is data, never code
+      {"--start", "rm hall"},
+      {"--start", "level1", "it's"},
+      {"--seconds"},
+      {"--seconds", "soon"},
+      {"--seconds", "-1"},
+      {"--seconds", "nan"},
+      {"--screenshot", "out.png"},  // pictures come from headless runs
+      {"--headless", "--screenshot"},
+      {"--scene", "--headless"},
+      {"--fly"},
+  };
+  for (const auto& args : bad) {
+    platform::Log log;
+    EXPECT_FALSE(Parse(args, log)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+    EXPECT_FALSE(log.Lines().empty());
+  }
+}
+
+}  // namespace
+}  // namespace presenter

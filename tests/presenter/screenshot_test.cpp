@@ -1,0 +1,229 @@
+#include "presenter/screenshot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "presenter/placeholder_look.h"
+#include "presenter/sdl_handles.h"
+#include "support/temp_dir.h"
+
+namespace presenter {
+namespace {
+
+using platform::Num;
+
+const std::filesystem::path kAssets = std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
+const std::filesystem::path kScene = kAssets / "levels/fixture/rm_parlor/scene.json";
+// The game moves the application root to put the field in the middle of
+// the wide layout; the tests do as it does.
+constexpr double kRoomX = 171;
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb At(SDL_Surface* s, int x, int y) {
+  const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+  Uint32 px = 0;
+  std::memcpy(&px, row + x * 4, 4);
+  Uint8 r, g, b;
+  SDL_GetRGB(px, s->format, &r, &g, &b);
+  return {r, g, b};
+}
+
+Rgb Of(Rgba c) {
+  return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))};
+}
+
+// `top` drawn with its alpha over the opaque `below`.
+Rgb Over(Rgba top, Rgba below) {
+  const double a = top.a;
+  return Of({top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a), top.b * a + below.b * (1 - a), 1});
+}
+
+::testing::AssertionResult Near(Rgb got, Rgb want, int tolerance = 3) {
+  if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+      std::abs(got.b - want.b) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << ") want ("
+                                       << want.r << "," << want.g << "," << want.b << ")";
+}
+
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  ScreenshotTest() {
+    platform::PlatformOptions options;
+    options.data_dir = dir.path() / "data";
+    options.assets_root = kAssets;
+    p = std::make_unique<platform::Platform>(options);
+    loaded = p->loader().LoadFile(kScene, platform::roots::kLevel);
+    p->scene().SetNum(platform::roots::kApp, Num::pos_x, kRoomX);
+    view = std::make_unique<OffscreenView>(*p);
+  }
+  SDL_Surface* Render() {
+    SDL_Surface* s = view->Render();
+    EXPECT_NE(s, nullptr);
+    return s;
+  }
+  // A layout point of the fixture room.
+  static std::pair<int, int> Room(double x, double y) { return {int(kRoomX + x), int(y)}; }
+  Rgb RoomAt(SDL_Surface* s, double x, double y) {
+    const auto [lx, ly] = Room(x, y);
+    return At(s, lx, ly);
+  }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<platform::Platform> p;
+  bool loaded = false;
+  std::unique_ptr<OffscreenView> view;
+  const Rgba room_fill = PaletteOf(Look::Room).fill;
+};
+
+TEST_F(ScreenshotTest, PngOfTheLayoutSizeWithNoDisplay) {
+  ASSERT_TRUE(loaded);
+  // Nothing here may need a video driver.
+  ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  const auto file = dir.path() / "room.png";
+  ASSERT_TRUE(SaveScreenshot(*p, file));
+  SurfacePtr png(IMG_Load(file.string().c_str()));
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->w, 1366);
+  EXPECT_EQ(png->h, 768);
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  SDL_Surface* live = Render();
+  for (const auto& [x, y] : {std::pair{20, 20}, std::pair{683, 384}, std::pair{357, 130}})
+    EXPECT_TRUE(Near(At(argb.get(), x, y), At(live, x, y), 0)) << x << "," << y;
+}
+
+TEST_F(ScreenshotTest, RoomImagesAndPlaceholders) {
+  ASSERT_TRUE(loaded);
+  SDL_Surface* s = Render();
+  EXPECT_TRUE(Near(At(s, 40, 400), Of(kBackground)));             // beside the field
+  EXPECT_TRUE(Near(RoomAt(s, 980, 740), Of(room_fill)));         // the room's empty floor
+  EXPECT_TRUE(Near(RoomAt(s, 186, 130), {96, 140, 200}));         // the painting's sky, from its PNG
+  EXPECT_TRUE(Near(RoomAt(s, 94, 162), {176, 141, 70}));          // and its frame
+  // The turned vase is a sprite placeholder around its own centre.
+  const platform::Object* vase = p->scene().Find("spr_parlor_vase");
+  ASSERT_NE(vase, nullptr);
+  const platform::Vec2 centre = p->scene().WorldTransform(*vase).Apply({45, 90});
+  EXPECT_TRUE(Near(At(s, int(centre.x), int(centre.y)), Over(PaletteOf(Look::Sprite).fill, room_fill)));
+  // The gate is see-through in the data, yet it shows without art.
+  const Rgba gate = PaletteOf(Look::Gate).fill;
+  EXPECT_TRUE(Near(RoomAt(s, 750, 540), Over(WithAlpha(gate, kMinHintAlpha), room_fill)));
+}
+
+TEST_F(ScreenshotTest, CropRectangleCutsTheSubtree) {
+  ASSERT_TRUE(loaded);
+  SDL_Surface* s = Render();
+  const Rgb book = Over(PaletteOf(Look::Sprite).fill, room_fill);
+  EXPECT_TRUE(Near(RoomAt(s, 450 + 220, 90 + 60), book));       // inside the shelf's crop
+  EXPECT_TRUE(Near(RoomAt(s, 450 + 262, 90 + 60), Of(room_fill)));  // the same book, past the crop
+  EXPECT_TRUE(Near(RoomAt(s, 450 + 60, 90 + 125), Of(room_fill)));  // the fallen book, below it
+  // Turning the shelf turns its crop with it: nothing is drawn outside.
+  p->scene().SetNum("obj_parlor_shelf", Num::ang, 0.5);
+  s = Render();
+  EXPECT_TRUE(Near(RoomAt(s, 450 + 262, 90 + 60), Of(room_fill)));
+}
+
+TEST_F(ScreenshotTest, HiddenZoneShowsOnceVisible) {
+  ASSERT_TRUE(loaded);
+  const Rgb zone = Of(PaletteOf(Look::Zone).fill);
+  // A bare spot of the zone, and its letter.
+  const double x = 212 + 100, y = 174 + 350;
+  const double letter_x = 212 + 300, letter_y = 174 + 190;
+  EXPECT_TRUE(Near(RoomAt(Render(), x, y), Of(room_fill)));
+  p->scene().SetNum("zz_parlor_desk", Num::visible, 1);
+  SDL_Surface* s = Render();
+  EXPECT_TRUE(Near(RoomAt(s, x, y), zone));
+  EXPECT_TRUE(Near(RoomAt(s, letter_x, letter_y), Over(PaletteOf(Look::Sprite).fill, PaletteOf(Look::Zone).fill)));
+  p->scene().SetNum("zz_parlor_desk", Num::alp, 0.5);
+  EXPECT_TRUE(Near(RoomAt(Render(), x, y), Over(WithAlpha(PaletteOf(Look::Zone).fill, 0.5), room_fill)));
+  // A parent's alpha is its children's too.
+  p->scene().SetNum("zz_parlor_desk", Num::alp, 0.0);
+  EXPECT_TRUE(Near(RoomAt(Render(), letter_x, letter_y), Of(room_fill)));
+}
+
+TEST_F(ScreenshotTest, VideoShowsItsProgress) {
+  ASSERT_TRUE(loaded);
+  const Rgb done{209, 89, 89};
+  // The bar runs along the bottom of the 220 x 140 video at (90, 300).
+  EXPECT_FALSE(Near(RoomAt(Render(), 90 + 55, 300 + 137), done, 20));
+  p->videos().Play("vid_parlor_fire");
+  p->Advance(3.0);  // half of six seconds
+  SDL_Surface* s = Render();
+  EXPECT_TRUE(Near(RoomAt(s, 90 + 55, 300 + 137), done, 4));
+  EXPECT_FALSE(Near(RoomAt(s, 90 + 165, 300 + 137), done, 20));
+}
+
+TEST_F(ScreenshotTest, GammaMultipliesTheColours) {
+  ASSERT_TRUE(loaded);
+  ASSERT_TRUE(p->settings().SetGamma(0.5));
+  const Rgb r = Of(room_fill);
+  EXPECT_TRUE(Near(RoomAt(Render(), 980, 740), {r.r / 2, r.g / 2, r.b / 2}));
+  ASSERT_TRUE(p->settings().SetGamma(1.5));
+  EXPECT_TRUE(Near(RoomAt(Render(), 980, 740), {r.r * 3 / 2, r.g * 3 / 2, r.b * 3 / 2}));
+}
+
+// Columns of the band y0..y1 brighter than the background.
+std::pair<int, int> LitColumns(SDL_Surface* s, int y0, int y1) {
+  int first = -1, last = -1;
+  for (int x = 0; x < s->w; ++x) {
+    for (int y = y0; y < y1; ++y) {
+      if (At(s, x, y).r > 128) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+    }
+  }
+  return {first, last};
+}
+
+TEST_F(ScreenshotTest, TextsFillTheBoundsTheSceneGraphReports) {
+  p->scene().Delete("rm_parlor");
+  const char* names[] = {"txt_left", "txt_centre", "txt_right"};
+  for (int align = 0; align < 3; ++align) {
+    ASSERT_NE(p->scene().Create(platform::ObjectKind::Txt, names[align], platform::roots::kLevel), nullptr);
+    p->scene().SetParams(names[align], {{"pos_x", 683}, {"pos_y", 100 + 100 * align}, {"align", align},
+                                        {"font_size", 32}, {"raw_text", 1}, {"text", "Hidden Objects"}});
+  }
+  SDL_Surface* s = Render();
+  for (int align = 0; align < 3; ++align) {
+    const auto bounds = p->scene().DrawnBounds(names[align]);
+    ASSERT_TRUE(bounds);
+    ASSERT_GT(bounds->w, 100);
+    const auto [first, last] = LitColumns(s, int(bounds->y), int(bounds->y + bounds->h));
+    EXPECT_NEAR(first, bounds->x, 4) << names[align];
+    EXPECT_NEAR(last, bounds->x + bounds->w, 4) << names[align];
+  }
+}
+
+TEST_F(ScreenshotTest, BrokenTransformsDrawNothingAndNeverCrash) {
+  ASSERT_TRUE(loaded);
+  const std::pair<const char*, platform::Value> odd[] = {
+      {"spr_far", {{"pos_x", 1e30}, {"width", 10}, {"height", 10}}},
+      {"spr_flat", {{"scale_x", 0}, {"width", 10}, {"height", 10}}},
+      {"spr_nan", {{"ang", std::nan("")}, {"width", 10}, {"height", 10}}},
+      {"spr_huge", {{"pos_x", -5e6}, {"width", 1e7}, {"height", 50}, {"pos_y", 700}}},
+  };
+  for (const auto& [name, params] : odd) {
+    ASSERT_NE(p->scene().Create(platform::ObjectKind::Spr, name, "rm_parlor"), nullptr);
+    p->scene().SetParams(name, params);
+  }
+  SDL_Surface* s = Render();
+  ASSERT_NE(s, nullptr);
+  // The huge one is still drawn where it crosses the layout.
+  EXPECT_TRUE(Near(RoomAt(s, 600, 725), Over(PaletteOf(Look::Sprite).fill, room_fill)));
+}
+
+}  // namespace
+}  // namespace presenter

@@ -1,0 +1,62 @@
+#pragma once
+// A platform on a temporary data folder with the game installed, and a bare
+// module world on it for driving the profile and rules-layer parts directly.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/game_install.h"
+#include "game/shared/world.h"
+#include "platform/platform.h"
+#include "support/temp_dir.h"
+
+namespace testing_support {
+
+class ProfilesWorld {
+ public:
+  explicit ProfilesWorld(platform::DeviceProfile device = {}) : device_(std::move(device)) {
+    Build();
+  }
+
+  // The next run of the game on the same data folder: a new platform and world.
+  void Restart() {
+    world_.reset();
+    platform_.reset();
+    Build();
+  }
+
+  platform::Platform& platform() { return *platform_; }
+  game::World& world() { return *world_; }
+  platform::ProfileStore& store() { return platform_->profiles(); }
+  std::filesystem::path profiles_folder() const { return dir_.path() / "data" / "profiles"; }
+
+  // Files of the profile folder whose names contain `part`.
+  std::vector<std::string> FilesWith(const std::string& part) const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(profiles_folder(), ec)) {
+      const std::string name = e.path().filename().string();
+      if (name.find(part) != std::string::npos) out.push_back(name);
+    }
+    return out;
+  }
+
+ private:
+  void Build() {
+    platform::PlatformOptions options;
+    options.data_dir = dir_.path() / "data";
+    options.assets_root = dir_.path() / "assets";
+    options.device = device_;
+    platform_ = std::make_unique<platform::Platform>(std::move(options));
+    game::InstallGame(*platform_);
+    world_ = std::make_unique<game::World>(*platform_);
+  }
+
+  TempDir dir_;
+  platform::DeviceProfile device_;
+  std::unique_ptr<platform::Platform> platform_;
+  std::unique_ptr<game::World> world_;
+};
+
+}  // namespace testing_support
