@@ -225,18 +225,18 @@ TEST_F(LdImplAnim, BlinkRepeatsThenCallsBackOnce) {
 }
 
 TEST_F(LdImplAnim, BakedSwitchChecksItsArguments) {
-  w.ld().Anim.BakedSwitch(std::vector<Value>{"spr_box", 1.2, 0.5});
+  w.ld().Anim.BakedSwitch({"spr_box", 1.2, 0.5});
   EXPECT_TRUE(w.log().Contains(
       "Error 3 in ld.Anim.BakedSwitch: val is out of bounds 0..1; spr_box; 1.2; 0.5; "));
   EXPECT_EQ(Get(Num::bake), 0);
-  w.ld().Anim.BakedSwitch(std::vector<Value>{"spr_box", 1});
+  w.ld().Anim.BakedSwitch({"spr_box", 1});
   EXPECT_TRUE(w.log().Contains("Error 1 in ld.Anim.BakedSwitch: lengh of args is wrong"));
-  w.ld().Anim.BakedSwitch(std::vector<Value>{"spr_box", "0.5", 1});
+  w.ld().Anim.BakedSwitch({"spr_box", "0.5", 1});
   EXPECT_TRUE(w.log().Contains("Error 2 in ld.Anim.BakedSwitch: wrong type of some argument"));
 
-  w.ld().Anim.BakedSwitch(std::vector<Value>{"spr_box", "spr_other_missing", 0.5, 150});
+  w.ld().Anim.BakedSwitch({"spr_box", "spr_other_missing", 0.5, 150});
   EXPECT_TRUE(w.log().Contains("Error 4 in ld.Anim.BakedSwitch: time is out of bounds 0..100"));
-  w.ld().Anim.BakedSwitch(std::vector<Value>{"spr_box", 0.0, 150});
+  w.ld().Anim.BakedSwitch({"spr_box", 0.0, 150});
   EXPECT_EQ(Get(Num::bake), 1);
   w.platform->Advance(75);
   EXPECT_NEAR(Get(Num::alp), 0.5, 0.01);

@@ -51,21 +51,20 @@ TEST_F(LdImplFacade, InputRectangles) {
   const Value rect = Value::parse(R"({"inputrect_init": true, "inputrect_x": -50,
       "inputrect_y": -25, "inputrect_w": 100, "inputrect_h": 50})");
   game::LdQuick& quick = w.ld().Quick;
-  EXPECT_EQ(quick.GetInputRect(std::vector<Value>{100, 50}), rect);
-  EXPECT_EQ(quick.GetInputRect(std::vector<Value>{Value::parse("[100, 50]")}), rect);
-  EXPECT_EQ(quick.GetInputRect(std::vector<Value>{1, 2, 3}),
-            Value::parse(R"({"inputrect_init": true,
+  EXPECT_EQ(quick.GetInputRect({100, 50}), rect);
+  EXPECT_EQ(quick.GetInputRect({Value::parse("[100, 50]")}), rect);
+  EXPECT_EQ(quick.GetInputRect({1, 2, 3}), Value::parse(R"({"inputrect_init": true,
       "inputrect_x": -0.5, "inputrect_y": -1, "inputrect_w": 1, "inputrect_h": 2})"));
   EXPECT_TRUE(w.log().Contains("Error 2 in Quick.GetInputRect: above 2 arguments; 1; 2; 3; "));
-  EXPECT_EQ(quick.GetInputRect(std::vector<Value>{}), std::nullopt);
+  EXPECT_EQ(quick.GetInputRect({}), std::nullopt);
   EXPECT_TRUE(w.log().Contains("Error 1 in Quick.GetInputRect: zero size args"));
-  EXPECT_EQ(quick.GetInputRect(std::vector<Value>{true}), std::nullopt);
+  EXPECT_EQ(quick.GetInputRect({true}), std::nullopt);
   EXPECT_TRUE(w.log().Contains("Error 3 in Quick.GetInputRect: wrong types of arguments; true; "));
-  EXPECT_EQ(quick.GetInputRect(std::vector<Value>{"spr_none"}), std::nullopt);
+  EXPECT_EQ(quick.GetInputRect({"spr_none"}), std::nullopt);
   EXPECT_TRUE(w.log().Contains("Error 4 in Quick.GetInputRect: object not found; spr_none; "));
   w.Make(platform::ObjectKind::Spr, "spr_card");
   w.scene().SetParams("spr_card", {{"width", 40}, {"height", 30}});
-  EXPECT_EQ(quick.GetInputRect(std::vector<Value>{"spr_card"})->at("inputrect_w"), 40);
+  EXPECT_EQ(quick.GetInputRect({"spr_card"})->at("inputrect_w"), 40);
 }
 
 TEST_F(LdImplFacade, ColoursAndPositions) {

@@ -102,11 +102,11 @@ TEST(LdImplTrace, TablesAmongOtherValuesGetTheirOwnLines) {
   ToolkitWorld w;
   w.log().Clear();
   const Value t = Value::parse(R"({"x": 1})");
-  w.ld().LogTrace(std::vector<Value>{"t", t});
+  w.ld().LogTrace({"t", t});
   const std::string id = w.log().Lines().back().substr(4, w.log().Lines().back().find('\t') - 4);
   EXPECT_EQ(w.log().Lines().back(), "t; \n" + id + "\t\n\t\tx => 1\n");
   EXPECT_TRUE(id.starts_with("table: "));
-  w.ld().LogTrace(std::vector<Value>{"u", Value::parse(R"({"x": 2})")});
+  w.ld().LogTrace({"u", Value::parse(R"({"x": 2})")});
   EXPECT_EQ(w.log().Lines().back().find(id), std::string::npos);
 }
 

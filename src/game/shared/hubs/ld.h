@@ -3,6 +3,7 @@
 // namespaces are nested records; the operations content calls most are also
 // published under flat names (TableCopy is Copy of Table). Tables whose
 // shape is open are platform::Value (a list is a JSON array, a map an object).
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,19 @@
 namespace game {
 
 class GameModule;
+
+// A hub entry over any number of values, which callers may also give as a
+// braced list: ld.LogTrace({"text", 5}).
+template <typename R>
+struct ValuesHubFn : HubFn<R(const std::vector<platform::Value>&)> {
+  using Base = HubFn<R(const std::vector<platform::Value>&)>;
+  using Base::Base;
+  using Base::operator=;
+  using Base::operator();
+  R operator()(std::initializer_list<platform::Value> values) const {
+    return Base::operator()(std::vector<platform::Value>(values));
+  }
+};
 
 struct LdTable {
   HubFn<GridStep(const platform::Value& grid)> Iterate2d{"ld.Table.Iterate2d"};
@@ -75,8 +89,7 @@ struct LdMath {
 
 struct LdQuick {
   // (width, height), ({width, height}) or (object name) -> input-rectangle record
-  HubFn<std::optional<platform::Value>(const std::vector<platform::Value>&)> GetInputRect{
-      "ld.Quick.GetInputRect"};
+  ValuesHubFn<std::optional<platform::Value>> GetInputRect{"ld.Quick.GetInputRect"};
   // (object name or {r, g, b}) -> colour record, or false
   HubFn<platform::Value(const platform::Value&)> GetColor{"ld.Quick.GetColor"};
   // (object, objByObj, angByObj) -> {pos_x, pos_y[, ang]}
@@ -101,7 +114,7 @@ struct LdAnim {
       SwitchByAlpha{"ld.Anim.SwitchByAlpha"};
   HubFn<void(const std::string&, const BlinkSettings&)> Blink{"ld.Anim.Blink"};
   // (baked, val, time) or (baked, alphed, val, time)
-  HubFn<void(const std::vector<platform::Value>&)> BakedSwitch{"ld.Anim.BakedSwitch"};
+  ValuesHubFn<void> BakedSwitch{"ld.Anim.BakedSwitch"};
   // (start, end, turns, time, steps) -> position track
   HubFn<TrackKeys(platform::Vec2, platform::Vec2, std::optional<double>, std::optional<double>,
                   std::optional<int>)>
@@ -176,7 +189,7 @@ struct Ld {
   HubFn<bool(const platform::Value&)> Lock{"ld.Lock"};
   HubFn<void(const std::string&, int)> LockCustom{"ld.LockCustom"};
   // Trailing nulls count as absent.
-  HubFn<void(const std::vector<platform::Value>&)> LogTrace{"ld.LogTrace"};
+  ValuesHubFn<void> LogTrace{"ld.LogTrace"};
   HubFn<std::string(const platform::Value&, const std::string&)> TableString{"ld.TableString"};
 
   HubFn<platform::Value(const platform::Value&)> TableCopy{"ld.TableCopy"};

@@ -66,10 +66,6 @@ std::string IdentityText(const platform::Value& table) {
   return fmt::format("table: {:016x}", Fnv1a(table.dump()));
 }
 
-std::string KeyText(const platform::Value& table, std::size_t index, const std::string& key) {
-  return table.is_array() ? std::to_string(index + 1) : key;
-}
-
 std::string TableString(const platform::Value& table, const std::string& indent) {
   std::string out;
   if (!IsTable(table)) return indent;

@@ -19,9 +19,6 @@ std::string ValueText(const platform::Value& v);
 // text is made from the content.
 std::string IdentityText(const platform::Value& table);
 
-// The key of a list element (1-based index) or of a map entry, as text.
-std::string KeyText(const platform::Value& table, std::size_t index, const std::string& key);
-
 // The multi-line dump of a table with an indent.
 std::string TableString(const platform::Value& table, const std::string& indent);
 
