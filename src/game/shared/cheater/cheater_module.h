@@ -13,7 +13,7 @@
 
 namespace game {
 
-class CheaterModule : public ServiceModule {
+class CheaterModule : public DeveloperConsole {
  public:
   static constexpr std::string_view kName = "cheater";
   static constexpr std::string_view kPanel = "cheater";
@@ -23,7 +23,7 @@ class CheaterModule : public ServiceModule {
   static constexpr std::string_view kSubroomTimer = "tmr_cheater_subroom";
   static constexpr double kSubroomDelay = 0.625;
 
-  CheaterModule() : ServiceModule(std::string(kName)) {}
+  CheaterModule() : DeveloperConsole(std::string(kName)) {}
 
   void Init() override;
   // Deletes the panel; safe to call twice.
