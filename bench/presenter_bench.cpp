@@ -23,8 +23,13 @@ void BuildRoom(platform::Platform& p, int count) {
   for (int shelf = 0; shelf < 10; ++shelf) {
     const std::string name = "obj_bench_shelf_" + std::to_string(shelf);
     scene.Create(ObjectKind::Obj, name, "rm_bench");
-    scene.SetParams(name, {{"pos_x", 40 + 95 * shelf}, {"pos_y", 600}, {"width", 90}, {"height", 150},
-                           {"croprect_init", 1}, {"croprect_w", 90}, {"croprect_h", 150}});
+    scene.SetParams(name, {{"pos_x", 40 + 95 * shelf},
+                           {"pos_y", 600},
+                           {"width", 90},
+                           {"height", 150},
+                           {"croprect_init", 1},
+                           {"croprect_w", 90},
+                           {"croprect_h", 150}});
   }
   for (int i = 0; i < count; ++i) {
     const std::string id = std::to_string(i);
@@ -37,32 +42,41 @@ void BuildRoom(platform::Platform& p, int count) {
       case 2: {
         const std::string name = "spr_bench_" + id;
         scene.Create(ObjectKind::Spr, name, parent);
-        scene.SetParams(name, {{"pos_x", x}, {"pos_y", y}, {"width", 40}, {"height", 30}, {"ang", (i % 3) * 0.2}});
+        scene.SetParams(
+            name,
+            {{"pos_x", x}, {"pos_y", y}, {"width", 40}, {"height", 30}, {"ang", (i % 3) * 0.2}});
         break;
       }
       case 3: {
         const std::string name = "obj_bench_" + id;
         scene.Create(ObjectKind::Obj, name, parent);
-        scene.SetParams(name, {{"pos_x", x}, {"pos_y", y}, {"width", 60}, {"height", 40}, {"input", 1}});
+        scene.SetParams(name,
+                        {{"pos_x", x}, {"pos_y", y}, {"width", 60}, {"height", 40}, {"input", 1}});
         break;
       }
       case 4: {
         const std::string name = "gzz_bench_" + id;
         scene.Create(ObjectKind::Obj, name, parent);
-        scene.SetParams(name, {{"pos_x", x}, {"pos_y", y}, {"width", 50}, {"height", 50}, {"input", 1}, {"alp", 0}});
+        scene.SetParams(
+            name,
+            {{"pos_x", x}, {"pos_y", y}, {"width", 50}, {"height", 50}, {"input", 1}, {"alp", 0}});
         break;
       }
       case 5: {
         const std::string name = "txt_bench_" + id;
         scene.Create(ObjectKind::Txt, name, parent);
-        scene.SetParams(name, {{"pos_x", x}, {"pos_y", y}, {"raw_text", 1}, {"font_size", 14},
+        scene.SetParams(name, {{"pos_x", x},
+                               {"pos_y", y},
+                               {"raw_text", 1},
+                               {"font_size", 14},
                                {"text", "Item " + std::to_string(i % 50)}});
         break;
       }
       case 6: {
         const std::string name = "anim_bench_" + id;
         scene.Create(ObjectKind::Anim, name, parent);
-        scene.SetParams(name, {{"pos_x", x}, {"pos_y", y}, {"width", 30}, {"height", 50}, {"frame", i % 60}});
+        scene.SetParams(
+            name, {{"pos_x", x}, {"pos_y", y}, {"width", 30}, {"height", 50}, {"frame", i % 60}});
         break;
       }
       default: {
@@ -76,7 +90,8 @@ void BuildRoom(platform::Platform& p, int count) {
 }
 
 void BM_DrawTwoThousandObjectRoomSoftware(benchmark::State& state) {
-  const auto data = std::filesystem::temp_directory_path() / ("hog-bench-" + std::to_string(::getpid()));
+  const auto data =
+      std::filesystem::temp_directory_path() / ("hog-bench-" + std::to_string(::getpid()));
   {
     platform::PlatformOptions options;
     options.data_dir = data;

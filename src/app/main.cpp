@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
     engine.Dispatch([&] { engine.levels().Request(kFramework, *run->start_trigger, 1); });
   }
   if (run->scene && !engine.loader().LoadFile(*run->scene, platform::roots::kLevel)) {
-    std::fprintf(stderr, "hog: cannot load the scene %s (see the log)\n", run->scene->string().c_str());
+    std::fprintf(stderr, "hog: cannot load the scene %s (see the log)\n",
+                 run->scene->string().c_str());
     return 1;
   }
   return run->headless ? RunHeadless(engine, *run) : RunWindowed(engine, *run);

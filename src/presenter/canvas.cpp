@@ -20,6 +20,8 @@ SDL_Color ToSdl(Rgba c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Chan
 // works in fixed point and must not see them.
 constexpr double kSafeCoordinate = 16384.0;
 
+constexpr double kLargeFill = 64.0 * 64.0;
+
 bool Usable(const Rect& r) {
   return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h) &&
          r.w > 0.0 && r.h > 0.0;
@@ -68,8 +70,11 @@ Rgba WithAlpha(Rgba c, double alpha) {
 }
 
 void Canvas::Fill(const Affine& world, const Rect& local, Rgba colour, SDL_BlendMode blend) {
-  // An opaque fill needs no blending, which SDL's software fill does far faster.
-  if (blend == SDL_BLENDMODE_BLEND && colour.a >= 1.0) blend = SDL_BLENDMODE_NONE;
+  // SDL's software renderer fills large opaque areas several times faster
+  // without blending (and small ones faster with it).
+  const double area = std::abs(world.a * world.d - world.b * world.c) * local.w * local.h;
+  if (blend == SDL_BLENDMODE_BLEND && colour.a >= 1.0 && area >= kLargeFill)
+    blend = SDL_BLENDMODE_NONE;
   SDL_SetRenderDrawBlendMode(renderer_, blend);
   Draw(world, local, {}, nullptr, colour);
 }
@@ -82,7 +87,7 @@ void Canvas::Frame(const Affine& world, const Rect& local, Rgba colour, double p
   if (sx < 1e-9 || sy < 1e-9) return;
   const double tx = std::min(px / sx, local.w / 2.0);
   const double ty = std::min(px / sy, local.h / 2.0);
-  SDL_SetRenderDrawBlendMode(renderer_, colour.a >= 1.0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   Draw(world, {local.x, local.y, local.w, ty}, {}, nullptr, colour);
   Draw(world, {local.x, local.y + local.h - ty, local.w, ty}, {}, nullptr, colour);
   const double inner = local.h - 2.0 * ty;
@@ -98,16 +103,16 @@ void Canvas::Image(const Affine& world, const Rect& local, SDL_Texture* texture,
   Draw(world, local, uv, texture, colour);
 }
 
-bool Canvas::DrawUpright(const Affine& world, const Rect& local, const Rect& uv, SDL_Texture* texture,
-                         Rgba colour) {
+bool Canvas::DrawUpright(const Affine& world, const Rect& local, const Rect& uv,
+                         SDL_Texture* texture, Rgba colour) {
   if (world.b != 0.0 || world.c != 0.0 || !(world.a > 0.0) || !(world.d > 0.0)) return false;
   if (clip_ && !clip_rect_) return false;
   const Rect whole = world.Bounds(local);
   Rect shown = Intersect(whole, {0, 0, bounds_w_, bounds_h_});
   if (clip_rect_) shown = Intersect(shown, *clip_rect_);
   if (!(shown.w > 0.0 && shown.h > 0.0)) return true;  // nothing of it can be seen
-  const SDL_FRect dst{static_cast<float>(shown.x), static_cast<float>(shown.y), static_cast<float>(shown.w),
-                      static_cast<float>(shown.h)};
+  const SDL_FRect dst{static_cast<float>(shown.x), static_cast<float>(shown.y),
+                      static_cast<float>(shown.w), static_cast<float>(shown.h)};
   const SDL_Color c = ToSdl(colour);
   if (!texture) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -121,7 +126,8 @@ bool Canvas::DrawUpright(const Affine& world, const Rect& local, const Rect& uv,
   const double v0 = uv.y + uv.h * (shown.y - whole.y) / whole.h;
   const double u1 = uv.x + uv.w * (shown.x + shown.w - whole.x) / whole.w;
   const double v1 = uv.y + uv.h * (shown.y + shown.h - whole.y) / whole.h;
-  const int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
+  const int sx = static_cast<int>(std::lround(u0 * tw)),
+            sy = static_cast<int>(std::lround(v0 * th));
   const SDL_Rect src{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * tw)) - sx),
                      std::max(1, static_cast<int>(std::lround(v1 * th)) - sy)};
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -139,7 +145,8 @@ void Canvas::Draw(const Affine& world, const Rect& local, const Rect& uv, SDL_Te
                            {local.x + local.w, local.y},
                            {local.x + local.w, local.y + local.h},
                            {local.x, local.y + local.h}};
-  const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+  const Vec2 uvs[4] = {
+      {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
   for (int i = 0; i < 4; ++i) scratch_.push_back({world.Apply(corners[i]), uvs[i]});
   if (clip_) scratch_ = ClipToConvex(scratch_, *clip_);
   if (!InSafeRange()) scratch_ = ClipToConvex(scratch_, bounds_);

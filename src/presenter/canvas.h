@@ -50,8 +50,8 @@ class Canvas {
   bool InSafeRange() const;
   // Upright rectangles go through SDL's rectangle fill and blit, much
   // faster than triangles; false when the shape needs the general path.
-  bool DrawUpright(const platform::Affine& world, const platform::Rect& local, const platform::Rect& uv,
-                   SDL_Texture* texture, Rgba colour);
+  bool DrawUpright(const platform::Affine& world, const platform::Rect& local,
+                   const platform::Rect& uv, SDL_Texture* texture, Rgba colour);
 
   SDL_Renderer* renderer_;
   double bounds_w_ = 1366;

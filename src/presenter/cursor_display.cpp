@@ -12,13 +12,16 @@ SDL_Cursor* CursorDisplay::ImageCursor(const std::filesystem::path& file) {
   SurfacePtr image(IMG_Load(file.string().c_str()));
   // The hot spot is the image's top-left corner, the tip of an arrow.
   if (image) cursor.reset(SDL_CreateColorCursor(image.get(), 0, 0));
-  if (!cursor) log_.Write(fmt::format("presenter: cannot make a cursor of {}: {}", file.string(), SDL_GetError()));
+  if (!cursor)
+    log_.Write(
+        fmt::format("presenter: cannot make a cursor of {}: {}", file.string(), SDL_GetError()));
   return images_.emplace(file.string(), std::move(cursor)).first->second.get();
 }
 
 SDL_Cursor* CursorDisplay::SystemCursor(SDL_SystemCursor id) {
   auto it = systems_.find(static_cast<int>(id));
-  if (it == systems_.end()) it = systems_.emplace(static_cast<int>(id), CursorPtr(SDL_CreateSystemCursor(id))).first;
+  if (it == systems_.end())
+    it = systems_.emplace(static_cast<int>(id), CursorPtr(SDL_CreateSystemCursor(id))).first;
   return it->second.get();
 }
 
@@ -29,9 +32,11 @@ void CursorDisplay::Show(const CursorChoice& choice) {
     SDL_ShowCursor(SDL_DISABLE);
     return;
   }
-  SDL_Cursor* cursor = choice.kind == CursorChoice::Kind::Image ? ImageCursor(choice.file) : nullptr;
-  if (!cursor) cursor = SystemCursor(choice.kind == CursorChoice::Kind::System ? choice.system
-                                                                               : SDL_SYSTEM_CURSOR_ARROW);
+  SDL_Cursor* cursor =
+      choice.kind == CursorChoice::Kind::Image ? ImageCursor(choice.file) : nullptr;
+  if (!cursor)
+    cursor = SystemCursor(choice.kind == CursorChoice::Kind::System ? choice.system
+                                                                    : SDL_SYSTEM_CURSOR_ARROW);
   if (cursor) SDL_SetCursor(cursor);
   SDL_ShowCursor(SDL_ENABLE);
 }

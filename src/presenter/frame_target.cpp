@@ -10,10 +10,12 @@ namespace presenter {
 bool FrameTarget::Ensure(int w, int h) {
   if (texture_ && w == w_ && h == h_) return true;
   if (failed_) return false;
-  texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+  texture_.reset(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
   if (!texture_) {
     failed_ = true;
-    log_.Write(fmt::format("presenter: no frame texture ({}); gamma is not applied", SDL_GetError()));
+    log_.Write(
+        fmt::format("presenter: no frame texture ({}); gamma is not applied", SDL_GetError()));
     return false;
   }
   w_ = w;

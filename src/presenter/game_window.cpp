@@ -26,7 +26,11 @@ GameWindow::~GameWindow() {
   target_.reset();
   renderer_.reset();
   window_.reset();
-  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!video_) return;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // SDL_Quit releases what the subsystems leave behind (the desktop bus
+  // connection); only when nothing else uses SDL any more.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 bool GameWindow::Open() {
@@ -37,26 +41,28 @@ bool GameWindow::Open() {
   }
   video_ = true;
   const platform::PixelSize layout = platform_.device().AppSize();
-  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, layout.w, layout.h,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, layout.w,
+                                 layout.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) {
     platform_.log().Write(fmt::format("presenter: cannot open the window: {}", SDL_GetError()));
     return false;
   }
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  renderer_.reset(
+      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) {
     platform_.log().Write(fmt::format("presenter: no renderer: {}", SDL_GetError()));
     return false;
   }
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0)
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   scene_ = std::make_unique<SceneRenderer>(renderer_.get(), platform_);
   target_ = std::make_unique<FrameTarget>(renderer_.get(), platform_.log());
   cursor_ = std::make_unique<CursorDisplay>(platform_.log());
   screen_mode_ = platform_.bus().Subscribe(
-      std::string(platform::notices::kScreenMode), [this](const platform::Value&) { ApplyScreenMode(); },
-      platform::kPlatformOwner);
+      std::string(platform::notices::kScreenMode),
+      [this](const platform::Value&) { ApplyScreenMode(); }, platform::kPlatformOwner);
   ApplyScreenMode();
   last_counter_ = SDL_GetPerformanceCounter();
   return true;
@@ -65,7 +71,8 @@ bool GameWindow::Open() {
 void GameWindow::ApplyScreenMode() {
   if (!window_) return;
   const platform::PixelSize layout = platform_.device().AppSize();
-  SDL_SetWindowFullscreen(window_.get(), platform_.device().Fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_SetWindowFullscreen(window_.get(),
+                          platform_.device().Fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_RenderSetLogicalSize(renderer_.get(), layout.w, layout.h);
 }
 
@@ -79,7 +86,8 @@ LayoutFit GameWindow::Fit() const {
 
 double GameWindow::FrameSeconds() {
   const std::uint64_t now = SDL_GetPerformanceCounter();
-  const double seconds = static_cast<double>(now - last_counter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const double seconds =
+      static_cast<double>(now - last_counter_) / static_cast<double>(SDL_GetPerformanceFrequency());
   last_counter_ = now;
   return std::clamp(seconds, 0.0, kMaxFrameSeconds);
 }
@@ -96,7 +104,8 @@ void GameWindow::HandleEvents() {
 void GameWindow::Draw() {
   const platform::PixelSize layout = platform_.device().AppSize();
   cursor_->Show(ChooseCursor(platform_.cursors()));
-  target_->Render(layout.w, layout.h, platform_.settings().Gamma(), [&] { scene_->Draw(layout.w, layout.h); });
+  target_->Render(layout.w, layout.h, platform_.settings().Gamma(),
+                  [&] { scene_->Draw(layout.w, layout.h); });
   SDL_RenderPresent(renderer_.get());
 }
 
@@ -122,7 +131,8 @@ void GameWindow::Run(std::optional<double> max_seconds) {
     if (max_seconds && elapsed >= *max_seconds) return;
     if (vsync_) continue;
     // Without vsync, wait out the rest of the frame rather than spin.
-    const double frame = static_cast<double>(SDL_GetPerformanceCounter() - last_counter_) / frequency;
+    const double frame =
+        static_cast<double>(SDL_GetPerformanceCounter() - last_counter_) / frequency;
     if (frame < kTargetFrame) SDL_Delay(static_cast<Uint32>((kTargetFrame - frame) * 1000.0));
   }
 }

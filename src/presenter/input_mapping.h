@@ -13,7 +13,18 @@
 namespace presenter {
 
 struct InputCall {
-  enum class Kind { None, MouseMove, MouseDown, MouseUp, PointerLeft, Key, Text, Paused, Resumed, Close };
+  enum class Kind {
+    None,
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    PointerLeft,
+    Key,
+    Text,
+    Paused,
+    Resumed,
+    Close
+  };
   Kind kind = Kind::None;
   platform::Vec2 at;
   int key = 0;

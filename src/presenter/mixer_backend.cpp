@@ -100,7 +100,8 @@ void MixerBackend::Play(platform::SoundId id, std::string_view channel, std::str
   ForgetEnded();
   const int loops = loop ? -1 : 0;
   const int ms = Milliseconds(fade_in_s);
-  const int mix = ms > 0 ? Mix_FadeInChannel(-1, chunk, loops, ms) : Mix_PlayChannel(-1, chunk, loops);
+  const int mix =
+      ms > 0 ? Mix_FadeInChannel(-1, chunk, loops, ms) : Mix_PlayChannel(-1, chunk, loops);
   if (mix < 0) {
     log_.Write(fmt::format("presenter: no free mixing channel for {}", file.string()));
     return;
@@ -146,11 +147,13 @@ std::optional<double> MixerBackend::LengthOf(const std::filesystem::path& file) 
   Mix_Chunk* chunk = Chunk(file);
   int frequency = 0, channels = 0;
   Uint16 format = 0;
-  if (!chunk || Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0)
+  if (!chunk || Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 ||
+      channels <= 0)
     return std::nullopt;
   const int bytes_per_sample = SDL_AUDIO_BITSIZE(format) / 8;
   if (bytes_per_sample <= 0) return std::nullopt;
-  return static_cast<double>(chunk->alen) / (static_cast<double>(frequency) * channels * bytes_per_sample);
+  return static_cast<double>(chunk->alen) /
+         (static_cast<double>(frequency) * channels * bytes_per_sample);
 }
 
 std::optional<int> MixerBackend::MixChannelOf(platform::SoundId id) const {

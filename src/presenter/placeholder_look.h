@@ -9,7 +9,21 @@
 
 namespace presenter {
 
-enum class Look { None, Room, Zone, Sprite, InputArea, Gate, Text, TextField, Animation, Video, Particles, Grid, Group };
+enum class Look {
+  None,
+  Room,
+  Zone,
+  Sprite,
+  InputArea,
+  Gate,
+  Text,
+  TextField,
+  Animation,
+  Video,
+  Particles,
+  Grid,
+  Group
+};
 
 Look LookOf(const platform::Object& o);
 bool IsGateName(std::string_view name);

@@ -41,8 +41,12 @@ void NameLabel(DrawContext& ctx, const Placed& p, const Rect& local, std::string
                double alpha, int px = TextRenderer::kLabelSize, bool bold = false) {
   const Rect bounds = p.world.Bounds(local);
   if (bounds.w < kMinLabelW || bounds.h < kMinLabelH) return;
+  const Palette& pal = PaletteOf(LookOf(p.object));
+  // Over an opaque fill the name reads as it is; over see-through shapes,
+  // which may lie on anything, it gets a backing.
+  const bool backing = pal.fill.a < 1.0;
   ctx.text.Label(ctx.canvas, {bounds.x + kLabelInset, bounds.y + kLabelInset}, text,
-                 WithAlpha(PaletteOf(LookOf(p.object)).label, alpha), px, bold);
+                 WithAlpha(pal.label, alpha), px, bold, backing);
 }
 
 // Fill, outline and name: the body of most looks.
@@ -55,7 +59,8 @@ void Box(DrawContext& ctx, const Placed& p, const Rect& local, double alpha, dou
 // A fixed pseudo-random number in 0..1 for a dot of a system, so the dots
 // keep their places from frame to frame.
 double Scatter(std::string_view name, int i, int salt) {
-  const std::size_t h = std::hash<std::string_view>{}(name) ^ (static_cast<std::size_t>(i) * 0x9E3779B97F4A7C15ull) ^
+  const std::size_t h = std::hash<std::string_view>{}(name) ^
+                        (static_cast<std::size_t>(i) * 0x9E3779B97F4A7C15ull) ^
                         (static_cast<std::size_t>(salt) * 0xC2B2AE3D27D4EB4Full);
   return static_cast<double>((h >> 11) % 10007) / 10007.0;
 }
@@ -100,9 +105,10 @@ void DrawGroup(DrawContext& ctx, const Placed& p) {
 void DrawAnimation(DrawContext& ctx, const Placed& p) {
   Box(ctx, p, p.local, p.alpha, 1.0);
   const int frame = static_cast<int>(p.object.Get(Num::frame));
-  const std::string label = p.object.anim_frames > 0
-                                ? fmt::format("{}\nframe {}/{}", p.object.Name(), frame, p.object.anim_frames)
-                                : fmt::format("{}\nframe {}", p.object.Name(), frame);
+  const std::string label =
+      p.object.anim_frames > 0
+          ? fmt::format("{}\nframe {}/{}", p.object.Name(), frame, p.object.anim_frames)
+          : fmt::format("{}\nframe {}", p.object.Name(), frame);
   NameLabel(ctx, p, p.local, label, p.alpha);
 }
 
@@ -116,19 +122,21 @@ void DrawVideo(DrawContext& ctx, const Placed& p) {
   ctx.canvas.Fill(p.world, track, WithAlpha(PaletteOf(Look::Video).edge, 0.35 * p.alpha));
   ctx.canvas.Fill(p.world, {track.x, track.y, track.w * done, track.h},
                   WithAlpha(Rgba{0.82, 0.35, 0.35, 1.0}, p.alpha));
-  NameLabel(ctx, p, p.local, fmt::format("{}\n{:.1f} / {:.1f} s", p.object.Name(), position, duration),
-            p.alpha);
+  NameLabel(ctx, p, p.local,
+            fmt::format("{}\n{:.1f} / {:.1f} s", p.object.Name(), position, duration), p.alpha);
 }
 
 void DrawParticles(DrawContext& ctx, const Placed& p) {
-  const platform::Object* mask = p.object.mask.empty() ? nullptr : ctx.platform.scene().Find(p.object.mask);
+  const platform::Object* mask =
+      p.object.mask.empty() ? nullptr : ctx.platform.scene().Find(p.object.mask);
   Rect area = p.world.Bounds(p.local);
   if (mask) area = ctx.platform.scene().DrawnBounds(*mask);
   if (!(area.w > 0 && area.h > 0)) return;
   const double age = ctx.platform.particles().Age(p.object.Name());
-  const SDL_BlendMode blend = static_cast<int>(p.object.Get(Num::blend)) == platform::ParticlePlayer::kBlendAdditive
-                                  ? SDL_BLENDMODE_ADD
-                                  : SDL_BLENDMODE_BLEND;
+  const SDL_BlendMode blend =
+      static_cast<int>(p.object.Get(Num::blend)) == platform::ParticlePlayer::kBlendAdditive
+          ? SDL_BLENDMODE_ADD
+          : SDL_BLENDMODE_BLEND;
   const Rgba colour = Tinted(p.object, PaletteOf(Look::Particles).fill);
   const Affine identity;
   for (int i = 0; i < kDots; ++i) {
@@ -139,7 +147,8 @@ void DrawParticles(DrawContext& ctx, const Placed& p) {
     const double phase = 6.2832 * Scatter(p.object.Name(), i, 4);
     const double fade = 0.35 + 0.65 * (0.5 + 0.5 * std::sin(age * 1.7 + phase));
     const Vec2 at{area.x + u * (area.w - kDotSize), area.y + v * (area.h - kDotSize)};
-    ctx.canvas.Fill(identity, {at.x, at.y, kDotSize, kDotSize}, WithAlpha(colour, fade * p.alpha), blend);
+    ctx.canvas.Fill(identity, {at.x, at.y, kDotSize, kDotSize}, WithAlpha(colour, fade * p.alpha),
+                    blend);
   }
 }
 
@@ -157,8 +166,9 @@ void DrawGrid(DrawContext& ctx, const Placed& p) {
   for (const Rect& e : {Rect{r.x + cw, r.y, mw, ch}, Rect{r.x + cw, r.y + r.h - ch, mw, ch},
                         Rect{r.x, r.y + ch, cw, mh}, Rect{r.x + r.w - cw, r.y + ch, cw, mh}})
     ctx.canvas.Fill(p.world, e, edge);
-  for (const Rect& c : {Rect{r.x, r.y, cw, ch}, Rect{r.x + r.w - cw, r.y, cw, ch},
-                        Rect{r.x, r.y + r.h - ch, cw, ch}, Rect{r.x + r.w - cw, r.y + r.h - ch, cw, ch}})
+  for (const Rect& c :
+       {Rect{r.x, r.y, cw, ch}, Rect{r.x + r.w - cw, r.y, cw, ch},
+        Rect{r.x, r.y + r.h - ch, cw, ch}, Rect{r.x + r.w - cw, r.y + r.h - ch, cw, ch}})
     ctx.canvas.Fill(p.world, c, corner);
   ctx.canvas.Frame(p.world, r, WithAlpha(pal.edge, p.alpha), 1.0);
 }

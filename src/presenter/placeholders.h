@@ -19,9 +19,9 @@ struct DrawContext {
 struct Placed {
   const platform::Object& object;
   platform::Affine world;
-  platform::Rect local;        // the scene graph's local bounds
-  double alpha = 1.0;          // its own alpha times its ancestors'
-  double parent_alpha = 1.0;   // the ancestors' alone
+  platform::Rect local;       // the scene graph's local bounds
+  double alpha = 1.0;         // its own alpha times its ancestors'
+  double parent_alpha = 1.0;  // the ancestors' alone
 };
 
 // Input areas and gates are often see-through (alpha 0) over art; without

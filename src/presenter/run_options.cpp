@@ -13,7 +13,8 @@ namespace {
 std::optional<double> Seconds(const std::string& text) {
   double s = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), s);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(s) || s < 0) return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(s) || s < 0)
+    return std::nullopt;
   return s;
 }
 
@@ -39,7 +40,8 @@ std::optional<RunOptions> ParseRunOptions(std::span<const std::string> args, pla
       const std::string& value = args[++i];
       if (arg == "--seconds") {
         out.seconds = Seconds(value);
-        if (!out.seconds) return refuse(fmt::format("--seconds: '{}' is not a number of seconds", value));
+        if (!out.seconds)
+          return refuse(fmt::format("--seconds: '{}' is not a number of seconds", value));
       } else if (arg == "--screenshot") {
         out.screenshot = value;
       } else {
@@ -52,7 +54,8 @@ std::optional<RunOptions> ParseRunOptions(std::span<const std::string> args, pla
       if (i + 1 < args.size() && !IsOption(args[i + 1])) param = args[++i];
       const std::string trigger = platform::FormatStartTrigger(point, param);
       if (!platform::ParseStartTrigger(trigger))
-        return refuse(fmt::format("--start: '{}' is not a valid start (letters, digits, _ only)", trigger));
+        return refuse(
+            fmt::format("--start: '{}' is not a valid start (letters, digits, _ only)", trigger));
       out.start_trigger = trigger;
     } else {
       return refuse(fmt::format("unknown option '{}'", arg));

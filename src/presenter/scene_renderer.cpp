@@ -18,7 +18,8 @@ using platform::Str;
 
 Affine LocalTransform(const Object& o) {
   if (o.Get(Num::ang) == 0.0)
-    return {o.Get(Num::scale_x), 0.0, o.Get(Num::pos_x), 0.0, o.Get(Num::scale_y), o.Get(Num::pos_y)};
+    return {o.Get(Num::scale_x), 0.0, o.Get(Num::pos_x), 0.0, o.Get(Num::scale_y),
+            o.Get(Num::pos_y)};
   return Affine::Local(o.Get(Num::pos_x), o.Get(Num::pos_y), o.Get(Num::ang), o.Get(Num::scale_x),
                        o.Get(Num::scale_y));
 }
@@ -32,10 +33,13 @@ ConvexRegion CropRegion(const Object& o, const Affine& world) {
           world.Apply({x, y + h})};
 }
 
-bool NeedsSize(Look look) { return look != Look::Room && look != Look::Particles && look != Look::TextField; }
+bool NeedsSize(Look look) {
+  return look != Look::Room && look != Look::Particles && look != Look::TextField;
+}
 
 bool CanHaveImage(Look look) {
-  return look != Look::Text && look != Look::TextField && look != Look::Particles && look != Look::None;
+  return look != Look::Text && look != Look::TextField && look != Look::Particles &&
+         look != Look::None;
 }
 
 }  // namespace
@@ -50,7 +54,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, platform::Platform& platfor
 void SceneRenderer::Draw(int w, int h) {
   SDL_Renderer* r = canvas_.Renderer();
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, static_cast<Uint8>(kBackground.r * 255), static_cast<Uint8>(kBackground.g * 255),
+  SDL_SetRenderDrawColor(r, static_cast<Uint8>(kBackground.r * 255),
+                         static_cast<Uint8>(kBackground.g * 255),
                          static_cast<Uint8>(kBackground.b * 255), 255);
   SDL_RenderClear(r);
   canvas_.SetBounds(w, h);
@@ -98,29 +103,42 @@ void SceneRenderer::DrawObject(const Placed& p) {
   if (NeedsSize(look) && !sized) return;
   ++drawn_;
   switch (look) {
-    case Look::Room: return DrawRoom(ctx_, p);
-    case Look::Zone: return DrawZone(ctx_, p);
-    case Look::Sprite: return DrawSprite(ctx_, p);
-    case Look::InputArea: return DrawInputArea(ctx_, p);
-    case Look::Gate: return DrawGate(ctx_, p);
-    case Look::Group: return DrawGroup(ctx_, p);
-    case Look::Animation: return DrawAnimation(ctx_, p);
-    case Look::Video: return DrawVideo(ctx_, p);
-    case Look::Particles: return DrawParticles(ctx_, p);
-    case Look::Grid: return DrawGrid(ctx_, p);
+    case Look::Room:
+      return DrawRoom(ctx_, p);
+    case Look::Zone:
+      return DrawZone(ctx_, p);
+    case Look::Sprite:
+      return DrawSprite(ctx_, p);
+    case Look::InputArea:
+      return DrawInputArea(ctx_, p);
+    case Look::Gate:
+      return DrawGate(ctx_, p);
+    case Look::Group:
+      return DrawGroup(ctx_, p);
+    case Look::Animation:
+      return DrawAnimation(ctx_, p);
+    case Look::Video:
+      return DrawVideo(ctx_, p);
+    case Look::Particles:
+      return DrawParticles(ctx_, p);
+    case Look::Grid:
+      return DrawGrid(ctx_, p);
     case Look::TextField:
       DrawTextField(ctx_, p);
       return DrawText(p);
-    case Look::Text: return DrawText(p);
-    case Look::None: return;
+    case Look::Text:
+      return DrawText(p);
+    case Look::None:
+      return;
   }
 }
 
 std::string SceneRenderer::TextOf(const Object& o) const {
   const std::string& id = o.Get(Str::text);
   if (o.Flag(Num::raw_text)) return id;
-  const std::array<std::string, 5> params = {o.Get(Str::text_p1), o.Get(Str::text_p2), o.Get(Str::text_p3),
-                                             o.Get(Str::text_p4), o.Get(Str::text_p5)};
+  const std::array<std::string, 5> params = {o.Get(Str::text_p1), o.Get(Str::text_p2),
+                                             o.Get(Str::text_p3), o.Get(Str::text_p4),
+                                             o.Get(Str::text_p5)};
   return platform_.strings().Text(id, params);
 }
 

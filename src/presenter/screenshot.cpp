@@ -37,7 +37,8 @@ bool OffscreenView::SavePng(const std::filesystem::path& file) {
   SDL_Surface* picture = Render();
   if (!picture) return false;
   if (IMG_SavePNG(picture, file.string().c_str()) != 0) {
-    platform_.log().Write(fmt::format("presenter: cannot write {}: {}", file.string(), IMG_GetError()));
+    platform_.log().Write(
+        fmt::format("presenter: cannot write {}: {}", file.string(), IMG_GetError()));
     return false;
   }
   return true;

@@ -17,7 +17,7 @@ constexpr double kMaxPixelSize = 1000.0;
 constexpr double kMaxOutline = 16.0;
 constexpr std::size_t kMaxFonts = 64;
 constexpr Rgba kOutlineColour{0.05, 0.05, 0.07, 1.0};
-constexpr Rgba kLabelBacking{0.04, 0.05, 0.07, 1.0};
+constexpr Rgba kLabelBacking{0.04, 0.05, 0.07, 0.72};
 // Label alphas are few (a look's own, a fading parent's); they are baked
 // into the label's texture in steps of this.
 constexpr double kAlphaSteps = 20.0;
@@ -26,7 +26,8 @@ constexpr double kLabelPad = 3.0;
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   std::size_t start = 0;
-  for (std::size_t nl = text.find('\n'); nl != std::string_view::npos; nl = text.find('\n', start)) {
+  for (std::size_t nl = text.find('\n'); nl != std::string_view::npos;
+       nl = text.find('\n', start)) {
     lines.push_back(text.substr(start, nl - start));
     start = nl + 1;
   }
@@ -40,7 +41,9 @@ int PixelSize(double size) {
 
 const Rect kWholeTexture{0, 0, 1, 1};
 
-Uint8 Byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0) * 255)); }
+Uint8 Byte(double v) {
+  return static_cast<Uint8>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0) * 255));
+}
 
 SDL_Color Opaque(Rgba c) { return {Byte(c.r), Byte(c.g), Byte(c.b), 255}; }
 
@@ -89,11 +92,11 @@ TTF_Font* TextRenderer::Font(const std::filesystem::path& file, int px, int outl
   return fonts_.emplace(std::move(key), std::move(font)).first->second.get();
 }
 
-const TextRenderer::Line* TextRenderer::Render(const std::filesystem::path& file, int px, int outline,
-                                               std::string_view text, SDL_Color colour) {
-  std::string key =
-      fmt::format("{}|{}|{}|{:02x}{:02x}{:02x}{:02x}|{}", file.string(), px, outline, colour.r, colour.g,
-                  colour.b, colour.a, text);
+const TextRenderer::Line* TextRenderer::Render(const std::filesystem::path& file, int px,
+                                               int outline, std::string_view text,
+                                               SDL_Color colour) {
+  std::string key = fmt::format("{}|{}|{}|{:02x}{:02x}{:02x}{:02x}|{}", file.string(), px, outline,
+                                colour.r, colour.g, colour.b, colour.a, text);
   auto it = lines_.find(key);
   if (it == lines_.end()) {
     Line line;
@@ -115,14 +118,14 @@ const TextRenderer::Line* TextRenderer::Render(const std::filesystem::path& file
   return it->second.texture ? &it->second : nullptr;
 }
 
-void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds, const TextStyle& style,
-                        std::string_view text) {
+void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
+                        const TextStyle& style, std::string_view text) {
   if (text.empty() || !std::isfinite(style.size) || style.size <= 0.0) return;
   const auto file = FileFor(style.font);
   if (!file) return;
   const int px = PixelSize(style.size);
-  const int outline = static_cast<int>(
-      std::lround(std::clamp(std::isfinite(style.outline) ? style.outline : 0.0, 0.0, kMaxOutline)));
+  const int outline = static_cast<int>(std::lround(
+      std::clamp(std::isfinite(style.outline) ? style.outline : 0.0, 0.0, kMaxOutline)));
   TTF_Font* font = Font(*file, px, 0);
   if (!font) return;
   const double skip = TTF_FontLineSkip(font);
@@ -141,13 +144,13 @@ void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
                      edge->texture.get(), kWholeTexture, AlphaOnly(style.colour.a));
       }
     }
-    canvas.Image(world, {x, y, double(fill->w), double(fill->h)}, fill->texture.get(), kWholeTexture,
-                 AlphaOnly(style.colour.a));
+    canvas.Image(world, {x, y, double(fill->w), double(fill->h)}, fill->texture.get(),
+                 kWholeTexture, AlphaOnly(style.colour.a));
   }
 }
 
 void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, Rgba colour, int px,
-                         bool bold) {
+                         bool bold, bool backing) {
   if (text.empty()) return;
   const auto file = FileFor(bold ? "bold" : "");
   if (!file) return;
@@ -164,12 +167,14 @@ void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, Rgba co
   }
   if (lines.empty()) return;
   const Affine identity;
-  canvas.Fill(identity, {at.x - kLabelPad, at.y - 1.0, w + 2.0 * kLabelPad, h + 2.0},
-              WithAlpha(kLabelBacking, colour.a));
+  if (backing) {
+    canvas.Fill(identity, {at.x - kLabelPad, at.y - 1.0, w + 2.0 * kLabelPad, h + 2.0},
+                WithAlpha(kLabelBacking, colour.a));
+  }
   double y = at.y;
   for (const Line* line : lines) {
-    canvas.Image(identity, {at.x, y, double(line->w), double(line->h)}, line->texture.get(), kWholeTexture,
-                 AlphaOnly(1.0));
+    canvas.Image(identity, {at.x, y, double(line->w), double(line->h)}, line->texture.get(),
+                 kWholeTexture, AlphaOnly(1.0));
     y += line->h;
   }
 }

@@ -39,9 +39,9 @@ class TextRenderer {
   void Draw(Canvas& canvas, const platform::Affine& world, const platform::Rect& bounds,
             const TextStyle& style, std::string_view text);
   // An upright label (lines split at '\n') with its top-left corner at
-  // `at`, on a dark backing so it reads on any colour.
+  // `at`; a dark backing makes it read over see-through shapes.
   void Label(Canvas& canvas, platform::Vec2 at, std::string_view text, Rgba colour,
-             int px = kLabelSize, bool bold = false);
+             int px = kLabelSize, bool bold = false, bool backing = false);
   // Frees line textures that were not drawn in the last frame, once there
   // are too many.
   void EndFrame();

@@ -33,7 +33,8 @@ TextureCache::Entry TextureCache::Load(std::string_view res) {
   }
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!entry.texture) {
-    log_.Write(fmt::format("presenter: cannot make a texture of {}: {}", file->string(), SDL_GetError()));
+    log_.Write(
+        fmt::format("presenter: cannot make a texture of {}: {}", file->string(), SDL_GetError()));
     return entry;
   }
   entry.image = {entry.texture.get(), surface->w, surface->h};

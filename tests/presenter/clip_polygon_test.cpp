@@ -11,7 +11,10 @@ namespace {
 using platform::Vec2;
 
 ClipPolygon Square(double x, double y, double size) {
-  return {{{x, y}, {0, 0}}, {{x + size, y}, {1, 0}}, {{x + size, y + size}, {1, 1}}, {{x, y + size}, {0, 1}}};
+  return {{{x, y}, {0, 0}},
+          {{x + size, y}, {1, 0}},
+          {{x + size, y + size}, {1, 1}},
+          {{x, y + size}, {0, 1}}};
 }
 
 double Area(const ClipPolygon& p) {

@@ -11,7 +11,8 @@ namespace {
 using platform::Cursors;
 using Kind = CursorChoice::Kind;
 
-const std::filesystem::path kAssets = std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
+const std::filesystem::path kAssets =
+    std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
 
 TEST(SdlSystemCursorTest, GameKindsOntoSdlCursors) {
   EXPECT_EQ(SdlSystemCursor(Cursors::kSystemArrow), SDL_SYSTEM_CURSOR_ARROW);

@@ -24,7 +24,8 @@
 namespace presenter {
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
+const std::filesystem::path kAssets =
+    std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
 const std::filesystem::path kScene = kAssets / "levels/fixture/rm_parlor/scene.json";
 
 std::optional<std::filesystem::path> FindOnPath(const std::string& program) {
@@ -34,7 +35,8 @@ std::optional<std::filesystem::path> FindOnPath(const std::string& program) {
   std::size_t start = 0;
   while (start <= dirs.size()) {
     const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    const std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, end - start)) / program;
+    const std::filesystem::path candidate =
+        std::filesystem::path(dirs.substr(start, end - start)) / program;
     if (::access(candidate.c_str(), X_OK) == 0) return candidate;
     start = end + 1;
   }
@@ -59,6 +61,7 @@ class TestDisplay {
     ::kill(pid_, SIGTERM);
     ::waitpid(pid_, nullptr, 0);
     ::unsetenv("DISPLAY");
+    if (set_bus_) ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
   }
   bool Ok() const { return ok_; }
 
@@ -67,7 +70,8 @@ class TestDisplay {
     int fds[2];
     if (::pipe(fds) != 0) return;
     const std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> args = {xvfb.string(), "-displayfd", fd, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"};
+    std::vector<std::string> args = {xvfb.string(), "-displayfd",   fd,          "-screen",
+                                     "0",           "1600x1000x24", "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -98,11 +102,18 @@ class TestDisplay {
     ::close(fds[0]);
     if (number.empty()) return;
     ::setenv("DISPLAY", (":" + number).c_str(), 1);
+    // A display made here has no desktop bus; without this, the bus library
+    // would try to start one for it.
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
+      ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+      set_bus_ = true;
+    }
     ok_ = true;
   }
 
   pid_t pid_ = -1;
   bool ok_ = false;
+  bool set_bus_ = false;
 };
 
 class GameWindowTest : public ::testing::Test {
@@ -120,8 +131,13 @@ class GameWindowTest : public ::testing::Test {
           p->scene().SetNum(args.at(0).get<std::string>(), platform::Num::visible, 1);
         },
         platform::kPlatformOwner);
-    p->bus().Subscribe(std::string(platform::notices::kAppClosing), [this](const platform::Value&) { closing++; },
-                       platform::kPlatformOwner);
+    p->bus().Subscribe(
+        std::string(platform::notices::kAppClosing), [this](const platform::Value&) { closing++; },
+        platform::kPlatformOwner);
+    // Video stays up for the whole test program: SDL unloads the X libraries
+    // when it goes down, and what they keep would then look like leaks.
+    static const bool kept_up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    ASSERT_TRUE(kept_up) << SDL_GetError();
     window = std::make_unique<GameWindow>(*p);
     ASSERT_TRUE(window->Open()) << (p->log().Lines().empty() ? "" : p->log().Lines().back());
   }
@@ -172,7 +188,8 @@ TEST_F(GameWindowTest, RealMouseEventsOpenTheZone) {
   ASSERT_TRUE(gate);
   const platform::Vec2 centre = gate->Center();
   const platform::Vec2 in_window = LayoutToWindow(fit, centre);
-  SDL_WarpMouseInWindow(window->Window(), int(std::lround(in_window.x)), int(std::lround(in_window.y)));
+  SDL_WarpMouseInWindow(window->Window(), int(std::lround(in_window.x)),
+                        int(std::lround(in_window.y)));
   ASSERT_TRUE(FramesUntil([&] { return p->input().Hovered() == "gzz_parlor_desk"; }));
   EXPECT_NEAR(p->input().Pointer().x, centre.x, 2.0);
   EXPECT_NEAR(p->input().Pointer().y, centre.y, 2.0);
@@ -180,7 +197,8 @@ TEST_F(GameWindowTest, RealMouseEventsOpenTheZone) {
   EXPECT_EQ(p->scene().GetNum("zz_parlor_desk", platform::Num::visible), 0.0);
   Push(SDL_MOUSEBUTTONDOWN, in_window);
   Push(SDL_MOUSEBUTTONUP, in_window);
-  ASSERT_TRUE(FramesUntil([&] { return p->scene().GetNum("zz_parlor_desk", platform::Num::visible) == 1.0; }));
+  ASSERT_TRUE(FramesUntil(
+      [&] { return p->scene().GetNum("zz_parlor_desk", platform::Num::visible) == 1.0; }));
   EXPECT_GT(p->TickCount(), 0u);  // time ran with the frames
 
   SDL_Event quit{};

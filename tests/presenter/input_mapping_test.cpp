@@ -21,12 +21,12 @@ using Kind = InputCall::Kind;
 
 TEST(VirtualKeyOfTest, MapsSdlKeysOntoWindowsCodes) {
   const std::pair<SDL_Keycode, int> table[] = {
-      {SDLK_F1, 112},       {SDLK_F5, 116},        {SDLK_F12, 123},     {SDLK_RETURN, 13},
-      {SDLK_KP_ENTER, 13},  {SDLK_ESCAPE, 27},     {SDLK_BACKSPACE, 8}, {SDLK_SPACE, 32},
-      {SDLK_a, 65},         {SDLK_m, 77},          {SDLK_z, 90},        {SDLK_0, 48},
-      {SDLK_9, 57},         {SDLK_TAB, 9},         {SDLK_LEFT, 37},     {SDLK_DOWN, 40},
-      {SDLK_DELETE, 46},    {SDLK_KP_0, 96},       {SDLK_KP_9, 105},    {SDLK_BACKQUOTE, 192},
-      {SDLK_LSHIFT, 16},    {SDLK_RCTRL, 17},
+      {SDLK_F1, 112},      {SDLK_F5, 116},    {SDLK_F12, 123},     {SDLK_RETURN, 13},
+      {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8}, {SDLK_SPACE, 32},
+      {SDLK_a, 65},        {SDLK_m, 77},      {SDLK_z, 90},        {SDLK_0, 48},
+      {SDLK_9, 57},        {SDLK_TAB, 9},     {SDLK_LEFT, 37},     {SDLK_DOWN, 40},
+      {SDLK_DELETE, 46},   {SDLK_KP_0, 96},   {SDLK_KP_9, 105},    {SDLK_BACKQUOTE, 192},
+      {SDLK_LSHIFT, 16},   {SDLK_RCTRL, 17},
   };
   for (const auto& [sdl, vk] : table) EXPECT_EQ(VirtualKeyOf(sdl), vk) << SDL_GetKeyName(sdl);
   for (SDL_Keycode none : {SDLK_F13, SDLK_MENU, SDLK_AUDIOPLAY, SDLK_UNKNOWN})
@@ -119,7 +119,8 @@ class ApplyTest : public ::testing::Test {
                                platform::notices::kAppPaused, platform::notices::kAppResumed,
                                platform::notices::kAppClosing}) {
       p->bus().Subscribe(
-          std::string(n), [this, n](const platform::Value& v) { heard.push_back(std::string(n) + v.dump()); },
+          std::string(n),
+          [this, n](const platform::Value& v) { heard.push_back(std::string(n) + v.dump()); },
           platform::kPlatformOwner);
     }
   }
@@ -133,7 +134,8 @@ class ApplyTest : public ::testing::Test {
 TEST_F(ApplyTest, MouseReachesTheObjectUnderThePointer) {
   Make();
   p->scene().Create(platform::ObjectKind::Obj, "obj_button", platform::roots::kLevel);
-  p->scene().SetParams("obj_button", {{"pos_x", 100}, {"pos_y", 50}, {"width", 40}, {"height", 30}, {"input", 1}});
+  p->scene().SetParams(
+      "obj_button", {{"pos_x", 100}, {"pos_y", 50}, {"width", 40}, {"height", 30}, {"input", 1}});
   std::vector<std::string> got;
   p->scene().SetHandler("obj_button", platform::InputEvent::MouseDown,
                         platform::Handler{platform::kPlatformOwner, [&](const platform::Value& s) {
@@ -155,8 +157,11 @@ TEST_F(ApplyTest, KeysReachTheKeySinkAndTextTheFocusedField) {
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0], std::string(platform::notices::kCheatKey) + "{\"key\":113}");
   p->scene().Create(platform::ObjectKind::Ted, "ted_name", platform::roots::kLevel);
-  p->scene().SetParams("ted_name", {{"input", 1}, {"raw_text", 1}, {"inputrect_init", 1},
-                                    {"inputrect_w", 100}, {"inputrect_h", 20}});
+  p->scene().SetParams("ted_name", {{"input", 1},
+                                    {"raw_text", 1},
+                                    {"inputrect_init", 1},
+                                    {"inputrect_w", 100},
+                                    {"inputrect_h", 20}});
   Run(Mouse(SDL_MOUSEBUTTONDOWN, 5, 5));
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;

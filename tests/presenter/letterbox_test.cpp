@@ -19,10 +19,10 @@ struct FitCase {
 
 TEST(LayoutFitTest, ScalesWholeAndCentresBetweenBars) {
   const FitCase cases[] = {
-      {1366, 768, 1.0, 0.0, 0.0},           // the layout's own size
-      {2732, 1536, 2.0, 0.0, 0.0},          // twice as big, no bars
-      {1366, 968, 1.0, 0.0, 100.0},         // taller: bars above and below
-      {1766, 768, 1.0, 200.0, 0.0},         // wider: bars left and right
+      {1366, 768, 1.0, 0.0, 0.0},    // the layout's own size
+      {2732, 1536, 2.0, 0.0, 0.0},   // twice as big, no bars
+      {1366, 968, 1.0, 0.0, 100.0},  // taller: bars above and below
+      {1766, 768, 1.0, 200.0, 0.0},  // wider: bars left and right
       {1024, 768, 1024.0 / 1366.0, 0.0, (768 - 768 * 1024.0 / 1366.0) / 2},
   };
   for (const FitCase& c : cases) {

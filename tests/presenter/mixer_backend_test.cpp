@@ -36,7 +36,8 @@ void WriteWav(const std::filesystem::path& file, double seconds) {
   u16(16);
   out.write("data", 4);
   u32(data_bytes);
-  for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(std::lround(8000 * std::sin(i * 0.06))));
+  for (std::uint32_t i = 0; i < frames; ++i)
+    u16(static_cast<std::uint16_t>(std::lround(8000 * std::sin(i * 0.06))));
 }
 
 class MixerBackendTest : public ::testing::Test {

@@ -5,8 +5,10 @@
 namespace presenter {
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
-const std::filesystem::path kPainting = kAssets / "levels/fixture/rm_parlor/spr_parlor_painting.png";
+const std::filesystem::path kAssets =
+    std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
+const std::filesystem::path kPainting =
+    kAssets / "levels/fixture/rm_parlor/spr_parlor_painting.png";
 
 TEST(ImageFileForTest, FindsThePngOfAResourceName) {
   for (const char* res : {"assets/levels/fixture/rm_parlor/spr_parlor_painting",
@@ -17,9 +19,10 @@ TEST(ImageFileForTest, FindsThePngOfAResourceName) {
 }
 
 TEST(ImageFileForTest, NoFileOrAPathOutsideTheAssets) {
-  for (const char* res : {"", "assets/", "assets/levels/fixture/rm_parlor/spr_none",
-                          "assets/levels/fixture/rm_parlor", "assets/../presenter/assets/interface/cursors/cursor",
-                          "assets/levels/..\\..\\x", "/etc/passwd"}) {
+  for (const char* res :
+       {"", "assets/", "assets/levels/fixture/rm_parlor/spr_none",
+        "assets/levels/fixture/rm_parlor", "assets/../presenter/assets/interface/cursors/cursor",
+        "assets/levels/..\\..\\x", "/etc/passwd"}) {
     EXPECT_FALSE(ImageFileFor(kAssets, res)) << res;
   }
 }

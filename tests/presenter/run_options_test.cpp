@@ -14,8 +14,8 @@ std::optional<RunOptions> Parse(std::vector<std::string> args, platform::Log& lo
 
 TEST(RunOptionsTest, ReadsEveryOption) {
   platform::Log log;
-  const auto run = Parse({"--headless", "--seconds", "2.5", "--screenshot", "out.png", "--scene", "room.json",
-                          "--cheat", "--start", "rm_hall"},
+  const auto run = Parse({"--headless", "--seconds", "2.5", "--screenshot", "out.png", "--scene",
+                          "room.json", "--cheat", "--start", "rm_hall"},
                          log);
   ASSERT_TRUE(run);
   EXPECT_TRUE(run->headless);

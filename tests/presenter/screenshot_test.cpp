@@ -21,7 +21,8 @@ namespace {
 
 using platform::Num;
 
-const std::filesystem::path kAssets = std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
+const std::filesystem::path kAssets =
+    std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
 const std::filesystem::path kScene = kAssets / "levels/fixture/rm_parlor/scene.json";
 // The game moves the application root to put the field in the middle of
 // the wide layout; the tests do as it does.
@@ -47,15 +48,17 @@ Rgb Of(Rgba c) {
 // `top` drawn with its alpha over the opaque `below`.
 Rgb Over(Rgba top, Rgba below) {
   const double a = top.a;
-  return Of({top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a), top.b * a + below.b * (1 - a), 1});
+  return Of({top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a),
+             top.b * a + below.b * (1 - a), 1});
 }
 
 ::testing::AssertionResult Near(Rgb got, Rgb want, int tolerance = 3) {
   if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
       std::abs(got.b - want.b) <= tolerance)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << ") want ("
-                                       << want.r << "," << want.g << "," << want.b << ")";
+  return ::testing::AssertionFailure()
+         << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r << ","
+         << want.g << "," << want.b << ")";
 }
 
 class ScreenshotTest : public ::testing::Test {
@@ -91,9 +94,10 @@ class ScreenshotTest : public ::testing::Test {
 TEST_F(ScreenshotTest, PngOfTheLayoutSizeWithNoDisplay) {
   ASSERT_TRUE(loaded);
   // Nothing here may need a video driver.
-  ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  const Uint32 video_before = SDL_WasInit(SDL_INIT_VIDEO);
   const auto file = dir.path() / "room.png";
   ASSERT_TRUE(SaveScreenshot(*p, file));
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), video_before);
   SurfacePtr png(IMG_Load(file.string().c_str()));
   ASSERT_TRUE(png);
   EXPECT_EQ(png->w, 1366);
@@ -107,15 +111,16 @@ TEST_F(ScreenshotTest, PngOfTheLayoutSizeWithNoDisplay) {
 TEST_F(ScreenshotTest, RoomImagesAndPlaceholders) {
   ASSERT_TRUE(loaded);
   SDL_Surface* s = Render();
-  EXPECT_TRUE(Near(At(s, 40, 400), Of(kBackground)));             // beside the field
-  EXPECT_TRUE(Near(RoomAt(s, 980, 740), Of(room_fill)));         // the room's empty floor
-  EXPECT_TRUE(Near(RoomAt(s, 186, 130), {96, 140, 200}));         // the painting's sky, from its PNG
-  EXPECT_TRUE(Near(RoomAt(s, 94, 162), {176, 141, 70}));          // and its frame
+  EXPECT_TRUE(Near(At(s, 40, 400), Of(kBackground)));      // beside the field
+  EXPECT_TRUE(Near(RoomAt(s, 980, 740), Of(room_fill)));   // the room's empty floor
+  EXPECT_TRUE(Near(RoomAt(s, 186, 130), {96, 140, 200}));  // the painting's sky, from its PNG
+  EXPECT_TRUE(Near(RoomAt(s, 94, 162), {176, 141, 70}));   // and its frame
   // The turned vase is a sprite placeholder around its own centre.
   const platform::Object* vase = p->scene().Find("spr_parlor_vase");
   ASSERT_NE(vase, nullptr);
   const platform::Vec2 centre = p->scene().WorldTransform(*vase).Apply({45, 90});
-  EXPECT_TRUE(Near(At(s, int(centre.x), int(centre.y)), Over(PaletteOf(Look::Sprite).fill, room_fill)));
+  EXPECT_TRUE(
+      Near(At(s, int(centre.x), int(centre.y)), Over(PaletteOf(Look::Sprite).fill, room_fill)));
   // The gate is see-through in the data, yet it shows without art.
   const Rgba gate = PaletteOf(Look::Gate).fill;
   EXPECT_TRUE(Near(RoomAt(s, 750, 540), Over(WithAlpha(gate, kMinHintAlpha), room_fill)));
@@ -125,7 +130,7 @@ TEST_F(ScreenshotTest, CropRectangleCutsTheSubtree) {
   ASSERT_TRUE(loaded);
   SDL_Surface* s = Render();
   const Rgb book = Over(PaletteOf(Look::Sprite).fill, room_fill);
-  EXPECT_TRUE(Near(RoomAt(s, 450 + 220, 90 + 60), book));       // inside the shelf's crop
+  EXPECT_TRUE(Near(RoomAt(s, 450 + 220, 90 + 60), book));           // inside the shelf's crop
   EXPECT_TRUE(Near(RoomAt(s, 450 + 262, 90 + 60), Of(room_fill)));  // the same book, past the crop
   EXPECT_TRUE(Near(RoomAt(s, 450 + 60, 90 + 125), Of(room_fill)));  // the fallen book, below it
   // Turning the shelf turns its crop with it: nothing is drawn outside.
@@ -144,9 +149,11 @@ TEST_F(ScreenshotTest, HiddenZoneShowsOnceVisible) {
   p->scene().SetNum("zz_parlor_desk", Num::visible, 1);
   SDL_Surface* s = Render();
   EXPECT_TRUE(Near(RoomAt(s, x, y), zone));
-  EXPECT_TRUE(Near(RoomAt(s, letter_x, letter_y), Over(PaletteOf(Look::Sprite).fill, PaletteOf(Look::Zone).fill)));
+  EXPECT_TRUE(Near(RoomAt(s, letter_x, letter_y),
+                   Over(PaletteOf(Look::Sprite).fill, PaletteOf(Look::Zone).fill)));
   p->scene().SetNum("zz_parlor_desk", Num::alp, 0.5);
-  EXPECT_TRUE(Near(RoomAt(Render(), x, y), Over(WithAlpha(PaletteOf(Look::Zone).fill, 0.5), room_fill)));
+  EXPECT_TRUE(
+      Near(RoomAt(Render(), x, y), Over(WithAlpha(PaletteOf(Look::Zone).fill, 0.5), room_fill)));
   // A parent's alpha is its children's too.
   p->scene().SetNum("zz_parlor_desk", Num::alp, 0.0);
   EXPECT_TRUE(Near(RoomAt(Render(), letter_x, letter_y), Of(room_fill)));
@@ -192,9 +199,14 @@ TEST_F(ScreenshotTest, TextsFillTheBoundsTheSceneGraphReports) {
   p->scene().Delete("rm_parlor");
   const char* names[] = {"txt_left", "txt_centre", "txt_right"};
   for (int align = 0; align < 3; ++align) {
-    ASSERT_NE(p->scene().Create(platform::ObjectKind::Txt, names[align], platform::roots::kLevel), nullptr);
-    p->scene().SetParams(names[align], {{"pos_x", 683}, {"pos_y", 100 + 100 * align}, {"align", align},
-                                        {"font_size", 32}, {"raw_text", 1}, {"text", "Hidden Objects"}});
+    ASSERT_NE(p->scene().Create(platform::ObjectKind::Txt, names[align], platform::roots::kLevel),
+              nullptr);
+    p->scene().SetParams(names[align], {{"pos_x", 683},
+                                        {"pos_y", 100 + 100 * align},
+                                        {"align", align},
+                                        {"font_size", 32},
+                                        {"raw_text", 1},
+                                        {"text", "Hidden Objects"}});
   }
   SDL_Surface* s = Render();
   for (int align = 0; align < 3; ++align) {

@@ -81,6 +81,8 @@ class DeveloperConsole : public ServiceModule {
   using ServiceModule::ServiceModule;
   // Whether its super-cheater mode is on.
   virtual bool IsLdCheater() { return false; }
+  // Its `is_progress_executing_now`: a run of progress events is executing.
+  virtual bool IsProgressExecutingNow() const { return false; }
 };
 
 }  // namespace game

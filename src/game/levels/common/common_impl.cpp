@@ -13,6 +13,7 @@ void CommonImplModule::Loaded() {
   events_ = std::make_unique<ProgressEvents>(w, *analytics_);
   record_hooks_ = std::make_unique<RecordHooks>(w);
   port_helpers_ = std::make_unique<PortHelpers>(w);
+  services_ = std::make_unique<ServicesLayer>(w, audio_);
 
   CommonImpl& hub = w.hubs().common_impl;
   hub.IsSubscribersIncluded = [this] { return IsSubscribersIncluded(); };
@@ -27,6 +28,9 @@ void CommonImplModule::Loaded() {
     record_hooks_->ProgressReset(prg, save);
   };
   hub.ProfileInit = [this] { record_hooks_->ProfileInit(); };
+  services_->PublishEntries([this](std::string name, Operation op) {
+    DefineOperation(std::move(name), std::move(op));
+  });
 }
 
 void CommonImplModule::Init() {
@@ -72,6 +76,7 @@ void CommonImplModule::PublishAliases() {
   cmn.SetEventStart = hubs.common_impl.SetEventStart.Get();
   cmn.IsEventStart = hubs.common_impl.IsEventStart.Get();
   cmn.SetCursor = hubs.common_impl.SetCursor.Get();
+  services_->PublishAliases();
 }
 
 void CommonImplModule::AdaptDialogsToDevice() {

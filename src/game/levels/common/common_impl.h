@@ -10,6 +10,7 @@
 #include "game/levels/common/progress_events.h"
 #include "game/levels/common/record_hooks.h"
 #include "game/levels/common/rules_state.h"
+#include "game/levels/common/services/services_layer.h"
 #include "game/levels/common/walkthrough_lists.h"
 #include "game/shared/protocols.h"
 
@@ -30,6 +31,7 @@ class CommonImplModule : public ServiceModule {
   CursorControl& cursors() { return *cursors_; }
   ProgressEvents& events() { return *events_; }
   RecordHooks& record_hooks() { return *record_hooks_; }
+  ServicesLayer& services() { return *services_; }
 
  protected:
   void Loaded() override;
@@ -48,6 +50,7 @@ class CommonImplModule : public ServiceModule {
   std::unique_ptr<ProgressEvents> events_;
   std::unique_ptr<RecordHooks> record_hooks_;
   std::unique_ptr<PortHelpers> port_helpers_;
+  std::unique_ptr<ServicesLayer> services_;
 };
 
 }  // namespace game

@@ -1,9 +1,53 @@
 #pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "game/shared/hub_fn.h"
+#include "platform/value.h"
 
 namespace game {
 
-// The services layer's aliases on `cmn` (sounds, delays, animations).
-struct CmnServices {};
+using ServiceEndFn = std::function<void()>;
+
+// The services layer's aliases on `cmn` (sounds, delays, animations), the
+// same operations as those of `common_impl`.
+struct CmnServices {
+  // (type, path, loop 0/1, fade-in seconds)
+  HubFn<void(const std::string&, const std::string&, std::optional<int>, std::optional<double>)>
+      PlayAudio{"cmn.PlayAudio"};
+  // (type, path, fade-out seconds)
+  HubFn<void(const std::string&, const std::string&, std::optional<double>)> StopAudio{
+      "cmn.StopAudio"};
+  // (path or a random background track, loop)
+  HubFn<void(const std::optional<std::string>&, std::optional<bool>)> PlayMusEnv{"cmn.PlayMusEnv"};
+  // (continuation: keep the rotation)
+  HubFn<void(std::optional<bool>)> StopMusEnv{"cmn.StopMusEnv"};
+  // (path kept playing)
+  HubFn<void(const std::optional<std::string>&)> StopAllEnv{"cmn.StopAllEnv"};
+  HubFn<void(const std::optional<std::string>&)> StopAllMus{"cmn.StopAllMus"};
+  HubFn<void(const std::optional<std::string>&)> StopAllVoc{"cmn.StopAllVoc"};
+  // (animation object, end function, sound name)
+  HubFn<void(const std::string&, ServiceEndFn, const std::optional<std::string>&)> AnimPlay{
+      "cmn.AnimPlay"};
+  // (seconds, function, parent object, timer name)
+  HubFn<void(double, ServiceEndFn, const std::optional<std::string>&,
+             const std::optional<std::string>&)>
+      DelayFunc{"cmn.DelayFunc"};
+  // (animation object, delay seconds, function after)
+  HubFn<void(const std::string&, double, ServiceEndFn)> AnimDelay{"cmn.AnimDelay"};
+  // (room object, target object, in, end function, scale, x offset, y offset,
+  // seconds, position only)
+  HubFn<void(const std::string&, const std::string&, std::optional<bool>, ServiceEndFn,
+             std::optional<double>, std::optional<double>, std::optional<double>,
+             std::optional<double>, std::optional<bool>)>
+      RoomZoom{"cmn.RoomZoom"};
+  HubFn<platform::Value(const platform::Value&)> CopyTable{"cmn.CopyTable"};
+  // The room video-noise loop: (number of videos); (room left); ().
+  HubFn<void(int)> VideoNoise{"cmn.VideoNoise"};
+  HubFn<void(const std::string&)> VideoNoiseStop{"cmn.VideoNoiseStop"};
+  HubFn<void()> VideoNoisePause{"cmn.VideoNoisePause"};
+  HubFn<void()> VideoNoiseContinue{"cmn.VideoNoiseContinue"};
+};
 
 }  // namespace game

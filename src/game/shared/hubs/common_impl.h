@@ -1,8 +1,10 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/cmn_services.h"
 #include "game/shared/profile/profile_record.h"
 
 namespace game {
@@ -25,6 +27,55 @@ struct CommonImpl {
   HubFn<void(const std::string&, const std::optional<ProgressCommon>&)> ProgressReset{
       "common_impl.ProgressReset"};
   HubFn<void()> ProfileInit{"common_impl.ProfileInit"};
+
+  // The services layer: sounds (also on `cmn`, see CmnServices).
+  HubFn<void(const std::string&, const std::string&, std::optional<int>, std::optional<double>)>
+      PlayAudio{"common_impl.PlayAudio"};
+  HubFn<void(const std::string&, const std::string&, std::optional<double>)> StopAudio{
+      "common_impl.StopAudio"};
+  // (ambience paths, fade-in seconds, add to the playing set)
+  HubFn<void(const std::vector<std::string>&, std::optional<double>, std::optional<bool>)> EnvPlay{
+      "common_impl.EnvPlay"};
+  HubFn<void(const std::optional<std::string>&, std::optional<bool>)> PlayMusEnv{
+      "common_impl.PlayMusEnv"};
+  HubFn<void(std::optional<bool>)> StopMusEnv{"common_impl.StopMusEnv"};
+  HubFn<void(const std::optional<std::string>&)> StopAllEnv{"common_impl.StopAllEnv"};
+  HubFn<void(const std::optional<std::string>&)> StopAllMus{"common_impl.StopAllMus"};
+  HubFn<void(const std::optional<std::string>&)> StopAllVoc{"common_impl.StopAllVoc"};
+  HubFn<void()> VolumeFadingOn{"common_impl.VolumeFadingOn"};
+  HubFn<void()> VolumeFadingOff{"common_impl.VolumeFadingOff"};
+  HubFn<void()> SaveAllEnv{"common_impl.SaveAllEnv"};
+  // (character object, number of phrases, end function)
+  HubFn<void(const std::string&, int, ServiceEndFn)> DialogCharacterShow{
+      "common_impl.DialogCharacterShow"};
+
+  // The services layer's helpers (the first five also on `cmn`).
+  HubFn<void(const std::string&, ServiceEndFn, const std::optional<std::string>&)> AnimPlay{
+      "common_impl.AnimPlay"};
+  HubFn<void(double, ServiceEndFn, const std::optional<std::string>&,
+             const std::optional<std::string>&)>
+      DelayFunc{"common_impl.DelayFunc"};
+  HubFn<void(const std::string&, double, ServiceEndFn)> AnimDelay{"common_impl.AnimDelay"};
+  HubFn<void(const std::string&, const std::string&, std::optional<bool>, ServiceEndFn,
+             std::optional<double>, std::optional<double>, std::optional<double>,
+             std::optional<double>, std::optional<bool>)>
+      RoomZoom{"common_impl.RoomZoom"};
+  HubFn<platform::Value(const platform::Value&)> CopyTable{"common_impl.CopyTable"};
+  // (list, element, from the end) -> position from 1, or 0
+  HubFn<int(const platform::Value&, const platform::Value&, std::optional<bool>)> FindIndex{
+      "common_impl.FindIndex"};
+  HubFn<platform::Value(const platform::Value&)> ReverseTable{"common_impl.ReverseTable"};
+  // (text, one-character separator: "_")
+  HubFn<std::vector<std::string>(const std::string&, const std::optional<std::string>&)>
+      StringDivide{"common_impl.StringDivide"};
+  HubFn<double(double)> NormalizeAngle{"common_impl.NormalizeAngle"};
+  HubFn<bool()> IsFirstPlay{"common_impl.IsFirstPlay"};
+  // (end function, seconds: 0.3)
+  HubFn<void(ServiceEndFn, std::optional<double>)> PlayTimer{"common_impl.PlayTimer"};
+  HubFn<void()> StopTimer{"common_impl.StopTimer"};
+  // (parent objects, cache key, sparkle on)
+  HubFn<void(const std::vector<std::string>&, const std::string&, bool)> TurnChildGfx{
+      "common_impl.TurnChildGfx"};
 };
 
 }  // namespace game

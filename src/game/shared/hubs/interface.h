@@ -4,13 +4,14 @@
 #include <string_view>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/interface_operations.h"
 #include "platform/value.h"
 
 namespace game {
 
 // `interface`: the HUD facade, published when its module is loaded. Type ids
 // are the InterfaceWidget_ constants (game/shared/interface/widget_ids.h).
-struct Interface {
+struct Interface : InterfaceOperations {
   // The HUD layer root, under which every widget root hangs.
   std::string originhub;
   // The object of the whole HUD, switched for input and visibility.

@@ -4,10 +4,12 @@
 // switches of one widget and of the whole HUD, the hover fade of HUD
 // buttons, the zoom switches and the developer console's hooks. Everything
 // it keeps lives until the next chapter switch.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "game/shared/interface/interface_operations.h"
 #include "game/shared/interface/modal_list.h"
 #include "game/shared/interface/widget_registry.h"
 #include "game/shared/protocols.h"
@@ -71,6 +73,7 @@ class InterfaceModule : public ServiceModule {
 
   WidgetRegistry registry_;
   ModalList modal_list_;
+  std::unique_ptr<InterfaceOperationsImpl> operations_;
 };
 
 }  // namespace game

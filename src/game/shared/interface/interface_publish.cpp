@@ -49,6 +49,13 @@ void InterfaceModule::Publish() {
   hub.CheaterLock = [this](bool state) { CheaterLock(state); };
   hub.CheaterUpdateRoom = [this](const std::string& room) { CheaterUpdateRoom(room); };
   hub.CheaterUpdateSubroom = [this](const std::string& zone) { CheaterUpdateSubroom(zone); };
+  operations_ = std::make_unique<InterfaceOperationsImpl>(world());
+  operations_->Publish();
+  // The toolkit removes items by name: (item).
+  DefineOperation("InventoryItemRemove", [this](const platform::Value& args) {
+    if (args.is_array() && !args.empty() && args[0].is_string())
+      operations_->InventoryItemRemove(args[0].get<std::string>());
+  });
 }
 
 }  // namespace game

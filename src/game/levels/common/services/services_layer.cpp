@@ -1,0 +1,128 @@
+#include "game/levels/common/services/services_layer.h"
+
+#include "game/levels/common/services/service_tables.h"
+#include "game/shared/world.h"
+
+namespace game {
+
+namespace {
+
+std::optional<double> NumberAt(const platform::Value& args, std::size_t i) {
+  if (!args.is_array() || i >= args.size() || !args[i].is_number()) return std::nullopt;
+  return args[i].get<double>();
+}
+
+std::string TextAt(const platform::Value& args, std::size_t i) {
+  if (!args.is_array() || i >= args.size() || !args[i].is_string()) return {};
+  return args[i].get<std::string>();
+}
+
+}  // namespace
+
+ServicesLayer::ServicesLayer(World& world, AudioState& audio)
+    : world_(world),
+      channels_(world, audio),
+      rotation_(world, channels_),
+      ducking_(world, audio),
+      delays_(world),
+      anims_(world, channels_),
+      zoom_(world),
+      sparkles_(world) {
+  channels_.SetRotationStop([this] { rotation_.StopMusEnv(std::nullopt); });
+}
+
+void ServicesLayer::PublishEntries(const Define& define) {
+  PublishAudio();
+  PublishHelpers();
+  // The toolkit plays its sounds by name: (type, path, loop 0/1, fade).
+  define("PlayAudio", [this](const platform::Value& args) {
+    const auto loop = NumberAt(args, 2);
+    channels_.PlayAudio(TextAt(args, 0), TextAt(args, 1),
+                        loop ? std::optional<int>(static_cast<int>(*loop)) : std::nullopt,
+                        NumberAt(args, 3));
+  });
+}
+
+void ServicesLayer::PublishAudio() {
+  CommonImpl& hub = world_.hubs().common_impl;
+  hub.PlayAudio = [this](const std::string& type, const std::string& path, std::optional<int> loop,
+                         std::optional<double> fade) {
+    channels_.PlayAudio(type, path, loop, fade);
+  };
+  hub.StopAudio = [this](const std::string& type, const std::string& path,
+                         std::optional<double> fade) { channels_.StopAudio(type, path, fade); };
+  hub.EnvPlay = [this](const std::vector<std::string>& paths, std::optional<double> fade,
+                       std::optional<bool> extra) { channels_.EnvPlay(paths, fade, extra); };
+  hub.PlayMusEnv = [this](const std::optional<std::string>& path, std::optional<bool> loop) {
+    rotation_.PlayMusEnv(path, loop);
+  };
+  hub.StopMusEnv = [this](std::optional<bool> continuation) { rotation_.StopMusEnv(continuation); };
+  hub.StopAllEnv = [this](const std::optional<std::string>& keep) {
+    channels_.StopAll("env", keep);
+  };
+  hub.StopAllMus = [this](const std::optional<std::string>& keep) { channels_.StopAllMus(keep); };
+  hub.StopAllVoc = [this](const std::optional<std::string>& keep) {
+    channels_.StopAll("voc", keep);
+  };
+  hub.VolumeFadingOn = [this] { ducking_.VolumeFadingOn(); };
+  hub.VolumeFadingOff = [this] { ducking_.VolumeFadingOff(); };
+  hub.SaveAllEnv = [this] { channels_.SaveAllEnv(); };
+}
+
+void ServicesLayer::PublishHelpers() {
+  CommonImpl& hub = world_.hubs().common_impl;
+  hub.AnimPlay = [this](const std::string& anim, ServiceEndFn end,
+                        const std::optional<std::string>& sfx) {
+    anims_.AnimPlay(anim, std::move(end), sfx);
+  };
+  hub.DelayFunc = [this](double time, ServiceEndFn end, const std::optional<std::string>& attach,
+                         const std::optional<std::string>& name) {
+    delays_.DelayFunc(time, std::move(end), attach, name);
+  };
+  hub.AnimDelay = [this](const std::string& anim, double delay, ServiceEndFn after) {
+    anims_.AnimDelay(anim, delay, std::move(after));
+  };
+  hub.RoomZoom = [this](const std::string& room, const std::string& target,
+                        std::optional<bool> inout, ServiceEndFn end, std::optional<double> sc,
+                        std::optional<double> x_offset, std::optional<double> y_offset,
+                        std::optional<double> animtime, std::optional<bool> not_scale) {
+    zoom_.Zoom(room, target, inout, std::move(end), sc, x_offset, y_offset, animtime, not_scale);
+  };
+  hub.CopyTable = [this](const platform::Value& in) { return CopyTable(world_, in); };
+  hub.FindIndex = [](const platform::Value& arr, const platform::Value& elem,
+                     std::optional<bool> reverse) {
+    return service_tables::FindIndex(arr, elem, reverse.value_or(false));
+  };
+  hub.ReverseTable = [](const platform::Value& t) { return service_tables::ReverseTable(t); };
+  hub.StringDivide = [](const std::string& text, const std::optional<std::string>& div) {
+    return service_tables::StringDivide(text, div.value_or("_"));
+  };
+  hub.NormalizeAngle = [](double ang) { return service_tables::NormalizeAngle(ang); };
+  hub.IsFirstPlay = [] { return false; };
+  hub.PlayTimer = [this](ServiceEndFn end, std::optional<double> time) {
+    delays_.PlayTimer(std::move(end), time);
+  };
+  hub.StopTimer = [this] { delays_.StopTimer(); };
+  hub.TurnChildGfx = [this](const std::vector<std::string>& parents, const std::string& key,
+                            bool state) { sparkles_.TurnChildGfx(parents, key, state); };
+}
+
+// Plain references to the operations: a call through `cmn` is the same call.
+void ServicesLayer::PublishAliases() {
+  const CommonImpl& impl = world_.hubs().common_impl;
+  Cmn& cmn = world_.hubs().cmn;
+  cmn.AnimDelay = impl.AnimDelay.Get();
+  cmn.DelayFunc = impl.DelayFunc.Get();
+  cmn.PlayMusEnv = impl.PlayMusEnv.Get();
+  cmn.StopMusEnv = impl.StopMusEnv.Get();
+  cmn.CopyTable = impl.CopyTable.Get();
+  cmn.PlayAudio = impl.PlayAudio.Get();
+  cmn.StopAllEnv = impl.StopAllEnv.Get();
+  cmn.StopAllMus = impl.StopAllMus.Get();
+  cmn.StopAllVoc = impl.StopAllVoc.Get();
+  cmn.StopAudio = impl.StopAudio.Get();
+  cmn.AnimPlay = impl.AnimPlay.Get();
+  cmn.RoomZoom = impl.RoomZoom.Get();
+}
+
+}  // namespace game

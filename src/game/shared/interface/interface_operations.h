@@ -1,0 +1,80 @@
+#pragma once
+// The HUD facade's forwarding operations. Each reaches one widget's core
+// module when it is part of the current world and otherwise skips that step
+// (or answers the neutral value); the side effects on the inventory run
+// either way. The facade keeps no state for them.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/value.h"
+
+namespace game {
+
+class GameModule;
+class World;
+
+inline constexpr std::string_view InterfaceWidget_BtnLock = "InterfaceWidget_BtnLock";
+inline constexpr std::string_view InterfaceWidget_Deploy_Inv = "InterfaceWidget_Deploy_Inv";
+inline constexpr std::string_view InterfaceWidget_PanelNotification =
+    "InterfaceWidget_PanelNotification";
+
+class InterfaceOperationsImpl {
+ public:
+  using EndFn = std::function<void()>;
+  static constexpr std::string_view kTutorialTimer = "tmr_int_tutorial";
+  static constexpr double kTutorialRetry = 0.1;
+  static constexpr std::string_view kSkipTimer = "tmr_int_button_skip_reload";
+  static constexpr double kInventoryFade = 0.6;
+  static constexpr double kVideoWidgetsFade = 0.3;
+
+  explicit InterfaceOperationsImpl(World& world) : world_(world) {}
+
+  // Fills the `interface` hub's forwarding entries.
+  void Publish();
+
+  void InventoryAutoHideSet(bool flag, std::optional<bool> force);
+  bool InventoryAutoHideGet() const;
+  void InventoryItemAdd(const std::string& item, const std::optional<std::string>& object,
+                        const std::optional<std::string>& resource, EndFn func_end);
+  void InventoryItemRemove(const std::string& item);
+  void InfoPanelShow();
+  void InfoPanelHide();
+  double ButtonHintGetTime() const;
+  double ButtonSkipGetTime() const;
+  void DialogVideoShow(const std::string& video, std::optional<int> block, EndFn skip,
+                       std::optional<double> skip_delay, std::optional<int> parts);
+  void DialogVideoHide();
+  void DialogVideoWidgets(bool visible);
+  void DialogCharacterShow(const std::string& object, int count, EndFn func_end);
+  void DialogCharacterHide();
+  void WindowShow(const std::string& path, const std::string& module, const std::string& object,
+                  EndFn func, const std::optional<platform::Value>& beg,
+                  const std::optional<platform::Value>& end);
+  void TutorialShow(const std::string& text, std::optional<bool> block, std::optional<double> x,
+                    std::optional<double> y, const platform::Value& arrows,
+                    std::optional<bool> force);
+  void TutorialHide(std::optional<bool> force);
+  void StrategyGuideShow(std::optional<int> page);
+
+  // Calls a widget's named operation; false (nothing done) when the widget
+  // is not part of the world. A widget without the operation is traced.
+  bool Forward(std::string_view module, std::string_view op,
+               const platform::Value& args = platform::Value::array());
+
+ private:
+  void PublishInventory();
+  void PublishButtons();
+  void PublishDialogs();
+  void PublishOverlays();
+  void PublishExtras();
+  void InventoryInput(bool on);
+  void CheckDeployInvPlus(const std::string& item);
+  bool ConsoleExecutingProgress() const;
+
+  World& world_;
+};
+
+}  // namespace game
