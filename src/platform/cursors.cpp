@@ -1,5 +1,7 @@
 #include "platform/cursors.h"
 
+#include "platform/asset_path.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -8,28 +10,8 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kAssetsPrefix = "assets/";
 // Image formats the presenter can load, tried when the path has none.
 constexpr std::array<std::string_view, 3> kExtensions = {".png", ".cur", ".bmp"};
-
-// The path below the assets root, or nullopt when it would leave it.
-std::optional<std::filesystem::path> RelativeAssetPath(std::string_view path) {
-  if (path.starts_with(kAssetsPrefix)) path.remove_prefix(kAssetsPrefix.size());
-  if (path.empty() || path.find('\\') != std::string_view::npos ||
-      path.find('\0') != std::string_view::npos) {
-    return std::nullopt;
-  }
-  const std::filesystem::path rel(path);
-  if (rel.has_root_path()) return std::nullopt;
-  for (const auto& part : rel)
-    if (part == "..") return std::nullopt;
-  return rel;
-}
-
-bool IsFile(const std::filesystem::path& p) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(p, ec);
-}
 
 }  // namespace
 
@@ -37,11 +19,11 @@ std::optional<std::filesystem::path> Cursors::Resolve(std::string_view path) con
   const auto rel = RelativeAssetPath(path);
   if (!rel) return std::nullopt;
   const std::filesystem::path base = assets_root_ / *rel;
-  if (rel->has_extension() && IsFile(base)) return base;
+  if (rel->has_extension() && IsRegularFile(base)) return base;
   for (std::string_view ext : kExtensions) {
     std::filesystem::path candidate = base;
     candidate += ext;
-    if (IsFile(candidate)) return candidate;
+    if (IsRegularFile(candidate)) return candidate;
   }
   return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "platform/sound.h"
 
+#include "platform/asset_path.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -9,22 +11,7 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kAssetsPrefix = "assets/";
 constexpr std::size_t kMaxJournal = 20000;
-
-// The path below the assets root, or nullopt when it would leave it.
-std::optional<std::filesystem::path> RelativeAssetPath(std::string_view path) {
-  if (path.starts_with(kAssetsPrefix)) path.remove_prefix(kAssetsPrefix.size());
-  if (path.empty() || path.find('\\') != std::string_view::npos ||
-      path.find('\0') != std::string_view::npos) {
-    return std::nullopt;
-  }
-  const std::filesystem::path rel(path);
-  if (rel.has_root_path()) return std::nullopt;
-  for (const auto& part : rel)
-    if (part == "..") return std::nullopt;
-  return rel;
-}
 
 double Seconds(double s) { return std::isfinite(s) && s > 0.0 ? s : 0.0; }
 
