@@ -31,15 +31,15 @@ std::uint64_t Fnv1a(const std::string& text) {
 void Dump(const platform::Value& t, const std::string& p, int depth, std::string& out) {
   out += p;
   if (depth >= kMaxDumpDepth) {
-    out += "\n\t" + p + "...";
+    out += fmt::format("\n\t{}...", p);
     return;
   }
   auto entry = [&](const std::string& key, const platform::Value& v) {
     if (IsTable(v)) {
-      out += "\n" + p + "\t" + key + " :: " + IdentityText(v);
+      out += fmt::format("\n{}\t{} :: {}", p, key, IdentityText(v));
       Dump(v, p + "\t", depth + 1, out);
     } else {
-      out += "\n\t" + p + key + " => " + ValueText(v);
+      out += fmt::format("\n\t{}{} => {}", p, key, ValueText(v));
     }
   };
   if (t.is_array()) {
@@ -81,9 +81,9 @@ std::string TraceText(const std::vector<platform::Value>& values) {
   for (std::size_t i = 0; i < n; ++i) {
     const platform::Value& v = values[i];
     if (IsTable(v))
-      out += "\n" + IdentityText(v) + TableString(v, "\t") + "\n";
+      out += fmt::format("\n{}{}\n", IdentityText(v), TableString(v, "\t"));
     else
-      out += ValueText(v) + "; ";
+      out += fmt::format("{}; ", ValueText(v));
   }
   return out;
 }
