@@ -1,6 +1,7 @@
 #pragma once
-// The HUD facade's extension `interface_impl`: the adders of the custom
-// widgets, which it installs on the facade (they come with the widgets).
+// The HUD facade's extension `interface_impl`: installs on the facade the
+// adders of the custom widgets and the operations that forward to them while
+// they exist.
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,13 @@ class InterfaceImplModule : public ServiceModule {
 
   InterfaceImplModule() : ServiceModule(std::string(kName)) {}
 
-  void Init() override {}
+  void Init() override;
+
+ private:
+  void DefineLock();
+  // Calls a named operation of a widget core; nothing when it was not added.
+  void Forward(std::string_view widget, std::string_view op,
+               const platform::Value& args = platform::Value());
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/shared/world.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
 #include "game/shared/module_paths.h"
@@ -52,6 +54,7 @@ GameModule* World::LoadModule(std::string_view path) {
   }
   made.release();
   std::unique_ptr<GameModule> module(as_game);
+  LoadSceneData(path);
   const std::string name = module->Name();
   if (auto it = modules_.find(name); it != modules_.end()) {
     retired_.push_back(std::move(it->second));
@@ -63,6 +66,18 @@ GameModule* World::LoadModule(std::string_view path) {
   load_order_.push_back(name);
   raw->Bind(this);
   return raw;
+}
+
+// Code-only modules have no scene file; modules of one folder share theirs.
+void World::LoadSceneData(std::string_view path) {
+  if (!path.starts_with("assets/")) return;
+  const std::filesystem::path file = platform_.loader().ScenePath(platform_.AssetsRoot(), path);
+  if (file.empty() || loaded_scenes_.contains(file.string())) return;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return;
+  loaded_scenes_.insert(file.string());
+  if (!platform_.loader().LoadFile(file, platform::roots::kLevel))
+    log().Write(fmt::format("module '{}': its scene data is not loaded", path));
 }
 
 GameModule* World::Find(std::string_view name) const {

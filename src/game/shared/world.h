@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,8 @@ class World : public platform::World {
 
   // Loads a module by path from the registry and enters it under its own
   // name, replacing a module of that name; null (with a trace) when the path
-  // is unknown.
+  // is unknown. The module's scene data (scene.json of its folder) is loaded
+  // under the level root first, once per world and folder, when it exists.
   GameModule* LoadModule(std::string_view path);
   GameModule* Find(std::string_view name) const;
   template <typename T>
@@ -66,9 +68,12 @@ class World : public platform::World {
   ChapterDescription game_;
   std::map<std::string, std::unique_ptr<GameModule>, std::less<>> modules_;
   std::vector<std::string> load_order_;
+  std::set<std::string, std::less<>> loaded_scenes_;
   // Modules replaced by a reload stay alive until the world ends: one of
   // their operations may be running.
   std::vector<std::unique_ptr<GameModule>> retired_;
+
+  void LoadSceneData(std::string_view path);
 };
 
 }  // namespace game

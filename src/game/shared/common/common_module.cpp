@@ -33,21 +33,23 @@ std::string CurrentRoomOf(const World& world) {
 
 }  // namespace
 
-CommonModule::Parts::Parts(World& world)
+CommonModule::Parts::Parts(World& world, std::function<void()> cheater_reset)
     : trace(world.platform()),
       bus(
           world.hubs().cmn, [&world] { return CurrentRoomOf(world); }, world.log()),
       screen(world.platform(), trace),
       cheater_keys(IsCheatBuild(world.platform())),
       cursors(world.platform()),
-      profiles(world) {}
+      profiles(world),
+      navigation(world),
+      chapter_load(world, navigation, cheater_keys, std::move(cheater_reset)) {}
 
 CommonModule::CommonModule() : GameModule(std::string(kName)) {}
 
 CommonModule::~CommonModule() = default;
 
 void CommonModule::Loaded() {
-  parts_ = std::make_unique<Parts>(world());
+  parts_ = std::make_unique<Parts>(world(), [this] { CheaterReset(); });
   world().record().gamemode = 1;
   PublishCommon();
 }
@@ -87,6 +89,7 @@ void CommonModule::Init() {
   InitLoaded(toolkit);
   parts_->bus.Reset();
   PublishCmnBus();
+  parts_->navigation.PublishCmn(hubs.cmn);
   CreateTimerRoot();
   if (IsCheatEditorBuild(world().platform())) parts_->trace.EnableAll();
   parts_->is_enabled_show_window = true;

@@ -4,14 +4,17 @@
 // LevelSwitch leaves for another one. Its parts (event bus, screen geometry,
 // trace, cursor registration, F-key table, profiles) are held here and
 // published on the hubs.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "game/shared/common/chapter_load.h"
 #include "game/shared/common/cheater_keys.h"
 #include "game/shared/common/cursor_registry.h"
 #include "game/shared/common/event_bus.h"
+#include "game/shared/common/navigation.h"
 #include "game/shared/common/profiles.h"
 #include "game/shared/common/screen_geometry.h"
 #include "game/shared/common/trace.h"
@@ -54,6 +57,8 @@ class CommonModule : public GameModule {
   CheaterKeys& cheater_keys() { return parts_->cheater_keys; }
   CursorRegistry& cursor_registry() { return parts_->cursors; }
   Profiles& profiles() { return parts_->profiles; }
+  Navigation& navigation() { return parts_->navigation; }
+  ChapterLoad& chapter_load() { return parts_->chapter_load; }
   MenuRecord& menu() { return parts_->menu; }
   FpsCheckRecord& fps_check() { return parts_->fps_check; }
   bool IsEnabledShowWindow() const { return parts_->is_enabled_show_window; }
@@ -65,13 +70,15 @@ class CommonModule : public GameModule {
  private:
   // The per-start state, made afresh whenever the module is loaded.
   struct Parts {
-    explicit Parts(World& world);
+    Parts(World& world, std::function<void()> cheater_reset);
     Trace trace;
     EventBus bus;
     ScreenGeometry screen;
     CheaterKeys cheater_keys;
     CursorRegistry cursors;
     Profiles profiles;
+    Navigation navigation;
+    ChapterLoad chapter_load;
     FpsCheckRecord fps_check;
     MenuRecord menu;
     bool is_enabled_show_window = false;

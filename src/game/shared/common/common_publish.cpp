@@ -64,6 +64,10 @@ void CommonModule::PublishCommon() {
     parts_->cheater_keys.SetCheaterKeyF(key_id, level, prg_elem, startroom);
   };
   parts_->profiles.Publish(hub);
+  parts_->navigation.Publish(hub);
+  parts_->chapter_load.Publish(hub, hub);
+  parts_->navigation.DefineOperations(
+      [this](std::string name, Operation op) { DefineOperation(std::move(name), std::move(op)); });
 }
 
 void CommonModule::PublishCmnBus() {

@@ -2,9 +2,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/shared/hub_fn.h"
 #include "game/shared/hubs/cmn_bus.h"
+#include "game/shared/hubs/zone_open_options.h"
 #include "platform/value.h"
 
 namespace game {
@@ -58,6 +60,30 @@ struct CommonCore {
   HubFn<void(int, const std::string&, const std::optional<std::string>&,
              const std::optional<std::string>&)>
       SetCheaterKeyF{"common.SetCheaterKeyF"};
+
+  // Chapter load: (chapter folder, progress type, start room, F-key number or
+  // none, menu room modules or none).
+  HubFn<void(const std::string&, const std::string&, const std::string&,
+             const std::optional<std::string>&, const std::optional<std::vector<std::string>>&)>
+      LevelLoad{"common.LevelLoad"};
+  HubFn<int()> GetGameMode{"common.GetGameMode"};
+
+  // Navigation: (room, fade flag, do-not-record flag).
+  HubFn<void(const std::string&, std::optional<bool>, std::optional<bool>)> GotoRoom{
+      "common.GotoRoom"};
+  // The last recorded room and the one before it.
+  HubFn<std::optional<std::string>()> GetCurrentRoom{"common.GetCurrentRoom"};
+  HubFn<std::optional<std::string>()> GetPrevRoom{"common.GetPrevRoom"};
+  HubFn<void(const std::string&)> GotoStartRoom{"common.GotoStartRoom"};
+  HubFn<void(const std::string&, const std::optional<ZoneOpenOptions>&)> GotoSubRoom{
+      "common.GotoSubRoom"};
+  HubFn<bool()> IsInSubRoom{"common.IsInSubRoom"};
+  HubFn<void()> CloseSubRoom{"common.CloseSubRoom"};
+  HubFn<void()> CloseSubRoomAll{"common.CloseSubRoomAll"};
+  HubFn<std::optional<std::string>()> GetCurrentSubRoom{"common.GetCurrentSubRoom"};
+  // `list_zz` itself, null while it is absent.
+  HubFn<const std::vector<std::string>*()> GetListSubRoom{"common.GetListSubRoom"};
+  HubFn<std::optional<std::string>()> GetPrevSubRoom{"common.GetPrevSubRoom"};
 };
 
 }  // namespace game

@@ -5,13 +5,14 @@
 
 #include "game/shared/hub_fn.h"
 #include "game/shared/hubs/interface_operations.h"
+#include "game/shared/hubs/interface_widgets.h"
 #include "platform/value.h"
 
 namespace game {
 
 // `interface`: the HUD facade, published when its module is loaded. Type ids
 // are the InterfaceWidget_ constants (game/shared/interface/widget_ids.h).
-struct Interface : InterfaceOperations {
+struct Interface : InterfaceOperations, InterfaceWidgets {
   // The HUD layer root, under which every widget root hangs.
   std::string originhub;
   // The object of the whole HUD, switched for input and visibility.

@@ -119,6 +119,67 @@ struct LdAnim {
   HubFn<TrackKeys(platform::Vec2, platform::Vec2, std::optional<double>, std::optional<double>,
                   std::optional<int>)>
       Spiral{"ld.Anim.Spiral"};
+
+  // Effects: each returns its time (nothing for a missing object); a time
+  // left absent follows the distance still to go.
+  // (object, target, end, time, interpolation kind default 2)
+  using ScaleFn = HubFn<std::optional<double>(const std::string&, double, EndFn,
+                                              std::optional<double>, std::optional<int>)>;
+  ScaleFn Scale{"ld.Anim.Scale"};
+  ScaleFn ScaleX{"ld.Anim.ScaleX"};
+  ScaleFn ScaleY{"ld.Anim.ScaleY"};
+  HubFn<std::optional<double>(const std::string&, double, double, EndFn, std::optional<double>,
+                              std::optional<int>)>
+      ScaleXY{"ld.Anim.ScaleXY"};
+  // (objects, peak scale, end, wave record) -> total time
+  HubFn<double(const std::vector<std::string>&, double, EndFn, const platform::Value&)> ScaleWave{
+      "ld.Anim.ScaleWave"};
+  // (object, up, maximum alpha default 1, full-range time default 0.3, end)
+  HubFn<std::optional<double>(const std::string&, bool, std::optional<double>,
+                              std::optional<double>, EndFn)>
+      Light{"ld.Anim.Light"};
+  HubFn<void(const std::string&, EndFn)> LightBlink{"ld.Anim.LightBlink"};
+  // (objects, up, end, step wait, maximum alpha, full-range time)
+  HubFn<void(const std::vector<std::string>&, bool, EndFn, std::optional<double>,
+             std::optional<double>, std::optional<double>)>
+      ObjsLight{"ld.Anim.ObjsLight"};
+  // (objects, up, wave x, wave y, end, maximum alpha, full-range time, speed)
+  HubFn<void(const std::vector<std::string>&, bool, std::optional<double>, std::optional<double>,
+             EndFn, std::optional<double>, std::optional<double>, std::optional<double>)>
+      ObjsLightWave{"ld.Anim.ObjsLightWave"};
+  // (object, to maximum, end, {min, max, t})
+  HubFn<std::optional<ColorResult>(const std::string&, bool, EndFn, const platform::Value&)> Color{
+      "ld.Anim.Color"};
+  // -> pause plus time
+  HubFn<std::optional<double>(const std::string&, const ColorRgbParams&)> ColorRGB{
+      "ld.Anim.ColorRGB"};
+  // -> flight time without the pause
+  HubFn<std::optional<double>(const std::string&, const FlyParams&)> Fly{"ld.Anim.Fly"};
+};
+
+struct LdCollision {
+  // (segment 1, segment 2, in_line) -> the crossing point
+  HubFn<std::optional<platform::Vec2>(double, double, double, double, double, double, double,
+                                      double, bool)>
+      LineWithLine{"ld.Collision.LineWithLine"};
+  // (segment as two points, polygon, nearest)
+  HubFn<std::optional<platform::Vec2>(const std::vector<platform::Vec2>&,
+                                      const std::vector<platform::Vec2>&, bool)>
+      LineWithPolygon{"ld.Collision.LineWithPolygon"};
+  // (point, segment, in_line) -> the foot of the perpendicular
+  HubFn<std::optional<platform::Vec2>(double, double, double, double, double, double, bool)>
+      NormalFromDotToLine{"ld.Collision.NormalFromDotToLine"};
+  // (segment, centre, radius, first closer to the segment's start) -> two points
+  HubFn<std::optional<std::vector<platform::Vec2>>(double, double, double, double, double, double,
+                                                   double, std::optional<bool>)>
+      LineWithCircle{"ld.Collision.LineWithCircle"};
+};
+
+struct LdPool {
+  // Null when the name is taken.
+  HubFn<PoolPtr(const std::string&)> New{"ld.Pool.New"};
+  // (pool name, delete also the objects in use)
+  HubFn<void(const std::string&, bool)> Destroy{"ld.Pool.Destroy"};
 };
 
 struct LdClass {
@@ -168,6 +229,8 @@ struct Ld {
   LdMath Math;
   LdQuick Quick;
   LdAnim Anim;
+  LdCollision Collision;
+  LdPool Pool;
   LdClass Class;
   LdDialog Dialog;
   LdSoundShortcuts sound;

@@ -2,6 +2,7 @@
 // Value types of the toolkit hub `ld`: results with several parts, argument
 // forms that the toolkit tells apart, and the keyframe track it builds.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -76,5 +77,74 @@ struct PlayedAnim {
   std::string anim;
   std::string animfunc;
 };
+
+// Result of Anim.Color: the fade's time and the grey level it goes to.
+struct ColorResult {
+  double time = 0.0;
+  double level = 0.0;
+};
+
+// Anim.ColorRGB: targets default 1, t_scale seconds per unit of change
+// (0.33), pause (0), interpolation kind (2).
+struct ColorRgbParams {
+  std::optional<double> color_r, color_g, color_b;
+  std::optional<double> t_scale;
+  std::optional<double> pause;
+  std::optional<int> interpolation;
+  EndFn func_end;
+};
+
+// Anim.Fly: the target is required; without t the time follows the distance
+// ((distance / speed) ^ speed_pow). Per-axis kinds apply only when both are
+// given (or drawn with interpolation_rnd).
+struct FlyParams {
+  double pos_x = 0.0;
+  double pos_y = 0.0;
+  std::optional<double> t;
+  std::optional<double> speed;
+  std::optional<double> speed_pow;
+  std::optional<int> interpolation;
+  std::optional<double> pause;
+  std::optional<int> interpolation_x, interpolation_y;
+  bool interpolation_rnd = false;
+  EndFn func_end;
+};
+
+// A pool of reusable scene objects (Pool.New). Objects of one preset are
+// created on demand, handed out by name and put back, at once or after a
+// delay in seconds.
+class PoolHandle {
+ public:
+  virtual ~PoolHandle() = default;
+  // (preset, object kind, object to attach handed-out objects to, parameters
+  // applied once at creation)
+  virtual void obj_new(const std::string& preset, const std::string& kind,
+                       std::optional<std::string> owner, const platform::Value& set) = 0;
+  virtual void obj_prepare(const std::string& preset, int count) = 0;
+  // Nothing from a destroyed pool or an unknown preset.
+  virtual std::optional<std::string> obj_get(const std::string& preset,
+                                             std::optional<double> return_time) = 0;
+  virtual std::vector<std::string> objs_get(const std::string& preset, int count,
+                                            std::optional<double> return_time) = 0;
+  // (preset, unique name default "default", hold, count) -> a name, or a list
+  // of names when a count is given; null when nothing was handed out.
+  virtual platform::Value unique_get(const std::string& preset, std::optional<std::string> unique,
+                                     bool hold, std::optional<int> count) = 0;
+  // (a name or a list of names, hold)
+  virtual void unique_put(const platform::Value& objs, bool hold) = 0;
+  virtual void obj_return(const std::string& obj, const std::string& preset) = 0;
+  virtual void objs_return(const std::vector<std::string>& objs, const std::string& preset) = 0;
+  virtual void obj_put(const std::string& obj, std::optional<double> return_time) = 0;
+  virtual void objs_put(const std::vector<std::string>& objs,
+                        std::optional<double> return_time) = 0;
+  // (delete also the objects in use; default true)
+  virtual void destroy(std::optional<bool> delete_all) = 0;
+  virtual void show_state() = 0;
+  virtual const std::string& pool_name() const = 0;
+  virtual const std::string& pool_root() const = 0;
+  // Every object the pool created, in creation order.
+  virtual const std::vector<std::string>& objs_created() const = 0;
+};
+using PoolPtr = std::shared_ptr<PoolHandle>;
 
 }  // namespace game

@@ -1,34 +1,76 @@
 #pragma once
-// The zoom-zone switcher `subroom`: the stack of open zoom zones over the
-// room. Opening and closing come with the zone navigation; until then no
-// zone opens and nothing animates.
+// The zoom-zone switcher `subroom`: the stack of zoom zones open over the
+// room. While any zone is open the room underneath is inactive and deaf; a
+// click beside the zones closes the top one. Each zone's callback table
+// (made by Define, filled by its scene module) runs the zone half of the
+// scene protocol; its look `subroom_impl` animates.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "game/shared/protocols.h"
+#include "game/shared/subroom/subroom_look.h"
 #include "platform/geometry.h"
 
 namespace game {
+
+// A zone's callbacks; an empty one is skipped.
+struct ZoneCallbacks {
+  std::function<void()> PreOpen;
+  std::function<void()> Open;
+  std::function<void()> PreClose;
+  std::function<void()> Close;
+};
 
 class SubroomModule : public ServiceModule {
  public:
   static constexpr std::string_view kName = "subroom";
   static constexpr std::string_view kZoneLayer = "subroom";
+  static constexpr std::string_view kOutside = "subroom_input";
+  static constexpr std::string_view kButtonAnchor = "pnt_int_frame_subroom_rgt_top_";
+  // Above the rooms under the level root, under the room transition's black screen.
+  static constexpr double kLayerDepth = 10.0;
+  static constexpr platform::Vec2 kNotFrameButton{190.0, -182.0};
+  static constexpr double kButtonDepth = 15.0;
 
   SubroomModule() : ServiceModule(std::string(kName)) {}
 
   void Init() override;
+  void Destroy() {}
+  // A new, empty callback table for the zone, replacing an earlier one.
+  ZoneCallbacks& Define(const std::string& zone);
+  void Open(const std::string& zone, const ZonePoints& points, const std::string& frame,
+            const std::optional<platform::Vec2>& button_position);
+  void Close();
+  void CloseAll();
+  // The end of the look's open ("show") or close ("hide") animation.
+  void EventAnimEnd(const std::string& phase);
+
   std::optional<std::string> Current() const { return current_; }
+  // Open zones, bottom first.
+  const std::vector<std::string>& List() const { return subroom_list_; }
   // A zone opens or closes right now (the look's IsAnim).
-  bool IsAnim() const { return false; }
+  bool IsAnim() const;
 
  private:
+  void EnsureLayer();
+  void WireOutside();
+  void StartClose(const std::string& zone, bool nested);
+  void ShowEnd();
+  void HideEnd();
+  void RestoreRoom();
+  void Run(const std::string& zone, std::function<void()> ZoneCallbacks::*callback);
+  platform::Vec2 ZoneSize(const std::string& zone) const;
+  std::string BlackName() const;
+  SubroomLook* look() const;
+
   std::optional<std::string> current_;
   std::vector<std::string> subroom_list_;
-  std::map<std::string, std::pair<platform::Vec2, platform::Vec2>, std::less<>> pos_list_;
+  std::map<std::string, ZonePoints, std::less<>> pos_list_;
+  std::map<std::string, ZoneCallbacks, std::less<>> callbacks_;
 };
 
 }  // namespace game

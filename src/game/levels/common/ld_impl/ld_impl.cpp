@@ -22,7 +22,9 @@ LdImpl::Parts::Parts(World& world)
       themes(world, sounds),
       effects(world, sounds, themes),
       env(world, sounds),
-      vanish(world) {}
+      vanish(world),
+      pools(world),
+      fx(world) {}
 
 LdImpl::LdImpl() : ServiceModule(kName) {}
 

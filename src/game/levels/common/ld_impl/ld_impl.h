@@ -8,6 +8,7 @@
 
 #include "game/levels/common/ld_impl/anim_alpha_effects.h"
 #include "game/levels/common/ld_impl/anim_core.h"
+#include "game/levels/common/ld_impl/anim_effects.h"
 #include "game/levels/common/ld_impl/character_portrait.h"
 #include "game/levels/common/ld_impl/cursor_rule.h"
 #include "game/levels/common/ld_impl/facade_ops.h"
@@ -15,6 +16,7 @@
 #include "game/levels/common/ld_impl/lock_and_trace.h"
 #include "game/levels/common/ld_impl/neighbours.h"
 #include "game/levels/common/ld_impl/object_copy.h"
+#include "game/levels/common/ld_impl/pools.h"
 #include "game/levels/common/ld_impl/requirements.h"
 #include "game/levels/common/ld_impl/sound_effects.h"
 #include "game/levels/common/ld_impl/sound_env.h"
@@ -102,6 +104,8 @@ class LdImpl : public ServiceModule {
     toolkit::SoundEffects effects;
     toolkit::SoundEnv env;
     toolkit::VanishEffect vanish;
+    toolkit::Pools pools;
+    toolkit::AnimEffects fx;
   };
 
   void PublishTables(Ld& ld);
@@ -110,6 +114,8 @@ class LdImpl : public ServiceModule {
   void PublishAnim(Ld& ld);
   void PublishServices(Ld& ld);
   void PublishSounds(LdSoundShortcuts& sound);
+  void PublishCollisionAndPools(Ld& ld);
+  void PublishEffects(LdAnim& a);
 
   std::unique_ptr<Parts> parts_;
 };

@@ -1,6 +1,7 @@
 // Init of `ld_impl`: puts every toolkit operation on the hub `ld`. The
 // entries capture this module's components; a new world builds new hubs, so
 // no entry ever reaches into an ended world.
+#include "game/levels/common/ld_impl/collision.h"
 #include "game/levels/common/ld_impl/geometry.h"
 #include "game/levels/common/ld_impl/ld_impl.h"
 #include "game/levels/common/ld_impl/math.h"
@@ -25,6 +26,8 @@ void LdImpl::Init() {
   PublishAnim(ld);
   PublishServices(ld);
   PublishSounds(ld.sound);
+  PublishCollisionAndPools(ld);
+  PublishEffects(ld.Anim);
 }
 
 void LdImpl::PublishTables(Ld& ld) {
@@ -171,6 +174,57 @@ void LdImpl::PublishServices(Ld& ld) {
   ld.FxAnmObj = [p](const std::string& obj, bool with_no_delete, const Value& anim_table) {
     p->vanish.FxAnmObj(obj, with_no_delete, anim_table);
   };
+}
+
+void LdImpl::PublishCollisionAndPools(Ld& ld) {
+  Parts* p = parts_.get();
+  LdCollision& c = ld.Collision;
+  c.LineWithLine = toolkit::LineWithLine;
+  c.LineWithPolygon = toolkit::LineWithPolygon;
+  c.NormalFromDotToLine = toolkit::NormalFromDotToLine;
+  c.LineWithCircle = toolkit::LineWithCircle;
+  ld.Pool.New = [p](const std::string& name) { return p->pools.New(name); };
+  ld.Pool.Destroy = [p](const std::string& name, bool delete_all) {
+    p->pools.Destroy(name, delete_all);
+  };
+}
+
+void LdImpl::PublishEffects(LdAnim& a) {
+  toolkit::AnimEffects* fx = &parts_->fx;
+  using Opt = std::optional<double>;
+  using Kind = std::optional<int>;
+  using Names = std::vector<std::string>;
+  a.Scale = [fx](const std::string& o, double v, EndFn e, Opt t, Kind k) {
+    return fx->Scale(o, v, std::move(e), t, k);
+  };
+  a.ScaleX = [fx](const std::string& o, double v, EndFn e, Opt t, Kind k) {
+    return fx->ScaleX(o, v, std::move(e), t, k);
+  };
+  a.ScaleY = [fx](const std::string& o, double v, EndFn e, Opt t, Kind k) {
+    return fx->ScaleY(o, v, std::move(e), t, k);
+  };
+  a.ScaleXY = [fx](const std::string& o, double x, double y, EndFn e, Opt t, Kind k) {
+    return fx->ScaleXY(o, x, y, std::move(e), t, k);
+  };
+  a.ScaleWave = [fx](const Names& objs, double peak, EndFn e, const Value& params) {
+    return fx->ScaleWave(objs, peak, std::move(e), params);
+  };
+  a.Light = [fx](const std::string& o, bool up, Opt max, Opt t, EndFn e) {
+    return fx->Light(o, up, max, t, std::move(e));
+  };
+  a.LightBlink = [fx](const std::string& o, EndFn e) { fx->LightBlink(o, std::move(e)); };
+  a.ObjsLight = [fx](const Names& objs, bool up, EndFn e, Opt step, Opt max, Opt t) {
+    fx->ObjsLight(objs, up, std::move(e), step, max, t);
+  };
+  a.ObjsLightWave = [fx](const Names& objs, bool up, Opt x, Opt y, EndFn e, Opt max, Opt t,
+                         Opt speed) { fx->ObjsLightWave(objs, up, x, y, std::move(e), max, t, speed); };
+  a.Color = [fx](const std::string& o, bool to_max, EndFn e, const Value& params) {
+    return fx->Color(o, to_max, std::move(e), params);
+  };
+  a.ColorRGB = [fx](const std::string& o, const ColorRgbParams& params) {
+    return fx->ColorRGB(o, params);
+  };
+  a.Fly = [fx](const std::string& o, const FlyParams& params) { return fx->Fly(o, params); };
 }
 
 void LdImpl::PublishSounds(LdSoundShortcuts& sound) {

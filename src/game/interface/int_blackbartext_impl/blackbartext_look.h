@@ -1,0 +1,30 @@
+#pragma once
+// The look of the black-bar text: the bar's slides and its click area.
+#include <string>
+#include <string_view>
+
+#include "game/shared/interface/look_constants.h"
+
+namespace game {
+
+class BlackBarTextLook : public ConstantLook {
+ public:
+  static constexpr std::string_view kName = "int_blackbartext_impl";
+  static constexpr std::string_view kPath = "assets/interface/int_blackbartext_impl";
+  static constexpr std::string_view kBar = "obj_int_blackbartext";
+  static constexpr std::string_view kClickArea = "obj_int_blackbartext_transpanent";
+
+  BlackBarTextLook() : ConstantLook(std::string(kName)) {}
+
+  void Init() override;
+  int Direction() const override { return 0; }
+  // The bar keeps its x on every screen width.
+  bool WideScreenUpdate() override { return true; }
+  void ShowAnim(const std::string& event_id);
+  void HideAnim(const std::string& event_id);
+
+ private:
+  void Slide(double to, double time, const std::string& event_id);
+};
+
+}  // namespace game

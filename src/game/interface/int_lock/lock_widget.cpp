@@ -1,0 +1,60 @@
+#include "game/interface/int_lock/lock_widget.h"
+
+#include "game/shared/interface/widget_layout.h"
+#include "game/shared/world.h"
+#include "platform/platform.h"
+
+namespace game {
+
+using platform::Num;
+using platform::Value;
+
+namespace {
+
+std::string NameArg(const Value& args) {
+  return args.is_array() && !args.empty() && args[0].is_string() ? args[0].get<std::string>()
+                                                                  : std::string();
+}
+
+}  // namespace
+
+LockWidget::LockWidget() : HudWidget(std::string(kName)) {
+  DefineOperation("Show", [this](const Value&) { Show(); });
+  DefineOperation("Hide", [this](const Value&) { Hide(); });
+  DefineOperation("CustomShow", [this](const Value& args) { CustomShow(NameArg(args)); });
+  DefineOperation("CustomHide", [this](const Value& args) { CustomHide(NameArg(args)); });
+}
+
+void LockWidget::Init(int pos_z) {
+  platform::SceneGraph& scene = world().platform().scene();
+  const std::string& hub = world().hubs().interface.originhub;
+  if (!scene.Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
+  if (!scene.Exists(kName)) return;
+  scene.Attach(kName, hub);
+  scene.SetNum(kName, Num::pos_z, pos_z);
+}
+
+void LockWidget::SetLayer(std::string_view layer, bool on) {
+  platform::SceneGraph& scene = world().platform().scene();
+  if (scene.Exists(layer)) scene.SetNum(layer, Num::input, on ? 1.0 : 0.0);
+}
+
+void LockWidget::Show() { SetLayer(kLayer, true); }
+
+bool LockWidget::Hide() {
+  SetLayer(kLayer, false);
+  return true;
+}
+
+void LockWidget::CustomShow(const std::string& name) {
+  platform::SceneGraph& scene = world().platform().scene();
+  const std::string layer = std::string(kLayer) + "_" + name;
+  if (!scene.Exists(layer) && scene.Exists(kLayer)) scene.Clone(kLayer, "_" + name, kName);
+  SetLayer(layer, true);
+}
+
+void LockWidget::CustomHide(const std::string& name) {
+  SetLayer(std::string(kLayer) + "_" + name, false);
+}
+
+}  // namespace game

@@ -1,0 +1,234 @@
+#include "game/shared/common/navigation.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/shared/room/room_module.h"
+#include "game/shared/subroom/subroom_module.h"
+#include "game/shared/world.h"
+
+namespace game {
+
+using platform::Value;
+
+namespace {
+
+constexpr std::string_view kRules = "common_impl";
+constexpr std::string_view kLocationChange = "location_change";
+
+bool StartsWith(const std::string& text, std::string_view prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+Value TextOrNull(const std::optional<std::string>& text) { return text ? Value(*text) : Value(); }
+
+std::optional<bool> FlagArg(const Value& args, std::size_t i) {
+  if (!args.is_array() || i >= args.size()) return std::nullopt;
+  if (args[i].is_boolean()) return args[i].get<bool>();
+  if (args[i].is_number()) return args[i].get<double>() != 0.0;
+  return std::nullopt;
+}
+
+}  // namespace
+
+Navigation::Navigation(World& world) : world_(world), calls_(world, "common") {}
+
+void Navigation::Publish(CommonCore& hub) {
+  hub.GotoRoom = [this](const std::string& room, std::optional<bool> fade,
+                        std::optional<bool> no_record) { GotoRoom(room, fade, no_record); };
+  hub.GetCurrentRoom = [this] { return GetCurrentRoom(); };
+  hub.GetPrevRoom = [this] { return GetPrevRoom(); };
+  hub.GotoStartRoom = [this](const std::string& room) { GotoStartRoom(room); };
+  hub.GotoSubRoom = [this](const std::string& zone, const std::optional<ZoneOpenOptions>& options) {
+    GotoSubRoom(zone, options);
+  };
+  hub.IsInSubRoom = [this] { return IsInSubRoom(); };
+  hub.CloseSubRoom = [this] { CloseSubRoom(); };
+  hub.CloseSubRoomAll = [this] { CloseSubRoomAll(); };
+  hub.GetCurrentSubRoom = [this] { return GetCurrentSubRoom(); };
+  hub.GetListSubRoom = [this] { return GetListSubRoom(); };
+  hub.GetPrevSubRoom = [this] { return GetPrevSubRoom(); };
+}
+
+void Navigation::PublishCmn(Cmn& cmn) {
+  cmn.GotoRoom = world_.hubs().common.GotoRoom.Get();
+  cmn.GotoSubRoom = world_.hubs().common.GotoSubRoom.Get();
+}
+
+// The toolkit's gates call these by name: (room, fade, do-not-record) and
+// (zone, options record).
+void Navigation::DefineOperations(const Define& define) {
+  define("GotoRoom", [this](const Value& args) {
+    if (!args.is_array() || args.empty() || !args[0].is_string()) return;
+    GotoRoom(args[0].get<std::string>(), FlagArg(args, 1), FlagArg(args, 2));
+  });
+  define("GotoSubRoom", [this](const Value& args) {
+    if (!args.is_array() || args.empty() || !args[0].is_string()) return;
+    const Value options = args.size() > 1 ? args[1] : Value();
+    GotoSubRoom(args[0].get<std::string>(),
+                options.is_object() ? std::optional(ZoneOpenOptionsFromValue(options))
+                                    : std::nullopt);
+  });
+  define("CloseSubRoom", [this](const Value&) { CloseSubRoom(); });
+}
+
+std::string Navigation::RoomOnScreen() const {
+  const auto* room = world_.FindAs<RoomModule>(RoomModule::kName);
+  return room ? room->GetCurrent() : std::string();
+}
+
+void Navigation::GotoRoom(const std::string& room, std::optional<bool> fade,
+                          std::optional<bool> no_record) {
+  Hubs& hubs = world_.hubs();
+  hubs.common.SetMultiTouch(room);
+  calls_.Call(kRules, "GotoRoom",
+              Value::array({room, fade ? Value(*fade) : Value(),
+                            no_record ? Value(*no_record) : Value()}));
+  if (auto* switcher = world_.FindAs<RoomModule>(RoomModule::kName))
+    switcher->Switch(room);
+  else
+    calls_.Skipped("room.Switch");
+  const std::string on_screen = RoomOnScreen();
+  if (!hubs.cmn.is_inmenunow.value_or(false) && !no_record.value_or(false))
+    Record(room, on_screen);
+  hubs.common.CallRoomEventHandlers(room);
+  hubs.interface.CheaterUpdateRoom(room);
+  AdaptRoomToTouch(room);
+  ReportLocation(on_screen, room);
+}
+
+void Navigation::Record(const std::string& room, const std::string& on_screen) {
+  if (!StartsWith(on_screen, "zz_")) {
+    previousroom_ = on_screen;
+    if (StartsWith(on_screen, "rm_")) world_.hubs().cmn.VideoNoiseStop(on_screen);
+  } else {
+    previousroom_ = currentroom_;
+  }
+  currentroom_ = room;
+  ProfileRecord& record = world_.record();
+  auto set = record.progress.find(record.currentprogress);
+  if (set == record.progress.end()) {
+    world_.log().Write(fmt::format("common.GotoRoom: the profile has no progress set '{}'",
+                                   record.currentprogress));
+    return;
+  }
+  set->second.common.currentroom = room;
+}
+
+void Navigation::AdaptRoomToTouch(const std::string& room) {
+  calls_.Call(kRules, "GrmLightOn", Value::array({room}));
+  calls_.Call(kRules, "VideoResizeInRoom", Value::array({room}));
+  // The headless platform has no hidden-object zoom to reset.
+  calls_.Call(kRules, "Scale", Value::array({1, room}));
+  HideTapPopup();
+}
+
+// The tap popup's flag lives with the port layer's popups; until they exist
+// no popup is ever showing.
+void Navigation::HideTapPopup() {}
+
+void Navigation::ReportLocation(const std::string& from, const std::string& to) {
+  world_.platform().bridge().Call(
+      "analyticsEvent", Value{{"event", kLocationChange},
+                              {"name_out", from},
+                              {"name_input", to},
+                              {"current_progress", CurrentProgressEvent()}});
+}
+
+std::string Navigation::CurrentProgressEvent() const {
+  const ChapterDescription& game = world_.game();
+  const ProfileRecord& record = world_.record();
+  auto set = record.progress.find(record.currentprogress);
+  if (game.progress_names.empty() || set == record.progress.end()) return "in_menu";
+  for (const std::string& event : game.progress_names) {
+    auto entry = set->second.events.find(event);
+    if (entry != set->second.events.end() && entry->second.done != 1) return event;
+  }
+  return "in_menu";
+}
+
+void Navigation::GotoStartRoom(const std::string& start_room) {
+  const ProfileRecord& record = world_.record();
+  std::optional<std::string> saved;
+  if (auto set = record.progress.find(record.currentprogress); set != record.progress.end())
+    saved = set->second.common.currentroom;
+  std::string target = start_room;
+  if (saved) {
+    const std::vector<std::string>& rooms = world_.game().room_names;
+    // The saved room names a module: only the chapter's own are entered.
+    if (std::find(rooms.begin(), rooms.end(), *saved) != rooms.end())
+      target = *saved;
+    else
+      world_.log().Write(fmt::format(
+          "common.GotoStartRoom: the saved room '{}' is no room of the chapter; going to '{}'",
+          *saved, start_room));
+  }
+  GotoRoom(target, false, std::nullopt);
+}
+
+void Navigation::GotoSubRoom(const std::string& zone,
+                             const std::optional<ZoneOpenOptions>& options) {
+  Hubs& hubs = world_.hubs();
+  ZoneOpenOptions filled = options.value_or(ZoneOpenOptions{});
+  if (!filled.zz_position_start) filled.zz_position_start = world_.platform().input().Pointer();
+  if (!filled.zz_position_show) filled.zz_position_show = kShowPoint;
+  const std::string on_screen = RoomOnScreen();
+  if (StartsWith(on_screen, "zz_")) previous_zz_ = on_screen;
+  if (!hubs.cmn.list_zz) hubs.cmn.list_zz.emplace();
+  hubs.cmn.list_zz->push_back(zone);
+  hubs.interface.CheaterUpdateSubroom(zone);
+  calls_.Call(kRules, "TapDown", Value::array({kTapBlockSeconds}));
+  calls_.Call(kRules, "Scale", Value::array({0}));
+  HideTapPopup();
+  hubs.common.CallRoomEventHandlers(zone);
+  OpenZone(zone, filled);
+  hubs.common.SetMultiTouch(zone);
+  hubs.cmn.VideoNoisePause();
+}
+
+// The rules layer's zone hook opens the zone; without the rules layer the
+// zone still opens, as the hook would open it.
+void Navigation::OpenZone(const std::string& zone, const ZoneOpenOptions& options) {
+  if (calls_.Has(kRules, "GotoSubRoom")) {
+    calls_.Call(kRules, "GotoSubRoom", Value::array({zone, ZoneOpenOptionsToValue(options)}));
+    return;
+  }
+  calls_.Skipped("common_impl.GotoSubRoom (the zone opens directly)");
+  auto* subroom = world_.FindAs<SubroomModule>(SubroomModule::kName);
+  if (!subroom) {
+    calls_.Skipped("subroom.Open");
+    return;
+  }
+  subroom->Open(zone, {*options.zz_position_start, *options.zz_position_show}, options.frame,
+                options.button_position);
+}
+
+void Navigation::CloseSubRoom() {
+  Hubs& hubs = world_.hubs();
+  calls_.Call(kRules, "TapDown", Value::array({kTapBlockSeconds}));
+  calls_.Call(kRules, "Scale", Value::array({1, TextOrNull(currentroom_)}));
+  HideTapPopup();
+  if (auto* subroom = world_.FindAs<SubroomModule>(SubroomModule::kName)) subroom->Close();
+  if (hubs.cmn.list_zz && !hubs.cmn.list_zz->empty()) hubs.cmn.list_zz->pop_back();
+  hubs.cmn.VideoNoiseContinue();
+  hubs.interface.CheaterUpdateSubroom("");
+}
+
+void Navigation::CloseSubRoomAll() {
+  if (auto* subroom = world_.FindAs<SubroomModule>(SubroomModule::kName)) subroom->CloseAll();
+  world_.hubs().cmn.list_zz.emplace();
+}
+
+std::optional<std::string> Navigation::GetCurrentSubRoom() const {
+  const auto& zones = world_.hubs().cmn.list_zz;
+  if (!zones || zones->empty()) return std::nullopt;
+  return zones->back();
+}
+
+const std::vector<std::string>* Navigation::GetListSubRoom() const {
+  const auto& zones = world_.hubs().cmn.list_zz;
+  return zones ? &*zones : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "game/shared/interface/widgets/int_blackbartext/blackbartext_widget.h"
+
+#include <array>
+
+#include "game/interface/int_blackbartext_impl/blackbartext_look.h"
+#include "game/shared/interface/widget_layout.h"
+#include "game/shared/world.h"
+#include "platform/notices.h"
+#include "platform/platform.h"
+
+namespace game {
+
+using platform::Num;
+using platform::Value;
+
+namespace {
+
+constexpr std::string_view kText = "txt_int_blackbartext";
+constexpr std::array<std::string_view, 5> kSpeakers{
+    "anm_blackbartext_lipsing_cyclical", "anm_blackbartext_lipsing_thought",
+    "anm_blackbartext_lipsing_book", "anm_blackbartext_lipsing_grandma",
+    "spr_blackbartext_lipsing_ho"};
+
+}  // namespace
+
+BlackBarTextWidget::BlackBarTextWidget() : HudWidget(std::string(kName)) {
+  DefineOperation("Show", [this](const Value& args) {
+    if (!args.is_array() || args.empty() || !args[0].is_string()) return;
+    std::optional<Value> extended;
+    if (args.size() > 1 && !args[1].is_null()) extended = args[1];
+    Show(args[0].get<std::string>(), extended);
+  });
+  DefineOperation("Hide", [this](const Value&) { Hide(); });
+}
+
+void BlackBarTextWidget::Init(int pos_z) {
+  platform::Platform& platform = world().platform();
+  const std::string& hub = world().hubs().interface.originhub;
+  if (!platform.scene().Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
+  if (!platform.scene().Exists(kName)) return;
+  platform.scene().Attach(kName, hub);
+  platform.scene().SetNum(kName, Num::pos_z, pos_z);
+  world().hubs().interface.LoadImplementation("blackbartext", std::nullopt);
+  isalreadyshow_ = false;
+  pending_.reset();
+  if (reload_ != platform::kNoSubscription) platform.bus().Unsubscribe(reload_);
+  World* w = &world();
+  reload_ = platform.bus().Subscribe(std::string(platform::notices::kTexturesReloaded),
+                                     [w](const Value&) {
+                                       w->hubs().interface.WideScreenUpdate("blackbartext");
+                                     });
+}
+
+bool BlackBarTextWidget::Destroy() {
+  if (reload_ != platform::kNoSubscription) world().platform().bus().Unsubscribe(reload_);
+  reload_ = platform::kNoSubscription;
+  return true;
+}
+
+BlackBarTextLook* BlackBarTextWidget::Look() const {
+  return world().FindAs<BlackBarTextLook>(BlackBarTextLook::kName);
+}
+
+void BlackBarTextWidget::SetRootInput(bool on) {
+  world().platform().scene().SetNum(kName, Num::input, on ? 1.0 : 0.0);
+}
+
+void BlackBarTextWidget::Show(const std::string& text, const std::optional<Value>& extended) {
+  if (isalreadyshow_) {
+    StartHide(Line{text, extended});
+    return;
+  }
+  ShowNow(text);
+}
+
+void BlackBarTextWidget::ShowNow(const std::string& text) {
+  isalreadyshow_ = true;
+  SetRootInput(false);
+  world().platform().scene().SetParam(kText, "text", text);
+  if (auto* look = Look()) look->ShowAnim("show");
+}
+
+bool BlackBarTextWidget::Hide() {
+  if (isalreadyshow_) StartHide(std::nullopt);
+  return true;
+}
+
+void BlackBarTextWidget::StartHide(std::optional<Line> pending) {
+  if (!pending) isalreadyshow_ = false;
+  SetRootInput(false);
+  pending_ = std::move(pending);
+  if (auto* look = Look()) look->HideAnim("hide");
+}
+
+// The root's input is the widget's own switch: the click area dismisses the
+// line only once it has arrived.
+bool BlackBarTextWidget::MouseDown() {
+  if (world().platform().scene().GetNum(kName, Num::input) > 0.5) Hide();
+  return true;
+}
+
+void BlackBarTextWidget::EventAnimEnd(const std::string& event_id) {
+  platform::SceneGraph& scene = world().platform().scene();
+  if (event_id == "show") {
+    SetRootInput(true);
+    return;
+  }
+  if (event_id != "hide") return;
+  for (std::string_view speaker : kSpeakers)
+    if (scene.Exists(speaker)) scene.SetNum(speaker, Num::visible, 0);
+  std::optional<Line> next = std::move(pending_);
+  pending_.reset();
+  if (next && next->extended) ShowNow(next->text);
+}
+
+}  // namespace game

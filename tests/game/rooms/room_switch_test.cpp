@@ -1,0 +1,175 @@
+#include "game/shared/room/room_module.h"
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/levels/common/room_impl/room_impl.h"
+#include "support/chapter_rig.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+using testing_support::ChapterRig;
+using Strings = std::vector<std::string>;
+
+// The chapter started into its hall, the hall's fade-in over, the journal
+// empty, and every profile save journalled as "save".
+class RoomModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rig.NewProfile();
+    rig.Start();
+    rig.Wait(1.0);
+    JournalSaves();
+    rig.journal().Clear();
+    t0 = rig.platform().Now();
+  }
+  void JournalSaves() {
+    auto& save = rig.hubs().common.SaveAll;
+    auto real = save.Get();
+    auto& journal = rig.journal();
+    platform::Platform& p = rig.platform();
+    save = [real, &journal, &p] {
+      journal.Add("save", p.Now());
+      return real();
+    };
+  }
+  Strings Protocol() const { return rig.journal().With({"rm_", "ho_", "mg_", "save"}); }
+  double After(std::string_view line) const { return rig.journal().TimeOf(line) - t0; }
+  double Alpha(std::string_view object) {
+    return rig.scene().GetNum(object, platform::Num::alp, -1.0);
+  }
+
+  ChapterRig rig;
+  double t0 = 0.0;
+};
+
+constexpr double kTickTolerance = ChapterRig::kTick + 1e-9;
+
+TEST_F(RoomModuleTest, BlackScreenSwitchRunsTheProtocolOnTheClock) {
+  rig.GotoRoom("rm_study");
+  EXPECT_THAT(Protocol(), ElementsAre("rm_hall.PreClose"));
+  EXPECT_EQ(rig.room().GetCurrent(), "rm_hall");
+  EXPECT_EQ(rig.scene().ParentName("spr_room_black_screen"), platform::roots::kLevel);
+  EXPECT_DOUBLE_EQ(Alpha("spr_room_black_screen"), 0.0);
+  EXPECT_EQ(rig.scene().GetNum("rm_hall", platform::Num::active), 0.0);
+  EXPECT_EQ(rig.scene().GetNum("rm_hall", platform::Num::input), 0.0);
+
+  rig.Wait(0.25);
+  EXPECT_THAT(Protocol(), ElementsAre("rm_hall.PreClose", "rm_hall.Close", "save",
+                                      "rm_study.PreOpen"));
+  EXPECT_EQ(rig.room().GetCurrent(), "rm_study");
+  EXPECT_NEAR(After("rm_hall.Close"), 0.25, kTickTolerance);
+  EXPECT_EQ(After("rm_study.PreOpen"), After("rm_hall.Close"));
+  EXPECT_EQ(rig.scene().ParentName("rm_hall"), RoomModule::kHub);
+  EXPECT_EQ(rig.scene().GetNum("rm_hall", platform::Num::active), 1.0);
+  EXPECT_EQ(rig.scene().GetNum("rm_study", platform::Num::active), 0.0);
+
+  rig.Wait(0.25);
+  EXPECT_THAT(Protocol(), ElementsAre("rm_hall.PreClose", "rm_hall.Close", "save",
+                                      "rm_study.PreOpen", "rm_study.Open"));
+  EXPECT_NEAR(After("rm_study.Open"), 0.5, kTickTolerance);
+  // Open runs on the room still inactive; it is made active right after.
+  EXPECT_EQ(rig.journal().TimeOf("state rm_study active=0"), rig.journal().TimeOf("rm_study.Open"));
+  EXPECT_EQ(rig.scene().GetNum("rm_study", platform::Num::active), 1.0);
+  EXPECT_EQ(rig.scene().GetNum("rm_study", platform::Num::input), 1.0);
+  EXPECT_EQ(rig.scene().ParentName("spr_room_black_screen"), RoomModule::kHub);
+  EXPECT_EQ(rig.scene().GetNum("spr_room_black_screen", platform::Num::visible), 0.0);
+}
+
+TEST_F(RoomModuleTest, SwitchToTheCurrentRoomRunsItsWholeProtocol) {
+  rig.GotoRoom("rm_hall");
+  rig.Wait(0.5);
+  EXPECT_THAT(Protocol(), ElementsAre("rm_hall.PreClose", "rm_hall.Close", "save",
+                                      "rm_hall.PreOpen", "rm_hall.Open"));
+  EXPECT_EQ(rig.scene().ParentName("rm_hall"), platform::roots::kLevel);
+}
+
+TEST_F(RoomModuleTest, RequestDuringTheFadeInReplacesTheTarget) {
+  rig.GotoRoom("rm_study");
+  rig.Wait(0.1);
+  rig.GotoRoom("ho_desk");
+  EXPECT_EQ(rig.room().GetCurrent(), "rm_hall");
+  rig.Wait(0.2);
+  // The fade-in began again with the second request.
+  EXPECT_THAT(Protocol(), ElementsAre("rm_hall.PreClose", "rm_hall.PreClose"));
+  rig.Wait(0.5);
+  EXPECT_THAT(Protocol(), ElementsAre("rm_hall.PreClose", "rm_hall.PreClose", "rm_hall.Close",
+                                      "save", "ho_desk.PreOpen", "ho_desk.Open"));
+  EXPECT_NEAR(After("rm_hall.Close"), 0.1 + 0.25, 2 * kTickTolerance);
+  EXPECT_EQ(rig.room().GetCurrent(), "ho_desk");
+}
+
+TEST_F(RoomModuleTest, RequestDuringTheFadeOutClosesTheRoomThatNeverOpened) {
+  rig.GotoRoom("rm_study");
+  rig.Wait(0.35);
+  rig.GotoRoom("ho_desk");
+  EXPECT_EQ(Protocol().back(), "rm_study.PreClose");
+  rig.Wait(0.6);
+  EXPECT_THAT(Protocol(),
+              ElementsAre("rm_hall.PreClose", "rm_hall.Close", "save", "rm_study.PreOpen",
+                          "rm_study.PreClose", "rm_study.Close", "save", "ho_desk.PreOpen",
+                          "ho_desk.Open"));
+  EXPECT_EQ(rig.scene().ParentName("rm_study"), RoomModule::kHub);
+}
+
+TEST_F(RoomModuleTest, SettersActOnTheCurrentRoomOnly) {
+  rig.room().SetCurrentRoomInput(false);
+  rig.room().SetCurrentRoomActive(false);
+  EXPECT_EQ(rig.scene().GetNum("rm_hall", platform::Num::input), 0.0);
+  EXPECT_EQ(rig.scene().GetNum("rm_hall", platform::Num::active), 0.0);
+  rig.room().SetCurrentRoomActive(true);
+  EXPECT_EQ(rig.scene().GetNum("rm_hall", platform::Num::active), 1.0);
+}
+
+TEST(RoomModuleFirstEntryTest, FirstSwitchEndsItsHidePhaseInsideTheRequest) {
+  ChapterRig rig;
+  rig.NewProfile();
+  rig.platform().Launch(paths::kCommon);  // no menu chapter: no room, autosave off
+  RoomModule& room = rig.room();
+  EXPECT_EQ(room.GetCurrent(), "");
+  EXPECT_FALSE(room.Autosave());
+  // With no room current both setters do nothing.
+  room.SetCurrentRoomActive(false);
+  int saves = 0;
+  auto real = rig.hubs().common.SaveAll.Get();
+  rig.hubs().common.SaveAll = [&saves, real] {
+    ++saves;
+    return real();
+  };
+  rig.Run([&] { room.Switch("rm_nowhere"); });
+  EXPECT_EQ(room.GetCurrent(), "rm_nowhere");
+  EXPECT_DOUBLE_EQ(rig.scene().GetNum("spr_room_black_screen", platform::Num::alp), 1.0);
+  rig.Wait(0.25);
+  EXPECT_EQ(rig.scene().GetNum("spr_room_black_screen", platform::Num::visible), 0.0);
+  rig.Run([&] { room.Switch("rm_elsewhere"); });
+  rig.Wait(0.5);
+  EXPECT_EQ(room.GetCurrent(), "rm_elsewhere");
+  EXPECT_EQ(saves, 0);  // the menu never autosaves
+}
+
+TEST(RoomModuleCrossFadeTest, BothRoomsFadeTogetherAndTheSaveFollowsTheOldOne) {
+  ChapterRig rig;
+  rig.NewProfile();
+  rig.Start();
+  rig.Wait(1.0);
+  rig.world().FindAs<RoomImplModule>("room_impl")->VIA_BLACK_SCREEN = false;
+  rig.journal().Clear();
+  rig.GotoRoom("rm_study");
+  // The target is current at once and fades in while the hall fades out.
+  EXPECT_EQ(rig.room().GetCurrent(), "rm_study");
+  EXPECT_THAT(rig.journal().With({"rm_"}), ElementsAre("rm_hall.PreClose", "rm_study.PreOpen"));
+  EXPECT_EQ(rig.scene().GetNum("rm_hall", platform::Num::active), 1.0);
+  rig.Wait(0.25);
+  EXPECT_NEAR(rig.scene().GetNum("rm_study", platform::Num::alp), 0.5, 0.05);
+  rig.Wait(0.25);
+  EXPECT_THAT(rig.journal().With({"rm_"}), ElementsAre("rm_hall.PreClose", "rm_study.PreOpen",
+                                                      "rm_hall.Close", "rm_study.Open"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,118 @@
+#pragma once
+// The game installed on a headless platform over the fixture chapter's
+// assets, with one profile, started into the chapter "level1". Restart()
+// is the next run of the game on the same data folder.
+#include <memory>
+#include <string>
+
+#include "game/game_install.h"
+#include "game/shared/common/common_module.h"
+#include "game/shared/module_paths.h"
+#include "game/shared/room/room_module.h"
+#include "game/shared/subroom/subroom_module.h"
+#include "game/shared/world.h"
+#include "platform/platform.h"
+#include "support/fixture_chapter.h"
+#include "support/temp_dir.h"
+
+namespace testing_support {
+
+class ChapterRig {
+ public:
+  static constexpr double kTick = platform::Platform::kTick;
+
+  explicit ChapterRig(platform::DeviceProfile device = {}) : device_(std::move(device)) { Build(); }
+
+  // The next run of the game on the same data folder.
+  void Restart() {
+    platform_.reset();
+    Build();
+  }
+
+  // Makes a profile current with an empty saved record.
+  void NewProfile(const std::string& name = "player") {
+    platform::ProfileStore& store = platform_->profiles();
+    store.Add(name);
+    store.SetCurrent(name);
+    store.SaveAll();
+  }
+
+  // Stores a saved record for the current profile.
+  void Save(const game::ProfileRecord& record) {
+    platform_->profiles().Record() = game::ProfileRecordToValue(record);
+    platform_->profiles().SaveAll();
+  }
+  // The current profile's record as stored on disk.
+  game::ProfileRecord Stored() {
+    platform::ProfileStore store(platform_->log(), dir_.path() / "data" / "profiles");
+    store.LoadCurrent();
+    return game::ProfileRecordFromValue(store.Record(), platform_->log());
+  }
+
+  // Launches the game and switches into the chapter.
+  void Start(const std::optional<std::string>& param = std::nullopt) {
+    platform_->Launch(game::paths::kCommon);
+    // As the menu does: the current profile is loaded before the chapter starts.
+    platform_->Dispatch([&] {
+      world().hubs().common.LoadCurrent();
+      world().hubs().common.LevelSwitch("level1", param);
+    });
+  }
+
+  platform::Platform& platform() { return *platform_; }
+  platform::SceneGraph& scene() { return platform_->scene(); }
+  game::World& world() { return *dynamic_cast<game::World*>(platform_->levels().Current()); }
+  game::Hubs& hubs() { return world().hubs(); }
+  game::RoomModule& room() { return *world().FindAs<game::RoomModule>(game::RoomModule::kName); }
+  game::SubroomModule& subroom() {
+    return *world().FindAs<game::SubroomModule>(game::SubroomModule::kName);
+  }
+  game::ProgressSet& progress() { return world().record().progress["std"]; }
+  ChapterJournal& journal() { return journal_; }
+  const ChapterJournal& journal() const { return journal_; }
+  std::vector<std::string> Inventory() {
+    auto* inventory = world().FindAs<FixtureInventory>(FixtureInventory::kName);
+    return inventory ? inventory->items : std::vector<std::string>{};
+  }
+
+  // Runs fn as an outermost callback of the current world.
+  void Run(const std::function<void()>& fn) { platform_->Dispatch(fn); }
+  void GotoRoom(const std::string& room) {
+    Run([&] { hubs().common.GotoRoom(room, true, std::nullopt); });
+  }
+  void GotoSubRoom(const std::string& zone) {
+    Run([&] { hubs().common.GotoSubRoom(zone, std::nullopt); });
+  }
+  // The player does the event: it is done and its handlers fire.
+  void Fire(const std::string& event) {
+    Run([&] {
+      hubs().cmn.SetEventDone(event);
+      hubs().cmn.CallEventHandler(event, std::nullopt, std::nullopt);
+    });
+  }
+  void Wait(double seconds) { platform_->Advance(seconds + kTick / 2.0); }
+  int LogCount(std::string_view fragment) const {
+    int n = 0;
+    for (const std::string& line : platform_->log().Lines())
+      if (line.find(fragment) != std::string::npos) ++n;
+    return n;
+  }
+
+ private:
+  void Build() {
+    platform::PlatformOptions options;
+    options.data_dir = dir_.path() / "data";
+    options.assets_root = std::string(HOG_TEST_FIXTURES) + "/chapter/assets";
+    options.device = device_;
+    platform_ = std::make_unique<platform::Platform>(options);
+    game::InstallGame(*platform_);
+    RegisterFixtureChapter(platform_->modules(), journal_);
+  }
+
+  TempDir dir_;
+  platform::DeviceProfile device_;
+  ChapterJournal journal_;
+  std::unique_ptr<platform::Platform> platform_;
+};
+
+}  // namespace testing_support

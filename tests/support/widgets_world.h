@@ -1,0 +1,64 @@
+#pragma once
+// A headless engine with the framework's modules and the HUD widgets, reading
+// the game's own widget layouts; a menu stand-in starts the world.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/interface/int_blackbartext_impl/blackbartext_look.h"
+#include "game/interface/int_lock/lock_widget.h"
+#include "game/shared/interface/widgets/int_blackbartext/blackbartext_widget.h"
+#include "support/framework_fixtures.h"
+
+namespace testing_support {
+
+class WidgetsRig {
+ public:
+  WidgetsRig() {
+    platform::PlatformOptions options;
+    options.data_dir = dir_.path() / "data";
+    options.assets_root = HOG_SOURCE_ASSETS;
+    platform_ = std::make_unique<platform::Platform>(options);
+    platform_->device().SetFixedTime(std::time_t{0});
+    platform::Platform* p = platform_.get();
+    platform_->levels().SetWorldFactory(std::string(game::paths::kCommon),
+                                        [p] { return std::make_unique<game::World>(*p); });
+    Register<game::CommonModule>(game::paths::kCommon);
+    Register<game::RoomModule>(game::paths::kRoom);
+    Register<game::SubroomModule>(game::paths::kSubroom);
+    Register<game::InterfaceModule>(game::paths::kInterface);
+    Register<game::InterfaceImplModule>(game::paths::kInterfaceImpl);
+    Register<game::LockWidget>(game::LockWidget::kPath);
+    Register<game::BlackBarTextWidget>(game::BlackBarTextWidget::kPath);
+    Register<game::BlackBarTextLook>(game::BlackBarTextLook::kPath);
+    Service(game::paths::kCommonImpl, "common_impl");
+    Service(game::paths::kLdImpl, "ld_impl");
+    modules().Register("assets/levels/menu/mod_menu", [j = &journal_] {
+      return std::make_unique<RecordingChapter>("menu", *j);
+    });
+  }
+
+  platform::Platform& platform() { return *platform_; }
+  platform::SceneGraph& scene() { return platform_->scene(); }
+  platform::ModuleRegistry& modules() { return platform_->modules(); }
+  game::World& world() { return *dynamic_cast<game::World*>(platform_->levels().Current()); }
+  game::Interface& hud() { return world().hubs().interface; }
+  bool Launch() { return platform_->Launch(game::paths::kCommon); }
+
+  template <typename T>
+  void Register(std::string_view path) {
+    modules().Register(std::string(path), [] { return std::make_unique<T>(); });
+  }
+  void Service(std::string_view path, std::string name) {
+    modules().Register(std::string(path), [name, j = &journal_] {
+      return std::make_unique<RecordingService>(name, *j);
+    });
+  }
+
+ private:
+  TempDir dir_;
+  Journal journal_;
+  std::unique_ptr<platform::Platform> platform_;
+};
+
+}  // namespace testing_support
