@@ -53,18 +53,6 @@ std::size_t Utf8Length(std::string_view text) {
   }));
 }
 
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t nl = text.find('\n'); nl != std::string_view::npos;
-       nl = text.find('\n', start)) {
-    lines.push_back(text.substr(start, nl - start));
-    start = nl + 1;
-  }
-  lines.push_back(text.substr(start));
-  return lines;
-}
-
 struct FontCloser {
   void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
 };
@@ -141,7 +129,7 @@ Vec2 TextService::Measure(std::string_view font, double size, std::string_view t
   }
   if (text.empty()) return {};
   const int px = static_cast<int>(std::lround(std::clamp(size, 1.0, double{kMaxPixelSize})));
-  const std::vector<std::string_view> lines = Lines(text);
+  const std::vector<std::string_view> lines = SplitLines(text);
   TTF_Font* ttf = impl_->FontFor(font, px);
   if (!ttf) {
     impl_->ReportFallback();
@@ -158,6 +146,17 @@ Vec2 TextService::Measure(std::string_view font, double size, std::string_view t
   }
   return {static_cast<double>(widest),
           static_cast<double>(TTF_FontLineSkip(ttf)) * static_cast<double>(lines.size())};
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t nl = text.find('\n'); nl != std::string_view::npos; nl = text.find('\n', start)) {
+    lines.push_back(text.substr(start, nl - start));
+    start = nl + 1;
+  }
+  lines.push_back(text.substr(start));
+  return lines;
 }
 
 }  // namespace platform

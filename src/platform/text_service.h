@@ -34,4 +34,7 @@ class TextService {
   std::unique_ptr<Impl> impl_;
 };
 
+// The lines of a text, split at '\n' (a text without one is one line).
+std::vector<std::string_view> SplitLines(std::string_view text);
+
 }  // namespace platform

@@ -23,18 +23,6 @@ constexpr Rgba kLabelBacking{0.04, 0.05, 0.07, 0.72};
 constexpr double kAlphaSteps = 20.0;
 constexpr double kLabelPad = 3.0;
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t nl = text.find('\n'); nl != std::string_view::npos;
-       nl = text.find('\n', start)) {
-    lines.push_back(text.substr(start, nl - start));
-    start = nl + 1;
-  }
-  lines.push_back(text.substr(start));
-  return lines;
-}
-
 int PixelSize(double size) {
   return static_cast<int>(std::lround(std::clamp(size, 1.0, kMaxPixelSize)));
 }
@@ -129,7 +117,7 @@ void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
   TTF_Font* font = Font(*file, px, 0);
   if (!font) return;
   const double skip = TTF_FontLineSkip(font);
-  const std::vector<std::string_view> lines = SplitLines(text);
+  const std::vector<std::string_view> lines = platform::SplitLines(text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     const Line* fill = Render(*file, px, 0, lines[i], Opaque(style.colour));
@@ -156,7 +144,7 @@ void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, Rgba co
   if (!file) return;
   std::vector<const Line*> lines;
   double w = 0, h = 0;
-  for (std::string_view one : SplitLines(text)) {
+  for (std::string_view one : platform::SplitLines(text)) {
     SDL_Color baked = Opaque(colour);
     baked.a = Byte(std::round(std::clamp(colour.a, 0.0, 1.0) * kAlphaSteps) / kAlphaSteps);
     const Line* line = (one.empty() || baked.a == 0) ? nullptr : Render(*file, px, 0, one, baked);
