@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/black_screen.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 
@@ -25,14 +26,7 @@ void RoomImplModule::EnsureBlack() {
       fmt::format("room_impl.Init: no '{}' in the scene data; a plain one is made", BLACK_NAME));
   const std::string_view parent =
       scene.Exists(RoomModule::kHub) ? RoomModule::kHub : platform::roots::kLevel;
-  if (!scene.Create(platform::ObjectKind::Spr, BLACK_NAME, parent)) return;
-  scene.SetNum(BLACK_NAME, Num::width, 64.0);
-  scene.SetNum(BLACK_NAME, Num::height, 64.0);
-  scene.SetNum(BLACK_NAME, Num::drawoff_x, -32.0);
-  scene.SetNum(BLACK_NAME, Num::drawoff_y, -32.0);
-  scene.SetNum(BLACK_NAME, Num::color_r, 0.0);
-  scene.SetNum(BLACK_NAME, Num::color_g, 0.0);
-  scene.SetNum(BLACK_NAME, Num::color_b, 0.0);
+  if (!CreatePlainBlackScreen(scene, BLACK_NAME, parent, {-32.0, -32.0, 64.0, 64.0})) return;
   scene.SetNum(BLACK_NAME, Num::pos_z, kBlackDepth);
   scene.SetNum(BLACK_NAME, Num::visible, 0.0);
   scene.SetNum(BLACK_NAME, Num::active, 0.0);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/black_screen.h"
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
 
@@ -37,16 +38,10 @@ void SubroomImplModule::EnsureBlack() {
   if (scene.Exists(BLACK)) return;
   world().log().Write(
       fmt::format("subroom_impl.Init: no '{}' in the scene data; a plain one is made", BLACK));
-  if (!scene.Create(platform::ObjectKind::Spr, BLACK, platform::roots::kStorage)) return;
+  if (!CreatePlainBlackScreen(scene, BLACK, platform::roots::kStorage, {-683.0, -384.0, 1366.0, 768.0}))
+    return;
   scene.SetNum(BLACK, Num::pos_x, 512.0);
   scene.SetNum(BLACK, Num::pos_y, 384.0);
-  scene.SetNum(BLACK, Num::drawoff_x, -683.0);
-  scene.SetNum(BLACK, Num::drawoff_y, -384.0);
-  scene.SetNum(BLACK, Num::width, 1366.0);
-  scene.SetNum(BLACK, Num::height, 768.0);
-  scene.SetNum(BLACK, Num::color_r, 0.0);
-  scene.SetNum(BLACK, Num::color_g, 0.0);
-  scene.SetNum(BLACK, Num::color_b, 0.0);
   scene.SetNum(BLACK, Num::alp, 0.0);
 }
 
