@@ -14,6 +14,7 @@ void CommonImplModule::Loaded() {
   record_hooks_ = std::make_unique<RecordHooks>(w);
   port_helpers_ = std::make_unique<PortHelpers>(w);
   services_ = std::make_unique<ServicesLayer>(w, audio_);
+  MakeParts();
 
   CommonImpl& hub = w.hubs().common_impl;
   hub.IsSubscribersIncluded = [this] { return IsSubscribersIncluded(); };
@@ -31,6 +32,38 @@ void CommonImplModule::Loaded() {
   services_->PublishEntries([this](std::string name, Operation op) {
     DefineOperation(std::move(name), std::move(op));
   });
+  PublishParts();
+}
+
+void CommonImplModule::MakeParts() {
+  World& w = world();
+  interaction_ = std::make_unique<InteractionRules>(w);
+  hints_ = std::make_unique<HintRules>(w);
+  runs_ = std::make_unique<RunRules>(w);
+  progress_services_ = std::make_unique<ProgressServices>(w);
+  hud_handlers_ = std::make_unique<HudHandlers>(w);
+  tutorial_ = std::make_unique<Tutorial>(w);
+  dialog_feedback_ = std::make_unique<DialogFeedback>(w);
+}
+
+void CommonImplModule::PublishParts() {
+  interaction_->Publish();
+  hints_->Publish();
+  runs_->Publish();
+  progress_services_->Publish();
+  hud_handlers_->Publish();
+  tutorial_->Publish();
+  dialog_feedback_->Publish();
+}
+
+void CommonImplModule::InitParts() {
+  interaction_->Init();
+  hints_->Init();
+  runs_->Init();
+  progress_services_->Init();
+  hud_handlers_->Init();
+  tutorial_->Init();
+  dialog_feedback_->Init();
 }
 
 void CommonImplModule::Init() {
@@ -50,6 +83,7 @@ void CommonImplModule::Init() {
   hint_ = HintTable{};
   audio_.save_all_env.clear();
   PublishAliases();
+  InitParts();
   AdaptDialogsToDevice();
   audio_.Reset();
   port_.Build();

@@ -4,13 +4,20 @@
 // the cursors, makes the hint table and publishes the shared aliases on `cmn`.
 #include "game/levels/common/audio_state.h"
 #include "game/levels/common/cursor_control.h"
+#include "game/levels/common/dialogs/dialog_feedback.h"
+#include "game/levels/common/handlers/hud_handlers.h"
+#include "game/levels/common/hints/hint_rules.h"
+#include "game/levels/common/interaction/interaction_rules.h"
 #include "game/levels/common/hint_table.h"
 #include "game/levels/common/port/port_helpers.h"
 #include "game/levels/common/progress_analytics.h"
 #include "game/levels/common/progress_events.h"
 #include "game/levels/common/record_hooks.h"
 #include "game/levels/common/rules_state.h"
+#include "game/levels/common/runs/run_rules.h"
+#include "game/levels/common/services/progress_services.h"
 #include "game/levels/common/services/services_layer.h"
+#include "game/levels/common/tutorial/tutorial.h"
 #include "game/levels/common/walkthrough_lists.h"
 #include "game/shared/protocols.h"
 
@@ -32,6 +39,13 @@ class CommonImplModule : public ServiceModule {
   ProgressEvents& events() { return *events_; }
   RecordHooks& record_hooks() { return *record_hooks_; }
   ServicesLayer& services() { return *services_; }
+  InteractionRules& interaction() { return *interaction_; }
+  HintRules& hints() { return *hints_; }
+  RunRules& runs() { return *runs_; }
+  ProgressServices& progress_services() { return *progress_services_; }
+  HudHandlers& hud_handlers() { return *hud_handlers_; }
+  Tutorial& tutorial() { return *tutorial_; }
+  DialogFeedback& dialog_feedback() { return *dialog_feedback_; }
 
  protected:
   void Loaded() override;
@@ -40,6 +54,9 @@ class CommonImplModule : public ServiceModule {
   void RegisterCheaterKeys();
   void PublishAliases();
   void AdaptDialogsToDevice();
+  void MakeParts();
+  void PublishParts();
+  void InitParts();
 
   RulesState state_;
   AudioState audio_;
@@ -51,6 +68,13 @@ class CommonImplModule : public ServiceModule {
   std::unique_ptr<RecordHooks> record_hooks_;
   std::unique_ptr<PortHelpers> port_helpers_;
   std::unique_ptr<ServicesLayer> services_;
+  std::unique_ptr<InteractionRules> interaction_;
+  std::unique_ptr<HintRules> hints_;
+  std::unique_ptr<RunRules> runs_;
+  std::unique_ptr<ProgressServices> progress_services_;
+  std::unique_ptr<HudHandlers> hud_handlers_;
+  std::unique_ptr<Tutorial> tutorial_;
+  std::unique_ptr<DialogFeedback> dialog_feedback_;
 };
 
 }  // namespace game

@@ -42,7 +42,9 @@ CommonModule::Parts::Parts(World& world, std::function<void()> cheater_reset)
       cursors(world.platform()),
       profiles(world),
       navigation(world),
-      chapter_load(world, navigation, cheater_keys, std::move(cheater_reset)) {}
+      chapter_load(world, navigation, cheater_keys, std::move(cheater_reset)),
+      routing(world),
+      dialogs(world) {}
 
 CommonModule::CommonModule() : GameModule(std::string(kName)) {}
 
@@ -52,6 +54,7 @@ void CommonModule::Loaded() {
   parts_ = std::make_unique<Parts>(world(), [this] { CheaterReset(); });
   world().record().gamemode = 1;
   PublishCommon();
+  parts_->dialogs.Publish();
 }
 
 void CommonModule::Start(const std::optional<std::string>& point,
@@ -67,11 +70,9 @@ void CommonModule::Start(const std::optional<std::string>& point,
   LoadStringTables();
 }
 
-void CommonModule::InitEvents() {
-  world().log().Write(fmt::format("common.InitEvents: {} message ids", kOwnMessageIds.size()));
-}
+void CommonModule::InitEvents() { parts_->routing.InitEvents(); }
 
-void CommonModule::SubscribeEvents() { world().log().Write("common.SubscribeEvents"); }
+void CommonModule::SubscribeEvents() { parts_->routing.SubscribeEvents(); }
 
 void CommonModule::Init() {
   Hubs& hubs = world().hubs();
@@ -98,6 +99,7 @@ void CommonModule::Init() {
   parts_->screen.SetGameFieldSize();
   parts_->screen.SetScreenSize();
   parts_->screen.SetInterfaceScale();
+  parts_->dialogs.Init();
 }
 
 void CommonModule::LoadAndInit(std::string_view path) { InitLoaded(world().LoadModule(path)); }

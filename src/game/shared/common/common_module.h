@@ -13,7 +13,9 @@
 #include "game/shared/common/chapter_load.h"
 #include "game/shared/common/cheater_keys.h"
 #include "game/shared/common/cursor_registry.h"
+#include "game/shared/common/dialogs/dialog_windows.h"
 #include "game/shared/common/event_bus.h"
+#include "game/shared/common/message_routing.h"
 #include "game/shared/common/navigation.h"
 #include "game/shared/common/profiles.h"
 #include "game/shared/common/screen_geometry.h"
@@ -59,6 +61,8 @@ class CommonModule : public GameModule {
   Profiles& profiles() { return parts_->profiles; }
   Navigation& navigation() { return parts_->navigation; }
   ChapterLoad& chapter_load() { return parts_->chapter_load; }
+  MessageRouting& routing() { return parts_->routing; }
+  DialogWindows& dialogs() { return parts_->dialogs; }
   MenuRecord& menu() { return parts_->menu; }
   FpsCheckRecord& fps_check() { return parts_->fps_check; }
   bool IsEnabledShowWindow() const { return parts_->is_enabled_show_window; }
@@ -79,6 +83,8 @@ class CommonModule : public GameModule {
     Profiles profiles;
     Navigation navigation;
     ChapterLoad chapter_load;
+    MessageRouting routing;
+    DialogWindows dialogs;
     FpsCheckRecord fps_check;
     MenuRecord menu;
     bool is_enabled_show_window = false;

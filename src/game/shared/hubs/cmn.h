@@ -3,13 +3,27 @@
 // parts come from their owners: the framework core (state, event bus, screen
 // and trace), the rules layer and the services layer.
 #include "game/shared/hubs/cmn_bus.h"
+#include "game/shared/hubs/cmn_dialogs.h"
+#include "game/shared/hubs/cmn_handlers.h"
+#include "game/shared/hubs/cmn_hints.h"
+#include "game/shared/hubs/cmn_interaction.h"
 #include "game/shared/hubs/cmn_rules.h"
+#include "game/shared/hubs/cmn_runs.h"
 #include "game/shared/hubs/cmn_screen.h"
 #include "game/shared/hubs/cmn_services.h"
 #include "game/shared/hubs/cmn_state.h"
 
 namespace game {
 
-struct Cmn : CmnState, CmnBus, CmnScreen, CmnRules, CmnServices {};
+struct Cmn : CmnState,
+             CmnBus,
+             CmnScreen,
+             CmnRules,
+             CmnServices,
+             CmnInteraction,
+             CmnHints,
+             CmnRuns,
+             CmnHandlers,
+             CmnDialogs {};
 
 }  // namespace game

@@ -5,13 +5,22 @@
 
 #include "game/shared/hub_fn.h"
 #include "game/shared/hubs/cmn_services.h"
+#include "game/shared/hubs/common_impl_dialogs.h"
+#include "game/shared/hubs/common_impl_handlers.h"
+#include "game/shared/hubs/common_impl_hints.h"
+#include "game/shared/hubs/common_impl_interaction.h"
+#include "game/shared/hubs/common_impl_runs.h"
 #include "game/shared/profile/profile_record.h"
 
 namespace game {
 
 // `common_impl`: the rules and services layer's operations, published by its
 // module when it is loaded.
-struct CommonImpl {
+struct CommonImpl : CommonImplInteraction,
+                    CommonImplHints,
+                    CommonImplRuns,
+                    CommonImplHandlers,
+                    CommonImplDialogs {
   // True once Init has run in this world.
   HubFn<bool()> IsSubscribersIncluded{"common_impl.IsSubscribersIncluded"};
   HubFn<void(const std::string&)> SetEventDone{"common_impl.SetEventDone"};

@@ -4,7 +4,11 @@
 #include <string_view>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/interface_inventory.h"
 #include "game/shared/hubs/interface_operations.h"
+#include "game/shared/hubs/interface_overlays.h"
+#include "game/shared/hubs/interface_panels.h"
+#include "game/shared/hubs/interface_tools.h"
 #include "game/shared/hubs/interface_widgets.h"
 #include "platform/value.h"
 
@@ -12,7 +16,12 @@ namespace game {
 
 // `interface`: the HUD facade, published when its module is loaded. Type ids
 // are the InterfaceWidget_ constants (game/shared/interface/widget_ids.h).
-struct Interface : InterfaceOperations, InterfaceWidgets {
+struct Interface : InterfaceOperations,
+                   InterfaceWidgets,
+                   InterfaceInventory,
+                   InterfacePanels,
+                   InterfaceTools,
+                   InterfaceOverlays {
   // The HUD layer root, under which every widget root hangs.
   std::string originhub;
   // The object of the whole HUD, switched for input and visibility.

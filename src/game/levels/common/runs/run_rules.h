@@ -1,0 +1,20 @@
+#pragma once
+// Hidden-object scenes and mini-games in play, item use and composite items.
+namespace game {
+
+class World;
+
+class RunRules {
+ public:
+  explicit RunRules(World& world) : world_(world) {}
+
+  // Publishes the `common_impl` entries; runs when the module is loaded.
+  void Publish();
+  // Per-start state and the aliases on `cmn`; runs at every Init.
+  void Init();
+
+ private:
+  World& world_;
+};
+
+}  // namespace game

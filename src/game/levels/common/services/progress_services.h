@@ -1,0 +1,20 @@
+#pragma once
+// Achievements, play statistics, collectibles and the bonus-room entry and exit.
+namespace game {
+
+class World;
+
+class ProgressServices {
+ public:
+  explicit ProgressServices(World& world) : world_(world) {}
+
+  // Publishes the `common_impl` entries; runs when the module is loaded.
+  void Publish();
+  // Per-start state and the aliases on `cmn`; runs at every Init.
+  void Init();
+
+ private:
+  World& world_;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// The dialog registry of `common`, message boxes, the menu entry actions and
+// the profile, play-choice, difficulty and options dialogs.
+namespace game {
+
+class World;
+
+class DialogWindows {
+ public:
+  explicit DialogWindows(World& world) : world_(world) {}
+
+  // Publishes the `common` entries; runs when the framework module is loaded.
+  void Publish();
+  // Per-start state and the aliases on `cmn`; runs at every Init.
+  void Init();
+
+ private:
+  World& world_;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// The game's own message ids and the routing of HUD messages and platform
+// notices to the rules layer, the HUD facade and the framework.
+namespace game {
+
+class World;
+
+class MessageRouting {
+ public:
+  explicit MessageRouting(World& world) : world_(world) {}
+
+  // Publishes the message ids; once per application run.
+  void InitEvents();
+  // Subscribes the routing; once per application run.
+  void SubscribeEvents();
+
+ private:
+  World& world_;
+};
+
+}  // namespace game
