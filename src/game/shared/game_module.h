@@ -18,6 +18,8 @@ class World;
 class GameModule : public platform::Module {
  public:
   using Operation = std::function<void(const platform::Value& args)>;
+  // Hands a module's parts the way to enter operations in its table.
+  using OperationDefiner = std::function<void(std::string name, Operation op)>;
 
   explicit GameModule(std::string name) : name_(std::move(name)) {}
   ~GameModule() override = default;

@@ -47,13 +47,16 @@ void CommonImplModule::MakeParts() {
 }
 
 void CommonImplModule::PublishParts() {
-  interaction_->Publish();
-  hints_->Publish();
-  runs_->Publish();
-  progress_services_->Publish();
-  hud_handlers_->Publish();
-  tutorial_->Publish();
-  dialog_feedback_->Publish();
+  const OperationDefiner define = [this](std::string name, Operation op) {
+    DefineOperation(std::move(name), std::move(op));
+  };
+  interaction_->Publish(define);
+  hints_->Publish(define);
+  runs_->Publish(define);
+  progress_services_->Publish(define);
+  hud_handlers_->Publish(define);
+  tutorial_->Publish(define);
+  dialog_feedback_->Publish(define);
 }
 
 void CommonImplModule::InitParts() {

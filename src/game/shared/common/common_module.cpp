@@ -54,7 +54,8 @@ void CommonModule::Loaded() {
   parts_ = std::make_unique<Parts>(world(), [this] { CheaterReset(); });
   world().record().gamemode = 1;
   PublishCommon();
-  parts_->dialogs.Publish();
+  parts_->dialogs.Publish(
+      [this](std::string name, Operation op) { DefineOperation(std::move(name), std::move(op)); });
 }
 
 void CommonModule::Start(const std::optional<std::string>& point,

@@ -4,7 +4,10 @@
 
 namespace game {
 
-void DialogFeedback::Publish() { (void)world_; }
+void DialogFeedback::Publish(const GameModule::OperationDefiner& define) {
+  (void)world_;
+  (void)define;
+}
 
 void DialogFeedback::Init() {}
 

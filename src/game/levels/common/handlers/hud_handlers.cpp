@@ -4,7 +4,10 @@
 
 namespace game {
 
-void HudHandlers::Publish() { (void)world_; }
+void HudHandlers::Publish(const GameModule::OperationDefiner& define) {
+  (void)world_;
+  (void)define;
+}
 
 void HudHandlers::Init() {}
 

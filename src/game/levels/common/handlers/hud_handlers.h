@@ -1,5 +1,7 @@
 #pragma once
 // The handlers behind the HUD buttons and the application notices.
+#include "game/shared/game_module.h"
+
 namespace game {
 
 class World;
@@ -8,8 +10,8 @@ class HudHandlers {
  public:
   explicit HudHandlers(World& world) : world_(world) {}
 
-  // Publishes the `common_impl` entries; runs when the module is loaded.
-  void Publish();
+  // Publishes the `common_impl` entries and named operations; runs when the module is loaded.
+  void Publish(const GameModule::OperationDefiner& define);
   // Per-start state and the aliases on `cmn`; runs at every Init.
   void Init();
 

@@ -4,7 +4,10 @@
 
 namespace game {
 
-void HintRules::Publish() { (void)world_; }
+void HintRules::Publish(const GameModule::OperationDefiner& define) {
+  (void)world_;
+  (void)define;
+}
 
 void HintRules::Init() {}
 

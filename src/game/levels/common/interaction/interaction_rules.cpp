@@ -4,7 +4,10 @@
 
 namespace game {
 
-void InteractionRules::Publish() { (void)world_; }
+void InteractionRules::Publish(const GameModule::OperationDefiner& define) {
+  (void)world_;
+  (void)define;
+}
 
 void InteractionRules::Init() {}
 

@@ -4,7 +4,10 @@
 
 namespace game {
 
-void RunRules::Publish() { (void)world_; }
+void RunRules::Publish(const GameModule::OperationDefiner& define) {
+  (void)world_;
+  (void)define;
+}
 
 void RunRules::Init() {}
 

@@ -4,7 +4,10 @@
 
 namespace game {
 
-void ProgressServices::Publish() { (void)world_; }
+void ProgressServices::Publish(const GameModule::OperationDefiner& define) {
+  (void)world_;
+  (void)define;
+}
 
 void ProgressServices::Init() {}
 

@@ -4,7 +4,10 @@
 
 namespace game {
 
-void Tutorial::Publish() { (void)world_; }
+void Tutorial::Publish(const GameModule::OperationDefiner& define) {
+  (void)world_;
+  (void)define;
+}
 
 void Tutorial::Init() {}
 

@@ -4,7 +4,10 @@
 
 namespace game {
 
-void DialogWindows::Publish() { (void)world_; }
+void DialogWindows::Publish(const GameModule::OperationDefiner& define) {
+  (void)world_;
+  (void)define;
+}
 
 void DialogWindows::Init() {}
 
