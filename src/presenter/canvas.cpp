@@ -20,7 +20,8 @@ SDL_Color ToSdl(Rgba c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Chan
 // works in fixed point and must not see them.
 constexpr double kSafeCoordinate = 16384.0;
 
-constexpr double kLargeFill = 64.0 * 64.0;
+// The most rings an outline is drawn with.
+constexpr int kMaxRings = 8;
 
 bool Usable(const Rect& r) {
   return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h) &&
@@ -47,9 +48,29 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void Canvas::SetClip(std::optional<ConvexRegion> region) {
+void Canvas::SetClip(SharedRegion region) {
+  if (region == clip_) return;
   clip_ = std::move(region);
   clip_rect_ = clip_ ? UprightRect(*clip_) : std::nullopt;
+  clip_box_.reset();
+  if (!clip_ || clip_->empty()) return;
+  double x0 = (*clip_)[0].x, x1 = x0, y0 = (*clip_)[0].y, y1 = y0;
+  for (const Vec2& v : *clip_) {
+    x0 = std::min(x0, v.x);
+    x1 = std::max(x1, v.x);
+    y0 = std::min(y0, v.y);
+    y1 = std::max(y1, v.y);
+  }
+  clip_box_ = Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Canvas::MayShow(const Affine& world, const Rect& local) const {
+  const Rect b = world.Bounds(local);
+  if (!Usable(b)) return true;  // the drawing steps sort such shapes out
+  if (b.x >= bounds_w_ || b.y >= bounds_h_ || b.y + b.h <= 0.0) return false;
+  if (!clip_box_) return true;
+  const Rect meet = Intersect(b, *clip_box_);
+  return meet.w > 0.0 && meet.h > 0.0;
 }
 
 void Canvas::SetBounds(int w, int h) {
@@ -70,17 +91,20 @@ Rgba WithAlpha(Rgba c, double alpha) {
 }
 
 void Canvas::Fill(const Affine& world, const Rect& local, Rgba colour, SDL_BlendMode blend) {
-  // SDL's software renderer fills large opaque areas several times faster
-  // without blending (and small ones faster with it).
-  const double area = std::abs(world.a * world.d - world.b * world.c) * local.w * local.h;
-  if (blend == SDL_BLENDMODE_BLEND && colour.a >= 1.0 && area >= kLargeFill)
+  const bool opaque = ToSdl(colour).a == 255;
+  if (opaque && blend != SDL_BLENDMODE_ADD) {
+    if (FillSolid(world, local, colour)) return;
+    // Nothing shows through an opaque shape, and the rasteriser is much
+    // faster when it need not blend.
     blend = SDL_BLENDMODE_NONE;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, blend);
   Draw(world, local, {}, nullptr, colour);
 }
 
 void Canvas::Frame(const Affine& world, const Rect& local, Rgba colour, double px) {
-  if (!Usable(local)) return;
+  if (!Usable(local) || !(colour.a > 0.0)) return;
+  if (FrameWithLines(world, local, colour, px)) return;
   // The thickness in local units along each axis of the object's frame.
   const double sx = std::hypot(world.a, world.c);
   const double sy = std::hypot(world.b, world.d);
@@ -103,13 +127,72 @@ void Canvas::Image(const Affine& world, const Rect& local, SDL_Texture* texture,
   Draw(world, local, uv, texture, colour);
 }
 
-bool Canvas::DrawUpright(const Affine& world, const Rect& local, const Rect& uv,
-                         SDL_Texture* texture, Rgba colour) {
-  if (world.b != 0.0 || world.c != 0.0 || !(world.a > 0.0) || !(world.d > 0.0)) return false;
+std::optional<Rect> Canvas::UprightShown(const Affine& world, const Rect& local) const {
+  if (world.b != 0.0 || world.c != 0.0 || !(world.a > 0.0) || !(world.d > 0.0)) return std::nullopt;
+  if (clip_ && !clip_rect_) return std::nullopt;
+  Rect shown = Intersect(world.Bounds(local), {0, 0, bounds_w_, bounds_h_});
+  if (clip_rect_) shown = Intersect(shown, *clip_rect_);
+  return shown;
+}
+
+bool Canvas::FillSolid(const Affine& world, const Rect& local, Rgba colour) {
+  const std::optional<Rect> shown = UprightShown(world, local);
+  if (!shown || !Usable(local)) return false;
+  if (!(shown->w > 0.0 && shown->h > 0.0)) return true;
+  const int x0 = static_cast<int>(std::lround(shown->x));
+  const int y0 = static_cast<int>(std::lround(shown->y));
+  const int x1 = static_cast<int>(std::lround(shown->x + shown->w));
+  const int y1 = static_cast<int>(std::lround(shown->y + shown->h));
+  return solids_.Fill({x0, y0, x1 - x0, y1 - y0}, ToSdl(colour));
+}
+
+bool Canvas::FrameWithLines(const Affine& world, const Rect& local, Rgba colour, double px) {
   if (clip_ && !clip_rect_) return false;
   const Rect whole = world.Bounds(local);
-  Rect shown = Intersect(whole, {0, 0, bounds_w_, bounds_h_});
-  if (clip_rect_) shown = Intersect(shown, *clip_rect_);
+  if (!Usable(whole) || std::abs(whole.x) >= kSafeCoordinate ||
+      std::abs(whole.y) >= kSafeCoordinate || whole.x + whole.w >= kSafeCoordinate ||
+      whole.y + whole.h >= kSafeCoordinate)
+    return false;
+  const double sx = std::hypot(world.a, world.c);
+  const double sy = std::hypot(world.b, world.d);
+  if (sx < 1e-9 || sy < 1e-9) return true;
+  const int rings = std::clamp(static_cast<int>(std::lround(px)), 1, kMaxRings);
+  if (clip_rect_) {
+    const Rect& c = *clip_rect_;
+    const int x0 = static_cast<int>(std::lround(c.x)), y0 = static_cast<int>(std::lround(c.y));
+    const SDL_Rect clip{x0, y0, static_cast<int>(std::lround(c.x + c.w)) - x0,
+                        static_cast<int>(std::lround(c.y + c.h)) - y0};
+    if (clip.w <= 0 || clip.h <= 0) return true;
+    SDL_RenderSetClipRect(renderer_, &clip);
+  }
+  const SDL_Color c = ToSdl(colour);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  for (int k = 0; k < rings; ++k) {
+    // Through the middle of the k-th pixel row inside the edge.
+    const double ix = (k + 0.5) / sx, iy = (k + 0.5) / sy;
+    if (2.0 * ix >= local.w || 2.0 * iy >= local.h) break;
+    const Vec2 corners[4] = {{local.x + ix, local.y + iy},
+                             {local.x + local.w - ix, local.y + iy},
+                             {local.x + local.w - ix, local.y + local.h - iy},
+                             {local.x + ix, local.y + local.h - iy}};
+    SDL_FPoint points[5];
+    for (int i = 0; i < 5; ++i) {
+      const Vec2 p = world.Apply(corners[i % 4]);
+      points[i] = {static_cast<float>(p.x), static_cast<float>(p.y)};
+    }
+    SDL_RenderDrawLinesF(renderer_, points, 5);
+  }
+  if (clip_rect_) SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
+}
+
+bool Canvas::DrawUpright(const Affine& world, const Rect& local, const Rect& uv,
+                         SDL_Texture* texture, Rgba colour) {
+  const std::optional<Rect> visible = UprightShown(world, local);
+  if (!visible) return false;
+  const Rect whole = world.Bounds(local);
+  const Rect shown = *visible;
   if (!(shown.w > 0.0 && shown.h > 0.0)) return true;  // nothing of it can be seen
   const SDL_FRect dst{static_cast<float>(shown.x), static_cast<float>(shown.y),
                       static_cast<float>(shown.w), static_cast<float>(shown.h)};

@@ -4,11 +4,13 @@
 // draw as they are, cut to the current clip region.
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/geometry.h"
 #include "presenter/clip_polygon.h"
+#include "presenter/solid_fills.h"
 
 namespace presenter {
 
@@ -24,7 +26,7 @@ Rgba WithAlpha(Rgba c, double alpha);
 
 class Canvas {
  public:
-  explicit Canvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit Canvas(SDL_Renderer* renderer) : renderer_(renderer), solids_(renderer) {}
 
   SDL_Renderer* Renderer() const { return renderer_; }
 
@@ -32,8 +34,13 @@ class Canvas {
   void SetBounds(int w, int h);
 
   // The region drawing is cut to, in layout coordinates; none for all.
-  void SetClip(std::optional<ConvexRegion> region);
-  const std::optional<ConvexRegion>& Clip() const { return clip_; }
+  // Shared, so objects under one crop pass the same region along.
+  using SharedRegion = std::shared_ptr<const ConvexRegion>;
+  void SetClip(SharedRegion region);
+  const SharedRegion& Clip() const { return clip_; }
+  // False when nothing drawn inside the rectangle, or to the right of or
+  // below its top-left corner (where labels go), can be seen.
+  bool MayShow(const platform::Affine& world, const platform::Rect& local) const;
 
   void Fill(const platform::Affine& world, const platform::Rect& local, Rgba colour,
             SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
@@ -52,14 +59,26 @@ class Canvas {
   // faster than triangles; false when the shape needs the general path.
   bool DrawUpright(const platform::Affine& world, const platform::Rect& local,
                    const platform::Rect& uv, SDL_Texture* texture, Rgba colour);
+  // The visible part of an upright rectangle on screen (empty when none);
+  // nothing when the shape is turned or the clip is not upright.
+  std::optional<platform::Rect> UprightShown(const platform::Affine& world,
+                                             const platform::Rect& local) const;
+  bool FillSolid(const platform::Affine& world, const platform::Rect& local, Rgba colour);
+  // Outlines as one-pixel lines, a fraction of the cost of thin rectangles;
+  // false when the clip needs the general path.
+  bool FrameWithLines(const platform::Affine& world, const platform::Rect& local, Rgba colour,
+                      double px);
 
   SDL_Renderer* renderer_;
+  SolidFills solids_;
   double bounds_w_ = 1366;
   double bounds_h_ = 768;
   ConvexRegion bounds_ = {{0, 0}, {1366, 0}, {1366, 768}, {0, 768}};
-  std::optional<ConvexRegion> clip_;
+  SharedRegion clip_;
   // The clip region when it is an upright rectangle.
   std::optional<platform::Rect> clip_rect_;
+  // The box around the clip region.
+  std::optional<platform::Rect> clip_box_;
   ClipPolygon scratch_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

@@ -56,6 +56,12 @@ void Box(DrawContext& ctx, const Placed& p, const Rect& local, double alpha, dou
   ctx.canvas.Frame(p.world, local, WithAlpha(pal.edge, alpha), edge_px);
 }
 
+// An opaque colour `share` of the way from `under` to `over`.
+Rgba Mix(Rgba under, Rgba over, double share) {
+  return {under.r + (over.r - under.r) * share, under.g + (over.g - under.g) * share,
+          under.b + (over.b - under.b) * share, 1.0};
+}
+
 // A fixed pseudo-random number in 0..1 for a dot of a system, so the dots
 // keep their places from frame to frame.
 double Scatter(std::string_view name, int i, int salt) {
@@ -159,8 +165,10 @@ void DrawGrid(DrawContext& ctx, const Placed& p) {
   const double ch = cw;
   const double mw = r.w - 2 * cw, mh = r.h - 2 * ch;
   const Rgba fill = WithAlpha(Tinted(p.object, pal.fill), p.alpha);
-  const Rgba edge = WithAlpha(Tinted(p.object, pal.edge), 0.35 * p.alpha);
-  const Rgba corner = WithAlpha(Tinted(p.object, pal.edge), 0.8 * p.alpha);
+  // The edge band is the edge colour laid lightly over the panel, mixed
+  // here so the whole panel stays opaque.
+  const Rgba edge = WithAlpha(Tinted(p.object, Mix(pal.fill, pal.edge, 0.35)), p.alpha);
+  const Rgba corner = WithAlpha(Tinted(p.object, Mix(pal.fill, pal.edge, 0.8)), p.alpha);
   // The nine parts: corners, edges, centre.
   ctx.canvas.Fill(p.world, {r.x + cw, r.y + ch, mw, mh}, fill);
   for (const Rect& e : {Rect{r.x + cw, r.y, mw, ch}, Rect{r.x + cw, r.y + r.h - ch, mw, ch},

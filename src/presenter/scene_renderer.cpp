@@ -63,7 +63,7 @@ void SceneRenderer::Draw(int w, int h) {
   stack_.clear();
   drawn_ = 0;
   platform_.scene().VisitDrawOrder([this](const Object& o) { return Enter(o); });
-  canvas_.SetClip(std::nullopt);
+  canvas_.SetClip(nullptr);
   text_.EndFrame();
 }
 
@@ -79,7 +79,8 @@ bool SceneRenderer::Enter(const Object& o) {
   if (parent) frame.clip = parent->clip;
   if (o.Flag(Num::croprect_init)) {
     const ConvexRegion crop = CropRegion(o, frame.world);
-    frame.clip = frame.clip ? IntersectRegions(*frame.clip, crop) : crop;
+    frame.clip = std::make_shared<const ConvexRegion>(
+        frame.clip ? IntersectRegions(*frame.clip, crop) : crop);
     if (frame.clip->empty()) return false;  // cropped away, children and all
   }
   canvas_.SetClip(frame.clip);
@@ -101,6 +102,8 @@ void SceneRenderer::DrawObject(const Placed& p) {
     }
   }
   if (NeedsSize(look) && !sized) return;
+  // What a crop or the screen edge hides costs nothing further.
+  if (sized && look != Look::Particles && !canvas_.MayShow(p.world, p.local)) return;
   ++drawn_;
   switch (look) {
     case Look::Room:

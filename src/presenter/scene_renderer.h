@@ -31,7 +31,7 @@ class SceneRenderer {
     const platform::Object* object = nullptr;
     platform::Affine world;
     double alpha = 1.0;
-    std::optional<ConvexRegion> clip;
+    Canvas::SharedRegion clip;
   };
 
   bool Enter(const platform::Object& o);

@@ -17,7 +17,9 @@ constexpr double kMaxPixelSize = 1000.0;
 constexpr double kMaxOutline = 16.0;
 constexpr std::size_t kMaxFonts = 64;
 constexpr Rgba kOutlineColour{0.05, 0.05, 0.07, 1.0};
-constexpr Rgba kLabelBacking{0.04, 0.05, 0.07, 0.72};
+// Opaque: a label must read over anything, and an opaque backing costs far
+// less to draw than a see-through one.
+constexpr Rgba kLabelBacking{0.04, 0.05, 0.07, 1.0};
 // Label alphas are few (a look's own, a fading parent's); they are baked
 // into the label's texture in steps of this.
 constexpr double kAlphaSteps = 20.0;
