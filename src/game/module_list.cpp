@@ -13,6 +13,40 @@
 #include "game/interface/int_lock/lock_widget.h"
 #include "game/interface/int_blackbartext_impl/blackbartext_look.h"
 #include "game/shared/interface/widgets/int_blackbartext/blackbartext_widget.h"
+#include "game/interface/int_dialog_ho_impl/dialog_ho_look.h"
+#include "game/interface/int_effects_impl/effects_look.h"
+#include "game/interface/int_itempanel_impl/itempanel_look.h"
+#include "game/interface/int_taskpanel_impl/taskpanel_look.h"
+#include "game/shared/interface/widgets/int_dialog_ho/dialog_ho_widget.h"
+#include "game/shared/interface/widgets/int_effects/effects_widget.h"
+#include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
+#include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
+#include "game/interface/int_taskminipanel/taskminipanel_widget.h"
+#include "game/interface/int_button_hint_impl/button_hint_look.h"
+#include "game/interface/int_button_skip_impl/button_skip_look.h"
+#include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
+#include "game/shared/interface/widgets/int_button_skip/button_skip_widget.h"
+#include "game/interface/int_deploy_inv/deploy_inv_widget.h"
+#include "game/interface/int_dialog_hint/dialog_hint_widget.h"
+#include "game/interface/int_dialog_impl/dialog_look.h"
+#include "game/interface/int_popup_impl/popup_look.h"
+#include "game/shared/interface/widgets/int_dialog/dialog_widget.h"
+#include "game/shared/interface/widgets/int_popup/popup_widget.h"
+#include "game/interface/int_frame_subroom_impl/frame_subroom_look.h"
+#include "game/shared/interface/widgets/int_frame_subroom/frame_subroom_widget.h"
+#include "game/interface/int_inventory_impl/inventory_look.h"
+#include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
+#include "game/interface/int_button_lock_impl/button_lock_look.h"
+#include "game/shared/interface/widgets/int_button_lock/button_lock_widget.h"
+#include "game/interface/int_dialog_character_impl/dialog_character_look.h"
+#include "game/interface/int_dialog_video_impl/dialog_video_look.h"
+#include "game/interface/int_pause_impl/pause_look.h"
+#include "game/interface/int_tutorial_impl/tutorial_look.h"
+#include "game/shared/interface/widgets/int_dialog_character/dialog_character_widget.h"
+#include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
+#include "game/shared/interface/widgets/int_pause/pause_widget.h"
+#include "game/shared/interface/widgets/int_tutorial/tutorial_widget.h"
+#include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/subroom/subroom_module.h"
 #ifdef HOG_CHEATS
@@ -40,6 +74,40 @@ void RegisterModules(platform::ModuleRegistry& registry) {
   Add<LockWidget>(registry, LockWidget::kPath);
   Add<BlackBarTextWidget>(registry, BlackBarTextWidget::kPath);
   Add<BlackBarTextLook>(registry, BlackBarTextLook::kPath);
+  Add<ItemPanelWidget>(registry, ItemPanelWidget::kPath);
+  Add<ItemPanelLook>(registry, ItemPanelLook::kPath);
+  Add<TaskPanelWidget>(registry, TaskPanelWidget::kPath);
+  Add<TaskPanelLook>(registry, TaskPanelLook::kPath);
+  Add<TaskMiniPanelWidget>(registry, TaskMiniPanelWidget::kPath);
+  Add<EffectsWidget>(registry, EffectsWidget::kPath);
+  Add<EffectsLook>(registry, EffectsLook::kPath);
+  Add<DialogHoWidget>(registry, DialogHoWidget::kPath);
+  Add<DialogHoLook>(registry, DialogHoLook::kPath);
+  Add<ButtonHintWidget>(registry, ButtonHintWidget::kPath);
+  Add<ButtonHintLook>(registry, ButtonHintLook::kPath);
+  Add<ButtonSkipWidget>(registry, ButtonSkipWidget::kPath);
+  Add<ButtonSkipLook>(registry, ButtonSkipLook::kPath);
+  Add<DeployInvWidget>(registry, DeployInvWidget::kPath);
+  Add<DialogHintWidget>(registry, DialogHintWidget::kPath);
+  Add<PopupWidget>(registry, PopupWidget::kPath);
+  Add<PopupLook>(registry, PopupLook::kPath);
+  Add<DialogWidget>(registry, DialogWidget::kPath);
+  Add<DialogLook>(registry, DialogLook::kPath);
+  Add<FrameSubroomWidget>(registry, FrameSubroomWidget::kPath);
+  Add<FrameSubroomLook>(registry, FrameSubroomLook::kPath);
+  Add<InventoryWidget>(registry, InventoryWidget::kPath);
+  Add<InventoryLook>(registry, InventoryLook::kPath);
+  Add<ButtonLockWidget>(registry, ButtonLockWidget::kPath);
+  Add<ButtonLockLook>(registry, ButtonLockLook::kPath);
+  Add<WindowWidget>(registry, WindowWidget::kPath);
+  Add<PauseWidget>(registry, PauseWidget::kPath);
+  Add<PauseLook>(registry, PauseLook::kPath);
+  Add<TutorialWidget>(registry, TutorialWidget::kPath);
+  Add<TutorialLook>(registry, TutorialLook::kPath);
+  Add<DialogCharacterWidget>(registry, DialogCharacterWidget::kPath);
+  Add<DialogCharacterLook>(registry, DialogCharacterLook::kPath);
+  Add<DialogVideoWidget>(registry, DialogVideoWidget::kPath);
+  Add<DialogVideoLook>(registry, DialogVideoLook::kPath);
 #ifdef HOG_CHEATS
   Add<CheaterModule>(registry, paths::kCheater);
 #endif

@@ -122,20 +122,39 @@ void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
   const std::vector<std::string_view> lines = platform::SplitLines(text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    const Line* fill = Render(*file, px, 0, lines[i], Opaque(style.colour));
-    if (!fill) continue;
+    // A line is drawn run by run, each in its own colour.
+    std::vector<std::pair<const Line*, const Line*>> runs;
+    double width = 0;
+    for (const platform::ColourRun& run : platform::ParseColourMarkup(lines[i])) {
+      if (run.text.empty()) continue;
+      Rgba colour = style.colour;
+      if (run.colour) colour = {(*run.colour)[0], (*run.colour)[1], (*run.colour)[2], 1.0};
+      const Line* fill = Render(*file, px, 0, run.text, Opaque(colour));
+      if (!fill) continue;
+      const Line* edge =
+          outline > 0 ? Render(*file, px, outline, run.text, Opaque(kOutlineColour)) : nullptr;
+      runs.emplace_back(fill, edge);
+      width += fill->w;
+    }
     double x = bounds.x;
-    if (style.align == 1) x += (bounds.w - fill->w) / 2.0;
-    if (style.align == 2) x += bounds.w - fill->w;
+    if (style.align == 1) x += (bounds.w - width) / 2.0;
+    if (style.align == 2) x += bounds.w - width;
     const double y = bounds.y + skip * static_cast<double>(i);
-    if (outline > 0) {
-      if (const Line* edge = Render(*file, px, outline, lines[i], Opaque(kOutlineColour))) {
-        canvas.Image(world, {x - outline, y - outline, double(edge->w), double(edge->h)},
+    // The whole outline first, so no run's edge covers its neighbour's glyphs.
+    double at = x;
+    for (const auto& [fill, edge] : runs) {
+      if (edge) {
+        canvas.Image(world, {at - outline, y - outline, double(edge->w), double(edge->h)},
                      edge->texture.get(), kWholeTexture, AlphaOnly(style.colour.a));
       }
+      at += fill->w;
     }
-    canvas.Image(world, {x, y, double(fill->w), double(fill->h)}, fill->texture.get(),
-                 kWholeTexture, AlphaOnly(style.colour.a));
+    for (const auto& run : runs) {
+      const Line* fill = run.first;
+      canvas.Image(world, {x, y, double(fill->w), double(fill->h)}, fill->texture.get(),
+                   kWholeTexture, AlphaOnly(style.colour.a));
+      x += fill->w;
+    }
   }
 }
 

@@ -8,6 +8,12 @@
 #include "game/interface/int_blackbartext_impl/blackbartext_look.h"
 #include "game/interface/int_lock/lock_widget.h"
 #include "game/shared/interface/widgets/int_blackbartext/blackbartext_widget.h"
+#include "game/interface/int_dialog_impl/dialog_look.h"
+#include "game/interface/int_popup_impl/popup_look.h"
+#include "game/shared/interface/widgets/int_dialog/dialog_widget.h"
+#include "game/shared/interface/widgets/int_popup/popup_widget.h"
+#include "game/interface/int_frame_subroom_impl/frame_subroom_look.h"
+#include "game/shared/interface/widgets/int_frame_subroom/frame_subroom_widget.h"
 #include "support/framework_fixtures.h"
 
 namespace testing_support {
@@ -31,6 +37,12 @@ class WidgetsRig {
     Register<game::LockWidget>(game::LockWidget::kPath);
     Register<game::BlackBarTextWidget>(game::BlackBarTextWidget::kPath);
     Register<game::BlackBarTextLook>(game::BlackBarTextLook::kPath);
+    Register<game::PopupWidget>(game::PopupWidget::kPath);
+    Register<game::PopupLook>(game::PopupLook::kPath);
+    Register<game::DialogWidget>(game::DialogWidget::kPath);
+    Register<game::DialogLook>(game::DialogLook::kPath);
+    Register<game::FrameSubroomWidget>(game::FrameSubroomWidget::kPath);
+    Register<game::FrameSubroomLook>(game::FrameSubroomLook::kPath);
     Service(game::paths::kCommonImpl, "common_impl");
     Service(game::paths::kLdImpl, "ld_impl");
     modules().Register("assets/levels/menu/mod_menu", [j = &journal_] {

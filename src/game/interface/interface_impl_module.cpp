@@ -4,6 +4,7 @@
 
 #include "game/interface/custom_widget_ids.h"
 #include "game/interface/int_lock/lock_widget.h"
+#include "game/interface/int_taskminipanel/taskminipanel_block.h"
 #include "game/shared/interface/frame_grid.h"
 #include "game/shared/world.h"
 
@@ -15,9 +16,25 @@ namespace {
 constexpr int kLockZ = 1490;
 }  // namespace
 
+// The mini task panel's operations are installed by that panel's own part.
 void InterfaceImplModule::Init() {
   PublishFrameGrids(world());
+  DefineDialogHint();
+  DefineLoupes();
   DefineLock();
+  key_tasks_ = std::make_unique<KeyTasks>(world());
+  key_tasks_->Publish();
+  DefineAchievements();
+  DefineCollectibles();
+  DefineChangeDifficulty();
+  DefineMiniHo();
+  PublishTaskMiniPanel(world());
+  DefineCluePopup();
+}
+
+void InterfaceImplModule::Add(std::string_view type, std::string_view path,
+                              std::string_view module, std::optional<int> z) {
+  world().hubs().interface.CustomWidgetAdd(type, std::string(path), std::string(module), z);
 }
 
 void InterfaceImplModule::Forward(std::string_view widget, std::string_view op,
@@ -30,10 +47,8 @@ void InterfaceImplModule::Forward(std::string_view widget, std::string_view op,
 void InterfaceImplModule::DefineLock() {
   Interface& hub = world().hubs().interface;
   const std::string name(LockWidget::kName);
-  hub.LockAdd = [this, name] {
-    world().hubs().interface.CustomWidgetAdd(InterfaceWidget_Lock, std::string(LockWidget::kPath),
-                                             name, kLockZ);
-  };
+  // The lock lies above the windows and texts whatever the caller wants.
+  hub.LockAdd = [this, name] { Add(InterfaceWidget_Lock, LockWidget::kPath, name, kLockZ); };
   hub.LockShow = [this, name] { Forward(name, "Show"); };
   hub.LockHide = [this, name] { Forward(name, "Hide"); };
   hub.CustomLockShow = [this, name](const std::string& lock) {

@@ -35,8 +35,8 @@ class HubFn<R(Args...)> {
   const Function& Get() const { return fn_; }
   std::string_view Name() const { return name_; }
 
-  template <typename... CallArgs>
-  R operator()(CallArgs&&... args) const {
+  // Not a template, so callers may pass braced lists and other conversions.
+  R operator()(Args... args) const {
     if (!fn_) {
       HubTrace(name_);
       if constexpr (!std::is_void_v<R>) return R{};
@@ -44,7 +44,7 @@ class HubFn<R(Args...)> {
     }
     // Copy first: the entry may replace itself while it runs.
     const Function fn = fn_;
-    return fn(std::forward<CallArgs>(args)...);
+    return fn(std::forward<Args>(args)...);
   }
 
  private:

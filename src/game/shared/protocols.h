@@ -2,6 +2,8 @@
 // The protocols that modules implement. Optional operations are virtual with
 // a default that reports "not present" (false), so a caller can tell an
 // operation that ran from one the module does not have.
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,6 +28,10 @@ class SceneModule : public GameModule {
   virtual bool HoComplete() { return false; }
   virtual bool MiniHoComplete() { return false; }
   virtual bool ChangeDifficulty(int /*level*/) { return false; }
+  // A hidden-object scene: an item-panel item with this id was placed.
+  virtual bool ItemFound(const std::string& /*id*/) { return false; }
+  // A hidden-object scene or mini search plays its win and then runs `end`.
+  virtual bool WinAnim(std::function<void()> /*end*/) { return false; }
   // The object names the hint button marks in a hidden-object scene.
   virtual std::optional<std::vector<std::string>> CustomHint() { return std::nullopt; }
   // A room that stands for a close-up of its parent: (zoomable, zoomable by
@@ -83,6 +89,33 @@ class DeveloperConsole : public ServiceModule {
   virtual bool IsLdCheater() { return false; }
   // Its `is_progress_executing_now`: a run of progress events is executing.
   virtual bool IsProgressExecutingNow() const { return false; }
+};
+
+// A room that lists, per zoom zone ("zz_" + zone), the events of the steps
+// done inside it (built by the room's Init); zone completion reads it.
+class RoomEventsHolder {
+ public:
+  virtual ~RoomEventsHolder() = default;
+  std::map<std::string, std::vector<std::string>, std::less<>> room_events;
+};
+
+// The composite item "ip" + x: the events that complete it and its result.
+struct DeployInventoryEntry {
+  std::vector<std::string> events;
+  std::string result;
+};
+
+// A chapter's inventory module (chapter + "_inv"): its composite items'
+// records, built by its Init; a composite result's own grant is a named
+// operation called exactly like the result event.
+class LevelInventoryModule : public GameModule {
+ public:
+  using GameModule::GameModule;
+  virtual void Init() {}
+  // While one of its composite windows is open.
+  virtual bool Skip(const std::string& /*event*/) { return false; }
+  virtual bool Reset(const std::string& /*event*/) { return false; }
+  std::map<std::string, DeployInventoryEntry, std::less<>> deploy_inventory;
 };
 
 }  // namespace game

@@ -58,7 +58,8 @@ TEST_F(ChapterLoadTest, NewGameGivesEveryEventAnEntryAndEntersTheStartRoom) {
     const ProgressEntry& e = rig.progress().events.at(row.event);
     EXPECT_EQ(e.done + e.start, 0) << row.event;
   }
-  EXPECT_THAT(Queued(), IsEmpty());
+  // Only the game-mode handlers of the rooms not on screen wait, for their entry.
+  EXPECT_THAT(Queued(), ElementsAre("rm_study", "ho_desk", "mg_lock"));
   EXPECT_EQ(rig.hubs().prg.current, "std");
   EXPECT_EQ(rig.world().record().currentprogress, "std");
   EXPECT_EQ(rig.progress().common.chapter, "level1");
@@ -91,7 +92,8 @@ TEST_F(ChapterLoadTest, DoneAndStartedEventsReplayInWalkthroughOrder) {
                           "run get_key instant rm_hall|rm_hall",
                           "run get_letter instant rm_hall|rm_hall",
                           "run use_letter instant rm_hall|rm_hall", "level1.AfterLevelLoad"));
-  EXPECT_THAT(Queued(), ElementsAre("zz_cabinet", "rm_study"));
+  // The replayed steps of places not on screen, then the game-mode handlers.
+  EXPECT_THAT(Queued(), ElementsAre("zz_cabinet", "rm_study", "rm_study", "ho_desk", "mg_lock"));
   // get_key adds the key, get_letter the letter, use_letter takes it.
   EXPECT_THAT(rig.Inventory(), ElementsAre("inv_key"));
   EXPECT_EQ(rig.progress().events.at("xtr_elsewhere").done, 1);

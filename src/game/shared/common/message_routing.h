@@ -7,11 +7,13 @@ class World;
 
 class MessageRouting {
  public:
-  explicit MessageRouting(World& world) : world_(world) {}
+  // Publishes ApplicationClose on `common`.
+  explicit MessageRouting(World& world);
 
   // Publishes the message ids; once per application run.
   void InitEvents();
-  // Subscribes the routing; once per application run.
+  // Subscribes the routing; once per application run. The subscriptions
+  // belong to the platform and reach whichever world is current.
   void SubscribeEvents();
 
  private:

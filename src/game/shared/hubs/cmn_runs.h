@@ -1,13 +1,33 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/common_impl_runs.h"
 #include "platform/value.h"
 
 namespace game {
 
-// Aliases of scene runs, item use and progress services on `cmn`.
-struct CmnRuns {};
+// Aliases of scene runs on `cmn`, the same operations as those of `common_impl`.
+struct CmnRuns {
+  HubFn<bool(const std::optional<std::string>&, std::optional<double>, std::optional<bool>)>
+      MiniGameShow{"cmn.MiniGameShow"};
+  HubFn<bool(const std::optional<std::string>&)> MiniGameHide{"cmn.MiniGameHide"};
+  HubFn<void(const std::string&)> InitHo{"cmn.InitHo"};
+  HubFn<void(const std::string&, const platform::Value&, std::optional<bool>)> HoTaskFind{
+      "cmn.HoTaskFind"};
+  HubFn<void(const std::string&, const platform::Value&, const std::optional<std::string>&,
+             std::optional<bool>)>
+      MiniHoTaskFind{"cmn.MiniHoTaskFind"};
+  HubFn<bool(const std::string&, std::optional<bool>, std::optional<double>)> HoItemFind{
+      "cmn.HoItemFind"};
+  HubFn<void(const std::string&, const std::string&, const SubtaskNames&)> SetMarkedTask{
+      "cmn.SetMarkedTask"};
+  HubFn<void(const std::string&, const std::string&, const std::optional<std::string>&)>
+      UnmarkTask{"cmn.UnmarkTask"};
+  HubFn<bool(const std::string&, const std::string&, const std::optional<std::string>&)>
+      IsUnmarkedTask{"cmn.IsUnmarkedTask"};
+};
 
 }  // namespace game

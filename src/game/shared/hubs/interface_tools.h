@@ -8,6 +8,12 @@
 namespace game {
 
 // `interface`: hint and skip buttons, composite-item and teleport windows.
-struct InterfaceTools {};
+struct InterfaceTools {
+  // The teleport hint dialog: added without a z of its own; shown for a
+  // target room and hidden while it is added (nothing otherwise).
+  HubFn<void()> DialogHintAdd{"interface.DialogHintAdd"};
+  HubFn<void(const std::string&)> DialogHintShow{"interface.DialogHintShow"};
+  HubFn<void()> DialogHintHide{"interface.DialogHintHide"};
+};
 
 }  // namespace game

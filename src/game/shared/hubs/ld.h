@@ -3,9 +3,12 @@
 // namespaces are nested records; the operations content calls most are also
 // published under flat names (TableCopy is Copy of Table). Tables whose
 // shape is open are platform::Value (a list is a JSON array, a map an object).
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "game/shared/hub_fn.h"
@@ -101,6 +104,47 @@ struct LdQuick {
       GetPosByGrid{"ld.Quick.GetPosByGrid"};
 };
 
+// Anim.ObjDrop: every field optional (speeds in tenths of a pixel per
+// 0.05 s step; v_x -40..40, v_y -80..-40, v_a [0, 0.75) drawn when absent).
+struct DropParams {
+  std::optional<double> v_x, v_y, v_a;
+  std::optional<double> g;
+  std::optional<double> y_max, y_min;
+  std::optional<double> scale;
+  bool reverse = false;
+  std::optional<double> pause;
+  EndFn func_end;
+};
+
+// Anim.FlyStarMode: a record is used as given (an absent isClearTarget
+// leaves the target alone); a callback alone or nothing clear the target.
+struct StarFlightParams {
+  EndFn func_end;
+  std::optional<bool> isClearTarget;
+  std::optional<std::string> root;
+};
+using StarFlightArgs = std::variant<std::monostate, StarFlightParams, EndFn>;
+
+// Anim.FallingSinusoid: time 1 s, iter_count 1 (20 steps each),
+// interpolation kind 0.
+struct SinusoidParams {
+  std::optional<double> time;
+  std::optional<int> iter_count;
+  std::optional<int> interpolation;
+  EndFn func_end;
+};
+
+// A reminder's follow-up: a black-bar text id or a callback.
+using BbtOrEnd = std::variant<std::string, EndFn>;
+
+// What a note does around its opening and closing; each optional.
+struct NoteHooks {
+  EndFn func_preopen, func_open, func_preclose, func_close;
+};
+// A note's reaction: nothing, a function called when it has opened, a
+// black-bar text id shown then, or hooks.
+using NoteReaction = std::variant<std::monostate, EndFn, std::string, NoteHooks>;
+
 struct LdAnim {
   // (object, properties, timing, spiral turns, interpolation kind, end callback)
   HubFn<void(const std::string&, const platform::Value&, const AnimTiming&, std::optional<double>,
@@ -155,6 +199,55 @@ struct LdAnim {
       "ld.Anim.ColorRGB"};
   // -> flight time without the pause
   HubFn<std::optional<double>(const std::string&, const FlyParams&)> Fly{"ld.Anim.Fly"};
+
+  // (object, configuration or null for the default, no random phase)
+  HubFn<void(const std::string&, const platform::Value&, bool)> ObjLevitationStart{
+      "ld.Anim.ObjLevitationStart"};
+  HubFn<bool(const std::string&)> ObjLevitationStop{"ld.Anim.ObjLevitationStop"};
+  // (object, parameter, {t_min, t_max, delta_min, delta_max}, random phase)
+  HubFn<void(const std::string&, const std::string&, const platform::Value&, bool)>
+      ObjLevitation{"ld.Anim.ObjLevitation"};
+  HubFn<void(const std::string&, const DropParams&)> ObjDrop{"ld.Anim.ObjDrop"};
+  // (objects, end, step wait default 0, drop parameters)
+  HubFn<void(const std::vector<std::string>&, EndFn, std::optional<double>, const DropParams&)>
+      ObjsDrop{"ld.Anim.ObjsDrop"};
+  // (objects, wave x 512, wave y 384, end, wave speed 1000, drop parameters)
+  HubFn<void(const std::vector<std::string>&, std::optional<double>, std::optional<double>, EndFn,
+             std::optional<double>, const DropParams&)>
+      ObjsDropWave{"ld.Anim.ObjsDropWave"};
+  // (object, target object name or [x, y], parameters)
+  HubFn<void(const std::string&, const platform::Value&, const StarFlightArgs&)> FlyStarMode{
+      "ld.Anim.FlyStarMode"};
+
+  // (time, count, rest value, peak, overlap, one way, overshoot, settling time)
+  HubFn<std::vector<TrackKeys>(double, int, std::optional<double>, std::optional<double>,
+                               std::optional<double>, std::optional<bool>, std::optional<double>,
+                               std::optional<double>)>
+      Liquid{"ld.Anim.Liquid"};
+  // (object, value, value, "ang" or "scale", settings)
+  HubFn<void(const std::string&, double, double, const std::string&, const SinusoidParams&)>
+      FallingSinusoid{"ld.Anim.FallingSinusoid"};
+
+  // (object, target angle, end, {speed, speed_pow, interpolation, t}) -> the time
+  HubFn<std::optional<double>(const std::string&, double, EndFn, const platform::Value&)> AngNorm{
+      "ld.Anim.AngNorm"};
+  // (objects, target angle, wave x, wave y, end, wave speed, turn parameters)
+  HubFn<void(const std::vector<std::string>&, double, double, double, EndFn, double,
+             const platform::Value&)>
+      AngNormWave{"ld.Anim.AngNormWave"};
+  // (object, points, speed, end, turn time limit, step callback, first point default 2)
+  HubFn<void(const std::string&, const std::vector<platform::Vec2>&, double, EndFn,
+             std::optional<double>, std::function<void(int)>, std::optional<int>)>
+      ObjPath{"ld.Anim.ObjPath"};
+  // (object or "", animation function or "", text id or callback, sound)
+  HubFn<void(const std::string&, const std::string&, const BbtOrEnd&, std::optional<std::string>)>
+      Need{"ld.Anim.Need"};
+  // (object, animation function, sound, end)
+  HubFn<void(const std::string&, const std::string&, std::optional<std::string>, EndFn)>
+      PlayCheck{"ld.Anim.PlayCheck"};
+  // (object, time of the last frame, end, acceleration default 2) -> the time
+  HubFn<std::optional<double>(const std::string&, double, EndFn, std::optional<double>)> ToBegin{
+      "ld.Anim.ToBegin"};
 };
 
 struct LdCollision {
@@ -223,6 +316,53 @@ struct LdSoundShortcuts {
   HubFn<bool(const platform::Value&)> SoundMgTheme{"SoundMgTheme"};
 };
 
+// Debug overlays over the current place, shown only to the super-cheater of
+// cheat builds: (name, positions..., display time default 1 s, r, g, b).
+struct LdDebug {
+  using Colour = std::optional<double>;
+  HubFn<void(const std::string&, double, double, double, double, std::optional<double>, Colour,
+             Colour, Colour)>
+      Line{"ld.Debug.Line"};
+  HubFn<void(const std::string&, double, double, std::optional<double>, Colour, Colour, Colour)>
+      Dot{"ld.Debug.Dot"};
+  HubFn<void(const std::string&, double, double, const platform::Value&, std::optional<double>,
+             Colour, Colour, Colour)>
+      Text{"ld.Debug.Text"};
+};
+
+// A stopwatch of processor time, written to the toolkit trace.
+struct LdClock {
+  HubFn<void(std::optional<std::string>)> Start{"ld.Clock.Start"};
+  HubFn<void()> Show{"ld.Clock.Show"};
+  HubFn<void()> Stop{"ld.Clock.Stop"};
+  HubFn<void()> Restart{"ld.Clock.Restart"};
+};
+
+// A last-in, first-out stack of values; `new` makes another, empty one.
+class LdStack {
+ public:
+  void append(platform::Value item) { content.push_back(std::move(item)); }
+  std::optional<platform::Value> pop() {
+    if (content.empty()) return std::nullopt;
+    platform::Value top = std::move(content.back());
+    content.pop_back();
+    return top;
+  }
+  std::optional<platform::Value> top() const {
+    if (content.empty()) return std::nullopt;
+    return content.back();
+  }
+  bool find(const platform::Value& item) const {
+    for (const platform::Value& v : content)
+      if (v == item) return true;
+    return false;
+  }
+  int len() const { return static_cast<int>(content.size()); }
+  std::shared_ptr<LdStack> new_() const { return std::make_shared<LdStack>(); }
+
+  std::vector<platform::Value> content;
+};
+
 struct Ld {
   LdTable Table;
   LdString String;
@@ -248,6 +388,9 @@ struct Ld {
       "ld.StartTimer"};
   HubFn<void(int)> ShCur{"ld.ShCur"};
   HubFn<void(int)> SetCursor{"ld.SetCursor"};
+  // The rules layer's black-bar text as it was at Init: (text id, variants, random).
+  HubFn<void(const std::string&, const std::optional<platform::Value>&, std::optional<bool>)>
+      ShowBbt{"ld.ShowBbt"};
   // (1 take, 0 release) -> false only when 1 finds the lock taken
   HubFn<bool(const platform::Value&)> Lock{"ld.Lock"};
   HubFn<void(const std::string&, int)> LockCustom{"ld.LockCustom"};
@@ -292,6 +435,34 @@ struct Ld {
   HubFn<void()> PlayGetSound{"ld.PlayGetSound"};
   // (object, keep it shown at the end, alpha keys [[time, kind, alpha], ...] or null)
   HubFn<void(const std::string&, bool, const platform::Value&)> FxAnmObj{"ld.FxAnmObj"};
+
+  // Hidden-object flourishes.
+  HubFn<void(const std::string&)> HideAnimHO{"ld.HideAnimHO"};
+  // (object, sound, particle resource, keep) -> the particle object when kept
+  HubFn<std::optional<std::string>(const std::string&, bool, std::optional<std::string>, bool)>
+      FxBlickAnmObj{"ld.FxBlickAnmObj"};
+  // (object name, [x, y] or null; resource or root; root default "int_top")
+  HubFn<void(const platform::Value&, std::optional<std::string>, std::optional<std::string>)>
+      FxBlick{"ld.FxBlick"};
+
+  // Zoomable notes: (closed, opened default closed + "_big", reaction, open
+  // sound, close sound: null for the default, false for none, or a name;
+  // reset, only from within).
+  HubFn<void(const std::string&, std::optional<std::string>, const NoteReaction&,
+             const platform::Value&, const platform::Value&, bool)>
+      NoteInit{"ld.NoteInit"};
+  HubFn<void(const std::string&)> NoteRelaseLock{"ld.NoteRelaseLock"};
+  HubFn<void(const std::string&, EndFn)> NoteRemovable{"ld.NoteRemovable"};
+  // Close-up windows: (event, zoom-in sound, zoom-out sound, stop event)
+  using ZoomInitFn = HubFn<void(const std::string&, std::optional<std::string>,
+                                std::optional<std::string>, std::optional<std::string>)>;
+  ZoomInitFn mmgZoomInit{"ld.mmgZoomInit"};
+  ZoomInitFn mhoZoomInit{"ld.mhoZoomInit"};
+
+  LdDebug Debug;
+  LdClock Clock;
+  // The toolkit's own stack, made afresh with every module world.
+  std::shared_ptr<LdStack> Stack = std::make_shared<LdStack>();
 
   // Kept by AnimPlay: the animations whose end is being reported; absent
   // until the first end.

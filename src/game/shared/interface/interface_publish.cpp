@@ -1,4 +1,5 @@
 #include "game/shared/interface/interface_module.h"
+#include "game/shared/interface/widgets/ho_panels/panel_blocks.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -51,6 +52,7 @@ void InterfaceModule::Publish() {
   hub.CheaterUpdateSubroom = [this](const std::string& zone) { CheaterUpdateSubroom(zone); };
   operations_ = std::make_unique<InterfaceOperationsImpl>(world());
   operations_->Publish();
+  PublishHoPanelBlocks(world());
   // The toolkit removes items by name: (item).
   DefineOperation("InventoryItemRemove", [this](const platform::Value& args) {
     if (args.is_array() && !args.empty() && args[0].is_string())

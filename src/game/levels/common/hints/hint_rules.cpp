@@ -4,11 +4,71 @@
 
 namespace game {
 
-void HintRules::Publish(const GameModule::OperationDefiner& define) {
-  (void)world_;
-  (void)define;
+namespace {
+
+using platform::Value;
+
+std::optional<std::string> TextArg(const Value& args, std::size_t i) {
+  if (!args.is_array() || args.size() <= i || !args[i].is_string()) return std::nullopt;
+  return args[i].get<std::string>();
 }
 
-void HintRules::Init() {}
+// The message's `hint_state`: true only when it says so.
+bool StateArg(const Value& args) {
+  if (!args.is_array() || args.empty()) return false;
+  const Value& v = args[0];
+  if (v.is_boolean()) return v.get<bool>();
+  if (v.is_number()) return v.get<double>() != 0.0;
+  return false;
+}
+
+}  // namespace
+
+HintRules::HintRules(World& world)
+    : world_(world),
+      records_(world),
+      screen_(world),
+      hud_(world),
+      effects_(world, records_, screen_, hud_),
+      dispatch_(records_, screen_, effects_, hud_),
+      button_(world, records_, screen_, effects_, dispatch_, hud_) {}
+
+void HintRules::Publish(const GameModule::OperationDefiner& define) {
+  PublishEntries();
+  DefineOperations(define);
+}
+
+void HintRules::PublishEntries() {
+  CommonImpl& hub = world_.hubs().common_impl;
+  hub.ButtonHint_Click = [this](bool hint_state) { button_.Click(hint_state); };
+  hub.AddHintRecord = [this](const std::string& event, const HintRecord& record) {
+    records_.Add(event, record);
+  };
+  hub.HasHintRecord = [this](const std::string& event) { return records_.Has(event); };
+  hub.HintShowAnimEnd = [this](const std::string& target, const std::string& place) {
+    effects_.ShowAnimEnd(target, place);
+  };
+  hub.HintHideInventoryEnd = [this](const std::string& target) {
+    effects_.HideInventoryEnd(target);
+  };
+  hub.DeleteHintFx = [this] { effects_.DeleteFx(); };
+}
+
+void HintRules::DefineOperations(const GameModule::OperationDefiner& define) {
+  define("ButtonHint_Click", [this](const Value& args) { button_.Click(StateArg(args)); });
+  define("DeleteHintFx", [this](const Value&) { effects_.DeleteFx(); });
+  define("HintShowAnimEnd", [this](const Value& args) {
+    const auto target = TextArg(args, 0);
+    if (target) effects_.ShowAnimEnd(*target, TextArg(args, 1).value_or(""));
+  });
+  define("HintHideInventoryEnd", [this](const Value& args) {
+    if (const auto target = TextArg(args, 0)) effects_.HideInventoryEnd(*target);
+  });
+}
+
+void HintRules::Init() {
+  records_.Reset();
+  button_.Reset();
+}
 
 }  // namespace game

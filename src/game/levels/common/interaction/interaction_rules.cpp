@@ -4,11 +4,48 @@
 
 namespace game {
 
+InteractionRules::InteractionRules(World& world)
+    : world_(world),
+      locks_(world),
+      notes_(world),
+      texts_(world),
+      wrong_use_(world),
+      shortcuts_(world),
+      gate_hover_(world),
+      game_modes_(world),
+      zones_(world),
+      map_(world) {}
+
 void InteractionRules::Publish(const GameModule::OperationDefiner& define) {
-  (void)world_;
-  (void)define;
+  locks_.Publish(define);
+  notes_.Publish(define);
+  texts_.Publish(define);
+  wrong_use_.Publish(define);
+  shortcuts_.Publish(define);
+  gate_hover_.Publish(define);
+  game_modes_.Publish(define);
+  zones_.Publish(define);
+  map_.Publish(define);
 }
 
-void InteractionRules::Init() {}
+void InteractionRules::Init() {
+  notes_.Reset();
+  game_modes_.Reset();
+  PublishAliases();
+}
+
+void InteractionRules::PublishAliases() {
+  Hubs& hubs = world_.hubs();
+  const CommonImplInteraction& rules = hubs.common_impl;
+  CmnInteraction& cmn = hubs.cmn;
+  cmn.Lock = rules.Lock.Get();
+  cmn.CustomLock = rules.CustomLock.Get();
+  cmn.NoteSet = rules.NoteSet.Get();
+  cmn.NoteScale = rules.NoteScale.Get();
+  cmn.NoteScaleClose = rules.NoteScaleClose.Get();
+  cmn.NoteIsClose = rules.NoteIsClose.Get();
+  cmn.ShowBbt = rules.ShowBbt.Get();
+  cmn.CheckZz = rules.CheckZz.Get();
+}
 
 }  // namespace game

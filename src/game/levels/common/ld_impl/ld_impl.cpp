@@ -24,7 +24,17 @@ LdImpl::Parts::Parts(World& world)
       env(world, sounds),
       vanish(world),
       pools(world),
-      fx(world) {}
+      fx(world),
+      levitation(world),
+      drops(world),
+      glints(world),
+      star(world),
+      builders(world),
+      utilities(world),
+      notes(world, hooks, use_item_lock),
+      close_ups(world, hooks, use_item_lock),
+      debug(world, [this] { return facade.GetCurrentPlace(); }),
+      clock(world) {}
 
 LdImpl::LdImpl() : ServiceModule(kName) {}
 

@@ -9,12 +9,19 @@
 #include "game/levels/common/ld_impl/anim_alpha_effects.h"
 #include "game/levels/common/ld_impl/anim_core.h"
 #include "game/levels/common/ld_impl/anim_effects.h"
+#include "game/levels/common/ld_impl/anim_utilities.h"
 #include "game/levels/common/ld_impl/character_portrait.h"
+#include "game/levels/common/ld_impl/close_up_windows.h"
 #include "game/levels/common/ld_impl/cursor_rule.h"
+#include "game/levels/common/ld_impl/debug_overlays.h"
+#include "game/levels/common/ld_impl/drop_effects.h"
 #include "game/levels/common/ld_impl/facade_ops.h"
 #include "game/levels/common/ld_impl/gates.h"
+#include "game/levels/common/ld_impl/glint_effects.h"
+#include "game/levels/common/ld_impl/levitation.h"
 #include "game/levels/common/ld_impl/lock_and_trace.h"
 #include "game/levels/common/ld_impl/neighbours.h"
+#include "game/levels/common/ld_impl/notes.h"
 #include "game/levels/common/ld_impl/object_copy.h"
 #include "game/levels/common/ld_impl/pools.h"
 #include "game/levels/common/ld_impl/requirements.h"
@@ -22,8 +29,10 @@
 #include "game/levels/common/ld_impl/sound_env.h"
 #include "game/levels/common/ld_impl/sound_records.h"
 #include "game/levels/common/ld_impl/sound_themes.h"
+#include "game/levels/common/ld_impl/star_flight.h"
 #include "game/levels/common/ld_impl/struct_copy.h"
 #include "game/levels/common/ld_impl/timers.h"
+#include "game/levels/common/ld_impl/track_builders.h"
 #include "game/levels/common/ld_impl/vanish_effect.h"
 #include "game/levels/common/ld_impl/zone_hooks.h"
 #include "game/shared/hubs/ld.h"
@@ -76,6 +85,12 @@ class LdImpl : public ServiceModule {
   }
   // The toolkit lock's own flag.
   bool LockStateNow() const { return parts_->lock.LockStateNow(); }
+  // True while a note or a close-up window is open: items are not used then.
+  bool UseItemLock() const { return parts_->use_item_lock; }
+  // NoteMDown, NoteMEnter, NoteHide, NoteOpened, NoteInitLetters ...
+  toolkit::Notes& notes() { return parts_->notes; }
+  // mmgZoomShow, mmgZoomReset, mmgZoomMenter ...
+  toolkit::CloseUpWindows& close_ups() { return parts_->close_ups; }
   const std::vector<toolkit::SoundEnv::Binding>& SoundEnvInitList() const {
     return parts_->env.SoundEnvInitList();
   }
@@ -106,6 +121,17 @@ class LdImpl : public ServiceModule {
     toolkit::VanishEffect vanish;
     toolkit::Pools pools;
     toolkit::AnimEffects fx;
+    toolkit::Levitation levitation;
+    toolkit::DropEffects drops;
+    toolkit::GlintEffects glints;
+    toolkit::StarFlight star;
+    toolkit::TrackBuilders builders;
+    toolkit::AnimUtilities utilities;
+    bool use_item_lock = false;
+    toolkit::Notes notes;
+    toolkit::CloseUpWindows close_ups;
+    toolkit::DebugOverlays debug;
+    toolkit::Stopwatch clock;
   };
 
   void PublishTables(Ld& ld);
@@ -116,6 +142,11 @@ class LdImpl : public ServiceModule {
   void PublishSounds(LdSoundShortcuts& sound);
   void PublishCollisionAndPools(Ld& ld);
   void PublishEffects(LdAnim& a);
+  void PublishMotionEffects(LdAnim& a);
+  void PublishFlourishes(Ld& ld);
+  void PublishUtilities(LdAnim& a);
+  void PublishCloseLooks(Ld& ld);
+  void PublishDeveloperAids(Ld& ld);
 
   std::unique_ptr<Parts> parts_;
 };

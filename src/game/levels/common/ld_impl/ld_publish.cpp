@@ -7,6 +7,7 @@
 #include "game/levels/common/ld_impl/math.h"
 #include "game/levels/common/ld_impl/string_helpers.h"
 #include "game/levels/common/ld_impl/table_helpers.h"
+#include "game/levels/common/ld_impl/track_builders.h"
 #include "game/levels/common/ld_impl/value_text.h"
 #include "game/shared/world.h"
 
@@ -28,6 +29,11 @@ void LdImpl::Init() {
   PublishSounds(ld.sound);
   PublishCollisionAndPools(ld);
   PublishEffects(ld.Anim);
+  PublishMotionEffects(ld.Anim);
+  PublishFlourishes(ld);
+  PublishUtilities(ld.Anim);
+  PublishCloseLooks(ld);
+  PublishDeveloperAids(ld);
 }
 
 void LdImpl::PublishTables(Ld& ld) {
@@ -144,6 +150,11 @@ void LdImpl::PublishServices(Ld& ld) {
   };
   ld.ShCur = [p](int id) { p->cursor.ShCur(id); };
   ld.SetCursor = ld.ShCur.Get();
+  // The rules layer publishes its black-bar text on `cmn`; looked up per call.
+  ld.ShowBbt = [this](const std::string& id, const std::optional<Value>& variants,
+                      std::optional<bool> random) {
+    world().hubs().cmn.ShowBbt(id, variants, random);
+  };
   ld.Lock = [p](const Value& state) { return p->lock.Lock(state); };
   ld.LockCustom = [p](const std::string& name, int state) { p->lock.LockCustom(name, state); };
   ld.CheckRequirements = [p](const Value& r, bool count) {
@@ -225,6 +236,112 @@ void LdImpl::PublishEffects(LdAnim& a) {
     return fx->ColorRGB(o, params);
   };
   a.Fly = [fx](const std::string& o, const FlyParams& params) { return fx->Fly(o, params); };
+}
+
+void LdImpl::PublishMotionEffects(LdAnim& a) {
+  Parts* p = parts_.get();
+  using Opt = std::optional<double>;
+  using Names = std::vector<std::string>;
+  a.ObjLevitationStart = [p](const std::string& o, const Value& config, bool no_random) {
+    p->levitation.ObjLevitationStart(o, config, no_random);
+  };
+  a.ObjLevitationStop = [p](const std::string& o) { return p->levitation.ObjLevitationStop(o); };
+  a.ObjLevitation = [p](const std::string& o, const std::string& param, const Value& record,
+                        bool random) { p->levitation.ObjLevitation(o, param, record, random); };
+  a.ObjDrop = [p](const std::string& o, const DropParams& params) {
+    p->drops.ObjDrop(o, params);
+  };
+  a.ObjsDrop = [p](const Names& objs, EndFn e, Opt step, const DropParams& params) {
+    p->drops.ObjsDrop(objs, std::move(e), step, params);
+  };
+  a.ObjsDropWave = [p](const Names& objs, Opt x, Opt y, EndFn e, Opt speed,
+                       const DropParams& params) {
+    p->drops.ObjsDropWave(objs, x, y, std::move(e), speed, params);
+  };
+  a.FlyStarMode = [p](const std::string& o, const Value& target, const StarFlightArgs& args) {
+    p->star.FlyStarMode(o, target, args);
+  };
+}
+
+void LdImpl::PublishFlourishes(Ld& ld) {
+  Parts* p = parts_.get();
+  ld.HideAnimHO = [p](const std::string& o) { p->glints.HideAnimHO(o); };
+  ld.FxBlickAnmObj = [p](const std::string& o, bool sound, std::optional<std::string> res,
+                         bool keep) { return p->glints.FxBlickAnmObj(o, sound, std::move(res), keep); };
+  ld.FxBlick = [p](const Value& target, std::optional<std::string> res,
+                   std::optional<std::string> root) {
+    p->glints.FxBlick(target, std::move(res), std::move(root));
+  };
+}
+
+void LdImpl::PublishUtilities(LdAnim& a) {
+  Parts* p = parts_.get();
+  Ld* hub = &world().hubs().ld;
+  const toolkit::TraceFn trace = [hub](const std::vector<Value>& values) { hub->LogTrace(values); };
+  using Opt = std::optional<double>;
+  a.Liquid = [trace](double time, int count, Opt lo, Opt hi, Opt overlap, std::optional<bool> one,
+                     Opt smooth, Opt smooth_time) {
+    return toolkit::Liquid(time, count, lo, hi, overlap, one, smooth, smooth_time, trace);
+  };
+  a.FallingSinusoid = [p](const std::string& o, double a1, double a2, const std::string& param,
+                          const SinusoidParams& params) {
+    p->builders.FallingSinusoid(o, a1, a2, param, params);
+  };
+  a.AngNorm = [p](const std::string& o, double target, EndFn e, const Value& params) {
+    return p->utilities.AngNorm(o, target, std::move(e), params);
+  };
+  a.AngNormWave = [p](const std::vector<std::string>& objs, double target, double x, double y,
+                      EndFn e, double speed, const Value& params) {
+    p->utilities.AngNormWave(objs, target, x, y, std::move(e), speed, params);
+  };
+  a.ObjPath = [p](const std::string& o, const std::vector<platform::Vec2>& path, double speed,
+                  EndFn e, Opt limit, std::function<void(int)> step, std::optional<int> first) {
+    p->utilities.ObjPath(o, path, speed, std::move(e), limit, std::move(step), first);
+  };
+  a.Need = [p](const std::string& o, const std::string& f, const BbtOrEnd& then,
+               std::optional<std::string> sfx) { p->utilities.Need(o, f, then, std::move(sfx)); };
+  a.PlayCheck = [p](const std::string& o, const std::string& f, std::optional<std::string> sfx,
+                    EndFn e) { p->utilities.PlayCheck(o, f, std::move(sfx), std::move(e)); };
+  a.ToBegin = [p](const std::string& o, double last, EndFn e, Opt accel) {
+    return p->utilities.ToBegin(o, last, std::move(e), accel);
+  };
+}
+
+void LdImpl::PublishCloseLooks(Ld& ld) {
+  Parts* p = parts_.get();
+  using Text = std::optional<std::string>;
+  ld.NoteInit = [p](const std::string& closed, Text opened, const NoteReaction& reaction,
+                    const Value& open_sound, const Value& close_sound, bool reset) {
+    p->notes.NoteInit(closed, std::move(opened), reaction, open_sound, close_sound, reset);
+  };
+  ld.NoteRelaseLock = [p](const std::string& closed) { p->notes.NoteRelaseLock(closed); };
+  ld.NoteRemovable = [p](const std::string& closed, EndFn end) {
+    p->notes.NoteRemovable(closed, std::move(end));
+  };
+  ld.mmgZoomInit = [p](const std::string& event, Text in, Text out, Text stop) {
+    p->close_ups.mmgZoomInit(event, std::move(in), std::move(out), std::move(stop));
+  };
+  ld.mhoZoomInit = [p](const std::string& event, Text in, Text out, Text stop) {
+    p->close_ups.mhoZoomInit(event, std::move(in), std::move(out), std::move(stop));
+  };
+}
+
+void LdImpl::PublishDeveloperAids(Ld& ld) {
+  Parts* p = parts_.get();
+  using Opt = std::optional<double>;
+  ld.Debug.Line = [p](const std::string& name, double x1, double y1, double x2, double y2,
+                      Opt time, Opt r, Opt g, Opt b) {
+    p->debug.Line(name, x1, y1, x2, y2, time, r, g, b);
+  };
+  ld.Debug.Dot = [p](const std::string& name, double x, double y, Opt time, Opt r, Opt g, Opt b) {
+    p->debug.Dot(name, x, y, time, r, g, b);
+  };
+  ld.Debug.Text = [p](const std::string& name, double x, double y, const Value& value, Opt time,
+                      Opt r, Opt g, Opt b) { p->debug.Text(name, x, y, value, time, r, g, b); };
+  ld.Clock.Start = [p](std::optional<std::string> name) { p->clock.Start(std::move(name)); };
+  ld.Clock.Show = [p] { p->clock.Show(); };
+  ld.Clock.Stop = [p] { p->clock.Stop(); };
+  ld.Clock.Restart = [p] { p->clock.Restart(); };
 }
 
 void LdImpl::PublishSounds(LdSoundShortcuts& sound) {

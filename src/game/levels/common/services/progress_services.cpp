@@ -1,14 +1,89 @@
 #include "game/levels/common/services/progress_services.h"
 
+#include "game/levels/common/runs/run_args.h"
 #include "game/shared/world.h"
 
 namespace game {
 
+using platform::Value;
+using OptName = std::optional<std::string>;
+
 void ProgressServices::Publish(const GameModule::OperationDefiner& define) {
-  (void)world_;
-  (void)define;
+  PublishAchievements();
+  PublishCollectibles();
+  CommonImpl& hub = context_.hubs().common_impl;
+  hub.EnterBonusRm = [this](const std::string& room) { bonus_.EnterBonusRm(room); };
+  hub.ExitBonusRm = [this] { bonus_.ExitBonusRm(); };
+  DefineOperations(define);
 }
 
-void ProgressServices::Init() {}
+void ProgressServices::PublishAchievements() {
+  CommonImpl& hub = context_.hubs().common_impl;
+  Achievements& a = achievements_;
+  hub.PassingMgStart = [&a](const OptName& name) { a.PassingMgStart(name); };
+  hub.PassingMgStop = [&a](const OptName& name) { a.PassingMgStop(name); };
+  hub.PassingMgWin = [&a](const OptName& name) { a.PassingMgWin(name); };
+  hub.PassingHoStart = [&a](const OptName& place) { a.PassingHoStart(place); };
+  hub.PassingHoStop = [&a](const OptName& place) { a.PassingHoStop(place); };
+  hub.PassingHoCheck = [&a](const OptName& place) { a.PassingHoCheck(place); };
+  hub.PassingHoWin = [&a](const OptName& place) { a.PassingHoWin(place); };
+  hub.PassingSecretWin = [&a] { a.PassingSecretWin(); };
+  hub.PassingSuperPuzzleWin = [&a](const OptName& name) { a.PassingSuperPuzzleWin(name); };
+  hub.PassingHardCoreWin = [&a] { a.PassingHardCoreWin(); };
+  hub.CountHardMode = [&a](int mode) { a.CountHardMode(mode); };
+  hub.GetNameAchiev = [&a](int slot) { return a.GetNameAchiev(slot); };
+  hub.GetPosAchiev = [&a](const std::string& name) { return a.GetPosAchiev(name); };
+}
+
+void ProgressServices::PublishCollectibles() {
+  CommonImpl& hub = context_.hubs().common_impl;
+  Collectibles& c = collectibles_;
+  hub.IsGetCollect2 = [&c](const std::optional<Value>& n) { return c.IsGetCollect2(n); };
+  hub.GetCollect2 = [&c](int n, const OptName& sprite, std::optional<int> count) {
+    c.GetCollect2(n, sprite, count);
+  };
+  hub.GetCollectItem = [&c](const std::string& event) { c.GetCollectItem(event); };
+  hub.IsCollectEventDone = [&c](const std::string& event) { return c.IsCollectEventDone(event); };
+  hub.Collectibles2Load = [&c] { c.Collectibles2Load(); };
+  hub.SetCollectEventDone = [&c] { c.SetCollectEventDone(); };
+  hub.PlayEffectHO = [&c](const std::string& object, std::function<void()> end,
+                          std::optional<double> time, const OptName& res) {
+    c.PlayEffectHO(object, std::move(end), time, res);
+  };
+}
+
+// What the HUD panels, the mode change, the room sprites and the bonus
+// screens call by name.
+void ProgressServices::DefineOperations(const GameModule::OperationDefiner& define) {
+  Achievements& a = achievements_;
+  define("PassingHoStart", [&a](const Value& args) { a.PassingHoStart(run_args::Text(args, 0)); });
+  define("PassingHoStop", [&a](const Value& args) { a.PassingHoStop(run_args::Text(args, 0)); });
+  define("PassingHoWin", [&a](const Value& args) { a.PassingHoWin(run_args::Text(args, 0)); });
+  define("PassingMgWin", [&a](const Value& args) { a.PassingMgWin(run_args::Text(args, 0)); });
+  define("PassingSecretWin", [&a](const Value&) { a.PassingSecretWin(); });
+  define("CountHardMode", [&a](const Value& args) {
+    if (auto mode = run_args::Number(args, 0)) a.CountHardMode(static_cast<int>(*mode));
+  });
+  Collectibles& c = collectibles_;
+  define("GetCollect2", [&c](const Value& args) {
+    const auto n = run_args::Number(args, 0);
+    const auto count = run_args::Number(args, 2);
+    if (n)
+      c.GetCollect2(static_cast<int>(*n), run_args::Text(args, 1),
+                    count ? std::optional<int>(static_cast<int>(*count)) : std::nullopt);
+  });
+  define("GetCollectItem", [&c](const Value& args) {
+    if (auto event = run_args::Text(args, 0)) c.GetCollectItem(*event);
+  });
+  define("EnterBonusRm", [this](const Value& args) {
+    if (auto room = run_args::Text(args, 0)) bonus_.EnterBonusRm(*room);
+  });
+  define("ExitBonusRm", [this](const Value&) { bonus_.ExitBonusRm(); });
+}
+
+void ProgressServices::Init() {
+  achievements_.Reset();
+  bonus_.Reset();
+}
 
 }  // namespace game

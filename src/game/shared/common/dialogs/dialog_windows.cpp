@@ -1,14 +1,141 @@
 #include "game/shared/common/dialogs/dialog_windows.h"
 
+#include <fmt/format.h>
+
+#include "game/shared/common/dialogs/dialog_helpers.h"
+#include "game/shared/interface/widget_layout.h"
 #include "game/shared/world.h"
+#include "platform/platform.h"
 
 namespace game {
 
-void DialogWindows::Publish(const GameModule::OperationDefiner& define) {
-  (void)world_;
-  (void)define;
+using platform::Value;
+
+namespace {
+
+constexpr const char* kLayouts[] = {"common",   "addprofile", "profile",  "playchoice",
+                                    "gamemode", "gamemode_custom", "options", "togglescreen"};
+
+}  // namespace
+
+DialogWindows::DialogWindows(World& world)
+    : world_(world),
+      registry_(world),
+      box_(world, state_),
+      checks_(world),
+      menu_(world, checks_),
+      addprofile_(world, state_),
+      profile_(world, state_),
+      playchoice_(world, state_),
+      gamemode_(world),
+      gamemode_custom_(world),
+      togglescreen_(world, checks_),
+      options_(world, togglescreen_) {
+  RegisterDialogs();
 }
 
-void DialogWindows::Init() {}
+void DialogWindows::RegisterDialogs() {
+  registry_.Add(std::string(MessageBox::kName), box_.Handler());
+  registry_.Add(std::string(AddProfileDialog::kName), addprofile_.Handler());
+  registry_.Add(std::string(ProfileDialog::kName), profile_.Handler());
+  registry_.Add(std::string(PlayChoiceDialog::kName), playchoice_.Handler());
+  registry_.Add(std::string(GameModeDialog::kName), gamemode_.Handler());
+  registry_.Add(std::string(GameModeCustomDialog::kName), gamemode_custom_.Handler());
+  registry_.Add(std::string(OptionsDialog::kName), options_.Handler());
+  registry_.Add(std::string(ToggleScreenDialog::kName), togglescreen_.Handler());
+}
+
+void DialogWindows::Publish(const GameModule::OperationDefiner& define) {
+  PublishHub();
+  define("SaveInterfaceTimers", [this](const Value&) { checks_.SaveInterfaceTimers(); });
+  define("MenuCheckStart", [this](const Value&) { menu_.MenuCheckStart(); });
+}
+
+void DialogWindows::PublishHub() {
+  Common& hub = world_.hubs().common;
+  hub.DialogWindowShow = [this](const std::string& name, const std::optional<std::string>& param,
+                                bool from_pointer) {
+    registry_.DialogWindowShow(name, param, from_pointer);
+  };
+  hub.DialogWindowHide = [this](const std::string& name) { registry_.DialogWindowHide(name); };
+  hub.DialogAdd = [this](const std::string& name, DialogHandler handler) {
+    registry_.Add(name, std::move(handler));
+  };
+  hub.DialogButtonMouseDown = [this](const std::string& d, const std::string& b,
+                                     const std::string& p) { registry_.ButtonMouseDown(d, b, p); };
+  hub.DialogButtonsSet = [this](const std::string& d, const Value& t, const std::string& k) {
+    registry_.ButtonsSet(d, t, k);
+  };
+  hub.MessageBoxAddRow = [this](const std::string& type, const MessageBoxRow& row) {
+    box_.AddRow(type, row);
+  };
+  hub.MessageBoxAddHandler = [this](const std::string& func, std::function<void()> fn) {
+    box_.AddHandler(func, std::move(fn));
+  };
+  hub.FpsCheck = [this](bool show_again) { checks_.FpsCheck(show_again); };
+  hub.OptionsIsChanged = [this](const std::string& name) {
+    const auto it = togglescreen_.is_changed.find(name);
+    return it != togglescreen_.is_changed.end() && it->second;
+  };
+  hub.OptionsCheckSet = [this](const std::vector<std::string>& names) { options_.CheckSet(names); };
+  hub.button_click_sound = [this] { ButtonClickSound(world_); };
+  hub.GetSlideType = [](const std::string& slider) { return OptionsDialog::GetSlideType(slider); };
+  menu_.Publish(hub);
+}
+
+void DialogWindows::Init() {
+  LoadLayouts();
+  RegisterActions();
+}
+
+// The windows are parked in storage until the window layer lends them out.
+void DialogWindows::LoadLayouts() {
+  platform::SceneGraph& scene = world_.platform().scene();
+  for (const char* name : kLayouts) {
+    if (scene.Exists(DialogRegistry::WindowOf(name))) continue;
+    LoadWidgetLayout(world_, std::string(kLayoutFolder) + name, platform::roots::kStorage);
+  }
+}
+
+// Scene data wires the dialogs' controls to these actions by name.
+void DialogWindows::RegisterActions() {
+  platform::ActionRegistry& actions = world_.platform().actions();
+  World* w = &world_;
+  using dialogs::TextArg;
+  actions.Register("DialogButtonMouseDown", [w](const Value& args, const Value&) {
+    w->hubs().common.DialogButtonMouseDown(TextArg(args, 0), TextArg(args, 1), TextArg(args, 2));
+  });
+  actions.Register("DialogKeyTap",
+                   [this](const Value& args, const Value&) { addprofile_.ButtonTap(TextArg(args, 0)); });
+  actions.Register("DialogBackspaceTap",
+                   [this](const Value&, const Value&) { addprofile_.BackspaceTap(); });
+  auto slider = [this](const std::string& dialog, const std::string& step, const std::string& s) {
+    if (dialog == GameModeCustomDialog::kName) {
+      if (step == "down") gamemode_custom_.ScrollDown(s);
+      if (step == "drag") gamemode_custom_.ScrollDrag(s);
+      if (step == "drop") gamemode_custom_.ScrollDrop(s);
+    } else if (dialog == OptionsDialog::kName) {
+      if (step == "down") options_.ScrollDown(s);
+      if (step == "drag") options_.ScrollDrag(s);
+      if (step == "drop") options_.ScrollDrop(s);
+    }
+  };
+  for (const char* step : {"down", "drag", "drop"}) {
+    const std::string name = fmt::format("DialogScroll{}{}", char(step[0] - 'a' + 'A'), step + 1);
+    actions.Register(name, [slider, step = std::string(step)](const Value& args, const Value&) {
+      slider(TextArg(args, 0), step, TextArg(args, 1));
+    });
+  }
+  // Hover looks belong to the rules layer.
+  for (const char* op : {"DialogButtonMouseEnter", "DialogButtonMouseLeave", "DialogCheckMouseEnter",
+                         "DialogCheckMouseLeave", "DialogScrollMouseEnter", "DialogScrollMouseLeave",
+                         "DialogProfileMouseEnter", "DialogProfileMouseLeave"}) {
+    actions.Register(op, [w, op = std::string(op)](const Value& args, const Value&) {
+      const GameModule* rules = w->Find("common_impl");
+      if (!rules || !rules->CallOperation(op, args))
+        w->log().Write("dialogs: common_impl." + op + " is not available; skipped");
+    });
+  }
+}
 
 }  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+// The look of the character dialogue view: the skip button's place and
+// hover, the fades of the view and of the phrase panel at each change, and
+// the continue caption.
+#include <string>
+#include <string_view>
+
+#include "game/shared/interface/look_constants.h"
+
+namespace game {
+
+class DialogCharacterLook : public ConstantLook {
+ public:
+  static constexpr std::string_view kName = "int_dialog_character_impl";
+  static constexpr std::string_view kPath = "assets/interface/int_dialog_character_impl";
+  static constexpr std::string_view kPanel = "obj_int_dialog_character";
+  static constexpr std::string_view kPhraseText = "txt_int_dialog_character";
+  static constexpr std::string_view kNamePlate = "obj_int_dialog_character_name";
+  static constexpr std::string_view kNameText = "txt_int_dialog_character_name";
+  static constexpr std::string_view kInput = "obj_int_dialog_character_input";
+  static constexpr std::string_view kContinue = "obj_int_dialog_character_continue";
+  static constexpr std::string_view kContinueText = "txt_int_dialog_character_continue";
+  static constexpr std::string_view kSkip = "obj_int_dialog_character_skip";
+  static constexpr std::string_view kSkipFocus = "spr_int_dialog_character_skip_focus";
+
+  DialogCharacterLook() : ConstantLook(std::string(kName)) {}
+
+  void Init() override;
+  bool WideScreenUpdate() override;
+  void ShowAnim(const std::string& event_id);
+  void HideAnim(const std::string& event_id);
+  // Phrase 1 ends at once; later ones fade the panel out first.
+  void ChangeBeginAnim(const std::string& event_id, int phr_num);
+  void ChangeProcAnim(const std::string& event_id);
+
+ private:
+  void SetContinueCaption();
+  void FadePanel(double to, int kind, const std::string& event_id);
+};
+
+}  // namespace game

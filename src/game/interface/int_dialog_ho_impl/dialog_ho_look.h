@@ -1,0 +1,29 @@
+#pragma once
+// The look of the completion dialog `int_dialog_ho_impl`: its click areas
+// and the scale-and-fade show and hide with their sounds and trumpets.
+#include <string>
+#include <string_view>
+
+#include "game/shared/interface/look_constants.h"
+
+namespace game {
+
+class DialogHoLook : public ConstantLook {
+ public:
+  static constexpr std::string_view kName = "int_dialog_ho_impl";
+  static constexpr std::string_view kPath = "assets/interface/int_dialog_ho_impl";
+  static constexpr double kAnimTime = 0.6;
+
+  DialogHoLook() : ConstantLook(std::string(kName)) {}
+
+  void Init() override;
+  void ShowAnim(const std::string& event_id);
+  void HideAnim(const std::string& event_id);
+  // Binds the mouse-down of the button and both click areas to the click.
+  void WireClicks();
+
+ private:
+  void Hover(const std::string& area, const std::string& cursor);
+};
+
+}  // namespace game

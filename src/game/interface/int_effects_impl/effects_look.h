@@ -1,0 +1,34 @@
+#pragma once
+// The look of the effects widget `int_effects_impl`: one sparkle per hinted
+// object, restarted by a repeated hint, gone 3 s after the last one.
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "game/shared/interface/look_constants.h"
+
+namespace game {
+
+class EffectsLook : public ConstantLook {
+ public:
+  static constexpr std::string_view kName = "int_effects_impl";
+  static constexpr std::string_view kPath = "assets/interface/int_effects_impl";
+  static constexpr std::string_view kGroup = "obj_int_effects_impl";
+  static constexpr std::string_view kResource = "assets/interface/resources/fx/hint/anm_hint_inventory";
+  static constexpr double kScale = 1.4;
+  static constexpr double kLifetime = 3.0;
+
+  EffectsLook() : ConstantLook(std::string(kName)) {}
+
+  void Init() override;
+  void HoHintShowAnim(const std::string& target, double x, double y, const std::string& event_id);
+  bool Sparkling(const std::string& target) const { return live_.count(target) > 0; }
+
+  static std::string SparkleOf(const std::string& target) { return "anm_int_effects_ho_hint_" + target; }
+  static std::string TimerOf(const std::string& target) { return "tmr_int_effects_ho_hint_" + target; }
+
+ private:
+  std::set<std::string> live_;
+};
+
+}  // namespace game

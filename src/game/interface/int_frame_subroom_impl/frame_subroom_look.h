@@ -1,0 +1,34 @@
+#pragma once
+// The look of the zoom-zone frame: its sizes and the close button's hover,
+// which lights the button of the zone on top.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/shared/interface/look_constants.h"
+
+namespace game {
+
+class FrameSubroomLook : public ConstantLook {
+ public:
+  static constexpr std::string_view kName = "int_frame_subroom_impl";
+  static constexpr std::string_view kPath = "assets/interface/int_frame_subroom_impl";
+  static constexpr std::string_view kButton = "obj_int_frame_subroom_button";
+  static constexpr std::string_view kFocus = "spr_int_frame_subroom_button_focus";
+  static constexpr std::string_view kAnimFocus = "anm_int_frame_subroom_button_focus";
+
+  FrameSubroomLook() : ConstantLook(std::string(kName)) {}
+
+  void Init() override;
+  void MouseEnter();
+  void MouseLeave();
+
+ private:
+  void Fade(bool enter);
+  void SetCursor(std::string_view constant);
+
+  // The zone whose close button the pointer entered last.
+  std::optional<std::string> zone_;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// The look of the pause overlay: shown at once, faded out with a pulse of
+// its caption.
+#include <string>
+#include <string_view>
+
+#include "game/shared/protocols.h"
+
+namespace game {
+
+class PauseLook : public HudLook {
+ public:
+  static constexpr std::string_view kName = "int_pause_impl";
+  static constexpr std::string_view kPath = "assets/interface/int_pause_impl";
+  static constexpr std::string_view kOverlay = "obj_int_pause_pause";
+  static constexpr std::string_view kCaption = "spr_int_pause_pause_text";
+
+  PauseLook() : HudLook(std::string(kName)) {}
+
+  void Init() override;
+  void ShowAnim(const std::string& event_id);
+  void HideAnim(const std::string& event_id);
+};
+
+}  // namespace game

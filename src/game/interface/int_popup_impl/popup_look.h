@@ -1,0 +1,32 @@
+#pragma once
+// The look of the popup: the bubble's frame sizes, its grow and its shrink.
+#include <string>
+#include <string_view>
+
+#include "game/shared/interface/look_constants.h"
+#include "platform/geometry.h"
+
+namespace game {
+
+class PopupLook : public ConstantLook {
+ public:
+  static constexpr std::string_view kName = "int_popup_impl";
+  static constexpr std::string_view kPath = "assets/interface/int_popup_impl";
+  static constexpr std::string_view kBubble = "obj_int_popup_impl";
+
+  PopupLook() : ConstantLook(std::string(kName)) {}
+
+  void Init() override;
+  // The bubble, active and visible, at a point.
+  void Place(platform::Vec2 at);
+  // Fades in, moves from start to end and scales up; reports the id.
+  void ShowAnim(platform::Vec2 start, platform::Vec2 end, const std::string& event_id);
+  // Fades out and scales down where the bubble stands; reports the id.
+  void HideAnim(const std::string& event_id);
+
+ private:
+  void SetNow(platform::Vec2 at, double size);
+  void ReportEnd(const std::string& event_id);
+};
+
+}  // namespace game

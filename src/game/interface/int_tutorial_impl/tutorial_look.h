@@ -1,0 +1,41 @@
+#pragma once
+// The look of the tutorial box: its frame constants, the fades, the left
+// button's caption, the button bindings and the pointer arrows.
+#include <string>
+#include <string_view>
+
+#include "game/shared/hubs/interface_widgets.h"
+#include "game/shared/interface/look_constants.h"
+#include "platform/value.h"
+
+namespace game {
+
+class TutorialLook : public ConstantLook {
+ public:
+  static constexpr std::string_view kName = "int_tutorial_impl";
+  static constexpr std::string_view kPath = "assets/interface/int_tutorial_impl";
+  static constexpr std::string_view kLeftCaption = "txt_int_tutorial_buttons_left";
+  static constexpr std::string_view kTemplateArrow = "spr_int_tutorial_arrow";
+  static constexpr std::string_view kShowLock = "tutorial_show";
+
+  TutorialLook() : ConstantLook(std::string(kName)) {}
+
+  void Init() override;
+  void ShowAnim(const std::string& event_id, GridSize size);
+  void HideAnim(const std::string& event_id);
+  // Arrow number n (from 1) with a TutorialArrow record.
+  void ArrowShow(int arrow_id, const platform::Value& arrow);
+  void ArrowHide(int arrow_id);
+  static std::string ArrowName(int arrow_id);
+
+ private:
+  void BindButton(std::string_view button, std::string_view answer);
+  std::string ArrowParent(const platform::Value& arrow) const;
+  void ArrowAnim(const std::string& arrow);
+  void ReleaseShowLock();
+
+  platform::Value template_ = platform::Value::object();
+  bool lock_held_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#include "game/levels/common/interaction/black_bar_texts.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "game/levels/common/interaction/op_args.h"
+#include "game/shared/common/cheat_build.h"
+#include "game/shared/world.h"
+
+namespace game {
+
+using platform::Value;
+
+void BlackBarTexts::Publish(const GameModule::OperationDefiner& define) {
+  world_.hubs().common_impl.ShowBbt = [this](const std::string& id,
+                                             const std::optional<Value>& count,
+                                             std::optional<bool> random) {
+    ShowBbt(id, count, random);
+  };
+  define("ShowBbt", [this](const Value& args) {
+    if (auto id = interaction::TextArg(args, 0))
+      ShowBbt(*id, interaction::ValueArg(args, 1), interaction::FlagArg(args, 2));
+  });
+}
+
+bool BlackBarTexts::ModeShowsTexts() const {
+  const ProfileRecord& record = world_.record();
+  if (record.gamemode == 2) return false;
+  return !(record.gamemode == 3 && !record.gamemode_custom.text);
+}
+
+int BlackBarTexts::VariantCount(const std::optional<Value>& count) {
+  if (!count) return 1;
+  const double n = platform::ToNumber(*count, 1.0);
+  if (!std::isfinite(n) || n < 1.0) return 1;
+  return n > 1000000.0 ? 1000000 : static_cast<int>(n);
+}
+
+// Untranslated ids come back as themselves, so "bbt" in the text means none.
+void BlackBarTexts::TraceMissingText(const std::string& id) const {
+  if (!IsCheatBuild(world_.platform())) return;
+  const std::string text = world_.platform().strings().Text(id);
+  if (text.empty() || text.find("bbt") != std::string::npos)
+    world_.log().Write("Error:: Text not found for " + id);
+}
+
+void BlackBarTexts::ShowBbt(const std::string& id, const std::optional<Value>& count,
+                            std::optional<bool> random) {
+  if (!ModeShowsTexts()) return;
+  ProfileRecord& record = world_.record();
+  if (!record.bbt) record.bbt.emplace();
+  const int c = VariantCount(count);
+  TraceMissingText(id);
+  Interface& hud = world_.hubs().interface;
+  if (c <= 1) {
+    hud.BBTShow(id, std::nullopt);
+    return;
+  }
+  const int v = random.value_or(false) ? NextAtRandom(id, c) : NextInTurn(id, c);
+  hud.BBTShow(fmt::format("{}_{}", id, v), std::nullopt);
+}
+
+// A stored number outside 1..count (a changed count, a damaged save) starts
+// the turn again rather than naming a variant that does not exist.
+int BlackBarTexts::NextInTurn(const std::string& id, int count) {
+  NameMap<int>& bbt = *world_.record().bbt;
+  auto it = bbt.find(id);
+  int v = it == bbt.end() ? 1 : it->second;
+  if (v < 1 || v > count) v = 1;
+  bbt[id] = v == count ? 1 : v + 1;
+  return v;
+}
+
+int BlackBarTexts::NextAtRandom(const std::string& id, int count) {
+  NameMap<int>& bbt = *world_.record().bbt;
+  auto it = bbt.find(id);
+  const int last = it == bbt.end() ? 1 : it->second;
+  platform::Random& random = world_.platform().random();
+  int v = last;
+  while (v == last) v = static_cast<int>(random.Int(1, count));
+  bbt[id] = v;
+  return v;
+}
+
+}  // namespace game

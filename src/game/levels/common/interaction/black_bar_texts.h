@@ -1,0 +1,35 @@
+#pragma once
+// Black-bar texts: one-line remarks, with numbered variants shown in turn or
+// at random; the turn is kept in the profile (`bbt`), so it goes on across
+// restarts. Hardcore, and custom without texts, show none.
+#include <optional>
+#include <string>
+
+#include "game/shared/game_module.h"
+#include "platform/value.h"
+
+namespace game {
+
+class World;
+
+class BlackBarTexts {
+ public:
+  explicit BlackBarTexts(World& world) : world_(world) {}
+
+  void Publish(const GameModule::OperationDefiner& define);
+
+  // (text id, variant count as a number or a text, at random)
+  void ShowBbt(const std::string& id, const std::optional<platform::Value>& count,
+               std::optional<bool> random);
+
+ private:
+  bool ModeShowsTexts() const;
+  static int VariantCount(const std::optional<platform::Value>& count);
+  void TraceMissingText(const std::string& id) const;
+  int NextInTurn(const std::string& id, int count);
+  int NextAtRandom(const std::string& id, int count);
+
+  World& world_;
+};
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "game/levels/common/interaction/zone_completion.h"
+
+#include "game/levels/common/interaction/op_args.h"
+#include "game/shared/protocols.h"
+#include "game/shared/world.h"
+
+namespace game {
+
+using platform::Value;
+
+void ZoneCompletion::Publish(const GameModule::OperationDefiner& define) {
+  world_.hubs().common_impl.CheckZz = [this](const std::string& room, const std::string& zone,
+                                             std::optional<int> piece) {
+    CheckZz(room, zone, piece);
+  };
+  define("CheckZz", [this](const Value& args) {
+    auto room = interaction::TextArg(args, 0);
+    auto zone = interaction::TextArg(args, 1);
+    if (room && zone) CheckZz(*room, *zone, interaction::IntArg(args, 2));
+  });
+}
+
+bool ZoneCompletion::IsAllEventsDoneZz(const std::string& room, const std::string& zone) const {
+  const auto* holder = dynamic_cast<const RoomEventsHolder*>(world_.Find(room));
+  if (!holder) return false;
+  auto it = holder->room_events.find(zone);
+  // A zone that lists no events never counts as finished.
+  if (it == holder->room_events.end() || it->second.empty()) return false;
+  CommonImpl& rules = world_.hubs().common_impl;
+  for (const std::string& event : it->second)
+    if (!rules.IsEventDone(event)) return false;
+  return true;
+}
+
+bool ZoneCompletion::IsGetCollect2(std::optional<int> piece) const {
+  if (!piece) return true;
+  const std::optional<Value>& pieces = world_.record().collectibles2;
+  if (!pieces || !pieces->is_object()) return false;
+  auto it = pieces->find("get_collect2_obj_" + std::to_string(*piece));
+  if (it == pieces->end() || !it->is_object()) return false;
+  return platform::ToBool(it->value("done", Value(false)));
+}
+
+void ZoneCompletion::CheckZz(const std::string& room, const std::string& zone,
+                             std::optional<int> piece) {
+  if (!IsAllEventsDoneZz(room, zone) || !IsGetCollect2(piece)) return;
+  platform::SceneGraph& scene = world_.platform().scene();
+  const std::string gate =
+      "gzz_" + interaction::AfterKind(room) + "_" + interaction::AfterKind(zone);
+  if (scene.Exists(gate)) scene.Delete(gate);
+  CommonCore& common = world_.hubs().common;
+  if (common.IsInSubRoom()) common.CloseSubRoom();
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// Developer aids of the toolkit: short-lived lines, dots and labels drawn
+// over the current place for the super-cheater of cheat builds, and a
+// stopwatch of processor time written to the trace.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/value.h"
+
+namespace game {
+class World;
+}
+
+namespace game::toolkit {
+
+class DebugOverlays {
+ public:
+  using Colour = std::optional<double>;
+  using PlaceFn = std::function<std::optional<std::string>()>;
+
+  DebugOverlays(World& world, PlaceFn place) : world_(world), place_(std::move(place)) {}
+
+  void Line(const std::string& name, double x1, double y1, double x2, double y2,
+            std::optional<double> time, Colour r, Colour g, Colour b);
+  void Dot(const std::string& name, double x, double y, std::optional<double> time, Colour r,
+           Colour g, Colour b);
+  void Text(const std::string& name, double x, double y, const platform::Value& value,
+            std::optional<double> time, Colour r, Colour g, Colour b);
+
+ private:
+  // The overlay object under the current place, made when missing; absent
+  // outside the super-cheater mode or without a place.
+  std::optional<std::string> Overlay(const std::string& kind, const std::string& name);
+  void Show(const std::string& obj, std::optional<double> time, Colour r, Colour g, Colour b);
+
+  World& world_;
+  PlaceFn place_;
+};
+
+class Stopwatch {
+ public:
+  explicit Stopwatch(World& world) : world_(world) {}
+  void Start(std::optional<std::string> name);
+  void Show();
+  void Stop();
+  void Restart();
+
+ private:
+  static double ProcessorSeconds();
+
+  World& world_;
+  bool started_ = false;
+  std::optional<std::string> name_;
+  double start_ = 0.0;
+};
+
+}  // namespace game::toolkit

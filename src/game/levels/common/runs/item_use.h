@@ -1,0 +1,36 @@
+#pragma once
+// Item use dispatch and the counters of items collected in parts.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/shared/hubs/common_impl_runs.h"
+
+namespace game {
+
+class RunContext;
+
+class ItemUse {
+ public:
+  static constexpr double kCounterX = 18.0;
+  static constexpr double kCounterY = 28.0;
+  static constexpr double kCounterZ = 100.0;
+  static constexpr int kCounterFontSize = 25;
+  static constexpr double kCounterOutline = 2.0;
+  static constexpr double kCounterGreen = 0.8549;
+  static constexpr double kCounterBlue = 0.6941;
+
+  explicit ItemUse(RunContext& context) : context_(context) {}
+
+  // Offers the drop to each check in turn until one takes it.
+  static void UseItem(const std::vector<UseCheck>& checks);
+  void InvCreateCounter(const std::map<std::string, int>& counters);
+  void CountInv(const std::string& key);
+
+  static std::string CounterName(const std::string& key) { return "txt_inv_" + key + "_count"; }
+
+ private:
+  RunContext& context_;
+};
+
+}  // namespace game

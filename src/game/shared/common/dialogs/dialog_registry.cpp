@@ -1,0 +1,78 @@
+#include "game/shared/common/dialogs/dialog_registry.h"
+
+#include <fmt/format.h>
+
+#include "game/shared/common/dialogs/dialog_helpers.h"
+#include "game/shared/module_paths.h"
+#include "game/shared/world.h"
+
+namespace game {
+
+using platform::Value;
+
+namespace {
+
+constexpr platform::Vec2 kCentre{512.0, 384.0};
+constexpr const char* kSlots[] = {"left", "center", "right"};
+
+}  // namespace
+
+void DialogRegistry::Add(const std::string& name, DialogHandler handler) {
+  dialogs_.insert_or_assign(name, std::move(handler));
+}
+
+const DialogHandler* DialogRegistry::Find(const std::string& name) const {
+  const auto it = dialogs_.find(name);
+  return it == dialogs_.end() ? nullptr : &it->second;
+}
+
+void DialogRegistry::DialogWindowShow(const std::string& name,
+                                      const std::optional<std::string>& param, bool from_pointer) {
+  if (!Find(name)) {
+    world_.log().Write(fmt::format("common.DialogWindowShow: no dialog '{}'; nothing shown", name));
+    return;
+  }
+  const platform::Vec2 at = from_pointer ? dialogs::Pointer(world_) : kCentre;
+  const std::string text = param.value_or(std::string());
+  world_.hubs().interface.WindowShow(
+      std::string(paths::kCommonImpl), "common_impl", WindowOf(name),
+      [this, name, text, at] { RunOpen(name, text, at); }, Value::array({at.x, at.y}),
+      std::nullopt);
+}
+
+void DialogRegistry::RunOpen(const std::string& name, const std::string& param, platform::Vec2 at) {
+  const DialogHandler* dialog = Find(name);
+  if (dialog && dialog->Open) dialog->Open(param, at);
+}
+
+void DialogRegistry::DialogWindowHide(const std::string& name) {
+  world_.hubs().interface.WindowHide(WindowOf(name));
+}
+
+void DialogRegistry::ButtonMouseDown(const std::string& name, const std::string& button,
+                                     const std::string& param) {
+  world_.hubs().common_impl.DialogButtonMouseDown(name, button, param);
+  const DialogHandler* dialog = Find(name);
+  if (!dialog || !dialog->ButtonMouseDown) {
+    world_.log().Write(fmt::format("dialog.ButtonMouseDown: no dialog '{}'; skipped", name));
+    return;
+  }
+  // A copy: the handler may replace its dialog while it runs.
+  const auto handler = dialog->ButtonMouseDown;
+  handler(button, param);
+}
+
+void DialogRegistry::ButtonsSet(const std::string& name, const Value& table,
+                                const std::string& key) {
+  if (!table.is_object() || !table.contains(key) || !table[key].is_array()) {
+    world_.log().Write(fmt::format("dialog.ButtonsSet: '{}' has no buttons for '{}'", name, key));
+    return;
+  }
+  const Value& flags = table[key];
+  for (std::size_t i = 0; i < 3; ++i) {
+    const bool on = i < flags.size() && flags[i].is_boolean() && flags[i].get<bool>();
+    dialogs::SetSwitches(world_, ButtonOf(name, kSlots[i]), on);
+  }
+}
+
+}  // namespace game

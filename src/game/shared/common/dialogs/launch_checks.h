@@ -1,0 +1,31 @@
+#pragma once
+// The menu's launch checks (forced screen mode, then sound device, then the
+// profile), the end of the frame-rate check, and the storing of the hint and
+// skip timers when the application closes in a chapter.
+#include <string_view>
+
+namespace game {
+
+class World;
+
+class LaunchChecks {
+ public:
+  // The native bridge's answers: true when the platform forced full screen.
+  static constexpr std::string_view kForcedFullScreen = "isForcedFullScreen";
+
+  explicit LaunchChecks(World& world) : world_(world) {}
+
+  void CheckForceFullScreen();
+  void SoundDeviceCheck();
+  // The end action of the timer "tmr_common_fps".
+  void FpsCheck(bool show_again);
+  void SaveInterfaceTimers();
+
+  bool is_sounddevicechecked() const { return is_sounddevicechecked_; }
+
+ private:
+  World& world_;
+  bool is_sounddevicechecked_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+// The message box "common": a framed text with up to three buttons, whose
+// captions and actions come from a row table keyed by box type.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "game/shared/hubs/common_dialogs.h"
+
+namespace game {
+
+class World;
+class DialogRegistry;
+struct DialogState;
+
+class MessageBox {
+ public:
+  static constexpr std::string_view kName = "common";
+  static constexpr double GRID_FIXED_W = 500;
+  static constexpr double GRID_BORDER_H = 70;
+  static constexpr double MIN_H = 200;
+  static constexpr double MAX_H = 500;
+  static constexpr double GRID_CORNER_W = 79, GRID_CORNER_H = 79;
+  static constexpr double GRID_MID_W = 2, GRID_MID_H = 2;
+
+  MessageBox(World& world, DialogState& state);
+
+  DialogHandler Handler();
+  void AddRow(const std::string& type, const MessageBoxRow& row);
+  void AddHandler(const std::string& func, std::function<void()> handler);
+
+  void Open(const std::string& type);
+  void Close();
+  void ButtonMouseDown(const std::string& slot);
+  const std::string& current() const { return current_; }
+
+ private:
+  void DefineRows();
+  void DefineHandlers();
+  void ShowButton(const std::string& slot, const std::optional<MessageBoxSlot>& cell);
+  void LayOut();
+  void Quit();
+  // The handlers of the framework's rows.
+  void NoAudio();
+  void Corrupt();
+  void DelProfile();
+  void Reset();
+  void Finish(const std::string& type);
+  void PerfModeOff();
+  void Unsubscribe();
+
+  World& world_;
+  DialogState& state_;
+  std::string current_;
+  std::map<std::string, MessageBoxRow, std::less<>> buttons_;
+  std::map<std::string, std::function<void()>, std::less<>> handlers_;
+};
+
+}  // namespace game

@@ -1,0 +1,182 @@
+#include "game/shared/interface/widgets/int_button_hint/recharge_button.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "game/interface/int_button_hint_impl/recharge_look.h"
+#include "game/shared/interface/widget_layout.h"
+#include "game/shared/world.h"
+#include "platform/notices.h"
+#include "platform/platform.h"
+
+namespace game {
+
+using platform::Num;
+using platform::Value;
+
+namespace {
+
+constexpr int kHardcoreMode = 2;
+constexpr int kCustomMode = 3;
+constexpr int kCasualMode = 0;
+
+std::optional<double> NumberArg(const Value& args, std::size_t i) {
+  if (!args.is_array() || args.size() <= i || !args[i].is_number()) return std::nullopt;
+  return args[i].get<double>();
+}
+
+}  // namespace
+
+RechargeButton::RechargeButton(const RechargeButtonSpec& spec)
+    : HudWidget(std::string(spec.name)), spec_(spec) {
+  DefineOperation("Show", [this](const Value&) { Show(); });
+  DefineOperation("Hide", [this](const Value&) { Hide(); });
+  DefineOperation("Reload", [this](const Value& args) {
+    Reload(NumberArg(args, 0), NumberArg(args, 1));
+  });
+  DefineOperation("StartPhrase", [this](const Value& args) {
+    StartPhrase(args.is_array() && !args.empty() && args[0].is_string()
+                    ? args[0].get<std::string>()
+                    : std::string());
+  });
+  DefineOperation("MouseDown", [this](const Value&) { MouseDown(); });
+}
+
+RechargeLook* RechargeButton::Look() const {
+  return world().FindAs<RechargeLook>(std::string(spec_.name) + "_impl");
+}
+
+void RechargeButton::Init(int pos_z) {
+  platform::SceneGraph& scene = world().platform().scene();
+  Interface& hud = world().hubs().interface;
+  if (!scene.Exists(spec_.name)) LoadWidgetLayout(world(), spec_.path, hud.originhub);
+  if (!scene.Exists(spec_.name)) return;
+  scene.Attach(spec_.name, hud.originhub);
+  scene.SetNum(spec_.name, Num::pos_z, pos_z);
+  hud.LoadImplementation(std::string(spec_.look_name), std::nullopt);
+  Subscribe();
+  charging_ = false;
+  reload_time_full_.reset();
+  if (RechargeLook* look = Look()) look->ChangeToStatic();
+}
+
+void RechargeButton::Subscribe() {
+  Unsubscribe();
+  platform::MessageBus& bus = world().platform().bus();
+  World* w = &world();
+  const std::string look(spec_.look_name);
+  textures_ = bus.Subscribe(std::string(platform::notices::kTexturesReloaded),
+                            [w, look](const Value&) { w->hubs().interface.WideScreenUpdate(look); });
+  cheat_key_ = bus.Subscribe(std::string(platform::notices::kCheatKey), [this](const Value& p) {
+    if (p.is_object() && p.value("key", 0) == spec_.hot_key && HotKeyActs())
+      Reload(0.0, std::nullopt);
+  });
+  game_mode_ = bus.Subscribe(std::string(platform::notices::kGameMode),
+                             [this](const Value&) { UpdateGameMode(); });
+}
+
+void RechargeButton::Unsubscribe() {
+  platform::MessageBus& bus = world().platform().bus();
+  for (platform::SubscriptionId* id : {&textures_, &cheat_key_, &game_mode_}) {
+    if (*id != platform::kNoSubscription) bus.Unsubscribe(*id);
+    *id = platform::kNoSubscription;
+  }
+}
+
+bool RechargeButton::Destroy() {
+  Unsubscribe();
+  return true;
+}
+
+void RechargeButton::Show() {
+  platform::SceneGraph& scene = world().platform().scene();
+  scene.SetNum(Group(), Num::active, 1.0);
+  scene.SetNum(Group(), Num::visible, 1.0);
+  if (RechargeLook* look = Look()) look->ShowAnim("show");
+}
+
+bool RechargeButton::Hide() {
+  world().platform().scene().SetNum(Group(), Num::input, 0.0);
+  if (RechargeLook* look = Look()) look->HideAnim("hide");
+  return true;
+}
+
+bool RechargeButton::Hardcore() const {
+  const ProfileRecord& record = world().record();
+  return record.gamemode == kHardcoreMode || (record.gamemode == kCustomMode && !CustomFlag());
+}
+
+double RechargeButton::FullTime() const {
+  const ProfileRecord& record = world().record();
+  const std::optional<std::string> mode = world().hubs().interface.GetGameModeDesc();
+  double full = ConfiguredTime(mode.value_or(""));
+  if (record.gamemode == kCustomMode && CustomFlag()) full = CustomValue();
+  if (record.gamemode == kCasualMode) full /= 2.0;
+  return full;
+}
+
+void RechargeButton::Reload(std::optional<double> fraction, std::optional<double> multiplier) {
+  const double part = fraction.value_or(0.0) * multiplier.value_or(1.0);
+  charging_ = false;
+  const double full = FullTime();
+  // Within the fixed phases the animation has no frame time left: such a
+  // time recharges at once.
+  double remain = 0.0;
+  if (full > kFixedPhases && std::isfinite(part)) remain = std::floor(part * full);
+  RechargeLook* look = Look();
+  platform::Platform& platform = world().platform();
+  if (remain > 0.0 && platform.scene().Exists(ReloadTimer())) {
+    charging_ = true;
+    platform.timers().Start(ReloadTimer(), remain, [this] { EventAnimEnd("reload"); });
+    reload_time_full_ = full;
+    if (look) look->ChangeToReload(remain == full);
+    return;
+  }
+  if (look) look->ChangeToStatic();
+}
+
+double RechargeButton::GetTimeRemain() const {
+  return world().platform().timers().Remaining(ReloadTimer());
+}
+
+double RechargeButton::GetTime() const {
+  if (!reload_time_full_ || *reload_time_full_ <= 0.0) return 0.0;
+  return GetTimeRemain() * (1.0 / *reload_time_full_);
+}
+
+bool RechargeButton::MouseDown() {
+  ClickEffects();
+  Value payload = Value::object();
+  payload[std::string(spec_.field)] = !charging_;
+  world().platform().bus().Send(spec_.message, payload);
+  return true;
+}
+
+void RechargeButton::EventAnimEnd(const std::string& event_id) {
+  platform::SceneGraph& scene = world().platform().scene();
+  RechargeLook* look = Look();
+  if (event_id == "show") {
+    scene.SetNum(Group(), Num::input, 1.0);
+  } else if (event_id == "hide") {
+    scene.SetNum(Group(), Num::active, 0.0);
+    scene.SetNum(Group(), Num::visible, 0.0);
+    if (look) look->HideEnded();
+  } else if (event_id == "reload") {
+    charging_ = false;
+    if (look) look->ChangeToStatic();
+  }
+}
+
+// The looks show no phrases on the button.
+void RechargeButton::StartPhrase(const std::string& id) {
+  world().log().Write(fmt::format("{}.StartPhrase: no phrase display for '{}'", Name(), id));
+}
+
+// A mode change switches the look only; a running recharge runs on as it was
+// timed.
+void RechargeButton::UpdateGameMode() {
+  if (RechargeLook* look = Look()) look->SetHardcore(Hardcore());
+}
+
+}  // namespace game

@@ -1,0 +1,136 @@
+#include "game/shared/interface/widgets/int_dialog/dialog_widget.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/interface/int_dialog_impl/dialog_look.h"
+#include "game/shared/interface/widget_layout.h"
+#include "game/shared/world.h"
+#include "platform/platform.h"
+
+namespace game {
+
+using platform::Num;
+using platform::Value;
+
+namespace {
+
+double NumAt(const Value& args, std::size_t i, double fallback) {
+  return args.is_array() && i < args.size() && args[i].is_number() ? args[i].get<double>()
+                                                                    : fallback;
+}
+
+Value ValueAt(const Value& args, std::size_t i) {
+  return args.is_array() && i < args.size() ? args[i] : Value();
+}
+
+}  // namespace
+
+DialogWidget::DialogWidget() : HudWidget(std::string(kName)) {
+  DefineOperation("Show", [this](const Value& args) {
+    if (!args.is_array() || args.empty() || !args[0].is_string()) {
+      world().log().Write("int_dialog.Show: no text id; nothing shown");
+      return;
+    }
+    Show(args[0].get<std::string>(), NumAt(args, 1, 512), NumAt(args, 2, 384), ValueAt(args, 3));
+  });
+  DefineOperation("Hide", [this](const Value& args) { Hide(ValueAt(args, 0)); });
+}
+
+void DialogWidget::Init(int pos_z) {
+  platform::SceneGraph& scene = world().platform().scene();
+  const std::string& hub = world().hubs().interface.originhub;
+  if (!scene.Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
+  if (!scene.Exists(kName)) return;
+  world().hubs().interface.LoadImplementation("dialog", std::nullopt);
+  scene.Attach(kName, hub);
+  scene.SetNum(kName, Num::pos_z, pos_z);
+  shown_ = false;
+}
+
+DialogLook* DialogWidget::Look() const { return world().FindAs<DialogLook>(DialogLook::kName); }
+
+GridSize DialogWidget::FrameFor(const DialogLook& look) const {
+  const platform::SceneGraph& scene = world().platform().scene();
+  const platform::Vec2 drawn = scene.DrawnSize(*scene.Find(kText));
+  // The text is not cut: a longer one overhangs the frame.
+  const double w = std::clamp(drawn.x + look.ConstantOr("GRID_BORDER_W", 50),
+                              look.ConstantOr("MIN_W", 220), look.ConstantOr("MAX_W", 600));
+  const double h = std::clamp(drawn.y + look.ConstantOr("GRID_BORDER_H", 50),
+                              look.ConstantOr("MIN_H", 200), look.ConstantOr("MAX_H", 500));
+  return {w, h};
+}
+
+void DialogWidget::SetPanel(bool on) {
+  platform::SceneGraph& scene = world().platform().scene();
+  for (Num n : {Num::input, Num::visible, Num::active})
+    scene.SetNum(DialogLook::kPanel, n, on ? 1.0 : 0.0);
+}
+
+void DialogWidget::Show(const std::string& text, double x, double y, const Value& extended) {
+  DialogLook* look = Look();
+  platform::SceneGraph& scene = world().platform().scene();
+  if (!look || !scene.Exists(kText)) {
+    world().log().Write("int_dialog: its look is not loaded; nothing shown");
+    return;
+  }
+  scene.SetParam(kText, "text", text);
+  const GridSize size = FrameFor(*look);
+  world().hubs().interface.FrameGridSet(
+      std::string(kName),
+      GridParams{size.width, size.height, look->ConstantOr("GRID_CORNER_W", 79),
+                 look->ConstantOr("GRID_CORNER_H", 79), look->ConstantOr("GRID_MID_W", 2),
+                 look->ConstantOr("GRID_MID_H", 2)});
+  scene.SetNum(kName, Num::pos_x, x);
+  scene.SetNum(kName, Num::pos_y, y);
+  scene.SetNum(DialogLook::kName, Num::pos_x, 0);
+  scene.SetNum(DialogLook::kName, Num::pos_y, 0);
+  // Clickable at once, so the player can close it while it fades in.
+  SetPanel(true);
+  // A dialog on screen already has its entry; a second one would outlive it.
+  if (!shown_) world().hubs().interface.AddIntToList(std::string(kName));
+  shown_ = true;
+  look->ShowAnim("show", extended, size);
+}
+
+void DialogWidget::Hide(const Value& extended) {
+  // A closed dialog has no entry: another widget's must stay where it is.
+  if (!shown_) return;
+  shown_ = false;
+  world().platform().scene().SetNum(DialogLook::kPanel, Num::input, 0);
+  RemoveOwnEntry();
+  if (DialogLook* look = Look()) look->HideAnim("hide", extended);
+}
+
+bool DialogWidget::Hide() {
+  Hide(Value());
+  return true;
+}
+
+bool DialogWidget::MouseDown() {
+  Hide(Value());
+  return true;
+}
+
+void DialogWidget::RemoveOwnEntry() {
+  Interface& hub = world().hubs().interface;
+  std::vector<std::string> above;
+  bool found = false;
+  while (const std::optional<std::string> top = hub.GetIntShown()) {
+    hub.RemoveIntFromList();
+    if (*top == kName) {
+      found = true;
+      break;
+    }
+    above.push_back(*top);
+  }
+  if (!found) world().log().Write("int_dialog: its modal entry was already taken off");
+  for (auto it = above.rbegin(); it != above.rend(); ++it) hub.AddIntToList(*it);
+}
+
+void DialogWidget::EventAnimEnd(const std::string& event_id) {
+  if (event_id == "show") SetPanel(true);
+  else if (event_id == "hide") SetPanel(false);
+}
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#pragma once
+// The hidden-object item panel `int_itempanel`: a strip of slots, each
+// holding a scene object to place, scrolled by two arrows; drags of the
+// items onto the scene, their marked state, the hint choice and the
+// completion check. Its look (int_itempanel_impl) animates.
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/shared/hubs/interface_panels.h"
+#include "game/shared/protocols.h"
+#include "platform/geometry.h"
+#include "platform/message_bus.h"
+#include "platform/scene_object.h"
+#include "platform/value.h"
+
+namespace game {
+
+class ItemPanelLook;
+
+class ItemPanelWidget : public HudWidget {
+ public:
+  using EndFn = std::function<void()>;
+  static constexpr std::string_view kName = "int_itempanel";
+  static constexpr std::string_view kPath = "assets/shared/interface/int_itempanel";
+  static constexpr std::string_view kSlots = "obj_int_itempanel";
+  static constexpr std::string_view kMoveTimer = "tmr_int_itempanel_items_move";
+  static constexpr std::string_view kInterfaceHub = "interface_hub";
+
+  ItemPanelWidget();
+
+  void Init(int pos_z) override;
+  bool Destroy() override;
+  void Show(const ItemPanelList& list);
+  bool Hide() override;
+  bool IsShown() const { return !already_hide_; }
+  void DeleteObject(const std::string& id);
+  void ArrowClick(const std::string& side);
+  void SetItemMark(const std::string& id, int state);
+  std::optional<std::string> GetMarkedPostfix(const std::string& id) const;
+  // The hint table and the row of the item it scrolled to, if any.
+  std::optional<std::pair<platform::Value, std::optional<std::size_t>>> GetHoHint();
+  void ShowHoHint();
+  void TryCompleteHo();
+  void AddObjectAnim(const std::string& id, const std::string& object, EndFn func_end);
+  void EventAnimEnd(const std::string& event_id) override;
+
+  void StdItemFlyAnimation(const std::string& obj, const std::string& target, EndFn on_end,
+                           bool show);
+  void StdItemDragAnimation(const std::string& obj, const std::string& target, EndFn on_end);
+  void StdItemDropAnimation(const std::string& obj, const std::string& target, EndFn on_end,
+                            double scale);
+
+  // What tests and the look may read.
+  const ItemPanelList& Items() const { return m_objects_; }
+  int LeftIndex() const { return m_left_object_index_; }
+  int VisibleSlots() const { return count_visible_objects_; }
+  bool IsMoving() const { return is_objects_moving_; }
+
+  static std::string ShortId(const std::string& id);
+  static std::string HubOf(const std::string& id) { return "hub_int_itempanel_" + ShortId(id); }
+  static std::string SubHubOf(const std::string& id) { return "sub_int_itempanel_" + ShortId(id); }
+  static std::string SlotOf(const std::string& id) { return "itm_int_itempanel_" + ShortId(id); }
+
+ private:
+  using SavedHandlers = std::array<std::optional<platform::Handler>, 4>;
+  struct AnimRecord {
+    std::string item;
+    std::string object;
+    int mark = 0;
+    EndFn func;
+  };
+
+  ItemPanelLook* Look() const;
+  int Index(const std::string& id) const;  // 0-based, -1 when not listed
+  int PositionOf(int index) const;
+  platform::Vec2 Coordinates(int position) const;
+  void MoveObjects();
+  void ScrollTo(int index);
+  void SetArrow(std::string_view side, bool on);
+  void WireItem(const std::string& id);
+  void RestoreHandlers();
+  void DragStart(const std::string& id);
+  void Drop(const std::string& id, const platform::Value& sender);
+  void Hover(const std::string& id, bool enter, const platform::Value& sender);
+  void RunSaved(const std::string& id, std::size_t which, const platform::Value& sender);
+  void OnCheatKey(const platform::Value& payload);
+  void FinishHide();
+
+  int count_visible_objects_ = 7;
+  int m_left_object_index_ = 0;
+  ItemPanelList m_objects_;
+  std::map<std::string, SavedHandlers> m_objects_params_;
+  std::map<std::string, int> item_positions_;
+  std::optional<std::string> m_dragging_object_;
+  bool is_objects_moving_ = false;
+  bool first_move_ = false;
+  bool already_hide_ = true;
+  std::vector<std::string> ho_items_;
+  std::string items_hub_;
+  std::map<std::string, AnimRecord> event_anim_end_;
+  platform::SubscriptionId reload_ = platform::kNoSubscription;
+  platform::SubscriptionId cheat_ = platform::kNoSubscription;
+};
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "game/shared/interface/widgets/int_popup/popup_widget.h"
+
+#include "game/interface/int_popup_impl/popup_look.h"
+#include "game/shared/interface/widget_ids.h"
+#include "game/shared/interface/widget_layout.h"
+#include "game/shared/world.h"
+#include "platform/platform.h"
+
+namespace game {
+
+using platform::Num;
+using platform::Value;
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kTextParams{"text_p1", "text_p2", "text_p3", "text_p4",
+                                                      "text_p5"};
+
+bool HasFixedStart(const std::string& text) {
+  return text.find("inv_") != std::string::npos || text.find("pop_") != std::string::npos;
+}
+
+}  // namespace
+
+PopupWidget::PopupWidget() : HudWidget(std::string(kName)) {
+  DefineOperation("Show", [this](const Value& args) { Show(PopupRequest::FromArgs(args)); });
+  DefineOperation("Hide", [this](const Value&) { Hide(); });
+}
+
+void PopupWidget::Init(int pos_z) {
+  platform::SceneGraph& scene = world().platform().scene();
+  const std::string& hub = world().hubs().interface.originhub;
+  if (!scene.Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
+  if (!scene.Exists(kName)) return;
+  world().hubs().interface.LoadImplementation("popup", std::nullopt);
+  scene.Attach(kName, hub);
+  scene.SetNum(kName, Num::pos_z, pos_z);
+  hidden_ = true;
+  if (scene.Exists(kTimer)) {
+    scene.Attach(kTimer, InterfaceWidget_Top_Name);
+    world().platform().timers().Stop(kTimer);
+  }
+  autohide_.Init(world());
+}
+
+PopupLook* PopupWidget::Look() const { return world().FindAs<PopupLook>(PopupLook::kName); }
+
+void PopupWidget::Show(const PopupRequest& request) {
+  platform::Timers& timers = world().platform().timers();
+  // A newer request always replaces a pending one.
+  timers.Stop(kTimer);
+  if (request.params[0] == "fast") {
+    ShowNow(request);
+    return;
+  }
+  timers.Start(kTimer, kDelay, [this, request] { ShowNow(request); });
+}
+
+void PopupWidget::PutText(const PopupRequest& request) {
+  platform::SceneGraph& scene = world().platform().scene();
+  scene.SetParam(kText, "text", request.text);
+  for (std::size_t i = 0; i < kTextParams.size(); ++i)
+    scene.SetParam(kText, kTextParams[i], request.params[i]);
+}
+
+platform::Vec2 PopupWidget::StartPoint(const std::string& text) {
+  if (!HasFixedStart(text)) {
+    // In game coordinates: the bubble's frame, which wide screens shift.
+    const platform::InputSystem& input = world().platform().input();
+    return input.PointerIn(PopupLook::kName).value_or(input.Pointer());
+  }
+  autohide_.Arm(world());
+  return kFixedStart;
+}
+
+void PopupWidget::ShowNow(const PopupRequest& request) {
+  PopupLook* look = Look();
+  platform::SceneGraph& scene = world().platform().scene();
+  if (!look || !scene.Exists(kText)) {
+    world().log().Write("int_popup: its look is not loaded; nothing shown");
+    return;
+  }
+  hidden_ = false;
+  PutText(request);
+  const platform::Vec2 start = StartPoint(request.text);
+  look->Place(start);
+  const platform::Object* text = scene.Find(kText);
+  const platform::Vec2 drawn = scene.DrawnSize(*text);
+  const double w = drawn.x + look->ConstantOr("GRID_BORDER_W", 30);
+  const double h = drawn.y + look->ConstantOr("GRID_BORDER_H", 20);
+  const platform::Vec2 end =
+      PopupEndPoint(start, w, h, world().platform().device().AppSize().w);
+  world().hubs().interface.FrameGridSet(
+      std::string(kName),
+      GridParams{w, h, look->ConstantOr("GRID_CORNER_W", 62), look->ConstantOr("GRID_CORNER_H", 25),
+                 look->ConstantOr("GRID_MID_W", 8), look->ConstantOr("GRID_MID_H", 2)});
+  look->ShowAnim(start, end, "show");
+}
+
+bool PopupWidget::Hide() {
+  world().platform().timers().Stop(kTimer);
+  if (hidden_) return true;
+  hidden_ = true;
+  if (PopupLook* look = Look()) look->HideAnim("hide");
+  return true;
+}
+
+void PopupWidget::EventAnimEnd(const std::string& event_id) {
+  if (event_id != "hide") return;
+  platform::SceneGraph& scene = world().platform().scene();
+  scene.SetNum(PopupLook::kBubble, Num::active, 0);
+  scene.SetNum(PopupLook::kBubble, Num::visible, 0);
+}
+
+}  // namespace game

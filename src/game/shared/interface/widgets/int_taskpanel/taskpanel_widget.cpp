@@ -1,0 +1,207 @@
+#include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/interface/int_taskpanel_impl/taskpanel_look.h"
+#include "game/shared/interface/widget_ids.h"
+#include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/ho_panels/ho_scene.h"
+#include "game/shared/world.h"
+#include "platform/notices.h"
+#include "platform/platform.h"
+
+namespace game {
+
+using platform::Num;
+using platform::Value;
+
+TaskPanelWidget::TaskPanelWidget() : HudWidget(std::string(kName)) {
+  DefineOperation("Hide", [this](const Value&) { Hide(); });
+  DefineOperation("ShowHoHint", [this](const Value&) { ShowHoHint(); });
+}
+
+TaskPanelLook* TaskPanelWidget::Look() const {
+  return world().FindAs<TaskPanelLook>(TaskPanelLook::kName);
+}
+
+void TaskPanelWidget::Init(int pos_z) {
+  platform::Platform& platform = world().platform();
+  const std::string& hub = world().hubs().interface.originhub;
+  if (!platform.scene().Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
+  if (!platform.scene().Exists(kName)) return;
+  world().hubs().interface.LoadImplementation("taskpanel", std::nullopt);
+  platform.scene().Attach(kName, hub);
+  platform.scene().SetNum(kName, Num::pos_z, pos_z);
+  event_anim_end_.clear();
+  m_tasks_data_.reset();
+  already_hide_ = true;
+  Destroy();
+  World* w = &world();
+  platform::MessageBus& bus = platform.bus();
+  subs_[0] = bus.Subscribe(std::string(platform::notices::kTexturesReloaded),
+                           [w](const Value&) { w->hubs().interface.WideScreenUpdate("taskpanel"); });
+  auto shift = [w](double by) {
+    platform::SceneGraph& scene = w->platform().scene();
+    scene.SetNum(kName, Num::pos_z, scene.GetNum(kName, Num::pos_z) + by);
+  };
+  subs_[1] = bus.Subscribe(std::string(Command_TaskPanel_DecreaseZ),
+                           [shift](const Value&) { shift(-1); });
+  subs_[2] = bus.Subscribe(std::string(Command_TaskPanel_IncreaseZ),
+                           [shift](const Value&) { shift(1); });
+  subs_[3] = bus.Subscribe(std::string(platform::notices::kCheatKey),
+                           [this](const Value& p) { OnCheatKey(p); });
+}
+
+bool TaskPanelWidget::Destroy() {
+  for (platform::SubscriptionId& id : subs_) {
+    if (id != platform::kNoSubscription) world().platform().bus().Unsubscribe(id);
+    id = platform::kNoSubscription;
+  }
+  return true;
+}
+
+void TaskPanelWidget::Show(const TaskPanelList& list) {
+  platform::SceneGraph& scene = world().platform().scene();
+  m_tasks_data_ = list;
+  for (TaskPanelTask& task : *m_tasks_data_) {
+    task.collected = 0;
+    task.completed = task.count == 0 ? 1 : 0;
+  }
+  already_hide_ = false;
+  scene.SetNum(kBody, Num::active, 1);
+  scene.SetNum(kBody, Num::visible, 1);
+  task_id_.clear();
+  task_params_.clear();
+  TaskPanelLook* look = Look();
+  for (std::size_t i = 0; i < m_tasks_data_->size(); ++i) {
+    const TaskPanelTask& task = (*m_tasks_data_)[i];
+    const int line = static_cast<int>(i) + 1;
+    task_id_.emplace(task.name, line);
+    if (line > kLines) continue;
+    task_params_[line] = {task.name, task.count, task.marked};
+    if (look) look->SetTask(line, task_params_[line]);
+  }
+  event_anim_end_["show"] = {};
+  if (look) look->ShowAnim("show");
+}
+
+bool TaskPanelWidget::Hide() {
+  if (already_hide_) return true;
+  already_hide_ = true;
+  m_tasks_data_.reset();
+  world().platform().scene().SetNum(kBody, Num::input, 0);
+  event_anim_end_["hide"] = {};
+  if (auto* look = Look()) look->HideAnim("hide");
+  else EventAnimEnd("hide");
+  return true;
+}
+
+void TaskPanelWidget::CompleteTask(const std::string& task_id, const std::string& object,
+                                   bool no_anim) {
+  platform::Platform& platform = world().platform();
+  std::string found = object;
+  if (platform.device().LevelLoading() && !found.empty()) {
+    platform.scene().Delete(found);
+    found.clear();
+    no_anim = true;
+  }
+  if (!found.empty()) platform.scene().SetNum(found, Num::input, 0);
+  const auto line = task_id_.find(task_id);
+  if (!m_tasks_data_ || line == task_id_.end()) return;
+  int left = 0;
+  for (TaskPanelTask& task : *m_tasks_data_)
+    if (task.name == task_id && task.collected < task.count) {
+      ++task.collected;
+      left = task.count - task.collected;
+    }
+  if (task_params_.count(line->second)) task_params_[line->second].count = left;
+  const std::string event = fmt::format("complete_task_{}_{}", line->second, left);
+  event_anim_end_[event] = {task_id, found};
+  TaskPanelLook* look = Look();
+  if (look && !no_anim && !found.empty())
+    look->CompleteTaskAnim(found, line->second, left, event);
+  else
+    EventAnimEnd(event);
+}
+
+void TaskPanelWidget::SetTaskMark(const std::string& task_id, int state) {
+  const auto line = task_id_.find(task_id);
+  if (line == task_id_.end() || !task_params_.count(line->second)) return;
+  task_params_[line->second].marked = state;
+  event_anim_end_[(state == 0 ? "unmark_task_" : "mark_task_") + task_id] = {task_id, ""};
+  if (auto* look = Look()) look->SetLineColour(line->second, state == 1 ? 1 : 0);
+}
+
+std::optional<Value> TaskPanelWidget::GetHoHint() {
+  if (!m_tasks_data_) return std::nullopt;
+  std::vector<const std::vector<std::string>*> candidates;
+  int failed = 0;
+  for (const TaskPanelTask& task : *m_tasks_data_) {
+    if (task.collected >= task.count) continue;
+    for (const HoHintAlternative& alt : task.hint) {
+      if (std::all_of(alt.objects.begin(), alt.objects.end(),
+                      [this](const std::string& o) { return ho::Findable(world(), o); })) {
+        candidates.push_back(&alt.objects);
+        break;
+      }
+      ++failed;
+    }
+  }
+  if (candidates.empty()) {
+    if (failed == 0) world().log().Write(std::string(ho::kNoTasksTrace));
+    return std::nullopt;
+  }
+  return ho::HintTable(world(), *candidates[ho::Draw(world(), candidates.size())]);
+}
+
+void TaskPanelWidget::ShowHoHint() {
+  if (const auto hint = GetHoHint()) {
+    ho::Send(world(), "Command_Effect_ShowHoHint", *hint);
+    return;
+  }
+  ho::Send(world(), "Event_HoHint_NoObjects", Value::object());
+  world().log().Write(std::string(ho::kNoTasksTrace));
+}
+
+void TaskPanelWidget::OnCheatKey(const Value& payload) {
+  if (!m_tasks_data_ || m_tasks_data_->empty() || !payload.is_object() ||
+      !payload.contains("key") || !payload["key"].is_number() || payload["key"].get<int>() != 32)
+    return;
+  if (world().hubs().common.GetCurrentRoom().value_or("").rfind("ho", 0) != 0) return;
+  ho::Send(world(), "Event_DialogHo_Show", Value::object());
+  if (auto* module = world().FindAs<SceneModule>(ho::RoomOnScreen(world()))) module->HoComplete();
+}
+
+void TaskPanelWidget::EventAnimEnd(const std::string& event_id) {
+  platform::SceneGraph& scene = world().platform().scene();
+  const auto it = event_anim_end_.find(event_id);
+  const AnimRecord rec = it != event_anim_end_.end() ? it->second : AnimRecord{};
+  if (it != event_anim_end_.end() && event_id.find("complete_task") != std::string::npos)
+    event_anim_end_.erase(it);
+  if (event_id == "show" || event_id == "taskheader_show") {
+    scene.SetNum(kBody, Num::input, 1);
+  } else if (event_id == "hide" || event_id == "taskheader_hide") {
+    scene.SetNum(kBody, Num::active, 0);
+    scene.SetNum(kBody, Num::visible, 0);
+  } else if (event_id.find("complete_task") != std::string::npos) {
+    const auto line = task_id_.find(rec.task_id);
+    if (line != task_id_.end() && task_params_.count(line->second))
+      if (auto* look = Look()) look->SetTask(line->second, task_params_[line->second]);
+    if (!rec.object.empty()) scene.Delete(rec.object);
+    if (!m_tasks_data_) return;
+    for (TaskPanelTask& task : *m_tasks_data_)
+      if (task.name == rec.task_id && task.count == task.collected) task.completed = 1;
+    const bool all = std::all_of(m_tasks_data_->begin(), m_tasks_data_->end(),
+                                 [](const TaskPanelTask& t) { return t.completed == 1; });
+    if (all) ho::Send(world(), "Event_DialogHo_Show", Value::object());
+  } else if (event_id.find("unmark_task") != std::string::npos ||
+             event_id.find("mark_task") != std::string::npos) {
+    const auto line = task_id_.find(rec.task_id);
+    if (line != task_id_.end() && task_params_.count(line->second))
+      if (auto* look = Look()) look->SetTask(line->second, task_params_[line->second]);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,181 @@
+#include "game/shared/interface/widgets/int_tutorial/tutorial_widget.h"
+
+#include <fmt/format.h>
+
+#include "game/interface/int_tutorial_impl/tutorial_look.h"
+#include "game/shared/common/message_ids.h"
+#include "game/shared/interface/widget_ids.h"
+#include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/overlays/overlay_anim.h"
+#include "game/shared/world.h"
+#include "platform/platform.h"
+
+namespace game {
+
+using platform::Num;
+using platform::Value;
+
+namespace {
+
+std::string TextAt(const Value& args, std::size_t i) {
+  return args.is_array() && i < args.size() && args[i].is_string() ? args[i].get<std::string>()
+                                                                    : std::string();
+}
+
+platform::Vec2 PointAt(const Value& args, std::size_t i) {
+  if (args.is_array() && i < args.size() && args[i].is_array() && args[i].size() >= 2 &&
+      args[i][0].is_number() && args[i][1].is_number())
+    return {args[i][0].get<double>(), args[i][1].get<double>()};
+  return {512.0, 384.0};
+}
+
+}  // namespace
+
+TutorialWidget::TutorialWidget() : HudWidget(std::string(kName)) {
+  DefineOperation("Show", [this](const Value& args) {
+    const bool block = args.is_array() && args.size() > 1 && args[1].is_boolean() &&
+                       args[1].get<bool>();
+    Show(TextAt(args, 0), block, PointAt(args, 2),
+         args.is_array() && args.size() > 3 ? args[3] : Value::array());
+  });
+  DefineOperation("Hide", [this](const Value&) { Hide(); });
+  DefineOperation("ForceShowEnd", [this](const Value&) { ForceShowEnd(); });
+  DefineOperation("ForceHideEnd", [this](const Value&) { ForceHideEnd(); });
+  DefineOperation("MouseDown", [this](const Value& args) { MouseDown(TextAt(args, 0)); });
+}
+
+void TutorialWidget::Init(int pos_z) {
+  platform::SceneGraph& scene = world().platform().scene();
+  const std::string& hub = world().hubs().interface.originhub;
+  if (!scene.Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
+  if (!scene.Exists(kName)) return;
+  world().hubs().interface.LoadImplementation("tutorial", std::nullopt);
+  scene.Attach(kName, hub);
+  scene.SetNum(kName, Num::pos_z, pos_z);
+  showing_ = shown_ = closing_ = input_ = false;
+  closed_ = true;
+  arrows_amount_.reset();
+  if (scene.Exists(kTimer) && scene.Exists(InterfaceWidget_Top_Name))
+    scene.Attach(kTimer, InterfaceWidget_Top_Name);
+}
+
+TutorialLook* TutorialWidget::Look() const {
+  return world().FindAs<TutorialLook>(TutorialLook::kName);
+}
+
+void TutorialWidget::SetLayers(bool block, bool click_area) {
+  platform::SceneGraph& scene = world().platform().scene();
+  overlays::SetInput(scene, kBlock, block);
+  overlays::SetInput(scene, kClickArea, click_area);
+}
+
+void TutorialWidget::Show(const std::string& text, bool input, platform::Vec2 pos,
+                          const Value& arrows) {
+  if (!closed_) return;
+  TutorialLook* look = Look();
+  platform::SceneGraph& scene = world().platform().scene();
+  if (!look || !scene.Exists(kText)) {
+    world().log().Write("int_tutorial: its look is not loaded; nothing shown");
+    return;
+  }
+  showing_ = true;
+  closed_ = false;
+  input_ = input;
+  arrows_amount_.reset();
+  if (arrows.is_array() && !arrows.empty()) {
+    arrows_amount_ = static_cast<int>(arrows.size());
+    for (int i = 0; i < *arrows_amount_; ++i) look->ArrowShow(i + 1, arrows[i]);
+  }
+  scene.SetParam(kText, "text", text);
+  const platform::Vec2 drawn = scene.DrawnSize(*scene.Find(kText));
+  Interface& hud = world().hubs().interface;
+  const GridSize size = hud.GetParamsForGrid(std::string(TutorialLook::kName), drawn.x, drawn.y);
+  hud.FrameGridSet(std::string(kName),
+                   GridParams{size.width, size.height, look->ConstantOr("GRID_CORNER_W", 79),
+                              look->ConstantOr("GRID_CORNER_H", 79),
+                              look->ConstantOr("GRID_MID_W", 2),
+                              look->ConstantOr("GRID_MID_H", 2)});
+  const std::string_view impl = TutorialLook::kName;
+  overlays::SetInput(scene, impl, false);
+  scene.SetNum(impl, Num::inputrect_init, 1);
+  scene.SetNum(impl, Num::inputrect_x, -size.width / 2);
+  scene.SetNum(impl, Num::inputrect_y, -size.height / 2);
+  scene.SetNum(impl, Num::inputrect_w, size.width);
+  scene.SetNum(impl, Num::inputrect_h, size.height);
+  scene.SetNum(impl, Num::pos_x, pos.x);
+  scene.SetNum(impl, Num::pos_y, pos.y);
+  scene.SetNum(impl, Num::pos_z, 1);
+  SetLayers(input, false);
+  look->ShowAnim("show", size);
+}
+
+bool TutorialWidget::Hide() {
+  if (!shown_) return true;
+  TutorialLook* look = Look();
+  if (look)
+    for (int i = 1; i <= arrows_amount_.value_or(0); ++i) look->ArrowHide(i);
+  overlays::SetInput(world().platform().scene(), TutorialLook::kName, false);
+  SetLayers(true, false);
+  shown_ = false;
+  closing_ = true;
+  if (look)
+    look->HideAnim("hide");
+  else
+    EventAnimEnd("hide");
+  return true;
+}
+
+void TutorialWidget::ForceShowEnd() {
+  if (showing_) EventAnimEnd("show");
+}
+
+void TutorialWidget::ForceHideEnd() {
+  if (closing_) EventAnimEnd("hide");
+}
+
+void TutorialWidget::ReportAnswer(const std::string& button_id) {
+  std::string step;
+  int number = 0;
+  if (button_id == "yes") {
+    step = "interactive_help_yes";
+    number = 15;
+  } else if (button_id == "no") {
+    step = "interactive_help_sf";
+    number = 16;
+  } else if (button_id == "skip" || button_id == "skipall") {
+    step = "interactive_help_skip";
+    number = 17;
+  } else {
+    return;
+  }
+  overlays::Report(world(), Value{{"event", "tutorial"}, {"step", step}, {"step_number", number}});
+}
+
+void TutorialWidget::MouseDown(const std::string& button_id) {
+  if (overlays::OnDevice(world())) ReportAnswer(button_id);
+  if (!shown_) return;
+  world().platform().bus().Send(Event_Tutorial_Click, Value{{"button_id", button_id}});
+}
+
+bool TutorialWidget::GetTutorialActive() {
+  if (!shown_) return false;
+  MouseDown("yes");
+  return true;
+}
+
+void TutorialWidget::EventAnimEnd(const std::string& event_id) {
+  platform::SceneGraph& scene = world().platform().scene();
+  if (event_id == "show" && showing_) {
+    showing_ = false;
+    shown_ = true;
+    overlays::SetInput(scene, TutorialLook::kName, true);
+    if (!input_) SetLayers(false, true);
+  } else if (event_id == "hide" && closing_) {
+    closing_ = false;
+    closed_ = true;
+    SetLayers(false, false);
+    input_ = false;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,202 @@
+// The framework's dialogs driven by injected clicks: message boxes, launch
+// checks, profiles, play choice, difficulty and options.
+#include <gtest/gtest.h>
+
+#include "support/dialogs_rig.h"
+
+namespace {
+
+using platform::Num;
+using platform::Value;
+using testing_support::DialogsRig;
+
+TEST(DialogWindowsTest, MessageBoxFrameAndButtonsFollowTheRow) {
+  DialogsRig rig;
+  rig.AddProfiles({"anna"});
+  rig.LaunchToMenu();
+  rig.Show("common", std::string("quit"));
+  EXPECT_TRUE(rig.Open("common"));
+  EXPECT_EQ(rig.Text("txt_dialog_common"), "str_dialog_common_quit");
+  EXPECT_TRUE(rig.Visible("dialog_common_button_left"));
+  EXPECT_FALSE(rig.Visible("dialog_common_button_center"));
+  EXPECT_TRUE(rig.Visible("dialog_common_button_right"));
+  EXPECT_EQ(rig.Text("txt_dialog_common_button_left"), "str_common_yes");
+  EXPECT_EQ(rig.scene().GetNum("grd_dialog_common", Num::inputrect_w), 500);
+  const double h = rig.scene().GetNum("grd_dialog_common", Num::inputrect_h);
+  EXPECT_GE(h, 200);
+  EXPECT_LE(h, 500);
+  // The same window replaces its text and buttons in place.
+  rig.Show("common", std::string("noaudio"));
+  EXPECT_TRUE(rig.Visible("dialog_common_button_center"));
+  EXPECT_FALSE(rig.Visible("dialog_common_button_left"));
+  EXPECT_TRUE(rig.Click("dialog_common_button_center"));
+  EXPECT_FALSE(rig.Open("common"));
+}
+
+TEST(DialogWindowsTest, NoSoundDeviceShowsNoAudioAndConfirmingSetsTheProfile) {
+  DialogsRig rig;
+  rig.AddProfiles({"anna"});
+  rig.platform().sound().SetHasDevice(false);
+  rig.LaunchToMenu();
+  EXPECT_TRUE(rig.Open("common"));
+  EXPECT_EQ(rig.Text("txt_dialog_common"), "str_dialog_common_noaudio");
+  rig.record().gamemode = 2;
+  EXPECT_TRUE(rig.Click("dialog_common_button_center"));
+  EXPECT_EQ(rig.record().gamemode, 0);  // loaded again from the store
+}
+
+TEST(DialogWindowsTest, ForcedFullScreenOpensToggleScreenWhoseCloseRunsTheSoundCheck) {
+  DialogsRig rig;
+  rig.platform().bridge().SetAnswers(Value{{"isForcedFullScreen", true}});
+  rig.LaunchToMenu();
+  EXPECT_TRUE(rig.Open("togglescreen"));
+  EXPECT_FALSE(rig.Open("addprofile"));
+  EXPECT_EQ(rig.scene().GetNum("grd_dialog_togglescreen", Num::inputrect_w), 400);
+  EXPECT_GE(rig.scene().GetNum("grd_dialog_togglescreen", Num::inputrect_h), 184);
+  EXPECT_TRUE(rig.Click("dialog_togglescreen_button_center"));
+  EXPECT_TRUE(rig.Open("addprofile"));  // no profile yet
+}
+
+TEST(ProfileDialogsTest, DefaultNameMakesPlayerAndNamesRulesHold) {
+  DialogsRig rig;
+  rig.LaunchToMenu();
+  ASSERT_TRUE(rig.Open("addprofile"));
+  EXPECT_FALSE(rig.Visible("dialog_addprofile_button_left"));
+  EXPECT_TRUE(rig.Visible("dialog_addprofile_button_center"));
+  EXPECT_EQ(rig.Text("ted_dialog_addprofile"), "PLAYER");
+  EXPECT_TRUE(rig.Click("dialog_addprofile_button_center"));
+  EXPECT_EQ(rig.store().Names(), std::vector<std::string>{"PLAYER"});
+  EXPECT_FALSE(rig.Open("addprofile"));
+
+  // Through the profile list: New, a clash in case, eleven keys, backspace.
+  rig.Show("profile", std::nullopt);
+  EXPECT_TRUE(rig.Click("dialog_profile_button_center"));
+  ASSERT_TRUE(rig.Open("addprofile"));
+  EXPECT_TRUE(rig.Visible("dialog_addprofile_button_left"));
+  EXPECT_TRUE(rig.Click("wnd_dialog_addprofile_backspace"));
+  EXPECT_EQ(rig.Text("ted_dialog_addprofile"), "");
+  EXPECT_TRUE(rig.Click("dialog_addprofile_button_left"));
+  EXPECT_EQ(rig.Text("txt_dialog_common"), "str_dialog_common_emptyfield");
+  EXPECT_TRUE(rig.Click("dialog_common_button_center"));
+  for (const char* k : {"P", "L", "A", "Y", "E", "R"}) rig.Action("DialogKeyTap", Value::array({k}));
+  EXPECT_TRUE(rig.Click("dialog_addprofile_button_left"));
+  EXPECT_EQ(rig.Text("txt_dialog_common"), "str_dialog_common_existprofile");
+  EXPECT_TRUE(rig.Click("dialog_common_button_center"));
+  for (int i = 0; i < 6; ++i) rig.Action("DialogBackspaceTap", Value::array());
+  for (int i = 0; i < 11; ++i) rig.Action("DialogKeyTap", Value::array({"b"}));
+  EXPECT_EQ(rig.Text("ted_dialog_addprofile"), "Bbbbbbbbbb");
+  EXPECT_TRUE(rig.Click("dialog_addprofile_button_left"));
+  EXPECT_EQ(rig.store().Names(), (std::vector<std::string>{"PLAYER", "Bbbbbbbbbb"}));
+  EXPECT_EQ(rig.store().GetCurrent().name, "Bbbbbbbbbb");
+  EXPECT_EQ(rig.Text("txt_dialog_profile_names_2"), "Bbbbbbbbbb");
+  EXPECT_FALSE(rig.Input("txt_dialog_profile_names_3"));
+}
+
+TEST(ProfileDialogsTest, FiveProfilesGreyNewAndDeletingKeepsOrMovesTheSelection) {
+  DialogsRig rig;
+  rig.AddProfiles({"a1", "b2", "c3", "d4", "e5"});
+  rig.LaunchToMenu();
+  rig.Run([&] { rig.hubs().common.MenuProfile(); });
+  rig.Settle();
+  ASSERT_TRUE(rig.Open("profile"));
+  EXPECT_FALSE(rig.Input("dialog_profile_button_center"));
+  EXPECT_EQ(rig.scene().GetNum("dialog_profile_button_center", Num::color_r), 0.5);
+  // Another row chosen and deleted: the current profile stays.
+  EXPECT_TRUE(rig.Click("txt_dialog_profile_names_3"));
+  EXPECT_TRUE(rig.Click("dialog_profile_button_right"));
+  EXPECT_TRUE(rig.Click("dialog_common_button_left"));
+  EXPECT_EQ(rig.store().Names(), (std::vector<std::string>{"a1", "b2", "d4", "e5"}));
+  EXPECT_EQ(rig.store().GetCurrent().name, "a1");
+  EXPECT_TRUE(rig.Input("dialog_profile_button_center"));
+  // The current one deleted: the first listed becomes current.
+  EXPECT_TRUE(rig.Click("txt_dialog_profile_names_1"));
+  EXPECT_TRUE(rig.Click("dialog_profile_button_right"));
+  EXPECT_TRUE(rig.Click("dialog_common_button_left"));
+  EXPECT_EQ(rig.store().GetCurrent().name, "b2");
+}
+
+TEST(PlayChoiceTest, PanelsPicturesAndPlay) {
+  DialogsRig rig;
+  rig.AddProfiles({"anna"});
+  rig.LaunchToMenu();
+  game::ProgressCommon& std_run = rig.record().progress["std"].common;
+  std_run.gamewin = true;
+  std_run.chapter = "level1";
+  rig.Run([&] { rig.hubs().common.MenuPlay(); });
+  rig.Settle();
+  ASSERT_TRUE(rig.Open("playchoice"));
+  EXPECT_EQ(rig.scene().GetNum("spr_dialog_playchoice_std", Num::pos_x), 0);
+  EXPECT_FALSE(rig.Visible("spr_dialog_playchoice_ext"));
+  EXPECT_EQ(rig.Text("txt_dialog_playchoice_std_button_play"), "str_dialog_playchoice_continue");
+  EXPECT_TRUE(rig.Input("spr_dialog_playchoice_std_button_reset"));
+  // level3 is no chapter of this build: the common picture stands in.
+  EXPECT_EQ(rig.scene().GetParam("spr_dialog_playchoice_std_miniback", "res"),
+            Value("assets/levels/common/playchoice/playchoice_std_miniback"));
+  EXPECT_EQ(rig.Text("txt_dialog_playchoice_ext_button_play"), "str_dialog_playchoice_play");
+  EXPECT_FALSE(rig.Input("spr_dialog_playchoice_ext_button_reset"));
+  // A finished run asks first; yes resets it keeping its win and opens the new game.
+  EXPECT_TRUE(rig.Click("spr_dialog_playchoice_std_button_play"));
+  EXPECT_EQ(rig.Text("txt_dialog_common"), "str_dialog_common_finishstd");
+  EXPECT_TRUE(rig.Click("dialog_common_button_left"));
+  EXPECT_TRUE(rig.record().progress["std"].common.gamewin);
+  EXPECT_TRUE(rig.Open("gamemode"));
+  EXPECT_TRUE(rig.Visible("dialog_gamemode_button_center"));
+  EXPECT_FALSE(rig.Visible("dialog_gamemode_button_left"));
+}
+
+TEST(DifficultyDialogsTest, ModeLightsAndCustomSliders) {
+  DialogsRig rig;
+  rig.AddProfiles({"anna"});
+  rig.LaunchToMenu();
+  rig.record().gamemode = 2;
+  rig.Show("gamemode", std::string("options"));
+  EXPECT_EQ(rig.scene().GetNum("spr_dialog_gamemode_hardcore_check_light", Num::alp), 1);
+  EXPECT_TRUE(rig.Click("dialog_gamemode_custom_check"));
+  ASSERT_TRUE(rig.Open("gamemode_custom"));
+  struct Case {
+    double x, seconds;
+  };
+  for (const Case c : {Case{0, 15}, Case{135, 60}, Case{225, 90}}) {
+    rig.scene().SetNum("spr_dialog_gamemode_custom_hint_scroll_slider", Num::pos_x, c.x);
+    rig.Action("DialogScrollDrop", Value::array({"gamemode_custom", "hint"}));
+    EXPECT_DOUBLE_EQ(rig.record().gamemode_custom.hint_value, c.seconds) << c.x;
+  }
+  EXPECT_TRUE(rig.Click("dialog_gamemode_custom_tasks_check"));
+  EXPECT_FALSE(rig.record().gamemode_custom.tasks);
+  EXPECT_TRUE(rig.Click("dialog_gamemode_custom_button_center"));
+  // Cancel keeps the mode but not the custom changes undone.
+  EXPECT_TRUE(rig.Click("dialog_gamemode_button_right"));
+  EXPECT_EQ(rig.record().gamemode, 2);
+  EXPECT_FALSE(rig.record().gamemode_custom.tasks);
+}
+
+TEST(OptionsDialogTest, SlidersPercentGammaAndRefusedScreenChange) {
+  DialogsRig rig;
+  rig.AddProfiles({"anna"});
+  rig.LaunchToMenu();
+  rig.Run([&] { rig.hubs().common.MenuOptions(); });
+  rig.Settle();
+  ASSERT_TRUE(rig.Open("options"));
+  struct Case {
+    const char* slider;
+    double x;
+    const char* percent;
+  };
+  for (const Case c : {Case{"sfx", 224, "99%"}, Case{"sfx", 225, "100%"}, Case{"gamma", 0, "0%"}}) {
+    rig.scene().SetNum(std::string("spr_dialog_options_") + c.slider + "_scroll_slider", Num::pos_x,
+                       c.x);
+    rig.Action("DialogScrollDrop", Value::array({"options", c.slider}));
+    EXPECT_EQ(rig.Text(std::string("txt_dialog_options_") + c.slider + "_percent"), c.percent);
+  }
+  EXPECT_DOUBLE_EQ(rig.platform().settings().Gamma(), 0.5);
+  EXPECT_DOUBLE_EQ(rig.platform().settings().Volume("sfx"), 1.0);
+  // A refused full-screen change leaves the light and shows the notice.
+  rig.platform().settings().SetRefuseScreenMode(true);
+  const double light = rig.scene().GetNum("spr_dialog_options_fullscreen_check_light", Num::alp);
+  EXPECT_TRUE(rig.Click("dialog_options_fullscreen_check"));
+  EXPECT_EQ(rig.scene().GetNum("spr_dialog_options_fullscreen_check_light", Num::alp), light);
+  EXPECT_TRUE(rig.Open("togglescreen"));
+  EXPECT_EQ(rig.Text("txt_dialog_togglescreen"), "str_dialog_fullscreen");
+}
+
+}  // namespace
