@@ -42,11 +42,13 @@ void NameLabel(DrawContext& ctx, const Placed& p, const Rect& local, std::string
   const Rect bounds = p.world.Bounds(local);
   if (bounds.w < kMinLabelW || bounds.h < kMinLabelH) return;
   const Palette& pal = PaletteOf(LookOf(p.object));
-  // Over an opaque fill the name reads as it is; over see-through shapes,
+  // Over an opaque fill the name lies on that fill; over see-through shapes,
   // which may lie on anything, it gets a backing.
   const bool backing = pal.fill.a < 1.0;
+  const std::optional<Rgba> ground =
+      backing ? std::nullopt : std::optional<Rgba>(Tinted(p.object, pal.fill));
   ctx.text.Label(ctx.canvas, {bounds.x + kLabelInset, bounds.y + kLabelInset}, text,
-                 WithAlpha(pal.label, alpha), px, bold, backing);
+                 WithAlpha(pal.label, alpha), px, bold, backing, ground);
 }
 
 // Fill, outline and name: the body of most looks.

@@ -84,9 +84,11 @@ TTF_Font* TextRenderer::Font(const std::filesystem::path& file, int px, int outl
 
 const TextRenderer::Line* TextRenderer::Render(const std::filesystem::path& file, int px,
                                                int outline, std::string_view text,
-                                               SDL_Color colour) {
-  std::string key = fmt::format("{}|{}|{}|{:02x}{:02x}{:02x}{:02x}|{}", file.string(), px, outline,
-                                colour.r, colour.g, colour.b, colour.a, text);
+                                               SDL_Color colour, std::optional<SDL_Color> ground) {
+  const SDL_Color g = ground.value_or(SDL_Color{0, 0, 0, 0});
+  std::string key = fmt::format("{}|{}|{}|{:02x}{:02x}{:02x}{:02x}|{}{:02x}{:02x}{:02x}|{}",
+                                file.string(), px, outline, colour.r, colour.g, colour.b, colour.a,
+                                ground ? "g" : "", g.r, g.g, g.b, text);
   auto it = lines_.find(key);
   if (it == lines_.end()) {
     Line line;
@@ -94,10 +96,12 @@ const TextRenderer::Line* TextRenderer::Render(const std::filesystem::path& file
       const std::string one(text);
       const Uint8 alpha = colour.a;
       colour.a = 255;
-      SurfacePtr surface(TTF_RenderUTF8_Blended(font, one.c_str(), colour));
-      if (surface && alpha < 255) ScaleAlpha(surface.get(), alpha);
+      SurfacePtr surface(ground ? TTF_RenderUTF8_Shaded(font, one.c_str(), colour, g)
+                                : TTF_RenderUTF8_Blended(font, one.c_str(), colour));
+      if (surface && !ground && alpha < 255) ScaleAlpha(surface.get(), alpha);
       if (surface) {
         line.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        if (line.texture && ground) SDL_SetTextureBlendMode(line.texture.get(), SDL_BLENDMODE_NONE);
         line.w = surface->w;
         line.h = surface->h;
       }
@@ -159,16 +163,22 @@ void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
 }
 
 void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, Rgba colour, int px,
-                         bool bold, bool backing) {
+                         bool bold, bool backing, std::optional<Rgba> ground) {
   if (text.empty()) return;
   const auto file = FileFor(bold ? "bold" : "");
   if (!file) return;
+  if (backing) ground = kLabelBacking;
+  // A fading label shows what lies beneath it, so it cannot be opaque.
+  const bool opaque = ground && colour.a >= 1.0;
+  const std::optional<SDL_Color> under =
+      opaque ? std::optional<SDL_Color>(Opaque(*ground)) : std::nullopt;
   std::vector<const Line*> lines;
   double w = 0, h = 0;
   for (std::string_view one : platform::SplitLines(text)) {
     SDL_Color baked = Opaque(colour);
     baked.a = Byte(std::round(std::clamp(colour.a, 0.0, 1.0) * kAlphaSteps) / kAlphaSteps);
-    const Line* line = (one.empty() || baked.a == 0) ? nullptr : Render(*file, px, 0, one, baked);
+    const Line* line =
+        (one.empty() || baked.a == 0) ? nullptr : Render(*file, px, 0, one, baked, under);
     if (!line) continue;
     lines.push_back(line);
     w = std::max(w, double(line->w));
@@ -183,7 +193,7 @@ void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, Rgba co
   double y = at.y;
   for (const Line* line : lines) {
     canvas.Image(identity, {at.x, y, double(line->w), double(line->h)}, line->texture.get(),
-                 kWholeTexture, AlphaOnly(1.0));
+                 kWholeTexture, AlphaOnly(1.0), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     y += line->h;
   }
 }

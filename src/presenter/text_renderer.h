@@ -39,9 +39,12 @@ class TextRenderer {
   void Draw(Canvas& canvas, const platform::Affine& world, const platform::Rect& bounds,
             const TextStyle& style, std::string_view text);
   // An upright label (lines split at '\n') with its top-left corner at
-  // `at`; a dark backing makes it read over see-through shapes.
+  // `at`; a dark backing makes it read over see-through shapes. `ground` is
+  // the opaque colour the label lies on, when known: the glyphs are then
+  // smoothed onto it once, and drawing the label needs no blending.
   void Label(Canvas& canvas, platform::Vec2 at, std::string_view text, Rgba colour,
-             int px = kLabelSize, bool bold = false, bool backing = false);
+             int px = kLabelSize, bool bold = false, bool backing = false,
+             std::optional<Rgba> ground = std::nullopt);
   // Frees line textures that were not drawn in the last frame, once there
   // are too many.
   void EndFrame();
@@ -58,8 +61,9 @@ class TextRenderer {
   TTF_Font* Font(const std::filesystem::path& file, int px, int outline);
   // A line in its colour: glyphs are rendered coloured, since SDL's
   // software blits of colour-modulated textures are several times slower.
+  // With a ground colour the line is opaque, glyphs smoothed onto it.
   const Line* Render(const std::filesystem::path& file, int px, int outline, std::string_view text,
-                     SDL_Color colour);
+                     SDL_Color colour, std::optional<SDL_Color> ground = std::nullopt);
   std::optional<std::filesystem::path> FileFor(std::string_view font);
 
   SDL_Renderer* renderer_;
