@@ -80,7 +80,8 @@ TEST_F(LdImplMotionEffects, WaveDropWaitsByDistance) {
   w.scene().SetParams("b", {{"pos_x", 512.0}, {"pos_y", 884.0}});
   game::DropParams d = Straight();
   d.y_max = 2000;
-  anim().ObjsDropWave(Names{"a", "b"}, std::nullopt, std::nullopt, [&] { ++ends; }, std::nullopt, d);
+  anim().ObjsDropWave(Names{"a", "b"}, std::nullopt, std::nullopt, [&] { ++ends; }, std::nullopt,
+                      d);
   w.platform->Advance(0.45);
   EXPECT_GT(Get("a", Num::pos_y), 384.0);
   EXPECT_DOUBLE_EQ(Get("b", Num::pos_y), 884.0);  // 500 px at 1000 px/s

@@ -285,7 +285,7 @@ struct LdDialog {
   HubFn<void(bool, bool)> CharacterPortrait{"ld.Dialog.CharacterPortrait"};
 };
 
-// The sound manager's shortcuts: plain global names of the documents, kept
+// The sound manager's shortcuts: plain global names that content calls, kept
 // beside the hub's entries rather than among them.
 struct LdSoundShortcuts {
   // (name, or null/0 to stop all; fade; video sound; loop)

@@ -267,7 +267,9 @@ void LdImpl::PublishFlourishes(Ld& ld) {
   Parts* p = parts_.get();
   ld.HideAnimHO = [p](const std::string& o) { p->glints.HideAnimHO(o); };
   ld.FxBlickAnmObj = [p](const std::string& o, bool sound, std::optional<std::string> res,
-                         bool keep) { return p->glints.FxBlickAnmObj(o, sound, std::move(res), keep); };
+                         bool keep) {
+    return p->glints.FxBlickAnmObj(o, sound, std::move(res), keep);
+  };
   ld.FxBlick = [p](const Value& target, std::optional<std::string> res,
                    std::optional<std::string> root) {
     p->glints.FxBlick(target, std::move(res), std::move(root));

@@ -236,8 +236,11 @@ void Notes::Close(const std::string& closed, const std::string& opened,
         // The flight back may still be due its last step in this frame.
         p.tracks().Stop(opened, TrackTarget::Pos());
         p.tracks().Stop(opened, TrackTarget::ScalePair());
-        scene.SetParams(opened,
-                        {{"input", 0}, {"pos_x", x}, {"pos_y", y}, {"scale_x", sx}, {"scale_y", sy}});
+        scene.SetParams(opened, {{"input", 0},
+                                 {"pos_x", x},
+                                 {"pos_y", y},
+                                 {"scale_x", sx},
+                                 {"scale_y", sy}});
         if (const auto it = removable_.find(closed); it != removable_.end()) Run(it->second);
         if (const NoteHooks* h = HooksOf(reaction)) Run(h->func_close);
       },

@@ -66,7 +66,7 @@ void SetAt(Value& t, const Value& key, Value v) {
 
 bool Truthy(const Value& v) { return !v.is_null() && !(v.is_boolean() && !v.get<bool>()); }
 
-// The kind names of the trace (the documents' scripting kinds).
+// The kind names of the trace (the scripting kinds content knows).
 const char* KindName(const Value& v) {
   if (v.is_null()) return "nil";
   if (v.is_number()) return "number";
