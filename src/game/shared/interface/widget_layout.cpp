@@ -19,4 +19,16 @@ bool LoadWidgetLayout(World& world, std::string_view module_path, std::string_vi
   return true;
 }
 
+bool EnsureWidgetRoot(World& world, std::string_view name, std::string_view module_path) {
+  platform::SceneGraph& scene = world.platform().scene();
+  if (!scene.Exists(name)) LoadWidgetLayout(world, module_path, world.hubs().interface.originhub);
+  return scene.Exists(name);
+}
+
+void PlaceWidgetRoot(World& world, std::string_view name, int pos_z) {
+  platform::SceneGraph& scene = world.platform().scene();
+  scene.Attach(name, world.hubs().interface.originhub);
+  scene.SetNum(name, platform::Num::pos_z, pos_z);
+}
+
 }  // namespace game

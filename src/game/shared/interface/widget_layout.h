@@ -11,4 +11,10 @@ class World;
 // False (with a trace line) when the layout cannot be loaded.
 bool LoadWidgetLayout(World& world, std::string_view module_path, std::string_view parent);
 
+// A widget core's root `name`, its layout loaded under the HUD layer root
+// when it is not there yet; false when the layout brings no such root.
+bool EnsureWidgetRoot(World& world, std::string_view name, std::string_view module_path);
+// Hangs the root under the HUD layer root at depth `pos_z`.
+void PlaceWidgetRoot(World& world, std::string_view name, int pos_z);
+
 }  // namespace game

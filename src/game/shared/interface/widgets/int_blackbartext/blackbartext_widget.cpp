@@ -35,11 +35,8 @@ BlackBarTextWidget::BlackBarTextWidget() : HudWidget(std::string(kName)) {
 
 void BlackBarTextWidget::Init(int pos_z) {
   platform::Platform& platform = world().platform();
-  const std::string& hub = world().hubs().interface.originhub;
-  if (!platform.scene().Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
-  if (!platform.scene().Exists(kName)) return;
-  platform.scene().Attach(kName, hub);
-  platform.scene().SetNum(kName, Num::pos_z, pos_z);
+  if (!EnsureWidgetRoot(world(), kName, kPath)) return;
+  PlaceWidgetRoot(world(), kName, pos_z);
   world().hubs().interface.LoadImplementation("blackbartext", std::nullopt);
   isalreadyshow_ = false;
   pending_.reset();

@@ -41,12 +41,9 @@ DialogCharacterWidget::DialogCharacterWidget() : HudWidget(std::string(kName)) {
 
 void DialogCharacterWidget::Init(int pos_z) {
   platform::Platform& platform = world().platform();
-  const std::string& hub = world().hubs().interface.originhub;
-  if (!platform.scene().Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
-  if (!platform.scene().Exists(kName)) return;
+  if (!EnsureWidgetRoot(world(), kName, kPath)) return;
   world().hubs().interface.LoadImplementation("dialog_character", std::nullopt);
-  platform.scene().Attach(kName, hub);
-  platform.scene().SetNum(kName, Num::pos_z, pos_z);
+  PlaceWidgetRoot(world(), kName, pos_z);
   if (reload_ != platform::kNoSubscription) platform.bus().Unsubscribe(reload_);
   World* w = &world();
   reload_ = platform.bus().Subscribe(

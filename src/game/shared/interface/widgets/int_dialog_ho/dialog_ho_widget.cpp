@@ -20,13 +20,9 @@ DialogHoWidget::DialogHoWidget() : HudWidget(std::string(kName)) {
 }
 
 void DialogHoWidget::Init(int pos_z) {
-  platform::Platform& platform = world().platform();
-  const std::string& hub = world().hubs().interface.originhub;
-  if (!platform.scene().Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
-  if (!platform.scene().Exists(kName)) return;
+  if (!EnsureWidgetRoot(world(), kName, kPath)) return;
   world().hubs().interface.LoadImplementation("dialog_ho", std::nullopt);
-  platform.scene().Attach(kName, hub);
-  platform.scene().SetNum(kName, Num::pos_z, pos_z);
+  PlaceWidgetRoot(world(), kName, pos_z);
   ho_name_.reset();
   hiding_ = false;
 }

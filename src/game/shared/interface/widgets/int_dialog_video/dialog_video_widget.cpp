@@ -38,11 +38,8 @@ DialogVideoWidget::DialogVideoWidget() : HudWidget(std::string(kName)) {
 
 void DialogVideoWidget::Init(int pos_z) {
   platform::Platform& platform = world().platform();
-  const std::string& hub = world().hubs().interface.originhub;
-  if (!platform.scene().Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
-  if (!platform.scene().Exists(kName)) return;
-  platform.scene().Attach(kName, hub);
-  platform.scene().SetNum(kName, Num::pos_z, pos_z);
+  if (!EnsureWidgetRoot(world(), kName, kPath)) return;
+  PlaceWidgetRoot(world(), kName, pos_z);
   world().hubs().interface.LoadImplementation("dialog_video", std::nullopt);
   object_current_.reset();
   skip_func_ = nullptr;

@@ -12,12 +12,9 @@ using platform::Value;
 
 void EffectsWidget::Init(int pos_z) {
   platform::Platform& platform = world().platform();
-  const std::string& hub = world().hubs().interface.originhub;
-  if (!platform.scene().Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
-  if (!platform.scene().Exists(kName)) return;
+  if (!EnsureWidgetRoot(world(), kName, kPath)) return;
   world().hubs().interface.LoadImplementation("effects", std::nullopt);
-  platform.scene().Attach(kName, hub);
-  platform.scene().SetNum(kName, platform::Num::pos_z, pos_z);
+  PlaceWidgetRoot(world(), kName, pos_z);
   Destroy();
   hint_ = platform.bus().Subscribe(std::string(Command_Effect_ShowHoHint),
                                    [this](const Value& table) { ShowHoHint(table); });

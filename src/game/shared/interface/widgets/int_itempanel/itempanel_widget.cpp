@@ -47,9 +47,7 @@ ItemPanelLook* ItemPanelWidget::Look() const {
 
 void ItemPanelWidget::Init(int pos_z) {
   platform::Platform& platform = world().platform();
-  const std::string& hub = world().hubs().interface.originhub;
-  if (!platform.scene().Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
-  if (!platform.scene().Exists(kName)) return;
+  if (!EnsureWidgetRoot(world(), kName, kPath)) return;
   world().hubs().interface.LoadImplementation("itempanel", std::nullopt);
   count_visible_objects_ = std::clamp(platform.config().InventorySlots(), 1, 7);
   m_left_object_index_ = 0;
@@ -62,8 +60,7 @@ void ItemPanelWidget::Init(int pos_z) {
   already_hide_ = true;
   items_hub_.clear();
   event_anim_end_.clear();
-  platform.scene().Attach(kName, hub);
-  platform.scene().SetNum(kName, Num::pos_z, pos_z);
+  PlaceWidgetRoot(world(), kName, pos_z);
   Destroy();
   World* w = &world();
   reload_ = platform.bus().Subscribe(std::string(platform::notices::kTexturesReloaded),

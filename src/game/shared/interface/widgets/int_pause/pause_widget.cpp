@@ -35,12 +35,9 @@ PauseWidget::PauseWidget() : HudWidget(std::string(kName)) {
 // tablets when the application goes to the background and back.
 void PauseWidget::Init(int pos_z) {
   platform::Platform& platform = world().platform();
-  const std::string& hub = world().hubs().interface.originhub;
-  if (!platform.scene().Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
-  if (!platform.scene().Exists(kName)) return;
+  if (!EnsureWidgetRoot(world(), kName, kPath)) return;
   world().hubs().interface.LoadImplementation("pause", std::nullopt);
-  platform.scene().Attach(kName, hub);
-  platform.scene().SetNum(kName, Num::pos_z, pos_z);
+  PlaceWidgetRoot(world(), kName, pos_z);
   Destroy();
   dialog_character_paused_ = false;
   World* w = &world();

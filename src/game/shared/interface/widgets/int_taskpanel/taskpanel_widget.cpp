@@ -28,12 +28,9 @@ TaskPanelLook* TaskPanelWidget::Look() const {
 
 void TaskPanelWidget::Init(int pos_z) {
   platform::Platform& platform = world().platform();
-  const std::string& hub = world().hubs().interface.originhub;
-  if (!platform.scene().Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
-  if (!platform.scene().Exists(kName)) return;
+  if (!EnsureWidgetRoot(world(), kName, kPath)) return;
   world().hubs().interface.LoadImplementation("taskpanel", std::nullopt);
-  platform.scene().Attach(kName, hub);
-  platform.scene().SetNum(kName, Num::pos_z, pos_z);
+  PlaceWidgetRoot(world(), kName, pos_z);
   event_anim_end_.clear();
   m_tasks_data_.reset();
   already_hide_ = true;
