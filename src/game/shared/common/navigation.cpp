@@ -6,6 +6,7 @@
 
 #include "game/shared/room/room_module.h"
 #include "game/shared/subroom/subroom_module.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -22,13 +23,6 @@ bool StartsWith(const std::string& text, std::string_view prefix) {
 }
 
 Value TextOrNull(const std::optional<std::string>& text) { return text ? Value(*text) : Value(); }
-
-std::optional<bool> FlagArg(const Value& args, std::size_t i) {
-  if (!args.is_array() || i >= args.size()) return std::nullopt;
-  if (args[i].is_boolean()) return args[i].get<bool>();
-  if (args[i].is_number()) return args[i].get<double>() != 0.0;
-  return std::nullopt;
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/levels/common/hints/hint_rules.h"
 
+#include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -7,11 +8,6 @@ namespace game {
 namespace {
 
 using platform::Value;
-
-std::optional<std::string> TextArg(const Value& args, std::size_t i) {
-  if (!args.is_array() || args.size() <= i || !args[i].is_string()) return std::nullopt;
-  return args[i].get<std::string>();
-}
 
 // The message's `hint_state`: true only when it says so.
 bool StateArg(const Value& args) {

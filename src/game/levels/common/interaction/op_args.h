@@ -1,46 +1,20 @@
 #pragma once
-// Reading the argument lists of named operations and scene-data actions:
-// a value of the wrong shape counts as absent.
+// Argument readers and name parts for the interaction services.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/value.h"
+#include "game/shared/operation_args.h"
 
 namespace game::interaction {
 
-inline const platform::Value* Arg(const platform::Value& args, std::size_t i) {
-  if (!args.is_array() || i >= args.size() || args[i].is_null()) return nullptr;
-  return &args[i];
-}
-
-inline std::optional<std::string> TextArg(const platform::Value& args, std::size_t i) {
-  const platform::Value* v = Arg(args, i);
-  if (!v || !v->is_string()) return std::nullopt;
-  return v->get<std::string>();
-}
-
-// true or a number other than 0.
-inline std::optional<bool> FlagArg(const platform::Value& args, std::size_t i) {
-  const platform::Value* v = Arg(args, i);
-  if (!v) return std::nullopt;
-  if (v->is_boolean()) return v->get<bool>();
-  if (v->is_number()) return v->get<double>() != 0.0;
-  return std::nullopt;
-}
-
-inline std::optional<int> IntArg(const platform::Value& args, std::size_t i) {
-  const platform::Value* v = Arg(args, i);
-  if (!v || !v->is_number()) return std::nullopt;
-  return static_cast<int>(v->get<double>());
-}
-
-inline std::optional<platform::Value> ValueArg(const platform::Value& args, std::size_t i) {
-  const platform::Value* v = Arg(args, i);
-  if (!v) return std::nullopt;
-  return *v;
-}
+// The shared readers under the names this folder calls them by.
+using game::Arg;
+using game::FlagArg;
+using game::IntArg;
+using game::TextArg;
+using game::ValueArg;
 
 // The part of a name after its kind prefix ("rm_hall" -> "hall"); the
 // name itself when it has no underscore.

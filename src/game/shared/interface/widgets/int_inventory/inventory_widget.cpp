@@ -7,6 +7,7 @@
 #include "game/shared/common/cursor_registry.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
 #include "platform/platform.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr std::string_view kTaskHeader = "int_taskheader";
 constexpr std::string_view kTaskHeaderLook = "int_taskheader_inventory_impl";
-
-std::optional<std::string> TextArg(const Value& args, std::size_t i) {
-  if (!args.is_array() || args.size() <= i || !args[i].is_string()) return std::nullopt;
-  return args[i].get<std::string>();
-}
 
 std::optional<bool> BoolArg(const Value& args, std::size_t i) {
   if (!args.is_array() || args.size() <= i || !args[i].is_boolean()) return std::nullopt;
