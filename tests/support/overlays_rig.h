@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/interface/int_dialog_character_impl/dialog_character_look.h"
@@ -21,26 +22,14 @@
 #include "game/shared/interface/widgets/int_tutorial/tutorial_widget.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "support/framework_fixtures.h"
+#include "support/widgets_world.h"
 
 namespace testing_support {
 
-class OverlaysRig {
+// The widgets rig with the overlay widgets registered as well.
+class OverlaysRig : public WidgetsRig {
  public:
-  explicit OverlaysRig(platform::DeviceProfile device = {}) {
-    platform::PlatformOptions options;
-    options.data_dir = dir_.path() / "data";
-    options.assets_root = HOG_SOURCE_ASSETS;
-    options.device = std::move(device);
-    platform_ = std::make_unique<platform::Platform>(options);
-    platform_->device().SetFixedTime(std::time_t{0});
-    platform::Platform* p = platform_.get();
-    platform_->levels().SetWorldFactory(std::string(game::paths::kCommon),
-                                        [p] { return std::make_unique<game::World>(*p); });
-    Register<game::CommonModule>(game::paths::kCommon);
-    Register<game::RoomModule>(game::paths::kRoom);
-    Register<game::SubroomModule>(game::paths::kSubroom);
-    Register<game::InterfaceModule>(game::paths::kInterface);
-    Register<game::InterfaceImplModule>(game::paths::kInterfaceImpl);
+  explicit OverlaysRig(platform::DeviceProfile device = {}) : WidgetsRig(std::move(device)) {
     Register<game::WindowWidget>(game::WindowWidget::kPath);
     Register<game::PauseWidget>(game::PauseWidget::kPath);
     Register<game::PauseLook>(game::PauseLook::kPath);
@@ -50,26 +39,15 @@ class OverlaysRig {
     Register<game::DialogCharacterLook>(game::DialogCharacterLook::kPath);
     Register<game::DialogVideoWidget>(game::DialogVideoWidget::kPath);
     Register<game::DialogVideoLook>(game::DialogVideoLook::kPath);
-    Service(game::paths::kCommonImpl, "common_impl");
-    Service(game::paths::kLdImpl, "ld_impl");
-    modules().Register("assets/levels/menu/mod_menu", [j = &journal_] {
-      return std::make_unique<RecordingChapter>("menu", *j);
-    });
   }
 
-  platform::Platform& platform() { return *platform_; }
-  platform::SceneGraph& scene() { return platform_->scene(); }
-  platform::ModuleRegistry& modules() { return platform_->modules(); }
-  game::World& world() { return *dynamic_cast<game::World*>(platform_->levels().Current()); }
-  game::Interface& hud() { return world().hubs().interface; }
-  Journal& journal() { return journal_; }
   const std::vector<std::string>& calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
 
   // Launches and publishes the rules layer's sound and lock entries, which
   // note their calls.
   bool Launch() {
-    if (!platform_->Launch(game::paths::kCommon)) return false;
+    if (!WidgetsRig::Launch()) return false;
     game::CommonImpl& rules = world().hubs().common_impl;
     rules.PlayAudio = [this](const std::string& type, const std::string& path,
                              std::optional<int>, std::optional<double> fade) {
@@ -83,7 +61,7 @@ class OverlaysRig {
       calls_.push_back(std::string(on ? "lock " : "unlock ") + name);
     };
     rules.Tutorial_Click = [this](const std::string& id) { calls_.push_back("rules " + id); };
-    platform_->bus().Subscribe(std::string(game::Event_Tutorial_Click),
+    platform().bus().Subscribe(std::string(game::Event_Tutorial_Click),
                                [this](const platform::Value& payload) {
                                  calls_.push_back("click " + payload.value("button_id", ""));
                                });
@@ -97,7 +75,7 @@ class OverlaysRig {
   T* Widget(std::string_view name) {
     return world().FindAs<T>(name);
   }
-  void Wait(double s) { platform_->Advance(s); }
+  void Wait(double s) { platform().Advance(s); }
   double Num(std::string_view object, platform::Num n) { return scene().GetNum(object, n); }
   bool Has(std::string_view call) const {
     return std::find(calls_.begin(), calls_.end(), call) != calls_.end();
@@ -112,21 +90,8 @@ class OverlaysRig {
     return names;
   }
 
-  template <typename T>
-  void Register(std::string_view path) {
-    modules().Register(std::string(path), [] { return std::make_unique<T>(); });
-  }
-  void Service(std::string_view path, std::string name) {
-    modules().Register(std::string(path), [name, j = &journal_] {
-      return std::make_unique<RecordingService>(name, *j);
-    });
-  }
-
  private:
-  TempDir dir_;
-  Journal journal_;
   std::vector<std::string> calls_;
-  std::unique_ptr<platform::Platform> platform_;
 };
 
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/interface/int_blackbartext_impl/blackbartext_look.h"
 #include "game/interface/int_lock/lock_widget.h"
@@ -20,10 +21,11 @@ namespace testing_support {
 
 class WidgetsRig {
  public:
-  WidgetsRig() {
+  explicit WidgetsRig(platform::DeviceProfile device = {}) {
     platform::PlatformOptions options;
     options.data_dir = dir_.path() / "data";
     options.assets_root = HOG_SOURCE_ASSETS;
+    options.device = std::move(device);
     platform_ = std::make_unique<platform::Platform>(options);
     platform_->device().SetFixedTime(std::time_t{0});
     platform::Platform* p = platform_.get();
@@ -55,6 +57,7 @@ class WidgetsRig {
   platform::ModuleRegistry& modules() { return platform_->modules(); }
   game::World& world() { return *dynamic_cast<game::World*>(platform_->levels().Current()); }
   game::Interface& hud() { return world().hubs().interface; }
+  Journal& journal() { return journal_; }
   bool Launch() { return platform_->Launch(game::paths::kCommon); }
 
   template <typename T>
