@@ -3,9 +3,6 @@
 // parts come from their owners: the framework core (state, event bus, screen
 // and trace), the rules layer and the services layer.
 #include "game/shared/hubs/cmn_bus.h"
-#include "game/shared/hubs/cmn_dialogs.h"
-#include "game/shared/hubs/cmn_handlers.h"
-#include "game/shared/hubs/cmn_hints.h"
 #include "game/shared/hubs/cmn_interaction.h"
 #include "game/shared/hubs/cmn_rules.h"
 #include "game/shared/hubs/cmn_runs.h"
@@ -21,9 +18,6 @@ struct Cmn : CmnState,
              CmnRules,
              CmnServices,
              CmnInteraction,
-             CmnHints,
-             CmnRuns,
-             CmnHandlers,
-             CmnDialogs {};
+             CmnRuns {};
 
 }  // namespace game

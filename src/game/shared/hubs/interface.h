@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "game/shared/hub_fn.h"
-#include "game/shared/hubs/interface_inventory.h"
 #include "game/shared/hubs/interface_operations.h"
 #include "game/shared/hubs/interface_overlays.h"
 #include "game/shared/hubs/interface_panels.h"
@@ -18,7 +17,6 @@ namespace game {
 // are the InterfaceWidget_ constants (game/shared/interface/widget_ids.h).
 struct Interface : InterfaceOperations,
                    InterfaceWidgets,
-                   InterfaceInventory,
                    InterfacePanels,
                    InterfaceTools,
                    InterfaceOverlays {
