@@ -10,12 +10,16 @@ ASAN_BUILD ?= build-asan
 setup:
 	bash scripts/setup.sh
 
+# Debug info is kept to line tables: full info made the two builds too big
+# for a small disk, and line tables are all that stack traces need.
 build: setup
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: setup
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHOG_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHOG_SANITIZE=ON \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-g1"
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 play: build
