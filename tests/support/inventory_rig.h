@@ -17,6 +17,7 @@
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
+#include "support/fixture_assets.h"
 #include "support/fixture_chapter.h"
 #include "support/temp_dir.h"
 
@@ -29,7 +30,9 @@ class InventoryRig {
   // slots: the configured number of visible slots, none for the default.
   explicit InventoryRig(std::optional<int> slots = std::nullopt, bool autohide = false,
                         platform::DeviceProfile device = {}) {
-    CopyAssets();
+    CopyChapterAssetsWith(dir_.path() / "assets",
+                          {"shared/interface/int_inventory", "interface/int_inventory_impl",
+                           "shared/interface/int_button_lock", "interface/int_button_lock_impl"});
     platform::PlatformOptions options;
     options.data_dir = dir_.path() / "data";
     options.assets_root = dir_.path() / "assets";
@@ -114,17 +117,6 @@ class InventoryRig {
       "inv_ring", "inv_medal", "inv_cup", "inv_pin"};
 
  private:
-  void CopyAssets() {
-    namespace fs = std::filesystem;
-    const fs::path to = dir_.path() / "assets";
-    fs::copy(fs::path(HOG_TEST_FIXTURES) / "chapter" / "assets", to, fs::copy_options::recursive);
-    for (const char* folder :
-         {"shared/interface/int_inventory", "interface/int_inventory_impl",
-          "shared/interface/int_button_lock", "interface/int_button_lock_impl"}) {
-      fs::create_directories(to / folder);
-      fs::copy(fs::path(HOG_SOURCE_ASSETS) / folder, to / folder, fs::copy_options::recursive);
-    }
-  }
   void MakeItems() {
     for (const std::string& item : kItems) {
       scene().Create(platform::ObjectKind::Spr, item, platform::roots::kStorage);

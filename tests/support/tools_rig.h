@@ -13,6 +13,7 @@
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
+#include "support/fixture_assets.h"
 #include "support/fixture_chapter.h"
 #include "support/temp_dir.h"
 
@@ -37,13 +38,7 @@ class ToolsChapter : public FixtureChapter {
 class ToolsRig {
  public:
   ToolsRig() {
-    namespace fs = std::filesystem;
-    const fs::path assets = dir_.path() / "assets";
-    constexpr auto kCopy = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-    fs::copy(fs::path(HOG_TEST_FIXTURES) / "chapter" / "assets", assets, kCopy);
-    fs::copy(fs::path(HOG_SOURCE_ASSETS) / "interface", assets / "interface", kCopy);
-    fs::copy(fs::path(HOG_SOURCE_ASSETS) / "shared" / "interface", assets / "shared" / "interface",
-             kCopy);
+    CopyChapterAssetsWith(dir_.path() / "assets", {"interface", "shared/interface"});
     Build();
   }
 

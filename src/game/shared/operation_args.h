@@ -1,6 +1,7 @@
 #pragma once
 // Reading the argument lists of named operations and scene-data actions:
-// a value of the wrong shape counts as absent.
+// a value of the wrong shape counts as absent, and a single bare value is
+// the first argument.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -10,7 +11,8 @@
 namespace game {
 
 inline const platform::Value* Arg(const platform::Value& args, std::size_t i) {
-  if (!args.is_array() || i >= args.size() || args[i].is_null()) return nullptr;
+  if (!args.is_array()) return i == 0 && !args.is_null() ? &args : nullptr;
+  if (i >= args.size() || args[i].is_null()) return nullptr;
   return &args[i];
 }
 
@@ -33,6 +35,12 @@ inline std::optional<int> IntArg(const platform::Value& args, std::size_t i) {
   const platform::Value* v = Arg(args, i);
   if (!v || !v->is_number()) return std::nullopt;
   return static_cast<int>(v->get<double>());
+}
+
+inline std::optional<double> NumberArg(const platform::Value& args, std::size_t i) {
+  const platform::Value* v = Arg(args, i);
+  if (!v || !v->is_number()) return std::nullopt;
+  return v->get<double>();
 }
 
 inline std::optional<platform::Value> ValueArg(const platform::Value& args, std::size_t i) {

@@ -1,6 +1,5 @@
 #include "game/interface/int_dialog_hint/dialog_hint_widget.h"
 
-#include "game/levels/common/common_impl.h"
 #include "game/shared/common/cursor_registry.h"
 #include "game/shared/common/object_names.h"
 #include "game/shared/interface/hud_switches.h"
@@ -119,10 +118,7 @@ bool DialogHintWidget::Hide() {
 }
 
 void DialogHintWidget::ClearOpenMark() {
-  auto* rules = world().FindAs<CommonImplModule>("common_impl");
-  if (!rules) return;
-  Value& marks = rules->state().show_hint;
-  if (marks.is_object()) marks.erase("dialog");
+  world().hubs().common_impl.ClearHintDialogMark();
 }
 
 }  // namespace game

@@ -18,6 +18,16 @@ void CommonImplModule::Loaded() {
 
   CommonImpl& hub = w.hubs().common_impl;
   hub.IsSubscribersIncluded = [this] { return IsSubscribersIncluded(); };
+  hub.is_in_map = [this] { return state_.is_in_map; };
+  hub.HintDialogEvent = [this]() -> std::optional<std::string> {
+    const platform::Value& marks = state_.show_hint;
+    if (!marks.is_object() || !marks.contains("dialog") || marks["dialog"].is_null())
+      return std::nullopt;
+    return marks["dialog"].is_string() ? marks["dialog"].get<std::string>() : std::string();
+  };
+  hub.ClearHintDialogMark = [this] {
+    if (state_.show_hint.is_object()) state_.show_hint.erase("dialog");
+  };
   hub.SetEventDone = [this](const std::string& e) { events_->SetEventDone(e); };
   hub.IsEventDone = [this](const std::string& e) { return events_->IsEventDone(e); };
   hub.IsParentEventsDone = [this](const std::string& e) { return events_->IsParentEventsDone(e); };

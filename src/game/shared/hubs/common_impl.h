@@ -23,6 +23,11 @@ struct CommonImpl : CommonImplInteraction,
                     CommonImplDialogs {
   // True once Init has run in this world.
   HubFn<bool()> IsSubscribersIncluded{"common_impl.IsSubscribersIncluded"};
+  // Module state that the HUD reads: 1 while the map is open; the event
+  // whose teleport hint dialog is open (the hint marks' key "dialog").
+  HubFn<int()> is_in_map{"common_impl.is_in_map"};
+  HubFn<std::optional<std::string>()> HintDialogEvent{"common_impl.HintDialogEvent"};
+  HubFn<void()> ClearHintDialogMark{"common_impl.ClearHintDialogMark"};
   HubFn<void(const std::string&)> SetEventDone{"common_impl.SetEventDone"};
   HubFn<bool(const std::string&)> IsEventDone{"common_impl.IsEventDone"};
   HubFn<bool(const std::string&)> IsParentEventsDone{"common_impl.IsParentEventsDone"};

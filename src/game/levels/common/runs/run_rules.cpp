@@ -1,6 +1,6 @@
 #include "game/levels/common/runs/run_rules.h"
 
-#include "game/levels/common/runs/run_args.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -120,25 +120,25 @@ void RunRules::PublishItems() {
 // What the HUD, the message routing and the scene data's bindings call by name.
 void RunRules::DefineOperations(const GameModule::OperationDefiner& define) {
   define("CheckDeployInvPlus", [this](const Value& args) {
-    composites_.CheckDeployInvPlus(run_args::Text(args, 0));
+    composites_.CheckDeployInvPlus(TextArg(args, 0));
   });
   define("CheckDeployInvClose", [this](const Value&) { composites_.CheckDeployInvClose(); });
   define("ShowDeployInv", [this](const Value& args) {
-    if (auto item = run_args::Text(args, 0)) composites_.ShowDeployInv(*item);
+    if (auto item = TextArg(args, 0)) composites_.ShowDeployInv(*item);
   });
   define("HideDeployInv", [this](const Value&) { composites_.HideDeployInv(); });
   define("DialogHo_Show",
-         [this](const Value& args) { completion_.DialogHo_Show(run_args::Text(args, 0)); });
+         [this](const Value& args) { completion_.DialogHo_Show(TextArg(args, 0)); });
   define("DialogHo_Hide",
-         [this](const Value& args) { completion_.DialogHo_Hide(run_args::Text(args, 0)); });
+         [this](const Value& args) { completion_.DialogHo_Hide(TextArg(args, 0)); });
   define("MiniGameShow", [this](const Value& args) {
-    mini_games_.MiniGameShow(run_args::Text(args, 0), run_args::Number(args, 1),
-                             run_args::Flag(args, 2));
+    mini_games_.MiniGameShow(TextArg(args, 0), NumberArg(args, 1),
+                             FlagArg(args, 2));
   });
   define("MiniGameHide",
-         [this](const Value& args) { mini_games_.MiniGameHide(run_args::Text(args, 0)); });
+         [this](const Value& args) { mini_games_.MiniGameHide(TextArg(args, 0)); });
   define("CountInv", [this](const Value& args) {
-    if (auto key = run_args::Text(args, 0)) items_.CountInv(*key);
+    if (auto key = TextArg(args, 0)) items_.CountInv(*key);
   });
 }
 

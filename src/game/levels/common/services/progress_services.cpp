@@ -1,6 +1,6 @@
 #include "game/levels/common/services/progress_services.h"
 
-#include "game/levels/common/runs/run_args.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -56,27 +56,27 @@ void ProgressServices::PublishCollectibles() {
 // screens call by name.
 void ProgressServices::DefineOperations(const GameModule::OperationDefiner& define) {
   Achievements& a = achievements_;
-  define("PassingHoStart", [&a](const Value& args) { a.PassingHoStart(run_args::Text(args, 0)); });
-  define("PassingHoStop", [&a](const Value& args) { a.PassingHoStop(run_args::Text(args, 0)); });
-  define("PassingHoWin", [&a](const Value& args) { a.PassingHoWin(run_args::Text(args, 0)); });
-  define("PassingMgWin", [&a](const Value& args) { a.PassingMgWin(run_args::Text(args, 0)); });
+  define("PassingHoStart", [&a](const Value& args) { a.PassingHoStart(TextArg(args, 0)); });
+  define("PassingHoStop", [&a](const Value& args) { a.PassingHoStop(TextArg(args, 0)); });
+  define("PassingHoWin", [&a](const Value& args) { a.PassingHoWin(TextArg(args, 0)); });
+  define("PassingMgWin", [&a](const Value& args) { a.PassingMgWin(TextArg(args, 0)); });
   define("PassingSecretWin", [&a](const Value&) { a.PassingSecretWin(); });
   define("CountHardMode", [&a](const Value& args) {
-    if (auto mode = run_args::Number(args, 0)) a.CountHardMode(static_cast<int>(*mode));
+    if (auto mode = NumberArg(args, 0)) a.CountHardMode(static_cast<int>(*mode));
   });
   Collectibles& c = collectibles_;
   define("GetCollect2", [&c](const Value& args) {
-    const auto n = run_args::Number(args, 0);
-    const auto count = run_args::Number(args, 2);
+    const auto n = NumberArg(args, 0);
+    const auto count = NumberArg(args, 2);
     if (n)
-      c.GetCollect2(static_cast<int>(*n), run_args::Text(args, 1),
+      c.GetCollect2(static_cast<int>(*n), TextArg(args, 1),
                     count ? std::optional<int>(static_cast<int>(*count)) : std::nullopt);
   });
   define("GetCollectItem", [&c](const Value& args) {
-    if (auto event = run_args::Text(args, 0)) c.GetCollectItem(*event);
+    if (auto event = TextArg(args, 0)) c.GetCollectItem(*event);
   });
   define("EnterBonusRm", [this](const Value& args) {
-    if (auto room = run_args::Text(args, 0)) bonus_.EnterBonusRm(*room);
+    if (auto room = TextArg(args, 0)) bonus_.EnterBonusRm(*room);
   });
   define("ExitBonusRm", [this](const Value&) { bonus_.ExitBonusRm(); });
 }

@@ -1,23 +1,10 @@
 #include "game/levels/common/services/services_layer.h"
 
 #include "game/levels/common/services/service_tables.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 
 namespace game {
-
-namespace {
-
-std::optional<double> NumberAt(const platform::Value& args, std::size_t i) {
-  if (!args.is_array() || i >= args.size() || !args[i].is_number()) return std::nullopt;
-  return args[i].get<double>();
-}
-
-std::string TextAt(const platform::Value& args, std::size_t i) {
-  if (!args.is_array() || i >= args.size() || !args[i].is_string()) return {};
-  return args[i].get<std::string>();
-}
-
-}  // namespace
 
 ServicesLayer::ServicesLayer(World& world, AudioState& audio)
     : world_(world),
@@ -36,10 +23,8 @@ void ServicesLayer::PublishEntries(const Define& define) {
   PublishHelpers();
   // The toolkit plays its sounds by name: (type, path, loop 0/1, fade).
   define("PlayAudio", [this](const platform::Value& args) {
-    const auto loop = NumberAt(args, 2);
-    channels_.PlayAudio(TextAt(args, 0), TextAt(args, 1),
-                        loop ? std::optional<int>(static_cast<int>(*loop)) : std::nullopt,
-                        NumberAt(args, 3));
+    channels_.PlayAudio(TextArg(args, 0).value_or(""), TextArg(args, 1).value_or(""),
+                        IntArg(args, 2), NumberArg(args, 3));
   });
 }
 

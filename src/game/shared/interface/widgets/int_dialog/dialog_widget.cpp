@@ -5,6 +5,7 @@
 
 #include "game/interface/int_dialog_impl/dialog_look.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -13,28 +14,17 @@ namespace game {
 using platform::Num;
 using platform::Value;
 
-namespace {
-
-double NumAt(const Value& args, std::size_t i, double fallback) {
-  return args.is_array() && i < args.size() && args[i].is_number() ? args[i].get<double>()
-                                                                    : fallback;
-}
-
-Value ValueAt(const Value& args, std::size_t i) {
-  return args.is_array() && i < args.size() ? args[i] : Value();
-}
-
-}  // namespace
-
 DialogWidget::DialogWidget() : HudWidget(std::string(kName)) {
   DefineOperation("Show", [this](const Value& args) {
-    if (!args.is_array() || args.empty() || !args[0].is_string()) {
+    const std::optional<std::string> id = TextArg(args, 0);
+    if (!id) {
       world().log().Write("int_dialog.Show: no text id; nothing shown");
       return;
     }
-    Show(args[0].get<std::string>(), NumAt(args, 1, 512), NumAt(args, 2, 384), ValueAt(args, 3));
+    Show(*id, NumberArg(args, 1).value_or(512), NumberArg(args, 2).value_or(384),
+         ValueArg(args, 3).value_or(Value()));
   });
-  DefineOperation("Hide", [this](const Value& args) { Hide(ValueAt(args, 0)); });
+  DefineOperation("Hide", [this](const Value& args) { Hide(ValueArg(args, 0).value_or(Value())); });
 }
 
 void DialogWidget::Init(int pos_z) {

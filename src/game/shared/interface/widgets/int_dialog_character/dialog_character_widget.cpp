@@ -6,6 +6,7 @@
 #include "game/shared/common/object_names.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -21,19 +22,12 @@ namespace {
 constexpr double kBehind = -1000;
 constexpr double kCaptionMargin = 10;
 
-std::optional<std::string> OptTextAt(const Value& args, std::size_t i) {
-  if (args.is_array() && i < args.size() && args[i].is_string()) return args[i].get<std::string>();
-  return std::nullopt;
-}
-
 }  // namespace
 
 DialogCharacterWidget::DialogCharacterWidget() : HudWidget(std::string(kName)) {
-  DefineOperation("Show", [this](const Value& args) { Show(OptTextAt(args, 0).value_or("")); });
+  DefineOperation("Show", [this](const Value& args) { Show(TextArg(args, 0).value_or("")); });
   DefineOperation("ChangePhrase", [this](const Value& args) {
-    const int n = args.is_array() && args.size() > 1 && args[1].is_number() ? args[1].get<int>()
-                                                                             : 1;
-    ChangePhrase(OptTextAt(args, 0).value_or(""), n, OptTextAt(args, 2));
+    ChangePhrase(TextArg(args, 0).value_or(""), IntArg(args, 1).value_or(1), TextArg(args, 2));
   });
   DefineOperation("Hide", [this](const Value&) { Hide(); });
   DefineOperation("SkipClick", [this](const Value&) { SkipClick(); });

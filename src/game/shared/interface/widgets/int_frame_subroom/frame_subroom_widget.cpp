@@ -6,6 +6,7 @@
 #include "game/shared/common/message_ids.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_frame_subroom/frame_variant.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -15,17 +16,6 @@ using platform::Num;
 using platform::Value;
 
 namespace {
-
-std::string TextAt(const Value& args, std::size_t i) {
-  return args.is_array() && i < args.size() && args[i].is_string() ? args[i].get<std::string>()
-                                                                    : std::string();
-}
-double NumAt(const Value& args, std::size_t i) {
-  return args.is_array() && i < args.size() && args[i].is_number() ? args[i].get<double>() : 0.0;
-}
-Value At(const Value& args, std::size_t i) {
-  return args.is_array() && i < args.size() ? args[i] : Value();
-}
 
 // {x, y} or [x, y]; none for anything else.
 std::optional<platform::Vec2> PointOf(const Value& v) {
@@ -45,13 +35,14 @@ void SetFlags(platform::SceneGraph& scene, std::string_view name, bool on,
 }  // namespace
 
 FrameSubroomWidget::FrameSubroomWidget() : HudWidget(std::string(kName)) {
-  DefineOperation("Show", [this](const Value& args) { Show(TextAt(args, 0), TextAt(args, 1)); });
+  DefineOperation("Show", [this](const Value& args) { Show(TextArg(args, 0).value_or(""), TextArg(args, 1).value_or("")); });
   DefineOperation("Construct", [this](const Value& args) {
-    Construct(NumAt(args, 0), NumAt(args, 1), At(args, 2), At(args, 3));
+    Construct(NumberArg(args, 0).value_or(0), NumberArg(args, 1).value_or(0),
+              ValueArg(args, 2).value_or(Value()), ValueArg(args, 3).value_or(Value()));
   });
   DefineOperation("Hide", [this](const Value&) { Hide(); });
   DefineOperation("BlockClose", [this](const Value& args) {
-    BlockClose(args.is_array() && !args.empty() && args[0].is_boolean() && args[0].get<bool>());
+    BlockClose(FlagArg(args, 0).value_or(false));
   });
 }
 

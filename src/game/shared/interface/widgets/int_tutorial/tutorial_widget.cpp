@@ -7,6 +7,7 @@
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -16,11 +17,6 @@ using platform::Num;
 using platform::Value;
 
 namespace {
-
-std::string TextAt(const Value& args, std::size_t i) {
-  return args.is_array() && i < args.size() && args[i].is_string() ? args[i].get<std::string>()
-                                                                    : std::string();
-}
 
 platform::Vec2 PointAt(const Value& args, std::size_t i) {
   if (args.is_array() && i < args.size() && args[i].is_array() && args[i].size() >= 2 &&
@@ -33,15 +29,13 @@ platform::Vec2 PointAt(const Value& args, std::size_t i) {
 
 TutorialWidget::TutorialWidget() : HudWidget(std::string(kName)) {
   DefineOperation("Show", [this](const Value& args) {
-    const bool block = args.is_array() && args.size() > 1 && args[1].is_boolean() &&
-                       args[1].get<bool>();
-    Show(TextAt(args, 0), block, PointAt(args, 2),
-         args.is_array() && args.size() > 3 ? args[3] : Value::array());
+    Show(TextArg(args, 0).value_or(""), FlagArg(args, 1).value_or(false), PointAt(args, 2),
+         ValueArg(args, 3).value_or(Value::array()));
   });
   DefineOperation("Hide", [this](const Value&) { Hide(); });
   DefineOperation("ForceShowEnd", [this](const Value&) { ForceShowEnd(); });
   DefineOperation("ForceHideEnd", [this](const Value&) { ForceHideEnd(); });
-  DefineOperation("MouseDown", [this](const Value& args) { MouseDown(TextAt(args, 0)); });
+  DefineOperation("MouseDown", [this](const Value& args) { MouseDown(TextArg(args, 0).value_or("")); });
 }
 
 void TutorialWidget::Init(int pos_z) {

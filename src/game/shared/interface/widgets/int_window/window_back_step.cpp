@@ -3,7 +3,6 @@
 #include <array>
 
 #include "game/interface/int_deploy_inv/deploy_inv_widget.h"
-#include "game/levels/common/common_impl.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
 #include "game/shared/interface/widgets/int_tutorial/tutorial_widget.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
@@ -61,8 +60,8 @@ std::optional<bool> WindowWidget::ChapterBackStep() {
   // The strategy guide answers whether it is open once it is part of the HUD.
   if (world().Has("int_strategy_guide"))
     world().log().Write("int_window: the strategy guide reports no open state; passed over");
-  auto* rules = world().FindAs<CommonImplModule>("common_impl");
-  if (rules && rules->state().is_in_map == 1) {
+  CommonImpl& rules = world().hubs().common_impl;
+  if (rules.is_in_map() == 1) {
     const auto* room = world().FindAs<RoomModule>(RoomModule::kName);
     const std::string current = room ? room->GetCurrent() : std::string();
     if (std::ranges::find(kBonusScreens, current) != kBonusScreens.end())
@@ -71,8 +70,7 @@ std::optional<bool> WindowWidget::ChapterBackStep() {
       Named(world(), "int_map", "Close");
     return true;
   }
-  const platform::Value* hints = rules ? &rules->state().show_hint : nullptr;
-  if (hints && hints->is_object() && hints->contains("dialog") && !(*hints)["dialog"].is_null()) {
+  if (rules.HintDialogEvent()) {
     world().hubs().interface.DialogHintHide();
     return true;
   }
