@@ -32,9 +32,11 @@ class JournalingModule : public game::GameModule {
 
 class ToolkitWorld {
  public:
-  explicit ToolkitWorld(bool load_neighbours = true) {
+  // A cheat-build run (the developer tools' device flag) when asked for.
+  explicit ToolkitWorld(bool load_neighbours = true, bool cheat_build = false) {
     options.data_dir = dir.path() / "data";
     options.assets_root = dir.path() / "assets";
+    options.device.cheat_build = cheat_build;
     platform = std::make_unique<platform::Platform>(options);
     game::RegisterModules(platform->modules());
     StandIn("tests/toolkit/interface", "interface",

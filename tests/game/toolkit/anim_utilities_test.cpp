@@ -115,4 +115,109 @@ TEST_F(LdImplAnimUtilities, RewindGoesToTheNearerEnd) {
   EXPECT_TRUE(w.log().Contains("Error: in ld.Anim.ToBegin, object not exist"));
 }
 
+TEST_F(LdImplAnimUtilities, SimpleReminderHopsUnderTheLock) {
+  std::vector<std::string> shown;
+  w.world->hubs().cmn.ShowBbt = [&](const std::string& id, const std::optional<Value>&,
+                                    std::optional<bool>) { shown.push_back(id); };
+  game::ReminderAnim info;
+  info.T = 1.0;
+  anim().Need_Simple("a", std::string("bbt_locked"), std::nullopt, info, [&] { ++ends; });
+  EXPECT_TRUE(w.ld_impl->LockStateNow());
+  w.platform->Advance(0.5);
+  EXPECT_NEAR(Get("a", Num::pos_y), -10, 1e-9);
+  EXPECT_TRUE(shown.empty());
+  w.platform->Advance(0.55);
+  EXPECT_NEAR(Get("a", Num::pos_y), 0, 1e-9);
+  EXPECT_EQ(shown, (std::vector<std::string>{"bbt_locked"}));
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(w.ld_impl->LockStateNow());
+
+  // Own keys on another track; a hop that cannot play still frees input.
+  info = {};
+  info.anim_type = "pos_x";
+  info.keys = {{0.0, 0, {5}}, {0.2, 0, {25}}};
+  anim().Need_Simple("b", std::nullopt, std::nullopt, info, game::EndFn{});
+  w.platform->Advance(0.25);
+  EXPECT_DOUBLE_EQ(Get("b", Num::pos_x), 25);
+  EXPECT_FALSE(w.ld_impl->LockStateNow());
+  anim().Need_Simple("missing", std::nullopt, std::nullopt, {}, [&] { ++ends; });
+  EXPECT_EQ(ends, 2);
+  EXPECT_FALSE(w.ld_impl->LockStateNow());
+}
+
+TEST_F(LdImplAnimUtilities, OneOffReturnsToTheIdleLoop) {
+  platform::Object* anm = w.Make(platform::ObjectKind::Anim, "anm_cat");
+  anm->anim_frames = 60;
+  anm->anim_functions =
+      Value::parse(R"({"Wave": {"from": 0, "to": 29}, "Idle": {"from": 30, "to": 59}})");
+  anim().PlayFromStatic("anm_cat", "Wave", "Idle", [&] { ++ends; }, false);
+  EXPECT_TRUE(w.ld_impl->LockStateNow());
+  w.platform->Advance(0.25);
+  EXPECT_LT(Get("anm_cat", Num::frame), 30);
+  w.platform->Advance(0.3);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(w.ld_impl->LockStateNow());
+  w.platform->Advance(0.1);
+  EXPECT_GE(Get("anm_cat", Num::frame), 30);  // the idle loop runs on
+  EXPECT_TRUE(w.platform->anims().IsPlaying("anm_cat"));
+
+  anim().PlayFromStatic("anm_cat", "Wave", "Idle", game::EndFn{}, true);
+  EXPECT_FALSE(w.ld_impl->LockStateNow());
+  anim().PlayFromStatic("anm_gone", "Wave", "Idle", [&] { ++ends; }, false);
+  EXPECT_FALSE(w.ld_impl->LockStateNow());
+  EXPECT_TRUE(w.log().Contains("Error: in ld.Anim.PlayFromStatic, object not exist"));
+}
+
+TEST_F(LdImplAnimUtilities, ReTagMovesTagsOntoNewGroups) {
+  w.Make(platform::ObjectKind::Anim, "anm_clock");
+  for (const char* part : {"spr_hand", "txt_label"}) {
+    w.Make(part[0] == 's' ? platform::ObjectKind::Spr : platform::ObjectKind::Txt, part,
+           "anm_clock");
+    w.scene().SetParams(part, {{"res", "assets/levels/l1/clock/hand_big"},
+                               {"anim_tag", "hand_big"},
+                               {"pos_x", 12}});
+  }
+  anim().ReTag("anm_clock", std::nullopt);
+  EXPECT_EQ(Get("anm_clock", Num::input), 1);
+  ASSERT_TRUE(w.scene().Exists("obj_hand"));
+  EXPECT_EQ(w.scene().ParentName("obj_hand"), "anm_clock");
+  EXPECT_EQ(w.scene().ParentName("spr_hand"), "obj_hand");
+  EXPECT_EQ(w.scene().GetParam("obj_hand", "anim_tag"), "hand_big");
+  EXPECT_EQ(w.scene().GetParam("spr_hand", "anim_tag"), "");
+  EXPECT_EQ(Get("spr_hand", Num::pos_x), 0);
+  // Other parts stay as they were.
+  EXPECT_EQ(w.scene().ParentName("txt_label"), "anm_clock");
+  EXPECT_EQ(w.scene().GetParam("txt_label", "anim_tag"), "hand_big");
+  EXPECT_EQ(Get("txt_label", Num::pos_x), 12);
+
+  w.Make(platform::ObjectKind::Anim, "anm_lamp");
+  w.Make(platform::ObjectKind::Spr, "spr_glass", "anm_lamp");
+  anim().ReTag("anm_lamp", std::string("grp_"));
+  EXPECT_EQ(w.scene().ParentName("spr_glass"), "grp_glass");
+}
+
+TEST_F(LdImplAnimUtilities, FindBurstsShareAPoolOverTheTopLayer) {
+  w.Make(platform::ObjectKind::Obj, "int_top");
+  w.scene().SetParams("a", {{"pos_x", 100}, {"pos_y", 50}, {"drawoff_x", 4}, {"drawoff_y", 6}});
+  anim().FxFind("a", Value());
+  anim().FxFind("b", Value{{"res", "assets/interface/resources/effects_gold"}});
+  std::vector<std::string> bursts = w.scene().ChildNames("int_top");
+  ASSERT_EQ(bursts.size(), 2u);
+  const std::string& first = bursts[0];
+  EXPECT_EQ(w.scene().GetParam(first, "res"), "assets/interface/resources/effects_ho");
+  EXPECT_EQ(Get(first, Num::pos_x), 104);
+  EXPECT_EQ(Get(first, Num::pos_y), 56);
+  EXPECT_EQ(w.scene().Find(first)->mask, "a");
+  EXPECT_TRUE(w.platform->particles().IsPlaying(first));
+  // Overlapping bursts get their own systems; after 5 s they go back and are reused.
+  anim().FxFind("a", Value());
+  EXPECT_EQ(w.scene().ChildNames("int_top").size(), 3u);
+  w.platform->Advance(5.1);
+  EXPECT_TRUE(w.scene().ChildNames("int_top").empty());
+  const std::size_t made = w.scene().Count();
+  anim().FxFind("a", Value());
+  EXPECT_EQ(w.scene().Count(), made + 1);  // the return timer, no new system
+  EXPECT_EQ(w.ld().Pool.New("FxFind"), nullptr);  // the pool is taken
+}
+
 }  // namespace

@@ -35,6 +35,8 @@ struct CommonImplHints {
   // Registration by content: (event, record); a later record replaces one.
   HubFn<void(const std::string&, const HintRecord&)> AddHintRecord{"common_impl.AddHintRecord"};
   HubFn<bool(const std::string&)> HasHintRecord{"common_impl.HasHintRecord"};
+  HubFn<std::optional<HintRecord>(const std::string&)> FindHintRecord{
+      "common_impl.FindHintRecord"};
   // Effect ends: (target, place); (target).
   HubFn<void(const std::string&, const std::string&)> HintShowAnimEnd{
       "common_impl.HintShowAnimEnd"};

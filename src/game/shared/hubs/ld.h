@@ -145,6 +145,35 @@ struct NoteHooks {
 // black-bar text id shown then, or hooks.
 using NoteReaction = std::variant<std::monostate, EndFn, std::string, NoteHooks>;
 
+// Anim.Vortex: every setting optional (flight 0.4 s, half a turn, radius 200,
+// five glints, scale 0 to 1, gone after 2 s; a root turns 4 times over the
+// flight time and shrinks to half).
+struct VortexSettings {
+  std::optional<double> animTime, Rot, R;
+  std::optional<int> P;
+  std::optional<double> start_scale, end_scale;
+  std::optional<std::string> res;
+  std::optional<bool> expand, straight;
+  std::optional<std::string> parent;
+  std::optional<double> animEnd, ang0;
+  std::optional<std::string> galactic_root;
+  std::optional<double> galactic_Rot;
+  std::optional<bool> galactic_createroot;
+  std::optional<double> galactic_dir, galactic_scaleend, galactic_animtime;
+};
+
+// Anim.Need_Simple: a hop of "pos_y" 0, -10, 0 over 0.4 s unless told
+// otherwise; keys, when given, are the track as it stands.
+struct ReminderAnim {
+  std::optional<std::string> anim_type;
+  std::optional<double> T, value0, dvalue;
+  TrackKeys keys;
+};
+
+// A tuner's reader (nothing shows "n/a") and changer (takes the signed step).
+using TunerReader = std::function<std::optional<platform::Value>()>;
+using TunerChanger = std::function<void(double)>;
+
 struct LdAnim {
   // (object, properties, timing, spiral turns, interpolation kind, end callback)
   HubFn<void(const std::string&, const platform::Value&, const AnimTiming&, std::optional<double>,
@@ -248,6 +277,19 @@ struct LdAnim {
   // (object, time of the last frame, end, acceleration default 2) -> the time
   HubFn<std::optional<double>(const std::string&, double, EndFn, std::optional<double>)> ToBegin{
       "ld.Anim.ToBegin"};
+  // (object name or {x, y}, settings, end)
+  HubFn<void(const platform::Value&, const VortexSettings&, EndFn)> Vortex{"ld.Anim.Vortex"};
+  // (object, black-bar text id, sound, hop settings, end)
+  HubFn<void(const std::string&, std::optional<std::string>, std::optional<std::string>,
+             const ReminderAnim&, EndFn)>
+      Need_Simple{"ld.Anim.Need_Simple"};
+  // (object, one-off function, idle function, follow-up, no lock)
+  HubFn<void(const std::string&, const std::string&, const std::string&, EndFn, bool)>
+      PlayFromStatic{"ld.Anim.PlayFromStatic"};
+  // (baked animation object, group prefix default "obj_")
+  HubFn<void(const std::string&, std::optional<std::string>)> ReTag{"ld.Anim.ReTag"};
+  // (object, {res} or null)
+  HubFn<void(const std::string&, const platform::Value&)> FxFind{"ld.Anim.FxFind"};
 };
 
 struct LdCollision {
@@ -328,6 +370,15 @@ struct LdDebug {
   HubFn<void(const std::string&, double, double, const platform::Value&, std::optional<double>,
              Colour, Colour, Colour)>
       Text{"ld.Debug.Text"};
+  // (value, target object, display time, r, g, b): a label that follows the
+  // target while it exists.
+  HubFn<void(const platform::Value&, const std::string&, std::optional<double>, Colour, Colour,
+             Colour)>
+      TextTarget{"ld.Debug.TextTarget"};
+  // (label or [object, parameter, step], reader, changer, step): a tuner row
+  // on the developer panel.
+  HubFn<void(const platform::Value&, TunerReader, TunerChanger, std::optional<double>)>
+      ControlParam{"ld.Debug.ControlParam"};
 };
 
 // A stopwatch of processor time, written to the toolkit trace.
@@ -467,6 +518,9 @@ struct Ld {
   // Kept by AnimPlay: the animations whose end is being reported; absent
   // until the first end.
   std::optional<std::vector<PlayedAnim>> LastAnimPlayed;
+
+  // `Debag`: the very same namespace as `Debug`, under its second name.
+  LdDebug& Debag() { return Debug; }
 };
 
 }  // namespace game

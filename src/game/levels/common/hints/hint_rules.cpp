@@ -41,6 +41,7 @@ void HintRules::PublishEntries() {
     records_.Add(event, record);
   };
   hub.HasHintRecord = [this](const std::string& event) { return records_.Has(event); };
+  hub.FindHintRecord = [this](const std::string& event) { return records_.Find(event); };
   hub.HintShowAnimEnd = [this](const std::string& target, const std::string& place) {
     effects_.ShowAnimEnd(target, place);
   };

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/levels/common/interaction/cursor_ids.h"
+#include "game/levels/common/cursor_ids.h"
 #include "game/levels/common/interaction/op_args.h"
 #include "game/shared/world.h"
 
@@ -16,7 +16,7 @@ namespace {
 // A cursor given by id or by its constant's name.
 std::optional<int> CursorArg(const Cmn& cmn, const Value& args, std::size_t i) {
   if (auto id = interaction::IntArg(args, i)) return id;
-  if (auto name = interaction::TextArg(args, i)) return interaction::CursorIdOf(cmn, *name);
+  if (auto name = interaction::TextArg(args, i)) return CursorIdOf(cmn, *name);
   return std::nullopt;
 }
 
@@ -83,13 +83,13 @@ void GateHover::FadeGlow(const std::string& gate, double to) {
 
 void GateHover::GateMouseEnter(std::optional<int> cursor, const std::optional<std::string>& popup,
                                const std::string& gate) {
-  SetCursorNow(cursor.value_or(interaction::CursorIdOf(world_.hubs().cmn, "CURSOR_DEFAULT")));
+  SetCursorNow(cursor.value_or(CursorIdOf(world_.hubs().cmn, "CURSOR_DEFAULT")));
   FadeGlow(gate, 1.0);
   if (popup) world_.hubs().common_impl.PopupShow(*popup);
 }
 
 void GateHover::GateMouseLeave(const std::string& gate) {
-  SetCursorNow(interaction::CursorIdOf(world_.hubs().cmn, "CURSOR_DEFAULT"));
+  SetCursorNow(CursorIdOf(world_.hubs().cmn, "CURSOR_DEFAULT"));
   FadeGlow(gate, 0.0);
   world_.hubs().common_impl.PopupHide();
 }

@@ -1,6 +1,6 @@
 #include "game/levels/common/interaction/notes.h"
 
-#include "game/levels/common/interaction/cursor_ids.h"
+#include "game/levels/common/cursor_ids.h"
 #include "game/levels/common/interaction/op_args.h"
 #include "game/shared/world.h"
 
@@ -71,7 +71,7 @@ void Notes::SetHover(const std::string& object) {
   World* w = &world_;
   auto cursor = [w](const char* name) {
     return [w, name](const Value&) {
-      w->hubs().common_impl.SetCursor(interaction::CursorIdOf(w->hubs().cmn, name));
+      w->hubs().common_impl.SetCursor(CursorIdOf(w->hubs().cmn, name));
     };
   };
   scene.SetHandler(object, InputEvent::MouseEnter, platform::Handler{owner, cursor("CURSOR_LOUPE")});

@@ -124,4 +124,47 @@ std::optional<double> AnimUtilities::ToBegin(const std::string& obj, double last
   return t;
 }
 
+void AnimUtilities::Need_Simple(const std::string& obj, std::optional<std::string> bbt,
+                                std::optional<std::string> sfx, const ReminderAnim& info,
+                                EndFn end) {
+  Ld& ld = world_.hubs().ld;
+  ld.Lock(1);
+  const double t = info.T.value_or(0.4), v0 = info.value0.value_or(0.0);
+  const double dv = info.dvalue.value_or(10.0);
+  const TrackKeys keys =
+      info.keys.empty() ? TrackKeys{{0.0, 0, {v0}}, {t / 2, 0, {v0 - dv}}, {t, 0, {v0}}}
+                        : info.keys;
+  const EndFn done = [this, bbt, end] {
+    Ld& hub = world_.hubs().ld;
+    if (bbt && !bbt->empty()) hub.ShowBbt(*bbt, std::nullopt, std::nullopt);
+    if (end) end();
+    hub.Lock(0);
+  };
+  const auto target = TrackTarget::Parse(info.anim_type.value_or("pos_y"));
+  // A hop that cannot play must still give the input back.
+  if (!target || !world_.platform().tracks().Play(obj, *target, keys, false, done)) {
+    ld.LogTrace({"Error: in ld.Anim.Need_Simple, the hop cannot play", obj});
+    done();
+    return;
+  }
+  Sfx(sfx);
+}
+
+void AnimUtilities::PlayFromStatic(const std::string& obj, const std::string& once,
+                                   const std::string& idle, EndFn then, bool no_lock) {
+  Ld& ld = world_.hubs().ld;
+  // Without the object the one-off never ends and would hold the lock for good.
+  if (!world_.platform().scene().Exists(obj)) {
+    ld.LogTrace({"Error: in ld.Anim.PlayFromStatic, object not exist", obj});
+    return;
+  }
+  if (!no_lock) ld.Lock(1);
+  ld.AnimPlay(obj, once, [this, obj, idle, then, no_lock] {
+    Ld& hub = world_.hubs().ld;
+    hub.AnimPlay(obj, idle, EndFn{}, std::nullopt);
+    if (then) then();
+    if (!no_lock) hub.Lock(0);
+  }, std::nullopt);
+}
+
 }  // namespace game::toolkit

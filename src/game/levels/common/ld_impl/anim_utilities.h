@@ -1,8 +1,8 @@
 #pragma once
 // Utilities of the toolkit's Anim namespace: turning to an angle the short
 // way (alone or in a wave), constant-speed motion along a polyline, reminder
-// animations under the input lock, idle-only play and rewinding a sprite
-// animation to its nearer end.
+// animations under the input lock, idle-only play, a one-off interrupting an
+// idle loop and rewinding a sprite animation to its nearer end.
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,6 +36,12 @@ class AnimUtilities {
                  std::optional<std::string> sfx, EndFn end);
   std::optional<double> ToBegin(const std::string& obj, double last_time, EndFn end,
                                 std::optional<double> acceleration);
+  // (object, black-bar text id, sound, hop settings, end)
+  void Need_Simple(const std::string& obj, std::optional<std::string> bbt,
+                   std::optional<std::string> sfx, const ReminderAnim& info, EndFn end);
+  // (object, one-off function, idle function, follow-up, no lock)
+  void PlayFromStatic(const std::string& obj, const std::string& once, const std::string& idle,
+                      EndFn then, bool no_lock);
 
  private:
   void Sfx(const std::optional<std::string>& sfx);

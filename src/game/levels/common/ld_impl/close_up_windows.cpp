@@ -1,6 +1,6 @@
 #include "game/levels/common/ld_impl/close_up_windows.h"
 
-#include "game/levels/common/common_impl.h"
+#include "game/levels/common/cursor_ids.h"
 #include "game/levels/common/ld_impl/zone_hooks.h"
 #include "game/shared/world.h"
 
@@ -13,9 +13,6 @@ using platform::Num;
 using platform::TrackTarget;
 using platform::Value;
 
-constexpr int kCursorDefault = 1;
-constexpr int kCursorLoupe = 2;
-constexpr int kCursorDown = 6;
 
 std::string MiniGameOf(const std::string& event) {
   return event.starts_with("win_") ? event.substr(4) : event;
@@ -24,8 +21,7 @@ std::string MiniGameOf(const std::string& event) {
 }  // namespace
 
 std::optional<CloseUpWindows::Window> CloseUpWindows::Resolve(const std::string& event) const {
-  auto* rules = world_.FindAs<CommonImplModule>("common_impl");
-  const auto record = rules ? rules->hints().records().Find(event) : std::nullopt;
+  const std::optional<HintRecord> record = world_.hubs().common_impl.FindHintRecord(event);
   if (!record || !record->zz) {
     world_.hubs().ld.LogTrace({"Error in mmgZoomInit: no hint record with a zone for", event});
     return std::nullopt;
@@ -85,20 +81,21 @@ void CloseUpWindows::mmgZoomInit(const std::string& event, std::optional<std::st
                               {"visible", 0},
                               {"alp", 0}});
   hooks_.ZRMeventAdd("CloseAfter", w->zone, [this, event] { mmgZoomReset(event); });
-  Ld& ld = world_.hubs().ld;
-  scene.SetHandler(w->area, InputEvent::MouseEnter,
-                   platform::Handler{platform::kPlatformOwner,
-                                     [&ld](const Value&) { ld.ShCur(kCursorLoupe); }});
-  scene.SetHandler(w->area, InputEvent::MouseLeave,
-                   platform::Handler{platform::kPlatformOwner,
-                                     [&ld](const Value&) { ld.ShCur(kCursorDefault); }});
+  const auto cursor = [this](std::string_view constant) {
+    return platform::Handler{platform::kPlatformOwner,
+                             [this, constant](const Value&) { ShowCursor(constant); }};
+  };
+  scene.SetHandler(w->area, InputEvent::MouseEnter, cursor("CURSOR_LOUPE"));
+  scene.SetHandler(w->area, InputEvent::MouseLeave, cursor("CURSOR_DEFAULT"));
   scene.SetHandler(w->area, InputEvent::MouseDown, on(&CloseUpWindows::mmgZoomShow));
 }
 
-void CloseUpWindows::mmgZoomMenter(const std::string&) { world_.hubs().ld.ShCur(kCursorDown); }
+void CloseUpWindows::mmgZoomMenter(const std::string&) { ShowCursor("CURSOR_DOWN"); }
 
-void CloseUpWindows::mmgZoomMleave(const std::string&) {
-  world_.hubs().ld.ShCur(kCursorDefault);
+void CloseUpWindows::mmgZoomMleave(const std::string&) { ShowCursor("CURSOR_DEFAULT"); }
+
+void CloseUpWindows::ShowCursor(std::string_view constant) {
+  world_.hubs().ld.ShCur(CursorIdOf(world_.hubs().cmn, constant));
 }
 
 void CloseUpWindows::mmgZoomShow(const std::string& event) {

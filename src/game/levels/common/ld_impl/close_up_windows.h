@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/value.h"
 
@@ -52,6 +53,7 @@ class CloseUpWindows {
   void Open(const std::string& event, const Window& w);
   void RoomHook(const Window& w, const std::string& event, const std::string& hook);
   void Sound(const std::optional<std::string>& name);
+  void ShowCursor(std::string_view constant);
   bool Done(const std::string& event);
 
   World& world_;

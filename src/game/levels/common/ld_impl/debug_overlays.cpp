@@ -27,7 +27,7 @@ std::optional<std::string> DebugOverlays::Overlay(const std::string& kind,
   const auto place = place_();
   platform::SceneGraph& scene = world_.platform().scene();
   if (!place || !scene.Exists(*place)) return std::nullopt;
-  const bool text = kind == "text";
+  const bool text = kind == "text" || kind == "texttarget";
   const std::string obj =
       std::string(text ? "txt" : "spr") + "_common_impl_debag_" + kind + "_" + *place + "_" + name;
   if (scene.Exists(obj)) return obj;
@@ -80,6 +80,25 @@ void DebugOverlays::Text(const std::string& name, double x, double y, const Valu
   if (!obj) return;
   const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
   world_.platform().scene().SetParams(*obj, {{"pos_x", x}, {"pos_y", y}, {"text", text}});
+  Show(*obj, time, r, g, b);
+}
+
+void DebugOverlays::TextTarget(const Value& value, const std::string& target,
+                               std::optional<double> time, Colour r, Colour g, Colour b) {
+  const auto obj = Overlay("texttarget", target);
+  if (!obj) return;
+  platform::Platform& p = world_.platform();
+  const auto place = place_();
+  const auto at = place ? p.scene().PlacementIn(target, *place) : std::nullopt;
+  if (p.scene().Exists(target) && at) {
+    const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+    p.scene().SetParams(*obj, {{"pos_x", at->x}, {"pos_y", at->y}, {"text", text}});
+    // An empty track ends on the next tick: the label's own clock for the next look.
+    p.tracks().Play(*obj, TrackTarget::Of(Num::ang), {{0.0, 0, {0}}, {0.0, 0, {0}}}, false,
+                    [this, value, target, time, r, g, b] {
+                      TextTarget(value, target, time, r, g, b);
+                    });
+  }
   Show(*obj, time, r, g, b);
 }
 

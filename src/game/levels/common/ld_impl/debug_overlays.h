@@ -27,6 +27,10 @@ class DebugOverlays {
            Colour g, Colour b);
   void Text(const std::string& name, double x, double y, const platform::Value& value,
             std::optional<double> time, Colour r, Colour g, Colour b);
+  // A label that follows the target on every tick while it exists, then
+  // fades out like the others.
+  void TextTarget(const platform::Value& value, const std::string& target,
+                  std::optional<double> time, Colour r, Colour g, Colour b);
 
  private:
   // The overlay object under the current place, made when missing; absent

@@ -34,7 +34,10 @@ LdImpl::Parts::Parts(World& world)
       notes(world, hooks, use_item_lock),
       close_ups(world, hooks, use_item_lock),
       debug(world, [this] { return facade.GetCurrentPlace(); }),
-      clock(world) {}
+      clock(world),
+      vortex(world, neighbours),
+      find(world, pools),
+      tuners(world) {}
 
 LdImpl::LdImpl() : ServiceModule(kName) {}
 

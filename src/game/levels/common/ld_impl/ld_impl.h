@@ -14,8 +14,10 @@
 #include "game/levels/common/ld_impl/close_up_windows.h"
 #include "game/levels/common/ld_impl/cursor_rule.h"
 #include "game/levels/common/ld_impl/debug_overlays.h"
+#include "game/levels/common/ld_impl/debug_tuners.h"
 #include "game/levels/common/ld_impl/drop_effects.h"
 #include "game/levels/common/ld_impl/facade_ops.h"
+#include "game/levels/common/ld_impl/find_effect.h"
 #include "game/levels/common/ld_impl/gates.h"
 #include "game/levels/common/ld_impl/glint_effects.h"
 #include "game/levels/common/ld_impl/levitation.h"
@@ -34,6 +36,7 @@
 #include "game/levels/common/ld_impl/timers.h"
 #include "game/levels/common/ld_impl/track_builders.h"
 #include "game/levels/common/ld_impl/vanish_effect.h"
+#include "game/levels/common/ld_impl/vortex.h"
 #include "game/levels/common/ld_impl/zone_hooks.h"
 #include "game/shared/hubs/ld.h"
 #include "game/shared/protocols.h"
@@ -132,6 +135,9 @@ class LdImpl : public ServiceModule {
     toolkit::CloseUpWindows close_ups;
     toolkit::DebugOverlays debug;
     toolkit::Stopwatch clock;
+    toolkit::Vortex vortex;
+    toolkit::FindEffect find;
+    toolkit::DebugTuners tuners;
   };
 
   void PublishTables(Ld& ld);

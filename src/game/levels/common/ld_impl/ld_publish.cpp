@@ -5,6 +5,7 @@
 #include "game/levels/common/ld_impl/geometry.h"
 #include "game/levels/common/ld_impl/ld_impl.h"
 #include "game/levels/common/ld_impl/math.h"
+#include "game/levels/common/ld_impl/retag.h"
 #include "game/levels/common/ld_impl/string_helpers.h"
 #include "game/levels/common/ld_impl/table_helpers.h"
 #include "game/levels/common/ld_impl/track_builders.h"
@@ -307,6 +308,21 @@ void LdImpl::PublishUtilities(LdAnim& a) {
   a.ToBegin = [p](const std::string& o, double last, EndFn e, Opt accel) {
     return p->utilities.ToBegin(o, last, std::move(e), accel);
   };
+  a.Vortex = [p](const Value& target, const VortexSettings& settings, EndFn e) {
+    p->vortex.Run(target, settings, std::move(e));
+  };
+  a.Need_Simple = [p](const std::string& o, std::optional<std::string> bbt,
+                      std::optional<std::string> sfx, const ReminderAnim& info, EndFn e) {
+    p->utilities.Need_Simple(o, std::move(bbt), std::move(sfx), info, std::move(e));
+  };
+  a.PlayFromStatic = [p](const std::string& o, const std::string& once, const std::string& idle,
+                         EndFn then, bool no_lock) {
+    p->utilities.PlayFromStatic(o, once, idle, std::move(then), no_lock);
+  };
+  a.ReTag = [this](const std::string& o, std::optional<std::string> prefix) {
+    toolkit::ReTag(world(), o, std::move(prefix));
+  };
+  a.FxFind = [p](const std::string& o, const Value& params) { p->find.FxFind(o, params); };
 }
 
 void LdImpl::PublishCloseLooks(Ld& ld) {
@@ -340,6 +356,12 @@ void LdImpl::PublishDeveloperAids(Ld& ld) {
   };
   ld.Debug.Text = [p](const std::string& name, double x, double y, const Value& value, Opt time,
                       Opt r, Opt g, Opt b) { p->debug.Text(name, x, y, value, time, r, g, b); };
+  ld.Debug.TextTarget = [p](const Value& value, const std::string& target, Opt time, Opt r, Opt g,
+                            Opt b) { p->debug.TextTarget(value, target, time, r, g, b); };
+  ld.Debug.ControlParam = [p](const Value& label, TunerReader reader, TunerChanger changer,
+                              Opt step) {
+    p->tuners.ControlParam(label, std::move(reader), std::move(changer), step);
+  };
   ld.Clock.Start = [p](std::optional<std::string> name) { p->clock.Start(std::move(name)); };
   ld.Clock.Show = [p] { p->clock.Show(); };
   ld.Clock.Stop = [p] { p->clock.Stop(); };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/levels/common/cursor_ids.h"
 #include "game/levels/common/ld_impl/zone_hooks.h"
 #include "game/shared/world.h"
 
@@ -14,9 +15,6 @@ using platform::Num;
 using platform::TrackTarget;
 using platform::Value;
 
-constexpr int kCursorDefault = 1;
-constexpr int kCursorLoupe = 2;
-constexpr int kCursorHand = 4;
 constexpr double kBackdropAlpha = 0.45;
 constexpr const char* kOpenSound = "reserved/aud_paper_open";
 constexpr const char* kCloseSound = "reserved/aud_paper_close";
@@ -310,12 +308,13 @@ void Notes::NoteHide() {
 
 void Notes::NoteMEnter(const std::string& part) {
   if (Progress() == "scr") return;
-  world_.hubs().ld.ShCur(part == "closed" ? kCursorLoupe : kCursorHand);
+  world_.hubs().ld.ShCur(
+      CursorIdOf(world_.hubs().cmn, part == "closed" ? "CURSOR_LOUPE" : "CURSOR_HAND"));
 }
 
 void Notes::NoteMLeave() {
   if (Progress() == "scr") return;
-  world_.hubs().ld.ShCur(kCursorDefault);
+  world_.hubs().ld.ShCur(CursorIdOf(world_.hubs().cmn, "CURSOR_DEFAULT"));
 }
 
 void Notes::NoteRelaseLock(const std::string& closed) {

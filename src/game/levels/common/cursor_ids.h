@@ -6,7 +6,7 @@
 #include "game/levels/common/cursor_control.h"
 #include "game/shared/hubs/cmn.h"
 
-namespace game::interaction {
+namespace game {
 
 inline int CursorIdOf(const Cmn& cmn, std::string_view name) {
   if (auto it = cmn.cursors.find(name); it != cmn.cursors.end()) return it->second;
@@ -15,4 +15,4 @@ inline int CursorIdOf(const Cmn& cmn, std::string_view name) {
   return 0;
 }
 
-}  // namespace game::interaction
+}  // namespace game
