@@ -101,7 +101,7 @@ void BM_DrawTwoThousandObjectRoomSoftware(benchmark::State& state) {
     p.scene().SetNum(platform::roots::kApp, Num::pos_x, 171);
     presenter::OffscreenView view(p);
     if (!view.Ok()) {
-      state.SkipWithError("no software renderer");
+      state.SkipWithError("no frame surface");
       return;
     }
     for (auto _ : state) benchmark::DoNotOptimize(view.Render());

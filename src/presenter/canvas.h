@@ -1,16 +1,16 @@
 #pragma once
-// Drawing primitives in layout coordinates: rectangles of an object's local
-// frame carried through its world transform, so turned and scaled objects
-// draw as they are, cut to the current clip region.
-#include <SDL.h>
-
+// The one drawing interface of the presenter: rectangles of an object's
+// local frame carried through its world transform, so turned and scaled
+// objects draw as they are, cut to the current clip region, straight into
+// the frame's pixels.
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/geometry.h"
 #include "presenter/clip_polygon.h"
-#include "presenter/solid_fills.h"
+#include "presenter/pixel_image.h"
+#include "presenter/pixel_raster.h"
 
 namespace presenter {
 
@@ -26,12 +26,9 @@ Rgba WithAlpha(Rgba c, double alpha);
 
 class Canvas {
  public:
-  explicit Canvas(SDL_Renderer* renderer) : renderer_(renderer), solids_(renderer) {}
-
-  SDL_Renderer* Renderer() const { return renderer_; }
-
-  // The drawn area; far-away shapes are cut to it before they reach SDL.
-  void SetBounds(int w, int h);
+  // The pixels drawn into; the drawn area is their size.
+  void SetTarget(const PixelTarget& target);
+  const PixelTarget& Target() const { return target_; }
 
   // The region drawing is cut to, in layout coordinates; none for all.
   // Shared, so objects under one crop pass the same region along.
@@ -42,46 +39,35 @@ class Canvas {
   // below its top-left corner (where labels go), can be seen.
   bool MayShow(const platform::Affine& world, const platform::Rect& local) const;
 
+  void Clear(Rgba colour);
   void Fill(const platform::Affine& world, const platform::Rect& local, Rgba colour,
-            SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
-  // An outline `px` layout pixels thick, inside the rectangle.
+            Blend blend = Blend::Over);
+  // An outline `px` layout pixels thick (whole pixels, 1 to 8), inside the
+  // rectangle.
   void Frame(const platform::Affine& world, const platform::Rect& local, Rgba colour, double px);
-  // The part `uv` (0..1 of the texture) drawn over the rectangle.
-  void Image(const platform::Affine& world, const platform::Rect& local, SDL_Texture* texture,
-             const platform::Rect& uv, Rgba colour, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+  // The part `uv` (0..1 of the image) drawn over the rectangle, its colours
+  // and alpha multiplied by `colour`.
+  void Image(const platform::Affine& world, const platform::Rect& local, const PixelImage& image,
+             const platform::Rect& uv, Rgba colour, Blend blend = Blend::Over);
+  // The finished frame's colours multiplied by `gamma`.
+  void MultiplyColours(double gamma);
 
  private:
-  void Draw(const platform::Affine& world, const platform::Rect& local, const platform::Rect& uv,
-            SDL_Texture* texture, Rgba colour);
+  // The rectangle's corners on screen, cut to the clip region, into
+  // corners_; false when nothing of it can show.
+  bool Shape(const platform::Affine& world, const platform::Rect& local);
 
-  bool InSafeRange() const;
-  // Upright rectangles go through SDL's rectangle fill and blit, much
-  // faster than triangles; false when the shape needs the general path.
-  bool DrawUpright(const platform::Affine& world, const platform::Rect& local,
-                   const platform::Rect& uv, SDL_Texture* texture, Rgba colour);
-  // The visible part of an upright rectangle on screen (empty when none);
-  // nothing when the shape is turned or the clip is not upright.
-  std::optional<platform::Rect> UprightShown(const platform::Affine& world,
-                                             const platform::Rect& local) const;
-  bool FillSolid(const platform::Affine& world, const platform::Rect& local, Rgba colour);
-  // Outlines as one-pixel lines, a fraction of the cost of thin rectangles;
-  // false when the clip needs the general path.
-  bool FrameWithLines(const platform::Affine& world, const platform::Rect& local, Rgba colour,
-                      double px);
-
-  SDL_Renderer* renderer_;
-  SolidFills solids_;
-  double bounds_w_ = 1366;
-  double bounds_h_ = 768;
-  ConvexRegion bounds_ = {{0, 0}, {1366, 0}, {1366, 768}, {0, 768}};
+  PixelTarget target_;
+  PixelBox bounds_;
+  ConvexRegion bounds_region_;
   SharedRegion clip_;
-  // The clip region when it is an upright rectangle.
-  std::optional<platform::Rect> clip_rect_;
-  // The box around the clip region.
+  // Pixels inside the clip region's box (all of the target without one).
+  PixelBox clip_pixels_;
+  // Whether the clip region is exactly its box, so no polygon need be cut.
+  bool clip_is_box_ = true;
   std::optional<platform::Rect> clip_box_;
   ClipPolygon scratch_;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  std::vector<platform::Vec2> corners_;
 };
 
 }  // namespace presenter

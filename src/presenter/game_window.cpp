@@ -24,6 +24,7 @@ GameWindow::~GameWindow() {
   cursor_.reset();
   scene_.reset();
   target_.reset();
+  frame_texture_.reset();
   renderer_.reset();
   window_.reset();
   if (!video_) return;
@@ -57,8 +58,8 @@ bool GameWindow::Open() {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_.get(), &info) == 0)
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  scene_ = std::make_unique<SceneRenderer>(renderer_.get(), platform_);
-  target_ = std::make_unique<FrameTarget>(renderer_.get(), platform_.log());
+  scene_ = std::make_unique<SceneRenderer>(platform_);
+  target_ = std::make_unique<FrameTarget>(platform_.log());
   cursor_ = std::make_unique<CursorDisplay>(platform_.log());
   screen_mode_ = platform_.bus().Subscribe(
       std::string(platform::notices::kScreenMode),
@@ -104,8 +105,31 @@ void GameWindow::HandleEvents() {
 void GameWindow::Draw() {
   const platform::PixelSize layout = platform_.device().AppSize();
   cursor_->Show(ChooseCursor(platform_.cursors()));
-  target_->Render(layout.w, layout.h, platform_.settings().Gamma(),
-                  [&] { scene_->Draw(layout.w, layout.h); });
+  SDL_Surface* frame = target_->Ensure(layout.w, layout.h);
+  if (frame) scene_->Draw(target_->Pixels(), platform_.settings().Gamma());
+  Present(frame);
+}
+
+void GameWindow::Present(SDL_Surface* frame) {
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());  // the letterbox bars
+  int tw = 0, th = 0;
+  if (frame_texture_) SDL_QueryTexture(frame_texture_.get(), nullptr, nullptr, &tw, &th);
+  if (frame && !texture_failed_ && (tw != frame->w || th != frame->h)) {
+    frame_texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, frame->w, frame->h));
+    if (frame_texture_) {
+      SDL_SetTextureBlendMode(frame_texture_.get(), SDL_BLENDMODE_NONE);
+    } else {
+      texture_failed_ = true;
+      platform_.log().Write(
+          fmt::format("presenter: no frame texture ({}); the window stays dark", SDL_GetError()));
+    }
+  }
+  if (frame && frame_texture_ &&
+      SDL_UpdateTexture(frame_texture_.get(), nullptr, frame->pixels, frame->pitch) == 0)
+    SDL_RenderCopy(renderer_.get(), frame_texture_.get(), nullptr, nullptr);
   SDL_RenderPresent(renderer_.get());
 }
 

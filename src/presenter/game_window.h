@@ -3,7 +3,9 @@
 // (SDL's logical size, bars where the aspect differs), full screen and wide
 // screen from the platform's settings, SDL input onto the platform, the
 // platform's cursor, and a loop that advances the platform by the real
-// frame time, with vsync where the driver has it.
+// frame time, with vsync where the driver has it. Frames are drawn by the
+// same pixel backend as headless pictures and shown through one streaming
+// texture.
 #include <SDL.h>
 
 #include <cstdint>
@@ -49,6 +51,8 @@ class GameWindow {
   void ApplyScreenMode();
   void HandleEvents();
   void Draw();
+  // Shows the finished frame's pixels in the window.
+  void Present(SDL_Surface* frame);
   double FrameSeconds();
 
   platform::Platform& platform_;
@@ -57,6 +61,8 @@ class GameWindow {
   RendererPtr renderer_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<FrameTarget> target_;
+  TexturePtr frame_texture_;
+  bool texture_failed_ = false;
   std::unique_ptr<CursorDisplay> cursor_;
   platform::SubscriptionId screen_mode_ = platform::kNoSubscription;
   std::uint64_t last_counter_ = 0;

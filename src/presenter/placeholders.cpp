@@ -141,10 +141,10 @@ void DrawParticles(DrawContext& ctx, const Placed& p) {
   if (mask) area = ctx.platform.scene().DrawnBounds(*mask);
   if (!(area.w > 0 && area.h > 0)) return;
   const double age = ctx.platform.particles().Age(p.object.Name());
-  const SDL_BlendMode blend =
+  const Blend blend =
       static_cast<int>(p.object.Get(Num::blend)) == platform::ParticlePlayer::kBlendAdditive
-          ? SDL_BLENDMODE_ADD
-          : SDL_BLENDMODE_BLEND;
+          ? Blend::Add
+          : Blend::Over;
   const Rgba colour = Tinted(p.object, PaletteOf(Look::Particles).fill);
   const Affine identity;
   for (int i = 0; i < kDots; ++i) {

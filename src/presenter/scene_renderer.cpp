@@ -44,26 +44,22 @@ bool CanHaveImage(Look look) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, platform::Platform& platform)
+SceneRenderer::SceneRenderer(platform::Platform& platform)
     : platform_(platform),
-      canvas_(renderer),
-      textures_(renderer, platform.AssetsRoot(), platform.log()),
-      text_(renderer, platform.text(), platform.log()),
+      images_(platform.AssetsRoot(), platform.log()),
+      text_(platform.text(), platform.log()),
       ctx_{canvas_, text_, platform} {}
 
-void SceneRenderer::Draw(int w, int h) {
-  SDL_Renderer* r = canvas_.Renderer();
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, static_cast<Uint8>(kBackground.r * 255),
-                         static_cast<Uint8>(kBackground.g * 255),
-                         static_cast<Uint8>(kBackground.b * 255), 255);
-  SDL_RenderClear(r);
-  canvas_.SetBounds(w, h);
-  textures_.Trim();
+void SceneRenderer::Draw(const PixelTarget& target, double gamma) {
+  canvas_.SetClip(nullptr);
+  canvas_.SetTarget(target);
+  canvas_.Clear(kBackground);
+  images_.Trim();
   stack_.clear();
   drawn_ = 0;
   platform_.scene().VisitDrawOrder([this](const Object& o) { return Enter(o); });
   canvas_.SetClip(nullptr);
+  canvas_.MultiplyColours(gamma);
   text_.EndFrame();
 }
 
@@ -96,7 +92,7 @@ void SceneRenderer::DrawObject(const Placed& p) {
   if (look == Look::None || p.parent_alpha <= 0.0) return;
   const bool sized = p.local.w > 0 && p.local.h > 0;
   if (CanHaveImage(look)) {
-    if (const Image* image = textures_.Find(p.object.Get(Str::res))) {
+    if (const PixelImage* image = images_.Find(p.object.Get(Str::res))) {
       ++drawn_;
       return look == Look::Grid ? DrawNineSlice(ctx_, p, *image) : DrawImage(ctx_, p, *image);
     }

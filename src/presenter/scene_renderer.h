@@ -3,26 +3,24 @@
 // transform, with its alpha (times its ancestors'), colour, crop rectangle
 // (which cuts its whole subtree) and visibility; from its image when its
 // resource file exists, else as a placeholder.
-#include <SDL.h>
-
 #include <optional>
 #include <vector>
 
 #include "platform/platform.h"
 #include "presenter/canvas.h"
+#include "presenter/image_cache.h"
 #include "presenter/placeholders.h"
 #include "presenter/text_renderer.h"
-#include "presenter/texture_cache.h"
 
 namespace presenter {
 
 class SceneRenderer {
  public:
-  SceneRenderer(SDL_Renderer* renderer, platform::Platform& platform);
+  explicit SceneRenderer(platform::Platform& platform);
 
-  // Clears the current target to the background and draws the scene over a
-  // layout of w x h.
-  void Draw(int w, int h);
+  // Clears the pixels to the background and draws the scene over them, the
+  // layout being their size; then multiplies the colours by `gamma`.
+  void Draw(const PixelTarget& target, double gamma = 1.0);
   // Objects drawn by the last Draw.
   std::size_t DrawnCount() const { return drawn_; }
 
@@ -41,7 +39,7 @@ class SceneRenderer {
 
   platform::Platform& platform_;
   Canvas canvas_;
-  TextureCache textures_;
+  ImageCache images_;
   TextRenderer text_;
   DrawContext ctx_;
   std::vector<Frame> stack_;

@@ -5,32 +5,16 @@
 
 namespace presenter {
 
-OffscreenView::OffscreenView(platform::Platform& platform) : platform_(platform) {
+OffscreenView::OffscreenView(platform::Platform& platform)
+    : platform_(platform), target_(platform.log()), scene_(platform) {
   const platform::PixelSize size = platform.device().AppSize();
-  w_ = size.w;
-  h_ = size.h;
-  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
-  if (!renderer_) {
-    platform.log().Write(fmt::format("presenter: no software renderer: {}", SDL_GetError()));
-    return;
-  }
-  scene_ = std::make_unique<SceneRenderer>(renderer_.get(), platform);
-  target_ = std::make_unique<FrameTarget>(renderer_.get(), platform.log());
-}
-
-// The textures go before the renderer that made them.
-OffscreenView::~OffscreenView() {
-  scene_.reset();
-  target_.reset();
-  renderer_.reset();
+  target_.Ensure(size.w, size.h);
 }
 
 SDL_Surface* OffscreenView::Render() {
   if (!Ok()) return nullptr;
-  target_->Render(w_, h_, platform_.settings().Gamma(), [this] { scene_->Draw(w_, h_); });
-  SDL_RenderFlush(renderer_.get());
-  return surface_.get();
+  scene_.Draw(target_.Pixels(), platform_.settings().Gamma());
+  return target_.Surface();
 }
 
 bool OffscreenView::SavePng(const std::filesystem::path& file) {

@@ -21,7 +21,7 @@ constexpr Rgba kOutlineColour{0.05, 0.05, 0.07, 1.0};
 // less to draw than a see-through one.
 constexpr Rgba kLabelBacking{0.04, 0.05, 0.07, 1.0};
 // Label alphas are few (a look's own, a fading parent's); they are baked
-// into the label's texture in steps of this.
+// into the label's image in steps of this.
 constexpr double kAlphaSteps = 20.0;
 constexpr double kLabelPad = 3.0;
 
@@ -37,38 +37,30 @@ Uint8 Byte(double v) {
 
 SDL_Color Opaque(Rgba c) { return {Byte(c.r), Byte(c.g), Byte(c.b), 255}; }
 
-// Glyph surfaces come as ARGB8888.
-void ScaleAlpha(SDL_Surface* s, Uint8 alpha) {
-  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return;
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      const Uint32 a = (row[x] >> 24) * alpha / 255;
-      row[x] = (row[x] & 0x00FFFFFFu) | (a << 24);
-    }
-  }
-}
-
 // What is left to apply at drawing time: the colour is in the glyphs.
 Rgba AlphaOnly(double a) { return {1.0, 1.0, 1.0, a}; }
 
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, platform::TextService& text, platform::Log& log)
-    : renderer_(renderer), text_(text), log_(log) {}
+TextRenderer::TextRenderer(platform::TextService& text, platform::Log& log)
+    : text_(text), log_(log) {}
 
-std::optional<std::filesystem::path> TextRenderer::FileFor(std::string_view font) {
-  auto it = files_.find(std::string(font));
-  if (it == files_.end()) it = files_.emplace(std::string(font), text_.FontFile(font)).first;
+const std::string* TextRenderer::FileFor(std::string_view font) {
+  auto it = files_.find(font);
+  if (it == files_.end()) {
+    const std::optional<std::filesystem::path> file = text_.FontFile(font);
+    it = files_.emplace(std::string(font), file ? std::optional(file->string()) : std::nullopt)
+             .first;
+  }
   if (!it->second && !missing_font_reported_) {
     missing_font_reported_ = true;
     log_.Write(fmt::format("presenter: no font file for '{}'; texts are not drawn", font));
   }
-  return it->second;
+  return it->second ? &*it->second : nullptr;
 }
 
-TTF_Font* TextRenderer::Font(const std::filesystem::path& file, int px, int outline) {
-  FontKey key{file.string(), px, outline};
+TTF_Font* TextRenderer::Font(const std::string& file, int px, int outline) {
+  FontKey key{file, px, outline};
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second.get();
   // Rendered lines keep no font, so closing them all is safe at any time.
@@ -82,14 +74,27 @@ TTF_Font* TextRenderer::Font(const std::filesystem::path& file, int px, int outl
   return fonts_.emplace(std::move(key), std::move(font)).first->second.get();
 }
 
-const TextRenderer::Line* TextRenderer::Render(const std::filesystem::path& file, int px,
-                                               int outline, std::string_view text,
-                                               SDL_Color colour, std::optional<SDL_Color> ground) {
+const TextRenderer::Line* TextRenderer::Render(const std::string& file, int px, int outline,
+                                               std::string_view text, SDL_Color colour,
+                                               std::optional<SDL_Color> ground) {
   const SDL_Color g = ground.value_or(SDL_Color{0, 0, 0, 0});
-  std::string key = fmt::format("{}|{}|{}|{:02x}{:02x}{:02x}{:02x}|{}{:02x}{:02x}{:02x}|{}",
-                                file.string(), px, outline, colour.r, colour.g, colour.b, colour.a,
-                                ground ? "g" : "", g.r, g.g, g.b, text);
-  auto it = lines_.find(key);
+  // Built in a kept buffer, as bytes: a frame looks up thousands of lines.
+  const char head[] = {'\0',
+                       static_cast<char>(px & 0xFF),
+                       static_cast<char>(px >> 8),
+                       static_cast<char>(outline),
+                       static_cast<char>(colour.r),
+                       static_cast<char>(colour.g),
+                       static_cast<char>(colour.b),
+                       static_cast<char>(colour.a),
+                       static_cast<char>(ground ? 1 : 0),
+                       static_cast<char>(g.r),
+                       static_cast<char>(g.g),
+                       static_cast<char>(g.b)};
+  key_.assign(file);
+  key_.append(head, sizeof head);
+  key_.append(text);
+  auto it = lines_.find(key_);
   if (it == lines_.end()) {
     Line line;
     if (TTF_Font* font = Font(file, px, outline)) {
@@ -98,18 +103,12 @@ const TextRenderer::Line* TextRenderer::Render(const std::filesystem::path& file
       colour.a = 255;
       SurfacePtr surface(ground ? TTF_RenderUTF8_Shaded(font, one.c_str(), colour, g)
                                 : TTF_RenderUTF8_Blended(font, one.c_str(), colour));
-      if (surface && !ground && alpha < 255) ScaleAlpha(surface.get(), alpha);
-      if (surface) {
-        line.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-        if (line.texture && ground) SDL_SetTextureBlendMode(line.texture.get(), SDL_BLENDMODE_NONE);
-        line.w = surface->w;
-        line.h = surface->h;
-      }
+      if (surface) line.image = PixelImage::FromSurface(surface.get(), ground ? 255 : alpha);
     }
-    it = lines_.emplace(std::move(key), std::move(line)).first;
+    it = lines_.emplace(key_, std::move(line)).first;
   }
   it->second.used = frame_;
-  return it->second.texture ? &it->second : nullptr;
+  return it->second.image.Empty() ? nullptr : &it->second;
 }
 
 void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
@@ -138,7 +137,7 @@ void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
       const Line* edge =
           outline > 0 ? Render(*file, px, outline, run.text, Opaque(kOutlineColour)) : nullptr;
       runs.emplace_back(fill, edge);
-      width += fill->w;
+      width += fill->image.w();
     }
     double x = bounds.x;
     if (style.align == 1) x += (bounds.w - width) / 2.0;
@@ -148,16 +147,17 @@ void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
     double at = x;
     for (const auto& [fill, edge] : runs) {
       if (edge) {
-        canvas.Image(world, {at - outline, y - outline, double(edge->w), double(edge->h)},
-                     edge->texture.get(), kWholeTexture, AlphaOnly(style.colour.a));
+        const PixelImage& e = edge->image;
+        canvas.Image(world, {at - outline, y - outline, double(e.w()), double(e.h())}, e,
+                     kWholeTexture, AlphaOnly(style.colour.a));
       }
-      at += fill->w;
+      at += fill->image.w();
     }
     for (const auto& run : runs) {
-      const Line* fill = run.first;
-      canvas.Image(world, {x, y, double(fill->w), double(fill->h)}, fill->texture.get(),
-                   kWholeTexture, AlphaOnly(style.colour.a));
-      x += fill->w;
+      const PixelImage& fill = run.first->image;
+      canvas.Image(world, {x, y, double(fill.w()), double(fill.h())}, fill, kWholeTexture,
+                   AlphaOnly(style.colour.a));
+      x += fill.w();
     }
   }
 }
@@ -172,7 +172,8 @@ void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, Rgba co
   const bool opaque = ground && colour.a >= 1.0;
   const std::optional<SDL_Color> under =
       opaque ? std::optional<SDL_Color>(Opaque(*ground)) : std::nullopt;
-  std::vector<const Line*> lines;
+  std::vector<const Line*>& lines = label_lines_;
+  lines.clear();
   double w = 0, h = 0;
   for (std::string_view one : platform::SplitLines(text)) {
     SDL_Color baked = Opaque(colour);
@@ -181,8 +182,8 @@ void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, Rgba co
         (one.empty() || baked.a == 0) ? nullptr : Render(*file, px, 0, one, baked, under);
     if (!line) continue;
     lines.push_back(line);
-    w = std::max(w, double(line->w));
-    h += line->h;
+    w = std::max(w, double(line->image.w()));
+    h += line->image.h();
   }
   if (lines.empty()) return;
   const Affine identity;
@@ -192,9 +193,10 @@ void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, Rgba co
   }
   double y = at.y;
   for (const Line* line : lines) {
-    canvas.Image(identity, {at.x, y, double(line->w), double(line->h)}, line->texture.get(),
-                 kWholeTexture, AlphaOnly(1.0), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    y += line->h;
+    const PixelImage& image = line->image;
+    canvas.Image(identity, {at.x, y, double(image.w()), double(image.h())}, image, kWholeTexture,
+                 AlphaOnly(1.0), opaque ? Blend::Replace : Blend::Over);
+    y += image.h();
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Texts drawn with the very font files the text service measures with, so a
 // text fills exactly the bounds the scene graph reports for it. Lines are
-// rendered once and kept as textures while they are being drawn.
-#include <SDL.h>
+// rendered once and kept as images while they are being drawn.
+#include <SDL_ttf.h>
 
 #include <filesystem>
 #include <map>
@@ -10,11 +10,13 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/log.h"
 #include "platform/text_service.h"
 #include "presenter/canvas.h"
+#include "presenter/pixel_image.h"
 #include "presenter/sdl_handles.h"
 
 namespace presenter {
@@ -32,7 +34,7 @@ class TextRenderer {
   static constexpr int kLabelSize = 12;
   static constexpr std::size_t kMaxLines = 2048;
 
-  TextRenderer(SDL_Renderer* renderer, platform::TextService& text, platform::Log& log);
+  TextRenderer(platform::TextService& text, platform::Log& log);
 
   // Lines at the font's line skip, each aligned inside `bounds` (the object's
   // local bounds); an outline is drawn dark beneath the glyphs.
@@ -45,33 +47,35 @@ class TextRenderer {
   void Label(Canvas& canvas, platform::Vec2 at, std::string_view text, Rgba colour,
              int px = kLabelSize, bool bold = false, bool backing = false,
              std::optional<Rgba> ground = std::nullopt);
-  // Frees line textures that were not drawn in the last frame, once there
+  // Frees line images that were not drawn in the last frame, once there
   // are too many.
   void EndFrame();
 
  private:
   struct Line {
-    TexturePtr texture;
-    int w = 0;
-    int h = 0;
+    PixelImage image;
     std::uint64_t used = 0;
   };
   using FontKey = std::tuple<std::string, int, int>;
 
-  TTF_Font* Font(const std::filesystem::path& file, int px, int outline);
-  // A line in its colour: glyphs are rendered coloured, since SDL's
-  // software blits of colour-modulated textures are several times slower.
-  // With a ground colour the line is opaque, glyphs smoothed onto it.
-  const Line* Render(const std::filesystem::path& file, int px, int outline, std::string_view text,
+  TTF_Font* Font(const std::string& file, int px, int outline);
+  // A line in its colour, its alpha baked in. With a ground colour the line
+  // is opaque, glyphs smoothed onto it, and is copied rather than blended.
+  const Line* Render(const std::string& file, int px, int outline, std::string_view text,
                      SDL_Color colour, std::optional<SDL_Color> ground = std::nullopt);
-  std::optional<std::filesystem::path> FileFor(std::string_view font);
+  // The font's file; null when there is none.
+  const std::string* FileFor(std::string_view font);
 
-  SDL_Renderer* renderer_;
   platform::TextService& text_;
   platform::Log& log_;
   std::map<FontKey, FontPtr> fonts_;
   std::unordered_map<std::string, Line> lines_;
-  std::unordered_map<std::string, std::optional<std::filesystem::path>> files_;
+  struct NameHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  std::unordered_map<std::string, std::optional<std::string>, NameHash, std::equal_to<>> files_;
+  std::string key_;
+  std::vector<const Line*> label_lines_;
   std::uint64_t frame_ = 1;
   bool missing_font_reported_ = false;
 };

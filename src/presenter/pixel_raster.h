@@ -1,0 +1,80 @@
+#pragma once
+// The pixel backend: convex polygons filled or textured straight into the
+// 32-bit ARGB pixels of a frame, row by row. A pixel is drawn when its
+// centre lies inside the polygon (top and left edges in, bottom and right
+// out), so shapes that share an edge neither overlap nor leave a gap.
+#include <cstdint>
+#include <span>
+
+#include "platform/geometry.h"
+#include "presenter/pixel_image.h"
+
+namespace presenter {
+
+// Pixels to draw into; `stride` counts words from one row to the next.
+struct PixelTarget {
+  std::uint32_t* pixels = nullptr;
+  int w = 0;
+  int h = 0;
+  int stride = 0;
+};
+
+// Pixel columns x0..x1-1 and rows y0..y1-1.
+struct PixelBox {
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+  bool Empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+enum class Blend {
+  Over,     // laid over with its alpha
+  Add,      // its colour, times its alpha, added
+  Replace,  // copied, opaque
+};
+
+// Texels an image is read from: the inverse of its placement, from frame
+// pixels to texel coordinates, and the texel columns u0..u1 and rows v0..v1
+// (inclusive) it may read, so a part never reads its neighbour.
+struct TexelMap {
+  platform::Affine to_texel;
+  int u0 = 0;
+  int v0 = 0;
+  int u1 = 0;
+  int v1 = 0;
+};
+
+// A colour multiply, 0..255 each.
+struct Tint {
+  std::uint32_t r = 255;
+  std::uint32_t g = 255;
+  std::uint32_t b = 255;
+  std::uint32_t a = 255;
+};
+
+// All the pixels of the target.
+PixelBox BoxOf(const PixelTarget& target);
+// The pixels whose centres lie inside the rectangle; empty for a broken one.
+PixelBox PixelsInside(const platform::Rect& r);
+PixelBox Intersect(const PixelBox& a, const PixelBox& b);
+
+void ClearPixels(const PixelTarget& target, std::uint32_t argb);
+
+// A premultiplied colour over the convex polygon (either winding), within
+// the box (cut to the target). Polygons of more corners than
+// kMaxCorners draw nothing.
+inline constexpr std::size_t kMaxCorners = 64;
+void FillPolygon(const PixelTarget& target, const PixelBox& box,
+                 std::span<const platform::Vec2> polygon, std::uint32_t colour, Blend blend);
+
+// The image's texels, nearest to each pixel's centre, tinted, over the
+// polygon.
+void DrawImagePolygon(const PixelTarget& target, const PixelBox& box,
+                      std::span<const platform::Vec2> polygon, const PixelImage& image,
+                      const TexelMap& map, Tint tint, Blend blend);
+
+// Every pixel's colour times `gamma` (0..2), clamped at white.
+void MultiplyColours(const PixelTarget& target, double gamma);
+
+}  // namespace presenter
