@@ -2,6 +2,7 @@
 // Plain 2D geometry of the scene: points, rectangles, affine transforms.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace platform {
 
@@ -24,6 +25,19 @@ struct Rect {
 
 // Row-major 2x3 affine matrix: [a b tx; c d ty]. Angles are radians, y points
 // down, so a positive angle turns clockwise on screen.
+// The upright box around the points; empty for none.
+inline Rect BoundsOf(std::span<const Vec2> points) {
+  if (points.empty()) return {};
+  double x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+  for (const Vec2& q : points) {
+    x0 = std::min(x0, q.x);
+    x1 = std::max(x1, q.x);
+    y0 = std::min(y0, q.y);
+    y1 = std::max(y1, q.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 struct Affine {
   double a = 1, b = 0, tx = 0;
   double c = 0, d = 1, ty = 0;
@@ -48,14 +62,7 @@ struct Affine {
   Rect Bounds(const Rect& r) const {
     const Vec2 p[4] = {Apply({r.x, r.y}), Apply({r.x + r.w, r.y}), Apply({r.x, r.y + r.h}),
                        Apply({r.x + r.w, r.y + r.h})};
-    double x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (const Vec2& q : p) {
-      x0 = std::min(x0, q.x);
-      x1 = std::max(x1, q.x);
-      y0 = std::min(y0, q.y);
-      y1 = std::max(y1, q.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return BoundsOf(p);
   }
 };
 

@@ -50,17 +50,6 @@ std::optional<Rect> UprightRect(const ConvexRegion& r) {
   return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-Rect BoxAround(const ConvexRegion& r) {
-  double x0 = r[0].x, x1 = x0, y0 = r[0].y, y1 = y0;
-  for (const Vec2& v : r) {
-    x0 = std::min(x0, v.x);
-    x1 = std::max(x1, v.x);
-    y0 = std::min(y0, v.y);
-    y1 = std::max(y1, v.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 // The common part of two rectangles; empty (w or h <= 0) when none.
 Rect Intersect(const Rect& a, const Rect& b) {
   const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -116,7 +105,7 @@ void Canvas::SetClip(SharedRegion region) {
   }
   const std::optional<Rect> upright = UprightRect(*clip_);
   clip_is_box_ = upright.has_value();
-  clip_box_ = upright ? *upright : BoxAround(*clip_);
+  clip_box_ = upright ? *upright : platform::BoundsOf(*clip_);
   clip_pixels_ = presenter::Intersect(bounds_, PixelsInside(*clip_box_));
 }
 

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "game/levels/common/ld_impl/developer_looks.h"
 #include "game/levels/common/ld_impl/geometry.h"
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/world.h"
@@ -14,8 +15,6 @@ using platform::Num;
 using platform::TrackTarget;
 using platform::Value;
 
-constexpr const char* kBackRes = "assets/shared/cheater/editor_back";
-constexpr const char* kFont = "assets/fonts/arial";
 constexpr double kFadeOut = 0.25;
 
 }  // namespace
@@ -35,11 +34,11 @@ std::optional<std::string> DebugOverlays::Overlay(const std::string& kind,
     return std::nullopt;
   scene.SetParams(obj, {{"input", 0}, {"pos_z", 99}});
   if (text)
-    scene.SetParams(obj, {{"font", kFont}, {"raw_text", 1}, {"outline", 2}});
+    scene.SetParams(obj, {{"font", kDeveloperFont}, {"raw_text", 1}, {"outline", 2}});
   else if (kind == "line")
-    scene.SetParams(obj, {{"scale_y", 2}, {"drawoff_x", 1}, {"res", kBackRes}});
+    scene.SetParams(obj, {{"scale_y", 2}, {"drawoff_x", 1}, {"res", kDeveloperBackRes}});
   else
-    scene.SetParams(obj, {{"scale_x", 2}, {"scale_y", 2}, {"res", kBackRes}});
+    scene.SetParams(obj, {{"scale_x", 2}, {"scale_y", 2}, {"res", kDeveloperBackRes}});
   return obj;
 }
 

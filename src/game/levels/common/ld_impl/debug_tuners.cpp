@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/levels/common/ld_impl/developer_looks.h"
 #include "game/levels/common/ld_impl/geometry.h"
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/world.h"
@@ -14,8 +15,6 @@ namespace {
 using platform::Num;
 using platform::Value;
 
-constexpr const char* kBackRes = "assets/shared/cheater/editor_back";
-constexpr const char* kFont = "assets/fonts/arial";
 constexpr double kArrowGap = 20.0;
 constexpr double kDefaultStep = 1.0;
 
@@ -54,7 +53,7 @@ void DebugTuners::MakeArrow(const Row& row, int sign, TunerChanger changer, doub
                          {"croprect_h", h},
                          {"input", 1},
                          {"pos_x", kArrowGap + (down ? 1 : 2) * 2}});
-  scene.SetParams(arrow, {{"res", kBackRes},
+  scene.SetParams(arrow, {{"res", kDeveloperBackRes},
                           {"scale_x", 10},
                           {"scale_y", 10},
                           {"ang", std::numbers::pi / 4},
@@ -102,7 +101,7 @@ void DebugTuners::ControlParam(const Value& label, TunerReader reader, TunerChan
   if (!scene.Create(platform::ObjectKind::Txt, row.text, platform::roots::kStorage)) return;
   scene.SetParams(row.text, {{"input", 1},
                              {"pos_z", 99},
-                             {"font", kFont},
+                             {"font", kDeveloperFont},
                              {"raw_text", 1},
                              {"outline", 2},
                              {"align", 2}});
