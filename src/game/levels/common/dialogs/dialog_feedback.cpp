@@ -92,19 +92,23 @@ void DialogFeedback::DialogButtonMouseDown(const std::string& dialog, const std:
 
 void DialogFeedback::DialogButtonMouseEnter(const std::string& name) {
   SetCursor("CURSOR_HAND");
-  const std::string sprite = "spr_" + name + "_focus";
-  platform::SceneGraph& scene = world_.platform().scene();
-  if (!scene.Exists(sprite)) return;
-  for (const std::string& focus : {sprite, "anm_" + name + "_focus"}) {
-    if (!scene.Exists(focus) || (focus != sprite && !FullEffects())) continue;
-    scene.SetNum(focus, Num::visible, 1);
-    scene.SetNum(focus, Num::active, 1);
-    Fade(focus, true);
-  }
+  ForEachButtonFocus(name, [this](const std::string& focus) { Fade(focus, true); });
 }
 
 void DialogFeedback::DialogButtonMouseLeave(const std::string& name) {
   SetCursor("CURSOR_DEFAULT");
+  World* w = &world_;
+  ForEachButtonFocus(name, [this, w](const std::string& focus) {
+    Fade(focus, false, [w, focus] {
+      w->platform().scene().SetNum(focus, Num::visible, 0);
+      w->platform().scene().SetNum(focus, Num::active, 0);
+    });
+  });
+}
+
+// A button's focus sprite and, with full effects, its focus animation, shown.
+void DialogFeedback::ForEachButtonFocus(const std::string& name,
+                                        const std::function<void(const std::string&)>& fn) {
   const std::string sprite = "spr_" + name + "_focus";
   platform::SceneGraph& scene = world_.platform().scene();
   if (!scene.Exists(sprite)) return;
@@ -112,11 +116,7 @@ void DialogFeedback::DialogButtonMouseLeave(const std::string& name) {
     if (!scene.Exists(focus) || (focus != sprite && !FullEffects())) continue;
     scene.SetNum(focus, Num::visible, 1);
     scene.SetNum(focus, Num::active, 1);
-    World* w = &world_;
-    Fade(focus, false, [w, focus] {
-      w->platform().scene().SetNum(focus, Num::visible, 0);
-      w->platform().scene().SetNum(focus, Num::active, 0);
-    });
+    fn(focus);
   }
 }
 
