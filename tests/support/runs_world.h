@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -62,11 +63,16 @@ class RunsWorld {
       calls.push_back(fmt::format("ButtonSkipReload {} {}", share, mult.value_or(1.0)));
     };
     hud.ButtonSkipGetTime = [this] { return skip_share; };
-    for (const char* name : {"ButtonHintShow", "ButtonHintHide", "ButtonSkipShow",
-                             "ButtonSkipHide", "InfoPanelShow", "InfoPanelHide"}) {
-      game::HubFn<void()>* entry = Entry0(hud, name);
-      *entry = [this, n = std::string(name)] { calls.push_back(n); };
-    }
+    using Entry = game::HubFn<void()> game::Interface::*;
+    const std::pair<const char*, Entry> plain[] = {
+        {"ButtonHintShow", &game::Interface::ButtonHintShow},
+        {"ButtonHintHide", &game::Interface::ButtonHintHide},
+        {"ButtonSkipShow", &game::Interface::ButtonSkipShow},
+        {"ButtonSkipHide", &game::Interface::ButtonSkipHide},
+        {"InfoPanelShow", &game::Interface::InfoPanelShow},
+        {"InfoPanelHide", &game::Interface::InfoPanelHide}};
+    for (const auto& [name, entry] : plain)
+      hud.*entry = [this, n = std::string(name)] { calls.push_back(n); };
     hud.GetCurrentInv = [this] { return window; };
     hud.DeployInvShow = [this](const std::string& item) {
       calls.push_back("DeployInvShow " + item);
@@ -82,14 +88,6 @@ class RunsWorld {
     };
     hubs().cmn.CallEventHandler = [this](const std::string& event, std::optional<std::string>,
                                          std::optional<std::string>) { fired.push_back(event); };
-  }
-  static game::HubFn<void()>* Entry0(game::Interface& hud, const std::string& name) {
-    if (name == "ButtonHintShow") return &hud.ButtonHintShow;
-    if (name == "ButtonHintHide") return &hud.ButtonHintHide;
-    if (name == "ButtonSkipShow") return &hud.ButtonSkipShow;
-    if (name == "ButtonSkipHide") return &hud.ButtonSkipHide;
-    if (name == "InfoPanelShow") return &hud.InfoPanelShow;
-    return &hud.InfoPanelHide;
   }
 
   RulesWorld rules_;

@@ -74,18 +74,18 @@ TEST_F(HintButtonTest, GuardAndNotReady) {
 // Nothing to hint: the trace line, the counter grew, the sound played, the
 // button stays charged; two seconds later its input is back on.
 TEST_F(HintButtonTest, NothingLeftToHint) {
+  // The fixture's HUD has no button of its own: a stand-in takes its input.
+  rig.MakeObject("int_button_hint", std::string(platform::roots::kHudLayer), 0.0, 0.0);
   rig.rig.scene().SetNum("int_button_hint", platform::Num::input, 0.0);
   rig.Click(true);
   EXPECT_THAT(rig.calls, ElementsAre("PlayAudio sfx audio/aud_teleport",
                                      std::string("LogTrace ") + kNothingLeft));
   EXPECT_EQ(rig.rig.world().record().hint_counter, 1);
   EXPECT_FALSE(rig.Discharged());
-  if (rig.rig.scene().Exists("int_button_hint")) {
-    rig.rig.Wait(1.9);
-    EXPECT_EQ(rig.rig.scene().GetNum("int_button_hint", platform::Num::input), 0.0);
-    rig.rig.Wait(0.2);
-    EXPECT_EQ(rig.rig.scene().GetNum("int_button_hint", platform::Num::input), 1.0);
-  }
+  rig.rig.Wait(1.9);
+  EXPECT_EQ(rig.rig.scene().GetNum("int_button_hint", platform::Num::input), 0.0);
+  rig.rig.Wait(0.2);
+  EXPECT_EQ(rig.rig.scene().GetNum("int_button_hint", platform::Num::input), 1.0);
 }
 
 // A step in another room opens the teleport dialog once; while it is open

@@ -36,7 +36,20 @@ class HintEffectsTest : public ::testing::Test {
     rig.rig.GotoSubRoom("zz_cabinet");
     rig.rig.Wait(1.0);
   }
-  double Since(double t0) { return rig.rig.platform().Now() - t0; }
+  // In the study, with the walkthrough up to the use of the letter at `place`.
+  void UseLetterInStudy(const std::string& place) {
+    for (const char* e : {"get_key", "opn_cabinet", "get_letter", "get_coin"})
+      rig.rig.progress().events[e].done = 1;
+    rig.rig.GotoRoom("rm_study");
+    rig.rig.Wait(2.0);
+    rig.MakeObject("inv_letter", std::string(platform::roots::kHudLayer), 50.0, 700.0);
+    HintRecord use;
+    use.type = "use";
+    use.inv_obj = "inv_letter";
+    use.use_place = place;
+    use.room = "rm_study";
+    rig.Add("use_letter", use);
+  }
 
   HintsRig rig;
 };
@@ -129,17 +142,7 @@ TEST_F(HintEffectsTest, ZoneInTheWayMarksItsCloseButton) {
 // A use hint marks the item (shown at once, under the bar) and the use
 // place; a room change removes both effects and the item's timer.
 TEST_F(HintEffectsTest, UseHintMarksItemAndPlaceUntilARoomChange) {
-  for (const char* e : {"get_key", "opn_cabinet", "get_letter", "get_coin"})
-    rig.rig.progress().events[e].done = 1;
-  rig.rig.GotoRoom("rm_study");
-  rig.rig.Wait(2.0);
-  rig.MakeObject("inv_letter", std::string(platform::roots::kHudLayer), 50.0, 700.0);
-  HintRecord use;
-  use.type = "use";
-  use.inv_obj = "inv_letter";
-  use.use_place = "spr_study_door";
-  use.room = "rm_study";
-  rig.Add("use_letter", use);
+  UseLetterInStudy("spr_study_door");
   rig.Click();
   const std::string item = "obj_hint_inv_letter";
   const std::string place = "obj_hint_spr_study_door";
@@ -164,17 +167,7 @@ TEST_F(HintEffectsTest, UseHintMarksItemAndPlaceUntilARoomChange) {
 
 // The item's effect ends with its 2.8 s timer, fading from 2.5 s.
 TEST_F(HintEffectsTest, ItemEffectEndsWithItsTimer) {
-  for (const char* e : {"get_key", "opn_cabinet", "get_letter", "get_coin"})
-    rig.rig.progress().events[e].done = 1;
-  rig.rig.GotoRoom("rm_study");
-  rig.rig.Wait(2.0);
-  rig.MakeObject("inv_letter", std::string(platform::roots::kHudLayer), 50.0, 700.0);
-  HintRecord use;
-  use.type = "use";
-  use.inv_obj = "inv_letter";
-  use.use_place = "spr_missing_place";
-  use.room = "rm_study";
-  rig.Add("use_letter", use);
+  UseLetterInStudy("spr_missing_place");
   rig.Click();
   EXPECT_THAT(rig.Live(), ElementsAre("obj_hint_inv_letter"));
   rig.rig.Wait(2.5);

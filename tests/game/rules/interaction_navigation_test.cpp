@@ -162,7 +162,7 @@ TEST_F(InteractionNotesTest, ClosingAtOnceTouchesOnlyNotesThatWereAnimated) {
   EXPECT_EQ(Alpha("spr_hall_note"), 1.0);
   EXPECT_EQ(Alpha("spr_hall_note_big"), 0.0);
   EXPECT_EQ(Alpha("spr_hall_note_shadow"), 1.0);
-  EXPECT_TRUE(rig_.calls.locks.size() == 2u);  // the open only: no lock for the close
+  EXPECT_EQ(rig_.calls.locks.size(), 2u);  // the open only: no lock for the close
 }
 
 }  // namespace

@@ -39,9 +39,8 @@ void CommonImplModule::Loaded() {
     record_hooks_->ProgressReset(prg, save);
   };
   hub.ProfileInit = [this] { record_hooks_->ProfileInit(); };
-  services_->PublishEntries([this](std::string name, Operation op) {
-    DefineOperation(std::move(name), std::move(op));
-  });
+  services_->PublishEntries(
+      [this](std::string name, Operation op) { DefineOperation(std::move(name), std::move(op)); });
   PublishParts();
 }
 
@@ -81,18 +80,12 @@ void CommonImplModule::InitParts() {
 
 void CommonImplModule::Init() {
   World& w = world();
-  state_.is_in_map = 0;
+  state_ = RulesState{};
   cursors_->LoadStandardCursors();
   ServicesRecords::InitAll(w.record(), w.platform());
   RegisterCheaterKeys();
   state_.subscribers_included = true;
   w.record().investigation = 1;
-  state_.animtime = 0.3;
-  state_.note_origin_x = 0.0;
-  state_.note_origin_y = 0.0;
-  state_.show_hint = platform::Value::object();
-  state_.loupe_forced_drop = false;
-  state_.loupe_point_anim = false;
   hint_ = HintTable{};
   audio_.save_all_env.clear();
   PublishAliases();

@@ -31,7 +31,8 @@ bool HintButton::TakeGuard() {
     guard_ = false;
     return true;
   }
-  ld.StartTimer(std::nullopt, platform::Value(kGuardSeconds), [this] { guard_ = false; }, false);
+  ld.StartTimer(
+      std::nullopt, platform::Value(kGuardSeconds), [this] { guard_ = false; }, false);
   return true;
 }
 
@@ -49,15 +50,14 @@ void HintButton::CountClick() {
 void HintButton::NoteHintUse(const std::string& room) {
   ProgressSet* set = screen_.CurrentSet();
   if (!set) return;
-  const auto entry = set->events.find("win_" + std::string(HintScreen::NameOf(room)));
+  const auto entry = set->events.find("win_" + HintScreen::NameOf(room));
   if (entry != set->events.end()) entry->second.hint_clk = true;
   if (world_.hubs().prg.current == "scr") set->hint_clk = true;
 }
 
 void HintButton::HoHint(const std::string& room) {
   auto* scene = world_.FindAs<SceneModule>(room);
-  const std::optional<std::vector<std::string>> custom =
-      scene ? scene->CustomHint() : std::nullopt;
+  const std::optional<std::vector<std::string>> custom = scene ? scene->CustomHint() : std::nullopt;
   if (custom)
     for (const std::string& target : *custom) effects_.ShowAnim(target);
   else
@@ -66,11 +66,11 @@ void HintButton::HoHint(const std::string& room) {
 }
 
 std::optional<std::string> HintButton::FoundPrgName() {
-  auto* rules = world_.FindAs<CommonImplModule>("common_impl");
-  if (!rules) return std::nullopt;
+  const HintTable* table = records_.Table();
+  if (!table) return std::nullopt;
   const HintScreen& screen = screen_;
   return HintSearch::Find(
-      world_.game(), rules->hint().records,
+      world_.game(), table->records,
       [&screen](const std::string& event) { return screen.IsEventDone(event); }, screen_.Scene());
 }
 
@@ -103,8 +103,7 @@ void HintButton::Click(bool hint_state) {
     return;
   }
   if (const std::optional<std::string> note = hud_.OpenNote()) {
-    effects_.ShowAnim("spr_" + std::string(HintScreen::NameOf(*note)) + "_big",
-                      !screen_.CurrentInv().empty());
+    effects_.ShowAnim("spr_" + HintScreen::NameOf(*note) + "_big", !screen_.CurrentInv().empty());
     return;
   }
   world_.log().Write("[ H ] Hint show for < " + *event + " >. ");

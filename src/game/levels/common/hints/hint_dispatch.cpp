@@ -41,7 +41,7 @@ void HintDispatch::CheckRoomState(const std::string& event, const std::string& r
       effects_.ShowAnim(CloseButtonOf(*zone));
     return;
   }
-  const std::string_view kind = HintScreen::KindOf(room);
+  const std::string kind = HintScreen::KindOf(room);
   if (kind == "mg" || kind == "ho") {
     CheckHintType(event, false);
     return;

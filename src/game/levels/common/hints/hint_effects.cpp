@@ -56,10 +56,7 @@ platform::Value* HintEffects::Marks() const {
   return &marks;
 }
 
-HintTable* HintEffects::Table() const {
-  auto* rules = world_.FindAs<CommonImplModule>("common_impl");
-  return rules ? &rules->hint() : nullptr;
-}
+HintTable* HintEffects::Table() const { return records_.Table(); }
 
 void HintEffects::Unmark(const std::string& key) {
   if (platform::Value* marks = Marks()) marks->erase(key);
@@ -144,10 +141,10 @@ void HintEffects::CreateHintObj(const std::string& target, const std::string& pl
   CreateEffectAnim(target, s.res, true);
   AddLive(hint);
   const double v = fly + s.time_circle * s.circle_cnt;
-  p.tracks().Play(hint, platform::TrackTarget::Of(Num::alp),
-                  {{0.0, 0, {0.0}}, {s.tme_show, 0, {1.0}}, {v, 0, {1.0}},
-                   {v + s.tme_hide, 0, {0.0}}},
-                  false, [this, target, place] { ShowAnimEnd(target, place); });
+  p.tracks().Play(
+      hint, platform::TrackTarget::Of(Num::alp),
+      {{0.0, 0, {0.0}}, {s.tme_show, 0, {1.0}}, {v, 0, {1.0}}, {v + s.tme_hide, 0, {0.0}}}, false,
+      [this, target, place] { ShowAnimEnd(target, place); });
 }
 
 void HintEffects::CreateInvHintPartSys(const std::string& target, const std::string& place) {

@@ -1,7 +1,5 @@
 #include "game/levels/common/hints/hint_hud.h"
 
-#include <fmt/format.h>
-
 #include "game/levels/common/progress_analytics.h"
 #include "game/shared/world.h"
 
@@ -17,27 +15,19 @@ constexpr std::string_view kHintClickEvent = "hint_click";
 
 }  // namespace
 
-bool HintHud::CallModule(std::string_view module, std::string_view op, const Value& args) {
-  const GameModule* m = world_.Find(module);
-  if (m && m->CallOperation(op, args)) return true;
-  world_.log().Write(fmt::format("hints: {}.{} is not available; skipped", module, op));
-  return false;
-}
-
 void HintHud::ShowText(const std::string& text_id) {
   world_.hubs().interface.DialogShow(text_id, 512.0, 384.0, std::nullopt);
 }
 
 void HintHud::Discharge() {
-  CallModule(kButtonLook, "StartAnimReload");
+  calls_.Call(kButtonLook, "StartAnimReload");
   world_.hubs().interface.ButtonHintReload(1.0);
 }
 
 void HintHud::EnableButtonAfter(double seconds) {
   World& w = world_;
   w.hubs().common_impl.DelayFunc(
-      seconds,
-      [&w] { w.platform().scene().SetNum(kButton, platform::Num::input, 1.0); },
+      seconds, [&w] { w.platform().scene().SetNum(kButton, platform::Num::input, 1.0); },
       std::nullopt, std::nullopt);
 }
 
@@ -56,7 +46,7 @@ void HintHud::InventoryShowObject(const std::string& item) {
   world_.hubs().interface.InventoryShowObject(item);
 }
 void HintHud::InventoryShowAnim() {
-  CallModule(kInventoryLook, "ShowAnim", Value::array({"show"}));
+  calls_.Call(kInventoryLook, "ShowAnim", Value::array({"show"}));
 }
 void HintHud::CloseSubRoomAll() { world_.hubs().common.CloseSubRoomAll(); }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/value.h"
+#include "game/shared/common/neighbour_calls.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ class World;
 
 class HintHud {
  public:
-  explicit HintHud(World& world) : world_(world) {}
+  explicit HintHud(World& world) : world_(world), calls_(world, "hints") {}
 
   // The plain text dialog at the middle of the field.
   void ShowText(const std::string& text_id);
@@ -44,10 +44,8 @@ class HintHud {
   static constexpr std::string_view kButton = "int_button_hint";
 
  private:
-  bool CallModule(std::string_view module, std::string_view op,
-                  const platform::Value& args = platform::Value::array());
-
   World& world_;
+  NeighbourCalls calls_;
 };
 
 }  // namespace game

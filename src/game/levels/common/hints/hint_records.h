@@ -32,10 +32,10 @@ class HintRecords {
   // Reads what it can; fields that are not texts count as absent.
   static HintRecord FromValue(const platform::Value& value);
   static bool IsKnownType(std::string_view type);
-
- private:
+  // The rules layer's hint table; null without the rules layer.
   HintTable* Table() const;
 
+ private:
   World& world_;
   std::map<std::string, HintRecord::CustomHintFn, std::less<>> custom_;
 };

@@ -5,20 +5,7 @@
 
 namespace game {
 
-namespace {
-
 using platform::Value;
-
-// The message's `hint_state`: true only when it says so.
-bool StateArg(const Value& args) {
-  if (!args.is_array() || args.empty()) return false;
-  const Value& v = args[0];
-  if (v.is_boolean()) return v.get<bool>();
-  if (v.is_number()) return v.get<double>() != 0.0;
-  return false;
-}
-
-}  // namespace
 
 HintRules::HintRules(World& world)
     : world_(world),
@@ -52,7 +39,8 @@ void HintRules::PublishEntries() {
 }
 
 void HintRules::DefineOperations(const GameModule::OperationDefiner& define) {
-  define("ButtonHint_Click", [this](const Value& args) { button_.Click(StateArg(args)); });
+  define("ButtonHint_Click",
+         [this](const Value& args) { button_.Click(FlagArg(args, 0).value_or(false)); });
   define("DeleteHintFx", [this](const Value&) { effects_.DeleteFx(); });
   define("HintShowAnimEnd", [this](const Value& args) {
     const auto target = TextArg(args, 0);

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/common/interaction/op_args.h"
 #include "game/shared/common/cheat_build.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -13,14 +13,12 @@ namespace game {
 using platform::Value;
 
 void BlackBarTexts::Publish(const GameModule::OperationDefiner& define) {
-  world_.hubs().common_impl.ShowBbt = [this](const std::string& id,
-                                             const std::optional<Value>& count,
-                                             std::optional<bool> random) {
-    ShowBbt(id, count, random);
-  };
+  world_.hubs().common_impl.ShowBbt =
+      [this](const std::string& id, const std::optional<Value>& count, std::optional<bool> random) {
+        ShowBbt(id, count, random);
+      };
   define("ShowBbt", [this](const Value& args) {
-    if (auto id = interaction::TextArg(args, 0))
-      ShowBbt(*id, interaction::ValueArg(args, 1), interaction::FlagArg(args, 2));
+    if (auto id = TextArg(args, 0)) ShowBbt(*id, ValueArg(args, 1), FlagArg(args, 2));
   });
 }
 

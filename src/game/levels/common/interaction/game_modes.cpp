@@ -1,6 +1,7 @@
 #include "game/levels/common/interaction/game_modes.h"
 
-#include "game/levels/common/interaction/op_args.h"
+#include "game/shared/common/object_names.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 
@@ -11,7 +12,7 @@ using platform::Value;
 namespace {
 
 const std::vector<std::string> kMenuRooms = {
-    "rm_intro",        "rm_menu",         "rm_extra",   "rm_moregames",   "rm_achievements",
+    "rm_intro",         "rm_menu",         "rm_extra",   "rm_moregames",   "rm_achievements",
     "rm_collectibles2", "rm_collectibles", "rm_credits", "rm_mysteryroom", "rm_expedition"};
 
 }  // namespace
@@ -22,7 +23,7 @@ void GameModes::Publish(const GameModule::OperationDefiner& define) {
   hub.UpdatePerformanceMode = [this] { UpdatePerformanceMode(); };
   hub.SaveInterfaceTimers = [] {};
   define("UpdateGameMode", [this](const Value& args) {
-    UpdateGameMode(interaction::IntArg(args, 0).value_or(world_.record().gamemode));
+    UpdateGameMode(IntArg(args, 0).value_or(world_.record().gamemode));
   });
   define("UpdatePerformanceMode", [this](const Value&) { UpdatePerformanceMode(); });
   define("SaveInterfaceTimers", [](const Value&) {});
@@ -44,7 +45,7 @@ void GameModes::UpdateGameMode(int mode) {
   calls_.Call("common_impl", "CountHardMode", Value::array({mode}));
   if (!handlers_subscribed_) handlers_subscribed_ = CreateUgmFuncs();
   for (const std::string& module : world_.game().room_names)
-    Fire(kModeEvent + interaction::AfterKind(module));
+    Fire(kModeEvent + GetObjectName(module).value_or(module));
   Fire(kCompositeEvent);
 }
 
@@ -64,11 +65,12 @@ bool GameModes::CreateUgmFuncs() {
   if (rooms.empty()) return false;
   Cmn& cmn = world_.hubs().cmn;
   for (const std::string& module : rooms) {
-    const std::string room = interaction::AfterKind(module);
-    cmn.AddSubscriber(kModeEvent + room, [this, module, room] { RoomHandler(module, room); },
-                      module);
+    const std::string room = GetObjectName(module).value_or(module);
+    cmn.AddSubscriber(
+        kModeEvent + room, [this, module, room] { RoomHandler(module, room); }, module);
   }
-  cmn.AddSubscriber(kCompositeEvent, [this] { CompositeHandler(); }, std::nullopt);
+  cmn.AddSubscriber(
+      kCompositeEvent, [this] { CompositeHandler(); }, std::nullopt);
   return true;
 }
 
@@ -80,7 +82,7 @@ void GameModes::RoomHandler(const std::string& module, const std::string& room) 
   std::vector<std::pair<std::string, bool>> visibility;
   std::vector<std::string> parents = {module};
   for (const std::string& gate : gates) {
-    const std::string kind = interaction::KindOf(gate);
+    const std::string kind = GetObjectPrefix(gate).value_or(gate);
     if (kind == "grm") continue;
     visibility.emplace_back(gate, shown);
     if (kind != "gzz") continue;
@@ -108,7 +110,7 @@ void GameModes::CompositeHandler() {
   if (!open.empty()) windows.push_back(open);
   const double plus = PlusShown() ? 1.0 : 0.0;
   for (const std::string& window : windows) {
-    const std::string marker = interaction::AfterKind(window) + "_plus";
+    const std::string marker = GetObjectName(window).value_or(window) + "_plus";
     if (scene.Exists(marker)) scene.SetNum(marker, platform::Num::visible, plus);
   }
 }
@@ -118,7 +120,8 @@ void GameModes::UpdatePerformanceMode() {
   const bool moved = world_.hubs().common.GetCurrentRoom().has_value();
   const std::vector<std::string>& rooms =
       moved && !chapter_rooms.empty() ? chapter_rooms : kMenuRooms;
-  for (const std::string& module : rooms) Fire(kPerformanceEvent + interaction::AfterKind(module));
+  for (const std::string& module : rooms)
+    Fire(kPerformanceEvent + GetObjectName(module).value_or(module));
 }
 
 }  // namespace game

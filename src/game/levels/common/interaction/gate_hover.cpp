@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/levels/common/cursor_ids.h"
-#include "game/levels/common/interaction/op_args.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -15,14 +15,14 @@ namespace {
 
 // A cursor given by id or by its constant's name.
 std::optional<int> CursorArg(const Cmn& cmn, const Value& args, std::size_t i) {
-  if (auto id = interaction::IntArg(args, i)) return id;
-  if (auto name = interaction::TextArg(args, i)) return CursorIdOf(cmn, *name);
+  if (auto id = IntArg(args, i)) return id;
+  if (auto name = TextArg(args, i)) return CursorIdOf(cmn, *name);
   return std::nullopt;
 }
 
 // The gate a binding names, or else the object that sent the event.
 std::optional<std::string> GateArg(const Value& args, std::size_t i, const Value& sender) {
-  if (auto gate = interaction::TextArg(args, i)) return gate;
+  if (auto gate = TextArg(args, i)) return gate;
   if (sender.is_object() && sender.contains("name") && sender["name"].is_string())
     return sender["name"].get<std::string>();
   return std::nullopt;
@@ -39,18 +39,18 @@ void GateHover::Publish(const GameModule::OperationDefiner& define) {
   platform::ActionRegistry& actions = world_.platform().actions();
   actions.Register("GateMouseEnter", [w](const Value& args, const Value& sender) {
     if (auto gate = GateArg(args, 2, sender))
-      w->hubs().common_impl.GateMouseEnter(CursorArg(w->hubs().cmn, args, 0),
-                                           interaction::TextArg(args, 1), *gate);
+      w->hubs().common_impl.GateMouseEnter(CursorArg(w->hubs().cmn, args, 0), TextArg(args, 1),
+                                           *gate);
   });
   actions.Register("GateMouseLeave", [w](const Value& args, const Value& sender) {
     if (auto gate = GateArg(args, 0, sender)) w->hubs().common_impl.GateMouseLeave(*gate);
   });
   define("GateMouseEnter", [this](const Value& args) {
-    if (auto gate = interaction::TextArg(args, 2))
-      GateMouseEnter(CursorArg(world_.hubs().cmn, args, 0), interaction::TextArg(args, 1), *gate);
+    if (auto gate = TextArg(args, 2))
+      GateMouseEnter(CursorArg(world_.hubs().cmn, args, 0), TextArg(args, 1), *gate);
   });
   define("GateMouseLeave", [this](const Value& args) {
-    if (auto gate = interaction::TextArg(args, 0)) GateMouseLeave(*gate);
+    if (auto gate = TextArg(args, 0)) GateMouseLeave(*gate);
   });
 }
 

@@ -2,8 +2,7 @@
 
 #include <map>
 
-#include "game/levels/common/common_impl.h"
-#include "game/levels/common/interaction/op_args.h"
+#include "game/shared/common/object_names.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -13,8 +12,8 @@ using platform::Value;
 void MapMarkers::Publish(const GameModule::OperationDefiner& define) {
   PublishHub();
   define("MapSetTask", [this](const Value&) { MapSetTask(); });
-  for (const char* op : {"ActiveTaskRoom", "ActiveCollectRoom", "VisitMapRoom",
-                         "SetMapRoomVisited", "LockMapRoom", "UpdateMapTime", "UpdateMapBack"}) {
+  for (const char* op : {"ActiveTaskRoom", "ActiveCollectRoom", "VisitMapRoom", "SetMapRoomVisited",
+                         "LockMapRoom", "UpdateMapTime", "UpdateMapBack"}) {
     const std::string name = op;
     define(name, [this, name](const Value& args) { Forward(name, args); });
   }
@@ -52,11 +51,6 @@ bool MapMarkers::TasksCounted() const {
   return r.gamemode < 3 || (r.gamemode == 3 && r.gamemode_custom.tasks);
 }
 
-bool MapMarkers::HasHintRecord(const std::string& event) const {
-  auto* rules = world_.FindAs<CommonImplModule>("common_impl");
-  return rules && rules->hint().records.contains(event);
-}
-
 // Every entry counts as an event here, so "" (which has no entry) is never done.
 bool MapMarkers::AllDone(const std::vector<std::string>& events) const {
   CommonImpl& rules = world_.hubs().common_impl;
@@ -75,15 +69,15 @@ void MapMarkers::MapSetTask() {
       int& missing = pieces[row.place];
       if (!rules.IsEventDone(row.event)) ++missing;
     }
-    if (!HasHintRecord(row.event) || row.prerequisites.empty()) continue;
+    if (!rules.HasHintRecord(row.event) || row.prerequisites.empty()) continue;
     int& open = tasks[row.place];
     if (counted && !rules.IsEventDone(row.event) && AllDone(row.prerequisites)) ++open;
   }
   CommonImplInteraction& hub = world_.hubs().common_impl;
   for (const auto& [place, count] : tasks)
-    if (!place.empty()) hub.ActiveTaskRoom(interaction::AfterKind(place), count > 0);
+    if (!place.empty()) hub.ActiveTaskRoom(GetObjectName(place).value_or(place), count > 0);
   for (const auto& [place, count] : pieces)
-    hub.ActiveCollectRoom(interaction::AfterKind(place), count > 0);
+    hub.ActiveCollectRoom(GetObjectName(place).value_or(place), count > 0);
 }
 
 }  // namespace game

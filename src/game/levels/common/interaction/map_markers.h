@@ -27,7 +27,6 @@ class MapMarkers {
  private:
   void PublishHub();
   bool TasksCounted() const;
-  bool HasHintRecord(const std::string& event) const;
   bool AllDone(const std::vector<std::string>& events) const;
 
   World& world_;

@@ -1,7 +1,9 @@
 #include "game/levels/common/interaction/navigation_shortcuts.h"
 
+#include <utility>
+
 #include "game/levels/common/common_impl.h"
-#include "game/levels/common/interaction/op_args.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
 
@@ -16,7 +18,7 @@ constexpr const char* kCloseButtonFx = "obj_hint_obj_int_frame_subroom_button_";
 constexpr platform::Vec2 kShowPoint{512.0, 364.0};
 
 std::optional<ZoneOpenOptions> OptionsArg(const Value& args, std::size_t i) {
-  const Value* v = interaction::Arg(args, i);
+  const Value* v = Arg(args, i);
   if (!v || !v->is_object()) return std::nullopt;
   return ZoneOpenOptionsFromValue(*v);
 }
@@ -28,7 +30,7 @@ void NavigationShortcuts::Publish(const GameModule::OperationDefiner& define) {
   RegisterActions();
   define("GotoRoom", [this](const Value&) { RoomChangeHook(); });
   define("GotoSubRoom", [this](const Value& args) {
-    if (auto zone = interaction::TextArg(args, 0)) ZoneOpenHook(*zone, OptionsArg(args, 1));
+    if (auto zone = TextArg(args, 0)) ZoneOpenHook(*zone, OptionsArg(args, 1));
   });
 }
 
@@ -46,21 +48,17 @@ void NavigationShortcuts::PublishHub() {
 void NavigationShortcuts::RegisterActions() {
   platform::ActionRegistry& actions = world_.platform().actions();
   World* w = &world_;
-  for (const char* kind : {"Rm", "Ho", "Mg"}) {
-    const std::string action = std::string("Goto") + kind;
-    actions.Register(action, [w, action](const Value& args, const Value&) {
-      auto name = interaction::TextArg(args, 0);
-      if (!name) return;
-      CommonImplInteraction& hub = w->hubs().common_impl;
-      const std::optional<bool> fade = interaction::FlagArg(args, 1);
-      if (action == "GotoRm") hub.GotoRm(*name, fade);
-      if (action == "GotoHo") hub.GotoHo(*name, fade);
-      if (action == "GotoMg") hub.GotoMg(*name, fade);
+  using GotoEntry = decltype(CommonImplInteraction::GotoRm) CommonImplInteraction::*;
+  const std::pair<const char*, GotoEntry> gotos[] = {{"GotoRm", &CommonImplInteraction::GotoRm},
+                                                     {"GotoHo", &CommonImplInteraction::GotoHo},
+                                                     {"GotoMg", &CommonImplInteraction::GotoMg}};
+  for (const auto& [action, entry] : gotos) {
+    actions.Register(action, [w, entry](const Value& args, const Value&) {
+      if (auto name = TextArg(args, 0)) (w->hubs().common_impl.*entry)(*name, FlagArg(args, 1));
     });
   }
   actions.Register("GotoZz", [w](const Value& args, const Value&) {
-    if (auto name = interaction::TextArg(args, 0))
-      w->hubs().common_impl.GotoZz(*name, OptionsArg(args, 1));
+    if (auto name = TextArg(args, 0)) w->hubs().common_impl.GotoZz(*name, OptionsArg(args, 1));
   });
 }
 

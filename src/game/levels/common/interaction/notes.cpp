@@ -1,7 +1,8 @@
 #include "game/levels/common/interaction/notes.h"
 
 #include "game/levels/common/cursor_ids.h"
-#include "game/levels/common/interaction/op_args.h"
+#include "game/shared/common/object_names.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -21,7 +22,7 @@ constexpr int kLinear = 0;
 
 NoteRequest RequestOf(const Value& args) {
   NoteRequest r;
-  const Value* record = interaction::Arg(args, 0);
+  const Value* record = Arg(args, 0);
   if (!record || !record->is_object()) return r;
   r.event = record->value("event", "");
   r.source_name = record->value("source_name", "");
@@ -45,12 +46,11 @@ void Notes::Publish(const GameModule::OperationDefiner& define) {
   hub.NoteIsClose = [this] { return NoteIsClose(); };
   hub.GetOpenedNoteName = [this] { return GetOpenedNoteName(); };
   define("NoteSet", [this](const Value& args) {
-    if (auto small = interaction::TextArg(args, 0))
-      NoteSet(*small, interaction::FlagArg(args, 1).value_or(true));
+    if (auto small = TextArg(args, 0)) NoteSet(*small, FlagArg(args, 1).value_or(true));
   });
   define("NoteScale", [this](const Value& args) { NoteScale(RequestOf(args)); });
   define("NoteScaleClose", [this](const Value& args) {
-    if (auto small = interaction::TextArg(args, 0)) NoteScaleClose(*small);
+    if (auto small = TextArg(args, 0)) NoteScaleClose(*small);
   });
 }
 
@@ -62,7 +62,8 @@ void Notes::Reset() {
 }
 
 Notes::Parts Notes::PartsOf(const std::string& small) {
-  return {small, small + "_big", small + "_shadow", small + "_dark", interaction::AfterKind(small)};
+  return {small, small + "_big", small + "_shadow", small + "_dark",
+          GetObjectName(small).value_or(small)};
 }
 
 void Notes::SetHover(const std::string& object) {
@@ -74,7 +75,8 @@ void Notes::SetHover(const std::string& object) {
       w->hubs().common_impl.SetCursor(CursorIdOf(w->hubs().cmn, name));
     };
   };
-  scene.SetHandler(object, InputEvent::MouseEnter, platform::Handler{owner, cursor("CURSOR_LOUPE")});
+  scene.SetHandler(object, InputEvent::MouseEnter,
+                   platform::Handler{owner, cursor("CURSOR_LOUPE")});
   scene.SetHandler(object, InputEvent::MouseLeave,
                    platform::Handler{owner, cursor("CURSOR_DEFAULT")});
 }
@@ -83,7 +85,8 @@ void Notes::NoteSet(const std::string& small, bool show_text) {
   platform::SceneGraph& scene = world_.platform().scene();
   const Parts p = PartsOf(small);
   if (!scene.Exists(p.small) || !scene.Exists(p.big)) {
-    world_.log().Write("common_impl.NoteSet: the note '" + small + "' or its big picture is missing");
+    world_.log().Write("common_impl.NoteSet: the note '" + small +
+                       "' or its big picture is missing");
     return;
   }
   const platform::OwnerId owner = world_.platform().lifetime().Current();
@@ -99,7 +102,8 @@ void Notes::NoteSet(const std::string& small, bool show_text) {
   SetHover(p.big);
   scene.SetHandler(p.big, InputEvent::MouseDown,
                    platform::Handler{owner, [w, small](const Value&) {
-                                       w->hubs().common_impl.NoteScale(NoteRequest{"close", small, {}, std::nullopt, std::nullopt});
+                                       w->hubs().common_impl.NoteScale(NoteRequest{
+                                           "close", small, {}, std::nullopt, std::nullopt});
                                      }});
 }
 
@@ -131,9 +135,10 @@ void Notes::Zoom(const std::string& big, Vec2 from, Vec2 to, double scale_from, 
   TrackPlayer& tracks = world_.platform().tracks();
   tracks.Play(big, TrackTarget::Pos(),
               {{0.0, kZoomKind, {from.x, from.y}}, {kTime, kZoomKind, {to.x, to.y}}}, false);
-  tracks.Play(big, TrackTarget::ScalePair(),
-              {{0.0, kZoomKind, {scale_from, scale_from}}, {kTime, kZoomKind, {scale_to, scale_to}}},
-              false);
+  tracks.Play(
+      big, TrackTarget::ScalePair(),
+      {{0.0, kZoomKind, {scale_from, scale_from}}, {kTime, kZoomKind, {scale_to, scale_to}}},
+      false);
   tracks.Play(big, TrackTarget::Of(Num::alp),
               {{0.0, kZoomKind, {scale_from}}, {kTime, kZoomKind, {scale_to}}}, false,
               std::move(on_end));
@@ -186,9 +191,9 @@ void Notes::Close(const Parts& p, const NoteRequest& request) {
     rest_[p.n] = {scene.GetNum(p.big, Num::pos_x), scene.GetNum(p.big, Num::pos_y)};
   world_.hubs().common_impl.Lock(true);
   const bool head = p.small.find("_head") != std::string::npos;
-  world_.hubs().common_impl.PlayAudio(
-      "sfx", head ? "audio/aud_zoom_out_zz" : "audio/aud_paperzoom_out", std::nullopt,
-      std::nullopt);
+  world_.hubs().common_impl.PlayAudio("sfx",
+                                      head ? "audio/aud_zoom_out_zz" : "audio/aud_paperzoom_out",
+                                      std::nullopt, std::nullopt);
   Fade(p.small, 0.0, 1.0);
   if (scene.Exists(p.shadow)) Fade(p.shadow, 0.0, 1.0);
   const Vec2 from{scene.GetNum(p.big, Num::pos_x), scene.GetNum(p.big, Num::pos_y)};

@@ -1,6 +1,6 @@
 #include "game/levels/common/interaction/popups_and_locks.h"
 
-#include "game/levels/common/interaction/op_args.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -15,13 +15,12 @@ void PopupsAndLocks::Publish(const GameModule::OperationDefiner& define) {
   hub.CustomLock = [this](bool on, const std::string& name) { CustomLock(on, name); };
 
   define("PopupShow", [this](const Value& args) {
-    if (auto name = interaction::TextArg(args, 0)) PopupShow(*name);
+    if (auto name = TextArg(args, 0)) PopupShow(*name);
   });
   define("PopupHide", [this](const Value&) { PopupHide(); });
-  define("Lock", [this](const Value& args) { Lock(interaction::FlagArg(args, 0).value_or(false)); });
+  define("Lock", [this](const Value& args) { Lock(FlagArg(args, 0).value_or(false)); });
   define("CustomLock", [this](const Value& args) {
-    if (auto name = interaction::TextArg(args, 1))
-      CustomLock(interaction::FlagArg(args, 0).value_or(false), *name);
+    if (auto name = TextArg(args, 1)) CustomLock(FlagArg(args, 0).value_or(false), *name);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "game/levels/common/interaction/zone_completion.h"
 
-#include "game/levels/common/interaction/op_args.h"
+#include "game/shared/common/object_names.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/protocols.h"
 #include "game/shared/world.h"
 
@@ -14,9 +15,9 @@ void ZoneCompletion::Publish(const GameModule::OperationDefiner& define) {
     CheckZz(room, zone, piece);
   };
   define("CheckZz", [this](const Value& args) {
-    auto room = interaction::TextArg(args, 0);
-    auto zone = interaction::TextArg(args, 1);
-    if (room && zone) CheckZz(*room, *zone, interaction::IntArg(args, 2));
+    auto room = TextArg(args, 0);
+    auto zone = TextArg(args, 1);
+    if (room && zone) CheckZz(*room, *zone, IntArg(args, 2));
   });
 }
 
@@ -46,7 +47,7 @@ void ZoneCompletion::CheckZz(const std::string& room, const std::string& zone,
   if (!IsAllEventsDoneZz(room, zone) || !IsGetCollect2(piece)) return;
   platform::SceneGraph& scene = world_.platform().scene();
   const std::string gate =
-      "gzz_" + interaction::AfterKind(room) + "_" + interaction::AfterKind(zone);
+      "gzz_" + GetObjectName(room).value_or(room) + "_" + GetObjectName(zone).value_or(zone);
   if (scene.Exists(gate)) scene.Delete(gate);
   CommonCore& common = world_.hubs().common;
   if (common.IsInSubRoom()) common.CloseSubRoom();

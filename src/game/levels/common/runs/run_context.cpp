@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/common/object_names.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 
@@ -17,8 +18,7 @@ std::string RunContext::RoomOnScreen() const {
 }
 
 std::string RunContext::WithoutPrefix(std::string_view name) {
-  const std::size_t cut = name.find('_');
-  return std::string(cut == std::string_view::npos ? name : name.substr(cut + 1));
+  return GetObjectName(name).value_or(std::string(name));
 }
 
 std::string RunContext::SceneOf(const std::optional<std::string>& name) const {
