@@ -157,4 +157,16 @@ TEST_F(LdImplMotionEffects, StarFlightToAPoint) {
   EXPECT_NEAR(Get("a_star", Num::pos_y), 125.0, 1e-9);
 }
 
+// A point that is not two numbers is no target: the sparkle stays where it rose.
+TEST_F(LdImplMotionEffects, StarFlightToAMalformedPointStaysPut) {
+  w.scene().SetParams("a", {{"pos_x", 30.0}, {"pos_y", 40.0}});
+  for (const Value& point : {Value::array({250.0, "far"}), Value{{"x", 250.0}, {"y", "far"}}}) {
+    anim().FlyStarMode("a", point, game::EndFn([&] { ++ends; }));
+    EXPECT_TRUE(w.platform->RunUntilIdle(10.0));
+    EXPECT_NEAR(Get("a_star", Num::pos_x), 30.0, 1e-9);
+    EXPECT_NEAR(Get("a_star", Num::pos_y), 40.0, 1e-9);
+  }
+  EXPECT_EQ(ends, 2);
+}
+
 }  // namespace

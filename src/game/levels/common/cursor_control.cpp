@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/levels/common/cursor_ids.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -14,11 +15,7 @@ void CursorControl::LoadStandardCursors() {
 }
 
 int CursorControl::IdOf(std::string_view name) const {
-  const auto& ids = world_.hubs().cmn.cursors;
-  if (auto it = ids.find(name); it != ids.end()) return it->second;
-  for (std::size_t i = 0; i < kTable.size(); ++i)
-    if (kTable[i].name == name) return static_cast<int>(i);
-  return 0;
+  return CursorIdOf(world_.hubs().cmn, name);
 }
 
 bool CursorControl::ModeAllowsCursors() const {

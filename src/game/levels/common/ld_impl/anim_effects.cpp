@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/levels/common/ld_impl/record_fields.h"
 #include "game/shared/world.h"
 
 namespace game::toolkit {
@@ -19,12 +20,6 @@ constexpr double kLightTime = 0.3;
 constexpr double kWaveSpeed = 1000.0;
 constexpr double kWaveX = 512.0, kWaveY = 384.0;
 constexpr double kFlySpeed = 2000.0, kFlyPow = 0.5;
-
-double Field(const Value& record, const char* key, double fallback) {
-  if (!record.is_object()) return fallback;
-  const auto it = record.find(key);
-  return it != record.end() && it->is_number() ? it->get<double>() : fallback;
-}
 
 }  // namespace
 
@@ -82,18 +77,19 @@ std::optional<double> AnimEffects::ScaleY(const std::string& obj, double target,
 double AnimEffects::ScaleWave(const std::vector<std::string>& objs, double peak, EndFn end,
                               const Value& params) {
   platform::Platform& p = world_.platform();
-  const double t_anim = Field(params, "t_anim", 0.4);
-  const double t_step = Field(params, "t_step", 0.075);
-  const double t_half = Field(params, "t_half", t_anim / 2);
-  const int beg = static_cast<int>(Field(params, "interpolation_beg", 3));
-  const int fin = static_cast<int>(Field(params, "interpolation_end", 3));
+  const double t_anim = NumberField(params, "t_anim", 0.4);
+  const double t_step = NumberField(params, "t_step", 0.075);
+  const double t_half = NumberField(params, "t_half", t_anim / 2);
+  const int beg = static_cast<int>(NumberField(params, "interpolation_beg", 3));
+  const int fin = static_cast<int>(NumberField(params, "interpolation_end", 3));
   const bool has_sound = params.is_object() && params.contains("sound") &&
                          params["sound"].is_string();
   for (std::size_t i = 0; i < objs.size(); ++i) {
     const std::string& obj = objs[i];
     const double s = static_cast<double>(i) * t_step;
     const double sx = p.scene().GetNum(obj, Num::scale_x), sy = p.scene().GetNum(obj, Num::scale_y);
-    const double ex = Field(params, "scale_x_end", sx), ey = Field(params, "scale_y_end", sy);
+    const double ex = NumberField(params, "scale_x_end", sx);
+    const double ey = NumberField(params, "scale_y_end", sy);
     p.tracks().Play(obj, TrackTarget::ScalePair(),
                     {{0.0, 0, {sx, sy}},
                      {s, 0, {sx, sy}},
@@ -167,8 +163,8 @@ std::optional<ColorResult> AnimEffects::Color(const std::string& obj, bool to_ma
                                               const Value& params) {
   platform::Platform& p = world_.platform();
   if (!p.scene().Exists(obj)) return std::nullopt;
-  const double lo = Field(params, "min", 0.35), hi = Field(params, "max", 1.0);
-  const double range_time = Field(params, "t", 0.35);
+  const double lo = NumberField(params, "min", 0.35), hi = NumberField(params, "max", 1.0);
+  const double range_time = NumberField(params, "t", 0.35);
   if (lo == hi) return std::nullopt;
   const double r = p.scene().GetNum(obj, Num::color_r), g = p.scene().GetNum(obj, Num::color_g),
                b = p.scene().GetNum(obj, Num::color_b);

@@ -6,6 +6,7 @@
 #include "game/levels/common/ld_impl/anim_effects.h"
 #include "game/levels/common/ld_impl/geometry.h"
 #include "game/levels/common/ld_impl/math.h"
+#include "game/levels/common/ld_impl/record_fields.h"
 #include "game/shared/world.h"
 
 namespace game::toolkit {
@@ -15,12 +16,6 @@ namespace {
 using platform::Num;
 using platform::TrackTarget;
 using platform::Value;
-
-double Field(const Value& record, const char* key, double fallback) {
-  if (!record.is_object()) return fallback;
-  const auto it = record.find(key);
-  return it != record.end() && it->is_number() ? it->get<double>() : fallback;
-}
 
 }  // namespace
 
@@ -34,11 +29,10 @@ std::optional<double> AnimUtilities::AngNorm(const std::string& obj, double targ
   if (!p.scene().Exists(obj)) return std::nullopt;
   const double to = toolkit::AngNorm(target);
   const double from = toolkit::AngCloser(toolkit::AngNorm(p.scene().GetNum(obj, Num::ang)), to);
-  const double speed = Field(params, "speed", 8.0);
-  const double t = params.is_object() && params.contains("t") && params["t"].is_number()
-                       ? params["t"].get<double>()
-                       : std::pow(std::abs(to - from) / speed, Field(params, "speed_pow", 0.75));
-  const int kind = static_cast<int>(Field(params, "interpolation", 3));
+  const double speed = NumberField(params, "speed", 8.0);
+  const double t = NumberField(params, "t").value_or(
+      std::pow(std::abs(to - from) / speed, NumberField(params, "speed_pow", 0.75)));
+  const int kind = static_cast<int>(NumberField(params, "interpolation", 3));
   p.tracks().Play(obj, TrackTarget::Of(Num::ang), {{0.0, 0, {from}}, {t, kind, {to}}}, false,
                   std::move(end));
   return t;
@@ -120,7 +114,7 @@ std::optional<double> AnimUtilities::ToBegin(const std::string& obj, double last
   const double accel = acceleration.value_or(2.0);
   const double t = accel > 0 ? std::abs(f - to) / kFrameRate / accel : 0.0;
   p.tracks().Play(obj, TrackTarget::Of(Num::frame), {{0.0, 0, {f}}, {t, 0, {to}}}, false,
-                  end ? std::move(end) : EndFn([] {}));
+                  std::move(end));
   return t;
 }
 

@@ -77,8 +77,8 @@ void DebugOverlays::Text(const std::string& name, double x, double y, const Valu
                          std::optional<double> time, Colour r, Colour g, Colour b) {
   const auto obj = Overlay("text", name);
   if (!obj) return;
-  const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
-  world_.platform().scene().SetParams(*obj, {{"pos_x", x}, {"pos_y", y}, {"text", text}});
+  world_.platform().scene().SetParams(
+      *obj, {{"pos_x", x}, {"pos_y", y}, {"text", DeveloperText(value)}});
   Show(*obj, time, r, g, b);
 }
 
@@ -90,8 +90,8 @@ void DebugOverlays::TextTarget(const Value& value, const std::string& target,
   const auto place = place_();
   const auto at = place ? p.scene().PlacementIn(target, *place) : std::nullopt;
   if (p.scene().Exists(target) && at) {
-    const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
-    p.scene().SetParams(*obj, {{"pos_x", at->x}, {"pos_y", at->y}, {"text", text}});
+    p.scene().SetParams(*obj,
+                        {{"pos_x", at->x}, {"pos_y", at->y}, {"text", DeveloperText(value)}});
     // An empty track ends on the next tick: the label's own clock for the next look.
     p.tracks().Play(*obj, TrackTarget::Of(Num::ang), {{0.0, 0, {0}}, {0.0, 0, {0}}}, false,
                     [this, value, target, time, r, g, b] {

@@ -18,14 +18,12 @@ using platform::Value;
 constexpr double kArrowGap = 20.0;
 constexpr double kDefaultStep = 1.0;
 
-std::string TextOf(const Value& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
-
 }  // namespace
 
 void DebugTuners::Refresh(platform::SceneGraph& scene, const Row& row) {
   const std::optional<Value> value = row.reader ? row.reader() : std::nullopt;
   const bool shown = value && !value->is_null();
-  scene.SetParam(row.text, "text", row.label + ": " + (shown ? TextOf(*value) : "n/a"));
+  scene.SetParam(row.text, "text", row.label + ": " + (shown ? DeveloperText(*value) : "n/a"));
 }
 
 void DebugTuners::MakeArrow(const Row& row, int sign, TunerChanger changer, double step) {
@@ -90,11 +88,10 @@ void DebugTuners::ControlParam(const Value& label, TunerReader reader, TunerChan
         if (now.is_number()) scene.SetParam(obj, param, now.get<double>() + change);
       };
   } else {
-    row.label = TextOf(label);
+    row.label = DeveloperText(label);
   }
   row.reader = std::move(reader);
-  labels_.push_back(row.label);
-  const int n = static_cast<int>(labels_.size());
+  const int n = ++rows_;
   row.n = n;
   row.text = "txt" + std::string(kStem) + std::to_string(n);
   if (scene.Exists(row.text)) scene.Delete(row.text);

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "game/shared/hubs/ld.h"
 #include "platform/scene_graph.h"
@@ -40,7 +39,7 @@ class DebugTuners {
   void MakeArrow(const Row& row, int sign, TunerChanger changer, double step);
 
   World& world_;
-  std::vector<std::string> labels_;
+  int rows_ = 0;
 };
 
 }  // namespace game::toolkit

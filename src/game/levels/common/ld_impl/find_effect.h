@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/shared/hubs/ld_types.h"
+#include "game/shared/interface/widget_ids.h"
 #include "platform/value.h"
 
 namespace game {
@@ -20,7 +21,7 @@ class Pools;
 class FindEffect {
  public:
   static constexpr std::string_view kPool = "FxFind";
-  static constexpr std::string_view kTopLayer = "int_top";
+  static constexpr std::string_view kTopLayer = InterfaceWidget_Top_Name;
   static constexpr std::string_view kDefaultRes = "assets/interface/resources/effects_ho";
   static constexpr double kReturnTime = 5.0;
 

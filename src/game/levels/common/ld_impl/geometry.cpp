@@ -79,4 +79,13 @@ platform::Value GetPosByGrid(const platform::Value& indices, const platform::Val
   return pos;
 }
 
+std::optional<platform::Vec2> PointOf(const platform::Value& v) {
+  if (v.is_array() && v.size() >= 2 && v[0].is_number() && v[1].is_number())
+    return platform::Vec2{v[0].get<double>(), v[1].get<double>()};
+  if (v.is_object() && v.value("x", platform::Value()).is_number() &&
+      v.value("y", platform::Value()).is_number())
+    return platform::Vec2{v["x"].get<double>(), v["y"].get<double>()};
+  return std::nullopt;
+}
+
 }  // namespace game::toolkit

@@ -25,5 +25,7 @@ std::vector<CirclePoint> OnCircle(platform::Vec2 centre, double radius, int coun
 // record on an error.
 platform::Value GetPosByGrid(const platform::Value& indices, const platform::Value& sizes,
                              const platform::Value& origins, const TraceFn& trace);
+// A point given as {x, y} or [x, y] of numbers; absent for anything else.
+std::optional<platform::Vec2> PointOf(const platform::Value& v);
 
 }  // namespace game::toolkit

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/ld_impl/geometry.h"
 #include "game/shared/world.h"
 
 namespace game::toolkit {
@@ -10,7 +11,6 @@ namespace {
 
 using platform::Num;
 using platform::TrackTarget;
-using platform::Value;
 
 constexpr double kGlintLife = 5.0;
 constexpr double kBlickLife = 2.0;
@@ -95,9 +95,9 @@ std::optional<std::string> GlintEffects::FxBlickAnmObj(const std::string& obj, b
                      scene.GetNum(obj, Num::pos_z) + 1))
     return std::nullopt;
   DeleteIfThere(scene, timer);
-  if (!keep) DeleteAfter(timer, fx, kGlintLife);
   p.particles().SetMask(fx, obj);
   if (keep) return fx;
+  DeleteAfter(timer, fx, kGlintLife);
   return std::nullopt;
 }
 
@@ -118,15 +118,9 @@ void GlintEffects::FxBlick(const platform::Value& target, std::optional<std::str
     part = target.get<std::string>();
     const auto at = scene.PlacementIn(part, frame);
     if (at) x = at->x, y = at->y;
-  } else if (target.is_array() && target.size() >= 2 && target[0].is_number() &&
-             target[1].is_number()) {
-    x = target[0].get<double>();
-    y = target[1].get<double>();
-    part = fmt::format("{}_{}", x, y);
-  } else if (target.is_object() && target.value("x", Value()).is_number() &&
-             target.value("y", Value()).is_number()) {
-    x = target["x"].get<double>();
-    y = target["y"].get<double>();
+  } else if (const auto point = PointOf(target)) {
+    x = point->x;
+    y = point->y;
     part = fmt::format("{}_{}", x, y);
   }
   const std::string fx = "fx_blick_" + part;

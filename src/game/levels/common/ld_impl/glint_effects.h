@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/interface/widget_ids.h"
 #include "platform/value.h"
 
 namespace game {
@@ -16,7 +17,7 @@ namespace game::toolkit {
 
 class GlintEffects {
  public:
-  static constexpr std::string_view kTopLayer = "int_top";
+  static constexpr std::string_view kTopLayer = InterfaceWidget_Top_Name;
   static constexpr std::string_view kHideFx = "assets/interface/resources/effects_ho";
   static constexpr std::string_view kBlickAnmFx = "assets/interface/resources/effects_ho_fly";
   static constexpr std::string_view kBlickFx = "assets/interface/resources/effects_ho_fly2";

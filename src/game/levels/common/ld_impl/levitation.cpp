@@ -1,5 +1,6 @@
 #include "game/levels/common/ld_impl/levitation.h"
 
+#include "game/levels/common/ld_impl/record_fields.h"
 #include "game/shared/hubs/ld_types.h"
 #include "game/shared/world.h"
 
@@ -10,12 +11,6 @@ namespace {
 using platform::Num;
 using platform::TrackTarget;
 using platform::Value;
-
-double Field(const Value& record, const char* key) {
-  if (!record.is_object()) return 0.0;
-  const auto it = record.find(key);
-  return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
-}
 
 }  // namespace
 
@@ -63,8 +58,10 @@ void Levitation::ObjLevitation(const std::string& obj, const std::string& param,
   const auto num = platform::NumFromName(param);
   if (!num || !p.scene().Exists(obj)) return;
   platform::Random& rnd = p.random();
-  const double t_min = Field(record, "t_min"), t_max = Field(record, "t_max");
-  const double d_min = Field(record, "delta_min"), d_max = Field(record, "delta_max");
+  const double t_min = NumberField(record, "t_min", 0.0);
+  const double t_max = NumberField(record, "t_max", 0.0);
+  const double d_min = NumberField(record, "delta_min", 0.0);
+  const double d_max = NumberField(record, "delta_max", 0.0);
   const double period = t_min + (t_max - t_min) * rnd.Real();
   const double d = d_min + (d_max - d_min) * rnd.Real();
   const double v = p.scene().GetNum(obj, *num);

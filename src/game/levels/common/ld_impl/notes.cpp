@@ -325,7 +325,7 @@ void Notes::NoteRelaseLock(const std::string& closed) {
 
 void Notes::NoteRemovable(const std::string& closed, EndFn end) {
   NoteRelaseLock(closed);
-  removable_[closed] = end ? std::move(end) : EndFn([] {});
+  removable_[closed] = std::move(end);
 }
 
 }  // namespace game::toolkit

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "game/levels/common/ld_impl/geometry.h"
 #include "game/shared/world.h"
 
 namespace game::toolkit {
@@ -37,10 +38,8 @@ void StarFlight::FlyStarMode(const std::string& obj, const Value& target,
   Vec2 to = from;
   if (target.is_string()) {
     if (const auto at = scene.PlacementIn(target.get<std::string>(), frame)) to = {at->x, at->y};
-  } else if (target.is_array() && target.size() >= 2 && target[0].is_number()) {
-    to = {target[0].get<double>(), target[1].get<double>()};
-  } else if (target.is_object() && target.value("x", Value()).is_number()) {
-    to = {target["x"].get<double>(), target.value("y", 0.0)};
+  } else if (const auto point = PointOf(target)) {
+    to = *point;
   }
 
   p.tracks().Play(obj, TrackTarget::ScalePair(), {{0.0, 0, {1, 1}}, {0.3, 0, {0, 0}}}, false);

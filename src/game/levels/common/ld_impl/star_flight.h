@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/shared/hubs/ld.h"
+#include "game/shared/interface/widget_ids.h"
 #include "platform/geometry.h"
 
 namespace game {
@@ -16,7 +17,7 @@ namespace game::toolkit {
 
 class StarFlight {
  public:
-  static constexpr std::string_view kTopLayer = "int_top";
+  static constexpr std::string_view kTopLayer = InterfaceWidget_Top_Name;
   static constexpr std::string_view kSparkle = "assets/levels/common/fx/sparkle_2";
   static constexpr double kZ = 666.0;
 

@@ -75,7 +75,7 @@ void TrackBuilders::FallingSinusoid(const std::string& obj, double pos1, double 
   const int count = params.iter_count.value_or(0) != 0 ? *params.iter_count : 1;
   p.tracks().Play(obj, *target,
                   FallingSinusoidKeys(pos1, pos2, time, count, params.interpolation.value_or(0)),
-                  false, params.func_end ? params.func_end : EndFn([] {}));
+                  false, params.func_end);
 }
 
 }  // namespace game::toolkit

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/interface/widget_ids.h"
 #include "platform/value.h"
 
 namespace game {
@@ -14,7 +15,7 @@ namespace game::toolkit {
 
 class VanishEffect {
  public:
-  static constexpr std::string_view kTopLayer = "int_top";
+  static constexpr std::string_view kTopLayer = InterfaceWidget_Top_Name;
   static constexpr std::string_view kSoundTimer = "tmr_common_impl_fx_anm_obj";
   static constexpr std::string_view kSound = "reserved/aud_hide";
   static constexpr std::string_view kParticlePrefix = "fx_item_name_collect_";

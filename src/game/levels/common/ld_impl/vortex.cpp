@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "game/levels/common/ld_impl/anim_core.h"
+#include "game/levels/common/ld_impl/geometry.h"
 #include "game/levels/common/ld_impl/neighbours.h"
 #include "game/shared/world.h"
 
@@ -17,18 +18,8 @@ using platform::TrackTarget;
 using platform::Value;
 
 constexpr const char* kMaskRes = "assets/interface/resources/item_back";
-constexpr const char* kGlintPrefix = "fx_item_name_collectblick_";
 constexpr double kPointDepth = 100.0;
 constexpr double kRootDepth = 100.0;
-
-std::optional<platform::Vec2> PointOf(const Value& target) {
-  if (target.is_array() && target.size() >= 2 && target[0].is_number() && target[1].is_number())
-    return platform::Vec2{target[0].get<double>(), target[1].get<double>()};
-  if (target.is_object() && target.value("x", Value()).is_number() &&
-      target.value("y", Value()).is_number())
-    return platform::Vec2{target["x"].get<double>(), target["y"].get<double>()};
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -81,13 +72,12 @@ void Vortex::DeleteAfter(const std::string& obj, double seconds) {
 
 bool Vortex::MakeRoot(const std::string& root, const Centre& c, bool create) {
   platform::SceneGraph& scene = world_.platform().scene();
-  const std::string timer = "tmr_" + root;
   if (create) {
-    for (const std::string& old : {root, timer})
+    for (const std::string& old : {root, "tmr_" + root})
       if (scene.Exists(old)) scene.Delete(old);
     if (!scene.Create(platform::ObjectKind::Obj, root, c.parent)) return false;
     scene.SetParams(root, {{"pos_x", c.at.x}, {"pos_y", c.at.y}, {"pos_z", kRootDepth}});
-    if (scene.Exists(timer)) return false;
+    return true;
   }
   if (scene.Exists(root)) return true;
   world_.hubs().ld.LogTrace({"Error! obj not exist!", root});
@@ -126,8 +116,7 @@ bool Vortex::MakeGlint(int p, const Centre& c, const std::optional<std::string>&
   pf.tracks().Play(name, TrackTarget::Pos(), path, false);
   const double s0 = s.start_scale.value_or(0.0), s1 = s.end_scale.value_or(1.0);
   pf.tracks().Play(name, TrackTarget::ScalePair(), {{0.0, 0, {s0, s0}}, {t, 0, {s1, s1}}}, false);
-  const std::string glint = kGlintPrefix + name;
-  if (scene.Exists(glint)) scene.Delete(glint);
+  // The glint replaces an earlier one of this sprite itself.
   world_.hubs().ld.FxBlickAnmObj(name, false, std::nullopt, false);
   DeleteAfter(name, s.animEnd.value_or(2.0));
   return true;
