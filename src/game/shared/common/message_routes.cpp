@@ -101,10 +101,8 @@ void MessageRoutes::SubscribeNotices() {
     HandlePassedNotice(w, "Handle_Application_Unpaused", "Application_Unpaused");
   });
   Route(n::kScriptError, HandleScriptError);
-  if (platform_.device().PlatformName() == "android" && !android_back_) {
-    android_back_ = true;
+  if (platform_.device().PlatformName() == "android")
     Route(n::kAndroidBack, ToRules("AndroidBackPressed"));
-  }
 }
 
 void MessageRoutes::Route(std::string_view message, Handler handler) {

@@ -38,7 +38,6 @@ class MessageRoutes : public std::enable_shared_from_this<MessageRoutes> {
 
   platform::Platform& platform_;
   std::vector<platform::SubscriptionId> ids_;
-  bool android_back_ = false;
 };
 
 }  // namespace game

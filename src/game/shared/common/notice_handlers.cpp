@@ -7,6 +7,7 @@
 
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/common/common_module.h"
+#include "game/shared/common/neighbour_calls.h"
 #include "game/shared/common/trace.h"
 #include "game/shared/world.h"
 
@@ -59,9 +60,7 @@ Value PayloadField(const Value& payload, std::string_view field) {
 }
 
 void CallRules(World& world, std::string_view op, const Value& args) {
-  const GameModule* rules = world.Find(kRules);
-  if (rules && rules->CallOperation(op, args)) return;
-  world.log().Write(fmt::format("routing: {}.{} is not available; skipped", kRules, op));
+  NeighbourCalls(world, "routing").Call(kRules, op, args);
 }
 
 void HandleCheatKey(World& world, const Value& payload) {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/common_impl.h"
-#include "game/shared/common/cursor_registry.h"
+#include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -17,14 +17,6 @@ namespace {
 
 constexpr std::string_view kProfileFocus = "spr_dialog_profile_names_focus";
 constexpr double kProfileFocusShift = 5.0;
-
-std::string TextArg(const Value& args, std::size_t i) {
-  if (!args.is_array() || i >= args.size()) return {};
-  const Value& v = args[i];
-  if (v.is_string()) return v.get<std::string>();
-  if (v.is_number_integer()) return std::to_string(v.get<long long>());
-  return {};
-}
 
 int RowArg(const Value& args) {
   if (args.is_array() && !args.empty()) {
@@ -65,6 +57,7 @@ void DialogFeedback::PublishHub() {
 }
 
 void DialogFeedback::DefineOperations(const GameModule::OperationDefiner& define) {
+  using dialogs::TextArg;
   define("DialogButtonMouseDown", [this](const Value& a) {
     DialogButtonMouseDown(TextArg(a, 0), TextArg(a, 1), TextArg(a, 2));
   });
@@ -91,12 +84,12 @@ void DialogFeedback::DialogButtonMouseDown(const std::string& dialog, const std:
 }
 
 void DialogFeedback::DialogButtonMouseEnter(const std::string& name) {
-  SetCursor("CURSOR_HAND");
+  dialogs::SetCursor(world_, "CURSOR_HAND");
   ForEachButtonFocus(name, [this](const std::string& focus) { Fade(focus, true); });
 }
 
 void DialogFeedback::DialogButtonMouseLeave(const std::string& name) {
-  SetCursor("CURSOR_DEFAULT");
+  dialogs::SetCursor(world_, "CURSOR_DEFAULT");
   World* w = &world_;
   ForEachButtonFocus(name, [this, w](const std::string& focus) {
     Fade(focus, false, [w, focus] {
@@ -121,37 +114,38 @@ void DialogFeedback::ForEachButtonFocus(const std::string& name,
 }
 
 void DialogFeedback::DialogCheckMouseEnter(const std::string& name) {
-  SetCursor("CURSOR_HAND");
+  dialogs::SetCursor(world_, "CURSOR_HAND");
   const std::string base = "dialog_" + name;
   FadeAll({"spr_" + base + "_focus", "anm_" + base + "_check_focus", "spr_" + base + "_check_focus"},
           true);
 }
 
 void DialogFeedback::DialogCheckMouseLeave(const std::string& name) {
-  SetCursor("CURSOR_DEFAULT");
+  dialogs::SetCursor(world_, "CURSOR_DEFAULT");
   const std::string base = "dialog_" + name;
   FadeAll({"spr_" + base + "_check_focus", "anm_" + base + "_check_focus", "spr_" + base + "_focus"},
           false);
 }
 
 void DialogFeedback::DialogScrollMouseEnter(const std::string& dialog, const std::string& slider) {
-  SetCursor("CURSOR_HAND");
-  const std::string base = "dialog_" + dialog + "_" + slider;
-  FadeAll({"spr_" + base + "_scroll_slider_focus", "anm_" + base + "_scroll_slider_focus",
-           "spr_" + base + "_header_focus"},
-          true);
+  dialogs::SetCursor(world_, "CURSOR_HAND");
+  ScrollFocus(dialog, slider, true);
 }
 
 void DialogFeedback::DialogScrollMouseLeave(const std::string& dialog, const std::string& slider) {
-  SetCursor("CURSOR_DEFAULT");
+  dialogs::SetCursor(world_, "CURSOR_DEFAULT");
+  ScrollFocus(dialog, slider, false);
+}
+
+void DialogFeedback::ScrollFocus(const std::string& dialog, const std::string& slider, bool in) {
   const std::string base = "dialog_" + dialog + "_" + slider;
   FadeAll({"spr_" + base + "_scroll_slider_focus", "anm_" + base + "_scroll_slider_focus",
            "spr_" + base + "_header_focus"},
-          false);
+          in);
 }
 
 void DialogFeedback::DialogProfileMouseEnter(int row) {
-  SetCursor("CURSOR_HAND");
+  dialogs::SetCursor(world_, "CURSOR_HAND");
   platform::SceneGraph& scene = world_.platform().scene();
   const std::string anchor = fmt::format("obj_dialog_profile_names_{}", row);
   if (!scene.Exists(kProfileFocus)) return;
@@ -163,7 +157,7 @@ void DialogFeedback::DialogProfileMouseEnter(int row) {
 }
 
 void DialogFeedback::DialogProfileMouseLeave(int /*row*/) {
-  SetCursor("CURSOR_DEFAULT");
+  dialogs::SetCursor(world_, "CURSOR_DEFAULT");
   Fade(std::string(kProfileFocus), false);
 }
 
@@ -204,11 +198,6 @@ void DialogFeedback::Fade(const std::string& object, bool in, std::function<void
 
 void DialogFeedback::FadeAll(std::initializer_list<std::string> objects, bool in) {
   for (const std::string& object : objects) Fade(object, in);
-}
-
-void DialogFeedback::SetCursor(std::string_view constant) {
-  if (const std::optional<int> id = CursorConstant(world_.hubs().cmn, constant))
-    world_.platform().cursors().Set(*id);
 }
 
 double DialogFeedback::AnimTime() const {

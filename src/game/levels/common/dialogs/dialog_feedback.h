@@ -42,9 +42,9 @@ class DialogFeedback {
   // the fade has ended. Animated focus objects stand still in performance mode.
   void Fade(const std::string& object, bool in, std::function<void()> end = {});
   void FadeAll(std::initializer_list<std::string> objects, bool in);
+  void ScrollFocus(const std::string& dialog, const std::string& slider, bool in);
   void ForEachButtonFocus(const std::string& name,
                           const std::function<void(const std::string&)>& fn);
-  void SetCursor(std::string_view constant);
   double AnimTime() const;
   bool FullEffects() const;
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "game/levels/common/common_impl.h"
 #include "game/levels/common/services/delayed_calls.h"
+#include "game/shared/common/neighbour_calls.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -16,14 +16,10 @@ namespace {
 
 using platform::Value;
 
-const Value& Arg(const Value& args, std::size_t i) {
-  static const Value kNull;
-  return args.is_array() && i < args.size() ? args[i] : kNull;
-}
-
+// Only a true boolean: a number is no answer to "is the skip ready".
 std::optional<bool> BoolArg(const Value& args, std::size_t i) {
-  const Value& v = Arg(args, i);
-  return v.is_boolean() ? std::optional<bool>(v.get<bool>()) : std::nullopt;
+  const Value* v = Arg(args, i);
+  return v && v->is_boolean() ? std::optional<bool>(v->get<bool>()) : std::nullopt;
 }
 
 }  // namespace
@@ -77,11 +73,11 @@ void HudHandlers::DefineOperations(const GameModule::OperationDefiner& define) {
   define("ButtonGuide_Click",
          [this](const Value&) { world_.hubs().common_impl.ButtonGuide_Click(); });
   define("PanelNotification_Click", [this](const Value& args) {
-    world_.hubs().common_impl.PanelNotification_Click(Arg(args, 0));
+    world_.hubs().common_impl.PanelNotification_Click(ValueArg(args, 0).value_or(Value()));
   });
   define("CheaterKeyPress", [this](const Value& args) {
-    const Value& key = Arg(args, 0);
-    if (key.is_number_integer()) world_.hubs().common_impl.CheaterKeyPress(key.get<int>());
+    const Value* key = Arg(args, 0);
+    if (key && key->is_number_integer()) world_.hubs().common_impl.CheaterKeyPress(key->get<int>());
   });
 }
 
@@ -137,9 +133,7 @@ void HudHandlers::PausePlayTimer() {
 }
 
 void HudHandlers::CallOwnLayer(const char* op) {
-  const GameModule* rules = world_.Find("common_impl");
-  if (!rules || !rules->CallOperation(op))
-    world_.log().Write(fmt::format("ButtonMap_Click: common_impl.{} is not available", op));
+  NeighbourCalls(world_, "ButtonMap_Click").Call("common_impl", op);
 }
 
 }  // namespace game

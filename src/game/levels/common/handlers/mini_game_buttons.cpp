@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/common/neighbour_calls.h"
 #include "game/shared/protocols.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
@@ -60,9 +61,7 @@ void MiniGameButtons::ButtonSkip_Click(std::optional<bool> skip_ready) {
   const std::string event = "win_" + CurrentMiniGame();
   MarkSkipped(event);
   SkipTarget(event);
-  const GameModule* look = world_.Find(kSkipLook);
-  if (!look || !look->CallOperation("StartAnimReload"))
-    world_.log().Write("ButtonSkip_Click: int_button_skip_impl.StartAnimReload is not available");
+  NeighbourCalls(world_, "ButtonSkip_Click").Call(kSkipLook, "StartAnimReload");
   hubs.interface.ButtonSkipReload(1.0, std::nullopt);
 }
 

@@ -200,9 +200,8 @@ void Achievements::PassingMgWin(const std::optional<std::string>& name) {
   const bool skipped = entry && entry->skip_clk.value_or(false);
   Value& counts = Counts();
   if (!skipped && !HasName(counts["win_mg_names"], game)) {
-    counts["win_mg"] = IntOf(counts.value("win_mg", Value(0))) + 1;
     AddName(counts["win_mg_names"], game);
-    CheckGiveAchiev("win_mg");
+    Count("win_mg");
   }
   const std::optional<double> time = ReadStopwatch(Stopwatch(game));
   if (!time) return;
@@ -254,9 +253,8 @@ void Achievements::PassingHoWin(const std::optional<std::string>& place) {
   if (!entry) return;
   Value& counts = Counts();
   if (!entry->hint_clk.value_or(false) && !HasName(counts["win_ho_names"], object)) {
-    counts["win_ho"] = IntOf(counts.value("win_ho", Value(0))) + 1;
     AddName(counts["win_ho_names"], object);
-    CheckGiveAchiev("win_ho");
+    Count("win_ho");
   }
   const std::optional<double> time = ReadStopwatch(Stopwatch(scene));
   if (!time) return;

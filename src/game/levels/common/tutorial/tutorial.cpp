@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -18,10 +19,7 @@ constexpr std::string_view kLeftButton = "obj_int_tutorial_buttons_left";
 constexpr std::string_view kMidButton = "obj_int_tutorial_buttons_mid";
 constexpr std::string_view kRightButton = "obj_int_tutorial_buttons_right";
 
-std::string TextArg(const Value& args) {
-  const Value& v = args.is_array() && !args.empty() ? args[0] : args;
-  return v.is_string() ? v.get<std::string>() : std::string();
-}
+std::string PageArg(const Value& args) { return TextArg(args, 0).value_or(std::string()); }
 
 bool Has(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
@@ -32,9 +30,9 @@ bool Has(std::string_view text, std::string_view part) {
 void Tutorial::Publish(const GameModule::OperationDefiner& define) {
   PublishHub();
   define("TutorialSetParams", [this](const Value&) { TutorialSetParams(); });
-  define("TutorialShow", [this](const Value& args) { TutorialShow(TextArg(args)); });
-  define("Tutorial_Click", [this](const Value& args) { Tutorial_Click(TextArg(args)); });
-  define("TutorialSetShown", [this](const Value& args) { TutorialSetShown(TextArg(args)); });
+  define("TutorialShow", [this](const Value& args) { TutorialShow(PageArg(args)); });
+  define("Tutorial_Click", [this](const Value& args) { Tutorial_Click(PageArg(args)); });
+  define("TutorialSetShown", [this](const Value& args) { TutorialSetShown(PageArg(args)); });
 }
 
 void Tutorial::PublishHub() {

@@ -1,5 +1,6 @@
 #include "game/shared/common/dialogs/dialog_helpers.h"
 
+#include "game/shared/common/common_module.h"
 #include "game/shared/common/cursor_registry.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
@@ -64,12 +65,6 @@ double TextHeight(World& world, std::string_view object) {
   return o ? scene.DrawnSize(*o).y : 0.0;
 }
 
-}  // namespace game::dialogs
-
-#include "game/shared/common/common_module.h"
-
-namespace game::dialogs {
-
 void Refresh(World& world, const std::string& dialog, const std::string& param) {
   auto* common = world.FindAs<CommonModule>(CommonModule::kName);
   const DialogHandler* handler = common ? common->dialogs().registry().Find(dialog) : nullptr;
@@ -91,10 +86,6 @@ bool MenuFromGame(World& world) {
   return common && common->menu().is_fromgame.has_value();
 }
 
-}  // namespace game::dialogs
-
-namespace game::dialogs {
-
 void SetShowWindowEnabled(World& world, bool on) {
   if (auto* common = world.FindAs<CommonModule>(CommonModule::kName))
     common->SetEnabledShowWindow(on);
@@ -105,10 +96,6 @@ void SetPerformanceMode(World& world, int mode) {
   platform.settings().SetPerformanceMode(mode);
   platform.device().SetPerformanceMode(platform.settings().PerformanceMode() != 0);
 }
-
-}  // namespace game::dialogs
-
-namespace game::dialogs {
 
 void SetCurrentProfile(World& world) {
   const platform::ProfileStore::Current current = world.platform().profiles().GetCurrent();

@@ -33,11 +33,6 @@ double ScreenX(World& world, std::string_view object);
 // The drawn height of a text object.
 double TextHeight(World& world, std::string_view object);
 
-}  // namespace dialogs
-}  // namespace game
-
-namespace game::dialogs {
-
 // Runs Open of a registered dialog directly (a refresh; no window animation).
 void Refresh(World& world, const std::string& dialog, const std::string& param = {});
 // The profile list's selected row (1-based), kept with the framework's profiles.
@@ -46,22 +41,15 @@ void SelectProfile(World& world, int row);
 // Whether the menu world was entered from a game or a replay (not at launch).
 bool MenuFromGame(World& world);
 
-}  // namespace game::dialogs
-
-namespace game::dialogs {
-
 // The framework's flag that lets a refused screen-mode change open its dialog.
 void SetShowWindowEnabled(World& world, bool on);
 // Performance mode on the settings and the device together (0 full effects, 1 off).
 void SetPerformanceMode(World& world, int mode);
-
-}  // namespace game::dialogs
-
-namespace game::dialogs {
 
 // ProfileSet of `common` with the store's current profile (loaded and
 // checked); without a current profile only the check runs, which opens the
 // add-profile dialog or the "corrupt" box.
 void SetCurrentProfile(World& world);
 
-}  // namespace game::dialogs
+}  // namespace dialogs
+}  // namespace game

@@ -1,8 +1,7 @@
 #include "game/shared/common/dialogs/dialog_windows.h"
 
-#include <fmt/format.h>
-
 #include "game/shared/common/dialogs/dialog_helpers.h"
+#include "game/shared/common/neighbour_calls.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
@@ -109,31 +108,25 @@ void DialogWindows::RegisterActions() {
                    [this](const Value& args, const Value&) { addprofile_.ButtonTap(TextArg(args, 0)); });
   actions.Register("DialogBackspaceTap",
                    [this](const Value&, const Value&) { addprofile_.BackspaceTap(); });
-  auto slider = [this](const std::string& dialog, const std::string& step, const std::string& s) {
-    if (dialog == GameModeCustomDialog::kName) {
-      if (step == "down") gamemode_custom_.ScrollDown(s);
-      if (step == "drag") gamemode_custom_.ScrollDrag(s);
-      if (step == "drop") gamemode_custom_.ScrollDrop(s);
-    } else if (dialog == OptionsDialog::kName) {
-      if (step == "down") options_.ScrollDown(s);
-      if (step == "drag") options_.ScrollDrag(s);
-      if (step == "drop") options_.ScrollDrop(s);
-    }
-  };
-  for (const char* step : {"down", "drag", "drop"}) {
-    const std::string name = fmt::format("DialogScroll{}{}", char(step[0] - 'a' + 'A'), step + 1);
-    actions.Register(name, [slider, step = std::string(step)](const Value& args, const Value&) {
-      slider(TextArg(args, 0), step, TextArg(args, 1));
+  // Each slider step goes to the dialog that owns the slider.
+  using CustomStep = void (GameModeCustomDialog::*)(const std::string&);
+  using OptionsStep = void (OptionsDialog::*)(const std::string&);
+  const auto scroll = [&actions, this](const char* action, CustomStep custom, OptionsStep options) {
+    actions.Register(action, [this, custom, options](const Value& args, const Value&) {
+      const std::string dialog = TextArg(args, 0);
+      if (dialog == GameModeCustomDialog::kName) (gamemode_custom_.*custom)(TextArg(args, 1));
+      if (dialog == OptionsDialog::kName) (options_.*options)(TextArg(args, 1));
     });
-  }
+  };
+  scroll("DialogScrollDown", &GameModeCustomDialog::ScrollDown, &OptionsDialog::ScrollDown);
+  scroll("DialogScrollDrag", &GameModeCustomDialog::ScrollDrag, &OptionsDialog::ScrollDrag);
+  scroll("DialogScrollDrop", &GameModeCustomDialog::ScrollDrop, &OptionsDialog::ScrollDrop);
   // Hover looks belong to the rules layer.
   for (const char* op : {"DialogButtonMouseEnter", "DialogButtonMouseLeave", "DialogCheckMouseEnter",
                          "DialogCheckMouseLeave", "DialogScrollMouseEnter", "DialogScrollMouseLeave",
                          "DialogProfileMouseEnter", "DialogProfileMouseLeave"}) {
     actions.Register(op, [w, op = std::string(op)](const Value& args, const Value&) {
-      const GameModule* rules = w->Find("common_impl");
-      if (!rules || !rules->CallOperation(op, args))
-        w->log().Write("dialogs: common_impl." + op + " is not available; skipped");
+      NeighbourCalls(*w, "dialogs").Call("common_impl", op, args);
     });
   }
 }

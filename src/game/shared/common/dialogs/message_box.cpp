@@ -29,6 +29,13 @@ MessageBoxRow Ok(std::string func) {
   return {std::nullopt, MessageBoxSlot{"ok", std::move(func)}, std::nullopt};
 }
 
+// What a run restarted from its box keeps of its old state.
+std::optional<ProgressCommon> RunCommon(const ProfileRecord& record, const std::string& type) {
+  const auto set = record.progress.find(type);
+  if (set == record.progress.end()) return std::nullopt;
+  return set->second.common;
+}
+
 }  // namespace
 
 MessageBox::MessageBox(World& world, DialogState& state) : world_(world), state_(state) {
@@ -203,11 +210,8 @@ void MessageBox::DelProfile() {
 void MessageBox::Reset() {
   ProfileRecord& record = world_.record();
   const std::string type = state_.resetprogress;
-  const auto old = record.progress.find(type);
-  const std::optional<ProgressCommon> kept =
-      old != record.progress.end() ? std::optional(old->second.common) : std::nullopt;
   record.currentprogress = type;
-  world_.hubs().common.ProgressReset(type, kept);
+  world_.hubs().common.ProgressReset(type, RunCommon(record, type));
   world_.hubs().common.SaveAll();
   Close();
   dialogs::Show(world_, "gamemode", std::string("newgame"), false);
@@ -215,10 +219,7 @@ void MessageBox::Reset() {
 
 void MessageBox::Finish(const std::string& type) {
   ProfileRecord& record = world_.record();
-  const auto old = record.progress.find(type);
-  const std::optional<ProgressCommon> kept =
-      old != record.progress.end() ? std::optional(old->second.common) : std::nullopt;
-  world_.hubs().common.ProgressReset(type, kept);
+  world_.hubs().common.ProgressReset(type, RunCommon(record, type));
   world_.hubs().common.SaveAll();
   Close();
   record.currentprogress = type;

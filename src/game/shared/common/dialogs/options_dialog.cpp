@@ -6,6 +6,7 @@
 
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/common/dialogs/toggle_screen.h"
+#include "game/shared/common/neighbour_calls.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
@@ -139,9 +140,7 @@ std::optional<std::string> OptionsDialog::PlayingVideo() const {
 }
 
 void OptionsDialog::Scale(int enable) {
-  const GameModule* rules = world_.Find("common_impl");
-  if (!rules || !rules->CallOperation("Scale", Value::array({enable})))
-    world_.log().Write("dialog.options: the port layer's Scale is not available; skipped");
+  NeighbourCalls(world_, "dialog.options").Call("common_impl", "Scale", Value::array({enable}));
 }
 
 void OptionsDialog::Close(const std::string& button) {
