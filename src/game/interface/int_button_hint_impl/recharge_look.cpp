@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "game/shared/common/cursor_registry.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_button_hint/recharge_button.h"
+#include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -98,13 +98,8 @@ bool RechargeLook::WideScreenUpdate() {
 }
 
 void RechargeLook::Fade(double from, double to, const std::string& event_id) {
-  World* w = &world();
-  const std::string core(spec_.core);
-  world().platform().tracks().Play(
-      Obj("obj", "impl"), TrackTarget::Of(Num::alp),
-      {{0.0, 0, {from}}, {SHOW_ANIM_TIME, kFadeKind, {to}}}, false, [w, core, event_id] {
-        if (auto* c = w->FindAs<HudWidget>(core)) c->EventAnimEnd(event_id);
-      });
+  overlays::Animate(world().platform(), Obj("obj", "impl"), Num::alp, from, to, SHOW_ANIM_TIME,
+                    kFadeKind, overlays::ReportEnd(world(), spec_.core, event_id));
 }
 
 void RechargeLook::ShowAnim(const std::string& event_id) { Fade(0.0, 1.0, event_id); }
@@ -219,11 +214,6 @@ void RechargeLook::StartAnimReload() {
   DischargeStarted();
 }
 
-void RechargeLook::SetCursor(std::string_view constant) {
-  if (const std::optional<int> id = CursorConstant(world().hubs().cmn, constant))
-    world().platform().cursors().Set(*id);
-}
-
 void RechargeLook::Glow(bool enter) {
   platform::Platform& platform = world().platform();
   const std::string sprite = Obj("spr", "button_focus");
@@ -248,13 +238,13 @@ void RechargeLook::Glow(bool enter) {
 
 void RechargeLook::MouseEnterAnim() {
   if (!HoverReacts()) return;
-  SetCursor("CURSOR_HAND");
+  overlays::SetCursor(world(), "CURSOR_HAND");
   if (GlowOnEnter()) Glow(true);
 }
 
 void RechargeLook::MouseLeaveAnim() {
   if (!HoverReacts()) return;
-  SetCursor("CURSOR_DEFAULT");
+  overlays::SetCursor(world(), "CURSOR_DEFAULT");
   Glow(false);
 }
 

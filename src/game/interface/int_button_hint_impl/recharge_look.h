@@ -83,7 +83,6 @@ class RechargeLook : public ConstantLook {
   void MouseEnterAnim();
   void MouseLeaveAnim();
   void Glow(bool enter);
-  void SetCursor(std::string_view constant);
 
   RechargeLookSpec spec_;
 };

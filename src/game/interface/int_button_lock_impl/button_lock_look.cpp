@@ -1,9 +1,9 @@
 #include "game/interface/int_button_lock_impl/button_lock_look.h"
 
-#include "game/shared/common/cursor_registry.h"
 #include "game/shared/interface/hud_switches.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_button_lock/button_lock_widget.h"
+#include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -46,9 +46,7 @@ void ButtonLockLook::Init() {
 // Phones and tablets show no hover.
 void ButtonLockLook::Hover(bool enter) {
   if (!world().hubs().cmn.IsPC()) return;
-  if (const std::optional<int> id =
-          CursorConstant(world().hubs().cmn, enter ? "CURSOR_HAND" : "CURSOR_DEFAULT"))
-    world().platform().cursors().Set(*id);
+  overlays::SetCursor(world(), enter ? "CURSOR_HAND" : "CURSOR_DEFAULT");
   HoverFade(world().platform(), kFocus, enter, ConstantOr("BUTTON_ANIM_TIME", kButtonAnimTime));
 }
 

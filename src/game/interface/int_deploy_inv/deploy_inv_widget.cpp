@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "game/shared/common/cursor_registry.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
 #include "platform/platform.h"
@@ -36,11 +36,8 @@ DeployInvWidget::DeployInvWidget() : HudWidget(std::string(kName)) {
 
 void DeployInvWidget::Init(int pos_z) {
   platform::Platform& platform = world().platform();
-  Interface& hud = world().hubs().interface;
-  if (!platform.scene().Exists(kName)) LoadWidgetLayout(world(), kPath, hud.originhub);
-  if (!platform.scene().Exists(kName)) return;
-  platform.scene().Attach(kName, hud.originhub);
-  platform.scene().SetNum(kName, Num::pos_z, pos_z);
+  if (!EnsureWidgetRoot(world(), kName, kPath)) return;
+  PlaceWidgetRoot(world(), kName, pos_z);
   if (textures_ != platform::kNoSubscription) platform.bus().Unsubscribe(textures_);
   textures_ = platform.bus().Subscribe(std::string(platform::notices::kTexturesReloaded),
                                        [this](const Value&) { PlaceClose(); });
@@ -49,7 +46,7 @@ void DeployInvWidget::Init(int pos_z) {
   show_obj_.clear();
   WireControls();
   // The facade names the window's content only while it is open.
-  hud.GetCurrentInv = [this] { return show_ ? show_obj_ : std::string(); };
+  world().hubs().interface.GetCurrentInv = [this] { return show_ ? show_obj_ : std::string(); };
 }
 
 bool DeployInvWidget::Destroy() {
@@ -88,13 +85,8 @@ void DeployInvWidget::WireControls() {
                    on(kCloseFocus, false, "CURSOR_DEFAULT"));
 }
 
-void DeployInvWidget::SetCursor(std::string_view constant) {
-  if (const std::optional<int> id = CursorConstant(world().hubs().cmn, constant))
-    world().platform().cursors().Set(*id);
-}
-
 void DeployInvWidget::Hover(std::string_view focus, bool enter, std::string_view cursor) {
-  SetCursor(cursor);
+  overlays::SetCursor(world(), cursor);
   platform::Platform& platform = world().platform();
   if (!platform.scene().Exists(focus)) return;
   const double a = platform.scene().GetNum(focus, Num::alp);

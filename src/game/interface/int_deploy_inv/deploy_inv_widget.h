@@ -58,7 +58,6 @@ class DeployInvWidget : public HudWidget {
   void OpenEnded();
   void CloseEnded(const std::string& closeup);
   void Hover(std::string_view focus, bool enter, std::string_view cursor);
-  void SetCursor(std::string_view constant);
   std::string ChapterHub() const;
 
   bool show_ = false;

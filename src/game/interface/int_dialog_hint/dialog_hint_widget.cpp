@@ -1,9 +1,9 @@
 #include "game/interface/int_dialog_hint/dialog_hint_widget.h"
 
-#include "game/shared/common/cursor_registry.h"
 #include "game/shared/common/object_names.h"
 #include "game/shared/interface/hud_switches.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -20,33 +20,27 @@ constexpr double kCentreY = 384;
 }  // namespace
 
 void DialogHintWidget::Init(int pos_z) {
-  platform::SceneGraph& scene = world().platform().scene();
-  const std::string& hub = world().hubs().interface.originhub;
-  if (!scene.Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
-  if (!scene.Exists(kName)) return;
-  scene.Attach(kName, hub);
-  scene.SetNum(kName, Num::pos_z, pos_z);
+  if (!EnsureWidgetRoot(world(), kName, kPath)) return;
+  PlaceWidgetRoot(world(), kName, pos_z);
   shown_ = false;
   WireHover();
-}
-
-void DialogHintWidget::SetCursor(std::string_view constant) {
-  if (const std::optional<int> id = CursorConstant(world().hubs().cmn, constant))
-    world().platform().cursors().Set(*id);
 }
 
 void DialogHintWidget::WireHover() {
   platform::Platform& platform = world().platform();
   const platform::OwnerId owner = platform.lifetime().Current();
   auto cursor = [this, owner](std::string_view constant) {
-    return platform::Handler{owner, [this, constant](const Value&) { SetCursor(constant); }};
+    return platform::Handler{owner, [this, constant](const Value&) {
+                               overlays::SetCursor(world(), constant);
+                             }};
   };
   platform.scene().SetHandler(kTeleport, platform::InputEvent::MouseEnter, cursor("CURSOR_HAND"));
   platform.scene().SetHandler(kTeleport, platform::InputEvent::MouseLeave,
                               cursor("CURSOR_DEFAULT"));
   auto hover = [this, owner](bool enter) {
     return platform::Handler{owner, [this, enter](const Value&) {
-                               SetCursor(enter ? "CURSOR_HAND" : "CURSOR_DEFAULT");
+                               const char* shown = enter ? "CURSOR_HAND" : "CURSOR_DEFAULT";
+                               overlays::SetCursor(world(), shown);
                                HoverFade(world().platform(), kButtonFocus, enter, kHoverTime);
                              }};
   };

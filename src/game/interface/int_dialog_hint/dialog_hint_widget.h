@@ -38,7 +38,6 @@ class DialogHintWidget : public HudWidget {
   void Fade(double from, double to, std::function<void()> end);
   void ClearOpenMark();
   void PlaySfx(std::string_view path);
-  void SetCursor(std::string_view constant);
 
   bool shown_ = false;
 };

@@ -3,6 +3,7 @@
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/ho_panels/ho_scene.h"
 #include "game/shared/interface/widgets/int_dialog_ho/dialog_ho_widget.h"
+#include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
@@ -79,10 +80,10 @@ void DialogHoLook::ShowAnim(const std::string& event_id) {
     platform.scene().SetNum(t, Num::frame, 0);
   }
   World* w = &world();
+  auto report = overlays::ReportEnd(world(), DialogHoWidget::kName, event_id);
   platform.tracks().Play(kRoot, TrackTarget::ScalePair(),
-                         {{0.0, 2, {0, 0}}, {kAnimTime, 2, {1, 1}}}, false, [w, event_id] {
-                           if (auto* core = w->FindAs<DialogHoWidget>(DialogHoWidget::kName))
-                             core->EventAnimEnd(event_id);
+                         {{0.0, 2, {0, 0}}, {kAnimTime, 2, {1, 1}}}, false, [w, report] {
+                           report();
                            for (std::string_view t : kTrumpets)
                              if (w->platform().scene().Exists(t)) w->platform().anims().Play(t, "DoAnim");
                          });
@@ -94,12 +95,9 @@ void DialogHoLook::HideAnim(const std::string& event_id) {
   platform::Platform& platform = world().platform();
   world().hubs().interface.RemoveIntFromList();
   ho::PlaySfx(world(), "audio/aud_get_inv_sfx");
-  World* w = &world();
   platform.tracks().Play(kRoot, TrackTarget::ScalePair(),
-                         {{0.0, 1, {1, 1}}, {kAnimTime, 1, {0, 0}}}, false, [w, event_id] {
-                           if (auto* core = w->FindAs<DialogHoWidget>(DialogHoWidget::kName))
-                             core->EventAnimEnd(event_id);
-                         });
+                         {{0.0, 1, {1, 1}}, {kAnimTime, 1, {0, 0}}}, false,
+                         overlays::ReportEnd(world(), DialogHoWidget::kName, event_id));
   platform.tracks().Play(DialogHoWidget::kBody, TrackTarget::Of(Num::alp),
                          {{0.0, 1, {1}}, {0.3, 1, {0}}, {kAnimTime, 1, {0}}}, false);
   const std::string room = ho::RoomOnScreen(world());

@@ -1,6 +1,7 @@
 #include "game/interface/int_dialog_impl/dialog_look.h"
 
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -46,15 +47,10 @@ void DialogLook::HideAnim(const std::string& event_id, const platform::Value& /*
 }
 
 void DialogLook::Fade(double from, double to, const std::string& event_id) {
-  World* w = &world();
   world().platform().scene().SetNum(kPanel, Num::alp, from);
-  const double t = ConstantOr("SHOW_ANIM_TIME", 0.3);
-  world().platform().tracks().Play(kPanel, platform::TrackTarget::Of(Num::alp),
-                                   {{0.0, 0, {from}}, {t, kFadeKind, {to}}}, false,
-                                   [w, event_id] {
-                                     if (auto* core = w->FindAs<HudWidget>(kCore))
-                                       core->EventAnimEnd(event_id);
-                                   });
+  overlays::Animate(world().platform(), kPanel, Num::alp, from, to,
+                    ConstantOr("SHOW_ANIM_TIME", 0.3), kFadeKind,
+                    overlays::ReportEnd(world(), kCore, event_id));
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "game/interface/int_frame_subroom_impl/frame_subroom_look.h"
 
-#include "game/shared/common/cursor_registry.h"
 #include "game/shared/interface/hud_switches.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_frame_subroom/frame_subroom_widget.h"
+#include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -42,19 +42,14 @@ void FrameSubroomLook::Init() {
                    HandlerOf(platform, [this] { MouseLeave(); }));
 }
 
-void FrameSubroomLook::SetCursor(std::string_view constant) {
-  if (const std::optional<int> id = CursorConstant(world().hubs().cmn, constant))
-    world().platform().cursors().Set(*id);
-}
-
 void FrameSubroomLook::MouseEnter() {
-  SetCursor("CURSOR_HAND");
+  overlays::SetCursor(world(), "CURSOR_HAND");
   zone_ = world().hubs().common.GetCurrentSubRoom();
   if (zone_) Fade(true);
 }
 
 void FrameSubroomLook::MouseLeave() {
-  SetCursor("CURSOR_DEFAULT");
+  overlays::SetCursor(world(), "CURSOR_DEFAULT");
   if (zone_) Fade(false);
 }
 

@@ -25,7 +25,6 @@ class FrameSubroomLook : public ConstantLook {
 
  private:
   void Fade(bool enter);
-  void SetCursor(std::string_view constant);
 
   // The zone whose close button the pointer entered last.
   std::optional<std::string> zone_;

@@ -6,6 +6,7 @@
 #include "game/shared/interface/hud_switches.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
+#include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -74,10 +75,7 @@ void InventoryLook::Init() {
 }
 
 std::function<void()> InventoryLook::Report(const std::string& event_id) const {
-  World* w = &world();
-  return [w, event_id] {
-    if (auto* core = Core(*w)) core->EventAnimEnd(event_id);
-  };
+  return overlays::ReportEnd(world(), kCore, event_id);
 }
 
 void InventoryLook::WireArrow(const std::string& side) {

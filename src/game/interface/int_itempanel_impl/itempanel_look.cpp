@@ -3,6 +3,7 @@
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/ho_panels/ho_scene.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
+#include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -54,10 +55,7 @@ void ItemPanelLook::Init() {
 }
 
 std::function<void()> ItemPanelLook::Report(const std::string& event_id) const {
-  World* w = &world();
-  return [w, event_id] {
-    if (auto* core = w->FindAs<ItemPanelWidget>(ItemPanelWidget::kName)) core->EventAnimEnd(event_id);
-  };
+  return overlays::ReportEnd(world(), ItemPanelWidget::kName, event_id);
 }
 
 void ItemPanelLook::ShowAnim(const std::string& event_id) {

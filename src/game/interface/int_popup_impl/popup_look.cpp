@@ -1,6 +1,7 @@
 #include "game/interface/int_popup_impl/popup_look.h"
 
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -44,10 +45,6 @@ void PopupLook::SetNow(platform::Vec2 at, double size) {
   for (Num n : {Num::alp, Num::scale_x, Num::scale_y}) scene.SetNum(kBubble, n, size);
 }
 
-void PopupLook::ReportEnd(const std::string& event_id) {
-  if (auto* core = world().FindAs<HudWidget>(kCore)) core->EventAnimEnd(event_id);
-}
-
 void PopupLook::ShowAnim(platform::Vec2 start, platform::Vec2 end, const std::string& event_id) {
   platform::TrackPlayer& tracks = world().platform().tracks();
   const double t = ConstantOr("SHOW_ANIM_TIME", 0.2);
@@ -56,7 +53,7 @@ void PopupLook::ShowAnim(platform::Vec2 start, platform::Vec2 end, const std::st
               {{0.0, 0, {start.x, start.y}}, {t, kGrowKind, {end.x, end.y}}}, false);
   tracks.Play(kBubble, TrackTarget::ScalePair(), {{0.0, 0, {0, 0}}, {t, kGrowKind, {1, 1}}}, false);
   tracks.Play(kBubble, TrackTarget::Of(Num::alp), {{0.0, 0, {0}}, {t, kGrowKind, {1}}}, false,
-              [this, event_id] { ReportEnd(event_id); });
+              overlays::ReportEnd(world(), kCore, event_id));
 }
 
 void PopupLook::HideAnim(const std::string& event_id) {
@@ -69,7 +66,7 @@ void PopupLook::HideAnim(const std::string& event_id) {
   tracks.Play(kBubble, TrackTarget::ScalePair(), {{0.0, 0, {1, 1}}, {t, kShrinkKind, {0, 0}}},
               false);
   tracks.Play(kBubble, TrackTarget::Of(Num::alp), {{0.0, 0, {1}}, {t, kShrinkKind, {0}}}, false,
-              [this, event_id] { ReportEnd(event_id); });
+              overlays::ReportEnd(world(), kCore, event_id));
 }
 
 }  // namespace game

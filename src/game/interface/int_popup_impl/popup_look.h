@@ -26,7 +26,6 @@ class PopupLook : public ConstantLook {
 
  private:
   void SetNow(platform::Vec2 at, double size);
-  void ReportEnd(const std::string& event_id);
 };
 
 }  // namespace game

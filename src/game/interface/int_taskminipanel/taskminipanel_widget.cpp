@@ -42,17 +42,14 @@ TaskMiniPanelWidget::TaskMiniPanelWidget() : HudWidget(std::string(kName)) {
 void TaskMiniPanelWidget::Init(int pos_z) {
   platform::Platform& platform = world().platform();
   platform::SceneGraph& scene = platform.scene();
-  const std::string& hub = world().hubs().interface.originhub;
-  if (!scene.Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
-  if (!scene.Exists(kName)) return;
+  if (!EnsureWidgetRoot(world(), kName, kPath)) return;
   for (int i = 1; i <= kLines; ++i) {
     scene.SetParam(Text(i), "font", std::string(kFont));
     scene.SetNum(Text(i), Num::font_size, 19);
     scene.SetParam(Text(i), "text", "");
     scene.SetNum(Strike(i), Num::visible, 0);
   }
-  scene.Attach(kName, hub);
-  scene.SetNum(kName, Num::pos_z, pos_z);
+  PlaceWidgetRoot(world(), kName, pos_z);
   scene.SetNum(kName, Num::alp, 0);
   content_x_ = scene.GetNum(kContent, Num::pos_x);
   event_anim_end_.clear();
@@ -297,9 +294,7 @@ void TaskMiniPanelWidget::ShowTextPanel(const std::string& ho) {
 }
 
 void TaskMiniPanelWidget::OnCheatKey(const Value& payload) {
-  if (!tasks_ || tasks_->empty() || !payload.is_object() || !payload.contains("key") ||
-      !payload["key"].is_number() || payload["key"].get<int>() != 32)
-    return;
+  if (!tasks_ || tasks_->empty() || !ho::IsWinCheatKey(payload)) return;
   const std::optional<std::string> place = Place();
   if (!place) return;
   ho::Send(world(), "Event_DialogHo_Show", {{"ho_name", *place}});

@@ -4,6 +4,7 @@
 
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/ho_panels/ho_scene.h"
+#include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -59,14 +60,8 @@ void TaskPanelLook::Init() {
 }
 
 void TaskPanelLook::Slide(double from, double to, int kind, const std::string& event_id) {
-  World* w = &world();
-  world().platform().tracks().Play(kRoot, TrackTarget::Of(Num::pos_y),
-                                   {{0.0, kind, {from}}, {kMoveAnimTime, kind, {to}}}, false,
-                                   [w, event_id] {
-                                     if (auto* core = w->FindAs<TaskPanelWidget>(
-                                             TaskPanelWidget::kName))
-                                       core->EventAnimEnd(event_id);
-                                   });
+  overlays::Animate(world().platform(), kRoot, Num::pos_y, from, to, kMoveAnimTime, kind,
+                    overlays::ReportEnd(world(), TaskPanelWidget::kName, event_id));
 }
 
 void TaskPanelLook::ShowAnim(const std::string& event_id) { Slide(kPosYBot, kPosYTop, 2, event_id); }
@@ -130,12 +125,9 @@ void TaskPanelLook::CompleteTaskAnim(const std::string& object, int line, int,
   if (sound_clk_play)
     ho::PlaySfx(world(),
                 fmt::format("audio/aud_hoclk{}_sfx", world().platform().random().Int(1, 3)));
-  World* w = &world();
   PlayCollectBurst(world(), object, "pfx_int_taskpanel_collect_" + object,
-                   fmt::format("spr_int_taskpanel_task_{}", line), [w, event_id] {
-                     if (auto* core = w->FindAs<TaskPanelWidget>(TaskPanelWidget::kName))
-                       core->EventAnimEnd(event_id);
-                   });
+                   fmt::format("spr_int_taskpanel_task_{}", line),
+                   overlays::ReportEnd(world(), TaskPanelWidget::kName, event_id));
 }
 
 void TaskPanelLook::HideTextPanel(const std::string& scene_name) {

@@ -71,6 +71,12 @@ std::size_t Draw(World& world, std::size_t n) {
   return static_cast<std::size_t>(pick - 1) % n;
 }
 
+bool IsWinCheatKey(const platform::Value& payload) {
+  constexpr int kSpace = 32;
+  return payload.is_object() && payload.contains("key") && payload["key"].is_number() &&
+         payload["key"].get<int>() == kSpace;
+}
+
 void SetCursor(World& world, std::string_view constant) {
   if (const auto id = CursorConstant(world.hubs().cmn, constant))
     world.hubs().common_impl.SetCursor(*id);

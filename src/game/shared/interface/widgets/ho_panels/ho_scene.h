@@ -38,6 +38,8 @@ bool Findable(World& world, std::string_view object);
 platform::Value HintTable(World& world, const std::vector<std::string>& objects);
 // A uniformly drawn index below n (n > 0).
 std::size_t Draw(World& world, std::size_t n);
+// The cheat key notice of the space bar, which wins the scene on screen.
+bool IsWinCheatKey(const platform::Value& payload);
 
 void SetCursor(World& world, std::string_view constant);
 void PlaySfx(World& world, const std::string& path);

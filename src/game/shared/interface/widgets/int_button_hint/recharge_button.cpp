@@ -48,13 +48,9 @@ RechargeLook* RechargeButton::Look() const {
 }
 
 void RechargeButton::Init(int pos_z) {
-  platform::SceneGraph& scene = world().platform().scene();
-  Interface& hud = world().hubs().interface;
-  if (!scene.Exists(spec_.name)) LoadWidgetLayout(world(), spec_.path, hud.originhub);
-  if (!scene.Exists(spec_.name)) return;
-  scene.Attach(spec_.name, hud.originhub);
-  scene.SetNum(spec_.name, Num::pos_z, pos_z);
-  hud.LoadImplementation(std::string(spec_.look_name), std::nullopt);
+  if (!EnsureWidgetRoot(world(), spec_.name, spec_.path)) return;
+  PlaceWidgetRoot(world(), spec_.name, pos_z);
+  world().hubs().interface.LoadImplementation(std::string(spec_.look_name), std::nullopt);
   Subscribe();
   charging_ = false;
   reload_time_full_.reset();

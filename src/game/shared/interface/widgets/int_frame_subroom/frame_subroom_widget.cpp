@@ -47,13 +47,9 @@ FrameSubroomWidget::FrameSubroomWidget() : HudWidget(std::string(kName)) {
 }
 
 void FrameSubroomWidget::Init(int pos_z) {
-  platform::SceneGraph& scene = world().platform().scene();
-  const std::string& hub = world().hubs().interface.originhub;
-  if (!scene.Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
-  if (!scene.Exists(kName)) return;
+  if (!EnsureWidgetRoot(world(), kName, kPath)) return;
   world().hubs().interface.LoadImplementation("frame_subroom", std::nullopt);
-  scene.Attach(kName, hub);
-  scene.SetNum(kName, Num::pos_z, pos_z);
+  PlaceWidgetRoot(world(), kName, pos_z);
   block_ = false;
 }
 

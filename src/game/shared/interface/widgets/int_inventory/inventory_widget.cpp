@@ -62,16 +62,13 @@ void InventoryWidget::DefineOperations() {
 void InventoryWidget::Init(int pos_z) {
   platform::Platform& platform = world().platform();
   platform::SceneGraph& scene = platform.scene();
-  const std::string& hub = world().hubs().interface.originhub;
-  if (!scene.Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
-  if (!scene.Exists(kName)) return;
+  if (!EnsureWidgetRoot(world(), kName, kPath)) return;
   ResetState();
   const std::optional<std::string> look =
       world().Find(kTaskHeader) ? std::optional<std::string>(kTaskHeaderLook) : std::nullopt;
   world().hubs().interface.LoadImplementation("inventory", look);
-  scene.Attach(kName, hub);
   pos_z_ = pos_z;
-  scene.SetNum(kName, Num::pos_z, pos_z);
+  PlaceWidgetRoot(world(), kName, pos_z);
   Subscribe();
   if (!scene.Exists(kActiveTimer)) platform.timers().Create(kActiveTimer, kName);
   // Slots beyond the configured count stay empty and unseen.

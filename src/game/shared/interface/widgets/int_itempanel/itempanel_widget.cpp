@@ -420,9 +420,7 @@ void ItemPanelWidget::Hover(const std::string& id, bool enter, const Value& send
 }
 
 void ItemPanelWidget::OnCheatKey(const Value& payload) {
-  if (already_hide_ || m_objects_.empty() || !payload.is_object() || !payload.contains("key"))
-    return;
-  if (!payload["key"].is_number() || payload["key"].get<int>() != 32) return;
+  if (already_hide_ || m_objects_.empty() || !ho::IsWinCheatKey(payload)) return;
   const std::string current = world().hubs().common.GetCurrentRoom().value_or("");
   if (current.rfind("ho", 0) != 0) return;
   ho::Send(world(), "Event_DialogHo_Show", Value::object());

@@ -28,13 +28,10 @@ PopupWidget::PopupWidget() : HudWidget(std::string(kName)) {
 }
 
 void PopupWidget::Init(int pos_z) {
-  platform::SceneGraph& scene = world().platform().scene();
-  const std::string& hub = world().hubs().interface.originhub;
-  if (!scene.Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
-  if (!scene.Exists(kName)) return;
+  if (!EnsureWidgetRoot(world(), kName, kPath)) return;
   world().hubs().interface.LoadImplementation("popup", std::nullopt);
-  scene.Attach(kName, hub);
-  scene.SetNum(kName, Num::pos_z, pos_z);
+  PlaceWidgetRoot(world(), kName, pos_z);
+  platform::SceneGraph& scene = world().platform().scene();
   hidden_ = true;
   if (scene.Exists(kTimer)) {
     scene.Attach(kTimer, InterfaceWidget_Top_Name);

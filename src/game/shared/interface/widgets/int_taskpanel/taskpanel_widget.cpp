@@ -163,9 +163,7 @@ void TaskPanelWidget::ShowHoHint() {
 }
 
 void TaskPanelWidget::OnCheatKey(const Value& payload) {
-  if (!m_tasks_data_ || m_tasks_data_->empty() || !payload.is_object() ||
-      !payload.contains("key") || !payload["key"].is_number() || payload["key"].get<int>() != 32)
-    return;
+  if (!m_tasks_data_ || m_tasks_data_->empty() || !ho::IsWinCheatKey(payload)) return;
   if (world().hubs().common.GetCurrentRoom().value_or("").rfind("ho", 0) != 0) return;
   ho::Send(world(), "Event_DialogHo_Show", Value::object());
   if (auto* module = world().FindAs<SceneModule>(ho::RoomOnScreen(world()))) module->HoComplete();

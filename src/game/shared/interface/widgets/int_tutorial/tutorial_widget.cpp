@@ -39,13 +39,10 @@ TutorialWidget::TutorialWidget() : HudWidget(std::string(kName)) {
 }
 
 void TutorialWidget::Init(int pos_z) {
-  platform::SceneGraph& scene = world().platform().scene();
-  const std::string& hub = world().hubs().interface.originhub;
-  if (!scene.Exists(kName)) LoadWidgetLayout(world(), kPath, hub);
-  if (!scene.Exists(kName)) return;
+  if (!EnsureWidgetRoot(world(), kName, kPath)) return;
   world().hubs().interface.LoadImplementation("tutorial", std::nullopt);
-  scene.Attach(kName, hub);
-  scene.SetNum(kName, Num::pos_z, pos_z);
+  PlaceWidgetRoot(world(), kName, pos_z);
+  platform::SceneGraph& scene = world().platform().scene();
   showing_ = shown_ = closing_ = input_ = false;
   closed_ = true;
   arrows_amount_.reset();
