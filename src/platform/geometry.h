@@ -23,8 +23,6 @@ struct Rect {
   Vec2 Center() const { return {x + w / 2.0, y + h / 2.0}; }
 };
 
-// Row-major 2x3 affine matrix: [a b tx; c d ty]. Angles are radians, y points
-// down, so a positive angle turns clockwise on screen.
 // The upright box around the points; empty for none.
 inline Rect BoundsOf(std::span<const Vec2> points) {
   if (points.empty()) return {};
@@ -38,6 +36,8 @@ inline Rect BoundsOf(std::span<const Vec2> points) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Row-major 2x3 affine matrix: [a b tx; c d ty]. Angles are radians, y points
+// down, so a positive angle turns clockwise on screen.
 struct Affine {
   double a = 1, b = 0, tx = 0;
   double c = 0, d = 1, ty = 0;

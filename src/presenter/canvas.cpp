@@ -18,9 +18,8 @@ std::uint32_t Channel(double v) {
 }
 
 std::uint32_t Premultiplied(Rgba c) {
-  const std::uint32_t a = Channel(c.a);
-  return (a << 24) | (Div255(Channel(c.r) * a) << 16) | (Div255(Channel(c.g) * a) << 8) |
-         Div255(Channel(c.b) * a);
+  return Premultiply(
+      (Channel(c.a) << 24) | (Channel(c.r) << 16) | (Channel(c.g) << 8) | Channel(c.b), 255);
 }
 
 // Corners beyond this are cut to the drawn area first, so the row maths
@@ -41,10 +40,7 @@ std::array<Vec2, 4> Corners(const Rect& r) {
 
 // The region as an upright rectangle, when it is one.
 std::optional<Rect> UprightRect(const ConvexRegion& r) {
-  if (r.size() != 4) return std::nullopt;
-  const bool a = r[0].y == r[1].y && r[1].x == r[2].x && r[2].y == r[3].y && r[3].x == r[0].x;
-  const bool b = r[0].x == r[1].x && r[1].y == r[2].y && r[2].x == r[3].x && r[3].y == r[0].y;
-  if (!a && !b) return std::nullopt;
+  if (!IsUprightRect(r)) return std::nullopt;
   const double x0 = std::min({r[0].x, r[1].x, r[2].x}), x1 = std::max({r[0].x, r[1].x, r[2].x});
   const double y0 = std::min({r[0].y, r[1].y, r[2].y}), y1 = std::max({r[0].y, r[1].y, r[2].y});
   return Rect{x0, y0, x1 - x0, y1 - y0};
@@ -86,14 +82,14 @@ void Canvas::SetTarget(const PixelTarget& target) {
   bounds_ = BoxOf(target);
   const auto corners = Corners({0, 0, double(target.w), double(target.h)});
   bounds_region_.assign(corners.begin(), corners.end());
-  SharedRegion clip = std::move(clip_);
-  clip_.reset();
-  clip_pixels_ = bounds_;
-  SetClip(std::move(clip));
+  Reclip(nullptr);
 }
 
 void Canvas::SetClip(SharedRegion region) {
-  if (region == clip_) return;
+  if (region != clip_) Reclip(std::move(region));
+}
+
+void Canvas::Reclip(SharedRegion region) {
   clip_ = std::move(region);
   clip_box_.reset();
   clip_is_box_ = true;

@@ -26,7 +26,8 @@ Rgba WithAlpha(Rgba c, double alpha);
 
 class Canvas {
  public:
-  // The pixels drawn into; the drawn area is their size.
+  // The pixels drawn into; the drawn area is their size. Drawing is no
+  // longer cut to a clip region.
   void SetTarget(const PixelTarget& target);
   const PixelTarget& Target() const { return target_; }
 
@@ -56,6 +57,8 @@ class Canvas {
   // The rectangle's corners on screen, cut to the clip region, into
   // corners_; false when nothing of it can show.
   bool Shape(const platform::Affine& world, const platform::Rect& local);
+  // Takes the region and works out what it lets through.
+  void Reclip(SharedRegion region);
 
   PixelTarget target_;
   PixelBox bounds_;

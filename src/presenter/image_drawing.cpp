@@ -5,27 +5,16 @@
 namespace presenter {
 namespace {
 
-using platform::Num;
 using platform::Rect;
 
-Rgba Colour(const Placed& p) {
-  const auto& o = p.object;
-  return {std::clamp(o.Get(Num::color_r), 0.0, 1.0), std::clamp(o.Get(Num::color_g), 0.0, 1.0),
-          std::clamp(o.Get(Num::color_b), 0.0, 1.0), p.alpha};
-}
-
-Blend BlendOf(const Placed& p) {
-  return static_cast<int>(p.object.Get(Num::blend)) == platform::ParticlePlayer::kBlendAdditive
-             ? Blend::Add
-             : Blend::Over;
-}
+Rgba Colour(const Placed& p) { return WithAlpha(Tinted(p.object, {}), p.alpha); }
 
 }  // namespace
 
 void DrawImage(DrawContext& ctx, const Placed& p, const PixelImage& image) {
   Rect dest = p.local;
   if (!(dest.w > 0 && dest.h > 0)) dest = {dest.x, dest.y, double(image.w()), double(image.h())};
-  ctx.canvas.Image(p.world, dest, image, {0, 0, 1, 1}, Colour(p), BlendOf(p));
+  ctx.canvas.Image(p.world, dest, image, {0, 0, 1, 1}, Colour(p), BlendOf(p.object));
 }
 
 void DrawNineSlice(DrawContext& ctx, const Placed& p, const PixelImage& image) {
@@ -42,7 +31,7 @@ void DrawNineSlice(DrawContext& ctx, const Placed& p, const PixelImage& image) {
   for (int j = 0; j < 3; ++j) {
     for (int i = 0; i < 3; ++i) {
       ctx.canvas.Image(p.world, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, image,
-                       {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, colour, BlendOf(p));
+                       {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, colour, BlendOf(p.object));
     }
   }
 }

@@ -38,10 +38,7 @@ struct Edge {
 // The polygon as the pixels of an upright rectangle, when it is one: most
 // shapes are, and their rows need no edge walking.
 std::optional<PixelBox> UprightPixels(std::span<const Vec2> r) {
-  if (r.size() != 4) return std::nullopt;
-  const bool a = r[0].y == r[1].y && r[1].x == r[2].x && r[2].y == r[3].y && r[3].x == r[0].x;
-  const bool b = r[0].x == r[1].x && r[1].y == r[2].y && r[2].x == r[3].x && r[3].y == r[0].y;
-  if (!a && !b) return std::nullopt;
+  if (!IsUprightRect(r)) return std::nullopt;
   for (const Vec2& v : r)
     if (!std::isfinite(v.x) || !std::isfinite(v.y)) return PixelBox{};
   return PixelBox{FirstCentreAt(std::min(r[0].x, r[2].x)), FirstCentreAt(std::min(r[0].y, r[2].y)),
@@ -174,6 +171,13 @@ void ImageWithTint(const PixelTarget& target, const PixelBox& box, std::span<con
 }
 
 }  // namespace
+
+bool IsUprightRect(std::span<const Vec2> r) {
+  if (r.size() != 4) return false;
+  const bool a = r[0].y == r[1].y && r[1].x == r[2].x && r[2].y == r[3].y && r[3].x == r[0].x;
+  const bool b = r[0].x == r[1].x && r[1].y == r[2].y && r[2].x == r[3].x && r[3].y == r[0].y;
+  return a || b;
+}
 
 PixelBox BoxOf(const PixelTarget& target) {
   if (!target.pixels) return {};

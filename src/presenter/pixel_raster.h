@@ -53,6 +53,10 @@ struct Tint {
   std::uint32_t a = 255;
 };
 
+// Whether the polygon is an upright rectangle: four corners in either
+// winding, each edge level or plumb.
+bool IsUprightRect(std::span<const platform::Vec2> polygon);
+
 // All the pixels of the target.
 PixelBox BoxOf(const PixelTarget& target);
 // The pixels whose centres lie inside the rectangle; empty for a broken one.

@@ -25,13 +25,6 @@ constexpr double kDotSize = 3.0;
 constexpr double kBarHeight = 6.0;
 constexpr double kMaxGridCorner = 32.0;
 
-Rgba Tinted(const platform::Object& o, Rgba c) {
-  c.r *= std::clamp(o.Get(Num::color_r), 0.0, 1.0);
-  c.g *= std::clamp(o.Get(Num::color_g), 0.0, 1.0);
-  c.b *= std::clamp(o.Get(Num::color_b), 0.0, 1.0);
-  return c;
-}
-
 // The alpha of a look that must stay findable.
 double HintAlpha(const Placed& p) {
   return p.parent_alpha * std::max(std::clamp(p.object.Get(Num::alp), 0.0, 1.0), kMinHintAlpha);
@@ -74,6 +67,19 @@ double Scatter(std::string_view name, int i, int salt) {
 }
 
 }  // namespace
+
+Rgba Tinted(const platform::Object& o, Rgba c) {
+  c.r *= std::clamp(o.Get(Num::color_r), 0.0, 1.0);
+  c.g *= std::clamp(o.Get(Num::color_g), 0.0, 1.0);
+  c.b *= std::clamp(o.Get(Num::color_b), 0.0, 1.0);
+  return c;
+}
+
+Blend BlendOf(const platform::Object& o) {
+  return static_cast<int>(o.Get(Num::blend)) == platform::ParticlePlayer::kBlendAdditive
+             ? Blend::Add
+             : Blend::Over;
+}
 
 void DrawRoom(DrawContext& ctx, const Placed& p) {
   const bool sized = p.local.w > 0 && p.local.h > 0;
@@ -141,10 +147,7 @@ void DrawParticles(DrawContext& ctx, const Placed& p) {
   if (mask) area = ctx.platform.scene().DrawnBounds(*mask);
   if (!(area.w > 0 && area.h > 0)) return;
   const double age = ctx.platform.particles().Age(p.object.Name());
-  const Blend blend =
-      static_cast<int>(p.object.Get(Num::blend)) == platform::ParticlePlayer::kBlendAdditive
-          ? Blend::Add
-          : Blend::Over;
+  const Blend blend = BlendOf(p.object);
   const Rgba colour = Tinted(p.object, PaletteOf(Look::Particles).fill);
   const Affine identity;
   for (int i = 0; i < kDots; ++i) {

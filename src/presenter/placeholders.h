@@ -30,6 +30,11 @@ inline constexpr double kMinHintAlpha = 0.6;
 // A room without a size of its own is shown over the 1024 x 768 game field.
 inline constexpr platform::Rect kFieldRect{0, 0, 1024, 768};
 
+// The colour times the object's own colour multiply.
+Rgba Tinted(const platform::Object& o, Rgba c);
+// How the object asks to be laid over the frame.
+Blend BlendOf(const platform::Object& o);
+
 void DrawRoom(DrawContext& ctx, const Placed& p);
 void DrawZone(DrawContext& ctx, const Placed& p);
 void DrawSprite(DrawContext& ctx, const Placed& p);

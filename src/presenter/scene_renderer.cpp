@@ -51,7 +51,6 @@ SceneRenderer::SceneRenderer(platform::Platform& platform)
       ctx_{canvas_, text_, platform} {}
 
 void SceneRenderer::Draw(const PixelTarget& target, double gamma) {
-  canvas_.SetClip(nullptr);
   canvas_.SetTarget(target);
   canvas_.Clear(kBackground);
   images_.Trim();

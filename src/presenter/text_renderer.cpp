@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/text_colour_markup.h"
+
 namespace presenter {
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/text_colour_markup.h"
 #include "platform/text_service.h"
 
 namespace platform {
