@@ -23,19 +23,19 @@ constexpr int kHoverInKind = 2;
 constexpr int kHoverOutKind = 1;
 }  // namespace
 
-RechargeLook::RechargeLook(const RechargeLookSpec& spec)
-    : ConstantLook(std::string(spec.core) + "_impl"), spec_(spec) {
+RechargeLook::RechargeLook(const RechargeLookSetup& setup)
+    : ConstantLook(std::string(setup.core) + "_impl"), setup_(setup) {
   // The rules layer starts the discharge by name after a hint or a skip.
   DefineOperation("StartAnimReload", [this](const platform::Value&) { StartAnimReload(); });
 }
 
 std::string RechargeLook::Obj(std::string_view prefix, std::string_view suffix) const {
-  std::string name = fmt::format("{}_{}", prefix, spec_.core);
+  std::string name = fmt::format("{}_{}", prefix, setup_.core);
   if (!suffix.empty()) name += fmt::format("_{}", suffix);
   return name;
 }
 
-RechargeButton* RechargeLook::Core() const { return world().FindAs<RechargeButton>(spec_.core); }
+RechargeButton* RechargeLook::Core() const { return world().FindAs<RechargeButton>(setup_.core); }
 
 void RechargeLook::SetShown(std::string_view object, bool on) {
   world().platform().scene().SetNum(object, Num::visible, on ? 1.0 : 0.0);
@@ -68,12 +68,12 @@ void RechargeLook::Init() {
   SetConstant("SHOW_ANIM_TIME", SHOW_ANIM_TIME);
   platform::Platform& platform = world().platform();
   if (!platform.scene().Exists(Name()))
-    LoadWidgetLayout(world(), spec_.path, platform::roots::kStorage);
+    LoadWidgetLayout(world(), setup_.path, platform::roots::kStorage);
   const platform::OwnerId owner = platform.lifetime().Current();
   const std::string button = Obj("obj", "button");
   const std::string group = Obj("obj", "impl");
   World* w = &world();
-  const std::string core(spec_.core);
+  const std::string core(setup_.core);
   // The group's input is the button's switch: off while it fades.
   platform.scene().SetHandler(
       button, platform::InputEvent::MouseDown,
@@ -99,7 +99,7 @@ bool RechargeLook::WideScreenUpdate() {
 
 void RechargeLook::Fade(double from, double to, const std::string& event_id) {
   overlays::Animate(world().platform(), Obj("obj", "impl"), Num::alp, from, to, SHOW_ANIM_TIME,
-                    kFadeKind, overlays::ReportEnd(world(), spec_.core, event_id));
+                    kFadeKind, overlays::ReportEnd(world(), setup_.core, event_id));
 }
 
 void RechargeLook::ShowAnim(const std::string& event_id) { Fade(0.0, 1.0, event_id); }

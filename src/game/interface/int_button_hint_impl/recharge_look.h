@@ -14,7 +14,7 @@ namespace game {
 
 class RechargeButton;
 
-struct RechargeLookSpec {
+struct RechargeLookSetup {
   std::string_view core;  // "int_button_hint"
   std::string_view path;  // look module path
   std::string_view kind;  // "hint" or "skip": the middle of the object names
@@ -31,7 +31,7 @@ class RechargeLook : public ConstantLook {
   static constexpr double BUTTON_MOUSE_OVER_ANIM_TIME = 0.3;
   static constexpr double SHOW_ANIM_TIME = 0.3;
 
-  explicit RechargeLook(const RechargeLookSpec& spec);
+  explicit RechargeLook(const RechargeLookSetup& setup);
 
   void Init() override;
   bool WideScreenUpdate() override;
@@ -84,7 +84,7 @@ class RechargeLook : public ConstantLook {
   void MouseLeaveAnim();
   void Glow(bool enter);
 
-  RechargeLookSpec spec_;
+  RechargeLookSetup setup_;
 };
 
 }  // namespace game

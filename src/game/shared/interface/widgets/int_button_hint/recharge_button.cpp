@@ -28,8 +28,8 @@ std::optional<double> NumberArg(const Value& args, std::size_t i) {
 
 }  // namespace
 
-RechargeButton::RechargeButton(const RechargeButtonSpec& spec)
-    : HudWidget(std::string(spec.name)), spec_(spec) {
+RechargeButton::RechargeButton(const RechargeButtonSetup& setup)
+    : HudWidget(std::string(setup.name)), setup_(setup) {
   DefineOperation("Show", [this](const Value&) { Show(); });
   DefineOperation("Hide", [this](const Value&) { Hide(); });
   DefineOperation("Reload", [this](const Value& args) {
@@ -44,13 +44,13 @@ RechargeButton::RechargeButton(const RechargeButtonSpec& spec)
 }
 
 RechargeLook* RechargeButton::Look() const {
-  return world().FindAs<RechargeLook>(std::string(spec_.name) + "_impl");
+  return world().FindAs<RechargeLook>(std::string(setup_.name) + "_impl");
 }
 
 void RechargeButton::Init(int pos_z) {
-  if (!EnsureWidgetRoot(world(), spec_.name, spec_.path)) return;
-  PlaceWidgetRoot(world(), spec_.name, pos_z);
-  world().hubs().interface.LoadImplementation(std::string(spec_.look_name), std::nullopt);
+  if (!EnsureWidgetRoot(world(), setup_.name, setup_.path)) return;
+  PlaceWidgetRoot(world(), setup_.name, pos_z);
+  world().hubs().interface.LoadImplementation(std::string(setup_.look_name), std::nullopt);
   Subscribe();
   charging_ = false;
   reload_time_full_.reset();
@@ -61,11 +61,11 @@ void RechargeButton::Subscribe() {
   Unsubscribe();
   platform::MessageBus& bus = world().platform().bus();
   World* w = &world();
-  const std::string look(spec_.look_name);
+  const std::string look(setup_.look_name);
   textures_ = bus.Subscribe(std::string(platform::notices::kTexturesReloaded),
                             [w, look](const Value&) { w->hubs().interface.WideScreenUpdate(look); });
   cheat_key_ = bus.Subscribe(std::string(platform::notices::kCheatKey), [this](const Value& p) {
-    if (p.is_object() && p.value("key", 0) == spec_.hot_key && HotKeyActs())
+    if (p.is_object() && p.value("key", 0) == setup_.hot_key && HotKeyActs())
       Reload(0.0, std::nullopt);
   });
   game_mode_ = bus.Subscribe(std::string(platform::notices::kGameMode),
@@ -144,8 +144,8 @@ double RechargeButton::GetTime() const {
 bool RechargeButton::MouseDown() {
   ClickEffects();
   Value payload = Value::object();
-  payload[std::string(spec_.field)] = !charging_;
-  world().platform().bus().Send(spec_.message, payload);
+  payload[std::string(setup_.field)] = !charging_;
+  world().platform().bus().Send(setup_.message, payload);
   return true;
 }
 

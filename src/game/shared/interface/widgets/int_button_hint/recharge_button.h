@@ -15,7 +15,7 @@ namespace game {
 class RechargeLook;
 
 // What tells the two buttons apart.
-struct RechargeButtonSpec {
+struct RechargeButtonSetup {
   std::string_view name;       // core module and root: "int_button_hint"
   std::string_view path;       // core module path
   std::string_view look_name;  // look name for LoadImplementation: "button_hint"
@@ -31,7 +31,7 @@ class RechargeButton : public HudWidget, public RechargeButtonCalls {
   // offset): a full time within them recharges at once.
   static constexpr double kFixedPhases = 3.5;
 
-  explicit RechargeButton(const RechargeButtonSpec& spec);
+  explicit RechargeButton(const RechargeButtonSetup& setup);
 
   void Init(int pos_z) override;
   bool Destroy() override;
@@ -50,8 +50,8 @@ class RechargeButton : public HudWidget, public RechargeButtonCalls {
   bool Charging() const { return charging_; }
   // The full recharge time of the profile's mode, in seconds.
   double FullTime() const;
-  std::string ReloadTimer() const { return "tmr_" + std::string(spec_.name) + "_reload"; }
-  std::string Group() const { return "obj_" + std::string(spec_.name) + "_impl"; }
+  std::string ReloadTimer() const { return "tmr_" + std::string(setup_.name) + "_reload"; }
+  std::string Group() const { return "obj_" + std::string(setup_.name) + "_impl"; }
 
  protected:
   // The mode's custom switch and value of this button.
@@ -70,7 +70,7 @@ class RechargeButton : public HudWidget, public RechargeButtonCalls {
   void UpdateGameMode();
   bool Hardcore() const;
 
-  RechargeButtonSpec spec_;
+  RechargeButtonSetup setup_;
   bool charging_ = false;
   std::optional<double> reload_time_full_;
   platform::SubscriptionId textures_ = platform::kNoSubscription;
