@@ -98,13 +98,9 @@ inline double Now(game::World& w) { return w.platform().Now(); }
 class FixtureInventory : public game::HudWidget, public game::InventoryWidgetCalls {
  public:
   static constexpr std::string_view kName = "int_inventory";
-  FixtureInventory() : HudWidget(std::string(kName)) {
-    DefineOperation("DeleteObject", [this](const platform::Value& args) {
-      if (args.is_array() && !args.empty() && args[0].is_string())
-        std::erase(items, args[0].get<std::string>());
-    });
-  }
+  FixtureInventory() : HudWidget(std::string(kName)) {}
   void Init(int) override {}
+  void DeleteObject(const std::string& item) override { std::erase(items, item); }
   bool AutoHide() const override { return false; }
   void AddObject(const std::string& item, const std::string&, std::function<void()> end,
                  const std::optional<std::string>&) override {

@@ -21,17 +21,27 @@ using platform::Value;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// A widget core that notes every named call and answers the facade's queries.
-class NotingWidget : public HudWidget, public InventoryWidgetCalls, public RechargeButtonCalls {
+// A widget core that notes every call the facade makes and answers its queries.
+class NotingWidget : public HudWidget,
+                     public InventoryWidgetCalls,
+                     public RechargeButtonCalls,
+                     public PinButtonCalls,
+                     public InfoPanelCalls,
+                     public StrategyGuideCalls {
  public:
   NotingWidget(std::string name, std::vector<std::string>& notes)
-      : HudWidget(std::move(name)), notes_(notes) {
-    for (const char* op : {"Show", "Hide", "SetAutohide", "SetLock", "DeleteObject", "Reload"})
-      DefineOperation(op, [this, op](const Value& args) {
-        notes_.push_back(Name() + "." + op + " " + args.dump());
-      });
-  }
+      : HudWidget(std::move(name)), notes_(notes) {}
   void Init(int) override {}
+  void Show() override { Note("Show", Value::array()); }
+  void Show(int page) override { Note("Show", Value::array({page})); }
+  bool Hide() override { return Note("Hide", Value::array()); }
+  void SetAutohide(bool flag, std::optional<bool> force) override {
+    Note("SetAutohide", Value::array({flag, force ? Value(*force) : Value()}));
+  }
+  void SetLock(bool lock) override { Note("SetLock", Value::array({lock})); }
+  void DeleteObject(const std::string& item) override {
+    Note("DeleteObject", Value::array({item}));
+  }
   bool AutoHide() const override { return false; }
   void AddObject(const std::string& item, const std::string& object, std::function<void()>,
                  const std::optional<std::string>&) override {
@@ -41,6 +51,10 @@ class NotingWidget : public HudWidget, public InventoryWidgetCalls, public Recha
   std::optional<double> GetTimeFull() const override { return std::nullopt; }
 
  private:
+  bool Note(const char* op, const Value& args) {
+    notes_.push_back(Name() + "." + op + " " + args.dump());
+    return true;
+  }
   std::vector<std::string>& notes_;
 };
 

@@ -27,12 +27,7 @@ constexpr std::size_t kHookNameStart = 11;
 
 }  // namespace
 
-DeployInvWidget::DeployInvWidget() : HudWidget(std::string(kName)) {
-  DefineOperation("Show", [this](const Value& args) {
-    if (args.is_array() && !args.empty() && args[0].is_string()) Show(args[0].get<std::string>());
-  });
-  DefineOperation("Hide", [this](const Value&) { Hide(); });
-}
+DeployInvWidget::DeployInvWidget() : HudWidget(std::string(kName)) {}
 
 void DeployInvWidget::Init(int pos_z) {
   platform::Platform& platform = world().platform();

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/interface/widget_protocols.h"
 #include "game/shared/protocols.h"
 #include "platform/message_bus.h"
 
@@ -22,7 +23,7 @@ struct DeployHooks {
   std::function<void()> Close;
 };
 
-class DeployInvWidget : public HudWidget {
+class DeployInvWidget : public HudWidget, public DeployInvCalls {
  public:
   static constexpr std::string_view kName = "int_deploy_inv";
   static constexpr std::string_view kPath = "assets/interface/int_deploy_inv";
@@ -41,7 +42,7 @@ class DeployInvWidget : public HudWidget {
   void Init(int pos_z) override;
   bool Destroy() override;
   // (inventory item name)
-  void Show(const std::string& item);
+  void Show(const std::string& item) override;
   bool Hide() override;
   bool IsOnScreen() const { return show_; }
   const std::string& GetCurrentName() const { return show_obj_; }

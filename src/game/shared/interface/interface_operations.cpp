@@ -38,12 +38,21 @@ Value OrNull(const std::optional<Value>& v) { return v ? *v : Value(); }
 
 }  // namespace
 
-bool InterfaceOperationsImpl::Forward(std::string_view module, std::string_view op,
-                                      const Value& args) {
-  const GameModule* widget = world_.Find(module);
-  if (!widget) return false;
-  if (!widget->CallOperation(op, args))
-    world_.log().Write(fmt::format("interface: {} has no operation {}; skipped", module, op));
+GameModule* InterfaceOperationsImpl::Present(std::string_view module) const {
+  return world_.Find(module);
+}
+
+void InterfaceOperationsImpl::Refused(std::string_view module, std::string_view calls) const {
+  world_.log().Write(fmt::format("interface: {} does not take {}; skipped", module, calls));
+}
+
+bool InterfaceOperationsImpl::HideWidget(std::string_view module) {
+  GameModule* found = Present(module);
+  if (!found) return false;
+  if (auto* widget = dynamic_cast<HudWidget*>(found))
+    widget->Hide();
+  else
+    Refused(module, "a widget's Hide");
   return true;
 }
 
@@ -53,9 +62,7 @@ void InterfaceOperationsImpl::InventoryInput(bool on) {
 }
 
 void InterfaceOperationsImpl::CheckDeployInvPlus(const std::string& item) {
-  const GameModule* rules = world_.Find("common_impl");
-  if (!rules || !rules->CallOperation("CheckDeployInvPlus", Value::array({item})))
-    world_.log().Write("interface: common_impl.CheckDeployInvPlus is not available; skipped");
+  world_.hubs().common_impl.CheckDeployInvPlus(item);
 }
 
 bool InterfaceOperationsImpl::ConsoleExecutingProgress() const {
@@ -64,12 +71,13 @@ bool InterfaceOperationsImpl::ConsoleExecutingProgress() const {
 }
 
 void InterfaceOperationsImpl::InventoryAutoHideSet(bool flag, std::optional<bool> force) {
-  Forward(kInventory, "SetAutohide", Value::array({flag, force ? Value(*force) : Value()}));
-  Forward(kPin, "SetLock", Value::array({flag}));
+  if (auto* inventory = Widget<InventoryWidgetCalls>(kInventory))
+    inventory->SetAutohide(flag, force);
+  if (auto* pin = Widget<PinButtonCalls>(kPin)) pin->SetLock(flag);
 }
 
 bool InterfaceOperationsImpl::InventoryAutoHideGet() const {
-  const auto* inventory = dynamic_cast<const InventoryWidgetCalls*>(world_.Find(kInventory));
+  const auto* inventory = Widget<InventoryWidgetCalls>(kInventory);
   return inventory ? inventory->AutoHide() : true;
 }
 
@@ -82,31 +90,31 @@ void InterfaceOperationsImpl::InventoryItemAdd(const std::string& item,
     world_.platform().scene().Delete(flying);
     flying.clear();
   }
-  if (auto* inventory = dynamic_cast<InventoryWidgetCalls*>(world_.Find(kInventory)))
+  if (auto* inventory = Widget<InventoryWidgetCalls>(kInventory))
     inventory->AddObject(item, flying, std::move(func_end), resource);
   CheckDeployInvPlus(item);
 }
 
 void InterfaceOperationsImpl::InventoryItemRemove(const std::string& item) {
-  Forward(kInventory, "DeleteObject", Value::array({item}));
+  if (auto* inventory = Widget<InventoryWidgetCalls>(kInventory)) inventory->DeleteObject(item);
   CheckDeployInvPlus(item);
 }
 
 void InterfaceOperationsImpl::InfoPanelShow() {
-  Forward(kInfoPanel, "Show");
+  if (auto* panel = Widget<InfoPanelCalls>(kInfoPanel)) panel->Show();
   InventoryInput(false);
   world_.hubs().interface.WidgetSetVisible(InterfaceWidget_Inventory, false, true, kInventoryFade);
 }
 
 void InterfaceOperationsImpl::InfoPanelHide() {
-  Forward(kInfoPanel, "Hide");
+  HideWidget(kInfoPanel);
   InventoryInput(true);
   world_.hubs().interface.WidgetSetVisible(InterfaceWidget_Inventory, true, true, kInventoryFade);
-  Forward(kDialog, "Hide");
+  HideWidget(kDialog);
 }
 
 double InterfaceOperationsImpl::ButtonHintGetTime() const {
-  const auto* button = dynamic_cast<const RechargeButtonCalls*>(world_.Find(kHint));
+  const auto* button = Widget<RechargeButtonCalls>(kHint);
   return button ? button->GetTime() : 0.0;
 }
 
@@ -123,13 +131,13 @@ void InterfaceOperationsImpl::DialogVideoShow(const std::string& video, std::opt
                                               EndFn skip, std::optional<double> skip_delay,
                                               std::optional<int> parts) {
   InventoryInput(false);
-  if (auto* dialog = dynamic_cast<VideoDialogCalls*>(world_.Find(kVideo)))
+  if (auto* dialog = Widget<VideoDialogCalls>(kVideo))
     dialog->Show(video, block.value_or(0), std::move(skip), skip_delay.value_or(0.0), parts);
 }
 
 void InterfaceOperationsImpl::DialogVideoHide() {
   InventoryInput(true);
-  Forward(kVideo, "Hide");
+  HideWidget(kVideo);
 }
 
 void InterfaceOperationsImpl::DialogVideoWidgets(bool visible) {
@@ -148,7 +156,7 @@ void InterfaceOperationsImpl::DialogCharacterShow(const std::string& object, int
 }
 
 void InterfaceOperationsImpl::DialogCharacterHide() {
-  Forward(kCharacter, "Hide");
+  HideWidget(kCharacter);
   InventoryInput(true);
 }
 
@@ -156,7 +164,7 @@ void InterfaceOperationsImpl::WindowShow(const std::string& path, const std::str
                                          const std::string& object, EndFn func,
                                          const std::optional<Value>& beg,
                                          const std::optional<Value>& end) {
-  auto* window = dynamic_cast<WindowCalls*>(world_.Find(kWindow));
+  auto* window = Widget<WindowCalls>(kWindow);
   if (!window) return;
   WindowShowParams params;
   params.window_name = object;
@@ -181,7 +189,7 @@ void InterfaceOperationsImpl::TutorialShow(const std::string& text, std::optiona
   const bool in_block = block.value_or(false);
   const double at_x = x.value_or(512.0);
   const double at_y = y.value_or(384.0);
-  const auto* box = dynamic_cast<const TutorialBoxCalls*>(world_.Find(kTutorial));
+  auto* box = Widget<TutorialBoxCalls>(kTutorial);
   platform::Platform& p = world_.platform();
   if (!force && box && box->IsActive()) {
     TutorialHide(std::nullopt);
@@ -194,18 +202,18 @@ void InterfaceOperationsImpl::TutorialShow(const std::string& text, std::optiona
   }
   if (!box) return;
   const Value list = arrows.is_array() ? arrows : Value::array();
-  Forward(kTutorial, "Show", Value::array({text, in_block, Value::array({at_x, at_y}), list}));
-  if (force.value_or(false)) Forward(kTutorial, "ForceShowEnd");
+  box->Show(text, in_block, {at_x, at_y}, list);
+  if (force.value_or(false)) box->ForceShowEnd();
 }
 
 void InterfaceOperationsImpl::TutorialHide(std::optional<bool> force) {
-  if (!Forward(kTutorial, "Hide")) return;
-  if (force.value_or(false)) Forward(kTutorial, "ForceHideEnd");
+  if (!HideWidget(kTutorial) || !force.value_or(false)) return;
+  if (auto* box = Widget<TutorialBoxCalls>(kTutorial)) box->ForceHideEnd();
 }
 
 void InterfaceOperationsImpl::StrategyGuideShow(std::optional<int> page) {
   const int shown = page.value_or(world_.record().strategy_guide_page.value_or(-1));
-  Forward(kGuide, "Show", Value::array({shown}));
+  if (auto* guide = Widget<StrategyGuideCalls>(kGuide)) guide->Show(shown);
 }
 
 void InterfaceOperationsImpl::Publish() {
@@ -219,10 +227,14 @@ void InterfaceOperationsImpl::Publish() {
 void InterfaceOperationsImpl::PublishInventory() {
   Interface& hub = world_.hubs().interface;
   hub.InventoryShowObject = [this](const std::string& item) {
-    Forward(kInventory, "ShowObject", Value::array({item}));
+    if (auto* inventory = Widget<InventoryWidgetCalls>(kInventory)) inventory->ShowObject(item);
   };
-  hub.InventoryOpen = [this] { Forward(kInventory, "Show", Value::array({true})); };
-  hub.InventoryClose = [this] { Forward(kInventory, "Hide", Value::array({false})); };
+  hub.InventoryOpen = [this] {
+    if (auto* inventory = Widget<InventoryWidgetCalls>(kInventory)) inventory->Show(true);
+  };
+  hub.InventoryClose = [this] {
+    if (auto* inventory = Widget<InventoryWidgetCalls>(kInventory)) inventory->CloseRequest(false);
+  };
   hub.InventoryAutoHideSet = [this](bool flag, std::optional<bool> force) {
     InventoryAutoHideSet(flag, force);
   };
@@ -235,51 +247,63 @@ void InterfaceOperationsImpl::PublishInventory() {
     InventoryItemAdd(item, object, resource, std::move(end));
   };
   hub.InventoryItemRemove = [this](const std::string& item) { InventoryItemRemove(item); };
-  hub.ObjDoNotDrop = [this] { Forward(kInventory, "ObjectDoNotDrop"); };
+  hub.ObjDoNotDrop = [this] {
+    if (auto* inventory = Widget<InventoryWidgetCalls>(kInventory)) inventory->ObjectDoNotDrop();
+  };
   hub.InfoPanelShow = [this] { InfoPanelShow(); };
   hub.InfoPanelHide = [this] { InfoPanelHide(); };
-  hub.InfoPanelUpdateText = [this] { Forward(kInfoPanelLook, "UpdateInfoText"); };
+  hub.InfoPanelUpdateText = [this] {
+    if (auto* look = Widget<InfoPanelLookCalls>(kInfoPanelLook)) look->UpdateInfoText();
+  };
 }
 
 void InterfaceOperationsImpl::PublishButtons() {
   Interface& hub = world_.hubs().interface;
-  hub.ButtonHintShow = [this] { Forward(kHint, "Show"); };
-  hub.ButtonHintHide = [this] { Forward(kHint, "Hide"); };
-  hub.ButtonHintReload = [this](double f) { Forward(kHint, "Reload", Value::array({f})); };
+  hub.ButtonHintShow = [this] {
+    if (auto* button = Widget<RechargeButtonCalls>(kHint)) button->Show();
+  };
+  hub.ButtonHintHide = [this] { HideWidget(kHint); };
+  hub.ButtonHintReload = [this](double f) {
+    if (auto* button = Widget<RechargeButtonCalls>(kHint)) button->Reload(f, std::nullopt);
+  };
   hub.ButtonHintGetTime = [this] { return ButtonHintGetTime(); };
   hub.ButtonHintPhrase = [this](const std::string& id) {
-    Forward(kHint, "StartPhrase", Value::array({id}));
+    if (auto* button = Widget<RechargeButtonCalls>(kHint)) button->StartPhrase(id);
   };
-  hub.ButtonSkipShow = [this] { Forward(kSkip, "Show"); };
-  hub.ButtonSkipHide = [this] { Forward(kSkip, "Hide"); };
+  hub.ButtonSkipShow = [this] {
+    if (auto* button = Widget<RechargeButtonCalls>(kSkip)) button->Show();
+  };
+  hub.ButtonSkipHide = [this] { HideWidget(kSkip); };
   hub.ButtonSkipReload = [this](double f, std::optional<double> multiplier) {
-    Forward(kSkip, "Reload", Value::array({f, multiplier.value_or(1.0)}));
+    if (auto* button = Widget<RechargeButtonCalls>(kSkip))
+      button->Reload(f, multiplier.value_or(1.0));
   };
   hub.ButtonSkipGetTime = [this] { return ButtonSkipGetTime(); };
   hub.ButtonSkipPhrase = [this](const std::string& id) {
-    Forward(kSkip, "StartPhrase", Value::array({id}));
+    if (auto* button = Widget<RechargeButtonCalls>(kSkip)) button->StartPhrase(id);
   };
 }
 
 void InterfaceOperationsImpl::PublishDialogs() {
   Interface& hub = world_.hubs().interface;
   hub.BBTShow = [this](const std::string& text, const std::optional<Value>& extended) {
-    Forward(kBlackBar, "Show", Value::array({text, extended ? *extended : Value::object()}));
+    if (auto* bar = Widget<BlackBarTextCalls>(kBlackBar))
+      bar->Show(text, extended ? *extended : Value::object());
   };
-  hub.BBTHide = [this] { Forward(kBlackBar, "Hide"); };
+  hub.BBTHide = [this] { HideWidget(kBlackBar); };
   hub.DialogShow = [this](const std::string& text, std::optional<double> x, std::optional<double> y,
                           const std::optional<Value>& extended) {
-    Forward(kDialog, "Show",
-            Value::array({text, x.value_or(512.0), y.value_or(384.0), OrNull(extended)}));
+    if (auto* dialog = Widget<DialogCalls>(kDialog))
+      dialog->Show(text, x.value_or(512.0), y.value_or(384.0), OrNull(extended));
   };
-  hub.DialogHide = [this] { Forward(kDialog, "Hide"); };
+  hub.DialogHide = [this] { HideWidget(kDialog); };
   hub.DialogHoShow = [this](const OptText& scene) {
     if (!world_.Has(kDialogHo)) return;
     std::string name = scene.value_or("");
     if (!scene)
       if (const auto* room = world_.FindAs<RoomModule>(RoomModule::kName))
         name = room->GetCurrent();
-    Forward(kDialogHo, "Show", Value::array({name}));
+    if (auto* dialog = Widget<DialogHoCalls>(kDialogHo)) dialog->Show(name);
   };
   hub.DialogVideoShow = [this](const std::string& video, std::optional<int> block, HudEndFn skip,
                                std::optional<double> delay, std::optional<int> parts) {
@@ -290,9 +314,11 @@ void InterfaceOperationsImpl::PublishDialogs() {
     Value record = Value::object();
     record["show"] = 1;
     record["text_id"] = id;
-    Forward(kVideo, "ShowSubtitle", Value::array({"", record}));
+    if (auto* dialog = Widget<VideoDialogCalls>(kVideo)) dialog->ShowSubtitle(record);
   };
-  hub.DialogVideoSubtitleHide = [this] { Forward(kVideo, "HideSubtitle"); };
+  hub.DialogVideoSubtitleHide = [this] {
+    if (auto* dialog = Widget<VideoDialogCalls>(kVideo)) dialog->HideSubtitle();
+  };
   hub.DialogVideoWidgetsHide = [this] { DialogVideoWidgets(false); };
   hub.DialogVideoWidgetsShow = [this] { DialogVideoWidgets(true); };
   hub.DialogCharacterShow = [this](const std::string& object, int count, HudEndFn end) {
@@ -305,14 +331,15 @@ void InterfaceOperationsImpl::PublishOverlays() {
   Interface& hub = world_.hubs().interface;
   hub.ConstructFrameSubroom = [this](std::optional<double> w, std::optional<double> h,
                                      const std::optional<Value>& pos) {
-    Forward(kFrame, "Construct", Value::array({w.value_or(0.0), h.value_or(0.0), OrNull(pos)}));
+    if (auto* frame = Widget<FrameSubroomCalls>(kFrame))
+      frame->Construct(w.value_or(0.0), h.value_or(0.0), OrNull(pos), Value());
   };
   hub.ShowFrameSubroom = [this](const std::string& zone, const OptText& variant) {
-    Forward(kFrame, "Show", Value::array({zone, variant ? Value(*variant) : Value()}));
+    if (auto* frame = Widget<FrameSubroomCalls>(kFrame)) frame->Show(zone, variant.value_or(""));
   };
-  hub.HideFrameSubroom = [this] { Forward(kFrame, "Hide"); };
+  hub.HideFrameSubroom = [this] { HideWidget(kFrame); };
   hub.BlockSubroomClose = [this](bool flag) {
-    Forward(kFrame, "BlockClose", Value::array({flag}));
+    if (auto* frame = Widget<FrameSubroomCalls>(kFrame)) frame->BlockClose(flag);
   };
   hub.WindowShow = [this](const std::string& path, const std::string& module,
                           const std::string& object, HudEndFn func, const std::optional<Value>& beg,
@@ -320,16 +347,12 @@ void InterfaceOperationsImpl::PublishOverlays() {
     WindowShow(path, module, object, std::move(func), beg, end);
   };
   hub.WindowHide = [this](const OptText& name) {
-    Value record = Value::object();
-    record["window_name"] = name ? Value(*name) : Value();
-    Forward(kWindow, "Hide", Value::array({record}));
+    if (auto* window = Widget<WindowCalls>(kWindow)) window->Hide(name);
   };
   hub.PopupShow = [this](const std::string& text, const std::vector<std::string>& params) {
-    Value args = Value::array({text});
-    for (std::size_t i = 0; i < 5; ++i) args.push_back(i < params.size() ? params[i] : "");
-    Forward(kPopup, "Show", args);
+    if (auto* popup = Widget<PopupCalls>(kPopup)) popup->Show(text, params);
   };
-  hub.PopupHide = [this] { Forward(kPopup, "Hide"); };
+  hub.PopupHide = [this] { HideWidget(kPopup); };
   hub.TutorialShow = [this](const std::string& text, std::optional<bool> block,
                             std::optional<double> x, std::optional<double> y, const Value& arrows,
                             std::optional<bool> force) {
@@ -341,16 +364,18 @@ void InterfaceOperationsImpl::PublishOverlays() {
 void InterfaceOperationsImpl::PublishExtras() {
   Interface& hub = world_.hubs().interface;
   hub.StrategyGuideShow = [this](std::optional<int> page) { StrategyGuideShow(page); };
-  hub.MapShow = [this] { Forward(kMap, "Show"); };
+  hub.MapShow = [this] {
+    if (auto* map = Widget<MapCalls>(kMap)) map->Show();
+  };
   hub.PanelNotificationAdd = [this](std::optional<int> z) {
     world_.hubs().interface.CustomWidgetAdd(InterfaceWidget_PanelNotification,
                                             "assets/shared/interface/int_panel_notification",
                                             std::string(kNotification), z);
   };
   hub.PanelNotificationShow = [this](const std::string& type, const Value& data) {
-    Forward(kNotification, "Show", Value::array({type, data}));
+    if (auto* panel = Widget<NotificationPanelCalls>(kNotification)) panel->Show(type, data);
   };
-  hub.PanelNotificationHide = [this] { Forward(kNotification, "Hide"); };
+  hub.PanelNotificationHide = [this] { HideWidget(kNotification); };
   hub.ButtonResetAdd = [this](std::optional<int> z) {
     world_.hubs().interface.CustomWidgetAdd(InterfaceWidget_BtnReset,
                                             "assets/shared/interface/int_button_reset",
@@ -365,9 +390,9 @@ void InterfaceOperationsImpl::PublishExtras() {
         InterfaceWidget_Deploy_Inv, "assets/interface/int_deploy_inv", std::string(kDeployInv), z);
   };
   hub.DeployInvShow = [this](const std::string& item) {
-    Forward(kDeployInv, "Show", Value::array({item}));
+    if (auto* window = Widget<DeployInvCalls>(kDeployInv)) window->Show(item);
   };
-  hub.DeployInvHide = [this] { Forward(kDeployInv, "Hide"); };
+  hub.DeployInvHide = [this] { HideWidget(kDeployInv); };
 }
 
 }  // namespace game

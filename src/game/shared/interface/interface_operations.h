@@ -59,12 +59,23 @@ class InterfaceOperationsImpl {
   void TutorialHide(std::optional<bool> force);
   void StrategyGuideShow(std::optional<int> page);
 
-  // Calls a widget's named operation; false (nothing done) when the widget
-  // is not part of the world. A widget without the operation is traced.
-  bool Forward(std::string_view module, std::string_view op,
-               const platform::Value& args = platform::Value::array());
+  // The live widget through the calls the facade makes of it; null when
+  // the widget is not part of the world, and traced when the module there
+  // does not take those calls.
+  template <class Calls>
+  Calls* Widget(std::string_view module) const {
+    GameModule* found = Present(module);
+    if (!found) return nullptr;
+    auto* calls = dynamic_cast<Calls*>(found);
+    if (!calls) Refused(module, Calls::kCalls);
+    return calls;
+  }
 
  private:
+  GameModule* Present(std::string_view module) const;
+  void Refused(std::string_view module, std::string_view calls) const;
+  // The widget's own Hide; false when the widget is not there.
+  bool HideWidget(std::string_view module);
   void PublishInventory();
   void PublishButtons();
   void PublishDialogs();

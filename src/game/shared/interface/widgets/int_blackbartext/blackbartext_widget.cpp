@@ -23,15 +23,7 @@ constexpr std::array<std::string_view, 5> kSpeakers{
 
 }  // namespace
 
-BlackBarTextWidget::BlackBarTextWidget() : HudWidget(std::string(kName)) {
-  DefineOperation("Show", [this](const Value& args) {
-    if (!args.is_array() || args.empty() || !args[0].is_string()) return;
-    std::optional<Value> extended;
-    if (args.size() > 1 && !args[1].is_null()) extended = args[1];
-    Show(args[0].get<std::string>(), extended);
-  });
-  DefineOperation("Hide", [this](const Value&) { Hide(); });
-}
+BlackBarTextWidget::BlackBarTextWidget() : HudWidget(std::string(kName)) {}
 
 void BlackBarTextWidget::Init(int pos_z) {
   platform::Platform& platform = world().platform();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/interface/widget_protocols.h"
 #include "game/shared/protocols.h"
 #include "platform/message_bus.h"
 #include "platform/value.h"
@@ -13,7 +14,7 @@ namespace game {
 
 class BlackBarTextLook;
 
-class BlackBarTextWidget : public HudWidget {
+class BlackBarTextWidget : public HudWidget, public BlackBarTextCalls {
  public:
   static constexpr std::string_view kName = "int_blackbartext";
   static constexpr std::string_view kPath = "assets/shared/interface/int_blackbartext";
@@ -22,7 +23,7 @@ class BlackBarTextWidget : public HudWidget {
 
   void Init(int pos_z) override;
   bool Destroy() override;
-  void Show(const std::string& text, const std::optional<platform::Value>& extended);
+  void Show(const std::string& text, const std::optional<platform::Value>& extended) override;
   bool Hide() override;
   bool MouseDown() override;
   void EventAnimEnd(const std::string& event_id) override;

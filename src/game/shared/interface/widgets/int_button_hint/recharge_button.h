@@ -35,17 +35,17 @@ class RechargeButton : public HudWidget, public RechargeButtonCalls {
 
   void Init(int pos_z) override;
   bool Destroy() override;
-  void Show();
+  void Show() override;
   bool Hide() override;
   // (fraction of the full time, multiplier of the fraction)
-  void Reload(std::optional<double> fraction, std::optional<double> multiplier);
+  void Reload(std::optional<double> fraction, std::optional<double> multiplier) override;
   double GetTime() const override;
   std::optional<double> GetTimeFull() const override { return reload_time_full_; }
   double GetTimeMin() const { return RELOAD_TIME_MIN; }
   double GetTimeRemain() const;
   bool MouseDown() override;
   void EventAnimEnd(const std::string& event_id) override;
-  void StartPhrase(const std::string& id);
+  void StartPhrase(const std::string& id) override;
 
   bool Charging() const { return charging_; }
   // The full recharge time of the profile's mode, in seconds.

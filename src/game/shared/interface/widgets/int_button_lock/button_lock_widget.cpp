@@ -13,9 +13,6 @@ using platform::Num;
 using platform::Value;
 
 ButtonLockWidget::ButtonLockWidget() : HudWidget(std::string(kName)) {
-  DefineOperation("SetLock", [this](const Value& args) {
-    if (args.is_array() && !args.empty() && args[0].is_boolean()) SetLock(args[0].get<bool>());
-  });
   DefineOperation("MouseDown", [this](const Value&) { MouseDown(); });
 }
 

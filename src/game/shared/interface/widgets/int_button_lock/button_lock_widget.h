@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/interface/widget_protocols.h"
 #include "game/shared/protocols.h"
 #include "platform/message_bus.h"
 
@@ -15,7 +16,7 @@ namespace game {
 
 class ButtonLockLook;
 
-class ButtonLockWidget : public HudWidget {
+class ButtonLockWidget : public HudWidget, public PinButtonCalls {
  public:
   static constexpr std::string_view kName = "int_button_lock";
   static constexpr std::string_view kPath = "assets/shared/interface/int_button_lock";
@@ -28,7 +29,7 @@ class ButtonLockWidget : public HudWidget {
   bool MouseDown() override;
   void EventAnimEnd(const std::string& /*event_id*/) override {}
   // lock: the auto-hide flag (true = the bar unpinned).
-  void SetLock(bool lock);
+  void SetLock(bool lock) override;
   // Hovering the pin does not open the bar.
   void MouseEnter() {}
   void MouseLeave() {}

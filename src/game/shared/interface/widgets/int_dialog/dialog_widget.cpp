@@ -14,18 +14,7 @@ namespace game {
 using platform::Num;
 using platform::Value;
 
-DialogWidget::DialogWidget() : HudWidget(std::string(kName)) {
-  DefineOperation("Show", [this](const Value& args) {
-    const std::optional<std::string> id = TextArg(args, 0);
-    if (!id) {
-      world().log().Write("int_dialog.Show: no text id; nothing shown");
-      return;
-    }
-    Show(*id, NumberArg(args, 1).value_or(512), NumberArg(args, 2).value_or(384),
-         ValueArg(args, 3).value_or(Value()));
-  });
-  DefineOperation("Hide", [this](const Value& args) { Hide(ValueArg(args, 0).value_or(Value())); });
-}
+DialogWidget::DialogWidget() : HudWidget(std::string(kName)) {}
 
 void DialogWidget::Init(int pos_z) {
   if (!EnsureWidgetRoot(world(), kName, kPath)) return;

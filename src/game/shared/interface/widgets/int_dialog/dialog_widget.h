@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/shared/hubs/interface_widgets.h"
+#include "game/shared/interface/widget_protocols.h"
 #include "game/shared/protocols.h"
 #include "platform/value.h"
 
@@ -14,7 +15,7 @@ namespace game {
 
 class DialogLook;
 
-class DialogWidget : public HudWidget {
+class DialogWidget : public HudWidget, public DialogCalls {
  public:
   static constexpr std::string_view kName = "int_dialog";
   static constexpr std::string_view kPath = "assets/shared/interface/int_dialog";
@@ -24,7 +25,7 @@ class DialogWidget : public HudWidget {
 
   void Init(int pos_z) override;
   bool Destroy() override { return true; }
-  void Show(const std::string& text, double x, double y, const platform::Value& extended);
+  void Show(const std::string& text, double x, double y, const platform::Value& extended) override;
   void Hide(const platform::Value& extended);
   bool Hide() override;
   bool MouseDown() override;

@@ -12,10 +12,6 @@ using platform::Num;
 using platform::Value;
 
 DialogHoWidget::DialogHoWidget() : HudWidget(std::string(kName)) {
-  DefineOperation("Show", [this](const Value& args) {
-    if (args.is_array() && !args.empty() && args[0].is_string()) Show(args[0].get<std::string>());
-  });
-  DefineOperation("Hide", [this](const Value&) { Hide(); });
   DefineOperation("MouseDown", [this](const Value&) { MouseDown(); });
 }
 

@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/interface/widget_protocols.h"
 #include "game/shared/protocols.h"
 
 namespace game {
 
-class DialogHoWidget : public HudWidget {
+class DialogHoWidget : public HudWidget, public DialogHoCalls {
  public:
   static constexpr std::string_view kName = "int_dialog_ho";
   static constexpr std::string_view kPath = "assets/shared/interface/int_dialog_ho";
@@ -22,7 +23,7 @@ class DialogHoWidget : public HudWidget {
 
   void Init(int pos_z) override;
   bool Destroy() override { return true; }
-  void Show(const std::string& scene_object);
+  void Show(const std::string& scene_object) override;
   // The back key asks the top modal widget to hide; for this dialog that is
   // its click, so the win is never left unreported.
   bool Hide() override;

@@ -28,12 +28,7 @@ std::string PartSound(const std::string& part) {
 }  // namespace
 
 DialogVideoWidget::DialogVideoWidget() : HudWidget(std::string(kName)) {
-  DefineOperation("Hide", [this](const Value&) { Hide(); });
   DefineOperation("SkipClick", [this](const Value&) { SkipClick(); });
-  DefineOperation("ShowSubtitle", [this](const Value& args) {
-    ShowSubtitle(args.is_array() && args.size() > 1 ? args[1] : args);
-  });
-  DefineOperation("HideSubtitle", [this](const Value&) { HideSubtitle(); });
 }
 
 void DialogVideoWidget::Init(int pos_z) {

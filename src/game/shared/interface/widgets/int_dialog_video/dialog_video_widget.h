@@ -36,8 +36,8 @@ class DialogVideoWidget : public HudWidget, public VideoDialogCalls {
   bool SkipClick() override;
   std::optional<std::string> GetDialogVideoActive() const { return object_current_; }
   // {show, text_id}: show 1 shows the text id, anything else hides it.
-  void ShowSubtitle(const platform::Value& message_params);
-  void HideSubtitle();
+  void ShowSubtitle(const platform::Value& message_params) override;
+  void HideSubtitle() override;
   void EventAnimEnd(const std::string& event_id) override;
 
   // The part on screen (0 for a single video) and the number of parts.

@@ -34,17 +34,7 @@ void SetFlags(platform::SceneGraph& scene, std::string_view name, bool on,
 
 }  // namespace
 
-FrameSubroomWidget::FrameSubroomWidget() : HudWidget(std::string(kName)) {
-  DefineOperation("Show", [this](const Value& args) { Show(TextArg(args, 0).value_or(""), TextArg(args, 1).value_or("")); });
-  DefineOperation("Construct", [this](const Value& args) {
-    Construct(NumberArg(args, 0).value_or(0), NumberArg(args, 1).value_or(0),
-              ValueArg(args, 2).value_or(Value()), ValueArg(args, 3).value_or(Value()));
-  });
-  DefineOperation("Hide", [this](const Value&) { Hide(); });
-  DefineOperation("BlockClose", [this](const Value& args) {
-    BlockClose(FlagArg(args, 0).value_or(false));
-  });
-}
+FrameSubroomWidget::FrameSubroomWidget() : HudWidget(std::string(kName)) {}
 
 void FrameSubroomWidget::Init(int pos_z) {
   if (!EnsureWidgetRoot(world(), kName, kPath)) return;

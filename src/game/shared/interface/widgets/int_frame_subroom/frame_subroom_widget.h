@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/interface/widget_protocols.h"
 #include "game/shared/protocols.h"
 #include "platform/value.h"
 
 namespace game {
 
-class FrameSubroomWidget : public HudWidget {
+class FrameSubroomWidget : public HudWidget, public FrameSubroomCalls {
  public:
   static constexpr std::string_view kName = "int_frame_subroom";
   static constexpr std::string_view kPath = "assets/shared/interface/int_frame_subroom";
@@ -24,12 +25,12 @@ class FrameSubroomWidget : public HudWidget {
 
   void Init(int pos_z) override;
   bool Destroy() override { return true; }
-  void Show(const std::string& subroom_name, const std::string& frame);
+  void Show(const std::string& subroom_name, const std::string& frame) override;
   // (zone width, zone height, close button position {x, y} or [x, y], extended)
   void Construct(double frame_w, double frame_h, const platform::Value& position_button,
-                 const platform::Value& extended);
+                 const platform::Value& extended) override;
   bool Hide() override;
-  void BlockClose(bool flag) { block_ = flag; }
+  void BlockClose(bool flag) override { block_ = flag; }
   void ButtonCloseClick();
 
  private:

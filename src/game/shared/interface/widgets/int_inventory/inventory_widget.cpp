@@ -22,11 +22,6 @@ namespace {
 constexpr std::string_view kTaskHeader = "int_taskheader";
 constexpr std::string_view kTaskHeaderLook = "int_taskheader_inventory_impl";
 
-std::optional<bool> BoolArg(const Value& args, std::size_t i) {
-  if (!args.is_array() || args.size() <= i || !args[i].is_boolean()) return std::nullopt;
-  return args[i].get<bool>();
-}
-
 }  // namespace
 
 InventoryWidget::InventoryWidget() : HudWidget(std::string(kName)) { DefineOperations(); }
@@ -36,21 +31,9 @@ void InventoryWidget::DefineOperations() {
     if (const auto item = TextArg(args, 0))
       AddObject(*item, TextArg(args, 1).value_or(""), EndFn{}, TextArg(args, 3));
   });
-  DefineOperation("DeleteObject", [this](const Value& args) {
-    if (const auto item = TextArg(args, 0)) DeleteObject(*item);
-  });
-  DefineOperation("ShowObject", [this](const Value& args) {
-    if (const auto item = TextArg(args, 0)) ShowObject(*item);
-  });
   DefineOperation("ArrowClick", [this](const Value& args) {
     if (const auto side = TextArg(args, 0)) ArrowClick(*side);
   });
-  DefineOperation("Show", [this](const Value& args) { Show(BoolArg(args, 0)); });
-  DefineOperation("Hide", [this](const Value& args) { CloseRequest(BoolArg(args, 0)); });
-  DefineOperation("SetAutohide", [this](const Value& args) {
-    if (const auto flag = BoolArg(args, 0)) SetAutohide(*flag, BoolArg(args, 1));
-  });
-  DefineOperation("ObjectDoNotDrop", [this](const Value&) { ObjectDoNotDrop(); });
   DefineOperation("EventAnimEnd", [this](const Value& args) {
     if (const auto id = TextArg(args, 0)) EventAnimEnd(*id);
   });

@@ -51,16 +51,16 @@ class InventoryWidget : public HudWidget, public InventoryWidgetCalls {
   bool AutoHide() const override { return is_autohide_; }
   void AddObject(const std::string& item, const std::string& object, EndFn func,
                  const std::optional<std::string>& res) override;
-  void DeleteObject(const std::string& item);
-  void ShowObject(const std::string& item);
+  void DeleteObject(const std::string& item) override;
+  void ShowObject(const std::string& item) override;
   void ArrowClick(const std::string& side);
   // Opens a closed bar, or asks an open one to close.
-  void Show(std::optional<bool> mouse_over);
+  void Show(std::optional<bool> mouse_over) override;
   // The close request (the widget's `Hide`): the hide check 0.1 s later.
-  void CloseRequest(std::optional<bool> mouse_over);
-  void SetAutohide(bool autohide, std::optional<bool> force);
+  void CloseRequest(std::optional<bool> mouse_over) override;
+  void SetAutohide(bool autohide, std::optional<bool> force) override;
   bool GetAutohide() const { return is_autohide_; }
-  void ObjectDoNotDrop() {}
+  void ObjectDoNotDrop() override {}
 
   void StdItemFlyAnimation(const std::string& obj, const std::string& target, EndFn on_end,
                            int first);

@@ -2,14 +2,11 @@
 
 namespace game {
 
-PopupRequest PopupRequest::FromArgs(const platform::Value& args) {
+PopupRequest PopupRequest::From(const std::string& text, const std::vector<std::string>& params) {
   PopupRequest request;
-  if (!args.is_array()) return request;
-  auto text_at = [&](std::size_t i) {
-    return i < args.size() && args[i].is_string() ? args[i].get<std::string>() : std::string();
-  };
-  request.text = text_at(0);
-  for (std::size_t i = 0; i < request.params.size(); ++i) request.params[i] = text_at(i + 1);
+  request.text = text;
+  for (std::size_t i = 0; i < request.params.size() && i < params.size(); ++i)
+    request.params[i] = params[i];
   return request;
 }
 

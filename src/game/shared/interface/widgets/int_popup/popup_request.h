@@ -3,8 +3,7 @@
 // placeholders take ("" when not given).
 #include <array>
 #include <string>
-
-#include "platform/value.h"
+#include <vector>
 
 namespace game {
 
@@ -12,9 +11,8 @@ struct PopupRequest {
   std::string text;
   std::array<std::string, 5> params;
 
-  // From the facade's argument list [text, p0, ..., p4]; missing or
-  // non-text entries count as "".
-  static PopupRequest FromArgs(const platform::Value& args);
+  // From the facade's text and parameters; those past the fifth are dropped.
+  static PopupRequest From(const std::string& text, const std::vector<std::string>& params);
 };
 
 }  // namespace game

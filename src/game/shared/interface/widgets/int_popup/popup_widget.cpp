@@ -22,10 +22,7 @@ bool HasFixedStart(const std::string& text) {
 
 }  // namespace
 
-PopupWidget::PopupWidget() : HudWidget(std::string(kName)) {
-  DefineOperation("Show", [this](const Value& args) { Show(PopupRequest::FromArgs(args)); });
-  DefineOperation("Hide", [this](const Value&) { Hide(); });
-}
+PopupWidget::PopupWidget() : HudWidget(std::string(kName)) {}
 
 void PopupWidget::Init(int pos_z) {
   if (!EnsureWidgetRoot(world(), kName, kPath)) return;
@@ -92,6 +89,10 @@ void PopupWidget::ShowNow(const PopupRequest& request) {
       GridParams{w, h, look->ConstantOr("GRID_CORNER_W", 62), look->ConstantOr("GRID_CORNER_H", 25),
                  look->ConstantOr("GRID_MID_W", 8), look->ConstantOr("GRID_MID_H", 2)});
   look->ShowAnim(start, end, "show");
+}
+
+void PopupWidget::Show(const std::string& text, const std::vector<std::string>& params) {
+  Show(PopupRequest::From(text, params));
 }
 
 bool PopupWidget::Hide() {

@@ -4,7 +4,9 @@
 // the gate) and shrunk away when the pointer leaves.
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/shared/interface/widget_protocols.h"
 #include "game/shared/interface/widgets/int_popup/popup_autohide.h"
 #include "game/shared/interface/widgets/int_popup/popup_placement.h"
 #include "game/shared/interface/widgets/int_popup/popup_request.h"
@@ -15,7 +17,7 @@ namespace game {
 
 class PopupLook;
 
-class PopupWidget : public HudWidget {
+class PopupWidget : public HudWidget, public PopupCalls {
  public:
   static constexpr std::string_view kName = "int_popup";
   static constexpr std::string_view kPath = "assets/shared/interface/int_popup";
@@ -30,6 +32,7 @@ class PopupWidget : public HudWidget {
   void Init(int pos_z) override;
   bool Destroy() override { return true; }
   void Show(const PopupRequest& request);
+  void Show(const std::string& text, const std::vector<std::string>& params) override;
   bool Hide() override;
   void EventAnimEnd(const std::string& event_id) override;
   bool Shown() const { return !hidden_; }

@@ -16,25 +16,7 @@ namespace game {
 using platform::Num;
 using platform::Value;
 
-namespace {
-
-platform::Vec2 PointAt(const Value& args, std::size_t i) {
-  if (args.is_array() && i < args.size() && args[i].is_array() && args[i].size() >= 2 &&
-      args[i][0].is_number() && args[i][1].is_number())
-    return {args[i][0].get<double>(), args[i][1].get<double>()};
-  return {512.0, 384.0};
-}
-
-}  // namespace
-
 TutorialWidget::TutorialWidget() : HudWidget(std::string(kName)) {
-  DefineOperation("Show", [this](const Value& args) {
-    Show(TextArg(args, 0).value_or(""), FlagArg(args, 1).value_or(false), PointAt(args, 2),
-         ValueArg(args, 3).value_or(Value::array()));
-  });
-  DefineOperation("Hide", [this](const Value&) { Hide(); });
-  DefineOperation("ForceShowEnd", [this](const Value&) { ForceShowEnd(); });
-  DefineOperation("ForceHideEnd", [this](const Value&) { ForceHideEnd(); });
   DefineOperation("MouseDown", [this](const Value& args) { MouseDown(TextArg(args, 0).value_or("")); });
 }
 

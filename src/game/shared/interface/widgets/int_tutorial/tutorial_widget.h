@@ -31,10 +31,10 @@ class TutorialWidget : public HudWidget, public TutorialBoxCalls {
   bool IsActive() const override { return !closed_; }
   // (text id, block the scene, box centre, TutorialArrow records or none)
   void Show(const std::string& text, bool input, platform::Vec2 pos,
-            const platform::Value& arrows);
+            const platform::Value& arrows) override;
   bool Hide() override;
-  void ForceShowEnd();
-  void ForceHideEnd();
+  void ForceShowEnd() override;
+  void ForceHideEnd() override;
   // "yes", "no", "skipall"; only a fully shown box sends the click.
   void MouseDown(const std::string& button_id);
   // The back key: a shown box is answered as by "yes".

@@ -34,17 +34,9 @@ Vec2 PointOf(const Value& v) {
   return {512.0, 384.0};
 }
 
-std::optional<std::string> NameIn(const Value& args) {
-  const Value& record = args.is_array() && !args.empty() ? args[0] : args;
-  if (record.is_object() && record.contains("window_name") && record["window_name"].is_string())
-    return record["window_name"].get<std::string>();
-  return std::nullopt;
-}
-
 }  // namespace
 
 WindowWidget::WindowWidget() : HudWidget(std::string(kName)) {
-  DefineOperation("Hide", [this](const Value& args) { Hide(NameIn(args)); });
   DefineOperation("GetIntShown", [this](const Value& args) {
     const Value& mode = args.is_array() && !args.empty() ? args[0] : args;
     GetIntShown(mode.is_string() ? std::optional<std::string>(mode.get<std::string>())

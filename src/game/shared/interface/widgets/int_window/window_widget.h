@@ -32,7 +32,7 @@ class WindowWidget : public HudWidget, public WindowCalls {
   bool Destroy() override { return true; }
   void Show(const WindowShowParams& params) override;
   // Closes the named window, or the top one without a name.
-  void Hide(const std::optional<std::string>& window_name);
+  void Hide(const std::optional<std::string>& window_name) override;
   bool Hide() override;
   void EventAnimEnd(const std::string& event_id) override;
   // The phone back key's first step (mode "without_profile" or none): true
