@@ -1,6 +1,7 @@
 // The adders and forwarding operations of the single-module custom widgets.
 #include <string_view>
 
+#include "game/interface/custom_widget_calls.h"
 #include "game/interface/custom_widget_ids.h"
 #include "game/interface/int_dialog_hint/dialog_hint_entries.h"
 #include "game/interface/interface_impl_module.h"
@@ -36,7 +37,7 @@ void InterfaceImplModule::DefineAchievements() {
     Add(InterfaceWidget_achievements, "assets/interface/int_achievements", kAchievements, z);
   };
   hub.ShowAchievements = [this](const std::string& name) {
-    Forward(kAchievements, "Show", Value::array({name}));
+    if (auto* panel = Widget<AchievementsCalls>(kAchievements)) panel->Show(name);
   };
 }
 
@@ -58,13 +59,13 @@ void InterfaceImplModule::DefineChangeDifficulty() {
     Add(InterfaceWidget_BtnCD, "assets/interface/int_button_cd", kChangeDifficulty, z);
   };
   hub.ButtonChangeDifficultyShow = [this] {
-    Forward(kChangeDifficulty, "SetVisible", Value::array({true}));
+    if (auto* button = Widget<ChangeDifficultyCalls>(kChangeDifficulty)) button->SetVisible(true);
   };
   hub.ButtonChangeDifficultyHide = [this] {
-    Forward(kChangeDifficulty, "SetVisible", Value::array({false}));
+    if (auto* button = Widget<ChangeDifficultyCalls>(kChangeDifficulty)) button->SetVisible(false);
   };
   hub.ButtonChangeDifficultyUpdate = [this](int mode) {
-    Forward(kChangeDifficulty, "Update", Value::array({mode}));
+    if (auto* button = Widget<ChangeDifficultyCalls>(kChangeDifficulty)) button->Update(mode);
   };
 }
 
@@ -80,7 +81,7 @@ void InterfaceImplModule::DefineCluePopup() {
     Add(InterfaceWidget_Clue_Popup, "assets/interface/int_cluepopup", kCluePopup, z);
   };
   hub.CluePopupShow = [this](const Value& params) {
-    Forward(kCluePopup, "Show", Value::array({params}));
+    if (auto* popup = Widget<CluePopupCalls>(kCluePopup)) popup->Show(params);
   };
 }
 

@@ -37,11 +37,12 @@ void InterfaceImplModule::Add(std::string_view type, std::string_view path,
   world().hubs().interface.CustomWidgetAdd(type, std::string(path), std::string(module), z);
 }
 
-void InterfaceImplModule::Forward(std::string_view widget, std::string_view op,
-                                  const Value& args) {
-  const GameModule* module = world().Find(widget);
-  if (module && !module->CallOperation(op, args))
-    world().log().Write(fmt::format("interface_impl: {} has no operation {}; skipped", widget, op));
+GameModule* InterfaceImplModule::Present(std::string_view widget) const {
+  return world().Find(widget);
+}
+
+void InterfaceImplModule::Refused(std::string_view widget, std::string_view calls) const {
+  world().log().Write(fmt::format("interface_impl: {} does not take {}; skipped", widget, calls));
 }
 
 void InterfaceImplModule::DefineLock() {
@@ -49,13 +50,17 @@ void InterfaceImplModule::DefineLock() {
   const std::string name(LockWidget::kName);
   // The lock lies above the windows and texts whatever the caller wants.
   hub.LockAdd = [this, name] { Add(InterfaceWidget_Lock, LockWidget::kPath, name, kLockZ); };
-  hub.LockShow = [this, name] { Forward(name, "Show"); };
-  hub.LockHide = [this, name] { Forward(name, "Hide"); };
-  hub.CustomLockShow = [this, name](const std::string& lock) {
-    Forward(name, "CustomShow", Value::array({lock}));
+  hub.LockShow = [this] {
+    if (auto* lock = Widget<LockWidget>(LockWidget::kName)) lock->Show();
   };
-  hub.CustomLockHide = [this, name](const std::string& lock) {
-    Forward(name, "CustomHide", Value::array({lock}));
+  hub.LockHide = [this] {
+    if (auto* lock = Widget<LockWidget>(LockWidget::kName)) lock->Hide();
+  };
+  hub.CustomLockShow = [this](const std::string& layer) {
+    if (auto* lock = Widget<LockWidget>(LockWidget::kName)) lock->CustomShow(layer);
+  };
+  hub.CustomLockHide = [this](const std::string& layer) {
+    if (auto* lock = Widget<LockWidget>(LockWidget::kName)) lock->CustomHide(layer);
   };
 }
 

@@ -33,9 +33,18 @@ class InterfaceImplModule : public ServiceModule {
   // Registers a custom widget under its type id: (type, path, module, z).
   void Add(std::string_view type, std::string_view path, std::string_view module,
            std::optional<int> z);
-  // Calls a named operation of a widget core; nothing when it was not added.
-  void Forward(std::string_view widget, std::string_view op,
-               const platform::Value& args = platform::Value());
+  // A widget core through the calls made of it; null when it was not added,
+  // and traced when the module there does not take those calls.
+  template <class Calls>
+  Calls* Widget(std::string_view widget) const {
+    GameModule* found = Present(widget);
+    if (!found) return nullptr;
+    auto* calls = dynamic_cast<Calls*>(found);
+    if (!calls) Refused(widget, Calls::kCalls);
+    return calls;
+  }
+  GameModule* Present(std::string_view widget) const;
+  void Refused(std::string_view widget, std::string_view calls) const;
 
   std::unique_ptr<KeyTasks> key_tasks_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // What the key-task operations hand the key-task dialog `int_dialog_task`
-// (its widget implements KeyTaskDialogCalls beside HudWidget). The key-task
-// button takes its state by the named operation "Update" (enabled, task).
+// and the key-task button `int_button_task` (their widgets implement these
+// beside HudWidget).
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +23,13 @@ class KeyTaskDialogCalls {
   virtual bool IsShown() const = 0;
   virtual void Show(const KeyTaskRecord& record) = 0;
   // Closing is the widget's own Hide (HudWidget).
+};
+
+class KeyTaskButtonCalls {
+ public:
+  virtual ~KeyTaskButtonCalls() = default;
+  // (holds a task, the task or "none")
+  virtual void Update(bool enabled, const std::string& task) = 0;
 };
 
 }  // namespace game

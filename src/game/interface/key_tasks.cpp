@@ -10,8 +10,6 @@
 
 namespace game {
 
-using platform::Value;
-
 void KeyTasks::Publish() {
   Interface& hub = world_.hubs().interface;
   World* w = &world_;
@@ -39,9 +37,12 @@ void KeyTasks::Publish() {
 }
 
 void KeyTasks::UpdateButton(bool enabled, const std::string& task) {
-  const GameModule* button = world_.Find(kButton);
-  if (button && !button->CallOperation("Update", Value::array({enabled, task})))
-    world_.log().Write(fmt::format("interface: {} has no operation Update; skipped", kButton));
+  GameModule* found = world_.Find(kButton);
+  if (!found) return;
+  if (auto* button = dynamic_cast<KeyTaskButtonCalls*>(found))
+    button->Update(enabled, task);
+  else
+    world_.log().Write(fmt::format("interface: {} is no key-task button; skipped", kButton));
 }
 
 // The profile is not written here: the next save of the framework takes it.

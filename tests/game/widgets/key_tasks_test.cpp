@@ -19,14 +19,13 @@ struct Seen {
 };
 
 // The key-task button: records every Update (enabled, task).
-class FakeTaskButton : public game::HudWidget {
+class FakeTaskButton : public game::HudWidget, public game::KeyTaskButtonCalls {
  public:
-  explicit FakeTaskButton(Seen& seen) : HudWidget("int_button_task"), seen_(seen) {
-    DefineOperation("Update", [this](const platform::Value& args) {
-      seen_.calls.push_back((args[0].get<bool>() ? "on " : "off ") + args[1].get<std::string>());
-    });
-  }
+  explicit FakeTaskButton(Seen& seen) : HudWidget("int_button_task"), seen_(seen) {}
   void Init(int z) override { seen_.z = z; }
+  void Update(bool enabled, const std::string& task) override {
+    seen_.calls.push_back((enabled ? "on " : "off ") + task);
+  }
 
  private:
   Seen& seen_;

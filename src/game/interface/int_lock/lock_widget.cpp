@@ -9,21 +9,7 @@ namespace game {
 using platform::Num;
 using platform::Value;
 
-namespace {
-
-std::string NameArg(const Value& args) {
-  return args.is_array() && !args.empty() && args[0].is_string() ? args[0].get<std::string>()
-                                                                  : std::string();
-}
-
-}  // namespace
-
-LockWidget::LockWidget() : HudWidget(std::string(kName)) {
-  DefineOperation("Show", [this](const Value&) { Show(); });
-  DefineOperation("Hide", [this](const Value&) { Hide(); });
-  DefineOperation("CustomShow", [this](const Value& args) { CustomShow(NameArg(args)); });
-  DefineOperation("CustomHide", [this](const Value& args) { CustomHide(NameArg(args)); });
-}
+LockWidget::LockWidget() : HudWidget(std::string(kName)) {}
 
 void LockWidget::Init(int pos_z) {
   platform::SceneGraph& scene = world().platform().scene();

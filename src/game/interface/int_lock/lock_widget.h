@@ -14,6 +14,7 @@ class LockWidget : public HudWidget {
   static constexpr std::string_view kName = "int_lock";
   static constexpr std::string_view kPath = "assets/interface/int_lock";
   static constexpr std::string_view kLayer = "obj_int_lock";
+  static constexpr std::string_view kCalls = "the lock's calls";
 
   LockWidget();
 
