@@ -24,10 +24,7 @@ constexpr int kHoverOutKind = 1;
 }  // namespace
 
 RechargeLook::RechargeLook(const RechargeLookSetup& setup)
-    : ConstantLook(std::string(setup.core) + "_impl"), setup_(setup) {
-  // The rules layer starts the discharge by name after a hint or a skip.
-  DefineOperation("StartAnimReload", [this](const platform::Value&) { StartAnimReload(); });
-}
+    : ConstantLook(std::string(setup.core) + "_impl"), setup_(setup) {}
 
 std::string RechargeLook::Obj(std::string_view prefix, std::string_view suffix) const {
   std::string name = fmt::format("{}_{}", prefix, setup_.core);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/shared/interface/look_constants.h"
+#include "game/shared/interface/look_protocols.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ struct RechargeLookSetup {
   std::string_view kind;  // "hint" or "skip": the middle of the object names
 };
 
-class RechargeLook : public ConstantLook {
+class RechargeLook : public ConstantLook, public RechargeLookCalls {
  public:
   static constexpr double POSITION = 1127;
   static constexpr double kNarrowShift = 171;
@@ -43,7 +44,7 @@ class RechargeLook : public ConstantLook {
   // argument.
   void ReloadAnim(std::optional<bool> is_first);
   void SetHardcore(bool is_hardcore);
-  void StartAnimReload();
+  void StartAnimReload() override;
   // The end of the core's hide fade.
   virtual void HideEnded() {}
   bool IsReloaded() const { return is_reloaded_; }

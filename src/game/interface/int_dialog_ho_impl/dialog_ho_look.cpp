@@ -34,17 +34,16 @@ void DialogHoLook::Init() {
   WireClicks();
   World* w = &world();
   const platform::OwnerId owner = platform.lifetime().Current();
-  auto rules = [w](const char* op) {
-    return [w, op](const Value&) {
-      const GameModule* m = w->Find("common_impl");
-      if (!m || !m->CallOperation(op, Value::array({"int_dialog_ho_button"})))
-        w->log().Write(std::string("int_dialog_ho_impl: common_impl.") + op + " is not available");
-    };
+  using HoverEntry = decltype(CommonImplDialogs::DialogButtonMouseEnter) CommonImplDialogs::*;
+  auto rules = [w](HoverEntry entry) {
+    return [w, entry](const Value&) { (w->hubs().common_impl.*entry)("int_dialog_ho_button"); };
   };
-  platform.scene().SetHandler(kButton, InputEvent::MouseEnter,
-                              platform::Handler{owner, rules("DialogButtonMouseEnter")});
-  platform.scene().SetHandler(kButton, InputEvent::MouseLeave,
-                              platform::Handler{owner, rules("DialogButtonMouseLeave")});
+  platform.scene().SetHandler(
+      kButton, InputEvent::MouseEnter,
+      platform::Handler{owner, rules(&CommonImplDialogs::DialogButtonMouseEnter)});
+  platform.scene().SetHandler(
+      kButton, InputEvent::MouseLeave,
+      platform::Handler{owner, rules(&CommonImplDialogs::DialogButtonMouseLeave)});
   Hover(std::string(kExit), "CURSOR_DOWN");
   Hover(std::string(kFocus), "CURSOR_HAND");
 }

@@ -44,7 +44,7 @@ std::string ItemShortName(std::string_view sub) {
 
 }  // namespace
 
-// The rules layer's hint slides the bar up by name.
+// Its slides can also be asked for by name.
 InventoryLook::InventoryLook() : ConstantLook(std::string(kName)) {
   auto id_of = [](const Value& args, const char* fallback) {
     return args.is_array() && !args.empty() && args[0].is_string() ? args[0].get<std::string>()

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "game/shared/interface/look_constants.h"
+#include "game/shared/interface/look_protocols.h"
 #include "platform/geometry.h"
 
 namespace game {
@@ -31,7 +32,7 @@ struct InventoryLayout {
   bool dont_delete_items = true;
 };
 
-class InventoryLook : public ConstantLook {
+class InventoryLook : public ConstantLook, public InventoryLookCalls {
  public:
   static constexpr std::string_view kName = "int_inventory_impl";
   static constexpr std::string_view kPath = "assets/interface/int_inventory_impl";
@@ -51,7 +52,7 @@ class InventoryLook : public ConstantLook {
   const InventoryLayout& Layout() const { return layout_; }
 
   void ForceShow();
-  void ShowAnim(const std::string& event_id);
+  void ShowAnim(const std::string& event_id) override;
   void HideAnim(const std::string& event_id);
   // (fly object, sub-holder, the entry's count, id, image resource)
   void ItemFlyAnim(const std::string& fly, const std::string& sub, int count,

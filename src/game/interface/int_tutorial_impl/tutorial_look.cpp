@@ -65,15 +65,16 @@ void TutorialLook::BindButton(std::string_view button, std::string_view answer) 
                                 if (auto* core = w->FindAs<TutorialWidget>(kCore))
                                   core->MouseDown(answer);
                               }});
-  for (const auto& [event, op] : {std::pair{InputEvent::MouseEnter, "DialogButtonMouseEnter"},
-                                  std::pair{InputEvent::MouseLeave, "DialogButtonMouseLeave"}}) {
-    platform.scene().SetHandler(
-        button, event,
-        platform::Handler{owner, [w, op = std::string(op), short_name](const Value&) {
-          const GameModule* rules = w->Find("common_impl");
-          if (!rules || !rules->CallOperation(op, Value::array({short_name})))
-            w->log().Write("int_tutorial: common_impl." + op + " is not available; skipped");
-        }});
+  using HoverEntry = decltype(CommonImplDialogs::DialogButtonMouseEnter) CommonImplDialogs::*;
+  for (const auto& [event, entry] :
+       {std::pair<InputEvent, HoverEntry>{InputEvent::MouseEnter,
+                                          &CommonImplDialogs::DialogButtonMouseEnter},
+        std::pair<InputEvent, HoverEntry>{InputEvent::MouseLeave,
+                                          &CommonImplDialogs::DialogButtonMouseLeave}}) {
+    platform.scene().SetHandler(button, event,
+                                platform::Handler{owner, [w, entry, short_name](const Value&) {
+                                                    (w->hubs().common_impl.*entry)(short_name);
+                                                  }});
   }
 }
 

@@ -6,6 +6,8 @@
 
 namespace game {
 
+GameModule* NeighbourCalls::Find(std::string_view module) const { return world_.Find(module); }
+
 bool NeighbourCalls::Has(std::string_view module, std::string_view op) const {
   const GameModule* m = world_.Find(module);
   return m && m->HasOperation(op);

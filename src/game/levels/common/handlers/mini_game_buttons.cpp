@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common/neighbour_calls.h"
+#include "game/shared/interface/look_protocols.h"
 #include "game/shared/protocols.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
@@ -10,8 +11,6 @@
 namespace game {
 
 namespace {
-
-using platform::Value;
 
 constexpr int kCustomMode = 3;
 constexpr int kHardcoreMode = 2;
@@ -61,7 +60,8 @@ void MiniGameButtons::ButtonSkip_Click(std::optional<bool> skip_ready) {
   const std::string event = "win_" + CurrentMiniGame();
   MarkSkipped(event);
   SkipTarget(event);
-  NeighbourCalls(world_, "ButtonSkip_Click").Call(kSkipLook, "StartAnimReload");
+  NeighbourCalls calls(world_, "ButtonSkip_Click");
+  if (auto* look = calls.Reach<RechargeLookCalls>(kSkipLook)) look->StartAnimReload();
   hubs.interface.ButtonSkipReload(1.0, std::nullopt);
 }
 
@@ -84,7 +84,8 @@ void MiniGameButtons::SkipTarget(const std::string& event) {
     scene->Skip(event);
     return;
   }
-  if (!module || !module->CallOperation("Skip", Value::array({event})))
+  auto* inventory = dynamic_cast<LevelInventoryModule*>(module);
+  if (!inventory || !inventory->Skip(event))
     world_.log().Write(fmt::format("ButtonSkip_Click: '{}' offers no Skip", target));
 }
 
@@ -100,7 +101,8 @@ void MiniGameButtons::ResetTarget(const std::string& event) {
     scene->Reset(event);
     return;
   }
-  if (!module || !module->CallOperation("Reset", Value::array({event})))
+  auto* inventory = dynamic_cast<LevelInventoryModule*>(module);
+  if (!inventory || !inventory->Reset(event))
     world_.log().Write(fmt::format("ButtonReset_Click: '{}' offers no Reset", target));
 }
 

@@ -1,6 +1,7 @@
 #include "game/levels/common/hints/hint_hud.h"
 
 #include "game/levels/common/progress_analytics.h"
+#include "game/shared/interface/look_protocols.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void HintHud::ShowText(const std::string& text_id) {
 }
 
 void HintHud::Discharge() {
-  calls_.Call(kButtonLook, "StartAnimReload");
+  if (auto* look = calls_.Reach<RechargeLookCalls>(kButtonLook)) look->StartAnimReload();
   world_.hubs().interface.ButtonHintReload(1.0);
 }
 
@@ -46,7 +47,7 @@ void HintHud::InventoryShowObject(const std::string& item) {
   world_.hubs().interface.InventoryShowObject(item);
 }
 void HintHud::InventoryShowAnim() {
-  calls_.Call(kInventoryLook, "ShowAnim", Value::array({"show"}));
+  if (auto* look = calls_.Reach<InventoryLookCalls>(kInventoryLook)) look->ShowAnim("show");
 }
 void HintHud::CloseSubRoomAll() { world_.hubs().common.CloseSubRoomAll(); }
 

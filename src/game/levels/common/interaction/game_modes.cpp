@@ -42,7 +42,7 @@ bool GameModes::PlusShown() const {
 
 void GameModes::UpdateGameMode(int mode) {
   // The hard-mode achievement statistics belong to the services layer.
-  calls_.Call("common_impl", "CountHardMode", Value::array({mode}));
+  world_.hubs().common_impl.CountHardMode(mode);
   if (!handlers_subscribed_) handlers_subscribed_ = CreateUgmFuncs();
   for (const std::string& module : world_.game().room_names)
     Fire(kModeEvent + GetObjectName(module).value_or(module));

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/shared/common/neighbour_calls.h"
 #include "game/shared/game_module.h"
 
 namespace game {
@@ -18,7 +17,7 @@ class GameModes {
   static constexpr const char* kPerformanceEvent = "update_performance_mode_";
   static constexpr const char* kCompositeEvent = "update_game_mode_inv_deploy";
 
-  explicit GameModes(World& world) : world_(world), calls_(world, "common_impl") {}
+  explicit GameModes(World& world) : world_(world) {}
 
   void Publish(const GameModule::OperationDefiner& define);
   void Reset() { handlers_subscribed_ = false; }
@@ -37,7 +36,6 @@ class GameModes {
   bool PlusShown() const;
 
   World& world_;
-  NeighbourCalls calls_;
   bool handlers_subscribed_ = false;
 };
 

@@ -46,9 +46,7 @@ void AnimHelpers::AnimDelay(const std::string& animation, double delay, EndFn fu
   platform::Platform& p = world_.platform();
   if (!p.scene().Exists(animation)) return;
   p.scene().SetNum(animation, Num::active, 1.0);
-  const GameModule* rules = world_.Find("common_impl");
-  if (!rules || !rules->CallOperation("Lock", platform::Value::array({true})))
-    world_.log().Write("AnimDelay: common_impl.Lock is not available; skipped");
+  world_.hubs().common_impl.Lock(true);
   const std::size_t cut = animation.find('_');
   const std::string timer =
       "tmr_" + (cut == std::string::npos ? animation : animation.substr(cut + 1));
