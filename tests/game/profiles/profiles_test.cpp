@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/common/common_impl.h"
+#include "game/shared/common/menu_room_calls.h"
 #include "game/shared/module_paths.h"
 #include "platform/atomic_file.h"
 #include "support/profiles_world.h"
@@ -21,12 +22,10 @@ using platform::Value;
 constexpr std::string_view kFakeMenuPath = "tests/profiles/rm_menu";
 
 // The menu room's profile label, as far as the profile operations see it.
-class FakeMenu : public GameModule {
+class FakeMenu : public GameModule, public MenuRoomCalls {
  public:
-  FakeMenu() : GameModule("rm_menu") {
-    DefineOperation("SetProfileText",
-                    [this](const Value& name) { labels.push_back(name.get<std::string>()); });
-  }
+  FakeMenu() : GameModule("rm_menu") {}
+  void SetProfileText(const std::string& name) override { labels.push_back(name); }
   std::vector<std::string> labels;
 };
 

@@ -44,6 +44,16 @@ void CommonImplModule::Loaded() {
   PublishParts();
 }
 
+bool CommonImplModule::GotoRoomHook(const std::string& /*room*/, std::optional<bool> /*fade*/) {
+  interaction_->shortcuts().RoomChangeHook();
+  return true;
+}
+
+bool CommonImplModule::GotoSubRoomHook(const std::string& zone, const ZoneOpenOptions& options) {
+  interaction_->shortcuts().ZoneOpenHook(zone, options);
+  return true;
+}
+
 void CommonImplModule::MakeParts() {
   World& w = world();
   interaction_ = std::make_unique<InteractionRules>(w);

@@ -6,9 +6,9 @@
 #include "game/levels/common/cursor_control.h"
 #include "game/levels/common/dialogs/dialog_feedback.h"
 #include "game/levels/common/handlers/hud_handlers.h"
+#include "game/levels/common/hint_table.h"
 #include "game/levels/common/hints/hint_rules.h"
 #include "game/levels/common/interaction/interaction_rules.h"
-#include "game/levels/common/hint_table.h"
 #include "game/levels/common/port/port_helpers.h"
 #include "game/levels/common/progress_analytics.h"
 #include "game/levels/common/progress_events.h"
@@ -19,15 +19,18 @@
 #include "game/levels/common/services/services_layer.h"
 #include "game/levels/common/tutorial/tutorial.h"
 #include "game/levels/common/walkthrough_lists.h"
+#include "game/shared/common/rules_hooks.h"
 #include "game/shared/protocols.h"
 
 namespace game {
 
-class CommonImplModule : public ServiceModule {
+class CommonImplModule : public ServiceModule, public RulesHooks {
  public:
   CommonImplModule() : ServiceModule("common_impl") {}
 
   void Init() override;
+  bool GotoRoomHook(const std::string& room, std::optional<bool> fade) override;
+  bool GotoSubRoomHook(const std::string& zone, const ZoneOpenOptions& options) override;
   bool IsSubscribersIncluded() const { return state_.subscribers_included; }
 
   RulesState& state() { return state_; }

@@ -20,7 +20,6 @@ using platform::Value;
 
 namespace {
 
-constexpr std::string_view kRules = "common_impl";
 constexpr int kCursorDefault = 1;
 
 std::optional<int> KeyNumber(const std::string& text) {
@@ -38,8 +37,7 @@ ChapterLoad::ChapterLoad(World& world, Navigation& navigation, const CheaterKeys
     : world_(world),
       navigation_(navigation),
       cheater_keys_(cheater_keys),
-      cheater_reset_(std::move(cheater_reset)),
-      calls_(world, "common") {}
+      cheater_reset_(std::move(cheater_reset)) {}
 
 void ChapterLoad::Publish(CommonCore& core, CommonProfiles& profiles) {
   core.LevelLoad = [this](const std::string& level, const std::string& prg_type,
@@ -167,13 +165,13 @@ void ChapterLoad::UpdateGameMode(int gamemode) {
   int mode = gamemode;
   // Custom mode with the sparkles shown plays as casual.
   if (mode == 3 && record.gamemode == 3 && record.gamemode_custom.sparkle_area) mode = 0;
-  calls_.Call(kRules, "UpdateGameMode", Value::array({mode}));
+  world_.hubs().common_impl.UpdateGameMode(mode);
   if (mode == 3) mode = 0;
   world_.platform().bus().Send(platform::notices::kGameMode, Value{{"mode", mode}});
 }
 
 int ChapterLoad::GetGameMode() const { return world_.record().gamemode; }
 
-void ChapterLoad::UpdatePerformanceMode() { calls_.Call(kRules, "UpdatePerformanceMode"); }
+void ChapterLoad::UpdatePerformanceMode() { world_.hubs().common_impl.UpdatePerformanceMode(); }
 
 }  // namespace game

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "game/shared/common/neighbour_calls.h"
-
 namespace game {
 
 class World;
@@ -57,7 +55,6 @@ class ChapterLoad {
   Navigation& navigation_;
   const CheaterKeys& cheater_keys_;
   std::function<void()> cheater_reset_;
-  NeighbourCalls calls_;
 };
 
 }  // namespace game

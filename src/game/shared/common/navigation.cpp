@@ -4,9 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/common/rules_hooks.h"
+#include "game/shared/operation_args.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/subroom/subroom_module.h"
-#include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -22,11 +23,17 @@ bool StartsWith(const std::string& text, std::string_view prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-Value TextOrNull(const std::optional<std::string>& text) { return text ? Value(*text) : Value(); }
-
 }  // namespace
 
 Navigation::Navigation(World& world) : world_(world), calls_(world, "common") {}
+
+RulesHooks* Navigation::Rules() const { return world_.FindAs<RulesHooks>(kRules); }
+
+void Navigation::BlockTaps(const std::optional<std::string>& room, int scale) {
+  RulesHooks* rules = Rules();
+  if (!rules || !rules->TapDown(kTapBlockSeconds)) calls_.Skipped("common_impl.TapDown");
+  if (!rules || !rules->Scale(scale, room)) calls_.Skipped("common_impl.Scale");
+}
 
 void Navigation::Publish(CommonCore& hub) {
   hub.GotoRoom = [this](const std::string& room, std::optional<bool> fade,
@@ -76,9 +83,8 @@ void Navigation::GotoRoom(const std::string& room, std::optional<bool> fade,
                           std::optional<bool> no_record) {
   Hubs& hubs = world_.hubs();
   hubs.common.SetMultiTouch(room);
-  calls_.Call(kRules, "GotoRoom",
-              Value::array({room, fade ? Value(*fade) : Value(),
-                            no_record ? Value(*no_record) : Value()}));
+  RulesHooks* rules = Rules();
+  if (!rules || !rules->GotoRoomHook(room, fade)) calls_.Skipped("common_impl.GotoRoom");
   if (auto* switcher = world_.FindAs<RoomModule>(RoomModule::kName))
     switcher->Switch(room);
   else
@@ -111,10 +117,11 @@ void Navigation::Record(const std::string& room, const std::string& on_screen) {
 }
 
 void Navigation::AdaptRoomToTouch(const std::string& room) {
-  calls_.Call(kRules, "GrmLightOn", Value::array({room}));
-  calls_.Call(kRules, "VideoResizeInRoom", Value::array({room}));
+  RulesHooks* rules = Rules();
+  if (!rules || !rules->GrmLightOn(room)) calls_.Skipped("common_impl.GrmLightOn");
+  if (!rules || !rules->VideoResizeInRoom(room)) calls_.Skipped("common_impl.VideoResizeInRoom");
   // The headless platform has no hidden-object zoom to reset.
-  calls_.Call(kRules, "Scale", Value::array({1, room}));
+  if (!rules || !rules->Scale(1, room)) calls_.Skipped("common_impl.Scale");
   HideTapPopup();
 }
 
@@ -172,8 +179,7 @@ void Navigation::GotoSubRoom(const std::string& zone,
   if (!hubs.cmn.list_zz) hubs.cmn.list_zz.emplace();
   hubs.cmn.list_zz->push_back(zone);
   hubs.interface.CheaterUpdateSubroom(zone);
-  calls_.Call(kRules, "TapDown", Value::array({kTapBlockSeconds}));
-  calls_.Call(kRules, "Scale", Value::array({0}));
+  BlockTaps(std::nullopt, 0);
   HideTapPopup();
   hubs.common.CallRoomEventHandlers(zone);
   OpenZone(zone, filled);
@@ -184,10 +190,7 @@ void Navigation::GotoSubRoom(const std::string& zone,
 // The rules layer's zone hook opens the zone; without the rules layer the
 // zone still opens, as the hook would open it.
 void Navigation::OpenZone(const std::string& zone, const ZoneOpenOptions& options) {
-  if (calls_.Has(kRules, "GotoSubRoom")) {
-    calls_.Call(kRules, "GotoSubRoom", Value::array({zone, ZoneOpenOptionsToValue(options)}));
-    return;
-  }
+  if (RulesHooks* rules = Rules(); rules && rules->GotoSubRoomHook(zone, options)) return;
   calls_.Skipped("common_impl.GotoSubRoom (the zone opens directly)");
   auto* subroom = world_.FindAs<SubroomModule>(SubroomModule::kName);
   if (!subroom) {
@@ -200,8 +203,7 @@ void Navigation::OpenZone(const std::string& zone, const ZoneOpenOptions& option
 
 void Navigation::CloseSubRoom() {
   Hubs& hubs = world_.hubs();
-  calls_.Call(kRules, "TapDown", Value::array({kTapBlockSeconds}));
-  calls_.Call(kRules, "Scale", Value::array({1, TextOrNull(currentroom_)}));
+  BlockTaps(currentroom_, 1);
   HideTapPopup();
   if (auto* subroom = world_.FindAs<SubroomModule>(SubroomModule::kName)) subroom->Close();
   if (hubs.cmn.list_zz && !hubs.cmn.list_zz->empty()) hubs.cmn.list_zz->pop_back();

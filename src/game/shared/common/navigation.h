@@ -14,6 +14,7 @@
 
 namespace game {
 
+class RulesHooks;
 class World;
 struct CommonCore;
 struct Cmn;
@@ -58,6 +59,10 @@ class Navigation {
   void ReportLocation(const std::string& from, const std::string& to);
   std::string CurrentProgressEvent() const;
   void OpenZone(const std::string& zone, const ZoneOpenOptions& options);
+  // The rules layer's hooks; null without the rules layer.
+  RulesHooks* Rules() const;
+  // The tap block and interface scale of a zone opened (0) or closed (1).
+  void BlockTaps(const std::optional<std::string>& room, int scale);
 
   World& world_;
   NeighbourCalls calls_;

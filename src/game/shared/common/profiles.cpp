@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/common/menu_room_calls.h"
 #include "game/shared/hubs/common_profiles.h"
 #include "game/shared/world.h"
 #include "platform/scene_graph.h"
@@ -143,8 +144,10 @@ void Profiles::OpenDialog(const std::string& dialog, const std::string& param) {
 }
 
 void Profiles::SetMenuProfileText(const std::string& name) {
-  GameModule* menu = world_.Find("rm_menu");
-  if (!menu || !menu->CallOperation("SetProfileText", Value(name)))
+  auto* menu = world_.FindAs<MenuRoomCalls>("rm_menu");
+  if (menu)
+    menu->SetProfileText(name);
+  else
     world_.log().Write("common: rm_menu.SetProfileText is not present; skipped");
 }
 

@@ -21,7 +21,7 @@ void InteractionRules::Publish(const GameModule::OperationDefiner& define) {
   notes_.Publish(define);
   texts_.Publish(define);
   wrong_use_.Publish(define);
-  shortcuts_.Publish(define);
+  shortcuts_.Publish();
   gate_hover_.Publish(define);
   game_modes_.Publish(define);
   zones_.Publish(define);

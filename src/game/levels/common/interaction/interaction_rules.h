@@ -27,6 +27,7 @@ class InteractionRules {
 
   Notes& notes() { return notes_; }
   GameModes& game_modes() { return game_modes_; }
+  NavigationShortcuts& shortcuts() { return shortcuts_; }
 
  private:
   void PublishAliases();

@@ -25,13 +25,9 @@ std::optional<ZoneOpenOptions> OptionsArg(const Value& args, std::size_t i) {
 
 }  // namespace
 
-void NavigationShortcuts::Publish(const GameModule::OperationDefiner& define) {
+void NavigationShortcuts::Publish() {
   PublishHub();
   RegisterActions();
-  define("GotoRoom", [this](const Value&) { RoomChangeHook(); });
-  define("GotoSubRoom", [this](const Value& args) {
-    if (auto zone = TextArg(args, 0)) ZoneOpenHook(*zone, OptionsArg(args, 1));
-  });
 }
 
 void NavigationShortcuts::PublishHub() {
@@ -62,7 +58,7 @@ void NavigationShortcuts::RegisterActions() {
   });
 }
 
-void NavigationShortcuts::DeleteHintFx() { calls_.Call("common_impl", "DeleteHintFx"); }
+void NavigationShortcuts::DeleteHintFx() { world_.hubs().common_impl.DeleteHintFx(); }
 
 void NavigationShortcuts::GotoPlace(const std::string& prefix, const std::string& name,
                                     std::optional<bool> fade) {

@@ -17,7 +17,7 @@ class NavigationShortcuts {
  public:
   explicit NavigationShortcuts(World& world) : world_(world), calls_(world, "common_impl") {}
 
-  void Publish(const GameModule::OperationDefiner& define);
+  void Publish();
 
   // (prefix "rm_", "ho_" or "mg_", name, fade flag: true)
   void GotoPlace(const std::string& prefix, const std::string& name, std::optional<bool> fade);

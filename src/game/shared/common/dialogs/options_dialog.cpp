@@ -7,6 +7,7 @@
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/common/dialogs/toggle_screen.h"
 #include "game/shared/common/neighbour_calls.h"
+#include "game/shared/common/rules_hooks.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
@@ -140,7 +141,9 @@ std::optional<std::string> OptionsDialog::PlayingVideo() const {
 }
 
 void OptionsDialog::Scale(int enable) {
-  NeighbourCalls(world_, "dialog.options").Call("common_impl", "Scale", Value::array({enable}));
+  auto* rules = world_.FindAs<RulesHooks>("common_impl");
+  if (!rules || !rules->Scale(enable, std::nullopt))
+    NeighbourCalls(world_, "dialog.options").Skipped("common_impl.Scale");
 }
 
 void OptionsDialog::Close(const std::string& button) {
