@@ -37,6 +37,7 @@ class DeployInvWidget : public HudWidget {
   static constexpr double kCloseWideX = 610;
 
   DeployInvWidget();
+  ContentDeclaration DeclaredContent() const override;
 
   void Init(int pos_z) override;
   bool Destroy() override;

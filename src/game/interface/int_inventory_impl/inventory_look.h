@@ -43,6 +43,7 @@ class InventoryLook : public ConstantLook {
   static constexpr std::string_view kSmokeFx = "assets/levels/common/fx/inv/fx_smoke";
 
   InventoryLook();
+  ContentDeclaration DeclaredContent() const override;
 
   void Init() override;
   // The bar keeps the place its scene data gives it on every screen width.

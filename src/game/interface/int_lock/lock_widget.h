@@ -16,6 +16,9 @@ class LockWidget : public HudWidget {
   static constexpr std::string_view kLayer = "obj_int_lock";
 
   LockWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kLayer})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override { return true; }

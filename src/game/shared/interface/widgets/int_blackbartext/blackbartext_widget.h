@@ -19,6 +19,7 @@ class BlackBarTextWidget : public HudWidget {
   static constexpr std::string_view kPath = "assets/shared/interface/int_blackbartext";
 
   BlackBarTextWidget();
+  ContentDeclaration DeclaredContent() const override;
 
   void Init(int pos_z) override;
   bool Destroy() override;

@@ -22,6 +22,9 @@ class ButtonLockWidget : public HudWidget {
   static constexpr std::string_view kAnchor = "obj_int_inventory_lock";
 
   ButtonLockWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kAnchor})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override;
