@@ -145,6 +145,19 @@ class FixtureScene : public game::SceneModule {
   bool PreClose() override { return Note("PreClose"); }
   bool Close() override { return Note("Close"); }
 
+  // Its own room, its zones, and the objects and events of its rows.
+  game::ContentDeclaration DeclaredContent() const override {
+    game::ContentDeclaration declared;
+    declared.objects.push_back(Name());
+    declared.objects.insert(declared.objects.end(), zones_.begin(), zones_.end());
+    for (const FixtureEvent& row : kFixtureWalkthrough) {
+      if (!Owns(row.place)) continue;
+      declared.objects.push_back(row.object);
+      declared.events.push_back(row.event);
+    }
+    return declared;
+  }
+
  private:
   bool Owns(std::string_view place) const {
     return place == Name() || std::find(zones_.begin(), zones_.end(), place) != zones_.end();
@@ -197,6 +210,9 @@ class FixtureScene : public game::SceneModule {
 class FixtureChapter : public game::ChapterModule {
  public:
   explicit FixtureChapter(ChapterJournal& journal) : ChapterModule("level1"), journal_(journal) {}
+
+  // The rooms it loads.
+  game::ContentDeclaration DeclaredContent() const override { return {.objects = kFixtureRooms}; }
 
   void Start(const std::optional<std::string>& param) override {
     game::World& w = world();

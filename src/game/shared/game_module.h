@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/content_declaration.h"
 #include "platform/module_registry.h"
 #include "platform/value.h"
 
@@ -29,6 +30,10 @@ class GameModule : public platform::Module {
   const std::string& Name() const { return name_; }
   World& world() const { return *world_; }
   bool Bound() const { return world_ != nullptr; }
+
+  // The names its tables and name constants hold, for the content check.
+  // Answered without a world: the check asks modules that are not loaded.
+  virtual ContentDeclaration DeclaredContent() const { return {}; }
 
   bool HasOperation(std::string_view name) const { return operations_.find(name) != operations_.end(); }
   // Calls a named operation; false (nothing called) when the module has none.

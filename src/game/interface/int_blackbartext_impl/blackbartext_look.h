@@ -15,6 +15,9 @@ class BlackBarTextLook : public ConstantLook {
   static constexpr std::string_view kClickArea = "obj_int_blackbartext_transpanent";
 
   BlackBarTextLook() : ConstantLook(std::string(kName)) {}
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kBar, kClickArea})};
+  }
 
   void Init() override;
   int Direction() const override { return 0; }

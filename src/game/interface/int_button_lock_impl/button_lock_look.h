@@ -17,6 +17,9 @@ class ButtonLockLook : public ConstantLook {
   static constexpr std::string_view kFocus = "spr_int_button_lock_focus";
 
   ButtonLockLook() : ConstantLook(std::string(kName)) {}
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kButton, kHeadLock, kHeadUnlock, kFocus})};
+  }
 
   void Init() override;
   // No wide-screen placement: the pin rides on the bar.

@@ -201,4 +201,9 @@ void DeployInvWidget::CloseEnded(const std::string& closeup) {
   if (!note.empty()) hubs.common_impl.NoteScaleClose(note);
 }
 
+ContentDeclaration DeployInvWidget::DeclaredContent() const {
+  return {.objects = DeclaredNames(
+              {kName, kGroup, kBack, kBackArea, kClose, kExit, kExitFocus, kCloseFocus})};
+}
+
 }  // namespace game

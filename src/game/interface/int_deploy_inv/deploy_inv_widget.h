@@ -38,6 +38,7 @@ class DeployInvWidget : public HudWidget, public DeployInvCalls {
   static constexpr double kCloseWideX = 610;
 
   DeployInvWidget();
+  ContentDeclaration DeclaredContent() const override;
 
   void Init(int pos_z) override;
   bool Destroy() override;

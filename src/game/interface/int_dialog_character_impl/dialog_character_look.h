@@ -24,6 +24,10 @@ class DialogCharacterLook : public ConstantLook {
   static constexpr std::string_view kSkipFocus = "spr_int_dialog_character_skip_focus";
 
   DialogCharacterLook() : ConstantLook(std::string(kName)) {}
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kPanel, kPhraseText, kNamePlate, kNameText, kInput,
+                                      kContinue, kContinueText, kSkip, kSkipFocus})};
+  }
 
   void Init() override;
   bool WideScreenUpdate() override;

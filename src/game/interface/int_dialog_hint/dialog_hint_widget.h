@@ -24,6 +24,10 @@ class DialogHintWidget : public HudWidget {
   static constexpr double kHoverTime = 0.3;
 
   DialogHintWidget() : HudWidget(std::string(kName)) {}
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames(
+                {kName, kBody, kThumbnail, kTitle, kTeleport, kButton, kButtonFocus})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override { return true; }

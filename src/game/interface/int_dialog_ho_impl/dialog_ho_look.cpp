@@ -103,4 +103,10 @@ void DialogHoLook::HideAnim(const std::string& event_id) {
   if (const GameModule* module = world().Find(room)) module->CallOperation("CompleteAnimFunc");
 }
 
+ContentDeclaration DialogHoLook::DeclaredContent() const {
+  ContentDeclaration declared{.objects = DeclaredNames({kName, kRoot, kButton, kExit, kFocus})};
+  declared.objects.insert(declared.objects.end(), std::begin(kTrumpets), std::end(kTrumpets));
+  return declared;
+}
+
 }  // namespace game

@@ -15,6 +15,7 @@ class DialogHoLook : public ConstantLook {
   static constexpr double kAnimTime = 0.6;
 
   DialogHoLook() : ConstantLook(std::string(kName)) {}
+  ContentDeclaration DeclaredContent() const override;
 
   void Init() override;
   void ShowAnim(const std::string& event_id);

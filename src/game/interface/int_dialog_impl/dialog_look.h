@@ -18,6 +18,9 @@ class DialogLook : public ConstantLook {
   static constexpr std::string_view kClickArea = "obj_dialog_transpanent";
 
   DialogLook() : ConstantLook(std::string(kName)) {}
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kPanel, kClickArea})};
+  }
 
   void Init() override;
   // The panel fades in from alpha 0; `extended` is not used by this look.

@@ -19,6 +19,9 @@ class DialogVideoLook : public ConstantLook {
   static constexpr std::string_view kContinue = "txt_int_dialog_video_continue";
 
   DialogVideoLook() : ConstantLook(std::string(kName)) {}
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kSkip, kSkipGlow, kSubtitle, kContinue})};
+  }
 
   void Init() override;
   bool WideScreenUpdate() override;

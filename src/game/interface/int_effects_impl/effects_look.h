@@ -19,6 +19,9 @@ class EffectsLook : public ConstantLook {
   static constexpr double kLifetime = 3.0;
 
   EffectsLook() : ConstantLook(std::string(kName)) {}
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kGroup})};
+  }
 
   void Init() override;
   void HoHintShowAnim(const std::string& target, double x, double y, const std::string& event_id);

@@ -18,6 +18,9 @@ class FrameSubroomLook : public ConstantLook {
   static constexpr std::string_view kAnimFocus = "anm_int_frame_subroom_button_focus";
 
   FrameSubroomLook() : ConstantLook(std::string(kName)) {}
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kButton, kFocus, kAnimFocus})};
+  }
 
   void Init() override;
   void MouseEnter();

@@ -301,4 +301,8 @@ void InventoryLook::ArrowMouseLeaveAnim(const std::string& side) {
             kArrowAnimTime);
 }
 
+ContentDeclaration InventoryLook::DeclaredContent() const {
+  return {.objects = DeclaredNames({kName, kBar, kBack, kHeader, kFairy, kBackground})};
+}
+
 }  // namespace game

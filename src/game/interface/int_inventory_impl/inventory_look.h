@@ -44,6 +44,7 @@ class InventoryLook : public ConstantLook, public InventoryLookCalls {
   static constexpr std::string_view kSmokeFx = "assets/levels/common/fx/inv/fx_smoke";
 
   InventoryLook();
+  ContentDeclaration DeclaredContent() const override;
 
   void Init() override;
   // The bar keeps the place its scene data gives it on every screen width.

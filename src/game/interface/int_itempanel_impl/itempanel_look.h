@@ -36,6 +36,9 @@ class ItemPanelLook : public ConstantLook {
   static constexpr double kArrowAnimTime = 0.3;
 
   ItemPanelLook() : ConstantLook(std::string(kName)) {}
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName})};
+  }
 
   void Init() override;
   const ItemPanelLayout& layout() const { return layout_; }

@@ -17,6 +17,9 @@ class LockWidget : public HudWidget {
   static constexpr std::string_view kCalls = "the lock's calls";
 
   LockWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kLayer})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override { return true; }

@@ -16,6 +16,9 @@ class PauseLook : public HudLook {
   static constexpr std::string_view kCaption = "spr_int_pause_pause_text";
 
   PauseLook() : HudLook(std::string(kName)) {}
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kOverlay, kCaption})};
+  }
 
   void Init() override;
   void ShowAnim(const std::string& event_id);

@@ -15,6 +15,9 @@ class PopupLook : public ConstantLook {
   static constexpr std::string_view kBubble = "obj_int_popup_impl";
 
   PopupLook() : ConstantLook(std::string(kName)) {}
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kBubble})};
+  }
 
   void Init() override;
   // The bubble, active and visible, at a point.

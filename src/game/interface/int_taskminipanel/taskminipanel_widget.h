@@ -30,6 +30,9 @@ class TaskMiniPanelWidget : public HudWidget {
   static constexpr int kLines = 12;
 
   TaskMiniPanelWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kContent, kSlide, kTasks})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override;

@@ -16,6 +16,11 @@ using platform::TrackTarget;
 namespace {
 constexpr std::string_view kRoot = "int_taskpanel_impl";
 constexpr std::string_view kTop = "int_top";
+constexpr std::string_view kPanel = "obj_int_taskpanel";
+constexpr std::string_view kBack = "spr_int_taskpanel";
+constexpr std::string_view kTitle = "spr_int_taskpanel_title";
+constexpr std::string_view kLinePattern = "str_int_taskpanel_pattern";
+constexpr std::string_view kCountedLinePattern = "str_int_taskpanel_pattern_multiple";
 }  // namespace
 
 void SetTaskLineColour(platform::SceneGraph& scene, const std::string& text, const Rgb& colour) {
@@ -36,8 +41,7 @@ void DrawTaskLine(platform::Platform& platform, const std::string& text, const s
     z = -1;
   }
   if (line.marked == 1) colour = kTaskMarkedColour;
-  scene.SetParam(text, "text",
-                 line.count > 1 ? "str_int_taskpanel_pattern_multiple" : "str_int_taskpanel_pattern");
+  scene.SetParam(text, "text", std::string(line.count > 1 ? kCountedLinePattern : kLinePattern));
   SetTaskLineColour(scene, text, colour);
   scene.SetParam(text, "text_p4", platform.strings().Text(line.name));
   scene.SetParam(text, "text_p5", fmt::format("{}", line.count));
@@ -132,20 +136,25 @@ void TaskPanelLook::CompleteTaskAnim(const std::string& object, int line, int,
 
 void TaskPanelLook::HideTextPanel(const std::string& scene_name) {
   platform::SceneGraph& scene = world().platform().scene();
-  scene.SetNum("obj_int_taskpanel", Num::visible, 0);
+  scene.SetNum(kPanel, Num::visible, 0);
   const std::string own = "obj_" + scene_name + "_taskpanel";
-  if (scene.Exists(own)) scene.Attach(own, "spr_int_taskpanel");
+  if (scene.Exists(own)) scene.Attach(own, kBack);
 }
 
 void TaskPanelLook::ShowTextPanel(const std::string& scene_name) {
   platform::SceneGraph& scene = world().platform().scene();
-  scene.SetNum("obj_int_taskpanel", Num::visible, 1);
+  scene.SetNum(kPanel, Num::visible, 1);
   const std::string own = "obj_" + scene_name + "_taskpanel";
   if (scene.Exists(own)) scene.Detach(own);
 }
 
 void TaskPanelLook::ShowTitle(bool on) {
-  world().platform().scene().SetNum("spr_int_taskpanel_title", Num::visible, on ? 1 : 0);
+  world().platform().scene().SetNum(kTitle, Num::visible, on ? 1 : 0);
+}
+
+ContentDeclaration TaskPanelLook::DeclaredContent() const {
+  return {.objects = DeclaredNames({kName, kPanel, kBack, kTitle}),
+          .texts = DeclaredNames({kLinePattern, kCountedLinePattern})};
 }
 
 }  // namespace game

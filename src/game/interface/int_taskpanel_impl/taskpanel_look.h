@@ -39,6 +39,7 @@ class TaskPanelLook : public ConstantLook {
   static constexpr double kPosYBot = 878;
 
   TaskPanelLook() : ConstantLook(std::string(kName)) {}
+  ContentDeclaration DeclaredContent() const override;
 
   void Init() override;
   void ShowAnim(const std::string& event_id);

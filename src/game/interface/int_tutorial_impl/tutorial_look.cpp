@@ -22,6 +22,14 @@ constexpr int kArrowKind = 3;
 constexpr double kBobReach = 20.0;
 constexpr double kBobTime = 1.4;
 
+struct ButtonAnswer {
+  std::string_view button;
+  std::string_view answer;
+};
+constexpr ButtonAnswer kButtons[] = {{"obj_int_tutorial_buttons_left", "yes"},
+                                     {"obj_int_tutorial_buttons_mid", "no"},
+                                     {"obj_int_tutorial_buttons_right", "skipall"}};
+
 }  // namespace
 
 void TutorialLook::Init() {
@@ -42,9 +50,7 @@ void TutorialLook::Init() {
     for (const char* key : {"name", "kind", "draw_width", "draw_height"}) template_.erase(key);
   }
   lock_held_ = false;
-  BindButton("obj_int_tutorial_buttons_left", "yes");
-  BindButton("obj_int_tutorial_buttons_mid", "no");
-  BindButton("obj_int_tutorial_buttons_right", "skipall");
+  for (const ButtonAnswer& b : kButtons) BindButton(b.button, b.answer);
   World* w = &world();
   platform.scene().SetHandler(TutorialWidget::kClickArea, InputEvent::MouseDown,
                               platform::Handler{platform.lifetime().Current(), [w](const Value&) {
@@ -181,6 +187,12 @@ void TutorialLook::ArrowHide(int arrow_id) {
   platform::Platform* p = &platform;
   overlays::Animate(platform, name, Num::alp, 1.0, 0.0, ConstantOr("SHOW_ANIM_TIME", 0.3), 2,
                     [p, name] { p->scene().Delete(name); });
+}
+
+ContentDeclaration TutorialLook::DeclaredContent() const {
+  ContentDeclaration declared{.objects = DeclaredNames({kName, kLeftCaption, kTemplateArrow})};
+  for (const ButtonAnswer& b : kButtons) declared.objects.emplace_back(b.button);
+  return declared;
 }
 
 }  // namespace game

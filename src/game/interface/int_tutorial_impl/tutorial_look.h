@@ -19,6 +19,7 @@ class TutorialLook : public ConstantLook {
   static constexpr std::string_view kShowLock = "tutorial_show";
 
   TutorialLook() : ConstantLook(std::string(kName)) {}
+  ContentDeclaration DeclaredContent() const override;
 
   void Init() override;
   void ShowAnim(const std::string& event_id, GridSize size);

@@ -180,7 +180,7 @@ std::string CommonModule::StartTrigger(const std::string& level,
 void CommonModule::ProjectSet() {
   platform::Platform& platform = world().platform();
   ProjectRecord project;
-  project.name = platform.strings().Text("window_title_ce");
+  project.name = platform.strings().Text(kProjectNameText);
   project.version = platform.config().ProjectVersion();
   parts_->profiles.SetProject(project);
   if (!parts_->menu.is_fromgame) ProjectVersion(project);

@@ -40,9 +40,13 @@ class CommonModule : public GameModule {
   static constexpr std::string_view kName = "common";
   static constexpr std::string_view kTimerRoot = "cmn_timers";
   static constexpr std::string_view kStringTables[] = {"assets/strings", "assets/strings_ce"};
+  static constexpr std::string_view kProjectNameText = "window_title_ce";
 
   CommonModule();
   ~CommonModule() override;
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DialogWindows::WindowNames(), .texts = DeclaredNames({kProjectNameText})};
+  }
 
   void Start(const std::optional<std::string>& point, const std::optional<std::string>& param);
   // Asks for the switch; the old world goes on until the callback returns.

@@ -1,6 +1,8 @@
 #include "game/levels/common/ld_impl/ld_impl.h"
 
+#include "game/levels/common/ld_impl/character_portrait.h"
 #include "game/levels/common/ld_impl/string_helpers.h"
+#include "game/levels/common/ld_impl/timers.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -48,5 +50,11 @@ LdImpl::~LdImpl() = default;
 void LdImpl::Loaded() { parts_ = std::make_unique<Parts>(world()); }
 
 std::string LdImpl::StringUpperFirst(const std::string& text) { return toolkit::UpperFirst(text); }
+
+// The timer template the toolkit clones and the portrait root it dresses.
+ContentDeclaration LdImpl::DeclaredContent() const {
+  return {.objects = DeclaredNames(
+              {toolkit::ToolkitTimers::kTemplate, toolkit::CharacterPortrait::kRoot})};
+}
 
 }  // namespace game

@@ -48,6 +48,7 @@ class LdImpl : public ServiceModule {
   static constexpr const char* kName = "ld_impl";
 
   LdImpl();
+  ContentDeclaration DeclaredContent() const override;
   ~LdImpl() override;
 
   // Builds the hub `ld` and the sound shortcuts, replacing earlier entries

@@ -82,6 +82,12 @@ void DialogWindows::PublishHub() {
   menu_.Publish(hub);
 }
 
+std::vector<std::string> DialogWindows::WindowNames() {
+  std::vector<std::string> names;
+  for (const char* name : kLayouts) names.push_back(DialogRegistry::WindowOf(name));
+  return names;
+}
+
 void DialogWindows::Init() {
   LoadLayouts();
   RegisterActions();

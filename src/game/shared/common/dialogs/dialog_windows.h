@@ -1,7 +1,9 @@
 #pragma once
 // The dialog registry of `common`, message boxes, the launch checks, the menu
 // entry actions and the profile, play-choice, difficulty and options dialogs.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/shared/common/dialogs/difficulty_dialogs.h"
 #include "game/shared/common/dialogs/dialog_registry.h"
@@ -25,6 +27,9 @@ class DialogWindows {
   static constexpr std::string_view kLayoutFolder = "assets/shared/dialogs/";
 
   explicit DialogWindows(World& world);
+
+  // The window of every dialog whose layout it loads.
+  static std::vector<std::string> WindowNames();
 
   // Publishes the `common` entries and named operations; runs when the framework module is loaded.
   void Publish(const GameModule::OperationDefiner& define);

@@ -102,4 +102,10 @@ void BlackBarTextWidget::EventAnimEnd(const std::string& event_id) {
   if (next && next->extended) ShowNow(next->text);
 }
 
+ContentDeclaration BlackBarTextWidget::DeclaredContent() const {
+  ContentDeclaration declared{.objects = DeclaredNames({kName, kText})};
+  declared.objects.insert(declared.objects.end(), kSpeakers.begin(), kSpeakers.end());
+  return declared;
+}
+
 }  // namespace game

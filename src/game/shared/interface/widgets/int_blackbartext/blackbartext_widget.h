@@ -20,6 +20,7 @@ class BlackBarTextWidget : public HudWidget, public BlackBarTextCalls {
   static constexpr std::string_view kPath = "assets/shared/interface/int_blackbartext";
 
   BlackBarTextWidget();
+  ContentDeclaration DeclaredContent() const override;
 
   void Init(int pos_z) override;
   bool Destroy() override;

@@ -14,6 +14,9 @@ class ButtonHintWidget : public RechargeButton {
   static constexpr int kHotKey = 72;  // 'H'
 
   ButtonHintWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName})};
+  }
 
  protected:
   bool CustomFlag() const override;

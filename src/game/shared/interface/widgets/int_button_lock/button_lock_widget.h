@@ -23,6 +23,9 @@ class ButtonLockWidget : public HudWidget, public PinButtonCalls {
   static constexpr std::string_view kAnchor = "obj_int_inventory_lock";
 
   ButtonLockWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kAnchor})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override;

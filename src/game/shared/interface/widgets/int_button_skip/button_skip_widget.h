@@ -14,6 +14,9 @@ class ButtonSkipWidget : public RechargeButton {
   static constexpr int kHotKey = 83;  // 'S'
 
   ButtonSkipWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName})};
+  }
 
  protected:
   bool CustomFlag() const override;

@@ -22,6 +22,9 @@ class DialogWidget : public HudWidget, public DialogCalls {
   static constexpr std::string_view kText = "txt_int_dialog";
 
   DialogWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kText})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override { return true; }

@@ -21,6 +21,9 @@ class DialogCharacterWidget : public HudWidget {
   static constexpr std::string_view kPath = "assets/shared/interface/int_dialog_character";
 
   DialogCharacterWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override;

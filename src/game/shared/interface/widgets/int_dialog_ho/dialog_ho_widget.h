@@ -20,6 +20,9 @@ class DialogHoWidget : public HudWidget, public DialogHoCalls {
   static constexpr std::string_view kHolder = "obj_int_dialog_ho";
 
   DialogHoWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kBody, kHolder})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override { return true; }

@@ -27,6 +27,9 @@ class DialogVideoWidget : public HudWidget, public VideoDialogCalls {
   static constexpr double kPartSoundFade = 0.5;
 
   DialogVideoWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kInput, kSkipTimer})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override;

@@ -17,6 +17,9 @@ class EffectsWidget : public HudWidget {
   static constexpr std::string_view kPath = "assets/shared/interface/int_effects";
 
   EffectsWidget() : HudWidget(std::string(kName)) {}
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override;

@@ -22,6 +22,9 @@ class FrameSubroomWidget : public HudWidget, public FrameSubroomCalls {
   static constexpr std::string_view kOutsideArea = "subroom_input";
 
   FrameSubroomWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kAnchor, kButton})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override { return true; }

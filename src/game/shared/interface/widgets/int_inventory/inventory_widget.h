@@ -43,6 +43,9 @@ class InventoryWidget : public HudWidget, public InventoryWidgetCalls {
   static constexpr double kActiveTime = 10.0;
 
   InventoryWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kBar, kBackground, kMoveTimer, kItemsHub})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override;

@@ -32,6 +32,9 @@ class ItemPanelWidget : public HudWidget {
   static constexpr std::string_view kInterfaceHub = "interface_hub";
 
   ItemPanelWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kSlots, kMoveTimer, kInterfaceHub})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override;

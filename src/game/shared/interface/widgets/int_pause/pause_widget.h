@@ -17,6 +17,9 @@ class PauseWidget : public HudWidget {
   static constexpr std::string_view kPath = "assets/shared/interface/int_pause";
 
   PauseWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName})};
+  }
 
   void Init(int pos_z) override;
   // Harmless when it runs twice (the chapter switch calls it once more).

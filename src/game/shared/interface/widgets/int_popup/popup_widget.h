@@ -28,6 +28,9 @@ class PopupWidget : public HudWidget, public PopupCalls {
   static constexpr platform::Vec2 kFixedStart{512, 645};
 
   PopupWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kTimer, kText})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override { return true; }

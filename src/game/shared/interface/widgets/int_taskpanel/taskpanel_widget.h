@@ -32,6 +32,9 @@ class TaskPanelWidget : public HudWidget {
   static constexpr int kLines = 12;
 
   TaskPanelWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kBody})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override;

@@ -25,6 +25,9 @@ class TutorialWidget : public HudWidget, public TutorialBoxCalls {
   static constexpr std::string_view kTimer = "tmr_int_tutorial";
 
   TutorialWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kName, kText, kBlock, kClickArea, kTimer})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override { return true; }

@@ -27,6 +27,9 @@ class WindowWidget : public HudWidget, public WindowCalls {
   static constexpr double kShade = 0.5;
 
   WindowWidget();
+  ContentDeclaration DeclaredContent() const override {
+    return {.objects = DeclaredNames({kBack})};
+  }
 
   void Init(int pos_z) override;
   bool Destroy() override { return true; }

@@ -1,0 +1,179 @@
+#include "game/shared/content_check.h"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "game/shared/common/common_module.h"
+#include "game/shared/game_module.h"
+#include "platform/platform.h"
+
+namespace game {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kLevelsFolder = "levels";
+constexpr std::string_view kSharedLevelFolder = "common";
+constexpr std::string_view kLevelsPrefix = "assets/levels/";
+constexpr std::string_view kSceneFile = "scene.json";
+
+// The chapter a module path belongs to; "" for the framework, the HUD and
+// levels/common, which every world loads.
+std::string ChapterOfModule(std::string_view path) {
+  if (!path.starts_with(kLevelsPrefix)) return {};
+  path.remove_prefix(kLevelsPrefix.size());
+  const std::string_view chapter = path.substr(0, path.find('/'));
+  if (chapter == kSharedLevelFolder || chapter == path) return {};
+  return std::string(chapter);
+}
+
+// The same for a scene file, by its path relative to the assets root.
+std::string ChapterOfFile(const fs::path& relative) {
+  auto part = relative.begin();
+  if (part == relative.end() || *part != kLevelsFolder) return {};
+  ++part;
+  // A file right under levels/ belongs to no chapter folder.
+  if (part == relative.end() || std::next(part) == relative.end()) return {};
+  return *part == kSharedLevelFolder ? std::string() : part->string();
+}
+
+// The scene files of the assets, by chapter, each list sorted.
+std::map<std::string, std::vector<fs::path>> SceneFilesByChapter(const fs::path& root) {
+  std::map<std::string, std::vector<fs::path>> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().filename() != kSceneFile || !it->is_regular_file(ec)) continue;
+    const fs::path relative = it->path().lexically_relative(root);
+    files[ChapterOfFile(relative)].push_back(relative);
+  }
+  for (auto& [chapter, list] : files) std::sort(list.begin(), list.end());
+  return files;
+}
+
+std::map<std::string, std::vector<std::string>> ModulesByChapter(
+    const std::vector<std::string>& paths) {
+  std::map<std::string, std::vector<std::string>> groups;
+  for (const std::string& path : paths) groups[ChapterOfModule(path)].push_back(path);
+  return groups;
+}
+
+// A fresh engine with the setup's modules registered.
+std::unique_ptr<platform::Platform> MakePlatform(const ContentCheckSetup& setup) {
+  platform::PlatformOptions options;
+  options.assets_root = setup.assets_root;
+  options.data_dir = setup.data_dir;
+  auto engine = std::make_unique<platform::Platform>(options);
+  if (setup.register_modules) setup.register_modules(engine->modules());
+  return engine;
+}
+
+// One chapter's modules on one engine loaded with what their world loads.
+class GroupCheck {
+ public:
+  GroupCheck(const ContentCheckSetup& setup, std::vector<ContentFault>& faults)
+      : setup_(setup), faults_(faults), engine_(MakePlatform(setup)) {}
+
+  void LoadData(const std::vector<fs::path>& files) {
+    for (std::string_view table : CommonModule::kStringTables)
+      engine_->strings().LoadTable(setup_.assets_root, table);
+    for (const fs::path& file : files) LoadScene(file);
+  }
+
+  void CheckModule(const std::string& path) {
+    const ContentDeclaration declared = Declared(path);
+    for (const std::string& object : declared.objects)
+      if (!engine_->scene().Exists(object)) Add(ContentFaultKind::kObject, path, object);
+    for (const std::string& text : declared.texts)
+      if (!engine_->strings().Has(text)) Add(ContentFaultKind::kText, path, text);
+  }
+
+  // Asks a module that belongs to no world: declarations come from tables.
+  ContentDeclaration Declared(const std::string& path) const {
+    const std::unique_ptr<platform::Module> made = engine_->modules().Create(path);
+    const auto* module = dynamic_cast<const GameModule*>(made.get());
+    return module ? module->DeclaredContent() : ContentDeclaration{};
+  }
+
+ private:
+  void LoadScene(const fs::path& relative) {
+    if (!engine_->loader().LoadFile(setup_.assets_root / relative, platform::roots::kStorage))
+      Add(ContentFaultKind::kSceneData, relative.generic_string(), "");
+  }
+
+  void Add(ContentFaultKind kind, std::string source, std::string name) {
+    const bool known = std::any_of(faults_.begin(), faults_.end(), [&](const ContentFault& f) {
+      return f.kind == kind && f.source == source && f.name == name;
+    });
+    // Every group loads the shared files: their faults are told once.
+    if (!known) faults_.push_back({kind, std::move(source), std::move(name)});
+  }
+
+  const ContentCheckSetup& setup_;
+  std::vector<ContentFault>& faults_;
+  std::unique_ptr<platform::Platform> engine_;
+};
+
+std::map<std::string, std::vector<std::string>> RegisteredByChapter(
+    const ContentCheckSetup& setup) {
+  return ModulesByChapter(MakePlatform(setup)->modules().Paths());
+}
+
+// What a world running a module of `chapter` loads.
+std::vector<fs::path> WorldFiles(const std::map<std::string, std::vector<fs::path>>& files,
+                                 const std::string& chapter) {
+  std::vector<fs::path> out;
+  for (const std::string& group : {std::string(), chapter}) {
+    auto it = files.find(group);
+    if (it != files.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+    if (chapter.empty()) break;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<ContentFault> CheckContent(const ContentCheckSetup& setup) {
+  std::vector<ContentFault> faults;
+  const auto files = SceneFilesByChapter(setup.assets_root);
+  for (const auto& [chapter, paths] : RegisteredByChapter(setup)) {
+    GroupCheck group(setup, faults);
+    group.LoadData(WorldFiles(files, chapter));
+    for (const std::string& path : paths) group.CheckModule(path);
+  }
+  return faults;
+}
+
+std::vector<std::string> DeclaredEvents(const ContentCheckSetup& setup, std::string_view chapter) {
+  const auto groups = RegisteredByChapter(setup);
+  auto it = groups.find(std::string(chapter));
+  if (it == groups.end()) return {};
+  std::vector<ContentFault> unused;
+  GroupCheck group(setup, unused);
+  std::set<std::string> events;
+  for (const std::string& path : it->second) {
+    const ContentDeclaration declared = group.Declared(path);
+    events.insert(declared.events.begin(), declared.events.end());
+  }
+  return {events.begin(), events.end()};
+}
+
+std::string Describe(const ContentFault& fault) {
+  switch (fault.kind) {
+    case ContentFaultKind::kSceneData:
+      return fmt::format("scene data '{}' does not load", fault.source);
+    case ContentFaultKind::kObject:
+      return fmt::format("object '{}' of {} is in no scene data its world loads", fault.name,
+                         fault.source);
+    case ContentFaultKind::kText:
+      return fmt::format("text id '{}' of {} is in no string table", fault.name, fault.source);
+  }
+  return {};
+}
+
+}  // namespace game

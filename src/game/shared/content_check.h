@@ -1,0 +1,59 @@
+#pragma once
+// The content check: what every registered module declares it names
+// (GameModule::DeclaredContent) against the data that a world running the
+// module holds. A room is checked by being registered; there is no second
+// list to keep.
+//
+// Modules are grouped by the chapter folder of their path
+// ("assets/levels/<chapter>/..."); framework modules, the HUD and
+// levels/common form one group of their own. Each group gets a fresh
+// headless Platform, loaded through the game's own loaders with what its
+// world loads:
+//   - the common scene data and the HUD layouts: every scene file of the
+//     assets outside levels/, and those of levels/common/;
+//   - for a chapter's module: every scene file of its chapter folder, its
+//     own and the other files of its chapter;
+//   - the string tables the framework loads at its start.
+// Then every declared object must exist in that scene graph and every
+// declared text id must resolve in those tables. A scene file that does not
+// load is a fault of its own. Declared events are not checked against data:
+// a chapter's walkthrough test compares its rows with DeclaredEvents.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/module_registry.h"
+
+namespace game {
+
+struct ContentCheckSetup {
+  std::filesystem::path assets_root;
+  // Where the check's platforms keep their log and settings.
+  std::filesystem::path data_dir;
+  // The registration lists to check, as the game installs them.
+  std::function<void(platform::ModuleRegistry&)> register_modules;
+};
+
+enum class ContentFaultKind { kSceneData, kObject, kText };
+
+struct ContentFault {
+  ContentFaultKind kind = ContentFaultKind::kObject;
+  // The module path that declared the name, or the scene file (relative to
+  // the assets root) that does not load.
+  std::string source;
+  // The object or text id; empty for a scene file.
+  std::string name;
+};
+
+// Every fault, chapter by chapter; empty when all declared content exists.
+std::vector<ContentFault> CheckContent(const ContentCheckSetup& setup);
+
+// The events that the modules of one chapter declare, sorted, once each.
+std::vector<std::string> DeclaredEvents(const ContentCheckSetup& setup, std::string_view chapter);
+
+// One line for a report: "object 'spr_x' of assets/levels/... is in no scene data".
+std::string Describe(const ContentFault& fault);
+
+}  // namespace game
