@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common/neighbour_calls.h"
+#include "game/shared/profile/game_mode.h"
 #include "game/shared/protocols.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
@@ -13,8 +14,6 @@ namespace {
 
 using platform::Value;
 
-constexpr int kCustomMode = 3;
-constexpr int kHardcoreMode = 2;
 constexpr double kDialogX = 512.0;
 constexpr double kDialogY = 384.0;
 constexpr std::string_view kSkipLook = "int_button_skip_impl";
@@ -26,11 +25,7 @@ std::string RoomOnScreen(const World& world) {
 
 }  // namespace
 
-bool MiniGameButtons::SkipAllowed() const {
-  const ProfileRecord& record = world_.record();
-  return record.gamemode < kHardcoreMode ||
-         (record.gamemode == kCustomMode && record.gamemode_custom.skip);
-}
+bool MiniGameButtons::SkipAllowed() const { return ModeAllows(world_.record(), ModeHelp::skip); }
 
 std::string MiniGameButtons::CurrentMiniGame() const {
   const std::optional<std::string> current = world_.hubs().common_impl.CurrentMiniGame();

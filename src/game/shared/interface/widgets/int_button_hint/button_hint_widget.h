@@ -16,7 +16,6 @@ class ButtonHintWidget : public RechargeButton {
   ButtonHintWidget();
 
  protected:
-  bool CustomFlag() const override;
   double CustomValue() const override;
   double ConfiguredTime(std::string_view mode_name) const override;
   // Only a recharging button is made ready.
