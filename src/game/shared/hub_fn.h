@@ -4,6 +4,11 @@
 // replay rooms replace AddSubscriber and the inventory operations for the
 // length of a hook). Calling an entry that is not set writes a trace line and
 // answers the result type's default.
+//
+// An alias is an entry that reaches another hub's entry: it looks the owner
+// up at every call, so a swap on the owner reaches the callers of the alias
+// too. An entry cannot be copied into another, so a snapshot of an owner's
+// function cannot be taken by accident.
 #include <functional>
 #include <string_view>
 #include <type_traits>
@@ -22,22 +27,58 @@ class HubFn<R(Args...)> {
  public:
   using Function = std::function<R(Args...)>;
 
-  explicit HubFn(std::string_view name = {}) : name_(name) {}
-  HubFn(const HubFn&) = default;
-  HubFn& operator=(const HubFn&) = default;
+  // What stands on an entry, kept by a hook that replaces the entry for its
+  // length and put back at its end. It cannot be called or published.
+  class Standing {
+   private:
+    friend class HubFn;
+    Function fn_;
+    const HubFn* owner_ = nullptr;
+  };
 
-  HubFn& operator=(Function fn) {
-    fn_ = std::move(fn);
+  explicit HubFn(std::string_view name = {}) : name_(name) {}
+  HubFn(const HubFn&) = delete;
+  HubFn& operator=(const HubFn&) = delete;
+  // Only for a hub rebuilt empty at a start (`hubs.cmn = Cmn{}`); an alias
+  // that reaches this entry keeps reaching it.
+  HubFn& operator=(HubFn&& fresh) noexcept {
+    fn_ = std::move(fresh.fn_);
+    owner_ = fresh.owner_ == this ? nullptr : fresh.owner_;
     return *this;
   }
 
-  explicit operator bool() const { return static_cast<bool>(fn_); }
-  const Function& Get() const { return fn_; }
+  HubFn& operator=(Function fn) {
+    fn_ = std::move(fn);
+    owner_ = nullptr;
+    return *this;
+  }
+
+  // Makes this entry an alias of `owner`, which must outlive it (both live
+  // in the hubs of one world). An entry cannot reach itself.
+  void Reach(const HubFn& owner) {
+    fn_ = nullptr;
+    owner_ = &owner == this ? nullptr : &owner;
+  }
+
+  Standing Keep() const {
+    Standing kept;
+    kept.fn_ = fn_;
+    kept.owner_ = owner_;
+    return kept;
+  }
+  void PutBack(Standing kept) {
+    fn_ = std::move(kept.fn_);
+    owner_ = kept.owner_;
+  }
+
+  // An alias is set while its owner is.
+  explicit operator bool() const { return owner_ ? static_cast<bool>(*owner_) : bool(fn_); }
   std::string_view Name() const { return name_; }
 
   // Not a template, so callers may pass braced lists and other conversions.
   R operator()(Args... args) const {
-    if (!fn_) {
+    if (owner_ && *owner_) return (*owner_)(std::forward<Args>(args)...);
+    if (owner_ || !fn_) {
       HubTrace(name_);
       if constexpr (!std::is_void_v<R>) return R{};
       else return;
@@ -50,6 +91,7 @@ class HubFn<R(Args...)> {
  private:
   std::string_view name_;
   Function fn_;
+  const HubFn* owner_ = nullptr;
 };
 
 }  // namespace game

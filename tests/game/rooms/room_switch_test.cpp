@@ -1,5 +1,6 @@
 #include "game/shared/room/room_module.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@ using ::testing::ElementsAre;
 using testing_support::ChapterRig;
 using Strings = std::vector<std::string>;
 
+// The entry as it stands, parked on an entry of its own that a wrapper calls.
+std::shared_ptr<HubFn<bool()>> KeptEntry(const HubFn<bool()>& entry) {
+  auto kept = std::make_shared<HubFn<bool()>>(entry.Name());
+  kept->PutBack(entry.Keep());
+  return kept;
+}
+
 // The chapter started into its hall, the hall's fade-in over, the journal
 // empty, and every profile save journalled as "save".
 class RoomModuleTest : public ::testing::Test {
@@ -30,12 +38,12 @@ class RoomModuleTest : public ::testing::Test {
   }
   void JournalSaves() {
     auto& save = rig.hubs().common.SaveAll;
-    auto real = save.Get();
+    auto real = KeptEntry(save);
     auto& journal = rig.journal();
     platform::Platform& p = rig.platform();
     save = [real, &journal, &p] {
       journal.Add("save", p.Now());
-      return real();
+      return (*real)();
     };
   }
   Strings Protocol() const { return rig.journal().With({"rm_", "ho_", "mg_", "save"}); }
@@ -136,10 +144,10 @@ TEST(RoomModuleFirstEntryTest, FirstSwitchEndsItsHidePhaseInsideTheRequest) {
   // With no room current both setters do nothing.
   room.SetCurrentRoomActive(false);
   int saves = 0;
-  auto real = rig.hubs().common.SaveAll.Get();
+  auto real = KeptEntry(rig.hubs().common.SaveAll);
   rig.hubs().common.SaveAll = [&saves, real] {
     ++saves;
-    return real();
+    return (*real)();
   };
   rig.Run([&] { room.Switch("rm_nowhere"); });
   EXPECT_EQ(room.GetCurrent(), "rm_nowhere");

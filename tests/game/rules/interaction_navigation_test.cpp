@@ -150,6 +150,48 @@ TEST_F(InteractionNotesTest, ANoteInAZoneZoomsFromItsPlaceInTheZoneAndBack) {
   EXPECT_TRUE(rig_.hubs().cmn.NoteIsClose());
 }
 
+TEST_F(InteractionNotesTest, NoItemDropsWhileANoteIsOpen) {
+  const Value box{{"pos_x", 800}, {"pos_y", 150}, {"width", 50}, {"height", 50}};
+  rig_.Make("inv_key", std::string(platform::roots::kLevel), box);
+  rig_.Make("obj_hall_lock", "rm_hall", box);
+  const auto drop = [&](std::optional<bool> in_zone) {
+    return rig_.hubs().common.ApplyObj("inv_key", "obj_hall_lock", in_zone, std::nullopt);
+  };
+  ASSERT_TRUE(drop(false));
+  rig_.Run([&] { rig_.hubs().cmn.NoteSet("spr_hall_note", std::nullopt); });
+  ASSERT_TRUE(rig_.platform().Click("spr_hall_note"));
+  rig_.Wait(0.35);
+  ASSERT_FALSE(rig_.hubs().cmn.NoteIsClose());
+  EXPECT_FALSE(drop(false));
+  EXPECT_FALSE(drop(std::nullopt));
+  rig_.Run([&] { rig_.hubs().cmn.NoteScaleClose("spr_hall_note"); });
+  EXPECT_TRUE(drop(false));
+}
+
+// Leaving the room, or closing the last zone, closes a note left open.
+TEST_F(InteractionNotesTest, LeavingTheRoomOrTheLastZoneClosesAnOpenNote) {
+  rig_.Run([&] { rig_.hubs().cmn.NoteSet("spr_hall_note", std::nullopt); });
+  ASSERT_TRUE(rig_.platform().Click("spr_hall_note"));
+  rig_.Wait(0.35);
+  ASSERT_FALSE(rig_.hubs().cmn.NoteIsClose());
+  rig_.GotoRoom("rm_study");
+  rig_.Wait(2.0);
+  EXPECT_TRUE(rig_.hubs().cmn.NoteIsClose());
+  EXPECT_EQ(Alpha("spr_hall_note_big"), 0.0);
+
+  rig_.GotoRoom("rm_hall");
+  rig_.Wait(2.0);
+  rig_.GotoSubRoom("zz_cabinet");
+  rig_.Wait(1.0);
+  game::NoteRequest open{"open", "spr_cabinet_head", {}, std::nullopt, std::nullopt};
+  rig_.Run([&] { rig_.hubs().cmn.NoteScale(open); });
+  rig_.Wait(0.35);
+  ASSERT_FALSE(rig_.hubs().cmn.NoteIsClose());
+  rig_.Run([&] { rig_.hubs().common.CloseSubRoom(); });
+  rig_.Wait(1.0);
+  EXPECT_TRUE(rig_.hubs().cmn.NoteIsClose());
+}
+
 TEST_F(InteractionNotesTest, ClosingAtOnceTouchesOnlyNotesThatWereAnimated) {
   rig_.scene().SetNum("spr_hall_note", Num::alp, 0.25);
   rig_.Run([&] { rig_.hubs().cmn.NoteScaleClose("spr_hall_note"); });

@@ -91,15 +91,13 @@ TEST(ServiceHelpersTest, RoomZoomTakesHalfTheTimeAndZoomingOutEndsAtTheOrigin) {
   scene.SetNum("obj_clock", Num::pos_x, 600.0);
   scene.SetNum("obj_clock", Num::pos_y, 400.0);
   bool ended = false;
-  s.hubs().cmn.RoomZoom(
-      "rm_hall", "obj_clock", true, [&] { ended = true; }, std::nullopt, std::nullopt, std::nullopt,
-      std::nullopt, std::nullopt);
+  s.hubs().cmn.RoomZoom("rm_hall", "obj_clock",
+                        {.zoom_in = true, .func_end = [&] { ended = true; }});
   s.platform().Advance(0.52);
   EXPECT_TRUE(ended);
   EXPECT_NEAR(scene.GetNum("rm_hall", Num::pos_x), 512.0 - 600.0 * 1.1, 1e-6);
   EXPECT_NEAR(scene.GetNum("rm_hall", Num::scale_x), 1.1, 1e-6);
-  s.hubs().cmn.RoomZoom("rm_hall", "obj_clock", std::nullopt, ServiceEndFn{}, std::nullopt,
-                        std::nullopt, std::nullopt, 2.0, std::nullopt);
+  s.hubs().cmn.RoomZoom("rm_hall", "obj_clock", {.seconds = 2.0});
   s.platform().Advance(1.02);
   EXPECT_NEAR(scene.GetNum("rm_hall", Num::pos_x), 0.0, 1e-6);
   EXPECT_NEAR(scene.GetNum("rm_hall", Num::pos_y), 0.0, 1e-6);

@@ -92,8 +92,7 @@ TEST_F(LdImplAnimEffects, GroupsReportOnceAfterEveryMember) {
   ends = 0;
   w.scene().SetNum("a", Num::pos_x, 512 + 1000);
   w.scene().SetNum("a", Num::pos_y, 384);
-  anim().ObjsLightWave(std::vector<std::string>{"a"}, false, std::nullopt, std::nullopt, Count(), std::nullopt,
-                       std::nullopt, std::nullopt);
+  anim().ObjsLightWave(std::vector<std::string>{"a"}, {.func_end = Count()});
   w.platform->Advance(1.2);
   EXPECT_EQ(ends, 0);
   w.platform->Advance(0.2);

@@ -47,7 +47,8 @@ TEST_F(LdImplCollision, LineWithLineTable) {
   };
   for (const Case& k : cases) {
     const auto& s = k.s;
-    const auto r = c().LineWithLine(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], k.in_line);
+    const auto r =
+        c().LineWithLine({{s[0], s[1]}, {s[2], s[3]}}, {{s[4], s[5]}, {s[6], s[7]}}, k.in_line);
     if (k.hit)
       ExpectPoint(r, k.hit->x, k.hit->y, k.what);
     else
@@ -71,9 +72,10 @@ TEST_F(LdImplCollision, LineWithPolygonFirstOrNearest) {
 }
 
 TEST_F(LdImplCollision, NormalFootOnOrOffTheSegment) {
-  ExpectPoint(c().NormalFromDotToLine(5, 5, 0, 0, 10, 0, true), 5, 0, "on");
-  EXPECT_FALSE(c().NormalFromDotToLine(20, 5, 0, 0, 10, 0, true).has_value());
-  ExpectPoint(c().NormalFromDotToLine(20, 5, 0, 0, 10, 0, false), 20, 0, "line");
+  const game::Segment line{{0, 0}, {10, 0}};
+  ExpectPoint(c().NormalFromDotToLine({5, 5}, line, true), 5, 0, "on");
+  EXPECT_FALSE(c().NormalFromDotToLine({20, 5}, line, true).has_value());
+  ExpectPoint(c().NormalFromDotToLine({20, 5}, line, false), 20, 0, "line");
 }
 
 TEST_F(LdImplCollision, LineWithCircleTable) {
@@ -96,7 +98,7 @@ TEST_F(LdImplCollision, LineWithCircleTable) {
   };
   for (const Case& k : cases) {
     const auto& s = k.seg;
-    auto r = c().LineWithCircle(s[0], s[1], s[2], s[3], 0, 0, 10, k.flag);
+    auto r = c().LineWithCircle({{s[0], s[1]}, {s[2], s[3]}}, {{0, 0}, 10}, k.flag);
     if (!k.points) {
       EXPECT_FALSE(r.has_value()) << k.what;
       continue;
@@ -110,7 +112,8 @@ TEST_F(LdImplCollision, LineWithCircleTable) {
     }
   }
   // Large coordinates keep their precision relative to the centre.
-  const auto far = c().LineWithCircle(99984, 99990, 100010, 100016, 100000, 100000, 10, true);
+  const auto far =
+      c().LineWithCircle({{99984, 99990}, {100010, 100016}}, {{100000, 100000}, 10}, true);
   ASSERT_TRUE(far.has_value());
   EXPECT_NEAR((*far)[0].x, 100000 - b, 1e-6);
 }

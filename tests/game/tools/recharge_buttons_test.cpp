@@ -199,6 +199,29 @@ TEST_F(RechargeButtonsTest, FractionsSurviveAChapterLoad) {
   EXPECT_NEAR(rig_.hud().ButtonSkipGetTime(), 20.0 / 30.0, 0.04);
 }
 
+// The rules layer's entry with a multiplier recharges for longer than the
+// full time; leaving stores the share of that length, so the next entry at
+// the same multiplier recharges for the time that was left.
+TEST_F(RechargeButtonsTest, AMiniGameReenteredRechargesTheSkipForTheTimeLeft) {
+  Begin(0);  // 30 s full time, the casual multiplier
+  game::ProgressEntry& win = rig_.world().record().progress["std"].events["win_lock"];
+  game::Cmn& cmn = rig_.world().hubs().cmn;
+  rig_.Run([&] { cmn.MiniGameShow("lock", 1.0, std::nullopt); });
+  ASSERT_TRUE(Skip().Charging());
+  const double first = Skip().GetTimeRemain();
+  EXPECT_GT(first, 30.0);
+  rig_.Wait(33.0);
+  const double left = Skip().GetTimeRemain();
+  rig_.Run([&] { cmn.MiniGameHide("lock"); });
+  ASSERT_TRUE(win.skiptimer);
+  EXPECT_GE(*win.skiptimer, 0.0);
+  EXPECT_LE(*win.skiptimer, 1.0);
+  rig_.Wait(5.0);
+  rig_.Run([&] { cmn.MiniGameShow("lock", 1.0, std::nullopt); });
+  EXPECT_LE(Skip().GetTimeRemain(), left + 1e-6);
+  EXPECT_GT(Skip().GetTimeRemain(), left - 1.0);
+}
+
 TEST_F(RechargeButtonsTest, WideScreenPlacesTheLook) {
   Begin(0);
   rig_.platform().device().SetWidescreen(false);

@@ -119,13 +119,13 @@ void CommonImplModule::PublishAliases() {
   port_helpers_->Publish();
   Hubs& hubs = world().hubs();
   Cmn& cmn = hubs.cmn;
-  cmn.LogEvents_IsAllProgressDone = hubs.port.IsAllProgressDone.Get();
-  cmn.SetEventDone = hubs.common_impl.SetEventDone.Get();
-  cmn.IsEventDone = hubs.common_impl.IsEventDone.Get();
-  cmn.IsParentEventsDone = hubs.common_impl.IsParentEventsDone.Get();
-  cmn.SetEventStart = hubs.common_impl.SetEventStart.Get();
-  cmn.IsEventStart = hubs.common_impl.IsEventStart.Get();
-  cmn.SetCursor = hubs.common_impl.SetCursor.Get();
+  cmn.LogEvents_IsAllProgressDone.Reach(hubs.port.IsAllProgressDone);
+  cmn.SetEventDone.Reach(hubs.common_impl.SetEventDone);
+  cmn.IsEventDone.Reach(hubs.common_impl.IsEventDone);
+  cmn.IsParentEventsDone.Reach(hubs.common_impl.IsParentEventsDone);
+  cmn.SetEventStart.Reach(hubs.common_impl.SetEventStart);
+  cmn.IsEventStart.Reach(hubs.common_impl.IsEventStart);
+  cmn.SetCursor.Reach(hubs.common_impl.SetCursor);
   services_->PublishAliases();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/levels/common/cursor_ids.h"
+#include "game/shared/profile/game_mode.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -19,9 +20,7 @@ int CursorControl::IdOf(std::string_view name) const {
 }
 
 bool CursorControl::ModeAllowsCursors() const {
-  const ProfileRecord& record = world_.record();
-  if (record.gamemode == 2) return false;
-  return !(record.gamemode == 3 && !record.gamemode_custom.cursor);
+  return ModeAllows(world_.record(), ModeHelp::cursors);
 }
 
 void CursorControl::Show(int id) { world_.platform().cursors().Set(id); }

@@ -9,6 +9,7 @@
 #include "game/shared/common/navigation.h"
 #include "game/shared/common/object_names.h"
 #include "game/shared/module_paths.h"
+#include "game/shared/profile/game_mode.h"
 #include "game/shared/protocols.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
@@ -164,9 +165,11 @@ void ChapterLoad::UpdateGameMode(int gamemode) {
   const ProfileRecord& record = world_.record();
   int mode = gamemode;
   // Custom mode with the sparkles shown plays as casual.
-  if (mode == 3 && record.gamemode == 3 && record.gamemode_custom.sparkle_area) mode = 0;
+  const bool custom = GameModeOf(mode) == GameMode::custom;
+  if (custom && GameModeOf(record) == GameMode::custom && ModeAllows(record, ModeHelp::sparkles))
+    mode = static_cast<int>(GameMode::casual);
   world_.hubs().common_impl.UpdateGameMode(mode);
-  if (mode == 3) mode = 0;
+  if (GameModeOf(mode) == GameMode::custom) mode = static_cast<int>(GameMode::casual);
   world_.platform().bus().Send(platform::notices::kGameMode, Value{{"mode", mode}});
 }
 

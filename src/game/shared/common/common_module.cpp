@@ -6,6 +6,7 @@
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/common/drop_guard.h"
 #include "game/shared/common/message_ids.h"
+#include "game/shared/common/open_note.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/protocols.h"
 #include "game/shared/room/room_module.h"
@@ -214,8 +215,7 @@ bool CommonModule::ApplyObj(const std::string& objname, const std::string& toobj
   DropState state;
   const auto* subroom = world().FindAs<SubroomModule>(SubroomModule::kName);
   state.zone_animating = subroom && subroom->IsAnim();
-  // The note test joins once the rules layer publishes NoteIsClose on `cmn`.
-  state.note_open = false;
+  state.note_open = NoteIsOpen(hubs);
   state.zone_open = hubs.cmn.list_zz && !hubs.cmn.list_zz->empty();
   if (check_inzz == false) state.composite_open = !hubs.interface.GetCurrentInv().empty();
   return game::ApplyObj(world().platform().scene(), state, objname, toobjname, check_inzz,

@@ -71,15 +71,9 @@ void CommonModule::PublishCommon() {
 }
 
 void CommonModule::PublishCmnBus() {
-  Cmn& cmn = world().hubs().cmn;
-  cmn.AddSubscriber = [this](const std::string& event, EventHandler func,
-                             std::optional<std::string> room) {
-    parts_->bus.AddSubscriber(event, std::move(func), room);
-  };
-  cmn.CallEventHandler = [this](const std::string& event, std::optional<std::string> room,
-                                std::optional<std::string> prg) {
-    parts_->bus.CallEventHandler(event, room, prg);
-  };
+  Hubs& hubs = world().hubs();
+  hubs.cmn.AddSubscriber.Reach(hubs.common.AddSubscriber);
+  hubs.cmn.CallEventHandler.Reach(hubs.common.CallEventHandler);
 }
 
 void CommonModule::PublishCmnScreen() {

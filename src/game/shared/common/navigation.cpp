@@ -53,8 +53,8 @@ void Navigation::Publish(CommonCore& hub) {
 }
 
 void Navigation::PublishCmn(Cmn& cmn) {
-  cmn.GotoRoom = world_.hubs().common.GotoRoom.Get();
-  cmn.GotoSubRoom = world_.hubs().common.GotoSubRoom.Get();
+  cmn.GotoRoom.Reach(world_.hubs().common.GotoRoom);
+  cmn.GotoSubRoom.Reach(world_.hubs().common.GotoSubRoom);
 }
 
 // The toolkit's gates call these by name: (room, fade, do-not-record) and

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/room_zoom_setup.h"
 #include "platform/value.h"
 
 namespace game {
@@ -36,12 +37,9 @@ struct CmnServices {
       DelayFunc{"cmn.DelayFunc"};
   // (animation object, delay seconds, function after)
   HubFn<void(const std::string&, double, ServiceEndFn)> AnimDelay{"cmn.AnimDelay"};
-  // (room object, target object, in, end function, scale, x offset, y offset,
-  // seconds, position only)
-  HubFn<void(const std::string&, const std::string&, std::optional<bool>, ServiceEndFn,
-             std::optional<double>, std::optional<double>, std::optional<double>,
-             std::optional<double>, std::optional<bool>)>
-      RoomZoom{"cmn.RoomZoom"};
+  // (room object, target object, how)
+  HubFn<void(const std::string&, const std::string&, const RoomZoomSetup&)> RoomZoom{
+      "cmn.RoomZoom"};
   HubFn<platform::Value(const platform::Value&)> CopyTable{"cmn.CopyTable"};
   // The room video-noise loop: (number of videos); (room left); ().
   HubFn<void(int)> VideoNoise{"cmn.VideoNoise"};

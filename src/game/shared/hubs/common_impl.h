@@ -70,10 +70,8 @@ struct CommonImpl : CommonImplInteraction,
              const std::optional<std::string>&)>
       DelayFunc{"common_impl.DelayFunc"};
   HubFn<void(const std::string&, double, ServiceEndFn)> AnimDelay{"common_impl.AnimDelay"};
-  HubFn<void(const std::string&, const std::string&, std::optional<bool>, ServiceEndFn,
-             std::optional<double>, std::optional<double>, std::optional<double>,
-             std::optional<double>, std::optional<bool>)>
-      RoomZoom{"common_impl.RoomZoom"};
+  HubFn<void(const std::string&, const std::string&, const RoomZoomSetup&)> RoomZoom{
+      "common_impl.RoomZoom"};
   HubFn<platform::Value(const platform::Value&)> CopyTable{"common_impl.CopyTable"};
   // (list, element, from the end) -> position from 1, or 0
   HubFn<int(const platform::Value&, const platform::Value&, std::optional<bool>)> FindIndex{

@@ -216,10 +216,8 @@ struct LdAnim {
   HubFn<void(const std::vector<std::string>&, bool, EndFn, std::optional<double>,
              std::optional<double>, std::optional<double>)>
       ObjsLight{"ld.Anim.ObjsLight"};
-  // (objects, up, wave x, wave y, end, maximum alpha, full-range time, speed)
-  HubFn<void(const std::vector<std::string>&, bool, std::optional<double>, std::optional<double>,
-             EndFn, std::optional<double>, std::optional<double>, std::optional<double>)>
-      ObjsLightWave{"ld.Anim.ObjsLightWave"};
+  HubFn<void(const std::vector<std::string>&, const LightWaveParams&)> ObjsLightWave{
+      "ld.Anim.ObjsLightWave"};
   // (object, to maximum, end, {min, max, t})
   HubFn<std::optional<ColorResult>(const std::string&, bool, EndFn, const platform::Value&)> Color{
       "ld.Anim.Color"};
@@ -294,19 +292,18 @@ struct LdAnim {
 
 struct LdCollision {
   // (segment 1, segment 2, in_line) -> the crossing point
-  HubFn<std::optional<platform::Vec2>(double, double, double, double, double, double, double,
-                                      double, bool)>
-      LineWithLine{"ld.Collision.LineWithLine"};
+  HubFn<std::optional<platform::Vec2>(const Segment&, const Segment&, bool)> LineWithLine{
+      "ld.Collision.LineWithLine"};
   // (segment as two points, polygon, nearest)
   HubFn<std::optional<platform::Vec2>(const std::vector<platform::Vec2>&,
                                       const std::vector<platform::Vec2>&, bool)>
       LineWithPolygon{"ld.Collision.LineWithPolygon"};
   // (point, segment, in_line) -> the foot of the perpendicular
-  HubFn<std::optional<platform::Vec2>(double, double, double, double, double, double, bool)>
-      NormalFromDotToLine{"ld.Collision.NormalFromDotToLine"};
-  // (segment, centre, radius, first closer to the segment's start) -> two points
-  HubFn<std::optional<std::vector<platform::Vec2>>(double, double, double, double, double, double,
-                                                   double, std::optional<bool>)>
+  HubFn<std::optional<platform::Vec2>(platform::Vec2, const Segment&, bool)> NormalFromDotToLine{
+      "ld.Collision.NormalFromDotToLine"};
+  // (segment, circle, first closer to the segment's start) -> two points
+  HubFn<std::optional<std::vector<platform::Vec2>>(const Segment&, const Circle&,
+                                                   std::optional<bool>)>
       LineWithCircle{"ld.Collision.LineWithCircle"};
 };
 
@@ -439,7 +436,7 @@ struct Ld {
       "ld.StartTimer"};
   HubFn<void(int)> ShCur{"ld.ShCur"};
   HubFn<void(int)> SetCursor{"ld.SetCursor"};
-  // The rules layer's black-bar text as it was at Init: (text id, variants, random).
+  // The rules layer's black-bar text of `cmn`: (text id, variants, random).
   HubFn<void(const std::string&, const std::optional<platform::Value>&, std::optional<bool>)>
       ShowBbt{"ld.ShowBbt"};
   // (1 take, 0 release) -> false only when 1 finds the lock taken

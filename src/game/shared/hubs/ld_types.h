@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/tracks.h"
 #include "platform/value.h"
 
@@ -108,6 +109,28 @@ struct FlyParams {
   std::optional<int> interpolation_x, interpolation_y;
   bool interpolation_rnd = false;
   EndFn func_end;
+};
+
+// Anim.ObjsLightWave: a light wave that spreads from a point at a speed in
+// pixels a second; each member starts Light when the wave reaches it.
+struct LightWaveParams {
+  bool up = false;
+  platform::Vec2 from{512.0, 384.0};
+  double speed = 1000.0;
+  EndFn func_end{};
+  // Light's own: maximum alpha (1) and full-range time (0.3 s).
+  std::optional<double> max_alpha{};
+  std::optional<double> full_time{};
+};
+
+// The Collision namespace's shapes, in field coordinates.
+struct Segment {
+  platform::Vec2 from{};
+  platform::Vec2 to{};
+};
+struct Circle {
+  platform::Vec2 centre{};
+  double radius = 0.0;
 };
 
 // A pool of reusable scene objects (Pool.New). Objects of one preset are

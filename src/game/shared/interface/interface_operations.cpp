@@ -120,11 +120,8 @@ double InterfaceOperationsImpl::ButtonHintGetTime() const {
 
 double InterfaceOperationsImpl::ButtonSkipGetTime() const {
   const auto* button = dynamic_cast<const RechargeButtonCalls*>(world_.Find(kSkip));
-  if (!button) return 0.0;
-  const std::optional<double> full = button->GetTimeFull();
-  platform::Platform& p = world_.platform();
-  if (!full || *full <= 0.0 || !p.scene().Exists(kSkipTimer)) return 0.0;
-  return p.timers().Remaining(kSkipTimer) / *full;
+  if (!button || !world_.platform().scene().Exists(kSkipTimer)) return 0.0;
+  return button->GetTime();
 }
 
 void InterfaceOperationsImpl::DialogVideoShow(const std::string& video, std::optional<int> block,

@@ -57,7 +57,8 @@ class RechargeButtonCalls {
  public:
   static constexpr std::string_view kCalls = "the recharge button's calls";
   virtual ~RechargeButtonCalls() = default;
-  // Remaining recharge as a fraction of the full time.
+  // Remaining recharge as a share (0..1) of the length this recharge was
+  // started for: the full time times its multiplier.
   virtual double GetTime() const = 0;
   // Seconds of a full recharge; none before the first reload.
   virtual std::optional<double> GetTimeFull() const = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/common/open_note.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/room/room_look.h"
 #include "game/shared/world.h"
@@ -167,7 +168,7 @@ void RoomModule::ShowEndWithoutBlack() {
 void RoomModule::CloseLeaving(const std::string& room) {
   Execute(room, &SceneModule::Close);
   world().platform().scene().Attach(room, kHub);
-  // The note test joins once the rules layer publishes NoteIsClose.
+  CloseOpenNote(world().hubs());
 }
 
 void RoomModule::SaveIfAutosave() {

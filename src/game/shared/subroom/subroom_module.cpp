@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/common/open_note.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
@@ -218,7 +219,7 @@ void SubroomModule::RestoreRoom() {
     room->SetCurrentRoomInput(true);
   }
   scene.Detach(BlackName());
-  // The note test joins once the rules layer publishes NoteIsClose.
+  CloseOpenNote(world().hubs());
 }
 
 }  // namespace game

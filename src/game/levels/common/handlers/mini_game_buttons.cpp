@@ -4,6 +4,7 @@
 
 #include "game/shared/common/neighbour_calls.h"
 #include "game/shared/interface/look_protocols.h"
+#include "game/shared/profile/game_mode.h"
 #include "game/shared/protocols.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
@@ -12,8 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr int kCustomMode = 3;
-constexpr int kHardcoreMode = 2;
 constexpr double kDialogX = 512.0;
 constexpr double kDialogY = 384.0;
 constexpr std::string_view kSkipLook = "int_button_skip_impl";
@@ -25,11 +24,7 @@ std::string RoomOnScreen(const World& world) {
 
 }  // namespace
 
-bool MiniGameButtons::SkipAllowed() const {
-  const ProfileRecord& record = world_.record();
-  return record.gamemode < kHardcoreMode ||
-         (record.gamemode == kCustomMode && record.gamemode_custom.skip);
-}
+bool MiniGameButtons::SkipAllowed() const { return ModeAllows(world_.record(), ModeHelp::skip); }
 
 std::string MiniGameButtons::CurrentMiniGame() const {
   const std::optional<std::string> current = world_.hubs().common_impl.CurrentMiniGame();

@@ -7,6 +7,7 @@
 #include "game/levels/common/hints/hint_records.h"
 #include "game/levels/common/hints/hint_screen.h"
 #include "game/levels/common/hints/hint_search.h"
+#include "game/shared/profile/game_mode.h"
 #include "game/shared/protocols.h"
 #include "game/shared/world.h"
 
@@ -36,10 +37,7 @@ bool HintButton::TakeGuard() {
   return true;
 }
 
-bool HintButton::HintsAllowed() const {
-  const ProfileRecord& record = world_.record();
-  return record.gamemode < 2 || (record.gamemode == 3 && record.gamemode_custom.hint);
-}
+bool HintButton::HintsAllowed() const { return ModeAllows(world_.record(), ModeHelp::hint); }
 
 void HintButton::CountClick() {
   std::optional<int>& counter = world_.record().hint_counter;

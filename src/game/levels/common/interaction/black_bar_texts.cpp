@@ -6,6 +6,7 @@
 
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/operation_args.h"
+#include "game/shared/profile/game_mode.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -23,9 +24,7 @@ void BlackBarTexts::Publish(const GameModule::OperationDefiner& define) {
 }
 
 bool BlackBarTexts::ModeShowsTexts() const {
-  const ProfileRecord& record = world_.record();
-  if (record.gamemode == 2) return false;
-  return !(record.gamemode == 3 && !record.gamemode_custom.text);
+  return ModeAllows(world_.record(), ModeHelp::bbt_texts);
 }
 
 int BlackBarTexts::VariantCount(const std::optional<Value>& count) {

@@ -2,6 +2,7 @@
 
 #include "game/shared/common/object_names.h"
 #include "game/shared/operation_args.h"
+#include "game/shared/profile/game_mode.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 
@@ -29,16 +30,9 @@ void GameModes::Publish(const GameModule::OperationDefiner& define) {
   define("SaveInterfaceTimers", [](const Value&) {});
 }
 
-bool GameModes::SparklesShown() const {
-  const ProfileRecord& r = world_.record();
-  return !(r.gamemode == 3 && !r.gamemode_custom.sparkle_area);
-}
+bool GameModes::SparklesShown() const { return ModeAllows(world_.record(), ModeHelp::sparkles); }
 
-bool GameModes::PlusShown() const {
-  const ProfileRecord& r = world_.record();
-  if (r.gamemode == 2) return false;
-  return !(r.gamemode == 3 && !r.gamemode_custom.plus_inv);
-}
+bool GameModes::PlusShown() const { return ModeAllows(world_.record(), ModeHelp::plus_markers); }
 
 void GameModes::UpdateGameMode(int mode) {
   // The hard-mode achievement statistics belong to the services layer.

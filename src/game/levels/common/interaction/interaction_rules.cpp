@@ -38,14 +38,14 @@ void InteractionRules::PublishAliases() {
   Hubs& hubs = world_.hubs();
   const CommonImplInteraction& rules = hubs.common_impl;
   CmnInteraction& cmn = hubs.cmn;
-  cmn.Lock = rules.Lock.Get();
-  cmn.CustomLock = rules.CustomLock.Get();
-  cmn.NoteSet = rules.NoteSet.Get();
-  cmn.NoteScale = rules.NoteScale.Get();
-  cmn.NoteScaleClose = rules.NoteScaleClose.Get();
-  cmn.NoteIsClose = rules.NoteIsClose.Get();
-  cmn.ShowBbt = rules.ShowBbt.Get();
-  cmn.CheckZz = rules.CheckZz.Get();
+  cmn.Lock.Reach(rules.Lock);
+  cmn.CustomLock.Reach(rules.CustomLock);
+  cmn.NoteSet.Reach(rules.NoteSet);
+  cmn.NoteScale.Reach(rules.NoteScale);
+  cmn.NoteScaleClose.Reach(rules.NoteScaleClose);
+  cmn.NoteIsClose.Reach(rules.NoteIsClose);
+  cmn.ShowBbt.Reach(rules.ShowBbt);
+  cmn.CheckZz.Reach(rules.CheckZz);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/shared/common/object_names.h"
+#include "game/shared/profile/game_mode.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -46,10 +47,7 @@ void MapMarkers::Forward(const std::string& op, const Value& args) {
   if (look) look->CallOperation(op, args);
 }
 
-bool MapMarkers::TasksCounted() const {
-  const ProfileRecord& r = world_.record();
-  return r.gamemode < 3 || (r.gamemode == 3 && r.gamemode_custom.tasks);
-}
+bool MapMarkers::TasksCounted() const { return ModeAllows(world_.record(), ModeHelp::map_tasks); }
 
 // Every entry counts as an event here, so "" (which has no entry) is never done.
 bool MapMarkers::AllDone(const std::vector<std::string>& events) const {

@@ -17,8 +17,6 @@ using platform::Value;
 
 constexpr int kEased = 2;
 constexpr double kLightTime = 0.3;
-constexpr double kWaveSpeed = 1000.0;
-constexpr double kWaveX = 512.0, kWaveY = 384.0;
 constexpr double kFlySpeed = 2000.0, kFlyPow = 0.5;
 
 }  // namespace
@@ -141,20 +139,14 @@ void AnimEffects::ObjsLight(const std::vector<std::string>& objs, bool up, EndFn
   After(static_cast<double>(objs.size()) * wait, count);
 }
 
-void AnimEffects::ObjsLightWave(const std::vector<std::string>& objs, bool up,
-                                std::optional<double> wave_x, std::optional<double> wave_y,
-                                EndFn end, std::optional<double> max_alpha,
-                                std::optional<double> full_time, std::optional<double> speed) {
-  const EndFn count = GroupCountdown(static_cast<int>(objs.size()), std::move(end));
-  const double cx = wave_x.value_or(kWaveX), cy = wave_y.value_or(kWaveY);
-  const double v = speed.value_or(kWaveSpeed);
+void AnimEffects::ObjsLightWave(const std::vector<std::string>& objs, const LightWaveParams& wave) {
+  const EndFn count = GroupCountdown(static_cast<int>(objs.size()), wave.func_end);
   double delay = 0.0;
   for (const std::string& obj : objs) {
     const auto at = world_.platform().scene().PlacementIn(obj);
-    delay = at ? std::hypot(at->x - cx, at->y - cy) / v : 0.0;
-    After(delay, [this, obj, up, max_alpha, full_time, count] {
-      Light(obj, up, max_alpha, full_time, count);
-    });
+    delay = at ? std::hypot(at->x - wave.from.x, at->y - wave.from.y) / wave.speed : 0.0;
+    After(delay, [this, obj, up = wave.up, max_alpha = wave.max_alpha, full_time = wave.full_time,
+                  count] { Light(obj, up, max_alpha, full_time, count); });
   }
   After(delay, count);
 }

@@ -40,9 +40,7 @@ class AnimEffects {
   void ObjsLight(const std::vector<std::string>& objs, bool up, EndFn end,
                  std::optional<double> step, std::optional<double> max_alpha,
                  std::optional<double> full_time);
-  void ObjsLightWave(const std::vector<std::string>& objs, bool up, std::optional<double> wave_x,
-                     std::optional<double> wave_y, EndFn end, std::optional<double> max_alpha,
-                     std::optional<double> full_time, std::optional<double> speed);
+  void ObjsLightWave(const std::vector<std::string>& objs, const LightWaveParams& wave);
 
   // Record: min (0.35), max (1), t (0.35 s for the whole range).
   std::optional<ColorResult> Color(const std::string& obj, bool to_max, EndFn end,

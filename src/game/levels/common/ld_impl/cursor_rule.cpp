@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/shared/profile/game_mode.h"
 #include "game/shared/world.h"
 #include "platform/hit_test.h"
 
@@ -14,8 +15,7 @@ int CursorConstant(World& world, std::string_view constant, int fallback) {
 }
 
 bool CursorRule::CursorsOn() const {
-  const ProfileRecord& record = world_.record();
-  return record.gamemode < 3 || (record.gamemode == 3 && record.gamemode_custom.cursor);
+  return ModeAllows(world_.record(), ModeHelp::toolkit_cursors);
 }
 
 void CursorRule::ShCur(int id) {

@@ -65,15 +65,15 @@ void LdImpl::PublishTables(Ld& ld) {
   s.UpperFirst = toolkit::UpperFirst;
   s.Getnumber = toolkit::Getnumber;
 
-  ld.TableCopy = t.Copy.Get();
-  ld.TableEquals = t.Equals.Get();
-  ld.TableContains = t.Contains.Get();
-  ld.TableShuffle = t.Shuffle.Get();
-  ld.TableSum = t.Sum.Get();
-  ld.TableValuesCount = t.ValuesCount.Get();
-  ld.TableCount = t.Count.Get();
-  ld.StringDivide = s.Divide.Get();
-  ld.NumberFromString = s.Getnumber.Get();
+  ld.TableCopy.Reach(t.Copy);
+  ld.TableEquals.Reach(t.Equals);
+  ld.TableContains.Reach(t.Contains);
+  ld.TableShuffle.Reach(t.Shuffle);
+  ld.TableSum.Reach(t.Sum);
+  ld.TableValuesCount.Reach(t.ValuesCount);
+  ld.TableCount.Reach(t.Count);
+  ld.StringDivide.Reach(s.Divide);
+  ld.NumberFromString.Reach(s.Getnumber);
   ld.TableString = toolkit::TableString;
   ld.LogTrace = [p](const std::vector<Value>& values) { p->lock.LogTrace(values); };
 }
@@ -137,7 +137,7 @@ void LdImpl::PublishAnim(Ld& ld) {
   };
   a.BakedSwitch = [p](const std::vector<Value>& args) { p->alpha.BakedSwitch(args); };
   a.Spiral = toolkit::Spiral;
-  ld.AnimReverse = a.Reverse.Get();
+  ld.AnimReverse.Reach(a.Reverse);
   ld.AnimPlay = [p](const std::string& anim, const std::string& animfunc, EndFn func_end,
                     std::optional<std::string> sfx) {
     p->anim.AnimPlay(anim, animfunc, std::move(func_end), std::move(sfx));
@@ -150,12 +150,8 @@ void LdImpl::PublishServices(Ld& ld) {
     p->timers.StartTimer(std::move(name), time, std::move(end), locked);
   };
   ld.ShCur = [p](int id) { p->cursor.ShCur(id); };
-  ld.SetCursor = ld.ShCur.Get();
-  // The rules layer publishes its black-bar text on `cmn`; looked up per call.
-  ld.ShowBbt = [this](const std::string& id, const std::optional<Value>& variants,
-                      std::optional<bool> random) {
-    world().hubs().cmn.ShowBbt(id, variants, random);
-  };
+  ld.SetCursor.Reach(ld.ShCur);
+  ld.ShowBbt.Reach(world().hubs().cmn.ShowBbt);
   ld.Lock = [p](const Value& state) { return p->lock.Lock(state); };
   ld.LockCustom = [p](const std::string& name, int state) { p->lock.LockCustom(name, state); };
   ld.CheckRequirements = [p](const Value& r, bool count) {
@@ -228,8 +224,9 @@ void LdImpl::PublishEffects(LdAnim& a) {
   a.ObjsLight = [fx](const Names& objs, bool up, EndFn e, Opt step, Opt max, Opt t) {
     fx->ObjsLight(objs, up, std::move(e), step, max, t);
   };
-  a.ObjsLightWave = [fx](const Names& objs, bool up, Opt x, Opt y, EndFn e, Opt max, Opt t,
-                         Opt speed) { fx->ObjsLightWave(objs, up, x, y, std::move(e), max, t, speed); };
+  a.ObjsLightWave = [fx](const Names& objs, const LightWaveParams& wave) {
+    fx->ObjsLightWave(objs, wave);
+  };
   a.Color = [fx](const std::string& o, bool to_max, EndFn e, const Value& params) {
     return fx->Color(o, to_max, std::move(e), params);
   };

@@ -1,10 +1,22 @@
 #include "game/levels/common/runs/mg_runs.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/levels/common/runs/run_context.h"
 #include "game/levels/common/runs/run_hud.h"
 #include "game/shared/hubs.h"
+#include "game/shared/profile/game_mode.h"
 
 namespace game {
+
+namespace {
+
+// Whatever a caller stores, the share stays 0..1: more would recharge for
+// longer than a full recharge at the multiplier.
+double SkipShare(double share) { return std::isfinite(share) ? std::clamp(share, 0.0, 1.0) : 1.0; }
+
+}  // namespace
 
 bool MgRuns::MiniGameShow(const std::optional<std::string>& name,
                           std::optional<double> multiplier,
@@ -16,7 +28,8 @@ bool MgRuns::MiniGameShow(const std::optional<std::string>& name,
   hubs.common_impl.TutorialShow("tutorial_minigame");
   hubs.common_impl.PassingMgStart(game);
   if (multiplier)
-    multiplier = hubs.common.GetGameMode() == 0 ? kCasualSkipMultiplier : kSkipMultiplier;
+    multiplier = GameModeOf(hubs.common.GetGameMode()) == GameMode::casual ? kCasualSkipMultiplier
+                                                                           : kSkipMultiplier;
   current_mg_ = game;
 
   const bool with_switch = difficulty_switch.value_or(false);
@@ -31,7 +44,7 @@ bool MgRuns::MiniGameShow(const std::optional<std::string>& name,
   }
   ShowHud(with_switch, entry ? entry->difficulty.value_or(0) : 0);
   const double share = entry ? entry->skiptimer.value_or(1.0) : 1.0;
-  hud_.ButtonSkipReload(share, multiplier.value_or(1.0));
+  hud_.ButtonSkipReload(SkipShare(share), multiplier.value_or(1.0));
   return first;
 }
 
@@ -50,7 +63,7 @@ bool MgRuns::MiniGameHide(const std::optional<std::string>& name) {
   context_.hubs().common_impl.PassingMgStop(game);
   ProgressEntry* entry = context_.WinEntry("MiniGameHide", game);
   if (!entry || entry->start == 0 || entry->done == 1) return false;
-  entry->skiptimer = hud_.ButtonSkipGetTime();
+  entry->skiptimer = SkipShare(hud_.ButtonSkipGetTime());
   hud_.InfoPanelHide();
   hud_.ButtonSkipHide();
   hud_.ButtonHintShow();
@@ -64,7 +77,8 @@ double MgRuns::GetSkipTimer(const std::string& name) {
 }
 
 void MgRuns::SetSkipTimer(const std::string& name, double share) {
-  if (ProgressEntry* entry = context_.WinEntry("SetSkipTimer", name)) entry->skiptimer = share;
+  if (ProgressEntry* entry = context_.WinEntry("SetSkipTimer", name))
+    entry->skiptimer = SkipShare(share);
 }
 
 }  // namespace game

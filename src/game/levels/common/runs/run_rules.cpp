@@ -148,15 +148,15 @@ void RunRules::Init() {
   Hubs& hubs = context_.hubs();
   CmnRuns& cmn = hubs.cmn;
   const CommonImplRuns& impl = hubs.common_impl;
-  cmn.MiniGameShow = impl.MiniGameShow.Get();
-  cmn.MiniGameHide = impl.MiniGameHide.Get();
-  cmn.InitHo = impl.InitHo.Get();
-  cmn.HoTaskFind = impl.HoTaskFind.Get();
-  cmn.MiniHoTaskFind = impl.MiniHoTaskFind.Get();
-  cmn.HoItemFind = impl.HoItemFind.Get();
-  cmn.SetMarkedTask = impl.SetMarkedTask.Get();
-  cmn.UnmarkTask = impl.UnmarkTask.Get();
-  cmn.IsUnmarkedTask = impl.IsUnmarkedTask.Get();
+  cmn.MiniGameShow.Reach(impl.MiniGameShow);
+  cmn.MiniGameHide.Reach(impl.MiniGameHide);
+  cmn.InitHo.Reach(impl.InitHo);
+  cmn.HoTaskFind.Reach(impl.HoTaskFind);
+  cmn.MiniHoTaskFind.Reach(impl.MiniHoTaskFind);
+  cmn.HoItemFind.Reach(impl.HoItemFind);
+  cmn.SetMarkedTask.Reach(impl.SetMarkedTask);
+  cmn.UnmarkTask.Reach(impl.UnmarkTask);
+  cmn.IsUnmarkedTask.Reach(impl.IsUnmarkedTask);
 }
 
 }  // namespace game

@@ -11,16 +11,14 @@ using platform::TrackPlayer;
 using platform::TrackTarget;
 
 void RoomZoom::Zoom(const std::string& room_obj, const std::string& target_obj,
-                    std::optional<bool> inout, EndFn func_end, std::optional<double> sc,
-                    std::optional<double> x_offset, std::optional<double> y_offset,
-                    std::optional<double> animtime, std::optional<bool> not_scale) {
+                    const RoomZoomSetup& setup) {
   platform::Platform& p = world_.platform();
   platform::SceneGraph& scene = p.scene();
   if (!scene.Exists(room_obj)) {
     world_.log().Write(fmt::format("RoomZoom: no room object '{}'", room_obj));
     return;
   }
-  const bool zoom_in = inout.value_or(false);
+  const bool zoom_in = setup.zoom_in;
   if (!zoom_in) {
     scene.SetNum(room_obj, Num::pos_x, 0.0);
     scene.SetNum(room_obj, Num::pos_y, 0.0);
@@ -30,9 +28,9 @@ void RoomZoom::Zoom(const std::string& room_obj, const std::string& target_obj,
     world_.log().Write(fmt::format("RoomZoom: no target object '{}'", target_obj));
     return;
   }
-  const double scale = sc.value_or(kScale);
-  const double off_x = -512.0 + x_offset.value_or(0.0);
-  const double off_y = -384.0 + y_offset.value_or(0.0);
+  const double scale = setup.scale;
+  const double off_x = -512.0 + setup.offset.x;
+  const double off_y = -384.0 + setup.offset.y;
   const double now_x = scene.GetNum(room_obj, Num::pos_x);
   const double now_y = scene.GetNum(room_obj, Num::pos_y);
   const double zoomed_x = (zoom_in ? now_x : 0.0) - target->x * scale - off_x;
@@ -41,11 +39,11 @@ void RoomZoom::Zoom(const std::string& room_obj, const std::string& target_obj,
                                               : std::array<double, 3>{zoomed_x, zoomed_y, scale};
   const std::array<double, 3> end = zoom_in ? std::array<double, 3>{zoomed_x, zoomed_y, scale}
                                             : std::array<double, 3>{0.0, 0.0, 1.0};
-  const double half = animtime.value_or(kSeconds) / 2.0;
+  const double half = setup.seconds / 2.0;
   std::vector<TrackPlayer::Key> pos = {{0.0, 0, {start[0], start[1], 0.0}},
                                        {half, kInterpolation, {end[0], end[1], 0.0}}};
-  p.tracks().Play(room_obj, TrackTarget::Pos(), std::move(pos), false, std::move(func_end));
-  if (not_scale.value_or(false)) return;
+  p.tracks().Play(room_obj, TrackTarget::Pos(), std::move(pos), false, setup.func_end);
+  if (setup.position_only) return;
   std::vector<TrackPlayer::Key> size = {{0.0, 0, {start[2], start[2], 0.0}},
                                         {half, kInterpolation, {end[2], end[2], 0.0}}};
   p.tracks().Play(room_obj, TrackTarget::ScalePair(), std::move(size), false);

@@ -1,8 +1,8 @@
 #pragma once
 // The zoom of a room object onto one of its objects and back.
-#include <functional>
-#include <optional>
 #include <string>
+
+#include "game/shared/hubs/room_zoom_setup.h"
 
 namespace game {
 
@@ -10,17 +10,11 @@ class World;
 
 class RoomZoom {
  public:
-  using EndFn = std::function<void()>;
-  static constexpr double kScale = 1.1;
-  static constexpr double kSeconds = 1.0;
   static constexpr int kInterpolation = 2;
 
   explicit RoomZoom(World& world) : world_(world) {}
 
-  void Zoom(const std::string& room_obj, const std::string& target_obj, std::optional<bool> inout,
-            EndFn func_end, std::optional<double> sc, std::optional<double> x_offset,
-            std::optional<double> y_offset, std::optional<double> animtime,
-            std::optional<bool> not_scale);
+  void Zoom(const std::string& room_obj, const std::string& target_obj, const RoomZoomSetup& setup);
 
  private:
   World& world_;

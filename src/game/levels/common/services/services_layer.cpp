@@ -68,11 +68,7 @@ void ServicesLayer::PublishHelpers() {
     anims_.AnimDelay(anim, delay, std::move(after));
   };
   hub.RoomZoom = [this](const std::string& room, const std::string& target,
-                        std::optional<bool> inout, ServiceEndFn end, std::optional<double> sc,
-                        std::optional<double> x_offset, std::optional<double> y_offset,
-                        std::optional<double> animtime, std::optional<bool> not_scale) {
-    zoom_.Zoom(room, target, inout, std::move(end), sc, x_offset, y_offset, animtime, not_scale);
-  };
+                        const RoomZoomSetup& setup) { zoom_.Zoom(room, target, setup); };
   hub.CopyTable = [this](const platform::Value& in) { return CopyTable(world_, in); };
   hub.FindIndex = [](const platform::Value& arr, const platform::Value& elem,
                      std::optional<bool> reverse) {
@@ -96,18 +92,18 @@ void ServicesLayer::PublishHelpers() {
 void ServicesLayer::PublishAliases() {
   const CommonImpl& impl = world_.hubs().common_impl;
   Cmn& cmn = world_.hubs().cmn;
-  cmn.AnimDelay = impl.AnimDelay.Get();
-  cmn.DelayFunc = impl.DelayFunc.Get();
-  cmn.PlayMusEnv = impl.PlayMusEnv.Get();
-  cmn.StopMusEnv = impl.StopMusEnv.Get();
-  cmn.CopyTable = impl.CopyTable.Get();
-  cmn.PlayAudio = impl.PlayAudio.Get();
-  cmn.StopAllEnv = impl.StopAllEnv.Get();
-  cmn.StopAllMus = impl.StopAllMus.Get();
-  cmn.StopAllVoc = impl.StopAllVoc.Get();
-  cmn.StopAudio = impl.StopAudio.Get();
-  cmn.AnimPlay = impl.AnimPlay.Get();
-  cmn.RoomZoom = impl.RoomZoom.Get();
+  cmn.AnimDelay.Reach(impl.AnimDelay);
+  cmn.DelayFunc.Reach(impl.DelayFunc);
+  cmn.PlayMusEnv.Reach(impl.PlayMusEnv);
+  cmn.StopMusEnv.Reach(impl.StopMusEnv);
+  cmn.CopyTable.Reach(impl.CopyTable);
+  cmn.PlayAudio.Reach(impl.PlayAudio);
+  cmn.StopAllEnv.Reach(impl.StopAllEnv);
+  cmn.StopAllMus.Reach(impl.StopAllMus);
+  cmn.StopAllVoc.Reach(impl.StopAllVoc);
+  cmn.StopAudio.Reach(impl.StopAudio);
+  cmn.AnimPlay.Reach(impl.AnimPlay);
+  cmn.RoomZoom.Reach(impl.RoomZoom);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/operation_args.h"
+#include "game/shared/profile/game_mode.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 using platform::Value;
 
-constexpr int kCasualMode = 0;
-constexpr int kCustomMode = 3;
 constexpr std::string_view kClickArea = "obj_int_tutorial_clk";
 constexpr std::string_view kLeftButton = "obj_int_tutorial_buttons_left";
 constexpr std::string_view kMidButton = "obj_int_tutorial_buttons_mid";
@@ -99,11 +98,7 @@ void Tutorial::TutorialSetShown(const std::string& page) {
   pages[page]["shown"] = 1;
 }
 
-bool Tutorial::ModeAllows() const {
-  const ProfileRecord& record = world_.record();
-  return record.gamemode == kCasualMode ||
-         (record.gamemode == kCustomMode && record.gamemode_custom.tutorial);
-}
+bool Tutorial::ModeAllows() const { return game::ModeAllows(world_.record(), ModeHelp::tutorial); }
 
 std::optional<std::string> Tutorial::Refusal(const std::string& page) const {
   if (!pages_ || !pages_->contains(page)) return "no such page";

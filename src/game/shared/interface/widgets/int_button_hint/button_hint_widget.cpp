@@ -6,9 +6,8 @@
 namespace game {
 
 ButtonHintWidget::ButtonHintWidget()
-    : RechargeButton({kName, kPath, "button_hint", Event_ButtonHint_Click, "hint_state", kHotKey}) {}
-
-bool ButtonHintWidget::CustomFlag() const { return world().record().gamemode_custom.hint; }
+    : RechargeButton({kName, kPath, "button_hint", Event_ButtonHint_Click, "hint_state", kHotKey,
+                      ModeHelp::hint}) {}
 
 double ButtonHintWidget::CustomValue() const {
   return world().record().gamemode_custom.hint_value;

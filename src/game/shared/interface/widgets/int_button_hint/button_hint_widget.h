@@ -19,7 +19,6 @@ class ButtonHintWidget : public RechargeButton {
   }
 
  protected:
-  bool CustomFlag() const override;
   double CustomValue() const override;
   double ConfiguredTime(std::string_view mode_name) const override;
   // Only a recharging button is made ready.

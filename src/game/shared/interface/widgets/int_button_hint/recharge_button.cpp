@@ -1,5 +1,6 @@
 #include "game/shared/interface/widgets/int_button_hint/recharge_button.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -16,10 +17,6 @@ using platform::Num;
 using platform::Value;
 
 namespace {
-
-constexpr int kHardcoreMode = 2;
-constexpr int kCustomMode = 3;
-constexpr int kCasualMode = 0;
 
 std::optional<double> NumberArg(const Value& args, std::size_t i) {
   if (!args.is_array() || args.size() <= i || !args[i].is_number()) return std::nullopt;
@@ -54,6 +51,7 @@ void RechargeButton::Init(int pos_z) {
   Subscribe();
   charging_ = false;
   reload_time_full_.reset();
+  reload_length_ = 0.0;
   if (RechargeLook* look = Look()) look->ChangeToStatic();
 }
 
@@ -98,22 +96,21 @@ bool RechargeButton::Hide() {
   return true;
 }
 
-bool RechargeButton::Hardcore() const {
-  const ProfileRecord& record = world().record();
-  return record.gamemode == kHardcoreMode || (record.gamemode == kCustomMode && !CustomFlag());
-}
+bool RechargeButton::Hardcore() const { return !ModeAllows(world().record(), setup_.help); }
 
 double RechargeButton::FullTime() const {
   const ProfileRecord& record = world().record();
   const std::optional<std::string> mode = world().hubs().interface.GetGameModeDesc();
   double full = ConfiguredTime(mode.value_or(""));
-  if (record.gamemode == kCustomMode && CustomFlag()) full = CustomValue();
-  if (record.gamemode == kCasualMode) full /= 2.0;
+  const std::optional<GameMode> game_mode = GameModeOf(record);
+  if (game_mode == GameMode::custom && ModeAllows(record, setup_.help)) full = CustomValue();
+  if (game_mode == GameMode::casual) full /= 2.0;
   return full;
 }
 
 void RechargeButton::Reload(std::optional<double> fraction, std::optional<double> multiplier) {
-  const double part = fraction.value_or(0.0) * multiplier.value_or(1.0);
+  const double scale = multiplier.value_or(1.0);
+  const double part = fraction.value_or(0.0) * scale;
   charging_ = false;
   const double full = FullTime();
   // Within the fixed phases the animation has no frame time left: such a
@@ -126,6 +123,7 @@ void RechargeButton::Reload(std::optional<double> fraction, std::optional<double
     charging_ = true;
     platform.timers().Start(ReloadTimer(), remain, [this] { EventAnimEnd("reload"); });
     reload_time_full_ = full;
+    reload_length_ = full * scale;
     if (look) look->ChangeToReload(remain == full);
     return;
   }
@@ -137,8 +135,8 @@ double RechargeButton::GetTimeRemain() const {
 }
 
 double RechargeButton::GetTime() const {
-  if (!reload_time_full_ || *reload_time_full_ <= 0.0) return 0.0;
-  return GetTimeRemain() * (1.0 / *reload_time_full_);
+  if (!reload_time_full_ || !(reload_length_ > 0.0)) return 0.0;
+  return std::clamp(GetTimeRemain() / reload_length_, 0.0, 1.0);
 }
 
 bool RechargeButton::MouseDown() {

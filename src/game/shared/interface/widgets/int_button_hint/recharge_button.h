@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/shared/interface/widget_protocols.h"
+#include "game/shared/profile/game_mode.h"
 #include "game/shared/protocols.h"
 #include "platform/message_bus.h"
 
@@ -22,6 +23,7 @@ struct RechargeButtonSetup {
   std::string_view message;    // click message
   std::string_view field;      // its payload field: true when charged
   int hot_key = 0;             // developer key that makes the button ready
+  ModeHelp help = ModeHelp::hint;  // what the game mode allows or withholds
 };
 
 class RechargeButton : public HudWidget, public RechargeButtonCalls {
@@ -39,6 +41,9 @@ class RechargeButton : public HudWidget, public RechargeButtonCalls {
   bool Hide() override;
   // (fraction of the full time, multiplier of the fraction)
   void Reload(std::optional<double> fraction, std::optional<double> multiplier) override;
+  // The recharge left as a share (0..1) of the length a fraction of 1 gives
+  // at the multiplier this recharge was started with, so reloading the share
+  // with that multiplier recharges for the time that was left.
   double GetTime() const override;
   std::optional<double> GetTimeFull() const override { return reload_time_full_; }
   double GetTimeMin() const { return RELOAD_TIME_MIN; }
@@ -54,8 +59,7 @@ class RechargeButton : public HudWidget, public RechargeButtonCalls {
   std::string Group() const { return "obj_" + std::string(setup_.name) + "_impl"; }
 
  protected:
-  // The mode's custom switch and value of this button.
-  virtual bool CustomFlag() const = 0;
+  // The custom mode's time of this button.
   virtual double CustomValue() const = 0;
   virtual double ConfiguredTime(std::string_view mode_name) const = 0;
   // Whether the developer key acts in the present state.
@@ -73,6 +77,7 @@ class RechargeButton : public HudWidget, public RechargeButtonCalls {
   RechargeButtonSetup setup_;
   bool charging_ = false;
   std::optional<double> reload_time_full_;
+  double reload_length_ = 0.0;  // full time times the multiplier of this recharge
   platform::SubscriptionId textures_ = platform::kNoSubscription;
   platform::SubscriptionId cheat_key_ = platform::kNoSubscription;
   platform::SubscriptionId game_mode_ = platform::kNoSubscription;

@@ -6,9 +6,8 @@
 namespace game {
 
 ButtonSkipWidget::ButtonSkipWidget()
-    : RechargeButton({kName, kPath, "button_skip", Event_ButtonSkip_Click, "skip_ready", kHotKey}) {}
-
-bool ButtonSkipWidget::CustomFlag() const { return world().record().gamemode_custom.skip; }
+    : RechargeButton({kName, kPath, "button_skip", Event_ButtonSkip_Click, "skip_ready", kHotKey,
+                      ModeHelp::skip}) {}
 
 double ButtonSkipWidget::CustomValue() const {
   return world().record().gamemode_custom.skip_value;

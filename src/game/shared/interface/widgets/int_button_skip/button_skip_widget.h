@@ -19,7 +19,6 @@ class ButtonSkipWidget : public RechargeButton {
   }
 
  protected:
-  bool CustomFlag() const override;
   double CustomValue() const override;
   double ConfiguredTime(std::string_view mode_name) const override;
   bool HotKeyActs() const override { return true; }
