@@ -72,8 +72,9 @@ int main(int argc, char** argv) {
   platform::Platform engine(*options);
   game::InstallGame(engine);
   engine.Launch(kFramework);
-  if (run->start_trigger) {
-    engine.Dispatch([&] { engine.levels().Request(kFramework, *run->start_trigger, 1); });
+  if (run->start) {
+    engine.Dispatch(
+        [&] { engine.levels().Request({.framework_path = kFramework, .start = *run->start}); });
   }
   if (run->scene && !engine.loader().LoadFile(*run->scene, platform::roots::kLevel)) {
     std::fprintf(stderr, "hog: cannot load the scene %s (see the log)\n",

@@ -1,5 +1,7 @@
 #include "game/game_install.h"
 
+#include <fmt/printf.h>
+
 #include "game/module_list.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
@@ -8,8 +10,14 @@ namespace game {
 
 void InstallGame(platform::Platform& platform) {
   RegisterModules(platform.modules());
+  InstallWorld(platform);
+}
+
+void InstallWorld(platform::Platform& platform) {
   platform.levels().SetWorldFactory(std::string(paths::kCommon),
                                     [&platform] { return std::make_unique<World>(platform); });
+  platform.levels().SetChapterPath(
+      [](std::string_view point) { return fmt::sprintf(paths::kChapterFormat, point, point); });
 }
 
 }  // namespace game

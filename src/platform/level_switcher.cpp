@@ -1,32 +1,19 @@
 #include "platform/level_switcher.h"
 
-#include <array>
 #include <exception>
 
 #include <fmt/format.h>
-#include <fmt/printf.h>
-
-#include "platform/start_trigger.h"
 
 namespace platform {
-
-namespace {
-
-constexpr std::array<std::string_view, 5> kStartPoints = {"menu", "level1", "level2", "level3",
-                                                          "levelext"};
-
-bool IsStartPoint(std::string_view point) {
-  for (std::string_view p : kStartPoints)
-    if (p == point) return true;
-  return false;
-}
-
-}  // namespace
 
 LevelSwitcher::~LevelSwitcher() = default;
 
 void LevelSwitcher::SetWorldFactory(std::string framework_path, WorldFactory factory) {
   factories_[std::move(framework_path)] = std::move(factory);
+}
+
+void LevelSwitcher::SetChapterPath(ChapterPath chapter_path) {
+  chapter_path_ = std::move(chapter_path);
 }
 
 void LevelSwitcher::AddTeardown(std::function<void()> hook) {
@@ -51,14 +38,13 @@ bool LevelSwitcher::Guarded(std::string_view where, const std::function<void()>&
 }
 
 void LevelSwitcher::MakeAndStart(const WorldFactory& factory,
-                                 const std::optional<std::string>& point,
-                                 const std::optional<std::string>& param) {
+                                 const std::optional<StartTrigger>& start) {
   Guarded("making the world", [&] { world_ = factory(); });
   if (!world_) {
     log_.Write("level switch: the world factory made no world");
     return;
   }
-  Guarded("world start", [&] { world_->Start(point, param); });
+  Guarded("world start", [&] { world_->Start(start); });
 }
 
 bool LevelSwitcher::Launch(std::string_view framework_path) {
@@ -71,16 +57,17 @@ bool LevelSwitcher::Launch(std::string_view framework_path) {
     log_.Write(fmt::format("level switch: launch refused: no world for '{}'", framework_path));
     return false;
   }
-  MakeAndStart(*factory, std::nullopt, std::nullopt);
+  MakeAndStart(*factory, std::nullopt);
   return world_ != nullptr;
 }
 
-void LevelSwitcher::Request(std::string framework_path, std::string trigger, int flag) {
+void LevelSwitcher::Request(SwitchRequest request) {
   if (pending_)
-    log_.Write(fmt::format("level switch: request '{}' replaces '{}'", trigger, pending_->trigger));
-  log_.Write(
-      fmt::format("level switch: requested '{}' {} (flag {})", framework_path, trigger, flag));
-  pending_ = SwitchRequest{std::move(framework_path), std::move(trigger), flag};
+    log_.Write(fmt::format("level switch: request '{}' replaces '{}'", request.start.Text(),
+                           pending_->start.Text()));
+  log_.Write(fmt::format("level switch: requested '{}' {} (flag {})", request.framework_path,
+                         request.start.Text(), request.flag));
+  pending_ = std::move(request);
 }
 
 void LevelSwitcher::Flush() {
@@ -94,45 +81,50 @@ void LevelSwitcher::Flush() {
     ++done;
   }
   if (pending_) {
-    log_.Write(
-        fmt::format("level switch: {} switches in a row; '{}' dropped", done, pending_->trigger));
+    log_.Write(fmt::format("level switch: {} switches in a row; '{}' dropped", done,
+                           pending_->start.Text()));
     pending_.reset();
   }
   flushing_ = false;
 }
 
+bool LevelSwitcher::ChapterRegistered(const StartTrigger& start) {
+  if (!chapter_path_) {
+    log_.Write(
+        fmt::format("level switch refused: no chapter paths to look '{}' up", start.point()));
+    return false;
+  }
+  std::string chapter;
+  if (!Guarded("chapter path", [&] { chapter = chapter_path_(start.point()); })) return false;
+  if (chapter.empty() || !modules_.Exists(chapter)) {
+    log_.Write(
+        fmt::format("level switch refused: unknown start point '{}': chapter module '{}' is "
+                    "not registered",
+                    start.point(), chapter));
+    return false;
+  }
+  return true;
+}
+
 void LevelSwitcher::Switch(const SwitchRequest& request) {
-  const std::optional<StartTrigger> trigger = ParseStartTrigger(request.trigger);
-  if (!trigger) {
-    log_.Write(fmt::format("level switch refused: malformed start trigger '{}'", request.trigger));
-    return;
-  }
-  if (!IsStartPoint(trigger->point)) {
-    log_.Write(fmt::format("level switch refused: unknown start point '{}'", trigger->point));
-    return;
-  }
-  const std::string chapter =
-      fmt::sprintf("assets/levels/%s/mod_%s", trigger->point, trigger->point);
-  if (!modules_.Exists(chapter)) {
-    log_.Write(fmt::format("level switch refused: chapter module '{}' is not registered", chapter));
-    return;
-  }
+  if (!ChapterRegistered(request.start)) return;
   const WorldFactory* factory = FactoryFor(request.framework_path);
   if (!factory) {
     log_.Write(fmt::format("level switch refused: no world for '{}'", request.framework_path));
     return;
   }
-  log_.Write(fmt::format("level switch: {} -> {}", request.framework_path, request.trigger));
+  log_.Write(fmt::format("level switch: {} -> {}", request.framework_path, request.start.Text()));
   const WorldFactory make = *factory;  // a teardown hook may replace the factory
   if (world_) Guarded("end of world", [this] { world_->End(); });
   for (const auto& hook : teardown_) Guarded("teardown", hook);
   world_.reset();
   // Whatever the dying world asked for while it was torn down belongs to it.
   if (pending_) {
-    log_.Write(fmt::format("level switch: '{}' of the ended world dropped", pending_->trigger));
+    log_.Write(
+        fmt::format("level switch: '{}' of the ended world dropped", pending_->start.Text()));
     pending_.reset();
   }
-  MakeAndStart(make, trigger->point, trigger->param);
+  MakeAndStart(make, request.start);
 }
 
 }  // namespace platform

@@ -7,7 +7,8 @@
 namespace platform {
 
 std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "hog";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "hog";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local" / "share" / "hog";
   std::error_code ec;
@@ -17,13 +18,15 @@ std::filesystem::path DefaultDataDir() {
 namespace {
 
 bool IsDeviceOption(std::string_view a) {
-  return a == "--platform" || a == "--device" || a == "--model" || a == "--os-version" || a == "--screen";
+  return a == "--platform" || a == "--device" || a == "--model" || a == "--os-version" ||
+         a == "--screen";
 }
 
 }  // namespace
 
-std::optional<PlatformOptions> ParsePlatformArgs(std::span<const std::string> args, PlatformOptions base,
-                                                 Log& log, std::vector<std::string>* rest) {
+std::optional<PlatformOptions> ParsePlatformArgs(std::span<const std::string> args,
+                                                 PlatformOptions base, Log& log,
+                                                 std::vector<std::string>* rest) {
   std::vector<std::string> device_args;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];

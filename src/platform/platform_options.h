@@ -28,7 +28,8 @@ std::filesystem::path DefaultDataDir();
 // options (--platform, --device, --model, --os-version, --screen) over
 // `base`. Unknown options are left for the caller in `rest`. A bad value is a
 // trace line and nullopt.
-std::optional<PlatformOptions> ParsePlatformArgs(std::span<const std::string> args, PlatformOptions base,
-                                                 Log& log, std::vector<std::string>* rest = nullptr);
+std::optional<PlatformOptions> ParsePlatformArgs(std::span<const std::string> args,
+                                                 PlatformOptions base, Log& log,
+                                                 std::vector<std::string>* rest = nullptr);
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/start_trigger.h"
 
+#include <algorithm>
+
 #include <fmt/printf.h>
 
 namespace platform {
@@ -30,23 +32,33 @@ std::optional<std::string> ConsumeQuotedWord(std::string_view& text) {
 
 }  // namespace
 
-std::optional<StartTrigger> ParseStartTrigger(std::string_view text) {
-  if (!Consume(text, "common.Start(")) return std::nullopt;
-  StartTrigger out;
-  auto point = ConsumeQuotedWord(text);
-  if (!point) return std::nullopt;
-  out.point = std::move(*point);
-  if (Consume(text, ",")) {
-    out.param = ConsumeQuotedWord(text);
-    if (!out.param) return std::nullopt;
-  }
-  if (text != ");") return std::nullopt;
-  return out;
+bool IsStartWord(std::string_view word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), IsWordChar);
 }
 
-std::string FormatStartTrigger(std::string_view point, const std::optional<std::string>& param) {
-  if (param) return fmt::sprintf("common.Start('%s','%s');", point, *param);
-  return fmt::sprintf("common.Start('%s');", point);
+std::optional<StartTrigger> StartTrigger::Make(std::string point,
+                                               std::optional<std::string> param) {
+  if (!IsStartWord(point)) return std::nullopt;
+  if (param && !IsStartWord(*param)) return std::nullopt;
+  return StartTrigger(std::move(point), std::move(param));
+}
+
+std::string StartTrigger::Text() const {
+  if (param_) return fmt::sprintf("common.Start('%s','%s');", point_, *param_);
+  return fmt::sprintf("common.Start('%s');", point_);
+}
+
+std::optional<StartTrigger> ParseStartTrigger(std::string_view text) {
+  if (!Consume(text, "common.Start(")) return std::nullopt;
+  auto point = ConsumeQuotedWord(text);
+  if (!point) return std::nullopt;
+  std::optional<std::string> param;
+  if (Consume(text, ",")) {
+    param = ConsumeQuotedWord(text);
+    if (!param) return std::nullopt;
+  }
+  if (text != ");") return std::nullopt;
+  return StartTrigger::Make(std::move(*point), std::move(param));
 }
 
 }  // namespace platform

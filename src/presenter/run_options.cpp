@@ -5,8 +5,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/start_trigger.h"
-
 namespace presenter {
 namespace {
 
@@ -52,11 +50,11 @@ std::optional<RunOptions> ParseRunOptions(std::span<const std::string> args, pla
       const std::string point = args[++i];
       std::optional<std::string> param;
       if (i + 1 < args.size() && !IsOption(args[i + 1])) param = args[++i];
-      const std::string trigger = platform::FormatStartTrigger(point, param);
-      if (!platform::ParseStartTrigger(trigger))
-        return refuse(
-            fmt::format("--start: '{}' is not a valid start (letters, digits, _ only)", trigger));
-      out.start_trigger = trigger;
+      // Each word on its own: a quote in one must never end up inside the other.
+      out.start = platform::StartTrigger::Make(point, param);
+      if (!out.start)
+        return refuse(fmt::format("--start: '{}'{} is not a valid start (letters, digits, _ only)",
+                                  point, param ? fmt::format(" '{}'", *param) : ""));
     } else {
       return refuse(fmt::format("unknown option '{}'", arg));
     }

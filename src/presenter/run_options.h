@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/start_trigger.h"
 
 namespace presenter {
 
@@ -20,13 +21,12 @@ struct RunOptions {
   std::optional<double> seconds;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> scene;
-  // The start trigger, built and checked by the strict parser.
-  std::optional<std::string> start_trigger;
+  std::optional<platform::StartTrigger> start;
   bool cheat = false;
 };
 
 // Refuses (a trace line, nullopt) an unknown option, a missing or bad value,
-// a start point the start trigger cannot carry, and a screenshot without
+// a start point or parameter that is not a word of letters, digits and _, and a screenshot without
 // --headless.
 std::optional<RunOptions> ParseRunOptions(std::span<const std::string> args, platform::Log& log);
 

@@ -16,6 +16,17 @@ namespace {
 
 constexpr const char* kCommon = "assets/shared/mod_common";
 
+// A layout of the test's own: the switcher takes chapter paths from its owner.
+std::string ChapterPath(std::string_view point) { return "test/chapters/" + std::string(point); }
+
+// A switch to the start of the game's text form, which the test writes out.
+SwitchRequest To(std::string_view trigger, std::string framework = kCommon) {
+  std::optional<StartTrigger> start = ParseStartTrigger(trigger);
+  EXPECT_TRUE(start) << trigger;
+  return {.framework_path = std::move(framework),
+          .start = start ? *start : *StartTrigger::Make("unparsed")};
+}
+
 struct Journal {
   std::vector<std::string> lines;
   int made = 0;
@@ -29,10 +40,12 @@ class TestWorld : public World {
     journal_.lines.push_back("make " + std::to_string(number_));
   }
   ~TestWorld() override { journal_.lines.push_back("end " + std::to_string(number_)); }
-  void Start(const std::optional<std::string>& point,
-             const std::optional<std::string>& param) override {
+  void Start(const std::optional<StartTrigger>& start) override {
+    const std::optional<std::string> point =
+        start ? std::optional<std::string>(start->point()) : std::nullopt;
+    const std::string param = start ? start->param().value_or("-") : "-";
     journal_.lines.push_back("start " + std::to_string(number_) + " " + point.value_or("-") + " " +
-                             param.value_or("-"));
+                             param);
     if (journal_.on_start) journal_.on_start(number_, point);
   }
 
@@ -44,10 +57,9 @@ class TestWorld : public World {
 class LevelSwitcherTest : public ::testing::Test {
  protected:
   LevelSwitcherTest() {
-    for (const char* chapter : {"menu", "level1", "level2", "levelext"}) {
-      modules.Register(std::string("assets/levels/") + chapter + "/mod_" + chapter,
-                       [] { return std::make_unique<Module>(); });
-    }
+    for (const char* chapter : {"menu", "level1", "level2", "levelext"})
+      modules.Register(ChapterPath(chapter), [] { return std::make_unique<Module>(); });
+    switcher.SetChapterPath(ChapterPath);
     switcher.SetWorldFactory(kCommon, [this] { return std::make_unique<TestWorld>(journal); });
   }
   void LaunchAndForget() {
@@ -77,7 +89,7 @@ TEST_F(LevelSwitcherTest, RequestChangesNothingUntilFlushThenRunsTeardownInOrder
   World* old = switcher.Current();
   // A callback of the old world: the code after the request still runs there.
   [&] {
-    switcher.Request(kCommon, FormatStartTrigger("menu", "game"), 1);
+    switcher.Request({.framework_path = kCommon, .start = *StartTrigger::Make("menu", "game")});
     journal.lines.push_back(switcher.Current() == old ? "after request, old world" : "moved");
   }();
   EXPECT_TRUE(switcher.Pending());
@@ -91,8 +103,8 @@ TEST_F(LevelSwitcherTest, RequestChangesNothingUntilFlushThenRunsTeardownInOrder
 
 TEST_F(LevelSwitcherTest, LaterRequestReplacesEarlierOne) {
   LaunchAndForget();
-  switcher.Request(kCommon, "common.Start('level1');", 1);
-  switcher.Request(kCommon, "common.Start('level2','2');", 1);
+  switcher.Request(To("common.Start('level1');"));
+  switcher.Request(To("common.Start('level2','2');"));
   switcher.Flush();
   EXPECT_EQ(journal.lines.back(), "start 2 level2 2");
   EXPECT_EQ(journal.made, 2);
@@ -106,11 +118,9 @@ TEST_F(LevelSwitcherTest, RefusedRequestsLeaveTheOldWorldRunning) {
     std::string trace;
   };
   const Case kCases[] = {
-      {kCommon, "common.Start('menu');os.exit()", "malformed start trigger"},
-      {kCommon, "common.Start(\"menu\");", "malformed start trigger"},
       {kCommon, "common.Start('level9');", "unknown start point 'level9'"},
       {kCommon, "common.Start('rm_hall');", "unknown start point"},
-      {kCommon, "common.Start('level3');", "'assets/levels/level3/mod_level3' is not registered"},
+      {kCommon, "common.Start('level3');", "'test/chapters/level3' is not registered"},
       {"assets/shared/mod_other", "common.Start('menu');",
        "no world for 'assets/shared/mod_other'"},
   };
@@ -120,7 +130,7 @@ TEST_F(LevelSwitcherTest, RefusedRequestsLeaveTheOldWorldRunning) {
   World* old = switcher.Current();
   for (const Case& c : kCases) {
     log.Clear();
-    switcher.Request(c.framework, c.trigger, 1);
+    switcher.Request(To(c.trigger, c.framework));
     switcher.Flush();
     EXPECT_FALSE(switcher.Pending());
     EXPECT_EQ(switcher.Current(), old) << c.trigger;
@@ -130,12 +140,25 @@ TEST_F(LevelSwitcherTest, RefusedRequestsLeaveTheOldWorldRunning) {
   EXPECT_TRUE(journal.lines.empty());
 }
 
+// The switcher knows no chapter of its own: only its owner's paths name them.
+TEST_F(LevelSwitcherTest, WithoutChapterPathsEverySwitchIsRefused) {
+  LevelSwitcher bare{log, modules};
+  bare.SetWorldFactory(kCommon, [this] { return std::make_unique<TestWorld>(journal); });
+  ASSERT_TRUE(bare.Launch(kCommon));
+  World* old = bare.Current();
+  bare.Request(To("common.Start('menu');"));
+  bare.Flush();
+  EXPECT_EQ(bare.Current(), old);
+  EXPECT_TRUE(log.Contains("level switch refused: no chapter paths"));
+  EXPECT_EQ(journal.made, 1);
+}
+
 TEST_F(LevelSwitcherTest, SwitchRequestedWhileStartingIsFlushedRightAfter) {
   LaunchAndForget();
   journal.on_start = [&](int, const std::optional<std::string>& point) {
-    if (point == "levelext") switcher.Request(kCommon, "common.Start('menu','mysteryroom');", 1);
+    if (point == "levelext") switcher.Request(To("common.Start('menu','mysteryroom');"));
   };
-  switcher.Request(kCommon, "common.Start('levelext');", 1);
+  switcher.Request(To("common.Start('levelext');"));
   switcher.Flush();
   EXPECT_FALSE(switcher.Pending());
   EXPECT_EQ(journal.lines.back(), "start 3 menu mysteryroom");
@@ -144,9 +167,9 @@ TEST_F(LevelSwitcherTest, SwitchRequestedWhileStartingIsFlushedRightAfter) {
 TEST_F(LevelSwitcherTest, EndlessChainOfSwitchesStopsWithATrace) {
   LaunchAndForget();
   journal.on_start = [&](int, const std::optional<std::string>&) {
-    switcher.Request(kCommon, "common.Start('level1');", 1);
+    switcher.Request(To("common.Start('level1');"));
   };
-  switcher.Request(kCommon, "common.Start('level1');", 1);
+  switcher.Request(To("common.Start('level1');"));
   switcher.Flush();
   EXPECT_FALSE(switcher.Pending());
   EXPECT_EQ(journal.made, 1 + LevelSwitcher::kMaxSwitchesPerFlush);
@@ -159,7 +182,7 @@ TEST_F(LevelSwitcherTest, FailingStartIsTracedAndTheWorldStays) {
   journal.on_start = [](int, const std::optional<std::string>&) {
     throw std::runtime_error("chapter load failed");
   };
-  switcher.Request(kCommon, "common.Start('level1');", 1);
+  switcher.Request(To("common.Start('level1');"));
   switcher.Flush();
   EXPECT_NE(switcher.Current(), nullptr);
   EXPECT_TRUE(log.Contains("chapter load failed"));
@@ -167,8 +190,8 @@ TEST_F(LevelSwitcherTest, FailingStartIsTracedAndTheWorldStays) {
 
 TEST_F(LevelSwitcherTest, RequestOfTheDyingWorldIsDropped) {
   LaunchAndForget();
-  switcher.AddTeardown([&] { switcher.Request(kCommon, "common.Start('level2');", 1); });
-  switcher.Request(kCommon, "common.Start('level1');", 1);
+  switcher.AddTeardown([&] { switcher.Request(To("common.Start('level2');")); });
+  switcher.Request(To("common.Start('level1');"));
   switcher.Flush();
   EXPECT_FALSE(switcher.Pending());
   EXPECT_EQ(journal.lines.back(), "start 2 level1 -");
@@ -193,7 +216,7 @@ TEST_F(LevelSwitcherTest, SwitchDropsWorldSubscriptionsAndKeepsPlatformOnes) {
   switcher.AddTeardown([&] { lifetime.BeginNextWorld(); });
   ASSERT_TRUE(switcher.Launch(kCommon));
   for (const char* trigger : {"common.Start('level1');", "common.Start('level2');"}) {
-    switcher.Request(kCommon, trigger, 1);
+    switcher.Request(To(trigger));
     switcher.Flush();
   }
   EXPECT_EQ(bus.Count("Event_ButtonHint_Click"), 2u);

@@ -9,6 +9,7 @@
 
 #include "platform/notices.h"
 #include "support/temp_dir.h"
+#include "support/test_platform_options.h"
 
 namespace platform {
 namespace {
@@ -21,10 +22,11 @@ class ChapterStub : public Module {};
 class RecordingWorld : public World {
  public:
   RecordingWorld(Platform& p, std::vector<std::string>& journal) : p_(p), journal_(journal) {}
-  void Start(const std::optional<std::string>& point, const std::optional<std::string>& param) override {
-    journal_.push_back("start " + point.value_or("-") + " " + param.value_or("-"));
+  void Start(const std::optional<StartTrigger>& start) override {
+    const std::string point = start ? start->point() : "-";
+    journal_.push_back("start " + point + " " + (start ? start->param().value_or("-") : "-"));
     p_.bus().Subscribe("ping", [this](const Value&) { journal_.push_back("world ping"); });
-    p_.profiles().Record()["seen_start"] = point.value_or("-");
+    p_.profiles().Record()["seen_start"] = point;
   }
   void End() override { journal_.push_back("end"); }
 
@@ -36,19 +38,20 @@ class RecordingWorld : public World {
 class PlatformTest : public ::testing::Test {
  protected:
   PlatformTest() {
-    options.data_dir = dir.path() / "data";
-    options.assets_root = dir.path() / "assets";
     options.device.cheat_build = true;
     platform = std::make_unique<Platform>(options);
     for (const char* chapter : {"menu", "level1", "level2"})
       platform->modules().Register(std::string("assets/levels/") + chapter + "/mod_" + chapter,
                                    [] { return std::make_unique<ChapterStub>(); });
+    platform->levels().SetChapterPath([](std::string_view point) {
+      return "assets/levels/" + std::string(point) + "/mod_" + std::string(point);
+    });
     platform->levels().SetWorldFactory(kFramework, [this] {
       return std::make_unique<RecordingWorld>(*platform, journal);
     });
   }
   testing_support::TempDir dir;
-  PlatformOptions options;
+  PlatformOptions options = testing_support::TestPlatformOptions(dir);
   std::unique_ptr<Platform> platform;
   std::vector<std::string> journal;
 };
@@ -68,7 +71,8 @@ TEST_F(PlatformTest, SwitchAskedInsideACallbackHappensWhenItReturns) {
   ASSERT_TRUE(platform->Launch(kFramework));
   platform->scene().Create(ObjectKind::Spr, "spr_old", roots::kLevel);
   platform->Dispatch([&] {
-    platform->levels().Request(kFramework, "common.Start('level1','3');", 1);
+    platform->levels().Request(
+        {.framework_path = kFramework, .start = *StartTrigger::Make("level1", "3")});
     journal.push_back("after request");
     EXPECT_TRUE(platform->scene().Exists("spr_old"));
   });
@@ -83,7 +87,10 @@ TEST_F(PlatformTest, WorldCallbacksDieWithTheirWorldPlatformOnesStay) {
   int timer_fired = 0;
   platform->timers().Create("tmr_old", roots::kLevel);
   platform->timers().Start("tmr_old", 0.5, [&] { ++timer_fired; });
-  platform->Dispatch([&] { platform->levels().Request(kFramework, "common.Start('level2');", 1); });
+  platform->Dispatch([&] {
+    platform->levels().Request(
+        {.framework_path = kFramework, .start = *StartTrigger::Make("level2")});
+  });
   journal.clear();
   platform->bus().Send("ping");
   platform->Advance(1.0);
@@ -99,7 +106,10 @@ TEST_F(PlatformTest, SwitchCarriesTheUnsavedRecordIntoTheNextLoad) {
   ASSERT_TRUE(platform->profiles().SaveAll());
   ASSERT_TRUE(platform->Launch(kFramework));
   platform->profiles().Record()["gamemode"] = 2;  // chosen, not saved
-  platform->Dispatch([&] { platform->levels().Request(kFramework, "common.Start('level1');", 1); });
+  platform->Dispatch([&] {
+    platform->levels().Request(
+        {.framework_path = kFramework, .start = *StartTrigger::Make("level1")});
+  });
   platform->profiles().Record()["gamemode"] = 1;  // what loading the framework does
   ASSERT_TRUE(platform->profiles().LoadCurrent());
   EXPECT_EQ(platform->profiles().Record()["gamemode"], 2);

@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "presenter/letterbox.h"
 #include "support/temp_dir.h"
+#include "support/test_platform_options.h"
 
 namespace presenter {
 namespace {
@@ -120,10 +121,8 @@ class GameWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!display.Ok()) GTEST_SKIP() << "no display and no Xvfb";
-    platform::PlatformOptions options;
-    options.data_dir = dir.path() / "data";
-    options.assets_root = kAssets;
-    p = std::make_unique<platform::Platform>(options);
+    p = std::make_unique<platform::Platform>(
+        testing_support::TestPlatformOptions(dir, {.assets_root = kAssets}));
     ASSERT_TRUE(p->loader().LoadFile(kScene, platform::roots::kLevel));
     p->actions().Register(
         "OpenZone",

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "presenter/key_codes.h"
 #include "support/temp_dir.h"
+#include "support/test_platform_options.h"
 
 namespace presenter {
 namespace {
@@ -108,13 +109,12 @@ TEST(MapEventTest, TextWindowAndQuitEvents) {
 class ApplyTest : public ::testing::Test {
  protected:
   void Make(const std::string& platform_name = "pc", const std::string& device = "desktop") {
-    platform::PlatformOptions options;
-    options.data_dir = dir.path() / "data";
-    options.assets_root = dir.path() / "assets";
-    options.device.cheat_build = true;
-    options.device.platform = platform_name;
-    options.device.device = device;
-    p = std::make_unique<platform::Platform>(options);
+    platform::DeviceProfile profile;
+    profile.platform = platform_name;
+    profile.device = device;
+    profile.cheat_build = true;
+    p = std::make_unique<platform::Platform>(
+        testing_support::TestPlatformOptions(dir, {.device = profile}));
     for (std::string_view n : {platform::notices::kCheatKey, platform::notices::kAndroidBack,
                                platform::notices::kAppPaused, platform::notices::kAppResumed,
                                platform::notices::kAppClosing}) {

@@ -23,19 +23,35 @@ TEST(RunOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(run->seconds, 2.5);
   EXPECT_EQ(run->screenshot, std::filesystem::path("out.png"));
   EXPECT_EQ(run->scene, std::filesystem::path("room.json"));
-  EXPECT_EQ(run->start_trigger, "common.Start('rm_hall');");
+  ASSERT_TRUE(run->start);
+  EXPECT_EQ(run->start->Text(), "common.Start('rm_hall');");
 
   const auto none = Parse({}, log);
   ASSERT_TRUE(none);
-  EXPECT_FALSE(none->headless || none->cheat || none->seconds || none->start_trigger);
+  EXPECT_FALSE(none->headless || none->cheat || none->seconds || none->start);
 }
 
 TEST(RunOptionsTest, StartTakesAnOptionalParameter) {
   platform::Log log;
   const auto two = Parse({"--start", "level1", "rm_hall", "--headless"}, log);
   ASSERT_TRUE(two);
-  EXPECT_EQ(two->start_trigger, "common.Start('level1','rm_hall');");
+  ASSERT_TRUE(two->start);
+  EXPECT_EQ(two->start->point(), "level1");
+  EXPECT_EQ(two->start->param(), "rm_hall");
+  EXPECT_EQ(two->start->Text(), "common.Start('level1','rm_hall');");
   EXPECT_TRUE(two->headless);
+}
+
+TEST(RunOptionsTest, StartChecksThePointAndTheParameterEachOnTheirOwn) {
+  for (const char* point : {"menu','x", "level1','x"}) {
+    platform::Log log;
+    EXPECT_FALSE(Parse({"--start", point}, log)) << point;
+    EXPECT_TRUE(log.Contains("--start")) << point;
+  }
+  platform::Log log;
+  const auto digit = Parse({"--start", "level3", "3"}, log);
+  ASSERT_TRUE(digit);
+  EXPECT_EQ(digit->start->Text(), "common.Start('level3','3');");
 }
 
 TEST(RunOptionsTest, RefusesBadCommandLines) {
@@ -44,6 +60,11 @@ TEST(RunOptionsTest, RefusesBadCommandLines) {
       {"--start", "rm_hall');os.exit('"},  // the trigger is data, never code
       {"--start", "rm hall"},
       {"--start", "level1", "it's"},
+      // Quotes that would pair up across the two words once formatted.
+      {"--start", "menu','x"},
+      {"--start", "level1','x"},
+      {"--start", "menu','x", "y"},
+      {"--start", "menu", "x','y"},
       {"--seconds"},
       {"--seconds", "soon"},
       {"--seconds", "-1"},

@@ -15,6 +15,7 @@
 #include "presenter/placeholder_look.h"
 #include "presenter/sdl_handles.h"
 #include "support/temp_dir.h"
+#include "support/test_platform_options.h"
 
 namespace presenter {
 namespace {
@@ -64,10 +65,8 @@ Rgb Over(Rgba top, Rgba below) {
 class ScreenshotTest : public ::testing::Test {
  protected:
   ScreenshotTest() {
-    platform::PlatformOptions options;
-    options.data_dir = dir.path() / "data";
-    options.assets_root = kAssets;
-    p = std::make_unique<platform::Platform>(options);
+    p = std::make_unique<platform::Platform>(
+        testing_support::TestPlatformOptions(dir, {.assets_root = kAssets}));
     loaded = p->loader().LoadFile(kScene, platform::roots::kLevel);
     p->scene().SetNum(platform::roots::kApp, Num::pos_x, kRoomX);
     view = std::make_unique<OffscreenView>(*p);

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "support/fixture_chapter.h"
 #include "support/temp_dir.h"
+#include "support/test_platform_options.h"
 
 namespace testing_support {
 
@@ -100,11 +101,9 @@ class ChapterRig {
 
  private:
   void Build() {
-    platform::PlatformOptions options;
-    options.data_dir = dir_.path() / "data";
-    options.assets_root = std::string(HOG_TEST_FIXTURES) + "/chapter/assets";
-    options.device = device_;
-    platform_ = std::make_unique<platform::Platform>(options);
+    platform_ = std::make_unique<platform::Platform>(TestPlatformOptions(
+        dir_,
+        {.assets_root = std::string(HOG_TEST_FIXTURES) + "/chapter/assets", .device = device_}));
     game::InstallGame(*platform_);
     RegisterFixtureChapter(platform_->modules(), journal_);
   }

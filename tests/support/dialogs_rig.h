@@ -13,6 +13,7 @@
 #include "game/shared/world.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
+#include "support/test_platform_options.h"
 
 namespace testing_support {
 
@@ -54,12 +55,8 @@ class DialogsMenu : public game::ChapterModule {
 class DialogsRig {
  public:
   explicit DialogsRig(std::string platform_name = "pc") {
-    platform::PlatformOptions options;
-    options.data_dir = dir_.path() / "data";
-    options.assets_root = HOG_SOURCE_ASSETS;
-    options.device.platform = std::move(platform_name);
-    if (options.device.platform != "pc") options.device.device = "tablet";
-    platform_ = std::make_unique<platform::Platform>(options);
+    platform_ = std::make_unique<platform::Platform>(TestPlatformOptions(
+        dir_, {.assets_root = HOG_SOURCE_ASSETS, .device = DeviceOn(std::move(platform_name))}));
     game::InstallGame(*platform_);
     platform_->modules().Register("assets/levels/menu/mod_menu", [this] {
       return std::make_unique<DialogsMenu>(starts);

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "game/game_install.h"
 #include "game/interface/interface_impl_module.h"
 #include "game/shared/common/common_module.h"
 #include "game/shared/interface/interface_module.h"
@@ -20,6 +21,7 @@
 #include "game/shared/world.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
+#include "support/test_platform_options.h"
 
 #ifdef HOG_CHEATS
 #include "game/shared/cheater/cheater_module.h"
@@ -89,15 +91,11 @@ inline platform::DeviceProfile DesktopDevice() { return platform::DeviceProfile{
 class FrameworkRig {
  public:
   explicit FrameworkRig(platform::DeviceProfile device = DesktopDevice()) {
-    platform::PlatformOptions options;
-    options.data_dir = dir_.path() / "data";
-    options.assets_root = std::string(HOG_TEST_FIXTURES) + "/services";
-    options.device = std::move(device);
-    platform_ = std::make_unique<platform::Platform>(options);
+    platform_ = std::make_unique<platform::Platform>(
+        TestPlatformOptions(dir_, {.assets_root = std::string(HOG_TEST_FIXTURES) + "/services",
+                                   .device = std::move(device)}));
     platform_->device().SetFixedTime(std::time_t{0});
-    platform::Platform* p = platform_.get();
-    platform_->levels().SetWorldFactory(std::string(game::paths::kCommon),
-                                        [p] { return std::make_unique<game::World>(*p); });
+    game::InstallWorld(*platform_);
   }
 
   platform::Platform& platform() { return *platform_; }

@@ -20,6 +20,7 @@
 #include "support/fixture_assets.h"
 #include "support/fixture_chapter.h"
 #include "support/temp_dir.h"
+#include "support/test_platform_options.h"
 
 namespace testing_support {
 
@@ -33,11 +34,8 @@ class InventoryRig {
     CopyChapterAssetsWith(dir_.path() / "assets",
                           {"shared/interface/int_inventory", "interface/int_inventory_impl",
                            "shared/interface/int_button_lock", "interface/int_button_lock_impl"});
-    platform::PlatformOptions options;
-    options.data_dir = dir_.path() / "data";
-    options.assets_root = dir_.path() / "assets";
-    options.device = std::move(device);
-    platform_ = std::make_unique<platform::Platform>(options);
+    platform_ = std::make_unique<platform::Platform>(
+        TestPlatformOptions(dir_, {.device = std::move(device)}));
     if (slots) {
       const auto file = dir_.path() / "inventory_config.json";
       std::ofstream(file) << "{\"inventory\": {\"slots\": " << *slots << "}}";

@@ -10,6 +10,7 @@
 #include "game/shared/world.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
+#include "support/test_platform_options.h"
 
 namespace testing_support {
 
@@ -44,11 +45,8 @@ class ProfilesWorld {
 
  private:
   void Build() {
-    platform::PlatformOptions options;
-    options.data_dir = dir_.path() / "data";
-    options.assets_root = dir_.path() / "assets";
-    options.device = device_;
-    platform_ = std::make_unique<platform::Platform>(std::move(options));
+    platform_ =
+        std::make_unique<platform::Platform>(TestPlatformOptions(dir_, {.device = device_}));
     game::InstallGame(*platform_);
     world_ = std::make_unique<game::World>(*platform_);
   }

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "support/fixture_chapter.h"
 #include "support/temp_dir.h"
+#include "support/test_platform_options.h"
 
 namespace testing_support {
 
@@ -58,13 +59,11 @@ class RoutingChapter : public game::ChapterModule {
 class RoutingRig {
  public:
   explicit RoutingRig(bool cheat_build = true, std::string platform_name = "pc") {
-    platform::PlatformOptions options;
-    options.data_dir = dir_.path() / "data";
-    options.assets_root = std::string(HOG_TEST_FIXTURES) + "/chapter/assets";
-    options.device.cheat_build = cheat_build;
-    options.device.platform = std::move(platform_name);
-    if (options.device.platform != "pc") options.device.device = "tablet";
-    platform_ = std::make_unique<platform::Platform>(options);
+    platform::DeviceProfile device = DeviceOn(std::move(platform_name));
+    device.cheat_build = cheat_build;
+    platform_ = std::make_unique<platform::Platform>(TestPlatformOptions(
+        dir_,
+        {.assets_root = std::string(HOG_TEST_FIXTURES) + "/chapter/assets", .device = device}));
     // Registered first, so the game's own rules layer is refused.
     platform_->modules().Register(std::string(game::paths::kCommonImpl), [this] {
       return std::make_unique<RoutingSpyRules>(calls);

@@ -14,6 +14,7 @@
 #include "game/shared/world.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
+#include "support/test_platform_options.h"
 
 namespace testing_support {
 
@@ -34,8 +35,7 @@ class ToolkitWorld {
  public:
   // A cheat-build run (the developer tools' device flag) when asked for.
   explicit ToolkitWorld(bool load_neighbours = true, bool cheat_build = false) {
-    options.data_dir = dir.path() / "data";
-    options.assets_root = dir.path() / "assets";
+    options = TestPlatformOptions(dir);
     options.device.cheat_build = cheat_build;
     platform = std::make_unique<platform::Platform>(options);
     game::RegisterModules(platform->modules());

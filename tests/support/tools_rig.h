@@ -16,6 +16,7 @@
 #include "support/fixture_assets.h"
 #include "support/fixture_chapter.h"
 #include "support/temp_dir.h"
+#include "support/test_platform_options.h"
 
 namespace testing_support {
 
@@ -87,10 +88,7 @@ class ToolsRig {
 
  private:
   void Build() {
-    platform::PlatformOptions options;
-    options.data_dir = dir_.path() / "data";
-    options.assets_root = dir_.path() / "assets";
-    platform_ = std::make_unique<platform::Platform>(options);
+    platform_ = std::make_unique<platform::Platform>(TestPlatformOptions(dir_));
     game::InstallGame(*platform_);
     Register(platform_->modules());
   }

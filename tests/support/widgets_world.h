@@ -16,21 +16,17 @@
 #include "game/interface/int_frame_subroom_impl/frame_subroom_look.h"
 #include "game/shared/interface/widgets/int_frame_subroom/frame_subroom_widget.h"
 #include "support/framework_fixtures.h"
+#include "support/test_platform_options.h"
 
 namespace testing_support {
 
 class WidgetsRig {
  public:
   explicit WidgetsRig(platform::DeviceProfile device = {}) {
-    platform::PlatformOptions options;
-    options.data_dir = dir_.path() / "data";
-    options.assets_root = HOG_SOURCE_ASSETS;
-    options.device = std::move(device);
-    platform_ = std::make_unique<platform::Platform>(options);
+    platform_ = std::make_unique<platform::Platform>(
+        TestPlatformOptions(dir_, {.assets_root = HOG_SOURCE_ASSETS, .device = std::move(device)}));
     platform_->device().SetFixedTime(std::time_t{0});
-    platform::Platform* p = platform_.get();
-    platform_->levels().SetWorldFactory(std::string(game::paths::kCommon),
-                                        [p] { return std::make_unique<game::World>(*p); });
+    game::InstallWorld(*platform_);
     Register<game::CommonModule>(game::paths::kCommon);
     Register<game::RoomModule>(game::paths::kRoom);
     Register<game::SubroomModule>(game::paths::kSubroom);

@@ -34,10 +34,14 @@ World::~World() {
   retired_.clear();
 }
 
-void World::Start(const std::optional<std::string>& point, const std::optional<std::string>& param) {
+void World::Start(const std::optional<platform::StartTrigger>& start) {
   g_hub_log = &platform_.log();
   if (!hubs_.common.Start) LoadModule(paths::kCommon);
-  hubs_.common.Start(point, param);
+  if (!start) {
+    hubs_.common.Start(std::nullopt, std::nullopt);
+    return;
+  }
+  hubs_.common.Start(start->point(), start->param());
 }
 
 void World::End() {

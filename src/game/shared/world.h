@@ -27,8 +27,9 @@ class World : public platform::World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // Loads the framework module and calls its Start.
-  void Start(const std::optional<std::string>& point, const std::optional<std::string>& param) override;
+  // Loads the framework module and calls its Start with the start's point and
+  // parameter (neither at the launch).
+  void Start(const std::optional<platform::StartTrigger>& start) override;
   void End() override;
 
   platform::Platform& platform() const { return platform_; }

@@ -6,6 +6,7 @@
 #include "game/shared/common/cursor_registry.h"
 #include "platform/notices.h"
 #include "support/framework_fixtures.h"
+#include "support/test_platform_options.h"
 
 namespace {
 
@@ -246,10 +247,8 @@ TEST(CommonModuleProjectSet, WritesTheVersionBannerAndReloadsTheConsole) {
 
 TEST(CommonModuleStart, InstalledGameLaunchesTheFrameworkModules) {
   testing_support::TempDir dir;
-  platform::PlatformOptions options;
-  options.data_dir = dir.path();
-  options.assets_root = std::string(HOG_TEST_FIXTURES) + "/services";
-  platform::Platform platform(options);
+  platform::Platform platform(testing_support::TestPlatformOptions(
+      dir, {.assets_root = std::string(HOG_TEST_FIXTURES) + "/services"}));
   game::InstallGame(platform);
   ASSERT_TRUE(platform.Launch(kCommon));
   auto* world = dynamic_cast<game::World*>(platform.levels().Current());

@@ -15,6 +15,7 @@
 #include "game/shared/world.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
+#include "support/test_platform_options.h"
 
 namespace game {
 namespace {
@@ -36,10 +37,7 @@ class HookChapter : public ChapterModule {
 class CommonImplStartTest : public ::testing::Test {
  protected:
   CommonImplStartTest() {
-    platform::PlatformOptions options;
-    options.data_dir = dir.path() / "data";
-    options.assets_root = dir.path() / "assets";
-    platform = std::make_unique<platform::Platform>(options);
+    platform = std::make_unique<platform::Platform>(testing_support::TestPlatformOptions(dir));
     InstallGame(*platform);
     for (const char* point : {"menu", "level1", "level2"}) {
       Hook* hook = &hooks[point];

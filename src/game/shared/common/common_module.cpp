@@ -27,6 +27,10 @@ constexpr std::string_view kMenu = "menu";
 constexpr std::string_view kPauseWidget = "int_pause";
 constexpr std::size_t kBannerWidth = 92;
 
+platform::StartTrigger MenuGameStart() {
+  return *platform::StartTrigger::Make(std::string(kMenu), std::string("game"));
+}
+
 std::string CurrentRoomOf(const World& world) {
   const auto* room = world.FindAs<RoomModule>(RoomModule::kName);
   return room ? room->GetCurrent() : std::string();
@@ -149,11 +153,12 @@ void CommonModule::LoadStringTables() {
 void CommonModule::LevelSwitch(const std::string& level, const std::optional<std::string>& param) {
   platform::Platform& platform = world().platform();
   DestroyHudWidgets();
-  const std::string trigger = StartTrigger(level, param);
+  platform::StartTrigger start = SwitchStart(level, param);
   // Also when the walk above has reached it: a second Destroy is harmless.
   if (auto* pause = world().FindAs<HudWidget>(kPauseWidget)) pause->Destroy();
   platform.bus().Send(platform::notices::kLoadingScreen, platform::Value{{"visible", true}});
-  platform.levels().Request(std::string(paths::kCommon), trigger, 1);
+  platform.levels().Request(
+      {.framework_path = std::string(paths::kCommon), .start = std::move(start), .flag = 1});
 }
 
 void CommonModule::DestroyHudWidgets() {
@@ -164,18 +169,24 @@ void CommonModule::DestroyHudWidgets() {
   }
 }
 
-std::string CommonModule::StartTrigger(const std::string& level,
-                                       const std::optional<std::string>& param) const {
-  const std::string trigger = param ? fmt::sprintf("common.Start('%s','%s');", level, *param)
-                                    : fmt::sprintf("common.Start('%s');", level);
-  const bool parses = platform::ParseStartTrigger(trigger).has_value();
-  const std::string chapter = fmt::sprintf(paths::kChapterFormat, level, level);
-  if (parses && world().platform().modules().Exists(chapter)) return trigger;
+platform::StartTrigger CommonModule::SwitchStart(const std::string& level,
+                                                 const std::optional<std::string>& param) const {
   // Saved data names the chapter to continue; a name that is no chapter of
   // this game never becomes a switch.
-  world().log().Write(
-      fmt::format("common.LevelSwitch: '{}' names no chapter; going to the menu", trigger));
-  return fmt::sprintf("common.Start('%s','%s');", kMenu, "game");
+  if (!platform::IsStartWord(level) ||
+      !world().platform().modules().Exists(fmt::sprintf(paths::kChapterFormat, level, level))) {
+    world().log().Write(
+        fmt::format("common.LevelSwitch: '{}' names no chapter; going to the menu", level));
+    return MenuGameStart();
+  }
+  std::optional<platform::StartTrigger> start = platform::StartTrigger::Make(level, param);
+  if (!start) {
+    world().log().Write(
+        fmt::format("common.LevelSwitch: '{}' is no start parameter of '{}'; going to the menu",
+                    *param, level));
+    return MenuGameStart();
+  }
+  return *std::move(start);
 }
 
 void CommonModule::ProjectSet() {

@@ -21,6 +21,7 @@
 #include "game/shared/common/screen_geometry.h"
 #include "game/shared/common/trace.h"
 #include "game/shared/game_module.h"
+#include "platform/start_trigger.h"
 
 namespace game {
 
@@ -103,7 +104,10 @@ class CommonModule : public GameModule {
   void EnterChapter(std::string point, const std::optional<std::string>& param);
   void LoadStringTables();
   void DestroyHudWidgets();
-  std::string StartTrigger(const std::string& level, const std::optional<std::string>& param) const;
+  // Where the next world starts: the menu's main room when `level` names no
+  // chapter or `param` cannot be carried.
+  platform::StartTrigger SwitchStart(const std::string& level,
+                                     const std::optional<std::string>& param) const;
   void ProjectVersion(const ProjectRecord& project);
   void CheaterReset();
 
