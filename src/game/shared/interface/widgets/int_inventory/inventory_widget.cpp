@@ -55,7 +55,7 @@ void InventoryWidget::Init(int pos_z) {
   Subscribe();
   if (!scene.Exists(kActiveTimer)) platform.timers().Create(kActiveTimer, kName);
   // Slots beyond the configured count stay empty and unseen.
-  for (int i = count_visible_objects_ + 1; i <= 7; ++i) {
+  for (int i = strip_.Visible() + 1; i <= 7; ++i) {
     const std::string slot = fmt::format("spr_int_inventory_slot{}", i);
     if (scene.Exists(slot)) scene.SetNum(slot, Num::visible, 0);
   }
@@ -64,9 +64,7 @@ void InventoryWidget::Init(int pos_z) {
 void InventoryWidget::ResetState() {
   m_objects_.clear();
   m_objects_params_.clear();
-  item_positions_.clear();
-  m_left_object_index_ = 0;
-  count_visible_objects_ = std::clamp(world().platform().config().InventorySlots(), 1, 7);
+  strip_.Reset(std::clamp(world().platform().config().InventorySlots(), 1, 7));
   flights_.clear();
   m_dragging_object_.reset();
   is_objects_moving_ = false;
@@ -124,9 +122,8 @@ InventoryLayout InventoryWidget::LookLayout() const {
 
 platform::Vec2 InventoryWidget::SlotCoordinate(int pos) const {
   const InventoryLayout layout = LookLayout();
-  if (pos < 0) return layout.item_position_begin;
-  if (pos >= count_visible_objects_) return layout.item_position_end;
-  return layout.items_positions[static_cast<std::size_t>(pos)];
+  return SlotPoint({layout.items_positions, layout.item_position_begin, layout.item_position_end},
+                   pos, strip_.Visible());
 }
 
 int InventoryWidget::IndexOf(std::string_view item) const {
