@@ -7,6 +7,7 @@
 #include "game/shared/common/cursor_registry.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/int_inventory/task_header_calls.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -256,25 +257,28 @@ void InventoryWidget::StdItemDropAnimation(const std::string& obj, const std::st
 }
 
 void InventoryWidget::Switch() {
-  const GameModule* header = world().Find(kTaskHeader);
-  if (!header || !header->CallOperation("MouseDown", Value::array({"inventory"})))
+  if (auto* header = world().FindAs<TaskHeaderCalls>(kTaskHeader))
+    header->MouseDown("inventory");
+  else
     world().log().Write("int_inventory: no task header to switch to its inventory tab");
+}
+
+TaskHeaderInventoryLookCalls* InventoryWidget::TaskHeaderLook() const {
+  auto* look = world().FindAs<TaskHeaderInventoryLookCalls>(InventoryLook::kName);
+  if (!look) world().log().Write("int_inventory: the look has no task-header slides");
+  return look;
 }
 
 void InventoryWidget::ShowForTaskHeader() {
   event_anim_end_["taskheader_show"] = {};
-  const GameModule* look = world().Find(InventoryLook::kName);
-  if (!look || !look->CallOperation("TaskHeaderShowAnim", Value::array({"taskheader_show"})))
-    world().log().Write("int_inventory: the look has no TaskHeaderShowAnim");
+  if (auto* look = TaskHeaderLook()) look->TaskHeaderShowAnim("taskheader_show");
   is_opened_for_taskheader_ = true;
   is_inventory_opened_ = true;
 }
 
 void InventoryWidget::HideForTaskHeader() {
   event_anim_end_["taskheader_hide"] = {};
-  const GameModule* look = world().Find(InventoryLook::kName);
-  if (!look || !look->CallOperation("TaskHeaderHideAnim", Value::array({"taskheader_hide"})))
-    world().log().Write("int_inventory: the look has no TaskHeaderHideAnim");
+  if (auto* look = TaskHeaderLook()) look->TaskHeaderHideAnim("taskheader_hide");
   is_opened_for_taskheader_ = false;
   is_inventory_opened_ = false;
 }

@@ -22,6 +22,8 @@
 
 namespace game {
 
+class TaskHeaderInventoryLookCalls;
+
 // One slot: the item object's name, the adds since it was created and the
 // end callback of its latest add.
 struct InventoryEntry {
@@ -104,6 +106,7 @@ class InventoryWidget : public HudWidget, public InventoryWidgetCalls {
   void Subscribe();
   void Unsubscribe();
   InventoryLook* Look() const;
+  TaskHeaderInventoryLookCalls* TaskHeaderLook() const;
   InventoryLayout LookLayout() const;
   platform::Vec2 SlotCoordinate(int pos) const;
   int IndexOf(std::string_view item) const;
