@@ -129,6 +129,8 @@ class InventoryWidget : public HudWidget, public InventoryWidgetCalls {
   // Dragging (inventory_drag.cpp).
   void StartDrag(const std::string& item, const platform::Value& sender);
   void StopDrag(const std::string& item, const platform::Value& sender);
+  // Runs the item's own drop handler: whether it took the item.
+  bool OfferDrop(const std::string& item, const platform::Value& sender);
   void FlyToInventory(const std::string& item);
   void LandFlyBack(const std::string& event_id);
   void ItemMouseEnter(const std::string& item, const platform::Value& sender);
