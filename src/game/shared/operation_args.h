@@ -22,12 +22,18 @@ inline std::optional<std::string> TextArg(const platform::Value& args, std::size
   return v->get<std::string>();
 }
 
-// true or a number other than 0.
-inline std::optional<bool> FlagArg(const platform::Value& args, std::size_t i) {
+// What a flag argument may be given as.
+enum class FlagForm {
+  TrueOrNumber,  // true, or a number other than 0
+  BooleanOnly,   // true or false only: a number is no answer
+};
+
+inline std::optional<bool> FlagArg(const platform::Value& args, std::size_t i,
+                                   FlagForm form = FlagForm::TrueOrNumber) {
   const platform::Value* v = Arg(args, i);
   if (!v) return std::nullopt;
   if (v->is_boolean()) return v->get<bool>();
-  if (v->is_number()) return v->get<double>() != 0.0;
+  if (form == FlagForm::TrueOrNumber && v->is_number()) return v->get<double>() != 0.0;
   return std::nullopt;
 }
 

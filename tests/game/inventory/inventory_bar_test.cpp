@@ -2,7 +2,8 @@
 // scrolling between the arrows, drags onto the scene and the auto-hide rule.
 #include <gtest/gtest.h>
 
-#include "game/shared/interface/widgets/int_inventory/inventory_view.h"
+#include "game/shared/interface/widgets/int_inventory/item_drop.h"
+#include "game/shared/interface/widgets/slot_strip/slot_strip.h"
 #include "support/inventory_rig.h"
 
 namespace {
@@ -235,6 +236,54 @@ TEST(InventoryBar, RemovingAnItemFlyingBackDropsItsFlight) {
   OpenBar(rig);
   ASSERT_TRUE(rig.platform().Drag("inv_key", "gzz_hall_cabinet"));
   EXPECT_EQ(refused, 2);
+}
+
+// A use bound as content binds it answers whether it took the item; the bar
+// flies back exactly what was not taken, whether or not the item left the
+// bar during the drop.
+TEST(InventoryBar, ADropFliesBackUnlessTheUseTookTheItem) {
+  struct Case {
+    const char* what;
+    bool takes;
+    bool removes_during_drop;
+    int flights;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"taken and removed at once", true, true, 0, false},
+      {"taken, removed when the use's animation ends", true, false, 0, true},
+      {"refused", false, false, 1, true},
+      {"refused, yet removed", false, true, 0, false},
+  };
+  for (const Case& c : cases) {
+    InventoryRig rig;
+    std::vector<game::ItemDrop> offered;
+    game::World* w = &rig.world();
+    rig.scene().SetHandler(
+        "inv_key", platform::InputEvent::Drop,
+        game::ItemDropBinding(rig.platform().lifetime().Current(),
+                              [&offered, &c, w](const game::ItemDrop& drop) {
+                                offered.push_back(drop);
+                                if (c.removes_during_drop)
+                                  w->hubs().interface.InventoryItemRemove(drop.item);
+                                return c.takes;
+                              }));
+    rig.Add("inv_key");
+    rig.Wait(0.5);
+    ASSERT_TRUE(rig.platform().Drag("inv_key", "spr_hall_vase")) << c.what;
+    ASSERT_EQ(offered.size(), 1u) << c.what;
+    EXPECT_EQ(offered[0].item, "inv_key") << c.what;
+    EXPECT_EQ(offered[0].target, "spr_hall_vase") << c.what;
+    EXPECT_EQ(rig.bar().FlightsUnderWay(), c.flights) << c.what;
+    EXPECT_EQ(rig.Items().size(), c.listed ? 1u : 0u) << c.what;
+    EXPECT_FALSE(rig.bar().Dragging()) << c.what;
+    EXPECT_EQ(rig.CurrentCursor(), rig.Cursor("CURSOR_DEFAULT")) << c.what;
+    rig.Wait(1.5);
+    // The use's own removal ends what it took; a fly back has landed.
+    rig.Remove("inv_key");
+    EXPECT_TRUE(rig.Items().empty()) << c.what;
+    EXPECT_EQ(rig.bar().FlightsUnderWay(), 0) << c.what;
+  }
 }
 
 TEST(InventoryBar, RemovingAnItemInFlightRunsNoCallbackAtLanding) {

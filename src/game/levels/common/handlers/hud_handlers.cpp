@@ -12,17 +12,7 @@
 
 namespace game {
 
-namespace {
-
 using platform::Value;
-
-// Only a true boolean: a number is no answer to "is the skip ready".
-std::optional<bool> BoolArg(const Value& args, std::size_t i) {
-  const Value* v = Arg(args, i);
-  return v && v->is_boolean() ? std::optional<bool>(v->get<bool>()) : std::nullopt;
-}
-
-}  // namespace
 
 void HudHandlers::Publish(const GameModule::OperationDefiner& define) {
   PublishHub();
@@ -61,7 +51,8 @@ void HudHandlers::PublishHub() {
 // replacement published on the hub is the one that runs.
 void HudHandlers::DefineOperations(const GameModule::OperationDefiner& define) {
   define("ButtonSkip_Click", [this](const Value& args) {
-    world_.hubs().common_impl.ButtonSkip_Click(BoolArg(args, 0));
+    // A number is no answer to "is the skip ready".
+    world_.hubs().common_impl.ButtonSkip_Click(FlagArg(args, 0, FlagForm::BooleanOnly));
   });
   define("ButtonReset_Click",
          [this](const Value&) { world_.hubs().common_impl.ButtonReset_Click(); });

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
+#include "game/shared/interface/widgets/int_inventory/item_drop.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -12,8 +13,8 @@ namespace game {
 using platform::Num;
 using platform::Value;
 
-void InventoryWidget::RunRecorded(const std::optional<platform::Handler>& handler,
-                                  const char* what, const Value& sender) {
+void InventoryWidget::RunRecorded(const std::optional<platform::Handler>& handler, const char* what,
+                                  const Value& sender) {
   if (!handler || !handler->fn) return;
   // A copy: the handler may remove the item and its record.
   const platform::Handler h = *handler;
@@ -49,16 +50,33 @@ void InventoryWidget::StopDrag(const std::string& item, const Value& sender) {
   if (StopDragging(item)) return;
   platform.transporter().Stop(platform::FlightKind::ToCursor, ItemHolderName(item));
   SetInput(item, false);
-  const auto it = m_objects_params_.find(item);
-  if (it != m_objects_params_.end()) RunRecorded(it->second.drop, "drop", sender);
+  const bool taken = OfferDrop(item, sender);
   const std::optional<std::string> dragged = std::exchange(m_dragging_object_, std::nullopt);
   SetCursor("CURSOR_DEFAULT");
-  // The room took nothing: the item flies back to its slot.
-  if (platform.scene().Exists(item) && dragged && IndexOf(item) >= 0) {
-    SetCursor("CURSOR_NULL");
-    SetStopDragging(item, 1);
-    FlyToInventory(item);
+  // An item no longer in the bar has no slot to fly back to.
+  if (taken || !dragged || IndexOf(item) < 0 || !platform.scene().Exists(item)) return;
+  // The room did not take it: the item flies back to its slot.
+  SetCursor("CURSOR_NULL");
+  SetStopDragging(item, 1);
+  FlyToInventory(item);
+}
+
+// A use bound through ItemDropBinding answers for itself. A plain handler
+// (from scene data) took the item when it removed it, which ended the drag.
+bool InventoryWidget::OfferDrop(const std::string& item, const Value& sender) {
+  const auto it = m_objects_params_.find(item);
+  if (it == m_objects_params_.end() || !it->second.drop) return false;
+  // A copy: the handler may remove the item and its record.
+  const platform::Handler handler = *it->second.drop;
+  const ItemDropHandler* use = ItemUseOf(handler);
+  if (!use) {
+    RunRecorded(handler, "drop", sender);
+    return !m_dragging_object_;
   }
+  bool taken = false;
+  const auto take = [&taken, use = *use](const Value& s) { taken = use.Take(s); };
+  world().platform().invoker().Call(handler.owner, "int_inventory drop", take, sender);
+  return taken;
 }
 
 void InventoryWidget::FlyToInventory(const std::string& item) {

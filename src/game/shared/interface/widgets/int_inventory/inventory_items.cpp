@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "game/shared/interface/widget_ids.h"
-#include "game/shared/interface/widgets/int_inventory/inventory_view.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
@@ -16,10 +15,6 @@ using platform::Value;
 
 namespace {
 
-constexpr std::string_view kArrowLeft = "obj_int_inventory_btn_left";
-constexpr std::string_view kArrowRight = "obj_int_inventory_btn_right";
-constexpr std::string_view kArrowLeftNa = "spr_int_inventory_btn_left_na";
-constexpr std::string_view kArrowRightNa = "spr_int_inventory_btn_right_na";
 constexpr int kItemHolderZ = 13;
 
 std::string FlyName(const std::string& item, int count) {
@@ -55,8 +50,8 @@ void InventoryWidget::AddObject(const std::string& item, const std::string& obje
   InventoryEntry& entry = m_objects_[static_cast<std::size_t>(k)];
   entry.func = func;
   const int count = entry.count;
-  m_left_object_index_ = LeftAfterAdd(k, m_left_object_index_, count_visible_objects_);
-  const int pos = InvGetObjPos(k, m_left_object_index_, count_visible_objects_);
+  strip_.Show(k);
+  const int pos = strip_.PositionOf(k);
   if (count == 1) CreateEntryObjects(item, pos);
   if (picked.empty())
     ExecuteAddEndFunc(item);
@@ -112,7 +107,7 @@ void InventoryWidget::CreateEntryObjects(const std::string& item, int pos) {
   scene.Create(platform::ObjectKind::Obj, holder, kBar);
   scene.SetNum(holder, Num::pos_x, at.x);
   scene.SetNum(holder, Num::pos_y, at.y);
-  item_positions_[item] = pos;
+  strip_.Place(item, pos);
   scene.Create(platform::ObjectKind::Obj, sub, holder);
   scene.Create(platform::ObjectKind::Obj, item_holder, sub);
   scene.SetNum(item, Num::input, 1);
@@ -202,10 +197,9 @@ void InventoryWidget::DeleteObject(const std::string& item) {
     CloseRequest(false);
   }
   if (scene.Exists(item)) scene.Detach(item);
-  m_left_object_index_ = LeftAfterRemove(k, m_left_object_index_, count_visible_objects_);
+  strip_.Removed(k, item);
   m_objects_.erase(m_objects_.begin() + k);
   RestoreHandlers(item);
-  item_positions_.erase(item);
   MoveObjects();
   platform.transporter().Stop(platform::FlightKind::ToCursor, item_holder);
   ParkItem(item);
@@ -234,7 +228,7 @@ void InventoryWidget::ParkItem(const std::string& item) {
 void InventoryWidget::UpdateEmptySlots() {
   platform::SceneGraph& scene = world().platform().scene();
   const int in_place = static_cast<int>(m_objects_.size()) - FlightsUnderWay();
-  for (int i = 1; i <= count_visible_objects_; ++i) {
+  for (int i = 1; i <= strip_.Visible(); ++i) {
     const std::string slot = fmt::format("spr_int_inventory_slot{}", i);
     if (scene.Exists(slot)) scene.SetNum(slot, Num::visible, i <= in_place ? 0.0 : 1.0);
   }
@@ -243,50 +237,25 @@ void InventoryWidget::UpdateEmptySlots() {
 void InventoryWidget::ShowObject(const std::string& item) {
   const int k = IndexOf(item);
   if (k < 0) return;
-  const int left = LeftToShow(k, m_left_object_index_, count_visible_objects_);
-  if (left == m_left_object_index_) return;
-  m_left_object_index_ = left;
-  MoveObjects();
+  if (strip_.Show(k)) MoveObjects();
 }
 
 void InventoryWidget::ArrowClick(const std::string& side) {
   if (is_objects_moving_) return;
-  const int entries = static_cast<int>(m_objects_.size());
-  if (side == "left" && m_left_object_index_ > 0) {
-    --m_left_object_index_;
-    MoveObjects();
-  } else if (side == "right" && m_left_object_index_ + count_visible_objects_ < entries) {
-    ++m_left_object_index_;
-    MoveObjects();
-  }
+  if (strip_.Scroll(side, static_cast<int>(m_objects_.size()))) MoveObjects();
 }
 
 void InventoryWidget::MoveObjects() {
   platform::Platform& platform = world().platform();
-  platform::SceneGraph& scene = platform.scene();
   is_objects_moving_ = true;
-  SetInput(kArrowLeft, false);
-  SetInput(kArrowRight, false);
-  scene.SetNum(kArrowLeftNa, Num::visible, 1);
-  scene.SetNum(kArrowRightNa, Num::visible, 1);
-  InventoryLook* look = Look();
-  const int n = count_visible_objects_;
-  for (std::size_t k = 0; k < m_objects_.size(); ++k) {
-    const std::string& item = m_objects_[k].name;
-    const int p = InvGetObjPos(static_cast<int>(k), m_left_object_index_, n);
-    const auto old_it = item_positions_.find(item);
-    const int old = old_it == item_positions_.end() ? p : old_it->second;
-    item_positions_[item] = p;
-    if (p == -1) {
-      SetInput(kArrowLeft, true);
-      scene.SetNum(kArrowLeftNa, Num::visible, 0);
-    } else if (p == n) {
-      SetInput(kArrowRight, true);
-      scene.SetNum(kArrowRightNa, Num::visible, 0);
-    }
-    if (look) look->ItemMoveAnim(HolderName(item), MoveKind(old, p, n), SlotCoordinate(p),
-                                 "item_move_" + item);
-  }
+  std::vector<std::string> names;
+  for (const InventoryEntry& entry : m_objects_) names.push_back(entry.name);
+  const StripLayout layout = strip_.Relayout(names);
+  SetStripArrows(platform.scene(), kName, layout);
+  if (InventoryLook* look = Look())
+    for (const StripMove& move : layout.moves)
+      look->ItemMoveAnim(HolderName(move.name), move.kind, SlotCoordinate(move.to),
+                         "item_move_" + move.name);
   World* w = &world();
   platform.timers().Start(kMoveTimer, LookLayout().item_move_anim_time, [w] {
     if (auto* core = w->FindAs<InventoryWidget>(kName)) core->is_objects_moving_ = false;

@@ -7,6 +7,7 @@
 #include "game/shared/common/cursor_registry.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/int_inventory/task_header_calls.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -55,7 +56,7 @@ void InventoryWidget::Init(int pos_z) {
   Subscribe();
   if (!scene.Exists(kActiveTimer)) platform.timers().Create(kActiveTimer, kName);
   // Slots beyond the configured count stay empty and unseen.
-  for (int i = count_visible_objects_ + 1; i <= 7; ++i) {
+  for (int i = strip_.Visible() + 1; i <= 7; ++i) {
     const std::string slot = fmt::format("spr_int_inventory_slot{}", i);
     if (scene.Exists(slot)) scene.SetNum(slot, Num::visible, 0);
   }
@@ -64,9 +65,7 @@ void InventoryWidget::Init(int pos_z) {
 void InventoryWidget::ResetState() {
   m_objects_.clear();
   m_objects_params_.clear();
-  item_positions_.clear();
-  m_left_object_index_ = 0;
-  count_visible_objects_ = std::clamp(world().platform().config().InventorySlots(), 1, 7);
+  strip_.Reset(std::clamp(world().platform().config().InventorySlots(), 1, 7));
   flights_.clear();
   m_dragging_object_.reset();
   is_objects_moving_ = false;
@@ -124,9 +123,8 @@ InventoryLayout InventoryWidget::LookLayout() const {
 
 platform::Vec2 InventoryWidget::SlotCoordinate(int pos) const {
   const InventoryLayout layout = LookLayout();
-  if (pos < 0) return layout.item_position_begin;
-  if (pos >= count_visible_objects_) return layout.item_position_end;
-  return layout.items_positions[static_cast<std::size_t>(pos)];
+  return SlotPoint({layout.items_positions, layout.item_position_begin, layout.item_position_end},
+                   pos, strip_.Visible());
 }
 
 int InventoryWidget::IndexOf(std::string_view item) const {
@@ -259,25 +257,28 @@ void InventoryWidget::StdItemDropAnimation(const std::string& obj, const std::st
 }
 
 void InventoryWidget::Switch() {
-  const GameModule* header = world().Find(kTaskHeader);
-  if (!header || !header->CallOperation("MouseDown", Value::array({"inventory"})))
+  if (auto* header = world().FindAs<TaskHeaderCalls>(kTaskHeader))
+    header->MouseDown("inventory");
+  else
     world().log().Write("int_inventory: no task header to switch to its inventory tab");
+}
+
+TaskHeaderInventoryLookCalls* InventoryWidget::TaskHeaderLook() const {
+  auto* look = world().FindAs<TaskHeaderInventoryLookCalls>(InventoryLook::kName);
+  if (!look) world().log().Write("int_inventory: the look has no task-header slides");
+  return look;
 }
 
 void InventoryWidget::ShowForTaskHeader() {
   event_anim_end_["taskheader_show"] = {};
-  const GameModule* look = world().Find(InventoryLook::kName);
-  if (!look || !look->CallOperation("TaskHeaderShowAnim", Value::array({"taskheader_show"})))
-    world().log().Write("int_inventory: the look has no TaskHeaderShowAnim");
+  if (auto* look = TaskHeaderLook()) look->TaskHeaderShowAnim("taskheader_show");
   is_opened_for_taskheader_ = true;
   is_inventory_opened_ = true;
 }
 
 void InventoryWidget::HideForTaskHeader() {
   event_anim_end_["taskheader_hide"] = {};
-  const GameModule* look = world().Find(InventoryLook::kName);
-  if (!look || !look->CallOperation("TaskHeaderHideAnim", Value::array({"taskheader_hide"})))
-    world().log().Write("int_inventory: the look has no TaskHeaderHideAnim");
+  if (auto* look = TaskHeaderLook()) look->TaskHeaderHideAnim("taskheader_hide");
   is_opened_for_taskheader_ = false;
   is_inventory_opened_ = false;
 }

@@ -14,12 +14,15 @@
 
 #include "game/interface/int_inventory_impl/inventory_look.h"
 #include "game/shared/interface/widget_protocols.h"
+#include "game/shared/interface/widgets/slot_strip/slot_strip.h"
 #include "game/shared/protocols.h"
 #include "platform/message_bus.h"
 #include "platform/scene_object.h"
 #include "platform/value.h"
 
 namespace game {
+
+class TaskHeaderInventoryLookCalls;
 
 // One slot: the item object's name, the adds since it was created and the
 // end callback of its latest add.
@@ -78,8 +81,8 @@ class InventoryWidget : public HudWidget, public InventoryWidgetCalls {
 
   // What the rest of the HUD may read.
   const std::vector<InventoryEntry>& Entries() const { return m_objects_; }
-  int LeftIndex() const { return m_left_object_index_; }
-  int VisibleSlots() const { return count_visible_objects_; }
+  int LeftIndex() const { return strip_.Left(); }
+  int VisibleSlots() const { return strip_.Visible(); }
   bool IsOpened() const { return is_inventory_opened_; }
   int FlightsUnderWay() const { return static_cast<int>(flights_.size()); }
   std::optional<std::string> Dragging() const { return m_dragging_object_; }
@@ -106,6 +109,7 @@ class InventoryWidget : public HudWidget, public InventoryWidgetCalls {
   void Subscribe();
   void Unsubscribe();
   InventoryLook* Look() const;
+  TaskHeaderInventoryLookCalls* TaskHeaderLook() const;
   InventoryLayout LookLayout() const;
   platform::Vec2 SlotCoordinate(int pos) const;
   int IndexOf(std::string_view item) const;
@@ -128,6 +132,8 @@ class InventoryWidget : public HudWidget, public InventoryWidgetCalls {
   // Dragging (inventory_drag.cpp).
   void StartDrag(const std::string& item, const platform::Value& sender);
   void StopDrag(const std::string& item, const platform::Value& sender);
+  // Runs the item's own drop handler: whether it took the item.
+  bool OfferDrop(const std::string& item, const platform::Value& sender);
   void FlyToInventory(const std::string& item);
   void LandFlyBack(const std::string& event_id);
   void ItemMouseEnter(const std::string& item, const platform::Value& sender);
@@ -143,9 +149,7 @@ class InventoryWidget : public HudWidget, public InventoryWidgetCalls {
 
   std::vector<InventoryEntry> m_objects_;
   std::map<std::string, ItemHandlers, std::less<>> m_objects_params_;
-  std::map<std::string, int, std::less<>> item_positions_;
-  int m_left_object_index_ = 0;
-  int count_visible_objects_ = 7;
+  SlotStrip strip_;
   // Flights under way, by report id: picked objects flying in and dropped
   // items flying back. A flight that can no longer land (its item was
   // removed) is dropped at once, so the bar never waits for it.

@@ -1,8 +1,11 @@
 #pragma once
 // The hidden-object item panel `int_itempanel`: a strip of slots, each
-// holding a scene object to place, scrolled by two arrows; drags of the
-// items onto the scene, their marked state, the hint choice and the
-// completion check. Its look (int_itempanel_impl) animates.
+// holding a scene object to place, scrolled by two arrows
+// (itempanel_scroll.cpp); drags of the items onto the scene
+// (itempanel_drag.cpp), their marked state (itempanel_marks.cpp), the hint
+// choice (itempanel_hint.cpp), and the flights of found objects, removals
+// and the completion check (itempanel_completion.cpp). Its look
+// (int_itempanel_impl) animates.
 #include <array>
 #include <functional>
 #include <map>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "game/shared/hubs/interface_panels.h"
+#include "game/shared/interface/widgets/slot_strip/slot_strip.h"
 #include "game/shared/protocols.h"
 #include "platform/geometry.h"
 #include "platform/message_bus.h"
@@ -60,8 +64,8 @@ class ItemPanelWidget : public HudWidget {
 
   // What tests and the look may read.
   const ItemPanelList& Items() const { return m_objects_; }
-  int LeftIndex() const { return m_left_object_index_; }
-  int VisibleSlots() const { return count_visible_objects_; }
+  int LeftIndex() const { return strip_.Left(); }
+  int VisibleSlots() const { return strip_.Visible(); }
   bool IsMoving() const { return is_objects_moving_; }
 
   static std::string ShortId(const std::string& id);
@@ -80,25 +84,27 @@ class ItemPanelWidget : public HudWidget {
 
   ItemPanelLook* Look() const;
   int Index(const std::string& id) const;  // 0-based, -1 when not listed
-  int PositionOf(int index) const;
+
+  // Scrolling (itempanel_scroll.cpp).
   platform::Vec2 Coordinates(int position) const;
   void MoveObjects();
-  void ScrollTo(int index);
-  void SetArrow(std::string_view side, bool on);
+
+  // Dragging (itempanel_drag.cpp).
   void WireItem(const std::string& id);
   void RestoreHandlers();
   void DragStart(const std::string& id);
   void Drop(const std::string& id, const platform::Value& sender);
   void Hover(const std::string& id, bool enter, const platform::Value& sender);
   void RunSaved(const std::string& id, std::size_t which, const platform::Value& sender);
+
+  // Completion (itempanel_completion.cpp).
   void OnCheatKey(const platform::Value& payload);
+
   void FinishHide();
 
-  int count_visible_objects_ = 7;
-  int m_left_object_index_ = 0;
+  SlotStrip strip_;
   ItemPanelList m_objects_;
   std::map<std::string, SavedHandlers> m_objects_params_;
-  std::map<std::string, int> item_positions_;
   std::optional<std::string> m_dragging_object_;
   bool is_objects_moving_ = false;
   bool first_move_ = false;

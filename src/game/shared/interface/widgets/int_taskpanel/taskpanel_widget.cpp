@@ -7,6 +7,7 @@
 #include "game/interface/int_taskpanel_impl/taskpanel_look.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/ho_panels/hint_choice.h"
 #include "game/shared/interface/widgets/ho_panels/ho_scene.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -37,16 +38,17 @@ void TaskPanelWidget::Init(int pos_z) {
   Destroy();
   World* w = &world();
   platform::MessageBus& bus = platform.bus();
-  subs_[0] = bus.Subscribe(std::string(platform::notices::kTexturesReloaded),
-                           [w](const Value&) { w->hubs().interface.WideScreenUpdate("taskpanel"); });
+  subs_[0] = bus.Subscribe(std::string(platform::notices::kTexturesReloaded), [w](const Value&) {
+    w->hubs().interface.WideScreenUpdate("taskpanel");
+  });
   auto shift = [w](double by) {
     platform::SceneGraph& scene = w->platform().scene();
     scene.SetNum(kName, Num::pos_z, scene.GetNum(kName, Num::pos_z) + by);
   };
-  subs_[1] = bus.Subscribe(std::string(Command_TaskPanel_DecreaseZ),
-                           [shift](const Value&) { shift(-1); });
-  subs_[2] = bus.Subscribe(std::string(Command_TaskPanel_IncreaseZ),
-                           [shift](const Value&) { shift(1); });
+  subs_[1] =
+      bus.Subscribe(std::string(Command_TaskPanel_DecreaseZ), [shift](const Value&) { shift(-1); });
+  subs_[2] =
+      bus.Subscribe(std::string(Command_TaskPanel_IncreaseZ), [shift](const Value&) { shift(1); });
   subs_[3] = bus.Subscribe(std::string(platform::notices::kCheatKey),
                            [this](const Value& p) { OnCheatKey(p); });
 }
@@ -90,8 +92,10 @@ bool TaskPanelWidget::Hide() {
   m_tasks_data_.reset();
   world().platform().scene().SetNum(kBody, Num::input, 0);
   event_anim_end_["hide"] = {};
-  if (auto* look = Look()) look->HideAnim("hide");
-  else EventAnimEnd("hide");
+  if (auto* look = Look())
+    look->HideAnim("hide");
+  else
+    EventAnimEnd("hide");
   return true;
 }
 
@@ -133,24 +137,12 @@ void TaskPanelWidget::SetTaskMark(const std::string& task_id, int state) {
 
 std::optional<Value> TaskPanelWidget::GetHoHint() {
   if (!m_tasks_data_) return std::nullopt;
-  std::vector<const std::vector<std::string>*> candidates;
-  int failed = 0;
-  for (const TaskPanelTask& task : *m_tasks_data_) {
-    if (task.collected >= task.count) continue;
-    for (const HoHintAlternative& alt : task.hint) {
-      if (std::all_of(alt.objects.begin(), alt.objects.end(),
-                      [this](const std::string& o) { return ho::Findable(world(), o); })) {
-        candidates.push_back(&alt.objects);
-        break;
-      }
-      ++failed;
-    }
-  }
-  if (candidates.empty()) {
-    if (failed == 0) world().log().Write(std::string(ho::kNoTasksTrace));
-    return std::nullopt;
-  }
-  return ho::HintTable(world(), *candidates[ho::Draw(world(), candidates.size())]);
+  ho::OpenEntries open;
+  for (const TaskPanelTask& task : *m_tasks_data_)
+    if (task.collected < task.count) open.push_back(&task.hint);
+  const auto chosen = ho::ChooseHint(world(), open);
+  if (!chosen) return std::nullopt;
+  return ho::HintTable(world(), *chosen);
 }
 
 void TaskPanelWidget::ShowHoHint() {
