@@ -395,6 +395,8 @@ TEST_F(ProfileStoreTest, FailedWritesAreReportedAndChangeNothing) {
   EXPECT_FALSE(t.Delete("Anna"));
   EXPECT_EQ(t.Names(), Names{"Anna"});
   EXPECT_EQ(t.GetCurrent().name, "Anna");
+  t.Record() = {{"save", 3}};  // something to write: an unchanged record is not written
+  fs::create_directories(TemporaryPath(OnlyRecord()) / "x");
   EXPECT_FALSE(t.SaveAll());
   EXPECT_EQ(Get(Index()), index_before);
   ASSERT_TRUE(t.LoadCurrent());
