@@ -45,17 +45,17 @@ bool WriteAll(int fd, std::string_view data) {
 bool WriteAndSync(const fs::path& file, std::string_view data, Log& log) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
-    log.Write(fmt::format("store: cannot create {}: {}", file.string(), Reason()));
+    log.Write(fmt::format("store: cannot create {}: {}", ForTrace(file), Reason()));
     return false;
   }
   bool ok = WriteAll(fd, data);
-  if (!ok) log.Write(fmt::format("store: cannot write {}: {}", file.string(), Reason()));
+  if (!ok) log.Write(fmt::format("store: cannot write {}: {}", ForTrace(file), Reason()));
   if (ok && ::fsync(fd) != 0) {
-    log.Write(fmt::format("store: cannot flush {}: {}", file.string(), Reason()));
+    log.Write(fmt::format("store: cannot flush {}: {}", ForTrace(file), Reason()));
     ok = false;
   }
   if (::close(fd) != 0 && ok) {
-    log.Write(fmt::format("store: cannot close {}: {}", file.string(), Reason()));
+    log.Write(fmt::format("store: cannot close {}: {}", ForTrace(file), Reason()));
     ok = false;
   }
   return ok;
@@ -67,35 +67,49 @@ void SyncFolder(const fs::path& folder, Log& log) {
   const fs::path dir = folder.empty() ? fs::path(".") : folder;
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0 || ::fsync(fd) != 0)
-    log.Write(fmt::format("store: cannot flush folder {}: {}", dir.string(), Reason()));
+    log.Write(fmt::format("store: cannot flush folder {}: {}", ForTrace(dir), Reason()));
   if (fd >= 0) ::close(fd);
 }
 
 bool RenameOver(const fs::path& from, const fs::path& to, Log& log) {
   if (::rename(from.c_str(), to.c_str()) == 0) return true;
-  log.Write(fmt::format("store: cannot rename {} to {}: {}", from.string(), to.string(), Reason()));
+  log.Write(
+      fmt::format("store: cannot rename {} to {}: {}", ForTrace(from), ForTrace(to), Reason()));
   return false;
+}
+
+// A backup that does not load is the only copy of whatever it held: it is
+// kept aside, never replaced unseen. False when it could not be moved.
+bool SetAsideDamagedBackup(const fs::path& bak, const ContentCheck& is_good, Log& log) {
+  std::error_code ec;
+  if (!is_good || !fs::is_regular_file(fs::symlink_status(bak, ec))) return true;
+  const std::optional<std::string> text = ReadFile(bak);
+  if (text && is_good(*text)) return true;
+  log.Write(fmt::format("store: the backup {} is damaged", ForTrace(bak)));
+  return MoveAside(bak, log);
 }
 
 // The backup becomes a second name of the current file (no copy, and the
 // current file stays in place throughout); where the file system has no hard
 // links, a flushed copy serves.
-bool KeepAsBackup(const fs::path& file, const std::optional<std::string>& text, Log& log) {
+bool KeepAsBackup(const fs::path& file, const std::optional<std::string>& text,
+                  const ContentCheck& is_good, Log& log) {
   const fs::path bak = BackupPath(file);
-  const fs::path bak_tmp = WithSuffix(bak, ".tmp");
+  const fs::path bak_tmp = TemporaryPath(bak);
   RemoveQuietly(bak_tmp);
   bool staged = ::link(file.c_str(), bak_tmp.c_str()) == 0;
   if (!staged) {
     const std::optional<std::string> copy = text ? text : ReadFile(file);
     if (!copy) {
-      log.Write(fmt::format("store: cannot read {} to keep it as backup", file.string()));
+      log.Write(fmt::format("store: cannot read {} to keep it as backup", ForTrace(file)));
       return false;
     }
     staged = WriteAndSync(bak_tmp, *copy, log);
   }
-  if (staged && RenameOver(bak_tmp, bak, log)) return true;
+  if (staged && SetAsideDamagedBackup(bak, is_good, log) && RenameOver(bak_tmp, bak, log))
+    return true;
   RemoveQuietly(bak_tmp);
-  log.Write(fmt::format("store: could not keep the backup of {}", file.string()));
+  log.Write(fmt::format("store: could not keep the backup of {}", ForTrace(file)));
   return false;
 }
 
@@ -104,7 +118,7 @@ bool KeepPrevious(const fs::path& file, const ContentCheck& previous_is_good, Lo
   const fs::file_status st = fs::symlink_status(file, ec);
   if (!fs::exists(st)) return true;
   if (!fs::is_regular_file(st)) {
-    log.Write(fmt::format("store: {} is not a regular file", file.string()));
+    log.Write(fmt::format("store: {} is not a regular file", ForTrace(file)));
     return false;
   }
   std::optional<std::string> text;
@@ -112,17 +126,40 @@ bool KeepPrevious(const fs::path& file, const ContentCheck& previous_is_good, Lo
     text = ReadFile(file);
     if (!text || !previous_is_good(*text)) return MoveAside(file, log);
   }
-  return KeepAsBackup(file, text, log);
+  return KeepAsBackup(file, text, previous_is_good, log);
+}
+
+// The file already holds exactly these bytes: writing them again would only
+// turn the backup into a second copy of them.
+bool HoldsAlready(const fs::path& file, std::string_view data) {
+  const std::optional<std::string> current = ReadFile(file);
+  return current && *current == data;
 }
 
 }  // namespace
 
 fs::path BackupPath(const fs::path& file) { return WithSuffix(file, ".bak"); }
 
+fs::path TemporaryPath(const fs::path& file) { return WithSuffix(file, ".tmp"); }
+
+void RemoveStaleTemporaries(const fs::path& file, Log& log) {
+  for (const fs::path& stored : {file, BackupPath(file)}) {
+    const fs::path tmp = TemporaryPath(stored);
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(tmp, ec);
+    if (!fs::is_regular_file(st) && !fs::is_symlink(st)) continue;
+    if (fs::remove(tmp, ec))
+      log.Write(fmt::format("store: removed the unfinished temporary file {}", ForTrace(tmp)));
+    else
+      log.Write(fmt::format("store: cannot remove the unfinished temporary file {}: {}",
+                            ForTrace(tmp), ec.message()));
+  }
+}
+
 bool WriteFileAtomic(const fs::path& file, std::string_view data, Log& log,
                      const ContentCheck& previous_is_good) {
   if (file.filename().empty()) {
-    log.Write(fmt::format("store: '{}' names no file", file.string()));
+    log.Write(fmt::format("store: '{}' names no file", ForTrace(file)));
     return false;
   }
   const fs::path folder = file.parent_path();
@@ -130,19 +167,27 @@ bool WriteFileAtomic(const fs::path& file, std::string_view data, Log& log,
   if (!folder.empty() && !fs::is_directory(folder, ec)) {
     fs::create_directories(folder, ec);
     if (ec) {
-      log.Write(fmt::format("store: cannot create folder {}: {}", folder.string(), ec.message()));
+      log.Write(fmt::format("store: cannot create folder {}: {}", ForTrace(folder), ec.message()));
       return false;
     }
   }
-  const fs::path tmp = WithSuffix(file, ".tmp");
+  if (HoldsAlready(file, data)) return true;
+  const fs::path tmp = TemporaryPath(file);
   if (!WriteAndSync(tmp, data, log) || !KeepPrevious(file, previous_is_good, log) ||
       !RenameOver(tmp, file, log)) {
     RemoveQuietly(tmp);
-    log.Write(fmt::format("store: {} was not written", file.string()));
+    log.Write(fmt::format("store: {} was not written", ForTrace(file)));
     return false;
   }
   SyncFolder(folder, log);
   return true;
+}
+
+bool HoldsStored(const fs::path& file, const Value& value) {
+  const std::optional<std::string> text = ReadFile(file);
+  if (!text) return false;
+  const std::optional<Value> stored = ParseStored(*text);
+  return stored && *stored == value;
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
@@ -181,11 +226,11 @@ bool MoveAside(const fs::path& file, Log& log) {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(aside, ec))) continue;
     if (::rename(file.c_str(), aside.c_str()) != 0) break;
-    log.Write(fmt::format("store: damaged file {} kept as {}", file.string(), aside.string()));
+    log.Write(fmt::format("store: damaged file {} kept as {}", ForTrace(file), ForTrace(aside)));
     return true;
   }
   log.Write(
-      fmt::format("store: damaged file {} could not be moved aside: {}", file.string(), Reason()));
+      fmt::format("store: damaged file {} could not be moved aside: {}", ForTrace(file), Reason()));
   return false;
 }
 

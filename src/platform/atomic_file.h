@@ -20,16 +20,29 @@ using ContentCheck = std::function<bool(std::string_view text)>;
 // Writes data to a temporary file in the same folder (created when missing),
 // flushes it to disk, keeps the previous file as the backup (when
 // previous_is_good is empty, any previous file counts as good), renames the
-// temporary over the file and flushes the folder. On failure: a trace line,
-// the temporary removed, the old file untouched, false.
+// temporary over the file and flushes the folder. A file that holds these
+// bytes already is left as it is, backup and all. With previous_is_good, a
+// backup that fails it is moved aside before the new backup takes its name.
+// On failure: a trace line, the temporary removed, the old file untouched,
+// false.
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view data, Log& log,
                      const ContentCheck& previous_is_good = {});
+
+// Whether the file holds this JSON value already, in whatever layout (a file
+// written by hand or by another version need not be rewritten to say the same).
+bool HoldsStored(const std::filesystem::path& file, const Value& value);
 
 // The whole content of a regular file; nullopt when missing or unreadable.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 // "<file>.bak".
 std::filesystem::path BackupPath(const std::filesystem::path& file);
+// "<file>.tmp": where a write of the file stages its bytes.
+std::filesystem::path TemporaryPath(const std::filesystem::path& file);
+
+// Removes what a write of the file or of its backup, killed before its
+// rename, left behind, with a trace line each. Such bytes are never data.
+void RemoveStaleTemporaries(const std::filesystem::path& file, Log& log);
 
 // Renames a damaged file to "<name>.damaged-YYYYmmdd-HHMMSS[-n]", never over
 // an existing file, and traces the old and new names.

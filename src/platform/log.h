@@ -1,6 +1,7 @@
 #pragma once
 // The debug log: one text per entry, kept in memory for tests, written to a
 // log file in the data folder and, in developer runs, echoed to stderr.
+#include <concepts>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,8 @@ namespace platform {
 class Log {
  public:
   Log() = default;
+  // A log that writes to `file` (and stderr when `echo`) from its first line.
+  Log(const std::filesystem::path& file, bool echo);
   ~Log();
   Log(const Log&) = delete;
   Log& operator=(const Log&) = delete;
@@ -33,5 +36,15 @@ class Log {
   std::FILE* file_ = nullptr;
   bool echo_ = false;
 };
+
+// Text from outside the game (names, paths) as it may enter a trace line:
+// control characters and the backslash escaped, so it can never end the line
+// or forge another one.
+std::string ForTrace(std::string_view outside);
+// Paths only (a template, so a std::string or a literal picks the one above).
+template <typename P>
+requires std::same_as<P, std::filesystem::path> std::string ForTrace(const P& outside) {
+  return ForTrace(std::string_view(outside.native()));
+}
 
 }  // namespace platform

@@ -16,6 +16,8 @@ constexpr int kEscape = 27;
 
 Platform::Platform(PlatformOptions options)
     : options_(std::move(options)),
+      // Open before the stores: what they find damaged at start-up must reach the file.
+      log_(options_.data_dir / "hog.log", options_.echo_log),
       invoker_(lifetime_, log_),
       scene_(log_),
       settings_(log_, options_.data_dir / "settings.json"),
@@ -40,8 +42,6 @@ Platform::Platform(PlatformOptions options)
       transporter_(scene_, invoker_, [this] { return input_.Pointer(); }),
       input_(scene_, invoker_),
       injector_(input_, scene_) {
-  log_.OpenFile(options_.data_dir / "hog.log");
-  log_.SetEcho(options_.echo_log);
   ApplySettings();
   WireServices();
 }
@@ -207,6 +207,9 @@ void Platform::ResumeLevel() {
 void Platform::Close() {
   Dispatch([&] { bus_.Send(notices::kAppClosing); });
   if (auto* world = levels_.Current()) invoker_.Call(kPlatformOwner, "end of world", [world] { world->End(); });
+  // The closing notice has saved already: this writes only what the world's
+  // end changed after it, so the backups stay the copies from before the run's
+  // last real change.
   profiles_.SaveAll();
   settings_.Save();
 }

@@ -114,7 +114,9 @@ class Platform {
   void SetWidescreen(bool on);
   void PauseLevel();
   void ResumeLevel();
-  // The application is closing: sends the closing notice, saves the profiles.
+  // The application is closing: sends the closing notice, ends the world and
+  // saves what changed since the last save (a record this run never loaded is
+  // never written).
   void Close();
 
  private:

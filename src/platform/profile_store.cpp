@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "platform/atomic_file.h"
+#include "platform/profile_name.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -27,15 +28,6 @@ bool IsValidId(std::string_view id) {
   if (id.empty() || id.size() > kMaxIdLength || id == kIndexName) return false;
   return std::all_of(id.begin(), id.end(),
                      [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
-}
-
-bool IsUtf8(std::string_view text) {
-  try {
-    (void)Value(std::string(text)).dump();
-    return true;
-  } catch (const Value::exception&) {
-    return false;
-  }
 }
 
 bool Exists(const fs::path& file) {
@@ -72,7 +64,25 @@ bool IsProfileRecordText(std::string_view text) {
 }
 
 ProfileStore::ProfileStore(Log& log, fs::path folder) : log_(log), folder_(std::move(folder)) {
+  RemoveStaleTemporaries();
   ReadIndex();
+}
+
+// A write killed before its rename leaves "<file>.tmp" (or "<file>.bak.tmp")
+// beside the index or a record; only those names are touched.
+void ProfileStore::RemoveStaleTemporaries() {
+  std::set<std::string> stored;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+    std::string name = entry.path().filename().string();
+    if (!name.ends_with(".tmp")) continue;
+    name.resize(name.size() - 4);
+    if (name.ends_with(".bak")) name.resize(name.size() - 4);
+    if (!name.ends_with(".json")) continue;
+    const std::string_view id = std::string_view(name).substr(0, name.size() - 5);
+    if (id == kIndexName || IsValidId(id)) stored.insert(name);
+  }
+  for (const std::string& name : stored) platform::RemoveStaleTemporaries(folder_ / name, log_);
 }
 
 fs::path ProfileStore::IndexPath() const { return folder_ / (std::string(kIndexName) + ".json"); }
@@ -121,13 +131,13 @@ void ProfileStore::ReadIndex() {
       known_good_[main] = *text;
       return;
     }
-    log_.Write(fmt::format("profiles: the profile list {} is damaged", main.string()));
+    log_.Write(fmt::format("profiles: the profile list {} is damaged", ForTrace(main)));
   }
   const bool bak_present = Exists(bak);
   if (bak_present) {
     const std::optional<std::string> text = ReadFile(bak);
     if (std::optional<Index> index = text ? DecodeIndex(*text) : std::nullopt) {
-      log_.Write(fmt::format("profiles: using the backup profile list {}", bak.string()));
+      log_.Write(fmt::format("profiles: using the backup profile list {}", ForTrace(bak)));
       if (main_present) MoveAside(main, log_);
       entries_ = std::move(index->entries);
       current_id_ = std::move(index->current_id);
@@ -139,7 +149,7 @@ void ProfileStore::ReadIndex() {
   log_.Write(
       fmt::format("profiles: the profile list in {} is damaged and has no good backup; "
                   "its files are kept as they are",
-                  folder_.string()));
+                  ForTrace(folder_)));
 }
 
 bool ProfileStore::WriteIndex() {
@@ -147,6 +157,7 @@ bool ProfileStore::WriteIndex() {
   for (const Entry& e : entries_) profiles.push_back({{"id", e.id}, {"name", e.name}});
   Value index = {{"format", kIndexFormat}, {"current", nullptr}, {"profiles", std::move(profiles)}};
   if (current_id_) index["current"] = *current_id_;
+  if (HoldsStored(IndexPath(), index)) return true;
   return WriteChecked(IndexPath(), DumpStored(index, log_), IsProfileIndexText);
 }
 
@@ -190,11 +201,16 @@ std::vector<std::string> ProfileStore::Names() const {
 bool ProfileStore::SetCurrent(std::string_view name) {
   const auto it = damaged_ ? entries_.end() : FindName(name);
   if (it == entries_.end()) {
-    log_.Write(fmt::format("profiles: set current: no profile '{}'", name));
+    log_.Write(fmt::format("profiles: set current: no profile '{}'", ForTrace(name)));
     return false;
   }
   current_id_ = it->id;
   carried_.reset();
+  told_not_loaded_ = false;
+  if (fresh_ids_.count(it->id))
+    loaded_ = Loaded{it->id, std::nullopt};
+  else
+    loaded_.reset();
   return true;
 }
 
@@ -210,34 +226,32 @@ std::optional<std::string> ProfileStore::NewId() const {
 }
 
 int ProfileStore::Add(std::string_view name) {
-  const char* refusal = nullptr;
+  std::optional<std::string_view> refusal;
   if (damaged_)
     refusal = "the profile list is damaged";
-  else if (name.empty())
-    refusal = "empty name";
-  else if (!IsUtf8(name))
-    refusal = "the name is not UTF-8 text";
-  else if (FindName(name) != entries_.end())
+  else if (!(refusal = ProfileNameRefusal(name)) && FindName(name) != entries_.end())
     refusal = "the name exists already";
   std::optional<std::string> id;
   if (!refusal && !(id = NewId())) refusal = "no free id";
   if (refusal) {
-    log_.Write(fmt::format("profiles: add '{}' refused: {}", name, refusal));
+    log_.Write(fmt::format("profiles: add '{}' refused: {}", ForTrace(name), *refusal));
     return 0;
   }
-  entries_.push_back({std::move(*id), std::string(name)});
+  entries_.push_back({*id, std::string(name)});
   if (!WriteIndex()) {
     entries_.pop_back();
-    log_.Write(fmt::format("profiles: add '{}' failed: the profile list was not written", name));
+    log_.Write(
+        fmt::format("profiles: add '{}' failed: the profile list was not written", ForTrace(name)));
     return 0;
   }
+  fresh_ids_.insert(std::move(*id));
   return static_cast<int>(entries_.size());
 }
 
 bool ProfileStore::Delete(std::string_view name) {
   const auto it = damaged_ ? entries_.end() : FindName(name);
   if (it == entries_.end()) {
-    log_.Write(fmt::format("profiles: delete: no profile '{}'", name));
+    log_.Write(fmt::format("profiles: delete: no profile '{}'", ForTrace(name)));
     return false;
   }
   const auto pos = it - entries_.begin();
@@ -248,16 +262,19 @@ bool ProfileStore::Delete(std::string_view name) {
   if (!WriteIndex()) {
     entries_.insert(entries_.begin() + pos, removed);
     current_id_ = old_current;
-    log_.Write(fmt::format("profiles: delete '{}' failed: the profile list was not written", name));
+    log_.Write(fmt::format("profiles: delete '{}' failed: the profile list was not written",
+                           ForTrace(name)));
     return false;
   }
   if (old_current == removed.id) carried_.reset();
+  if (IsLoaded(removed.id)) loaded_.reset();
+  fresh_ids_.erase(removed.id);
   const fs::path file = RecordPath(removed.id);
   known_good_.erase(file);
-  for (const fs::path& f : {file, BackupPath(file), fs::path(file.string() + ".tmp")}) {
+  for (const fs::path& f : {file, BackupPath(file), TemporaryPath(file)}) {
     std::error_code ec;
     fs::remove(f, ec);
-    if (ec) log_.Write(fmt::format("profiles: cannot remove {}: {}", f.string(), ec.message()));
+    if (ec) log_.Write(fmt::format("profiles: cannot remove {}: {}", ForTrace(f), ec.message()));
   }
   return true;
 }
@@ -272,6 +289,8 @@ bool ProfileStore::ResetDamagedList() {
   entries_.clear();
   current_id_.reset();
   carried_.reset();
+  loaded_.reset();
+  fresh_ids_.clear();
   log_.Write("profiles: the damaged profile list was set aside; starting an empty list");
   return true;
 }
@@ -285,41 +304,87 @@ std::optional<Value> ProfileStore::ReadGoodRecord(const fs::path& file) {
   return v;
 }
 
+void ProfileStore::CarryOver() {
+  const bool loaded = current_id_ && IsLoaded(*current_id_);
+  carried_ = Carried{record_, loaded ? loaded_ : std::nullopt};
+}
+
 bool ProfileStore::LoadCurrent() {
-  std::optional<Value> carried = std::exchange(carried_, std::nullopt);
+  std::optional<Carried> carried = std::exchange(carried_, std::nullopt);
   const Entry* e = CurrentEntry();
   if (!e) {
     log_.Write(damaged_ ? "profiles: load: the profile list is damaged"
                         : "profiles: load: no current profile");
     return false;
   }
-  if (carried) {
-    record_ = std::move(*carried);
-    return true;
-  }
-  const fs::path main = RecordPath(e->id);
+  if (carried) return LoadCarried(std::move(*carried), *e);
+  return LoadStored(*e);
+}
+
+bool ProfileStore::LoadCarried(Carried carried, const Entry& e) {
+  record_ = std::move(carried.record);
+  loaded_ = std::move(carried.loaded);
+  if (!loaded_)
+    log_.Write(
+        fmt::format("profiles: load: the record carried over for '{}' was never loaded; "
+                    "it will not be saved",
+                    ForTrace(e.name)));
+  return true;
+}
+
+bool ProfileStore::LoadStored(const Entry& e) {
+  const fs::path main = RecordPath(e.id);
   const fs::path bak = BackupPath(main);
   if (std::optional<Value> v = ReadGoodRecord(main)) {
+    loaded_ = Loaded{e.id, DumpStored(*v, log_)};
     record_ = std::move(*v);
     return true;
   }
   const bool main_present = Exists(main);
   const bool bak_present = Exists(bak);
   if (std::optional<Value> v = ReadGoodRecord(bak)) {
-    log_.Write(fmt::format("profiles: the record of '{}' in {} is {}; using its backup", e->name,
-                           main.string(), main_present ? "damaged" : "missing"));
+    log_.Write(fmt::format("profiles: the record of '{}' in {} is {}; using its backup",
+                           ForTrace(e.name), ForTrace(main), main_present ? "damaged" : "missing"));
     if (main_present) MoveAside(main, log_);
+    // The main file does not hold it: the next save writes it there.
+    loaded_ = Loaded{e.id, std::nullopt};
     record_ = std::move(*v);
     return true;
   }
   if (!main_present && !bak_present) {
-    log_.Write(fmt::format("profiles: load: '{}' has no saved record", e->name));
+    log_.Write(fmt::format("profiles: load: '{}' has no saved record", ForTrace(e.name)));
+    loaded_ = Loaded{e.id, std::nullopt};
     return false;
   }
-  log_.Write(fmt::format("profiles: load: the record of '{}' and its backup are damaged", e->name));
+  log_.Write(fmt::format("profiles: load: the record of '{}' and its backup are damaged",
+                         ForTrace(e.name)));
   if (main_present) MoveAside(main, log_);
   if (bak_present) MoveAside(bak, log_);
+  // Only once the damaged bytes are safe aside may a new record take the name.
+  if (!Exists(main) && !Exists(bak)) loaded_ = Loaded{e.id, std::nullopt};
   return false;
+}
+
+bool ProfileStore::SaveRecord(const Entry& e) {
+  if (!IsLoaded(e.id)) {
+    if (!std::exchange(told_not_loaded_, true))
+      log_.Write(
+          fmt::format("profiles: save: the record of '{}' was not loaded in this run; "
+                      "its saved record is kept",
+                      ForTrace(e.name)));
+    return true;
+  }
+  if (!record_.is_object()) {
+    log_.Write(fmt::format("profiles: save: the record of '{}' is not a record; not written",
+                           ForTrace(e.name)));
+    return false;
+  }
+  std::string text = DumpStored(record_, log_);
+  if (loaded_->text == text) return true;
+  if (!WriteChecked(RecordPath(e.id), text, IsProfileRecordText)) return false;
+  loaded_->text = std::move(text);
+  fresh_ids_.erase(e.id);
+  return true;
 }
 
 bool ProfileStore::SaveAll() {
@@ -327,17 +392,9 @@ bool ProfileStore::SaveAll() {
     log_.Write("profiles: save: the profile list is damaged; nothing written");
     return false;
   }
-  bool ok = true;
-  if (const Entry* e = CurrentEntry()) {
-    if (!record_.is_object()) {
-      log_.Write(
-          fmt::format("profiles: save: the record of '{}' is not a record; not written", e->name));
-      ok = false;
-    } else {
-      ok = WriteChecked(RecordPath(e->id), DumpStored(record_, log_), IsProfileRecordText);
-    }
-  }
-  return WriteIndex() && ok;
+  const Entry* e = CurrentEntry();
+  const bool record_ok = !e || SaveRecord(*e);
+  return WriteIndex() && record_ok;
 }
 
 }  // namespace platform

@@ -3,9 +3,15 @@
 // player's order plus the current id, and one record file "<id>.json" per
 // profile. Ids are generated, so a typed name never reaches a path. The
 // platform holds one in-memory record, which survives level switches.
+//
+// A record file is only ever written from a record that this run loaded from
+// it (or made new, for a profile that has no record), and only when it
+// changed since: whatever a world holds otherwise never replaces the
+// player's saved progress.
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,17 +29,21 @@ class ProfileStore {
     std::string name;
   };
 
-  // Reads the index of the folder (which is created on the first write).
+  // Removes the temporaries that killed writes left, then reads the index of
+  // the folder (which is created on the first write).
   ProfileStore(Log& log, std::filesystem::path folder);
 
   Current GetCurrent() const;
   // The names in the store's order; empty while the list is damaged.
   std::vector<std::string> Names() const;
-  // False for an unknown name. Cancels a pending carry-over.
+  // False for an unknown name. Cancels a pending carry-over. The in-memory
+  // record belongs to no loaded record afterwards, unless the profile was
+  // added in this run and has no record yet: then it is that profile's new one.
   bool SetCurrent(std::string_view name);
   // Adds a profile last and writes the index; answers its 1-based position,
-  // or 0 for an empty, duplicate or non-UTF-8 name, a damaged list or a
-  // failed write. The new profile has no record until the next SaveAll.
+  // or 0 for a name that cannot name a profile (ProfileNameRefusal), a
+  // duplicate, a damaged list or a failed write. The new profile has no
+  // record until the next SaveAll.
   int Add(std::string_view name);
   // Removes the profile, writes the index and deletes its record files. If it
   // was current, no profile is current afterwards.
@@ -48,16 +58,21 @@ class ProfileStore {
 
   // Replaces the in-memory record with the current profile's stored one
   // (falling back to its backup); false, record unchanged, when there is no
-  // current profile or no good record.
+  // current profile or no good record. A profile left with no record file at
+  // all (none saved yet, or the damaged ones moved aside) may then be saved
+  // from the in-memory record, as a new one.
   bool LoadCurrent();
-  // Writes the in-memory record as the current profile's record, then the
-  // index.
+  // Writes the in-memory record as the current profile's record when it was
+  // loaded (or made new) in this run and changed since, then the index when
+  // it changed. A record that was not loaded is left as it is on disk, with a
+  // trace line; that is no failure.
   bool SaveAll();
   // Takes the in-memory record as it stands: the next LoadCurrent, once,
   // yields it instead of the stored record (the level switch calls this, so
   // the new world's first load sees what the old world left, saved or not).
-  // Writes nothing; making a profile current or deleting it cancels it.
-  void CarryOver() { carried_ = record_; }
+  // It may be saved only if the record it came from was loaded. Writes
+  // nothing; making a profile current or deleting it cancels it.
+  void CarryOver();
 
  private:
   struct Entry {
@@ -69,14 +84,32 @@ class ProfileStore {
     std::vector<Entry> entries;
     std::optional<std::string> current_id;
   };
+
+  // The profile whose record the in-memory record is, as this run loaded it
+  // or made it new, and that record's text as its file holds it (nothing
+  // while the file does not hold it yet).
+  struct Loaded {
+    std::string id;
+    std::optional<std::string> text;
+  };
+
+  struct Carried {
+    Value record;
+    std::optional<Loaded> loaded;
+  };
   static std::optional<Index> DecodeIndex(std::string_view text);
   friend bool IsProfileIndexText(std::string_view text);
 
+  void RemoveStaleTemporaries();
   void ReadIndex();
   bool WriteIndex();
   bool WriteChecked(const std::filesystem::path& file, std::string text,
                     bool (*is_good)(std::string_view));
   std::optional<Value> ReadGoodRecord(const std::filesystem::path& file);
+  bool LoadCarried(Carried carried, const Entry& e);
+  bool LoadStored(const Entry& e);
+  bool SaveRecord(const Entry& e);
+  bool IsLoaded(const std::string& id) const { return loaded_ && loaded_->id == id; }
   std::optional<std::string> NewId() const;
   std::filesystem::path IndexPath() const;
   std::filesystem::path RecordPath(const std::string& id) const;
@@ -89,7 +122,12 @@ class ProfileStore {
   std::vector<Entry> entries_;
   std::optional<std::string> current_id_;
   Value record_ = Value::object();
-  std::optional<Value> carried_;
+  std::optional<Carried> carried_;
+  std::optional<Loaded> loaded_;
+  // Profiles added in this run that have no record file yet.
+  std::set<std::string> fresh_ids_;
+  // A save that keeps a record it may not write says so once, not at every save.
+  bool told_not_loaded_ = false;
   // The text each file held when this store last wrote or read it whole: a
   // file still holding it is known good without parsing it again.
   std::map<std::filesystem::path, std::string> known_good_;

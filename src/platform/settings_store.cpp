@@ -28,6 +28,11 @@ std::optional<Value> ReadSettingsFile(const fs::path& file) {
   return v;
 }
 
+bool Exists(const fs::path& file) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(file, ec));
+}
+
 bool InRange(const Value& v, double lo, double hi) {
   if (!v.is_number()) return false;
   const double d = v.get<double>();
@@ -40,6 +45,7 @@ SettingsStore::SettingsStore(Log& log, fs::path file)
     : log_(log), file_(std::move(file)), device_(DefaultDevice()) {
   volume_ = Value::object();
   for (std::string_view c : kChannels) volume_[std::string(c)] = 1.0;
+  RemoveStaleTemporaries(file_, log_);
   Load();
 }
 
@@ -52,18 +58,21 @@ void SettingsStore::Load() {
     Apply(std::move(*doc));
     return;
   }
-  std::error_code ec;
-  const bool present = fs::exists(fs::symlink_status(file_, ec));
-  if (present) {
-    log_.Write(fmt::format("settings: {} is damaged", file_.string()));
+  const fs::path bak = BackupPath(file_);
+  if (Exists(file_)) {
+    log_.Write(fmt::format("settings: {} is damaged", ForTrace(file_)));
     MoveAside(file_, log_);
   }
-  if (std::optional<Value> doc = ReadSettingsFile(BackupPath(file_))) {
-    log_.Write(fmt::format("settings: using the backup of {}", file_.string()));
+  if (std::optional<Value> doc = ReadSettingsFile(bak)) {
+    log_.Write(fmt::format("settings: using the backup of {}", ForTrace(file_)));
     Apply(std::move(*doc));
     return;
   }
-  log_.Write(fmt::format("settings: no usable {}; using the defaults", file_.string()));
+  if (Exists(bak)) {
+    log_.Write(fmt::format("settings: the backup {} is damaged", ForTrace(bak)));
+    MoveAside(bak, log_);
+  }
+  log_.Write(fmt::format("settings: no usable {}; using the defaults", ForTrace(file_)));
 }
 
 void SettingsStore::Apply(Value doc) {
@@ -134,7 +143,7 @@ void SettingsStore::Apply(Value doc) {
 
 bool SettingsStore::ChannelKnown(std::string_view channel) const {
   if (std::find(kChannels.begin(), kChannels.end(), channel) != kChannels.end()) return true;
-  log_.Write(fmt::format("settings: no volume channel '{}'", channel));
+  log_.Write(fmt::format("settings: no volume channel '{}'", ForTrace(channel)));
   return false;
 }
 
@@ -146,7 +155,7 @@ double SettingsStore::Volume(std::string_view channel) const {
 bool SettingsStore::SetVolume(std::string_view channel, double volume) {
   if (!ChannelKnown(channel)) return false;
   if (!std::isfinite(volume)) {
-    log_.Write(fmt::format("settings: volume of '{}' refused: not a number", channel));
+    log_.Write(fmt::format("settings: volume of '{}' refused: not a number", ForTrace(channel)));
     return false;
   }
   volume_[std::string(channel)] = std::clamp(volume, 0.0, 1.0);
@@ -219,6 +228,7 @@ bool SettingsStore::Save() {
   doc["device"] = device_;
   doc["bridge_answers"] = bridge_answers_;
   doc["refuse_screen_mode"] = refuse_screen_mode_;
+  if (HoldsStored(file_, doc)) return true;
   return WriteFileAtomic(file_, DumpStored(doc, log_), log_, IsSettingsText);
 }
 

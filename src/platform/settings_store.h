@@ -21,7 +21,9 @@ class SettingsStore {
   static constexpr double kMaxGamma = 1.5;
 
   // A missing file gives the defaults; a damaged one is traced, moved aside
-  // and replaced by its backup or the defaults. Wrong values get defaults.
+  // and replaced by its backup or (the backup damaged too, and moved aside
+  // as well) the defaults. Wrong values get defaults. What killed writes left
+  // is removed first.
   SettingsStore(Log& log, std::filesystem::path file);
 
   bool Fullscreen() const { return fullscreen_; }
@@ -55,6 +57,7 @@ class SettingsStore {
   // Makes screen-mode changes fail, to play a refusal through.
   void SetRefuseScreenMode(bool on) { refuse_screen_mode_ = on; }
 
+  // Writes the settings; a file that holds them already is left alone.
   bool Save();
 
  private:

@@ -165,5 +165,47 @@ TEST_F(AtomicFileTest, DumpStoredSurvivesTextThatIsNotUtf8) {
   EXPECT_TRUE(log_.Contains("not UTF-8"));
 }
 
+TEST_F(AtomicFileTest, WritingTheBytesTheFileHoldsKeepsTheBackup) {
+  const fs::path file = root_ / "data.json";
+  ASSERT_TRUE(WriteFileAtomic(file, "one", log_));
+  ASSERT_TRUE(WriteFileAtomic(file, "two", log_));
+  ASSERT_TRUE(WriteFileAtomic(file, "two", log_));
+  EXPECT_EQ(Get(file), "two");
+  EXPECT_EQ(Get(BackupPath(file)), "one");
+}
+
+TEST_F(AtomicFileTest, DamagedBackupIsSetAsideBeforeTheNewBackupTakesItsName) {
+  const fs::path file = root_ / "data.json";
+  const ContentCheck is_good = [](std::string_view t) { return t.rfind("good", 0) == 0; };
+  ASSERT_TRUE(WriteFileAtomic(file, "good 1", log_, is_good));
+  ASSERT_TRUE(WriteFileAtomic(file, "good 2", log_, is_good));
+  Put(BackupPath(file), "garbage");
+  ASSERT_TRUE(WriteFileAtomic(file, "good 3", log_, is_good));
+  EXPECT_EQ(Get(file), "good 3");
+  EXPECT_EQ(Get(BackupPath(file)), "good 2");
+  const std::vector<std::string> aside = Entries("data.json.bak.damaged-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(Get(root_ / aside[0]), "garbage");
+  EXPECT_TRUE(log_.Contains("the backup " + BackupPath(file).string() + " is damaged"));
+  // Without a check, any backup counts as good and is simply replaced.
+  Put(BackupPath(file), "garbage");
+  ASSERT_TRUE(WriteFileAtomic(file, "good 4", log_));
+  EXPECT_EQ(Get(BackupPath(file)), "good 3");
+}
+
+TEST_F(AtomicFileTest, StaleTemporariesAreRemovedAndNothingElse) {
+  const fs::path file = root_ / "data.json";
+  Put(file, "kept");
+  Put(TemporaryPath(file), "half a wri");
+  Put(TemporaryPath(BackupPath(file)), "half a cop");
+  fs::create_directories(TemporaryPath(root_ / "other.json") / "x");
+  RemoveStaleTemporaries(file, log_);
+  RemoveStaleTemporaries(root_ / "other.json", log_);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"data.json", "other.json.tmp"}));
+  EXPECT_EQ(Get(file), "kept");
+  EXPECT_TRUE(
+      log_.Contains("removed the unfinished temporary file " + TemporaryPath(file).string()));
+}
+
 }  // namespace
 }  // namespace platform

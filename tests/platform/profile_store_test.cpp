@@ -235,7 +235,10 @@ TEST_F(ProfileStoreTest, SavingOverADamagedRecordKeepsTheGoodBackup) {
     ProfileStore* s = &AnnaSavedTwice();
     const fs::path record = OnlyRecord();
     Put(record, "[not a record]");
-    if (!same_store) s = &Reopen();
+    if (!same_store) {
+      s = &Reopen();
+      EXPECT_TRUE(s->LoadCurrent());  // only a loaded record is ever saved
+    }
     s->Record() = {{"save", 9}};
     ASSERT_TRUE(s->SaveAll());
     EXPECT_EQ(Get(BackupPath(record)), "{\"save\":1}");
@@ -395,6 +398,8 @@ TEST_F(ProfileStoreTest, FailedWritesAreReportedAndChangeNothing) {
   EXPECT_FALSE(t.Delete("Anna"));
   EXPECT_EQ(t.Names(), Names{"Anna"});
   EXPECT_EQ(t.GetCurrent().name, "Anna");
+  t.Record() = {{"save", 3}};  // something to write: an unchanged record is not written
+  fs::create_directories(TemporaryPath(OnlyRecord()) / "x");
   EXPECT_FALSE(t.SaveAll());
   EXPECT_EQ(Get(Index()), index_before);
   ASSERT_TRUE(t.LoadCurrent());
@@ -406,6 +411,130 @@ TEST_F(ProfileStoreTest, ARecordThatIsNotARecordIsNotSaved) {
   EXPECT_FALSE(s.SaveAll());
   ASSERT_TRUE(s.LoadCurrent());
   EXPECT_EQ(s.Record(), (Value{{"save", 2}}));
+}
+
+TEST_F(ProfileStoreTest, RecordIsWrittenOnlyWhenThisRunLoadedItAndItChanged) {
+  struct Case {
+    const char* what;
+    void (*run)(ProfileStore& s);
+    bool written;
+  };
+  const Case cases[] = {
+      {"never loaded, a record in memory",
+       [](ProfileStore& s) {
+         s.Record() = {{"save", 9}};
+       },
+       false},
+      {"loaded, nothing changed", [](ProfileStore& s) { EXPECT_TRUE(s.LoadCurrent()); }, false},
+      {"loaded and changed",
+       [](ProfileStore& s) {
+         EXPECT_TRUE(s.LoadCurrent());
+         s.Record()["save"] = 9;
+       },
+       true},
+      {"loaded, then made current again without a load",
+       [](ProfileStore& s) {
+         EXPECT_TRUE(s.LoadCurrent());
+         EXPECT_TRUE(s.SetCurrent("Anna"));
+         s.Record() = {{"save", 9}};
+       },
+       false},
+      {"carried over from a record never loaded",
+       [](ProfileStore& s) {
+         s.Record() = {{"save", 9}};
+         s.CarryOver();
+         EXPECT_TRUE(s.LoadCurrent());
+         EXPECT_EQ(s.Record(), (Value{{"save", 9}}));
+       },
+       false},
+      {"carried over from a loaded record",
+       [](ProfileStore& s) {
+         EXPECT_TRUE(s.LoadCurrent());
+         s.Record() = {{"save", 9}};
+         s.CarryOver();
+         EXPECT_TRUE(s.LoadCurrent());
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder_);
+    AnnaSavedTwice();
+    const fs::path record = OnlyRecord();
+    const std::string index = Get(Index());
+    const std::string index_bak = Get(BackupPath(Index()));
+    const std::string main = Get(record);
+    const std::string bak = Get(BackupPath(record));
+    ProfileStore& s = Reopen();
+    c.run(s);
+    ASSERT_TRUE(s.SaveAll());
+    ASSERT_TRUE(s.SaveAll());  // a second save of the same record writes nothing more
+    EXPECT_EQ(Get(Index()), index);
+    EXPECT_EQ(Get(BackupPath(Index())), index_bak);
+    if (c.written) {
+      EXPECT_EQ(Get(record), "{\"save\":9}");
+      EXPECT_EQ(Get(BackupPath(record)), main);
+    } else {
+      EXPECT_EQ(Get(record), main);
+      EXPECT_EQ(Get(BackupPath(record)), bak);
+    }
+  }
+  EXPECT_TRUE(log_.Contains("was not loaded in this run"));
+  EXPECT_TRUE(log_.Contains("was never loaded; it will not be saved"));
+}
+
+TEST_F(ProfileStoreTest, SavingTheSameRecordAgainKeepsThePreviousCopyAsBackup) {
+  ProfileStore& s = AnnaSavedTwice();
+  const fs::path record = OnlyRecord();
+  const std::string index_backup = Get(BackupPath(Index()));
+  s.Record() = {{"save", 2}};
+  ASSERT_TRUE(s.SaveAll());
+  ASSERT_TRUE(s.SaveAll());
+  EXPECT_EQ(Get(record), "{\"save\":2}");
+  EXPECT_EQ(Get(BackupPath(record)), "{\"save\":1}");
+  EXPECT_EQ(Get(BackupPath(Index())), index_backup);
+}
+
+TEST_F(ProfileStoreTest, AKilledWriteLeavesTemporariesThatTheNextOpenRemoves) {
+  AnnaSavedTwice();
+  const fs::path record = OnlyRecord();
+  // Killed mid-write: half of the next record, a backup staged, the list too.
+  const std::vector<fs::path> stale = {TemporaryPath(record), TemporaryPath(BackupPath(record)),
+                                       TemporaryPath(Index()), TemporaryPath(BackupPath(Index()))};
+  for (const fs::path& f : stale) Put(f, "{\"save\": 3, \"tr");
+  const fs::path other = folder_ / "notes.txt.tmp";
+  Put(other, "not the store's");
+
+  ProfileStore& s = Reopen();
+  for (const fs::path& f : stale) EXPECT_FALSE(fs::exists(f)) << f;
+  EXPECT_TRUE(fs::exists(other));
+  int traced = 0;
+  for (const std::string& line : log_.Lines())
+    if (line.find("removed the unfinished temporary file") != std::string::npos) ++traced;
+  EXPECT_EQ(traced, 4);
+  ASSERT_TRUE(s.LoadCurrent());
+  EXPECT_EQ(s.Record(), (Value{{"save", 2}}));
+  EXPECT_EQ(Get(BackupPath(record)), "{\"save\":1}");
+}
+
+TEST_F(ProfileStoreTest, NamesThatCannotBeShownAreRefusedAndNoNameForgesALogLine) {
+  ProfileStore& s = Reopen();
+  const std::vector<std::string> refused = {"   ", "\t", "\xc2\xa0" /* no-break space */,
+                                            "Ann\nprofiles: forged line", "A\x1b[31m"};
+  for (const std::string& name : refused) EXPECT_EQ(s.Add(name), 0) << ForTrace(name);
+  EXPECT_EQ(s.Names(), Names{});
+  for (const char* name : {"  Ann  ", "Ünïcødé 名前", "a\\b", "Jo\xc2\xa0Lee"})
+    EXPECT_GT(s.Add(name), 0) << name;
+  EXPECT_FALSE(s.SetCurrent("Eve\nprofiles: forged"));
+  for (const std::string& line : log_.Lines()) {
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_EQ(line.find('\r'), std::string::npos) << line;
+    EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+  }
+  EXPECT_TRUE(log_.Contains("add 'Ann\\nprofiles: forged line' refused: the name holds control"));
+  EXPECT_TRUE(log_.Contains("add '\\t' refused: the name holds control"));
+  EXPECT_TRUE(log_.Contains("add '   ' refused: the name is only white space"));
+  EXPECT_TRUE(log_.Contains("no profile 'Eve\\nprofiles: forged'"));
 }
 
 }  // namespace

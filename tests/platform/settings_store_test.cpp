@@ -212,5 +212,25 @@ TEST_F(SettingsStoreTest, DamagedFileIsSetAsideForTheBackupOrTheDefaults) {
   EXPECT_EQ(AsideCount(), 2);
 }
 
+TEST_F(SettingsStoreTest, KilledWritesLeaveNothingAndAnUnchangedSaveKeepsTheBackup) {
+  ASSERT_TRUE(Reopen().SetGamma(0.7));
+  ASSERT_TRUE(store_->Save());
+  ASSERT_TRUE(store_->SetGamma(0.8));
+  ASSERT_TRUE(store_->Save());
+  const std::string main = ReadFile(file_).value_or("");
+  const std::string bak = ReadFile(BackupPath(file_)).value_or("");
+  for (const fs::path& f : {TemporaryPath(file_), TemporaryPath(BackupPath(file_))})
+    Put(f, "{\"gamma\": 1.4, \"vol");
+
+  SettingsStore& s = Reopen();
+  EXPECT_FALSE(fs::exists(TemporaryPath(file_)));
+  EXPECT_FALSE(fs::exists(TemporaryPath(BackupPath(file_))));
+  EXPECT_TRUE(log_.Contains("removed the unfinished temporary file"));
+  EXPECT_DOUBLE_EQ(s.Gamma(), 0.8);
+  ASSERT_TRUE(s.Save());
+  EXPECT_EQ(ReadFile(file_), main);
+  EXPECT_EQ(ReadFile(BackupPath(file_)), bak);
+}
+
 }  // namespace
 }  // namespace platform

@@ -95,7 +95,6 @@ class StoreFuzzTest : public ::testing::Test {
   void MakeGoodFolder() {
     ProfileStore s(log_, folder_);
     ASSERT_EQ(s.Add("Anna"), 1);
-    ASSERT_EQ(s.Add("Bob"), 2);
     ASSERT_TRUE(s.SetCurrent("Anna"));
     for (int save = 1; save <= 2; ++save) {
       s.Record() = {
@@ -103,6 +102,10 @@ class StoreFuzzTest : public ::testing::Test {
           {"gamemode", 1},
           {"progress", {{"std", {{"common", {{"hinttimer", 0.5}}}, {"ev", {{"done", 1}}}}}}}};
       ASSERT_TRUE(s.SaveAll());
+      // The list's backup: Anna current; the list: Bob added.
+      if (save == 1) {
+        ASSERT_EQ(s.Add("Bob"), 2);
+      }
     }
     for (const auto& e : fs::directory_iterator(folder_))
       good_[e.path().filename().string()] = Get(e.path());

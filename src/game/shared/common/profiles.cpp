@@ -7,6 +7,7 @@
 #include "game/shared/common/menu_room_calls.h"
 #include "game/shared/hubs/common_profiles.h"
 #include "game/shared/world.h"
+#include "platform/log.h"
 #include "platform/scene_graph.h"
 
 namespace game {
@@ -68,13 +69,13 @@ void Profiles::ProgressReset(const std::string& prg, const std::optional<Progres
 }
 
 void Profiles::ProfileSet(const std::string& newprofile, bool needcheck) {
-  Trace(fmt::format("common.ProfileSet( '{}', {} )", newprofile, needcheck));
+  Trace(fmt::format("common.ProfileSet( '{}', {} )", platform::ForTrace(newprofile), needcheck));
   ProfileStore& store = world_.platform().profiles();
   // Going on with an unknown name would start the previous current profile
   // afresh and save that over its record.
   if (!store.SetCurrent(newprofile)) {
-    world_.log().Write(
-        fmt::format("common.ProfileSet: no profile '{}'; nothing changed", newprofile));
+    world_.log().Write(fmt::format("common.ProfileSet: no profile '{}'; nothing changed",
+                                   platform::ForTrace(newprofile)));
     return;
   }
   SetMenuProfileText(store.GetCurrent().name);
@@ -104,11 +105,12 @@ void Profiles::ProfileCheck() {
       OpenDialog("common", "corrupt");
       return;
     case ProfileStore::CurrentState::Ok:
-      Trace(fmt::format("common.ProfileCheck: current profile '{}'", current.name));
+      Trace(fmt::format("common.ProfileCheck: current profile '{}'",
+                        platform::ForTrace(current.name)));
       SelectInList(current.name);
       if (!LoadCurrent()) {
-        Trace(
-            fmt::format("common.ProfileCheck: the record of '{}' cannot be loaded", current.name));
+        Trace(fmt::format("common.ProfileCheck: the record of '{}' cannot be loaded",
+                          platform::ForTrace(current.name)));
         OpenDialog("common", "corrupt");
         return;
       }
