@@ -1,6 +1,7 @@
 #include "platform/scene_object.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -60,6 +61,26 @@ double NumDefault(Num n) {
     default:
       return 0.0;
   }
+}
+
+std::optional<WholeRange> WholeRangeOf(Num n) {
+  switch (n) {
+    case Num::frame:
+      return WholeRange{0.0, kMaxAnimFrames};
+    case Num::align:  // left, centre, right
+      return WholeRange{0.0, 2.0};
+    case Num::blend:  // normal, copy, additive
+      return WholeRange{0.0, 2.0};
+    default:
+      return std::nullopt;
+  }
+}
+
+double ClampWhole(Num n, double v) {
+  const std::optional<WholeRange> range = WholeRangeOf(n);
+  if (!range) return v;
+  if (std::isnan(v)) return range->low;
+  return std::clamp(v, range->low, range->high);
 }
 
 Object::Object(std::string name, ObjectKind kind) : name_(std::move(name)), kind_(kind) {
