@@ -64,16 +64,18 @@ double NumDefault(Num n) {
 }
 
 std::optional<WholeRange> WholeRangeOf(Num n) {
-  switch (n) {
-    case Num::frame:
-      return WholeRange{0.0, kMaxAnimFrames};
-    case Num::align:  // left, centre, right
-      return WholeRange{0.0, 2.0};
-    case Num::blend:  // normal, copy, additive
-      return WholeRange{0.0, 2.0};
-    default:
-      return std::nullopt;
-  }
+  struct Row {
+    Num num;
+    WholeRange range;
+  };
+  static constexpr Row kRows[] = {
+      {Num::frame, {0.0, kMaxAnimFrames}},
+      {Num::align, {0.0, 2.0}},  // left, centre, right
+      {Num::blend, {0.0, 2.0}},  // normal, copy, additive
+  };
+  for (const Row& row : kRows)
+    if (row.num == n) return row.range;
+  return std::nullopt;
 }
 
 double ClampWhole(Num n, double v) {
