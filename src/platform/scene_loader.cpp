@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/bounded_json.h"
+
 namespace platform {
 
 namespace {
@@ -19,7 +21,6 @@ constexpr std::array<std::string_view, 9> kObjectFields = {
 // Scene graph parameters that are derived or fixed, never set from data.
 constexpr std::array<std::string_view, 4> kFixedParams = {"name", "kind", "draw_width",
                                                           "draw_height"};
-constexpr int kMaxFrames = 1000000;
 
 template <std::size_t N>
 bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -29,6 +30,15 @@ bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) 
 }
 
 bool IsFiniteNumber(const Value& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+
+// A whole-valued parameter outside its range would be clamped where it is
+// set, so data that says so is a mistake to report rather than to follow.
+bool WithinWholeRange(Num n, const Value& v) {
+  const std::optional<WholeRange> range = WholeRangeOf(n);
+  if (!range || v.is_boolean()) return true;
+  const double d = v.get<double>();
+  return d >= range->low && d <= range->high;
+}
 
 // Whole numbers in the range of int; anything else (fractions, texts) is none.
 std::optional<long long> AsInt(const Value& v) {
@@ -129,8 +139,14 @@ bool TreeCheck::Params(const Value& params, std::string_view label) {
     const Value& v = it.value();
     if (OneOf(kFixedParams, key))
       return Fail(label, fmt::format("parameter '{}' cannot be set", key));
-    if (NumFromName(key) && !IsFiniteNumber(v) && !v.is_boolean())
+    const std::optional<Num> num = NumFromName(key);
+    if (num && !IsFiniteNumber(v) && !v.is_boolean())
       return Fail(label, fmt::format("parameter '{}' must be a number", key));
+    if (num && !WithinWholeRange(*num, v)) {
+      const WholeRange range = *WholeRangeOf(*num);
+      return Fail(label,
+                  fmt::format("parameter '{}' must be from {} to {}", key, range.low, range.high));
+    }
     if (StrFromName(key) && !v.is_string())
       return Fail(label, fmt::format("parameter '{}' must be a text", key));
     if (!WithinDepth(v, SceneLoader::kMaxDepth))
@@ -146,8 +162,9 @@ bool TreeCheck::Anim(const Value& anim, std::string_view label) {
       return Fail(label, fmt::format("unknown anim field '{}'", it.key()));
   auto frames_v = anim.find("frames");
   const auto frames = frames_v == anim.end() ? std::nullopt : AsInt(*frames_v);
-  if (!frames || *frames < 0 || *frames > kMaxFrames)
-    return Fail(label, "anim frames must be a whole number from 0 to 1000000");
+  if (!frames || *frames < 0 || *frames > kMaxAnimFrames)
+    return Fail(label,
+                fmt::format("anim frames must be a whole number from 0 to {}", kMaxAnimFrames));
   auto functions = anim.find("functions");
   if (functions == anim.end()) return true;
   if (!functions->is_object()) return Fail(label, "anim functions must be a record");
@@ -277,12 +294,14 @@ std::optional<Value> SceneLoader::ReadSceneFile(const std::filesystem::path& fil
     log_.Write(fmt::format("scene data {}: cannot read the file", file.string()));
     return std::nullopt;
   }
-  Value parsed = Value::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) {
+  BoundedJson parsed = ParseBoundedJson(text.view(), kMaxTextDepth);
+  if (parsed.fault == JsonFault::TooDeep) {
+    log_.Write(
+        fmt::format("scene data {}: nested deeper than {} levels", file.string(), kMaxTextDepth));
+  } else if (parsed.fault != JsonFault::None) {
     log_.Write(fmt::format("scene data {}: not valid JSON", file.string()));
-    return std::nullopt;
   }
-  return parsed;
+  return std::move(parsed.value);
 }
 
 std::filesystem::path SceneLoader::ScenePath(const std::filesystem::path& assets_root,

@@ -8,17 +8,19 @@
 //    "anim": {"frames": 60, "functions": {"DoAnim": {"from": 0, "to": 59}}},
 //    "video": {"duration": 4.5},
 //    "mask": "obj_mask",
-//    "handlers": {"mouse_down": {"action": "GotoRm", "args": ["rm_study"]}},
+//    "handlers": {"mouse_down": {"action": "GotoRm", "args": ["study"]}},
 //    "user_data": {...},
 //    "children": [ ...objects... ]}
 //
 // Every field but name and kind may be left out; an unknown field is refused.
 // Numeric parameters take numbers or true/false, text parameters take texts,
-// parameters of other names are kept as given. Animation functions run from
-// frame "from" to frame "to", both below "frames". Handler keys are the input
-// event names (mouse_down, mouse_up, mouse_enter, mouse_leave, drag_start,
-// drag, drop, enter_key); a handler runs the named action from the action
-// registry, looked up when it fires, with "args" (default []) and the sender.
+// parameters of other names are kept as given. Parameters read as whole
+// numbers take only their range: frame 0..1000000, align 0..2, blend 0..2.
+// Animation functions run from frame "from" to frame "to", both below
+// "frames". Handler keys are the input event names (mouse_down, mouse_up,
+// mouse_enter, mouse_leave, drag_start, drag, drop, enter_key); a handler
+// runs the named action from the action registry, looked up when it fires,
+// with "args" (default []) and the sender.
 //
 // A load is all or nothing: the whole tree is checked first, and on any fault
 // a trace line names the source and the object and nothing is created.
@@ -40,7 +42,12 @@ class SceneLoader {
  public:
   static constexpr int kMaxDepth = 64;
   static constexpr std::size_t kMaxObjects = 10000;
-  static constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
+  // Deeper than any tree the check takes (two levels an object, and up to
+  // kMaxDepth more inside a kept value), so only data past it is refused early.
+  static constexpr int kMaxTextDepth = 3 * kMaxDepth + 8;
+  // Far above any room's data (tens of kilobytes), low enough that reading
+  // the largest file allowed stays cheap.
+  static constexpr std::uintmax_t kMaxFileBytes = 4u * 1024u * 1024u;
 
   SceneLoader(SceneGraph& scene, ActionRegistry& actions, Invoker& invoker, Log& log)
       : scene_(scene), actions_(actions), invoker_(invoker), log_(log) {}
@@ -49,8 +56,8 @@ class SceneLoader {
   bool LoadFile(const std::filesystem::path& file, std::string_view parent);
   bool LoadValue(const Value& tree, std::string_view parent);
 
-  // The parsed file; empty (and a trace line) when unreadable, too large or
-  // not JSON.
+  // The parsed file; empty (and a trace line) when unreadable, too large,
+  // not JSON or nested deeper than kMaxTextDepth.
   std::optional<Value> ReadSceneFile(const std::filesystem::path& file);
   // "assets/levels/level1/rm_hall/mod_hall" -> <assets_root>/levels/level1/rm_hall/scene.json.
   // Only [a-z0-9_/] paths below "assets/" are taken; others answer an empty

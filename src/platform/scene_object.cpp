@@ -1,6 +1,7 @@
 #include "platform/scene_object.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -60,6 +61,28 @@ double NumDefault(Num n) {
     default:
       return 0.0;
   }
+}
+
+std::optional<WholeRange> WholeRangeOf(Num n) {
+  struct Row {
+    Num num;
+    WholeRange range;
+  };
+  static constexpr Row kRows[] = {
+      {Num::frame, {0.0, kMaxAnimFrames}},
+      {Num::align, {0.0, 2.0}},  // left, centre, right
+      {Num::blend, {0.0, 2.0}},  // normal, copy, additive
+  };
+  for (const Row& row : kRows)
+    if (row.num == n) return row.range;
+  return std::nullopt;
+}
+
+double ClampWhole(Num n, double v) {
+  const std::optional<WholeRange> range = WholeRangeOf(n);
+  if (!range) return v;
+  if (std::isnan(v)) return range->low;
+  return std::clamp(v, range->low, range->high);
 }
 
 Object::Object(std::string name, ObjectKind kind) : name_(std::move(name)), kind_(kind) {

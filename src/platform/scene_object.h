@@ -42,6 +42,19 @@ std::string_view NumName(Num n);
 std::string_view StrName(Str s);
 double NumDefault(Num n);
 
+// Parameters read as whole numbers (a frame, an alignment, a blend mode):
+// the range their readers take. Others answer none.
+struct WholeRange {
+  double low = 0.0;
+  double high = 0.0;
+};
+inline constexpr int kMaxAnimFrames = 1000000;
+std::optional<WholeRange> WholeRangeOf(Num n);
+// The value within the parameter's whole range (a value that is not a number
+// becomes the low end), so that no reader converts a value out of the range
+// of int; parameters without a whole range keep any value.
+double ClampWhole(Num n, double v);
+
 enum class InputEvent : std::uint8_t { MouseDown, MouseUp, MouseEnter, MouseLeave, DragStart, Drag, Drop, EnterKey, Count };
 constexpr std::size_t kInputEventCount = static_cast<std::size_t>(InputEvent::Count);
 std::string_view InputEventName(InputEvent e);
@@ -64,7 +77,7 @@ class Object {
   std::uint64_t AttachSeq() const { return attach_seq_; }
 
   double Get(Num n) const { return num_[static_cast<std::size_t>(n)]; }
-  void SetRaw(Num n, double v) { num_[static_cast<std::size_t>(n)] = v; }
+  void SetRaw(Num n, double v) { num_[static_cast<std::size_t>(n)] = ClampWhole(n, v); }
   bool Flag(Num n) const { return Get(n) != 0.0; }
   const std::string& Get(Str s) const { return str_[static_cast<std::size_t>(s)]; }
   void SetRaw(Str s, std::string v) { str_[static_cast<std::size_t>(s)] = std::move(v); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -125,6 +126,14 @@ TEST_F(SceneLoaderTest, BrokenTreesCreateNothingAndNameTheObject) {
              {"kind", "spr"},
              {"params", {{"alp", std::numeric_limits<double>::infinity()}}}}),
        "parameter 'alp' must be a number"},
+      {room({{"name", "txt_b"}, {"kind", "txt"}, {"params", {{"align", 3e9}}}}),
+       "object 'txt_b': parameter 'align' must be from 0 to 2"},
+      {room({{"name", "anim_b"}, {"kind", "anim"}, {"params", {{"frame", -1e300}}}}),
+       "object 'anim_b': parameter 'frame' must be from 0 to 1000000"},
+      {room({{"name", "partsys_b"}, {"kind", "partsys"}, {"params", {{"blend", 1e19}}}}),
+       "object 'partsys_b': parameter 'blend' must be from 0 to 2"},
+      {room({{"name", "txt_b"}, {"kind", "txt"}, {"params", {{"align", -1}}}}),
+       "object 'txt_b': parameter 'align' must be from 0 to 2"},
       {room({{"name", "spr_b"}, {"kind", "spr"}, {"params", {{"res", 5}}}}),
        "parameter 'res' must be a text"},
       {room({{"name", "spr_b"}, {"kind", "spr"}, {"params", {{"kind", "txt"}}}}),
@@ -184,6 +193,74 @@ TEST_F(SceneLoaderTest, ReadSceneFileRefusesMissingAndNonJsonFiles) {
   EXPECT_TRUE(log.Contains("not valid JSON"));
   EXPECT_TRUE(log.Contains("cannot read the file"));
   fs::remove_all(dir);
+}
+
+TEST_F(SceneLoaderTest, WholeParametersTakeTheirWholeRange) {
+  const Value ends = {
+      {"name", "obj_ends"},
+      {"kind", "obj"},
+      {"children",
+       {{{"name", "txt_r"}, {"kind", "txt"}, {"params", {{"align", 2}}}},
+        {{"name", "anim_e"}, {"kind", "anim"}, {"params", {{"frame", 1000000}}}},
+        {{"name", "partsys_c"}, {"kind", "partsys"}, {"params", {{"blend", true}}}},
+        {{"name", "anim_f"}, {"kind", "anim"}, {"params", {{"frame", 2.5}}}}}}};
+  ASSERT_TRUE(loader.LoadValue(ends, roots::kLevel)) << log.Lines().back();
+  EXPECT_DOUBLE_EQ(scene.GetNum("txt_r", Num::align), 2);
+  EXPECT_DOUBLE_EQ(scene.GetNum("anim_e", Num::frame), 1000000);
+  EXPECT_DOUBLE_EQ(scene.GetNum("partsys_c", Num::blend), 1);
+  EXPECT_DOUBLE_EQ(scene.GetNum("anim_f", Num::frame), 2.5);
+}
+
+class SceneFileTest : public SceneLoaderTest {
+ protected:
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name, std::ios::binary) << text;
+    return dir / name;
+  }
+  const fs::path dir =
+      fs::temp_directory_path() / ("hog_scene_file_" + std::to_string(std::random_device{}()));
+};
+
+// The deepest tree the check takes, with a kept value as deep as allowed on
+// its deepest object.
+Value DeepestAccepted() {
+  Value deep = 1;
+  for (int i = 0; i < SceneLoader::kMaxDepth; ++i) deep = Value::array({deep});
+  Value tree = Nested(SceneLoader::kMaxDepth);
+  Value* node = &tree;
+  while (node->contains("children")) node = &(*node)["children"][0];
+  (*node)["user_data"] = deep;
+  return tree;
+}
+
+TEST_F(SceneFileTest, DeepFilesAreRefusedWhileReadingWithinTheSizeLimit) {
+  // Brackets up to the size limit: refused at the first bracket past the
+  // depth limit, not after building the whole file.
+  const std::size_t fill = static_cast<std::size_t>(SceneLoader::kMaxFileBytes);
+  const fs::path brackets = Write("brackets.json", std::string(fill, '['));
+  const fs::path records = Write("records.json", [&] {
+    std::string text;
+    while (text.size() + 6 < fill) text += "{\"a\":";
+    return text;
+  }());
+  for (const fs::path& file : {brackets, records}) {
+    log.Clear();
+    EXPECT_FALSE(loader.LoadFile(file, roots::kLevel)) << file;
+    EXPECT_TRUE(log.Contains(fmt::format("scene data {}: nested deeper than {} levels",
+                                         file.string(), SceneLoader::kMaxTextDepth)))
+        << (log.Lines().empty() ? "" : log.Lines().back());
+  }
+  const fs::path huge = Write("huge.json", std::string(fill + 1, ' '));
+  EXPECT_FALSE(loader.LoadFile(huge, roots::kLevel));
+  EXPECT_TRUE(log.Contains(fmt::format("scene data {}: the file is too large", huge.string())));
+
+  // What the tree check takes, the reader takes too.
+  ASSERT_TRUE(loader.LoadValue(DeepestAccepted(), roots::kLevel)) << log.Lines().back();
+  scene.Delete("obj_n" + std::to_string(SceneLoader::kMaxDepth));
+  EXPECT_TRUE(loader.LoadFile(Write("deepest.json", DeepestAccepted().dump()), roots::kLevel))
+      << log.Lines().back();
 }
 
 TEST_F(SceneLoaderTest, ScenePathTakesOnlyPlainModulePaths) {
