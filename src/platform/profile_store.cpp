@@ -334,7 +334,12 @@ bool ProfileStore::SaveAll() {
           fmt::format("profiles: save: the record of '{}' is not a record; not written", e->name));
       ok = false;
     } else {
-      ok = WriteChecked(RecordPath(e->id), DumpStored(record_, log_), IsProfileRecordText);
+      std::string text = DumpStored(record_, log_);
+      // A record the file holds already needs no write and no flushes: a
+      // chapter load saves the record it has just read.
+      const std::optional<std::string> on_disk = ReadFile(RecordPath(e->id));
+      ok = (on_disk && *on_disk == text) ||
+           WriteChecked(RecordPath(e->id), std::move(text), IsProfileRecordText);
     }
   }
   return WriteIndex() && ok;
