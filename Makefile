@@ -11,29 +11,38 @@ setup:
 	bash scripts/setup.sh
 
 # Debug info is kept to line tables: full info made the two builds too big
-# for a small disk, and line tables are all that stack traces need.
+# for a small disk, and line tables are all that stack traces need. The game
+# is built as shared libraries, so the test, bench and game programs share
+# one copy of it instead of each holding its own.
 build: setup
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
-	cmake --build $(BUILD) -j $(JOBS)
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DBUILD_SHARED_LIBS=ON
+	bash scripts/timed.sh $(BUILD)/.time-build cmake --build $(BUILD) -j $(JOBS)
 
+# The sanitizer build at -O1: its code is far smaller than at -O0 and its
+# tests run several times faster, and the sanitizers still see every fault.
 build-asan: setup
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHOG_SANITIZE=ON \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-g1"
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DBUILD_SHARED_LIBS=ON
+	bash scripts/timed.sh $(ASAN_BUILD)/.time-build cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 play: build
 	./$(BUILD)/src/app/hog
 
 test-normal: build
-	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+	bash scripts/timed.sh $(BUILD)/.time-tests ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
 test-asan: build-asan
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
+	  bash scripts/timed.sh $(ASAN_BUILD)/.time-tests \
 	  ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure
 
-test: test-normal test-asan
+# The budget report comes last, whether the tests passed or not.
+test:
+	@rm -f $(BUILD)/.time-* $(ASAN_BUILD)/.time-*
+	@status=0; $(MAKE) --no-print-directory test-normal test-asan || status=$$?; \
+	  bash scripts/build_report.sh $(BUILD) $(ASAN_BUILD); exit $$status
 
 bench: build
 	./$(BUILD)/bench/hog_bench

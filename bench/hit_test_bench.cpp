@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/hit_index.h"
 #include "platform/hit_test.h"
 #include "platform/scene_graph.h"
 
@@ -29,15 +30,50 @@ void BuildRoom(platform::SceneGraph& scene) {
   }
 }
 
+platform::Vec2 Point(const benchmark::State& state) {
+  return state.range(0) ? platform::Vec2{505, 353} : platform::Vec2{2000, 2000};
+}
+
+// What a pointer move pays while the room stands still: the input system's
+// index, built at the first ask and kept.
 void BM_HitTestTenThousandObjects(benchmark::State& state) {
   platform::Log log;
   platform::SceneGraph scene(log);
   BuildRoom(scene);
-  const platform::Vec2 point =
-      state.range(0) ? platform::Vec2{505, 353} : platform::Vec2{2000, 2000};
-  for (auto _ : state) benchmark::DoNotOptimize(platform::HitTestObject(scene, point));
+  platform::HitIndex index(scene);
+  const platform::Vec2 point = Point(state);
+  for (auto _ : state) benchmark::DoNotOptimize(index.Top(point));
   state.SetLabel(state.range(0) ? "hit" : "miss");
 }
 BENCHMARK(BM_HitTestTenThousandObjects)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// What the first move after a tick that moved something pays: one object
+// moves between asks, so the index is built again each time.
+void BM_HitTestTenThousandObjectsAfterAMove(benchmark::State& state) {
+  platform::Log log;
+  platform::SceneGraph scene(log);
+  BuildRoom(scene);
+  platform::HitIndex index(scene);
+  platform::Object* mover = scene.Find("obj_shelf_0_0");
+  const platform::Vec2 point = Point(state);
+  double x = 0;
+  for (auto _ : state) {
+    scene.SetNum(*mover, Num::pos_x, x = 1 - x);
+    benchmark::DoNotOptimize(index.Top(point));
+  }
+  state.SetLabel(state.range(0) ? "hit" : "miss");
+}
+BENCHMARK(BM_HitTestTenThousandObjectsAfterAMove)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// One ask by walking the whole tree, as callers without an index do.
+void BM_HitTestWalkTenThousandObjects(benchmark::State& state) {
+  platform::Log log;
+  platform::SceneGraph scene(log);
+  BuildRoom(scene);
+  const platform::Vec2 point = Point(state);
+  for (auto _ : state) benchmark::DoNotOptimize(platform::HitTestObject(scene, point));
+  state.SetLabel(state.range(0) ? "hit" : "miss");
+}
+BENCHMARK(BM_HitTestWalkTenThousandObjects)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

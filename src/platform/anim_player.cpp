@@ -82,15 +82,14 @@ bool AnimPlayer::Reverse(std::string_view object, std::function<void()> on_end) 
 
 void AnimPlayer::Start(Object& o, Range range, std::function<void()> on_end) {
   Kill(&o);
-  Compact();
+  runs_.Compact();
   Run run;
   run.object = &o;
   run.from = range.from;
   run.to = range.to;
   run.loop = range.loop;
   run.on_end = {invoker_.CurrentOwner(), std::move(on_end)};
-  run.born = tick_;
-  runs_.push_back(std::move(run));
+  runs_.Add(std::move(run));
   scene_.SetNum(o, Num::frame, range.from);
   scene_.SetNum(o, Num::playing, 1.0);
 }
@@ -103,7 +102,7 @@ bool AnimPlayer::Stop(std::string_view object) {
   }
   Kill(o);
   scene_.SetNum(*o, Num::playing, 0.0);
-  Compact();
+  runs_.Compact();
   return true;
 }
 
@@ -114,7 +113,7 @@ bool AnimPlayer::SetFrame(std::string_view object, int frame) {
     return false;
   }
   Kill(o);
-  Compact();
+  runs_.Compact();
   scene_.SetNum(*o, Num::playing, 0.0);
   scene_.SetNum(*o, Num::frame, std::clamp(frame, 0, std::max(o->anim_frames - 1, 0)));
   return true;
@@ -122,27 +121,17 @@ bool AnimPlayer::SetFrame(std::string_view object, int frame) {
 
 bool AnimPlayer::IsPlaying(std::string_view object) const {
   const Object* o = scene_.Find(object);
-  return o && std::any_of(runs_.begin(), runs_.end(),
-                          [o](const Run& r) { return !r.dead && r.object == o; });
+  return o && runs_.Find([o](const Run& r) { return r.object == o; });
 }
 
-std::size_t AnimPlayer::Count() const {
-  return static_cast<std::size_t>(
-      std::count_if(runs_.begin(), runs_.end(), [](const Run& r) { return !r.dead; }));
-}
+std::size_t AnimPlayer::Count() const { return runs_.Live(); }
 
 void AnimPlayer::Tick(double dt) {
-  ++tick_;
-  ++depth_;
-  const std::size_t n = runs_.size();
-  for (std::size_t i = 0; i < n; ++i) Advance(i, dt);
-  --depth_;
-  Compact();
+  runs_.Tick([&](Run& r) { Advance(r, dt); });
 }
 
-void AnimPlayer::Advance(std::size_t i, double dt) {
-  Run& r = runs_[i];
-  if (r.dead || r.born >= tick_ || !scene_.Advances(*r.object)) return;
+void AnimPlayer::Advance(Run& r, double dt) {
+  if (!scene_.Advances(*r.object)) return;
   r.elapsed += dt;
   const long long steps = static_cast<long long>(std::floor(r.elapsed * kFramesPerSecond + kEps));
   const long long span = std::llabs(static_cast<long long>(r.to) - r.from);
@@ -157,26 +146,14 @@ void AnimPlayer::Advance(std::size_t i, double dt) {
   }
   Object* o = r.object;
   OwnedCallback done = std::move(r.on_end);
-  r.dead = true;
-  dirty_ = true;
+  runs_.End(r);
   scene_.SetNum(*o, Num::frame, r.to);
   scene_.SetNum(*o, Num::playing, 0.0);
   invoker_.Call(done, fmt::format("animation end of '{}'", o->Name()));
 }
 
 void AnimPlayer::Kill(const Object* o) {
-  for (Run& r : runs_) {
-    if (!r.dead && r.object == o) {
-      r.dead = true;
-      dirty_ = true;
-    }
-  }
-}
-
-void AnimPlayer::Compact() {
-  if (depth_ > 0 || !dirty_) return;
-  std::erase_if(runs_, [](const Run& r) { return r.dead; });
-  dirty_ = false;
+  runs_.EndWhere([o](const Run& r) { return r.object == o; });
 }
 
 }  // namespace platform

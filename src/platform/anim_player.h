@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/invoker.h"
+#include "platform/run_list.h"
 #include "platform/scene_graph.h"
 
 namespace platform {
@@ -37,15 +38,13 @@ class AnimPlayer {
   void Tick(double dt);
 
  private:
-  struct Run {
+  struct Run : RunMarks {
     Object* object = nullptr;
     int from = 0;
     int to = 0;
     bool loop = false;
     OwnedCallback on_end;
     double elapsed = 0.0;
-    std::uint64_t born = 0;
-    bool dead = false;
   };
   struct Range {
     int from = 0;
@@ -55,16 +54,12 @@ class AnimPlayer {
 
   bool FindRange(const Object& o, std::string_view function, Range& out) const;
   void Start(Object& o, Range range, std::function<void()> on_end);
-  void Advance(std::size_t i, double dt);
+  void Advance(Run& r, double dt);
   void Kill(const Object* o);
-  void Compact();
 
   SceneGraph& scene_;
   Invoker& invoker_;
-  std::vector<Run> runs_;
-  std::uint64_t tick_ = 0;
-  int depth_ = 0;
-  bool dirty_ = false;
+  RunList<Run> runs_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -16,9 +16,8 @@ Affine LocalTransform(const Object& o) {
 }
 
 bool AreaContains(const SceneGraph& scene, const Object& o, const Affine& world, Vec2 p) {
-  const Rect area = scene.InputRect(o);
-  if (!(area.w > 0.0 && area.h > 0.0)) return false;
-  return area.Contains(world.Inverse().Apply(p));
+  const std::optional<Rect> area = InputArea(scene, o);
+  return area && area->Contains(world.Inverse().Apply(p));
 }
 
 const Object* Need(const SceneGraph& scene, std::string_view op, std::string_view name) {
@@ -47,24 +46,37 @@ Vec2 InputAreaCentre(const SceneGraph& scene, const Object& o) {
   return scene.WorldTransform(o).Apply(scene.InputRect(o).Center());
 }
 
-const Object* HitTestObject(const SceneGraph& scene, Vec2 scene_point, const Object* skip) {
-  // The visit goes bottom first, so the last object that contains the point is
-  // the topmost. Hidden or inactive subtrees are pruned whole, which is the
-  // same as asking each object for its effective state; world transforms are
-  // built on the way down instead of once per object.
+std::optional<Rect> InputArea(const SceneGraph& scene, const Object& o) {
+  const Rect area = scene.InputRect(o);
+  if (!(area.w > 0.0 && area.h > 0.0)) return std::nullopt;
+  return area;
+}
+
+void VisitInputObjects(const SceneGraph& scene, const Object* skip, const InputObjectVisit& visit) {
+  // Hidden or inactive subtrees are pruned whole, which is the same as asking
+  // each object for its effective state; world transforms are built on the
+  // way down instead of once per object.
   struct Step {
     const Object* object;
     Affine world;
   };
   std::vector<Step> path;
-  const Object* hit = nullptr;
   scene.VisitDrawOrder([&](const Object& o) {
     if (&o == skip || !o.Flag(Num::visible) || !o.Flag(Num::active)) return false;
     while (!path.empty() && path.back().object != o.Parent()) path.pop_back();
     const Affine world = path.empty() ? LocalTransform(o) : path.back().world * LocalTransform(o);
     path.push_back({&o, world});
-    if (o.Flag(Num::input) && AreaContains(scene, o, world, scene_point)) hit = &o;
+    if (o.Flag(Num::input)) visit(o, world);
     return true;
+  });
+}
+
+const Object* HitTestObject(const SceneGraph& scene, Vec2 scene_point, const Object* skip) {
+  // The visit goes bottom first, so the last object that contains the point is
+  // the topmost.
+  const Object* hit = nullptr;
+  VisitInputObjects(scene, skip, [&](const Object& o, const Affine& world) {
+    if (AreaContains(scene, o, world, scene_point)) hit = &o;
   });
   return hit;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Which object takes the pointer, and whether objects lie over one another.
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +24,21 @@ bool InInputArea(const SceneGraph& scene, const Object& o, Vec2 scene_point);
 // The middle of the object's input area, in scene coordinates.
 Vec2 InputAreaCentre(const SceneGraph& scene, const Object& o);
 
+// Visits, bottom first, every object that takes input (its subtree shown,
+// active and outside storage) with its world transform. `skip` and its
+// subtree are left out. This walk alone decides what can be hit and in
+// which order; HitTestObject and HitIndex both stand on it.
+using InputObjectVisit = std::function<void(const Object& o, const Affine& world)>;
+void VisitInputObjects(const SceneGraph& scene, const Object* skip, const InputObjectVisit& visit);
+
+// The input rectangle in the object's frame, or nothing when it has no width
+// or height.
+std::optional<Rect> InputArea(const SceneGraph& scene, const Object& o);
+
 // The topmost object that takes input at the point, or null. An object that
 // takes input blocks everything below it, whether it has handlers or not.
 // `skip` and its subtree are looked through (the object being dragged).
+// This walks the whole tree; the pointer goes through a HitIndex instead.
 const Object* HitTestObject(const SceneGraph& scene, Vec2 scene_point,
                             const Object* skip = nullptr);
 // The name of that object, or "".

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/hit_test.h"
 
 namespace platform {
 
@@ -57,7 +56,7 @@ Object* InputSystem::FocusedField() const {
 }
 
 void InputSystem::UpdateHover() {
-  const Object* top = HitTestObject(scene_, pointer_, DraggedObject());
+  const Object* top = hits_.Top(pointer_, DraggedObject());
   const std::string now = top ? top->Name() : std::string();
   if (now == state_->hovered) return;
   const std::string old = std::exchange(state_->hovered, now);
@@ -115,7 +114,7 @@ bool InputSystem::MouseDown(Vec2 p) {
     Drop(p);
     return true;
   }
-  const Object* top = HitTestObject(scene_, p);
+  const Object* top = hits_.Top(p);
   if (!top) return true;
   const std::string name = top->Name();
   if (top->Kind() == ObjectKind::Ted) state_->focused = name;
@@ -133,7 +132,7 @@ bool InputSystem::MouseUp(Vec2 p) {
   button_ = false;
   state_->candidate.clear();
   if (const Object* d = DraggedObject(); d && d->Flag(Num::realdrag)) Drop(p);
-  if (const Object* top = HitTestObject(scene_, p)) {
+  if (const Object* top = hits_.Top(p)) {
     const std::string name = top->Name();
     Send(name, InputEvent::MouseUp, Sender(name, p));
   }
@@ -144,7 +143,7 @@ bool InputSystem::MouseUp(Vec2 p) {
 void InputSystem::Drop(Vec2 p) {
   const Object* d = DraggedObject();
   if (!d) return;
-  const Object* below = HitTestObject(scene_, p, d);
+  const Object* below = hits_.Top(p, d);
   Value sender = Sender(d->Name(), p);
   sender["target"] = below ? below->Name() : std::string();
   // Ended first, so that the drop handler may start a new drag.

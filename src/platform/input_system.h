@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/geometry.h"
+#include "platform/hit_index.h"
 #include "platform/invoker.h"
 #include "platform/scene_graph.h"
 #include "platform/value.h"
@@ -107,6 +108,7 @@ class InputSystem {
 
   SceneGraph& scene_;
   Invoker& invoker_;
+  HitIndex hits_{scene_};
   std::shared_ptr<Tracked> state_ = std::make_shared<Tracked>();
   KeySink key_sink_;
   Vec2 pointer_;

@@ -114,7 +114,13 @@ class SceneGraph {
   void VisitDrawOrder(const std::function<bool(const Object&)>& enter) const;
 
   std::size_t Count() const { return objects_.size(); }
-  void SetTextMeasure(TextMeasure m) { measure_ = std::move(m); }
+  // Grows with every change that can move what the pointer hits: the tree,
+  // and parameters that shape an object's input area (see ShapesInput).
+  std::uint64_t Revision() const { return revision_; }
+  void SetTextMeasure(TextMeasure m) {
+    measure_ = std::move(m);
+    ++revision_;
+  }
   // Called for each object just before it is destroyed.
   void AddDeleteListener(std::function<void(Object&)> listener);
   Log& GetLog() const { return log_; }
@@ -133,6 +139,7 @@ class SceneGraph {
   std::vector<std::function<void(Object&)>> delete_listeners_;
   TextMeasure measure_;
   std::uint64_t seq_ = 0;
+  std::uint64_t revision_ = 0;
   bool level_paused_ = false;
   Object* app_ = nullptr;
   Object* level_ = nullptr;

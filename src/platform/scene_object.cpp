@@ -85,6 +85,34 @@ double ClampWhole(Num n, double v) {
   return std::clamp(v, range->low, range->high);
 }
 
+bool ShapesInput(Num n) {
+  switch (n) {
+    case Num::alp:
+    case Num::color_r:
+    case Num::color_g:
+    case Num::color_b:
+    case Num::drag:
+    case Num::realdrag:
+    case Num::croprect_init:
+    case Num::croprect_x:
+    case Num::croprect_y:
+    case Num::croprect_w:
+    case Num::croprect_h:
+    case Num::frame:
+    case Num::playing:
+    case Num::bake:
+    case Num::clear_bake:
+    case Num::blend:
+    case Num::looped:
+    case Num::font_color_r:
+    case Num::font_color_g:
+    case Num::font_color_b:
+      return false;
+    default:
+      return true;
+  }
+}
+
 Object::Object(std::string name, ObjectKind kind) : name_(std::move(name)), kind_(kind) {
   for (std::size_t i = 0; i < kNumCount; ++i) num_[i] = NumDefault(static_cast<Num>(i));
 }

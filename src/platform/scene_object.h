@@ -41,6 +41,9 @@ std::optional<Str> StrFromName(std::string_view name);
 std::string_view NumName(Num n);
 std::string_view StrName(Str s);
 double NumDefault(Num n);
+// Whether the parameter can change where or whether an object takes the
+// pointer (colour, alpha, frames and the like cannot).
+bool ShapesInput(Num n);
 
 // Parameters read as whole numbers (a frame, an alignment, a blend mode):
 // the range their readers take. Others answer none.
@@ -77,7 +80,12 @@ class Object {
   std::uint64_t AttachSeq() const { return attach_seq_; }
 
   double Get(Num n) const { return num_[static_cast<std::size_t>(n)]; }
-  void SetRaw(Num n, double v) { num_[static_cast<std::size_t>(n)] = ClampWhole(n, v); }
+  void SetRaw(Num n, double v) {
+    v = ClampWhole(n, v);
+    double& slot = num_[static_cast<std::size_t>(n)];
+    if (revision_ && slot != v && ShapesInput(n)) ++*revision_;
+    slot = v;
+  }
   bool Flag(Num n) const { return Get(n) != 0.0; }
   const std::string& Get(Str s) const { return str_[static_cast<std::size_t>(s)]; }
   void SetRaw(Str s, std::string v) { str_[static_cast<std::size_t>(s)] = std::move(v); }
@@ -109,6 +117,7 @@ class Object {
   std::array<std::string, kStrCount> str_{};
   mutable std::vector<Object*> sorted_;
   mutable bool sorted_dirty_ = true;
+  std::uint64_t* revision_ = nullptr;  // the scene's count of input-shaping changes
 };
 
 }  // namespace platform

@@ -39,29 +39,24 @@ Object* Timers::TimerObject(std::string_view name, std::string_view op) const {
 }
 
 Timers::Run* Timers::Running(const Object* o) {
-  for (Run& r : runs_)
-    if (!r.dead && r.object == o) return &r;
-  return nullptr;
+  return runs_.Find([o](const Run& r) { return r.object == o; });
 }
 
 const Timers::Run* Timers::Running(const Object* o) const {
-  for (const Run& r : runs_)
-    if (!r.dead && r.object == o) return &r;
-  return nullptr;
+  return runs_.Find([o](const Run& r) { return r.object == o; });
 }
 
 void Timers::SetPlaying(Object& o, bool on) { scene_.SetNum(o, Num::playing, on ? 1.0 : 0.0); }
 
 void Timers::Begin(Object& o, bool stopwatch, double duration, double elapsed) {
   Cancel(&o);
-  Compact();
+  runs_.Compact();
   Run run;
   run.object = &o;
   run.stopwatch = stopwatch;
   run.duration = duration;
   run.elapsed = elapsed;
-  run.born = tick_;
-  runs_.push_back(run);
+  runs_.Add(run);
   SetPlaying(o, true);
 }
 
@@ -124,7 +119,7 @@ bool Timers::Stop(std::string_view name) {
   else
     Cancel(o);
   SetPlaying(*o, false);
-  Compact();
+  runs_.Compact();
   return true;
 }
 
@@ -139,8 +134,7 @@ bool Timers::IsPlaying(std::string_view name) const {
 }
 
 std::size_t Timers::Count() const {
-  return static_cast<std::size_t>(std::count_if(
-      runs_.begin(), runs_.end(), [](const Run& r) { return !r.dead && !r.stopwatch; }));
+  return runs_.CountWhere([](const Run& r) { return !r.stopwatch; });
 }
 
 bool Timers::StopwatchStart(std::string_view name, double from_seconds) {
@@ -175,23 +169,15 @@ double Timers::StopwatchRead(std::string_view name) const {
 }
 
 void Timers::Tick(double dt) {
-  ++tick_;
-  ++depth_;
-  // Timers started by an action during this loop lie past `n` and wait.
-  const std::size_t n = runs_.size();
-  for (std::size_t i = 0; i < n; ++i) Advance(i, dt);
-  --depth_;
-  Compact();
+  runs_.Tick([&](Run& r) { Advance(r, dt); });
 }
 
-void Timers::Advance(std::size_t i, double dt) {
-  Run& r = runs_[i];
-  if (r.dead || r.paused || r.born >= tick_ || !scene_.Advances(*r.object)) return;
+void Timers::Advance(Run& r, double dt) {
+  if (r.paused || !scene_.Advances(*r.object)) return;
   r.elapsed += dt;
   if (r.stopwatch || r.elapsed + kEps < r.duration) return;
   Object* o = r.object;
-  r.dead = true;
-  dirty_ = true;
+  runs_.End(r);
   SetPlaying(*o, false);
   // The action stays stored for a later Play; run a copy of it.
   const OwnedCallback action = setups_[o].action;
@@ -199,24 +185,13 @@ void Timers::Advance(std::size_t i, double dt) {
 }
 
 void Timers::Cancel(const Object* o) {
-  for (Run& r : runs_) {
-    if (!r.dead && r.object == o) {
-      r.dead = true;
-      dirty_ = true;
-    }
-  }
+  runs_.EndWhere([o](const Run& r) { return r.object == o; });
 }
 
 void Timers::Forget(const Object& o) {
   Cancel(&o);
   setups_.erase(&o);
-  Compact();
-}
-
-void Timers::Compact() {
-  if (depth_ > 0 || !dirty_) return;
-  std::erase_if(runs_, [](const Run& r) { return r.dead; });
-  dirty_ = false;
+  runs_.Compact();
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/invoker.h"
+#include "platform/run_list.h"
 #include "platform/scene_graph.h"
 
 namespace platform {
@@ -54,14 +55,12 @@ class Timers {
     OwnedCallback action;
   };
   // A running countdown or a stopwatch, in the order they were started.
-  struct Run {
+  struct Run : RunMarks {
     Object* object = nullptr;
     bool stopwatch = false;
     bool paused = false;
     double elapsed = 0.0;  // countdown: time spent; stopwatch: its reading
     double duration = 0.0;
-    std::uint64_t born = 0;
-    bool dead = false;
   };
 
   Object* TimerObject(std::string_view name, std::string_view op) const;
@@ -69,18 +68,14 @@ class Timers {
   const Run* Running(const Object* o) const;
   void Begin(Object& o, bool stopwatch, double duration, double elapsed);
   void SetPlaying(Object& o, bool on);
-  void Advance(std::size_t i, double dt);
+  void Advance(Run& r, double dt);
   void Cancel(const Object* o);
   void Forget(const Object& o);
-  void Compact();
 
   SceneGraph& scene_;
   Invoker& invoker_;
   std::unordered_map<const Object*, Setup> setups_;
-  std::vector<Run> runs_;
-  std::uint64_t tick_ = 0;
-  int depth_ = 0;
-  bool dirty_ = false;
+  RunList<Run> runs_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -96,8 +96,7 @@ bool TrackPlayer::Play(std::string_view object, TrackTarget target, std::vector<
   track.keys = std::move(keys);
   track.loop = loop;
   track.on_end = {invoker_.CurrentOwner(), std::move(on_end)};
-  track.born = tick_;
-  tracks_.push_back(std::move(track));
+  tracks_.Add(std::move(track));
   ++per_object_[o];
   ++live_;
   return true;
@@ -149,24 +148,15 @@ void TrackPlayer::StopAll(std::string_view object) {
 bool TrackPlayer::IsPlaying(std::string_view object, TrackTarget target) const {
   const Object* o = scene_.Find(object);
   if (!o || !per_object_.count(o)) return false;
-  return std::any_of(tracks_.begin(), tracks_.end(), [&](const Track& t) {
-    return !t.dead && t.object == o && t.target.Overlaps(target);
-  });
+  return tracks_.Find([&](const Track& t) { return t.object == o && t.target.Overlaps(target); });
 }
 
 void TrackPlayer::Tick(double dt) {
-  ++tick_;
-  ++depth_;
-  // Tracks started by a callback during this loop lie past `n` and wait.
-  const std::size_t n = tracks_.size();
-  for (std::size_t i = 0; i < n; ++i) Advance(i, dt);
-  --depth_;
-  Compact();
+  tracks_.Tick([&](Track& t) { Advance(t, dt); });
 }
 
-void TrackPlayer::Advance(std::size_t i, double dt) {
-  Track& t = tracks_[i];
-  if (t.dead || t.born >= tick_ || !scene_.Advances(*t.object)) return;
+void TrackPlayer::Advance(Track& t, double dt) {
+  if (!scene_.Advances(*t.object)) return;
   t.elapsed += dt;
   const double length = t.keys.back().time;
   if (t.loop) {
@@ -207,8 +197,7 @@ void TrackPlayer::Apply(Track& track, const std::array<double, 3>& v) {
 
 void TrackPlayer::Kill(Track& track) {
   if (track.dead) return;
-  track.dead = true;
-  dirty_ = true;
+  tracks_.End(track);
   --live_;
   auto it = per_object_.find(track.object);
   if (it != per_object_.end() && --it->second <= 0) per_object_.erase(it);
@@ -216,19 +205,14 @@ void TrackPlayer::Kill(Track& track) {
 
 void TrackPlayer::StopWhere(const Object* object, const std::function<bool(const Track&)>& match) {
   if (!per_object_.count(object)) return;
-  for (Track& t : tracks_)
-    if (!t.dead && t.object == object && match(t)) Kill(t);
-  Compact();
+  tracks_.ForEach([&](Track& t) {
+    if (t.object == object && match(t)) Kill(t);
+  });
+  tracks_.Compact();
 }
 
 void TrackPlayer::OnDelete(const Object& object) {
   StopWhere(&object, [](const Track&) { return true; });
-}
-
-void TrackPlayer::Compact() {
-  if (depth_ > 0 || !dirty_) return;
-  std::erase_if(tracks_, [](const Track& t) { return t.dead; });
-  dirty_ = false;
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/invoker.h"
+#include "platform/run_list.h"
 #include "platform/scene_graph.h"
 
 namespace platform {
@@ -66,33 +67,27 @@ class TrackPlayer {
   void Tick(double dt);
 
  private:
-  struct Track {
+  struct Track : RunMarks {
     Object* object = nullptr;
     TrackTarget target;
     std::vector<Key> keys;
     bool loop = false;
     OwnedCallback on_end;
     double elapsed = 0.0;
-    std::uint64_t born = 0;
-    bool dead = false;
   };
 
   static std::array<double, 3> ValueAt(const std::vector<Key>& keys, double t);
   void Apply(Track& track, const std::array<double, 3>& v);
-  void Advance(std::size_t i, double dt);
+  void Advance(Track& t, double dt);
   void Kill(Track& track);
   void StopWhere(const Object* object, const std::function<bool(const Track&)>& match);
   void OnDelete(const Object& object);
-  void Compact();
 
   SceneGraph& scene_;
   Invoker& invoker_;
-  std::vector<Track> tracks_;
+  RunList<Track> tracks_;
   std::unordered_map<const Object*, int> per_object_;
   std::size_t live_ = 0;
-  std::uint64_t tick_ = 0;
-  int depth_ = 0;
-  bool dirty_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

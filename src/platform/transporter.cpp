@@ -138,7 +138,7 @@ bool Transporter::FlyToTaskPanel(std::string_view object, std::string_view targe
 bool Transporter::Begin(Flight f, std::function<void()> on_end, double time_factor) {
   Object& o = *f.object;
   Kill(&o);
-  Compact();
+  flights_.Compact();
   const Vec2 goal = f.target ? ScenePos(*f.target) : Pointer();
   const Vec2 from = ScenePos(o);
   f.start = {o.Get(Num::pos_x), o.Get(Num::pos_y)};
@@ -146,51 +146,36 @@ bool Transporter::Begin(Flight f, std::function<void()> on_end, double time_fact
   f.aim = InParentFrame(o, goal).value_or(f.start);
   f.duration = FlightTime(std::hypot(goal.x - from.x, goal.y - from.y)) * time_factor;
   f.on_end = {invoker_.CurrentOwner(), std::move(on_end)};
-  f.born = tick_;
-  flights_.push_back(std::move(f));
+  flights_.Add(std::move(f));
   return true;
 }
 
 bool Transporter::Stop(FlightKind kind, std::string_view object) {
   const Object* o = scene_.Find(object);
-  bool stopped = false;
-  for (Flight& f : flights_) {
-    if (!f.dead && f.object == o && f.kind == kind) {
-      f.dead = stopped = dirty_ = true;
-    }
-  }
-  Compact();
+  const bool stopped =
+      flights_.EndWhere([&](const Flight& f) { return f.object == o && f.kind == kind; });
+  flights_.Compact();
   return stopped;
 }
 
 void Transporter::StopAll(std::string_view object) {
   if (const Object* o = scene_.Find(object)) Kill(o);
-  Compact();
+  flights_.Compact();
 }
 
 bool Transporter::IsFlying(std::string_view object) const {
   const Object* o = scene_.Find(object);
-  return o && std::any_of(flights_.begin(), flights_.end(),
-                          [o](const Flight& f) { return !f.dead && f.object == o; });
+  return o && flights_.Find([o](const Flight& f) { return f.object == o; });
 }
 
-std::size_t Transporter::Count() const {
-  return static_cast<std::size_t>(
-      std::count_if(flights_.begin(), flights_.end(), [](const Flight& f) { return !f.dead; }));
-}
+std::size_t Transporter::Count() const { return flights_.Live(); }
 
 void Transporter::Tick(double dt) {
-  ++tick_;
-  ++depth_;
-  const std::size_t n = flights_.size();
-  for (std::size_t i = 0; i < n; ++i) Advance(i, dt);
-  --depth_;
-  Compact();
+  flights_.Tick([&](Flight& f) { Advance(f, dt); });
 }
 
-void Transporter::Advance(std::size_t i, double dt) {
-  Flight& f = flights_[i];
-  if (f.dead || f.born >= tick_ || !scene_.Advances(*f.object)) return;
+void Transporter::Advance(Flight& f, double dt) {
+  if (!scene_.Advances(*f.object)) return;
   f.elapsed += dt;
   const bool done = f.elapsed + kEps >= f.duration;
   const double e = done ? 1.0 : Ease(kEasing, f.elapsed / f.duration);
@@ -221,7 +206,7 @@ void Transporter::Land(Flight& f) {
   Object* o = f.object;
   Object* t = f.target;
   const OwnedCallback done = std::move(f.on_end);
-  f.dead = dirty_ = true;
+  flights_.End(f);
   if (t) {
     if (o->Parent() != t) scene_.Attach(o->Name(), t->Name());
     scene_.SetNum(*o, Num::pos_x, 0.0);
@@ -244,21 +229,15 @@ void Transporter::Land(Flight& f) {
 }
 
 void Transporter::Kill(const Object* o) {
-  for (Flight& f : flights_)
-    if (!f.dead && f.object == o) f.dead = dirty_ = true;
+  flights_.EndWhere([o](const Flight& f) { return f.object == o; });
 }
 
 void Transporter::OnDelete(const Object& o) {
   Kill(&o);
-  for (Flight& f : flights_)
+  flights_.ForEach([&o](Flight& f) {
     if (f.target == &o) f.target = nullptr;
-  Compact();
-}
-
-void Transporter::Compact() {
-  if (depth_ > 0 || !dirty_) return;
-  std::erase_if(flights_, [](const Flight& f) { return f.dead; });
-  dirty_ = false;
+  });
+  flights_.Compact();
 }
 
 }  // namespace platform

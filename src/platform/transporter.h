@@ -12,6 +12,7 @@
 
 #include "platform/geometry.h"
 #include "platform/invoker.h"
+#include "platform/run_list.h"
 #include "platform/scene_graph.h"
 
 namespace platform {
@@ -57,7 +58,7 @@ class Transporter {
   void Tick(double dt);
 
  private:
-  struct Flight {
+  struct Flight : RunMarks {
     FlightKind kind = FlightKind::ToHolder;
     Object* object = nullptr;
     Object* target = nullptr;  // null once deleted
@@ -70,8 +71,6 @@ class Transporter {
     double elapsed = 0.0;
     bool arrived = false;
     OwnedCallback on_end;
-    std::uint64_t born = 0;
-    bool dead = false;
   };
 
   bool Begin(Flight flight, std::function<void()> on_end, double time_factor);
@@ -81,19 +80,15 @@ class Transporter {
   std::optional<Vec2> InParentFrame(const Object& o, Vec2 scene) const;
   Vec2 ScenePos(const Object& o) const;
   Vec2 Pointer() const { return pointer_ ? pointer_() : Vec2{}; }
-  void Advance(std::size_t i, double dt);
+  void Advance(Flight& f, double dt);
   void Land(Flight& f);
   void Kill(const Object* o);
   void OnDelete(const Object& o);
-  void Compact();
 
   SceneGraph& scene_;
   Invoker& invoker_;
   std::function<Vec2()> pointer_;
-  std::vector<Flight> flights_;
-  std::uint64_t tick_ = 0;
-  int depth_ = 0;
-  bool dirty_ = false;
+  RunList<Flight> flights_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

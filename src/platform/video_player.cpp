@@ -44,17 +44,14 @@ Object* VideoPlayer::Vid(std::string_view object, std::string_view op) const {
 }
 
 VideoPlayer::Video& VideoPlayer::Entry(Object& o) {
-  for (Video& v : videos_)
-    if (!v.dead && v.object == &o) return v;
-  videos_.push_back(Video{});
-  videos_.back().object = &o;
-  return videos_.back();
+  if (Video* v = videos_.Find([&o](const Video& v) { return v.object == &o; })) return *v;
+  Video v;
+  v.object = &o;
+  return videos_.Add(std::move(v));
 }
 
 const VideoPlayer::Video* VideoPlayer::Entry(const Object* o) const {
-  for (const Video& v : videos_)
-    if (!v.dead && v.object == o) return &v;
-  return nullptr;
+  return videos_.Find([o](const Video& v) { return v.object == o; });
 }
 
 void VideoPlayer::Seek(Video& v, double position) {
@@ -66,7 +63,7 @@ void VideoPlayer::Seek(Video& v, double position) {
 bool VideoPlayer::Play(std::string_view object, std::function<void()> on_end) {
   Object* o = Vid(object, "video play");
   if (!o) {
-    orphans_.push_back({{invoker_.CurrentOwner(), std::move(on_end)}, tick_});
+    orphans_.push_back({{invoker_.CurrentOwner(), std::move(on_end)}, videos_.Now()});
     return false;
   }
   Video& v = Entry(*o);
@@ -74,7 +71,7 @@ bool VideoPlayer::Play(std::string_view object, std::function<void()> on_end) {
   v.playing = true;
   v.paused = false;
   v.on_end = {invoker_.CurrentOwner(), std::move(on_end)};
-  v.born = tick_;
+  videos_.Restart(v);
   scene_.SetNum(*o, Num::playing, 1.0);
   return true;
 }
@@ -145,32 +142,25 @@ double VideoPlayer::Position(std::string_view object) const {
 }
 
 std::size_t VideoPlayer::Count() const {
-  return orphans_.size() +
-         static_cast<std::size_t>(std::count_if(
-             videos_.begin(), videos_.end(), [](const Video& v) { return !v.dead && v.playing; }));
+  return orphans_.size() + videos_.CountWhere([](const Video& v) { return v.playing; });
 }
 
 void VideoPlayer::Tick(double dt) {
-  ++tick_;
-  ++depth_;
-  EndOrphans();
-  const std::size_t n = videos_.size();
-  for (std::size_t i = 0; i < n; ++i) Advance(i, dt);
-  --depth_;
-  Compact();
+  // Missing videos end first, once the tick has begun.
+  videos_.Tick([&](Video& v) { Advance(v, dt); }, [this] { EndOrphans(); });
 }
 
 void VideoPlayer::EndOrphans() {
+  const std::uint64_t now = videos_.Now();
   std::vector<OwnedCallback> due;
   for (Orphan& o : orphans_)
-    if (o.born < tick_) due.push_back(std::move(o.on_end));
-  std::erase_if(orphans_, [this](const Orphan& o) { return o.born < tick_; });
+    if (o.born < now) due.push_back(std::move(o.on_end));
+  std::erase_if(orphans_, [now](const Orphan& o) { return o.born < now; });
   for (const OwnedCallback& cb : due) invoker_.Call(cb, "end of a missing video");
 }
 
-void VideoPlayer::Advance(std::size_t i, double dt) {
-  Video& v = videos_[i];
-  if (v.dead || !v.playing || v.paused || v.born >= tick_ || !scene_.Advances(*v.object)) return;
+void VideoPlayer::Advance(Video& v, double dt) {
+  if (!v.playing || v.paused || !scene_.Advances(*v.object)) return;
   Object* o = v.object;
   const double duration = Duration(*o);
   if (o->Flag(Num::looped)) {
@@ -190,20 +180,12 @@ void VideoPlayer::Advance(std::size_t i, double dt) {
 }
 
 void VideoPlayer::Forget(const Object& o) {
-  for (Video& v : videos_) {
-    if (!v.dead && v.object == &o) {
-      v.dead = true;
-      v.on_end = {};
-      dirty_ = true;
-    }
-  }
-  Compact();
-}
-
-void VideoPlayer::Compact() {
-  if (depth_ > 0 || !dirty_) return;
-  std::erase_if(videos_, [](const Video& v) { return v.dead; });
-  dirty_ = false;
+  videos_.ForEach([&](Video& v) {
+    if (v.object != &o) return;
+    v.on_end = {};
+    videos_.End(v);
+  });
+  videos_.Compact();
 }
 
 }  // namespace platform

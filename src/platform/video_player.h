@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/invoker.h"
+#include "platform/run_list.h"
 #include "platform/scene_graph.h"
 
 namespace platform {
@@ -43,14 +44,12 @@ class VideoPlayer {
   void Tick(double dt);
 
  private:
-  struct Video {
+  struct Video : RunMarks {
     Object* object = nullptr;
     double position = 0.0;
     bool playing = false;
     bool paused = false;
     OwnedCallback on_end;
-    std::uint64_t born = 0;
-    bool dead = false;
   };
   struct Orphan {
     OwnedCallback on_end;
@@ -61,18 +60,14 @@ class VideoPlayer {
   Video& Entry(Object& o);
   const Video* Entry(const Object* o) const;
   void Seek(Video& v, double position);
-  void Advance(std::size_t i, double dt);
+  void Advance(Video& v, double dt);
   void EndOrphans();
   void Forget(const Object& o);
-  void Compact();
 
   SceneGraph& scene_;
   Invoker& invoker_;
-  std::vector<Video> videos_;
+  RunList<Video> videos_;
   std::vector<Orphan> orphans_;
-  std::uint64_t tick_ = 0;
-  int depth_ = 0;
-  bool dirty_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

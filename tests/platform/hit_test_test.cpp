@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "platform/hit_index.h"
 
 namespace platform {
 namespace {
@@ -24,7 +28,13 @@ class HitTestTest : public ::testing::Test {
     scene.SetNum(*o, Num::input, input ? 1.0 : 0.0);
     return o;
   }
-  std::string At(double x, double y) { return HitTest(scene, {x, y}); }
+  HitIndex index{scene};
+  // The pointer's index and the full walk must agree on every ask.
+  std::string At(double x, double y) {
+    const Object* top = index.Top({x, y});
+    EXPECT_EQ(top, HitTestObject(scene, {x, y})) << x << ", " << y;
+    return top ? top->Name() : std::string();
+  }
 };
 
 TEST_F(HitTestTest, InputObjectAboveBlocksBelowButInputOffOrEmptyDoesNot) {
@@ -148,6 +158,114 @@ TEST(HitTestStates, HiddenInactiveAndStoredObjectsTakeNoInputTransparentOnesDo) 
     }
     EXPECT_EQ(HitTest(scene, {5, 5}), c.hit ? "spr_item" : "") << c.what;
     EXPECT_EQ(TakesInput(scene, *item), c.hit) << c.what;
+  }
+}
+
+// The pointer's index is kept between asks: every change between two asks
+// that moves what is hit must show in the second.
+TEST_F(HitTestTest, AChangeBetweenTwoAsksIsSeenByTheNextAsk) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::string expected;  // at (5, 5), where spr_top covers spr_back
+  };
+  const std::vector<Case> cases = {
+      {"moved", [&] { scene.SetNum("spr_top", Num::pos_x, 50); }, "spr_back"},
+      {"moved by its raw parameter", [&] { scene.Find("spr_top")->SetRaw(Num::pos_x, 50); },
+       "spr_back"},
+      {"parent moved", [&] { scene.SetNum("obj_group", Num::pos_y, 50); }, "spr_back"},
+      {"parent scaled", [&] { scene.SetNum("obj_group", Num::scale_x, 0.1); }, "spr_back"},
+      {"hidden", [&] { scene.SetNum("spr_top", Num::visible, 0); }, "spr_back"},
+      {"parent inactive", [&] { scene.SetNum("obj_group", Num::active, 0); }, "spr_back"},
+      {"made non-input", [&] { scene.SetNum("spr_top", Num::input, 0); }, "spr_back"},
+      {"shrunk", [&] { scene.SetNum("spr_top", Num::width, 1); }, "spr_back"},
+      {"input rectangle elsewhere",
+       [&] {
+         scene.SetNum("spr_top", Num::inputrect_init, 1);
+         scene.SetNum("spr_top", Num::inputrect_x, 40);
+         scene.SetNum("spr_top", Num::inputrect_w, 5);
+         scene.SetNum("spr_top", Num::inputrect_h, 5);
+       },
+       "spr_back"},
+      {"sent below", [&] { scene.SetNum("obj_group", Num::pos_z, -1); }, "spr_back"},
+      {"re-parented", [&] { scene.Attach("spr_top", "obj_far"); }, "spr_back"},
+      {"stored", [&] { scene.Detach("spr_top"); }, "spr_back"},
+      {"deleted, and its name taken elsewhere",
+       [&] {
+         scene.Delete("spr_top");
+         Box("spr_top", 50, 50, 10, 10);
+       },
+       "spr_back"},
+      {"another one put on top", [&] { Box("spr_new", 0, 0, 10, 10, roots::kInterface); },
+       "spr_new"},
+      {"a copy put on top", [&] { scene.Clone("spr_top", "_copy"); }, "spr_top_copy"},
+      {"its text grown", [&] { scene.Find("txt_label")->SetRaw(Str::text, "a much longer label"); },
+       "txt_label"},
+  };
+  for (const Case& c : cases) {
+    scene.DeleteAllContent();
+    Box("spr_back", 0, 0, 100, 100);
+    scene.Create(ObjectKind::Obj, "obj_group", roots::kLevel);
+    Box("spr_top", 0, 0, 10, 10, "obj_group");
+    Object* far = scene.Create(ObjectKind::Obj, "obj_far", roots::kLevel);
+    scene.SetNum(*far, Num::pos_x, 500);
+    Object* label = scene.Create(ObjectKind::Txt, "txt_label", roots::kLevel);
+    scene.SetNum(*label, Num::pos_x, -1000);  // its text reaches (5, 5) once it grows
+    scene.SetNum(*label, Num::input, 1);
+    label->SetRaw(Str::text, "a");
+    scene.SetNum(*label, Num::font_size, 100);
+    ASSERT_EQ(At(5, 5), "spr_top") << c.what;
+    c.change();
+    EXPECT_EQ(At(5, 5), c.expected) << c.what;
+  }
+}
+
+// Random trees, changed at random between asks, with and without a looked-
+// through object: the index answers what the walk answers, every time.
+TEST(HitIndexAgreement, RandomChangesNeverLeaveTheIndexBehindTheWalk) {
+  Log log;
+  SceneGraph scene(log);
+  HitIndex index(scene);
+  std::mt19937 rng(7);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  auto real = [&](double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(rng); };
+  std::vector<std::string> names;
+  for (int i = 0; i < 60; ++i) {
+    const std::string parent = i < 4 ? std::string(roots::kLevel) : names[pick(i)];
+    names.push_back("spr_n" + std::to_string(i));
+    Object* o = scene.Create(i % 7 == 0 ? ObjectKind::Txt : ObjectKind::Spr, names.back(), parent);
+    scene.SetNum(*o, Num::pos_x, real(0, 300));
+    scene.SetNum(*o, Num::pos_y, real(0, 300));
+    scene.SetNum(*o, Num::width, real(0, 200));
+    scene.SetNum(*o, Num::height, real(0, 200));
+    scene.SetNum(*o, Num::input, pick(3) != 0);
+    o->SetRaw(Str::text, "label");
+  }
+  constexpr Num kChanged[] = {Num::pos_x,      Num::pos_y,   Num::pos_z,     Num::ang,
+                              Num::scale_x,    Num::visible, Num::active,    Num::input,
+                              Num::width,      Num::alp,     Num::drawoff_x, Num::inputrect_init,
+                              Num::inputrect_w};
+  for (int round = 0; round < 400; ++round) {
+    const std::string& name = names[pick(static_cast<int>(names.size()))];
+    switch (pick(4)) {
+      case 0:
+        scene.Attach(name, names[pick(static_cast<int>(names.size()))]);
+        break;
+      case 1:
+        scene.Attach(name, pick(2) ? roots::kInterface : roots::kStorage);
+        break;
+      default: {
+        const Num n = kChanged[pick(std::size(kChanged))];
+        const bool flag = n == Num::visible || n == Num::active || n == Num::input;
+        scene.SetNum(name, n, flag ? pick(4) != 0 : real(-3, 200));
+      }
+    }
+    const Object* skip =
+        pick(3) == 0 ? scene.Find(names[pick(static_cast<int>(names.size()))]) : nullptr;
+    for (int ask = 0; ask < 5; ++ask) {
+      const Vec2 p{real(-50, 600), real(-50, 600)};
+      ASSERT_EQ(index.Top(p, skip), HitTestObject(scene, p, skip)) << "round " << round;
+    }
   }
 }
 

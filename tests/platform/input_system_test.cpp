@@ -126,6 +126,28 @@ TEST_F(InputSystemTest, EnterAndLeaveComeInPairs) {
   EXPECT_EQ(input.Hovered(), "");
 }
 
+TEST_F(InputSystemTest, ChangesUnderAStillPointerAreSeenAtItsNextMove) {
+  Box("spr_back", 0, 0, 100, 100);
+  Object* top = Box("spr_top", 0, 0, 20, 20);
+  Object* hidden = scene.Create(ObjectKind::Obj, "obj_hidden", roots::kLevel);
+  scene.SetNum(*hidden, Num::visible, 0);
+  Record("spr_back");
+  Record("spr_top");
+  input.MouseMove({10, 10});
+  scene.SetNum(*top, Num::pos_x, 50);  // moved away
+  input.MouseMove({10, 10});
+  scene.SetNum(*top, Num::pos_x, 0);  // back
+  input.MouseMove({10, 10});
+  scene.Attach("spr_top", "obj_hidden");  // re-parented under a hidden parent
+  input.MouseMove({10, 10});
+  scene.Attach("spr_top", roots::kLevel);
+  scene.SetNum(*top, Num::input, 0);  // back in place, but no longer input
+  input.MouseMove({10, 10});
+  EXPECT_EQ(Take(), (Events{"spr_top:mouse_enter", "spr_top:mouse_leave", "spr_back:mouse_enter",
+                            "spr_back:mouse_leave", "spr_top:mouse_enter", "spr_top:mouse_leave",
+                            "spr_back:mouse_enter"}));
+}
+
 TEST_F(InputSystemTest, ADeletedHoveredObjectIsForgottenNotTakenForItsNamesake) {
   Box("spr_a", 0, 0, 100, 100);
   Record("spr_a");

@@ -228,6 +228,20 @@ TEST_F(ProfileStoreTest, DamagedRecordFallsBackToItsBackup) {
   EXPECT_EQ(store_->Record(), (Value{{"save", 3}}));
 }
 
+TEST_F(ProfileStoreTest, SavingARecordUnchangedSinceItsLoadLeavesItsFileAndBackupAlone) {
+  AnnaSavedTwice();
+  const fs::path record = OnlyRecord();
+  ProfileStore& s = Reopen();
+  ASSERT_TRUE(s.LoadCurrent());
+  ASSERT_TRUE(s.SaveAll());
+  EXPECT_EQ(Get(record), "{\"save\":2}");
+  EXPECT_EQ(Get(BackupPath(record)), "{\"save\":1}");  // a rewrite would have made it save 2
+  s.Record()["save"] = 3;
+  ASSERT_TRUE(s.SaveAll());
+  EXPECT_EQ(Get(record), "{\"save\":3}");
+  EXPECT_EQ(Get(BackupPath(record)), "{\"save\":2}");
+}
+
 TEST_F(ProfileStoreTest, SavingOverADamagedRecordKeepsTheGoodBackup) {
   for (const bool same_store : {true, false}) {
     SCOPED_TRACE(same_store ? "damaged under the running store" : "damaged before a start");
