@@ -76,10 +76,7 @@ void TaskMiniPanelWidget::Show(const TaskPanelList& list, const std::optional<Va
                                const std::optional<Value>& size) {
   platform::SceneGraph& scene = world().platform().scene();
   tasks_ = list;
-  for (TaskPanelTask& task : *tasks_) {
-    task.collected = 0;
-    task.completed = task.count == 0 ? 1 : 0;
-  }
+  StartTasksAfresh(*tasks_);
   already_hide_ = false;
   scene.SetNum(kContent, Num::active, 1);
   scene.SetNum(kContent, Num::visible, 1);

@@ -42,6 +42,15 @@ struct TaskPanelTask {
 using ItemPanelList = std::vector<ItemPanelItem>;
 using TaskPanelList = std::vector<TaskPanelTask>;
 
+// A panel's show starts every task afresh: nothing collected, and a task of
+// no count already complete.
+inline void StartTasksAfresh(TaskPanelList& tasks) {
+  for (TaskPanelTask& task : tasks) {
+    task.collected = 0;
+    task.completed = task.count == 0 ? 1 : 0;
+  }
+}
+
 // `interface`: the hidden-object panels' entries. A hint table is the
 // record {"hint": [{"pos_x", "pos_y", "obj_name"}, ...]}.
 struct InterfacePanels {

@@ -64,10 +64,7 @@ bool TaskPanelWidget::Destroy() {
 void TaskPanelWidget::Show(const TaskPanelList& list) {
   platform::SceneGraph& scene = world().platform().scene();
   m_tasks_data_ = list;
-  for (TaskPanelTask& task : *m_tasks_data_) {
-    task.collected = 0;
-    task.completed = task.count == 0 ? 1 : 0;
-  }
+  StartTasksAfresh(*m_tasks_data_);
   already_hide_ = false;
   scene.SetNum(kBody, Num::active, 1);
   scene.SetNum(kBody, Num::visible, 1);
