@@ -92,6 +92,20 @@ TEST(ProfileDialogsTest, DefaultNameMakesPlayerAndNamesRulesHold) {
   EXPECT_FALSE(rig.Input("txt_dialog_profile_names_3"));
 }
 
+TEST(ProfileDialogsTest, ANameThatCannotBeShownCountsAsNoName) {
+  DialogsRig rig;
+  rig.AddProfiles({"a1"});
+  rig.LaunchToMenu();
+  rig.Show("profile", std::nullopt);
+  EXPECT_TRUE(rig.Click("dialog_profile_button_center"));
+  ASSERT_TRUE(rig.Open("addprofile"));
+  for (int i = 0; i < 6; ++i) rig.Action("DialogBackspaceTap", Value::array());
+  rig.Action("DialogKeyTap", Value::array({"\t"}));
+  EXPECT_TRUE(rig.Click("dialog_addprofile_button_left"));
+  EXPECT_EQ(rig.Text("txt_dialog_common"), "str_dialog_common_emptyfield");
+  EXPECT_EQ(rig.store().Names(), std::vector<std::string>{"a1"});
+}
+
 TEST(ProfileDialogsTest, FiveProfilesGreyNewAndDeletingKeepsOrMovesTheSelection) {
   DialogsRig rig;
   rig.AddProfiles({"a1", "b2", "c3", "d4", "e5"});

@@ -8,6 +8,7 @@
 #include "game/shared/common/dialogs/dialog_state.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
+#include "platform/profile_name.h"
 
 namespace game {
 
@@ -124,7 +125,9 @@ bool AddProfileDialog::NameTaken(const std::string& name) const {
 
 void AddProfileDialog::Down() {
   const std::string name = world_.hubs().common.ProfileNameTrim(Field());
-  if (name.empty()) {
+  // A name of only white space or control characters cannot be shown: it
+  // counts as no name at all, not as one that exists.
+  if (name.empty() || platform::ProfileNameRefusal(name)) {
     dialogs::Show(world_, "common", std::string("emptyfield"), true);
     return;
   }
