@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/levels/common/common_impl.h"
+#include "game/levels/common/common_impl_module.h"
 #include "game/shared/module_paths.h"
 #include "support/profiles_world.h"
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/levels/common/common_impl.h"
+#include "game/levels/common/common_impl_module.h"
 #include "game/shared/common/menu_room_calls.h"
 #include "game/shared/module_paths.h"
 #include "platform/atomic_file.h"

@@ -1,4 +1,4 @@
-#include "game/levels/common/common_impl.h"
+#include "game/levels/common/common_impl_module.h"
 
 #include <string>
 #include <vector>

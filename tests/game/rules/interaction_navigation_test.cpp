@@ -1,7 +1,7 @@
 // Go-to shortcuts, the zone-opening hook, gate hover and zoomable notes.
 #include <gtest/gtest.h>
 
-#include "game/levels/common/common_impl.h"
+#include "game/levels/common/common_impl_module.h"
 #include "support/interaction_rig.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "game/levels/common/common_impl.h"
+#include "game/levels/common/common_impl_module.h"
 #include "support/interaction_rig.h"
 
 namespace {

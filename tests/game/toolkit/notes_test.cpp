@@ -27,7 +27,7 @@ class LdImplNotes : public ::testing::Test {
     where.Install(w);
   }
   double Get(const std::string& obj, Num n) { return w.scene().GetNum(obj, n); }
-  game::toolkit::Notes& notes() { return w.ld_impl->notes(); }
+  game::toolkit::ToolkitNotes& notes() { return w.ld_impl->notes(); }
 
   ToolkitWorld w;
   testing_support::Whereabouts where;

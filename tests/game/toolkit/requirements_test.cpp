@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/levels/common/common_impl.h"
+#include "game/levels/common/common_impl_module.h"
 #include "support/toolkit_world.h"
 
 namespace {

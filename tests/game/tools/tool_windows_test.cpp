@@ -4,7 +4,7 @@
 
 #include "game/interface/int_deploy_inv/deploy_inv_widget.h"
 #include "game/interface/int_dialog_hint/dialog_hint_widget.h"
-#include "game/levels/common/common_impl.h"
+#include "game/levels/common/common_impl_module.h"
 #include "game/shared/room/room_module.h"
 #include "platform/notices.h"
 #include "support/tools_rig.h"

@@ -13,11 +13,11 @@ namespace game {
 
 class World;
 
-class Notes {
+class ScaledNotes {
  public:
   static constexpr double kTime = 0.3;
 
-  explicit Notes(World& world) : world_(world) {}
+  explicit ScaledNotes(World& world) : world_(world) {}
 
   void Publish(const GameModule::OperationDefiner& define);
   void Reset();

@@ -1,4 +1,4 @@
-#include "game/levels/common/ld_impl/notes.h"
+#include "game/levels/common/ld_impl/toolkit_notes.h"
 
 #include <array>
 
@@ -35,15 +35,15 @@ std::string SecondWord(const std::string& name) {
   const auto first = name.find('_');
   if (first == std::string::npos) return "";
   const auto second = name.find('_', first + 1);
-  return name.substr(first + 1, second == std::string::npos ? std::string::npos
-                                                            : second - first - 1);
+  return name.substr(first + 1,
+                     second == std::string::npos ? std::string::npos : second - first - 1);
 }
 
 }  // namespace
 
-std::string Notes::Progress() const { return world_.record().currentprogress; }
+std::string ToolkitNotes::Progress() const { return world_.record().currentprogress; }
 
-std::string Notes::Owner(const std::string& obj) const {
+std::string ToolkitNotes::Owner(const std::string& obj) const {
   static constexpr std::array<std::string_view, 5> kOwners = {"zz_", "rm_", "mg_", "ho_",
                                                               "inv_complex_"};
   platform::SceneGraph& scene = world_.platform().scene();
@@ -53,18 +53,18 @@ std::string Notes::Owner(const std::string& obj) const {
   return "";
 }
 
-int Notes::NoteHoldCount(const std::string& owner) const {
+int ToolkitNotes::NoteHoldCount(const std::string& owner) const {
   const auto it = holds_.find(owner);
   return it == holds_.end() ? 0 : it->second;
 }
 
-void Notes::Sound(const Value& sound, const char* fallback) {
+void ToolkitNotes::Sound(const Value& sound, const char* fallback) {
   if (sound.is_boolean() && !sound.get<bool>()) return;
   const Value name = sound.is_string() ? sound : Value(fallback);
   world_.hubs().ld.sound.SoundSfx(name, std::nullopt, false, false);
 }
 
-void Notes::MakeBackdrop() {
+void ToolkitNotes::MakeBackdrop() {
   platform::SceneGraph& scene = world_.platform().scene();
   for (std::string_view name : {kBackdrop, kCatcher}) {
     const bool sprite = name == kBackdrop;
@@ -81,17 +81,16 @@ void Notes::MakeBackdrop() {
                              {"scale_y", 512},
                              {"alp", 0}});
     scene.SetNum(name, Num::input, 1);
-    scene.SetHandler(name, InputEvent::MouseEnter, Handle([this](const Value&) {
-                       NoteMEnter("hide");
-                     }));
+    scene.SetHandler(name, InputEvent::MouseEnter,
+                     Handle([this](const Value&) { NoteMEnter("hide"); }));
     scene.SetHandler(name, InputEvent::MouseLeave, Handle([this](const Value&) { NoteMLeave(); }));
     scene.SetHandler(name, InputEvent::MouseDown, Handle([this](const Value&) { NoteHide(); }));
   }
 }
 
-void Notes::NoteInit(const std::string& closed, std::optional<std::string> opened_name,
-                     const NoteReaction& reaction, const Value& open_sound,
-                     const Value& close_sound, bool reset) {
+void ToolkitNotes::NoteInit(const std::string& closed, std::optional<std::string> opened_name,
+                            const NoteReaction& reaction, const Value& open_sound,
+                            const Value& close_sound, bool reset) {
   platform::SceneGraph& scene = world_.platform().scene();
   const std::string opened = opened_name.value_or(closed + "_big");
   if (Progress() == "exp") {
@@ -114,9 +113,9 @@ void Notes::NoteInit(const std::string& closed, std::optional<std::string> opene
     RecordPlace(closed, opened, reaction, open_sound, close_sound);
 }
 
-void Notes::SetHandlers(const std::string& closed, const std::string& opened,
-                        const NoteReaction& reaction, const Value& open_sound,
-                        const Value& close_sound) {
+void ToolkitNotes::SetHandlers(const std::string& closed, const std::string& opened,
+                               const NoteReaction& reaction, const Value& open_sound,
+                               const Value& close_sound) {
   platform::SceneGraph& scene = world_.platform().scene();
   const Pair pair = pairs_[closed];
   const auto down = [this, closed, opened, reaction, open_sound,
@@ -137,19 +136,19 @@ void Notes::SetHandlers(const std::string& closed, const std::string& opened,
   scene.SetHandler(opened, InputEvent::MouseLeave, Handle([this](const Value&) { NoteMLeave(); }));
 }
 
-void Notes::RecordPlace(const std::string& closed, const std::string& opened,
-                        const NoteReaction& reaction, const Value& open_sound,
-                        const Value& close_sound) {
+void ToolkitNotes::RecordPlace(const std::string& closed, const std::string& opened,
+                               const NoteReaction& reaction, const Value& open_sound,
+                               const Value& close_sound) {
   Hubs& hubs = world_.hubs();
   std::string place = hubs.interface.GetCurrentInv();
   const bool in_inv = !place.empty();
   if (!in_inv) place = hubs.common.GetCurrentSubRoom().value_or("");
   if (place.empty()) place = hubs.common.GetCurrentRoom().value_or("");
   (*letters_)[closed + "___" + opened] = place;
-  hooks_.ZRMeventAdd("CloseAfter", place, [this, closed, opened, reaction, open_sound,
-                                           close_sound] {
-    NoteMDown(closed, opened, true, reaction, open_sound, close_sound);
-  });
+  hooks_.ZRMeventAdd("CloseAfter", place,
+                     [this, closed, opened, reaction, open_sound, close_sound] {
+                       NoteMDown(closed, opened, true, reaction, open_sound, close_sound);
+                     });
   platform::SceneGraph& scene = world_.platform().scene();
   const platform::Object* zone = scene.Find(place);
   if (in_inv || !place.starts_with("zz_") || !zone) return;
@@ -162,15 +161,15 @@ void Notes::RecordPlace(const std::string& closed, const std::string& opened,
                              {"inputrect_h", size.y + 200}});
 }
 
-void Notes::DetachBackdrop() {
+void ToolkitNotes::DetachBackdrop() {
   platform::SceneGraph& scene = world_.platform().scene();
   scene.Attach(kBackdrop, platform::roots::kStorage);
   scene.Attach(kCatcher, platform::roots::kStorage);
 }
 
-std::optional<double> Notes::NoteMDown(const std::string& closed, const std::string& opened,
-                                       bool reset, const NoteReaction& reaction,
-                                       const Value& open_sound, const Value& close_sound) {
+std::optional<double> ToolkitNotes::NoteMDown(const std::string& closed, const std::string& opened,
+                                              bool reset, const NoteReaction& reaction,
+                                              const Value& open_sound, const Value& close_sound) {
   platform::Platform& p = world_.platform();
   platform::SceneGraph& scene = p.scene();
   if (Progress() == "scr") {
@@ -190,7 +189,7 @@ std::optional<double> Notes::NoteMDown(const std::string& closed, const std::str
   return kTime;
 }
 
-void Notes::Reset(const std::string& closed, const std::string& opened) {
+void ToolkitNotes::Reset(const std::string& closed, const std::string& opened) {
   platform::Platform& p = world_.platform();
   p.scene().SetNum(closed, Num::alp, 1);
   p.scene().SetParams(opened, {{"input", 0}, {"alp", 0}});
@@ -201,8 +200,8 @@ void Notes::Reset(const std::string& closed, const std::string& opened) {
   opened_.reset();
 }
 
-void Notes::Close(const std::string& closed, const std::string& opened,
-                  const NoteReaction& reaction, const Value& close_sound) {
+void ToolkitNotes::Close(const std::string& closed, const std::string& opened,
+                         const NoteReaction& reaction, const Value& close_sound) {
   platform::Platform& p = world_.platform();
   platform::SceneGraph& scene = p.scene();
   if (const NoteHooks* h = HooksOf(reaction)) Run(h->func_preclose);
@@ -234,20 +233,17 @@ void Notes::Close(const std::string& closed, const std::string& opened,
         // The flight back may still be due its last step in this frame.
         p.tracks().Stop(opened, TrackTarget::Pos());
         p.tracks().Stop(opened, TrackTarget::ScalePair());
-        scene.SetParams(opened, {{"input", 0},
-                                 {"pos_x", x},
-                                 {"pos_y", y},
-                                 {"scale_x", sx},
-                                 {"scale_y", sy}});
+        scene.SetParams(
+            opened, {{"input", 0}, {"pos_x", x}, {"pos_y", y}, {"scale_x", sx}, {"scale_y", sy}});
         if (const auto it = removable_.find(closed); it != removable_.end()) Run(it->second);
         if (const NoteHooks* h = HooksOf(reaction)) Run(h->func_close);
       },
       false);
 }
 
-void Notes::Open(const std::string& closed, const std::string& opened,
-                 const NoteReaction& reaction, const Value& open_sound,
-                 const Value& close_sound) {
+void ToolkitNotes::Open(const std::string& closed, const std::string& opened,
+                        const NoteReaction& reaction, const Value& open_sound,
+                        const Value& close_sound) {
   platform::Platform& p = world_.platform();
   platform::SceneGraph& scene = p.scene();
   NoteInit(closed, opened, reaction, open_sound, close_sound, true);
@@ -257,16 +253,15 @@ void Notes::Open(const std::string& closed, const std::string& opened,
   const double z = scene.GetNum(opened, Num::pos_z) - 0.01;
   scene.Attach(kBackdrop, place);
   scene.SetNum(kBackdrop, Num::pos_z, z);
-  if (const std::string overlay = "obj_" + SecondWord(place) + "_overlay";
-      scene.Exists(overlay)) {
+  if (const std::string overlay = "obj_" + SecondWord(place) + "_overlay"; scene.Exists(overlay)) {
     scene.Attach(kCatcher, overlay);
     scene.SetNum(kCatcher, Num::pos_z, z);
   }
   Hubs& hubs = world_.hubs();
   const bool in_inv = !hubs.interface.GetCurrentInv().empty();
   const bool in_zone = hubs.common.GetCurrentSubRoom().has_value();
-  scene.SetParams(kBackdrop, {{"pos_x", in_inv || in_zone ? 0 : 512},
-                              {"pos_y", in_inv || in_zone ? 0 : 384}});
+  scene.SetParams(kBackdrop,
+                  {{"pos_x", in_inv || in_zone ? 0 : 512}, {"pos_y", in_inv || in_zone ? 0 : 384}});
   const double target = in_inv ? 0.0 : kBackdropAlpha;
   const auto alpha = TrackTarget::Of(Num::alp);
   p.tracks().Play(kBackdrop, alpha,
@@ -299,31 +294,31 @@ void Notes::Open(const std::string& closed, const std::string& opened,
       false);
 }
 
-void Notes::NoteHide() {
+void ToolkitNotes::NoteHide() {
   if (!opened_) return;
   platform::SceneGraph& scene = world_.platform().scene();
   const auto handler = scene.GetHandler(*opened_, InputEvent::MouseDown);
   if (handler && handler->fn) handler->fn(Value{{"name", *opened_}});
 }
 
-void Notes::NoteMEnter(const std::string& part) {
+void ToolkitNotes::NoteMEnter(const std::string& part) {
   if (Progress() == "scr") return;
   world_.hubs().ld.ShCur(
       CursorIdOf(world_.hubs().cmn, part == "closed" ? "CURSOR_LOUPE" : "CURSOR_HAND"));
 }
 
-void Notes::NoteMLeave() {
+void ToolkitNotes::NoteMLeave() {
   if (Progress() == "scr") return;
   world_.hubs().ld.ShCur(CursorIdOf(world_.hubs().cmn, "CURSOR_DEFAULT"));
 }
 
-void Notes::NoteRelaseLock(const std::string& closed) {
+void ToolkitNotes::NoteRelaseLock(const std::string& closed) {
   if (Progress() == "exp") return;
   const auto it = holds_.find(Owner(closed));
   if (it != holds_.end() && it->second > 0) --it->second;
 }
 
-void Notes::NoteRemovable(const std::string& closed, EndFn end) {
+void ToolkitNotes::NoteRemovable(const std::string& closed, EndFn end) {
   NoteRelaseLock(closed);
   removable_[closed] = std::move(end);
 }

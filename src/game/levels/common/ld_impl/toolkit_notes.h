@@ -17,14 +17,14 @@ namespace game::toolkit {
 
 class ZoneHooks;
 
-class Notes {
+class ToolkitNotes {
  public:
   static constexpr std::string_view kBackdrop = "spr_note_init_black_back";
   static constexpr std::string_view kCatcher = "obj_note_init_overlay_back";
   static constexpr const char* kLock = "noteanim";
   static constexpr double kTime = 0.45;
 
-  Notes(World& world, ZoneHooks& hooks, bool& use_item_lock)
+  ToolkitNotes(World& world, ZoneHooks& hooks, bool& use_item_lock)
       : world_(world), hooks_(hooks), use_item_lock_(use_item_lock) {}
 
   void NoteInit(const std::string& closed, std::optional<std::string> opened,
@@ -33,9 +33,8 @@ class Notes {
   void NoteRelaseLock(const std::string& closed);
   void NoteRemovable(const std::string& closed, EndFn end);
   // 0.45 for an opening or closing, nothing for a reset.
-  std::optional<double> NoteMDown(const std::string& closed, const std::string& opened,
-                                  bool reset, const NoteReaction& reaction,
-                                  const platform::Value& open_sound,
+  std::optional<double> NoteMDown(const std::string& closed, const std::string& opened, bool reset,
+                                  const NoteReaction& reaction, const platform::Value& open_sound,
                                   const platform::Value& close_sound);
   void NoteMEnter(const std::string& part);
   void NoteMLeave();

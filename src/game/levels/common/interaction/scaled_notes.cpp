@@ -1,4 +1,4 @@
-#include "game/levels/common/interaction/notes.h"
+#include "game/levels/common/interaction/scaled_notes.h"
 
 #include "game/levels/common/cursor_ids.h"
 #include "game/shared/common/object_names.h"
@@ -36,7 +36,7 @@ NoteRequest RequestOf(const Value& args) {
 
 }  // namespace
 
-void Notes::Publish(const GameModule::OperationDefiner& define) {
+void ScaledNotes::Publish(const GameModule::OperationDefiner& define) {
   CommonImplInteraction& hub = world_.hubs().common_impl;
   hub.NoteSet = [this](const std::string& small, std::optional<bool> show) {
     NoteSet(small, show.value_or(true));
@@ -54,19 +54,19 @@ void Notes::Publish(const GameModule::OperationDefiner& define) {
   });
 }
 
-void Notes::Reset() {
+void ScaledNotes::Reset() {
   current_note_.clear();
   note_.clear();
   rest_.clear();
   note_scale_ = {};
 }
 
-Notes::Parts Notes::PartsOf(const std::string& small) {
+ScaledNotes::Parts ScaledNotes::PartsOf(const std::string& small) {
   return {small, small + "_big", small + "_shadow", small + "_dark",
           GetObjectName(small).value_or(small)};
 }
 
-void Notes::SetHover(const std::string& object) {
+void ScaledNotes::SetHover(const std::string& object) {
   platform::SceneGraph& scene = world_.platform().scene();
   const platform::OwnerId owner = world_.platform().lifetime().Current();
   World* w = &world_;
@@ -81,7 +81,7 @@ void Notes::SetHover(const std::string& object) {
                    platform::Handler{owner, cursor("CURSOR_DEFAULT")});
 }
 
-void Notes::NoteSet(const std::string& small, bool show_text) {
+void ScaledNotes::NoteSet(const std::string& small, bool show_text) {
   platform::SceneGraph& scene = world_.platform().scene();
   const Parts p = PartsOf(small);
   if (!scene.Exists(p.small) || !scene.Exists(p.big)) {
@@ -109,7 +109,7 @@ void Notes::NoteSet(const std::string& small, bool show_text) {
 
 // The big picture lives in the coordinates of the open zone, or else of the
 // composite-item window on screen.
-Vec2 Notes::StartPoint(const NoteRequest& request) const {
+Vec2 ScaledNotes::StartPoint(const NoteRequest& request) const {
   platform::SceneGraph& scene = world_.platform().scene();
   Vec2 start = request.pos.value_or(Vec2{});
   if (!request.pos)
@@ -125,13 +125,13 @@ Vec2 Notes::StartPoint(const NoteRequest& request) const {
   return start;
 }
 
-void Notes::Fade(const std::string& object, double from, double to) {
+void ScaledNotes::Fade(const std::string& object, double from, double to) {
   world_.platform().tracks().Play(object, TrackTarget::Of(Num::alp),
                                   {{0.0, kLinear, {from}}, {kTime, kLinear, {to}}}, false);
 }
 
-void Notes::Zoom(const std::string& big, Vec2 from, Vec2 to, double scale_from, double scale_to,
-                 std::function<void()> on_end) {
+void ScaledNotes::Zoom(const std::string& big, Vec2 from, Vec2 to, double scale_from,
+                       double scale_to, std::function<void()> on_end) {
   TrackPlayer& tracks = world_.platform().tracks();
   tracks.Play(big, TrackTarget::Pos(),
               {{0.0, kZoomKind, {from.x, from.y}}, {kTime, kZoomKind, {to.x, to.y}}}, false);
@@ -144,7 +144,7 @@ void Notes::Zoom(const std::string& big, Vec2 from, Vec2 to, double scale_from, 
               std::move(on_end));
 }
 
-void Notes::NoteScale(const NoteRequest& request) {
+void ScaledNotes::NoteScale(const NoteRequest& request) {
   platform::SceneGraph& scene = world_.platform().scene();
   const Parts p = PartsOf(request.source_name);
   if (!scene.Exists(p.small) || !scene.Exists(p.big)) {
@@ -160,7 +160,7 @@ void Notes::NoteScale(const NoteRequest& request) {
     world_.log().Write("common_impl.NoteScale: unknown event '" + request.event + "'");
 }
 
-void Notes::Open(const Parts& p, const NoteRequest& request) {
+void ScaledNotes::Open(const Parts& p, const NoteRequest& request) {
   platform::SceneGraph& scene = world_.platform().scene();
   const Vec2 start = StartPoint(request);
   const Vec2 end{scene.GetNum(p.big, Num::pos_x), scene.GetNum(p.big, Num::pos_y)};
@@ -185,7 +185,7 @@ void Notes::Open(const Parts& p, const NoteRequest& request) {
   Zoom(p.big, start, end, 0.0, 1.0, [this, request] { AnimEnd(request); });
 }
 
-void Notes::Close(const Parts& p, const NoteRequest& request) {
+void ScaledNotes::Close(const Parts& p, const NoteRequest& request) {
   platform::SceneGraph& scene = world_.platform().scene();
   if (!rest_.contains(p.n))
     rest_[p.n] = {scene.GetNum(p.big, Num::pos_x), scene.GetNum(p.big, Num::pos_y)};
@@ -201,7 +201,7 @@ void Notes::Close(const Parts& p, const NoteRequest& request) {
   if (scene.Exists(p.dark)) Fade(p.dark, 1.0, 0.0);
 }
 
-void Notes::AnimEnd(const NoteRequest& request) {
+void ScaledNotes::AnimEnd(const NoteRequest& request) {
   platform::SceneGraph& scene = world_.platform().scene();
   const Parts p = PartsOf(request.source_name);
   CommonImplInteraction& hub = world_.hubs().common_impl;
@@ -224,7 +224,7 @@ void Notes::AnimEnd(const NoteRequest& request) {
   if (request.func_after) request.func_after();
 }
 
-void Notes::NoteScaleClose(const std::string& small) {
+void ScaledNotes::NoteScaleClose(const std::string& small) {
   const Parts p = PartsOf(small);
   if (!note_.contains(p.n)) return;
   platform::SceneGraph& scene = world_.platform().scene();

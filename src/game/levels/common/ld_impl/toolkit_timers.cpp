@@ -1,4 +1,4 @@
-#include "game/levels/common/ld_impl/timers.h"
+#include "game/levels/common/ld_impl/toolkit_timers.h"
 
 #include <cmath>
 #include <cstdlib>

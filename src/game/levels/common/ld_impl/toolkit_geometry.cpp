@@ -1,4 +1,4 @@
-#include "game/levels/common/ld_impl/geometry.h"
+#include "game/levels/common/ld_impl/toolkit_geometry.h"
 
 #include <algorithm>
 #include <cmath>

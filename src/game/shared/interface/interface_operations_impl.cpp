@@ -1,4 +1,4 @@
-#include "game/shared/interface/interface_operations.h"
+#include "game/shared/interface/interface_operations_impl.h"
 
 #include <fmt/format.h>
 
