@@ -9,7 +9,7 @@
 #include "game/interface/key_task_calls.h"
 #include "game/interface/key_tasks.h"
 #include "game/shared/interface/widget_ids.h"
-#include "support/widgets_world.h"
+#include "support/widgets_rig.h"
 
 namespace {
 

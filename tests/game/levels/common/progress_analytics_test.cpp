@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "support/profiles_rules.h"
+#include "support/rules_world.h"
 
 namespace game {
 namespace {

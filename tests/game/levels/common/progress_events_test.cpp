@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/profiles_rules.h"
+#include "support/rules_world.h"
 
 namespace game {
 namespace {

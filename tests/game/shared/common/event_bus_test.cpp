@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/common/event_bus.h"
-#include "support/framework_fixtures.h"
+#include "support/framework_rig.h"
 
 namespace {
 

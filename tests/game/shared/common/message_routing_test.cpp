@@ -5,7 +5,7 @@
 
 #include "game/shared/common/message_ids.h"
 #include "platform/notices.h"
-#include "support/routing_world.h"
+#include "support/routing_rig.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/common/trace.h"
-#include "support/framework_fixtures.h"
+#include "support/framework_rig.h"
 
 namespace {
 

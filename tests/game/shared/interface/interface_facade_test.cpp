@@ -5,7 +5,7 @@
 
 #include "game/shared/interface/widget_ids.h"
 #include "platform/notices.h"
-#include "support/framework_fixtures.h"
+#include "support/framework_rig.h"
 
 namespace {
 

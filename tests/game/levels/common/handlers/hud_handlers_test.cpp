@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/chapter_rig.h"
-#include "support/routing_rules.h"
+#include "support/routing_spy_scene.h"
 
 namespace {
 

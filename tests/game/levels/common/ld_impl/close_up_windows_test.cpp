@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/module_paths.h"
-#include "support/toolkit_close_looks.h"
+#include "support/toolkit_scene_pieces.h"
 
 namespace {
 

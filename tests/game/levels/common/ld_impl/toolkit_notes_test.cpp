@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/toolkit_close_looks.h"
+#include "support/toolkit_scene_pieces.h"
 
 namespace {
 

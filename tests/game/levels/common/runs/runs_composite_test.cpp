@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/runs_composite.h"
+#include "support/sachet_inventory.h"
 
 namespace game {
 namespace {

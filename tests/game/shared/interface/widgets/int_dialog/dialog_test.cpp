@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/interface/widget_ids.h"
-#include "support/widgets_world.h"
+#include "support/widgets_rig.h"
 
 namespace {
 

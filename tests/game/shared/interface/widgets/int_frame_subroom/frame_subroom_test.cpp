@@ -6,7 +6,7 @@
 
 #include "game/shared/common/message_ids.h"
 #include "game/shared/interface/widget_ids.h"
-#include "support/widgets_world.h"
+#include "support/widgets_rig.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_popup/popup_placement.h"
-#include "support/widgets_world.h"
+#include "support/widgets_rig.h"
 
 namespace {
 

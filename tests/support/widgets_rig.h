@@ -7,15 +7,15 @@
 #include <utility>
 
 #include "game/interface/int_blackbartext_impl/blackbartext_look.h"
-#include "game/interface/int_lock/lock_widget.h"
-#include "game/shared/interface/widgets/int_blackbartext/blackbartext_widget.h"
 #include "game/interface/int_dialog_impl/dialog_look.h"
-#include "game/interface/int_popup_impl/popup_look.h"
-#include "game/shared/interface/widgets/int_dialog/dialog_widget.h"
-#include "game/shared/interface/widgets/int_popup/popup_widget.h"
 #include "game/interface/int_frame_subroom_impl/frame_subroom_look.h"
+#include "game/interface/int_lock/lock_widget.h"
+#include "game/interface/int_popup_impl/popup_look.h"
+#include "game/shared/interface/widgets/int_blackbartext/blackbartext_widget.h"
+#include "game/shared/interface/widgets/int_dialog/dialog_widget.h"
 #include "game/shared/interface/widgets/int_frame_subroom/frame_subroom_widget.h"
-#include "support/framework_fixtures.h"
+#include "game/shared/interface/widgets/int_popup/popup_widget.h"
+#include "support/framework_rig.h"
 #include "support/test_platform_options.h"
 
 namespace testing_support {
