@@ -21,8 +21,8 @@
 #include "game/shared/interface/widgets/int_pause/pause_widget.h"
 #include "game/shared/interface/widgets/int_tutorial/tutorial_widget.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
-#include "support/framework_fixtures.h"
-#include "support/widgets_world.h"
+#include "support/framework_rig.h"
+#include "support/widgets_rig.h"
 
 namespace testing_support {
 

@@ -16,7 +16,7 @@
 #include "game/shared/interface/widgets/int_effects/effects_widget.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
-#include "support/widgets_world.h"
+#include "support/widgets_rig.h"
 
 namespace testing_support {
 

@@ -12,7 +12,7 @@
 
 #include <fmt/format.h>
 
-#include "support/profiles_rules.h"
+#include "support/rules_world.h"
 
 namespace testing_support {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/profiles_rules.h"
+#include "support/rules_world.h"
 
 namespace testing_support {
 

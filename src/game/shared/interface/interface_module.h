@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/shared/interface/interface_operations.h"
+#include "game/shared/interface/interface_operations_impl.h"
 #include "game/shared/interface/modal_list.h"
 #include "game/shared/interface/widget_registry.h"
 #include "game/shared/protocols.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/common/common_impl.h"
+#include "game/levels/common/common_impl_module.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/levels/common/common_impl.h"
+#include "game/levels/common/common_impl_module.h"
 #include "game/levels/common/services/delayed_calls.h"
 #include "game/shared/common/neighbour_calls.h"
 #include "game/shared/operation_args.h"

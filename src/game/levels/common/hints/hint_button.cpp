@@ -1,6 +1,6 @@
 #include "game/levels/common/hints/hint_button.h"
 
-#include "game/levels/common/common_impl.h"
+#include "game/levels/common/common_impl_module.h"
 #include "game/levels/common/hints/hint_dispatch.h"
 #include "game/levels/common/hints/hint_effects.h"
 #include "game/levels/common/hints/hint_hud.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/levels/common/common_impl.h"
+#include "game/levels/common/common_impl_module.h"
 #include "game/levels/common/hints/hint_hud.h"
 #include "game/levels/common/hints/hint_records.h"
 #include "game/levels/common/hints/hint_screen.h"

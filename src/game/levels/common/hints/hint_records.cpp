@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/common/common_impl.h"
+#include "game/levels/common/common_impl_module.h"
 #include "game/shared/world.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "game/levels/common/interaction/gate_hover.h"
 #include "game/levels/common/interaction/map_markers.h"
 #include "game/levels/common/interaction/navigation_shortcuts.h"
-#include "game/levels/common/interaction/notes.h"
 #include "game/levels/common/interaction/popups_and_locks.h"
+#include "game/levels/common/interaction/scaled_notes.h"
 #include "game/levels/common/interaction/wrong_use.h"
 #include "game/levels/common/interaction/zone_completion.h"
 #include "game/shared/game_module.h"
@@ -25,7 +25,7 @@ class InteractionRules {
   // Per-start state and the aliases on `cmn`; runs at every Init.
   void Init();
 
-  Notes& notes() { return notes_; }
+  ScaledNotes& notes() { return notes_; }
   GameModes& game_modes() { return game_modes_; }
   NavigationShortcuts& shortcuts() { return shortcuts_; }
 
@@ -34,7 +34,7 @@ class InteractionRules {
 
   World& world_;
   PopupsAndLocks locks_;
-  Notes notes_;
+  ScaledNotes notes_;
   BlackBarTexts texts_;
   WrongUse wrong_use_;
   NavigationShortcuts shortcuts_;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/levels/common/common_impl.h"
+#include "game/levels/common/common_impl_module.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/levels/common/ld_impl/geometry.h"
 #include "game/levels/common/ld_impl/lock_and_trace.h"
 #include "game/levels/common/ld_impl/math.h"
 #include "game/levels/common/ld_impl/neighbours.h"
+#include "game/levels/common/ld_impl/toolkit_geometry.h"
 #include "game/shared/world.h"
 
 namespace game::toolkit {

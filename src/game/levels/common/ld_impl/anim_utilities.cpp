@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "game/levels/common/ld_impl/anim_effects.h"
-#include "game/levels/common/ld_impl/geometry.h"
 #include "game/levels/common/ld_impl/math.h"
 #include "game/levels/common/ld_impl/record_fields.h"
+#include "game/levels/common/ld_impl/toolkit_geometry.h"
 #include "game/shared/world.h"
 
 namespace game::toolkit {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/levels/common/ld_impl/geometry.h"
+#include "game/levels/common/ld_impl/toolkit_geometry.h"
 
 namespace game::toolkit {
 

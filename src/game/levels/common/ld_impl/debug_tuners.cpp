@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "game/levels/common/ld_impl/developer_looks.h"
-#include "game/levels/common/ld_impl/geometry.h"
+#include "game/levels/common/ld_impl/toolkit_geometry.h"
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/world.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/levels/common/ld_impl/character_portrait.h"
 #include "game/levels/common/ld_impl/string_helpers.h"
-#include "game/levels/common/ld_impl/timers.h"
+#include "game/levels/common/ld_impl/toolkit_timers.h"
 #include "game/shared/world.h"
 
 namespace game {

@@ -23,7 +23,6 @@
 #include "game/levels/common/ld_impl/levitation.h"
 #include "game/levels/common/ld_impl/lock_and_trace.h"
 #include "game/levels/common/ld_impl/neighbours.h"
-#include "game/levels/common/ld_impl/notes.h"
 #include "game/levels/common/ld_impl/object_copy.h"
 #include "game/levels/common/ld_impl/pools.h"
 #include "game/levels/common/ld_impl/requirements.h"
@@ -33,7 +32,8 @@
 #include "game/levels/common/ld_impl/sound_themes.h"
 #include "game/levels/common/ld_impl/star_flight.h"
 #include "game/levels/common/ld_impl/struct_copy.h"
-#include "game/levels/common/ld_impl/timers.h"
+#include "game/levels/common/ld_impl/toolkit_notes.h"
+#include "game/levels/common/ld_impl/toolkit_timers.h"
 #include "game/levels/common/ld_impl/track_builders.h"
 #include "game/levels/common/ld_impl/vanish_effect.h"
 #include "game/levels/common/ld_impl/vortex.h"
@@ -92,7 +92,7 @@ class LdImpl : public ServiceModule {
   // True while a note or a close-up window is open: items are not used then.
   bool UseItemLock() const { return parts_->use_item_lock; }
   // NoteMDown, NoteMEnter, NoteHide, NoteOpened, NoteInitLetters ...
-  toolkit::Notes& notes() { return parts_->notes; }
+  toolkit::ToolkitNotes& notes() { return parts_->notes; }
   // mmgZoomShow, mmgZoomReset, mmgZoomMenter ...
   toolkit::CloseUpWindows& close_ups() { return parts_->close_ups; }
   const std::vector<toolkit::SoundEnv::Binding>& SoundEnvInitList() const {
@@ -132,7 +132,7 @@ class LdImpl : public ServiceModule {
     toolkit::TrackBuilders builders;
     toolkit::AnimUtilities utilities;
     bool use_item_lock = false;
-    toolkit::Notes notes;
+    toolkit::ToolkitNotes notes;
     toolkit::CloseUpWindows close_ups;
     toolkit::DebugOverlays debug;
     toolkit::Stopwatch clock;

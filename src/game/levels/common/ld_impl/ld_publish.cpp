@@ -2,12 +2,12 @@
 // entries capture this module's components; a new world builds new hubs, so
 // no entry ever reaches into an ended world.
 #include "game/levels/common/ld_impl/collision.h"
-#include "game/levels/common/ld_impl/geometry.h"
 #include "game/levels/common/ld_impl/ld_impl.h"
 #include "game/levels/common/ld_impl/math.h"
 #include "game/levels/common/ld_impl/retag.h"
 #include "game/levels/common/ld_impl/string_helpers.h"
 #include "game/levels/common/ld_impl/table_helpers.h"
+#include "game/levels/common/ld_impl/toolkit_geometry.h"
 #include "game/levels/common/ld_impl/track_builders.h"
 #include "game/levels/common/ld_impl/value_text.h"
 #include "game/shared/world.h"

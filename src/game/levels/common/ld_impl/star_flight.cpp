@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "game/levels/common/ld_impl/geometry.h"
+#include "game/levels/common/ld_impl/toolkit_geometry.h"
 #include "game/shared/world.h"
 
 namespace game::toolkit {

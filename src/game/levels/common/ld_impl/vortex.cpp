@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "game/levels/common/ld_impl/anim_core.h"
-#include "game/levels/common/ld_impl/geometry.h"
 #include "game/levels/common/ld_impl/neighbours.h"
+#include "game/levels/common/ld_impl/toolkit_geometry.h"
 #include "game/shared/world.h"
 
 namespace game::toolkit {

@@ -4,7 +4,7 @@
 
 #include "game/levels/common/runs/run_context.h"
 #include "game/shared/hubs.h"
-#include "game/shared/interface/interface_operations.h"
+#include "game/shared/interface/interface_operations_impl.h"
 #include "game/shared/interface/widget_ids.h"
 
 namespace game {
