@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/hit_index.h"
 #include "platform/hit_test.h"
@@ -47,14 +48,14 @@ void BM_HitTestTenThousandObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTestTenThousandObjects)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-// What the first move after a tick that moved something pays: one object
-// moves between asks, so the index is built again each time.
-void BM_HitTestTenThousandObjectsAfterAMove(benchmark::State& state) {
+// The first ask after `mover` moved, each time: what the first pointer move
+// of a tick pays when tracks moved something.
+void AskAfterMoves(benchmark::State& state, std::string_view mover_name) {
   platform::Log log;
   platform::SceneGraph scene(log);
   BuildRoom(scene);
   platform::HitIndex index(scene);
-  platform::Object* mover = scene.Find("obj_shelf_0_0");
+  platform::Object* mover = scene.Find(mover_name);
   const platform::Vec2 point = Point(state);
   double x = 0;
   for (auto _ : state) {
@@ -63,7 +64,41 @@ void BM_HitTestTenThousandObjectsAfterAMove(benchmark::State& state) {
   }
   state.SetLabel(state.range(0) ? "hit" : "miss");
 }
+
+// One object moves between asks: its box alone is made again.
+void BM_HitTestTenThousandObjectsAfterAMove(benchmark::State& state) {
+  AskAfterMoves(state, "obj_shelf_0_0");
+}
 BENCHMARK(BM_HitTestTenThousandObjectsAfterAMove)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The whole room moves between asks: every transform and box is made again.
+void BM_HitTestTenThousandObjectsAfterTheRoomMoves(benchmark::State& state) {
+  AskAfterMoves(state, "obj_room");
+}
+BENCHMARK(BM_HitTestTenThousandObjectsAfterTheRoomMoves)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+
+// One object changes depth between asks: the ordered list is built again.
+void BM_HitTestTenThousandObjectsAfterADepthChange(benchmark::State& state) {
+  platform::Log log;
+  platform::SceneGraph scene(log);
+  BuildRoom(scene);
+  platform::HitIndex index(scene);
+  platform::Object* mover = scene.Find("obj_shelf_0_0");
+  const platform::Vec2 point = Point(state);
+  double z = 0;
+  for (auto _ : state) {
+    scene.SetNum(*mover, Num::pos_z, z = 1 - z);
+    benchmark::DoNotOptimize(index.Top(point));
+  }
+  state.SetLabel(state.range(0) ? "hit" : "miss");
+}
+BENCHMARK(BM_HitTestTenThousandObjectsAfterADepthChange)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
 
 // One ask by walking the whole tree, as callers without an index do.
 void BM_HitTestWalkTenThousandObjects(benchmark::State& state) {

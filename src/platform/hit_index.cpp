@@ -39,48 +39,101 @@ bool InSubtree(const Object& o, const Object* root) {
 
 }  // namespace
 
-void HitIndex::Add(const Object& o, const Affine& world) {
-  Entry e;
-  e.object = &o;
+void HitIndex::Place(std::size_t i, const Affine& world) {
+  Entry& e = entries_[i];
   e.inverse = world.Inverse();
-  e.measured = MeasuredText(o);
   Box box{-kInf, -kInf, kInf, kInf};
-  if (!e.measured) {
-    const std::optional<Rect> area = InputArea(scene_, o);
-    if (!area) return;  // it can never be hit
-    e.area = *area;
-    const Rect r = world.Bounds(*area);
-    const double det = world.a * world.d - world.b * world.c;
-    const bool sound = std::abs(det) >= 1e-12 &&
-                       Spread(world) * Spread(e.inverse) <= kMaxCondition &&
-                       Finite({r.x, r.y, r.w, r.h, world.tx, world.ty, e.inverse.tx, e.inverse.ty});
-    if (sound) {
-      const double size = std::max({1.0, std::abs(r.x), std::abs(r.y), std::abs(r.x + r.w),
-                                    std::abs(r.y + r.h), std::abs(world.tx), std::abs(world.ty),
-                                    std::abs(e.inverse.tx), std::abs(e.inverse.ty)});
-      const double m = kMargin * size;
-      box = {r.x - m, r.y - m, r.x + r.w + m, r.y + r.h + m};
-    }
+  if (MeasuredText(*e.object)) {
+    e.kind = AreaKind::Measured;
+    boxes_[i] = box;
+    return;
   }
-  boxes_.push_back(box);
-  entries_.push_back(e);
+  const std::optional<Rect> area = InputArea(scene_, *e.object);
+  if (!area) {  // it cannot be hit until its area grows
+    e.kind = AreaKind::None;
+    boxes_[i] = {kInf, kInf, -kInf, -kInf};
+    return;
+  }
+  e.kind = AreaKind::Fixed;
+  e.area = *area;
+  const Rect r = world.Bounds(*area);
+  const double det = world.a * world.d - world.b * world.c;
+  const bool sound = std::abs(det) >= 1e-12 && Spread(world) * Spread(e.inverse) <= kMaxCondition &&
+                     Finite({r.x, r.y, r.w, r.h, world.tx, world.ty, e.inverse.tx, e.inverse.ty});
+  if (sound) {
+    const double size = std::max({1.0, std::abs(r.x), std::abs(r.y), std::abs(r.x + r.w),
+                                  std::abs(r.y + r.h), std::abs(world.tx), std::abs(world.ty),
+                                  std::abs(e.inverse.tx), std::abs(e.inverse.ty)});
+    const double m = kMargin * size;
+    box = {r.x - m, r.y - m, r.x + r.w + m, r.y + r.h + m};
+  }
+  boxes_[i] = box;
+}
+
+void HitIndex::Rebuild() {
+  nodes_.clear();
+  worlds_.clear();
+  boxes_.clear();
+  entries_.clear();
+  // The walk goes depth first, so the nodes from the root to the last one
+  // visited are on this path, and a node's parent is found on it.
+  std::vector<int> path;
+  VisitShownObjects(scene_, nullptr, [&](const Object& o, const Affine& world) {
+    while (!path.empty() && nodes_[path.back()].object != o.Parent()) path.pop_back();
+    Node node{&o, path.empty() ? -1 : path.back(), -1};
+    if (o.Flag(Num::input)) {
+      node.entry = static_cast<int>(entries_.size());
+      entries_.push_back({&o, {}, {}, AreaKind::None});
+      boxes_.push_back({});
+      Place(entries_.size() - 1, world);
+    }
+    path.push_back(static_cast<int>(nodes_.size()));
+    nodes_.push_back(node);
+    worlds_.push_back(world);
+  });
+  moved_.assign(nodes_.size(), 0);
+}
+
+void HitIndex::RefreshGeometry() {
+  // A node moved when it changed since the last pass or its parent moved;
+  // parents come first, so one pass in walk order settles every node.
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    const Node& n = nodes_[i];
+    const bool parent_moved = n.parent >= 0 && moved_[n.parent];
+    moved_[i] = parent_moved || n.object->GeometryStamp() > geometry_;
+    if (!moved_[i]) continue;
+    // The same arithmetic as the walk, so both agree to the last bit.
+    worlds_[i] = n.parent < 0 ? InputLocalTransform(*n.object)
+                              : worlds_[n.parent] * InputLocalTransform(*n.object);
+    if (n.entry >= 0) Place(static_cast<std::size_t>(n.entry), worlds_[i]);
+  }
 }
 
 void HitIndex::Refresh() {
-  if (built_ && revision_ == scene_.Revision()) return;
-  boxes_.clear();
-  entries_.clear();
-  VisitInputObjects(scene_, nullptr,
-                    [this](const Object& o, const Affine& world) { Add(o, world); });
-  revision_ = scene_.Revision();
+  // The structure count comes first: after a delete no node may be read.
+  if (!built_ || structure_ != scene_.StructureRevision()) {
+    Rebuild();
+  } else if (geometry_ != scene_.GeometryRevision()) {
+    RefreshGeometry();
+  }
+  structure_ = scene_.StructureRevision();
+  geometry_ = scene_.GeometryRevision();
   built_ = true;
 }
 
 bool HitIndex::Contains(const Entry& e, Vec2 p) const {
   // The same arithmetic as the walk, so both agree to the last bit.
-  if (!e.measured) return e.area.Contains(e.inverse.Apply(p));
-  const std::optional<Rect> area = InputArea(scene_, *e.object);
-  return area && area->Contains(e.inverse.Apply(p));
+  switch (e.kind) {
+    case AreaKind::Fixed:
+      return e.area.Contains(e.inverse.Apply(p));
+    case AreaKind::Measured: {
+      const std::optional<Rect> area = InputArea(scene_, *e.object);
+      return area && area->Contains(e.inverse.Apply(p));
+    }
+    case AreaKind::None:
+      break;
+  }
+  return false;
 }
 
 const Object* HitIndex::Top(Vec2 p, const Object* skip) {

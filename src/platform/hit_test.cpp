@@ -6,15 +6,6 @@ namespace platform {
 
 namespace {
 
-Affine LocalTransform(const Object& o) {
-  // Most objects are not turned; spare them the trigonometry.
-  if (o.Get(Num::ang) == 0.0)
-    return {o.Get(Num::scale_x), 0.0, o.Get(Num::pos_x), 0.0, o.Get(Num::scale_y),
-            o.Get(Num::pos_y)};
-  return Affine::Local(o.Get(Num::pos_x), o.Get(Num::pos_y), o.Get(Num::ang), o.Get(Num::scale_x),
-                       o.Get(Num::scale_y));
-}
-
 bool AreaContains(const SceneGraph& scene, const Object& o, const Affine& world, Vec2 p) {
   const std::optional<Rect> area = InputArea(scene, o);
   return area && area->Contains(world.Inverse().Apply(p));
@@ -32,6 +23,15 @@ Rect BoundsIn(const SceneGraph& scene, const Object& o, const Affine& frame) {
 }
 
 }  // namespace
+
+Affine InputLocalTransform(const Object& o) {
+  // Most objects are not turned; spare them the trigonometry.
+  if (o.Get(Num::ang) == 0.0)
+    return {o.Get(Num::scale_x), 0.0, o.Get(Num::pos_x), 0.0, o.Get(Num::scale_y),
+            o.Get(Num::pos_y)};
+  return Affine::Local(o.Get(Num::pos_x), o.Get(Num::pos_y), o.Get(Num::ang), o.Get(Num::scale_x),
+                       o.Get(Num::scale_y));
+}
 
 bool TakesInput(const SceneGraph& scene, const Object& o) {
   return o.Flag(Num::input) && !scene.InStorage(o) && scene.EffectivelyVisible(o) &&
@@ -52,7 +52,7 @@ std::optional<Rect> InputArea(const SceneGraph& scene, const Object& o) {
   return area;
 }
 
-void VisitInputObjects(const SceneGraph& scene, const Object* skip, const InputObjectVisit& visit) {
+void VisitShownObjects(const SceneGraph& scene, const Object* skip, const InputObjectVisit& visit) {
   // Hidden or inactive subtrees are pruned whole, which is the same as asking
   // each object for its effective state; world transforms are built on the
   // way down instead of once per object.
@@ -64,10 +64,17 @@ void VisitInputObjects(const SceneGraph& scene, const Object* skip, const InputO
   scene.VisitDrawOrder([&](const Object& o) {
     if (&o == skip || !o.Flag(Num::visible) || !o.Flag(Num::active)) return false;
     while (!path.empty() && path.back().object != o.Parent()) path.pop_back();
-    const Affine world = path.empty() ? LocalTransform(o) : path.back().world * LocalTransform(o);
+    const Affine world =
+        path.empty() ? InputLocalTransform(o) : path.back().world * InputLocalTransform(o);
     path.push_back({&o, world});
-    if (o.Flag(Num::input)) visit(o, world);
+    visit(o, world);
     return true;
+  });
+}
+
+void VisitInputObjects(const SceneGraph& scene, const Object* skip, const InputObjectVisit& visit) {
+  VisitShownObjects(scene, skip, [&](const Object& o, const Affine& world) {
+    if (o.Flag(Num::input)) visit(o, world);
   });
 }
 

@@ -24,11 +24,17 @@ bool InInputArea(const SceneGraph& scene, const Object& o, Vec2 scene_point);
 // The middle of the object's input area, in scene coordinates.
 Vec2 InputAreaCentre(const SceneGraph& scene, const Object& o);
 
-// Visits, bottom first, every object that takes input (its subtree shown,
-// active and outside storage) with its world transform. `skip` and its
-// subtree are left out. This walk alone decides what can be hit and in
+// The object's transform in its parent's frame, as the hit test builds it.
+Affine InputLocalTransform(const Object& o);
+
+// Visits, bottom first, every object whose subtree is shown, active and
+// outside storage, with its world transform (its parent's world times its
+// InputLocalTransform, each parent visited before its children). `skip` and
+// its subtree are left out. This walk alone decides what can be hit and in
 // which order; HitTestObject and HitIndex both stand on it.
 using InputObjectVisit = std::function<void(const Object& o, const Affine& world)>;
+void VisitShownObjects(const SceneGraph& scene, const Object* skip, const InputObjectVisit& visit);
+// The same walk, visiting only the objects that take input.
 void VisitInputObjects(const SceneGraph& scene, const Object* skip, const InputObjectVisit& visit);
 
 // The input rectangle in the object's frame, or nothing when it has no width

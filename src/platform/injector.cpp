@@ -27,7 +27,7 @@ std::optional<Vec2> Injector::ReachablePoint(std::string_view op, std::string_vi
     return std::nullopt;
   }
   const Vec2 p = InputAreaCentre(scene_, *o);
-  const Object* top = HitTestObject(scene_, p);
+  const Object* top = input_.HitAt(p);  // what play would hit, through the same index
   if (top == o) return p;
   if (top)
     Trace(

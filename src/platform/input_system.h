@@ -75,6 +75,10 @@ class InputSystem {
   void SetEnabled(bool on) { enabled_ = on; }
   bool Enabled() const { return enabled_; }
 
+  // The object a press at the scene point would reach (the topmost that
+  // takes input), or null: the pointer's own hit test.
+  const Object* HitAt(Vec2 p) { return hits_.Top(p); }
+
   Vec2 Pointer() const { return pointer_; }
   // The pointer in the object's local frame; empty (and a trace) when missing.
   std::optional<Vec2> PointerIn(std::string_view object) const;

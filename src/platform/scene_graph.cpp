@@ -27,7 +27,7 @@ void SceneGraph::Trace(std::string_view op, std::string_view name) const {
 Object* SceneGraph::MakeObject(ObjectKind kind, std::string_view name, Object* parent) {
   auto owned = std::unique_ptr<Object>(new Object(std::string(name), kind));
   Object* o = owned.get();
-  o->revision_ = &revision_;
+  o->revisions_ = &revisions_;
   objects_.emplace(o->name_, std::move(owned));
   if (parent) Link(o, parent);
   return o;
@@ -37,7 +37,7 @@ void SceneGraph::Link(Object* o, Object* parent) {
   o->parent_ = parent;
   parent->children_.push_back(o);
   o->attach_seq_ = ++seq_;
-  ++revision_;
+  ++revisions_.structure;
   MarkOrderDirty(parent);
 }
 
@@ -47,7 +47,7 @@ void SceneGraph::Unlink(Object* o) {
   auto& c = p->children_;
   c.erase(std::remove(c.begin(), c.end(), o), c.end());
   o->parent_ = nullptr;
-  ++revision_;
+  ++revisions_.structure;
   MarkOrderDirty(p);
 }
 
@@ -92,7 +92,7 @@ void SceneGraph::DestroySubtree(Object* o, bool unlink) {
     DestroySubtree(c, false);
   }
   for (auto& listener : delete_listeners_) listener(*o);
-  ++revision_;  // nothing may keep the object's address once it is gone
+  ++revisions_.structure;  // nothing may keep the object's address once it is gone
   if (unlink) Unlink(o);
   objects_.erase(o->name_);
 }

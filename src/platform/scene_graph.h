@@ -114,12 +114,16 @@ class SceneGraph {
   void VisitDrawOrder(const std::function<bool(const Object&)>& enter) const;
 
   std::size_t Count() const { return objects_.size(); }
-  // Grows with every change that can move what the pointer hits: the tree,
-  // and parameters that shape an object's input area (see ShapesInput).
-  std::uint64_t Revision() const { return revision_; }
+  // Grows with every change of the tree or of a parameter that selects input
+  // objects (see SelectsInput).
+  std::uint64_t StructureRevision() const { return revisions_.structure; }
+  // Grows with every other change of a parameter that shapes an object's
+  // input area (see ShapesInput); each changed object keeps the count as its
+  // GeometryStamp.
+  std::uint64_t GeometryRevision() const { return revisions_.geometry; }
   void SetTextMeasure(TextMeasure m) {
     measure_ = std::move(m);
-    ++revision_;
+    ++revisions_.structure;  // every text may change size at once
   }
   // Called for each object just before it is destroyed.
   void AddDeleteListener(std::function<void(Object&)> listener);
@@ -139,7 +143,7 @@ class SceneGraph {
   std::vector<std::function<void(Object&)>> delete_listeners_;
   TextMeasure measure_;
   std::uint64_t seq_ = 0;
-  std::uint64_t revision_ = 0;
+  InputRevisions revisions_;
   bool level_paused_ = false;
   Object* app_ = nullptr;
   Object* level_ = nullptr;

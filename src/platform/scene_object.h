@@ -44,6 +44,17 @@ double NumDefault(Num n);
 // Whether the parameter can change where or whether an object takes the
 // pointer (colour, alpha, frames and the like cannot).
 bool ShapesInput(Num n);
+// Whether the parameter decides which objects take input or in which order
+// (depth, shown, active, input, input rectangle presence); the rest of
+// ShapesInput only moves or resizes areas.
+bool SelectsInput(Num n);
+
+// The scene's counts of changes that can move what the pointer hits: of the
+// tree and the parameters that select input objects, and of geometry alone.
+struct InputRevisions {
+  std::uint64_t structure = 0;
+  std::uint64_t geometry = 0;
+};
 
 // Parameters read as whole numbers (a frame, an alignment, a blend mode):
 // the range their readers take. Others answer none.
@@ -78,12 +89,14 @@ class Object {
   Object* Parent() const { return parent_; }
   const std::vector<Object*>& Children() const { return children_; }
   std::uint64_t AttachSeq() const { return attach_seq_; }
+  // The scene's geometry count at this object's last change of geometry.
+  std::uint64_t GeometryStamp() const { return geometry_stamp_; }
 
   double Get(Num n) const { return num_[static_cast<std::size_t>(n)]; }
   void SetRaw(Num n, double v) {
     v = ClampWhole(n, v);
     double& slot = num_[static_cast<std::size_t>(n)];
-    if (revision_ && slot != v && ShapesInput(n)) ++*revision_;
+    if (revisions_ && slot != v && ShapesInput(n)) NoteInputChange(n);
     slot = v;
   }
   bool Flag(Num n) const { return Get(n) != 0.0; }
@@ -107,6 +120,12 @@ class Object {
  private:
   friend class SceneGraph;
   Object(std::string name, ObjectKind kind);
+  void NoteInputChange(Num n) {
+    if (SelectsInput(n))
+      ++revisions_->structure;
+    else
+      geometry_stamp_ = ++revisions_->geometry;
+  }
 
   std::string name_;
   ObjectKind kind_;
@@ -117,7 +136,8 @@ class Object {
   std::array<std::string, kStrCount> str_{};
   mutable std::vector<Object*> sorted_;
   mutable bool sorted_dirty_ = true;
-  std::uint64_t* revision_ = nullptr;  // the scene's count of input-shaping changes
+  InputRevisions* revisions_ = nullptr;  // the scene's, once the object is in it
+  std::uint64_t geometry_stamp_ = 0;
 };
 
 }  // namespace platform

@@ -201,6 +201,52 @@ TEST_F(HitTestTest, AChangeBetweenTwoAsksIsSeenByTheNextAsk) {
       {"a copy put on top", [&] { scene.Clone("spr_top", "_copy"); }, "spr_top_copy"},
       {"its text grown", [&] { scene.Find("txt_label")->SetRaw(Str::text, "a much longer label"); },
        "txt_label"},
+      {"parent turned", [&] { scene.SetNum("obj_group", Num::ang, std::numbers::pi); }, "spr_back"},
+      // Moves and changes of the tree within one tick, and moves seen by an
+      // ask in between.
+      {"moved, then the one below hidden",
+       [&] {
+         scene.SetNum("spr_top", Num::pos_x, 50);
+         scene.SetNum("spr_back", Num::visible, 0);
+       },
+       ""},
+      {"the one below brought up, then moved away",
+       [&] {
+         scene.SetNum("spr_back", Num::pos_z, 1);
+         scene.SetNum("spr_back", Num::pos_x, 50);
+       },
+       "spr_top"},
+      {"parent moved away and, after an ask, back",
+       [&] {
+         scene.SetNum("obj_group", Num::pos_y, 50);
+         EXPECT_EQ(At(5, 5), "spr_back");
+         scene.SetNum("obj_group", Num::pos_y, 0);
+       },
+       "spr_top"},
+      {"parent moved after an ask of its moved child",
+       [&] {
+         scene.SetNum("spr_top", Num::pos_x, 50);
+         EXPECT_EQ(At(5, 5), "spr_back");
+         scene.SetNum("spr_top", Num::pos_x, 0);
+         scene.SetNum("obj_group", Num::pos_x, 2);
+       },
+       "spr_top"},
+      {"grown from no size after an ask",
+       [&] {
+         Box("spr_flat", 0, 0, 0, 10, roots::kInterface);
+         EXPECT_EQ(At(5, 5), "spr_top");
+         scene.SetNum("spr_flat", Num::width, 10);
+       },
+       "spr_flat"},
+      {"input rectangle moved after an ask",
+       [&] {
+         scene.SetNum("spr_top", Num::inputrect_init, 1);
+         scene.SetNum("spr_top", Num::inputrect_w, 10);
+         scene.SetNum("spr_top", Num::inputrect_h, 10);
+         EXPECT_EQ(At(5, 5), "spr_top");
+         scene.SetNum("spr_top", Num::inputrect_x, 40);
+       },
+       "spr_back"},
   };
   for (const Case& c : cases) {
     scene.DeleteAllContent();
@@ -264,6 +310,64 @@ TEST(HitIndexAgreement, RandomChangesNeverLeaveTheIndexBehindTheWalk) {
         pick(3) == 0 ? scene.Find(names[pick(static_cast<int>(names.size()))]) : nullptr;
     for (int ask = 0; ask < 5; ++ask) {
       const Vec2 p{real(-50, 600), real(-50, 600)};
+      ASSERT_EQ(index.Top(p, skip), HitTestObject(scene, p, skip)) << "round " << round;
+    }
+  }
+}
+
+// Deeper random trees under turned and scaled groups, with several changes
+// between asks (mostly moves, some changes of the tree among them) and moves
+// by raw parameter: the index still answers what the walk answers.
+TEST(HitIndexAgreement, BatchesOfMovesAndTreeChangesNeverLeaveTheIndexBehindTheWalk) {
+  Log log;
+  SceneGraph scene(log);
+  HitIndex index(scene);
+  std::mt19937 rng(11);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  auto real = [&](double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(rng); };
+  std::vector<std::string> names;
+  for (int i = 0; i < 80; ++i) {
+    const std::string parent = i < 3 ? std::string(roots::kLevel) : names[pick(i)];
+    names.push_back("spr_n" + std::to_string(i));
+    Object* o = scene.Create(i % 9 == 0 ? ObjectKind::Txt : ObjectKind::Spr, names.back(), parent);
+    scene.SetNum(*o, Num::pos_x, real(-50, 250));
+    scene.SetNum(*o, Num::pos_y, real(-50, 250));
+    scene.SetNum(*o, Num::ang, pick(3) == 0 ? real(-3, 3) : 0.0);
+    scene.SetNum(*o, Num::scale_x, real(0.5, 1.5));
+    scene.SetNum(*o, Num::width, real(0, 150));
+    scene.SetNum(*o, Num::height, real(0, 150));
+    scene.SetNum(*o, Num::input, pick(3) != 0);
+    o->SetRaw(Str::text, "label");
+  }
+  constexpr Num kMoves[] = {Num::pos_x,       Num::pos_y,       Num::ang,         Num::scale_x,
+                            Num::scale_y,     Num::width,       Num::height,      Num::drawoff_x,
+                            Num::drawoff_y,   Num::inputrect_x, Num::inputrect_y, Num::inputrect_w,
+                            Num::inputrect_h, Num::font_size,   Num::align};
+  constexpr Num kSelects[] = {Num::pos_z, Num::visible, Num::active, Num::input,
+                              Num::inputrect_init};
+  auto any = [&] { return names[pick(static_cast<int>(names.size()))]; };
+  for (int round = 0; round < 300; ++round) {
+    for (int change = pick(4); change >= 0; --change) {
+      Object* o = scene.Find(any());
+      switch (pick(10)) {
+        case 0:
+          scene.Attach(o->Name(), any());
+          break;
+        case 1: {
+          const Num n = kSelects[pick(std::size(kSelects))];
+          scene.SetNum(*o, n, n == Num::pos_z ? real(-2, 2) : pick(4) != 0);
+          break;
+        }
+        case 2:
+          o->SetRaw(Num::pos_x, o->Get(Num::pos_x) + real(-20, 20));
+          break;
+        default:
+          scene.SetNum(*o, kMoves[pick(std::size(kMoves))], real(-3, 150));
+      }
+    }
+    const Object* skip = pick(4) == 0 ? scene.Find(any()) : nullptr;
+    for (int ask = 0; ask < 5; ++ask) {
+      const Vec2 p{real(-100, 500), real(-100, 500)};
       ASSERT_EQ(index.Top(p, skip), HitTestObject(scene, p, skip)) << "round " << round;
     }
   }
