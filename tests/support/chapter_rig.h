@@ -13,6 +13,7 @@
 #include "game/shared/world.h"
 #include "platform/platform.h"
 #include "support/fixture_chapter.h"
+#include "support/log_lines.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -93,10 +94,7 @@ class ChapterRig {
   }
   void Wait(double seconds) { platform_->Advance(seconds + kTick / 2.0); }
   int LogCount(std::string_view fragment) const {
-    int n = 0;
-    for (const std::string& line : platform_->log().Lines())
-      if (line.find(fragment) != std::string::npos) ++n;
-    return n;
+    return test_support::CountLogLines(platform_->log(), fragment);
   }
 
  private:

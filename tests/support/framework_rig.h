@@ -20,6 +20,7 @@
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
+#include "support/log_lines.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -144,10 +145,7 @@ class FrameworkRig {
     platform_->Dispatch([&] { fn(world()); });
   }
   int LogCount(std::string_view fragment) const {
-    int n = 0;
-    for (const std::string& line : platform_->log().Lines())
-      if (line.find(fragment) != std::string::npos) ++n;
-    return n;
+    return test_support::CountLogLines(platform_->log(), fragment);
   }
 
  private:

@@ -12,6 +12,7 @@
 #include "game/shared/world.h"
 #include "platform/platform.h"
 #include "support/fixture_chapter.h"
+#include "support/log_lines.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -100,10 +101,7 @@ class RoutingRig {
     return n;
   }
   int LogCount(std::string_view fragment) const {
-    int n = 0;
-    for (const std::string& line : platform_->log().Lines())
-      if (line.find(fragment) != std::string::npos) ++n;
-    return n;
+    return test_support::CountLogLines(platform_->log(), fragment);
   }
 
   platform::Platform& platform() { return *platform_; }
