@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/bounded_json.h"
+
 namespace platform {
 namespace fs = std::filesystem;
 
@@ -234,40 +236,8 @@ bool MoveAside(const fs::path& file, Log& log) {
   return false;
 }
 
-namespace {
-
-bool NestingWithin(std::string_view text, int limit) {
-  int depth = 0;
-  bool in_string = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (in_string) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        in_string = false;
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 std::optional<Value> ParseStored(std::string_view text) {
-  if (!NestingWithin(text, kMaxDepth)) return std::nullopt;
-  try {
-    Value v = Value::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (v.is_discarded()) return std::nullopt;
-    return v;
-  } catch (const Value::exception&) {
-    return std::nullopt;
-  }
+  return ParseBoundedJson(text, kMaxDepth).value;
 }
 
 std::string DumpStored(const Value& value, Log& log) {
