@@ -3,10 +3,16 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
+
+#include "platform/atomic_file.h"
+#include "platform/bounded_json.h"
 
 namespace platform {
 namespace {
+
+// Far deeper than any real configuration; a deeper file is refused while it
+// is read.
+constexpr int kMaxConfigDepth = 64;
 
 // Looks the key up as written first, then splits it at each dot in turn.
 const Value* FindIn(const Value& table, std::string_view key) {
@@ -29,13 +35,13 @@ std::string_view ModeKey(std::string_view mode_name) {
 }  // namespace
 
 bool Config::Load(const std::filesystem::path& json_file) {
-  std::ifstream in(json_file, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> file_text = ReadFile(json_file);
+  if (!file_text) {
     log_.Write(fmt::format("Config: cannot open {}", json_file.string()));
     return false;
   }
-  Value parsed = Value::parse(in, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
+  Value parsed = ParseBoundedJson(*file_text, kMaxConfigDepth).value.value_or(Value());
+  if (!parsed.is_object()) {
     log_.Write(fmt::format("Config: {} is not a JSON object", json_file.string()));
     return false;
   }

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 
+#include "platform/atomic_file.h"
+#include "platform/bounded_json.h"
 #include "platform/value.h"
 
 namespace platform {
 namespace {
+
+constexpr int kMaxTableDepth = 8;
 
 bool ValidTableName(std::string_view name) {
   constexpr std::string_view kPrefix = "assets/";
@@ -52,13 +55,15 @@ std::string Fill(const std::string& text, std::span<const std::string> params) {
 }  // namespace
 
 bool StringTables::Load(const std::filesystem::path& json_file) {
-  std::ifstream in(json_file, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> file_text = ReadFile(json_file);
+  if (!file_text) {
     log_.Write(fmt::format("StringTables: cannot open {}", json_file.string()));
     return false;
   }
-  const Value table = Value::parse(in, nullptr, false);
-  if (table.is_discarded() || !table.is_object()) {
+  // A table is one flat object of texts: anything nested deeper is refused
+  // while it is read.
+  const Value table = ParseBoundedJson(*file_text, kMaxTableDepth).value.value_or(Value());
+  if (!table.is_object()) {
     log_.Write(fmt::format("StringTables: {} is not a JSON object of texts", json_file.string()));
     return false;
   }
