@@ -16,27 +16,8 @@ namespace game {
 using platform::Num;
 using platform::Value;
 
-namespace {
-
-std::optional<double> NumberArg(const Value& args, std::size_t i) {
-  if (!args.is_array() || args.size() <= i || !args[i].is_number()) return std::nullopt;
-  return args[i].get<double>();
-}
-
-}  // namespace
-
 RechargeButton::RechargeButton(const RechargeButtonSetup& setup)
     : HudWidget(std::string(setup.name)), setup_(setup) {
-  DefineOperation("Show", [this](const Value&) { Show(); });
-  DefineOperation("Hide", [this](const Value&) { Hide(); });
-  DefineOperation("Reload", [this](const Value& args) {
-    Reload(NumberArg(args, 0), NumberArg(args, 1));
-  });
-  DefineOperation("StartPhrase", [this](const Value& args) {
-    StartPhrase(args.is_array() && !args.empty() && args[0].is_string()
-                    ? args[0].get<std::string>()
-                    : std::string());
-  });
   DefineOperation("MouseDown", [this](const Value&) { MouseDown(); });
 }
 
