@@ -59,6 +59,9 @@ struct CommonImpl : CommonImplInteraction,
   HubFn<void()> VolumeFadingOn{"common_impl.VolumeFadingOn"};
   HubFn<void()> VolumeFadingOff{"common_impl.VolumeFadingOff"};
   HubFn<void()> SaveAllEnv{"common_impl.SaveAllEnv"};
+  // The six main HUD widgets: false hides them, anything else shows them.
+  // Not the facade's InterfaceSetVisible, which switches the whole HUD.
+  HubFn<void(bool)> InterfaceSetVisible{"common_impl.InterfaceSetVisible"};
   // (character object, number of phrases, end function)
   HubFn<void(const std::string&, int, ServiceEndFn)> DialogCharacterShow{
       "common_impl.DialogCharacterShow"};

@@ -14,7 +14,8 @@ ServicesLayer::ServicesLayer(World& world, AudioState& audio)
       delays_(world),
       anims_(world, channels_),
       zoom_(world),
-      sparkles_(world) {
+      sparkles_(world),
+      visibility_(world) {
   channels_.SetRotationStop([this] { rotation_.StopMusEnv(std::nullopt); });
 }
 
@@ -86,6 +87,7 @@ void ServicesLayer::PublishHelpers() {
   hub.StopTimer = [this] { delays_.StopTimer(); };
   hub.TurnChildGfx = [this](const std::vector<std::string>& parents, const std::string& key,
                             bool state) { sparkles_.TurnChildGfx(parents, key, state); };
+  hub.InterfaceSetVisible = [this](bool visible) { visibility_.InterfaceSetVisible(visible); };
 }
 
 // Plain references to the operations: a call through `cmn` is the same call.
