@@ -19,6 +19,8 @@ struct RulesState {
   // The loupe's forced-drop flag and its point-animation flag.
   bool loupe_forced_drop = false;
   bool loupe_point_anim = false;
+  // Whether the back key is handled; on at every start.
+  bool android_back_enabled = true;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/shared/common/message_ids.h"
 #include "game/shared/common/notice_handlers.h"
+#include "game/shared/protocols.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
 #include "platform/platform.h"
@@ -14,6 +15,8 @@ namespace game {
 namespace {
 
 using platform::Value;
+
+constexpr std::string_view kMenuChapter = "menu";
 
 // A rules-layer operation fed with one field of the message, or with none.
 MessageRoutes::Handler ToRules(std::string op, std::optional<std::string> field = std::nullopt) {
@@ -44,6 +47,14 @@ void LockClick(World& w, const Value&) {
 void MenuClick(World& w, const Value&) {
   CallRules(w, "ButtonMenu_Click");
   w.hubs().common.DialogWindowShow("options", std::string("game"), true);
+}
+
+// The menu chapter answers the back key itself: it subscribes
+// `cmn.AndroidBackPressed` at its Start. Not `is_inmenunow`, which a story
+// room on screen in the menu world clears.
+void PortBackKey(World& w, const Value&) {
+  if (w.FindAs<ChapterModule>(kMenuChapter)) return;
+  CallRules(w, "AndroidBackPressed");
 }
 
 void FrameSubroomClick(World& w, const Value&) {
@@ -101,8 +112,7 @@ void MessageRoutes::SubscribeNotices() {
     HandlePassedNotice(w, "Handle_Application_Unpaused", "Application_Unpaused");
   });
   Route(n::kScriptError, HandleScriptError);
-  if (platform_.device().PlatformName() == "android")
-    Route(n::kAndroidBack, ToRules("AndroidBackPressed"));
+  if (platform_.device().PlatformName() == "android") Route(n::kAndroidBack, PortBackKey);
 }
 
 void MessageRoutes::Route(std::string_view message, Handler handler) {

@@ -2,6 +2,7 @@
 // `cmn`: the functions and state that all modules of one world share. Its
 // parts come from their owners: the framework core (state, event bus, screen
 // and trace), the rules layer and the services layer.
+#include "game/shared/hubs/cmn_back_key.h"
 #include "game/shared/hubs/cmn_bus.h"
 #include "game/shared/hubs/cmn_interaction.h"
 #include "game/shared/hubs/cmn_rules.h"
@@ -18,6 +19,7 @@ struct Cmn : CmnState,
              CmnRules,
              CmnServices,
              CmnInteraction,
-             CmnRuns {};
+             CmnRuns,
+             CmnBackKey {};
 
 }  // namespace game

@@ -87,7 +87,7 @@ void ServicesLayer::PublishHelpers() {
   hub.StopTimer = [this] { delays_.StopTimer(); };
   hub.TurnChildGfx = [this](const std::vector<std::string>& parents, const std::string& key,
                             bool state) { sparkles_.TurnChildGfx(parents, key, state); };
-  hub.InterfaceSetVisible = [this](bool visible) { visibility_.InterfaceSetVisible(visible); };
+  visibility_.PublishEntries(hub);
 }
 
 // Plain references to the operations: a call through `cmn` is the same call.
@@ -106,6 +106,7 @@ void ServicesLayer::PublishAliases() {
   cmn.StopAudio.Reach(impl.StopAudio);
   cmn.AnimPlay.Reach(impl.AnimPlay);
   cmn.RoomZoom.Reach(impl.RoomZoom);
+  visibility_.PublishAliases(cmn, impl);
 }
 
 }  // namespace game

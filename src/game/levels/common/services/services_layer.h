@@ -8,7 +8,7 @@
 #include "game/levels/common/services/anim_helpers.h"
 #include "game/levels/common/services/audio_channels.h"
 #include "game/levels/common/services/delayed_calls.h"
-#include "game/levels/common/services/interface_visibility.h"
+#include "game/levels/common/services/hud_visibility_services.h"
 #include "game/levels/common/services/music_rotation.h"
 #include "game/levels/common/services/room_zoom.h"
 #include "game/levels/common/services/sparkle_markers.h"
@@ -45,7 +45,7 @@ class ServicesLayer {
   AnimHelpers anims_;
   RoomZoom zoom_;
   SparkleMarkers sparkles_;
-  InterfaceVisibility visibility_;
+  HudVisibilityServices visibility_;
 };
 
 }  // namespace game
