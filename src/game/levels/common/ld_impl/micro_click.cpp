@@ -1,6 +1,8 @@
 #include "game/levels/common/ld_impl/micro_click.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/shared/world.h"
 
@@ -13,6 +15,9 @@ const MicroClickKind* KindRow(std::string_view kind) {
     if (row.kind == kind) return &row;
   return nullptr;
 }
+
+constexpr int kMaxCount = std::numeric_limits<int>::max();
+constexpr double kNoLimit = 1e9;
 
 }  // namespace
 
@@ -32,8 +37,9 @@ void MicroClick::Run(const MicroClickParams& params) {
   const double delay = params.t_delay.value_or(kDelay);
   const double life =
       params.life_time.value_or(row && row->life_time ? *row->life_time : kLifeTime);
+  // No delay means no limit: the quotient grows without bound.
   const int count_max = params.count_max.value_or(
-      delay > 0 ? static_cast<int>(std::lround(life / delay)) : 0);
+      delay > 0 ? static_cast<int>(std::lround(std::min(life / delay, kNoLimit))) : kMaxCount);
   Counts& counts = micro_click_[owner][params.fx_type];
   const std::string name = "fx_" + owner + "_micro_click_" + params.fx_type + "_" +
                            std::to_string(counts.counter);

@@ -36,7 +36,11 @@ class ToolkitExtras : public ::testing::Test {
   std::vector<std::string> Voices() {
     std::vector<std::string> out;
     for (const std::string& line : w.platform->sound().Journal())
-      if (line.starts_with("play voice")) out.push_back(line.substr(11, line.find(' ', 11) - 11));
+      if (line.starts_with("play voice")) {
+        const std::string path = line.substr(11, line.find(' ', 11) - 11);
+        const std::size_t from = path.rfind('/') + 1;
+        out.push_back(path.substr(from, path.rfind(".ogg") - from));
+      }
     return out;
   }
   int Sounds(std::string_view fragment) {
