@@ -74,13 +74,12 @@ class ItemUseRig {
   // The item in the bar, its drop bound to UseItem.
   void Give(const std::string& item) {
     game::World* w = &rig.world();
-    rig.scene().SetHandler(item, platform::InputEvent::Drop,
-                           platform::Handler{rig.platform().lifetime().Current(),
-                                             [w, item](const platform::Value&) {
-                                               if (auto* ld = w->FindAs<game::LdImpl>(
-                                                       game::LdImpl::kName))
-                                                 ld->UseItem(item);
-                                             }});
+    rig.scene().SetHandler(
+        item, platform::InputEvent::Drop,
+        platform::Handler{rig.platform().lifetime().Current(), [w, item](const platform::Value&) {
+                            if (auto* ld = w->FindAs<game::LdImpl>(game::LdImpl::kName))
+                              ld->UseItem(item);
+                          }});
     rig.Add(item);
     rig.Wait(0.5);
   }

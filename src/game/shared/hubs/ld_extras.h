@@ -21,8 +21,8 @@ struct LdExtras {
   HubFn<void(const MicroClickParams&)> MicroClick{"ld.MicroClick"};
   HubFn<void()> SetGHOMask{"ld.SetGHOMask"};
   // (room, postfix, progress type) -> false when refused
-  HubFn<bool(const std::string&, const std::string&, const std::string&)>
-      SetMinibackPostfixForRoom{"ld.SetMinibackPostfixForRoom"};
+  HubFn<bool(const std::string&, const std::string&, const std::string&)> SetMinibackPostfixForRoom{
+      "ld.SetMinibackPostfixForRoom"};
   // (room, progress type) -> the postfix, "" when none
   HubFn<std::string(const std::string&, const std::string&)> GetMinibackPostfixForRoom{
       "ld.GetMinibackPostfixForRoom"};

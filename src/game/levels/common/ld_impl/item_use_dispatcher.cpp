@@ -55,9 +55,8 @@ std::vector<ItemUseDispatcher::UseRecord> ItemUseDispatcher::OpenRecordsOf(
     if (!record.is_object() || Text(record, "type") != "use" || Text(record, "inv_obj") != item)
       continue;
     if (requirements_.IsMet(event)) continue;
-    out.push_back({event, Text(record, "room").value_or(""),
-                   Text(record, "use_place").value_or(""), Text(record, "zz"),
-                   Text(record, "zz_gate")});
+    out.push_back({event, Text(record, "room").value_or(""), Text(record, "use_place").value_or(""),
+                   Text(record, "zz"), Text(record, "zz_gate")});
   }
   const auto& order = world_.game().progress_names;
   const auto rank = [&order](const UseRecord& r) {

@@ -93,7 +93,8 @@ MarkedTaskEntry::Step MarkedTasks::ZoneClick(const std::string& ho_name, const s
   const std::string need = "need_" + SceneOf(ho_name) + "_" + task;
   World* w = &world_;
   const bool* idle_on = std::get_if<bool>(&e.anim_idle);
-  if (idle_on && !*idle_on) return [w, need] { w->hubs().ld.ShowBbt(need, std::nullopt, std::nullopt); };
+  if (idle_on && !*idle_on)
+    return [w, need] { w->hubs().ld.ShowBbt(need, std::nullopt, std::nullopt); };
   const std::string idle = idle_on ? "idle_" + task : std::get<std::string>(e.anim_idle);
   const std::string anim = *e.obj_anim;
   const std::optional<std::string> sfx = e.sfx_idle;

@@ -36,8 +36,7 @@ class MarkedTasks {
                                       const std::string& task);
 
  private:
-  void WireDragDrop(const std::string& ho_name, const std::string& task,
-                    const MarkedTaskEntry& e);
+  void WireDragDrop(const std::string& ho_name, const std::string& task, const MarkedTaskEntry& e);
   void WireClick(const std::string& ho_name, const std::string& task, const MarkedTaskEntry& e);
   MarkedTaskEntry::Step ZoneClick(const std::string& ho_name, const std::string& task,
                                   const MarkedTaskEntry& e);

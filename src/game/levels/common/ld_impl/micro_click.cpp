@@ -41,8 +41,8 @@ void MicroClick::Run(const MicroClickParams& params) {
   const int count_max = params.count_max.value_or(
       delay > 0 ? static_cast<int>(std::lround(std::min(life / delay, kNoLimit))) : kMaxCount);
   Counts& counts = micro_click_[owner][params.fx_type];
-  const std::string name = "fx_" + owner + "_micro_click_" + params.fx_type + "_" +
-                           std::to_string(counts.counter);
+  const std::string name =
+      "fx_" + owner + "_micro_click_" + params.fx_type + "_" + std::to_string(counts.counter);
   if (scene.Exists(name) || counts.count >= count_max) return;
   world_.hubs().ld.StartTimer(std::string(kTimer), delay, EndFn{}, false);
   ++counts.count;

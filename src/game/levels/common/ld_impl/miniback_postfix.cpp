@@ -13,13 +13,11 @@ bool MinibackPostfix::PlainName(const std::string& text) {
   });
 }
 
-bool MinibackPostfix::SetMinibackPostfixForRoom(const std::string& room,
-                                                const std::string& postfix,
+bool MinibackPostfix::SetMinibackPostfixForRoom(const std::string& room, const std::string& postfix,
                                                 const std::string& prg) {
-  if (room.empty() || prg.empty() || !PlainName(room) || !PlainName(postfix) ||
-      !PlainName(prg)) {
-    LdTrace(world_, {"Error in ld.SetMinibackPostfixForRoom: not a plain name", room, postfix,
-                     prg});
+  if (room.empty() || prg.empty() || !PlainName(room) || !PlainName(postfix) || !PlainName(prg)) {
+    LdTrace(world_,
+            {"Error in ld.SetMinibackPostfixForRoom: not a plain name", room, postfix, prg});
     return false;
   }
   auto& table = world_.record().minibackpostfix;

@@ -11,10 +11,12 @@ void VideoSubtitles::VideoSubtitleVocStart(const std::vector<SubtitleCue>& cues)
   for (std::size_t i = 0; i < cues.size(); ++i) {
     const SubtitleCue& cue = cues[i];
     const std::string n = std::to_string(i + 1);
-    ld.StartTimer(std::string(kShowTimer) + n, cue.show, [this, cue] { Show(cue); }, false);
+    ld.StartTimer(
+        std::string(kShowTimer) + n, cue.show, [this, cue] { Show(cue); }, false);
     if (cue.hide)
-      ld.StartTimer(std::string(kHideTimer) + n, *cue.hide,
-                    [w = &world_] { w->hubs().interface.DialogVideoSubtitleHide(); }, false);
+      ld.StartTimer(
+          std::string(kHideTimer) + n, *cue.hide,
+          [w = &world_] { w->hubs().interface.DialogVideoSubtitleHide(); }, false);
   }
 }
 

@@ -14,8 +14,8 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using platform::Num;
+using ::testing::ElementsAre;
 using testing_support::ChapterRig;
 
 constexpr const char* kDeskPath = "tests/marked/ho_desk";
@@ -76,8 +76,8 @@ class ChapterExtras : public ::testing::Test {
   }
   // A "click" task "lamp" and a "dragdrop" task "box" in the desk scene.
   void MakeTaskObjects() {
-    const platform::Value box = {{"width", 80}, {"height", 80}, {"drawoff_x", -40},
-                                 {"drawoff_y", -40}, {"input", true}};
+    const platform::Value box = {
+        {"width", 80}, {"height", 80}, {"drawoff_x", -40}, {"drawoff_y", -40}, {"input", true}};
     auto at = [&box](double x, double y) {
       platform::Value v = box;
       v["pos_x"] = x;
@@ -96,8 +96,8 @@ class ChapterExtras : public ::testing::Test {
   }
   void Listen(const std::string& event) {
     rig.Run([&] {
-      rig.hubs().cmn.AddSubscriber(event, [this, event] { heard.push_back(event); },
-                                   std::nullopt);
+      rig.hubs().cmn.AddSubscriber(
+          event, [this, event] { heard.push_back(event); }, std::nullopt);
     });
   }
 
@@ -111,8 +111,10 @@ TEST_F(ChapterExtras, GateMasksCoverTheLowerMiddleOfEachSceneGate) {
   rig.Run([&] {
     Make(platform::ObjectKind::Spr, "spr_common_ghomask", platform::roots::kStorage.data(),
          {{"width", 64}, {"height", 64}});
-    const platform::Value rect = {{"inputrect_init", true}, {"inputrect_x", -100},
-                                  {"inputrect_y", -150}, {"inputrect_w", 200},
+    const platform::Value rect = {{"inputrect_init", true},
+                                  {"inputrect_x", -100},
+                                  {"inputrect_y", -150},
+                                  {"inputrect_w", 200},
                                   {"inputrect_h", 300}};
     Make(platform::ObjectKind::PartSys, "gho_hall_desk", "rm_hall", rect);
     Make(platform::ObjectKind::PartSys, "gho_hall_attic", "rm_hall", rect);
@@ -212,8 +214,8 @@ TEST_F(ChapterExtras, AnUnmarkedTaskIsRebuiltInItsEndState) {
         "box", {.type_unmark = "dragdrop", .func_load = [&loaded] { ++loaded; }}, "desk")();
   });
   platform::SceneGraph& scene = rig.scene();
-  for (const char* gone : {"spr_desk_box_part_1", "spr_desk_box_part_1_sh",
-                           "gfx_desk_unmark_box_zone"})
+  for (const char* gone :
+       {"spr_desk_box_part_1", "spr_desk_box_part_1_sh", "gfx_desk_unmark_box_zone"})
     EXPECT_FALSE(scene.Exists(gone)) << gone;
   EXPECT_EQ(scene.GetNum("anm_desk_unmark_box", Num::frame), 29);
   EXPECT_FALSE(rig.platform().anims().IsPlaying("anm_desk_unmark_box"));
@@ -239,9 +241,10 @@ TEST_F(ChapterExtras, ThumbnailPostfixesOutliveARestartAndRefuseUnsafeNames) {
   rig.Run([&] {
     EXPECT_EQ(ld().GetMinibackPostfixForRoom("rm_hall", "std"), "");
     EXPECT_TRUE(ld().SetMinibackPostfixForRoom("rm_hall", "night_2", "std"));
-    for (const auto& [room, postfix, prg] :
-         {std::tuple{"rm_hall", "../../x", "std"}, {"rm_Hall", "a", "std"},
-          {"rm_hall", "a", "st/d"}, {"", "a", "std"}})
+    for (const auto& [room, postfix, prg] : {std::tuple{"rm_hall", "../../x", "std"},
+                                             {"rm_Hall", "a", "std"},
+                                             {"rm_hall", "a", "st/d"},
+                                             {"", "a", "std"}})
       EXPECT_FALSE(ld().SetMinibackPostfixForRoom(room, postfix, prg));
     rig.hubs().common.SaveAll();
   });

@@ -45,47 +45,75 @@ TEST(ItemUseDispatcher, DropsFindTheirStepGateOrReaction) {
     r.Record("use_letter", Use("rm_uses", "spr_cabinet_letter", "zz_cabinet", "gzz_hall_cabinet"));
   };
   const std::vector<Case> cases = {
-      {"a drop on the gate opens the zone where the item is needed", gate_record,
-       "gzz_hall_cabinet", {}, {"zz_cabinet"}, 0},
+      {"a drop on the gate opens the zone where the item is needed",
+       gate_record,
+       "gzz_hall_cabinet",
+       {},
+       {"zz_cabinet"},
+       0},
       {"with the gate lock the same drop travels nowhere",
        [&](ItemUseRig& r) {
          gate_record(r);
          r.toolkit().UseItemGotoZzLock() = true;
        },
-       "gzz_hall_cabinet", {}, {}, 1},
+       "gzz_hall_cabinet",
+       {},
+       {},
+       1},
       {"a gate whose use place takes no input does not travel",
        [&](ItemUseRig& r) {
          gate_record(r);
          r.rig.scene().SetNum("spr_cabinet_letter", platform::Num::input, 0);
        },
-       "gzz_hall_cabinet", {}, {}, 1},
+       "gzz_hall_cabinet",
+       {},
+       {},
+       1},
       {"a zone step dropped on while no zone is open is a wrong use",
        [](ItemUseRig& r) { r.Record("use_letter", Use("rm_uses", "spr_hall_vase", "zz_cabinet")); },
-       "spr_hall_vase", {}, {}, 1},
+       "spr_hall_vase",
+       {},
+       {},
+       1},
       {"the same zone step inside its zone runs",
        [](ItemUseRig& r) {
          r.Record("use_letter", Use("rm_uses", "spr_cabinet_letter", "zz_cabinet"));
          r.OpenZone("zz_cabinet");
        },
-       "spr_cabinet_letter", {"rm_uses.use_letter inv_key"}, {"zz_cabinet"}, 0},
+       "spr_cabinet_letter",
+       {"rm_uses.use_letter inv_key"},
+       {"zz_cabinet"},
+       0},
       {"a room step runs on a drop anywhere",
        [](ItemUseRig& r) { r.Record("use_letter", Use("rm_uses", "spr_hall_vase")); },
-       "spr_hall_vase", {"rm_uses.use_letter inv_key"}, {}, 0},
+       "spr_hall_vase",
+       {"rm_uses.use_letter inv_key"},
+       {},
+       0},
       {"a mini-game step runs the mini-game's operation",
        [](ItemUseRig& r) { r.Record("use_gear", Use("rm_hall", "spr_hall_vase", "mg_uses")); },
-       "spr_hall_vase", {"mg_uses.use_gear inv_key"}, {}, 0},
+       "spr_hall_vase",
+       {"mg_uses.use_gear inv_key"},
+       {},
+       0},
       {"a mini-game step is a wrong use while a zone is open",
        [](ItemUseRig& r) {
          r.Record("use_gear", Use("rm_hall", "spr_cabinet_letter", "mg_uses"));
          r.OpenZone("zz_cabinet");
        },
-       "spr_cabinet_letter", {}, {"zz_cabinet"}, 1},
+       "spr_cabinet_letter",
+       {},
+       {"zz_cabinet"},
+       1},
       {"of two matching steps the earlier in the walkthrough runs",
        [](ItemUseRig& r) {
          r.Record("use_coin", Use("rm_uses", "spr_hall_vase"));
          r.Record("use_letter", Use("rm_uses", "spr_hall_vase"));
        },
-       "spr_hall_vase", {"rm_uses.use_letter inv_key"}, {}, 0},
+       "spr_hall_vase",
+       {"rm_uses.use_letter inv_key"},
+       {},
+       0},
       {"a done step falls through to the extra reactions",
        [](ItemUseRig& r) {
          r.Record("use_letter", Use("rm_uses", "spr_hall_vase"));
@@ -93,13 +121,19 @@ TEST(ItemUseDispatcher, DropsFindTheirStepGateOrReaction) {
          r.inventory().use_add["inv_key"] = {{"spr_hall_key", {"bbt_key"}, {}},
                                              {"spr_hall_vase", {"bbt_vase"}, {}}};
        },
-       "spr_hall_vase", {}, {}, 0},
+       "spr_hall_vase",
+       {},
+       {},
+       0},
       {"a done step without an extra reaction is a wrong use",
        [](ItemUseRig& r) {
          r.Record("use_letter", Use("rm_uses", "spr_hall_vase"));
          Done(r, "use_letter");
        },
-       "spr_hall_vase", {}, {}, 1},
+       "spr_hall_vase",
+       {},
+       {},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -137,7 +171,9 @@ TEST(ItemUseDispatcher, ExtraReactionsShowTheirTextOrRunTheirOperation) {
   EXPECT_EQ(ran, 1);
   // A reaction of neither kind is a content fault: traced, and the drop ends.
   ASSERT_TRUE(rig.Drop("inv_key", "gzz_hall_cabinet"));
-  EXPECT_EQ(test_support::CountLogLines(rig.rig.platform().log(), "wrong reaction in use_add of level_inv"), 1);
+  EXPECT_EQ(test_support::CountLogLines(rig.rig.platform().log(),
+                                        "wrong reaction in use_add of level_inv"),
+            1);
   EXPECT_EQ(rig.WrongSounds(), 0);
   EXPECT_THAT(rig.OpenZones(), IsEmpty());
 }

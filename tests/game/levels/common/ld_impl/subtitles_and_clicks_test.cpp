@@ -10,9 +10,9 @@
 
 namespace {
 
+using platform::Num;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using platform::Num;
 using testing_support::ToolkitWorld;
 
 class ToolkitExtras : public ::testing::Test {
