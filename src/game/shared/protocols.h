@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "game/shared/game_module.h"
@@ -105,6 +106,16 @@ struct DeployInventoryEntry {
   std::string result;
 };
 
+// An extra reaction to an item dropped where no use step takes it: on
+// `place` (inside the composite window `zz` when given) a black-bar text id
+// or an operation; anything else is a content fault, traced.
+struct UseAddEntry {
+  using Reaction = std::variant<std::monostate, std::string, std::function<void()>>;
+  std::string place;
+  Reaction reaction;
+  std::optional<std::string> zz;
+};
+
 // A chapter's inventory module (chapter + "_inv"): its composite items'
 // records, built by its Init; a composite result's own grant is a named
 // operation called exactly like the result event.
@@ -116,6 +127,8 @@ class LevelInventoryModule : public GameModule {
   virtual bool Skip(const std::string& /*event*/) { return false; }
   virtual bool Reset(const std::string& /*event*/) { return false; }
   std::map<std::string, DeployInventoryEntry, std::less<>> deploy_inventory;
+  // Item name -> its extra reactions, tried in order.
+  std::map<std::string, std::vector<UseAddEntry>, std::less<>> use_add;
 };
 
 }  // namespace game

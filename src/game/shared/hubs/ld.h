@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/ld_extras.h"
 #include "game/shared/hubs/ld_types.h"
 #include "platform/geometry.h"
 #include "platform/value.h"
@@ -411,7 +412,7 @@ class LdStack {
   std::vector<platform::Value> content;
 };
 
-struct Ld {
+struct Ld : LdExtras {
   LdTable Table;
   LdString String;
   LdMath Math;

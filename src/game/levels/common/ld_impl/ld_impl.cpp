@@ -2,6 +2,7 @@
 
 #include "game/levels/common/ld_impl/character_portrait.h"
 #include "game/levels/common/ld_impl/string_helpers.h"
+#include "game/levels/common/ld_impl/tagged_delete.h"
 #include "game/levels/common/ld_impl/toolkit_timers.h"
 #include "game/shared/world.h"
 
@@ -39,7 +40,13 @@ LdImpl::Parts::Parts(World& world)
       clock(world),
       vortex(world, neighbours),
       find(world, pools),
-      tuners(world) {}
+      tuners(world),
+      item_use(world, gates, requirements, use_item_lock),
+      subtitles(world),
+      micro_click(world),
+      gate_mask(world),
+      postfix(world),
+      marked_tasks(world) {}
 
 LdImpl::LdImpl() : ServiceModule(kName) {}
 
@@ -49,12 +56,16 @@ LdImpl::~LdImpl() = default;
 // module world, as the module is loaded anew at every start.
 void LdImpl::Loaded() { parts_ = std::make_unique<Parts>(world()); }
 
+void LdImpl::TagedObjDel(const std::string& obj) { toolkit::TagedObjDel(world(), obj); }
+
 std::string LdImpl::StringUpperFirst(const std::string& text) { return toolkit::UpperFirst(text); }
 
-// The timer template the toolkit clones and the portrait root it dresses.
+// The templates the toolkit clones (timers, gate masks) and the portrait
+// root it dresses.
 ContentDeclaration LdImpl::DeclaredContent() const {
   return {.objects = DeclaredNames(
-              {toolkit::ToolkitTimers::kTemplate, toolkit::CharacterPortrait::kRoot})};
+              {toolkit::ToolkitTimers::kTemplate, toolkit::CharacterPortrait::kRoot,
+               toolkit::GateMask::kTemplate})};
 }
 
 }  // namespace game

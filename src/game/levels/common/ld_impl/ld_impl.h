@@ -19,9 +19,14 @@
 #include "game/levels/common/ld_impl/facade_ops.h"
 #include "game/levels/common/ld_impl/find_effect.h"
 #include "game/levels/common/ld_impl/gates.h"
+#include "game/levels/common/ld_impl/gate_mask.h"
 #include "game/levels/common/ld_impl/glint_effects.h"
+#include "game/levels/common/ld_impl/item_use_dispatcher.h"
 #include "game/levels/common/ld_impl/levitation.h"
 #include "game/levels/common/ld_impl/lock_and_trace.h"
+#include "game/levels/common/ld_impl/marked_tasks.h"
+#include "game/levels/common/ld_impl/micro_click.h"
+#include "game/levels/common/ld_impl/miniback_postfix.h"
 #include "game/levels/common/ld_impl/neighbours.h"
 #include "game/levels/common/ld_impl/object_copy.h"
 #include "game/levels/common/ld_impl/pools.h"
@@ -36,6 +41,7 @@
 #include "game/levels/common/ld_impl/toolkit_timers.h"
 #include "game/levels/common/ld_impl/track_builders.h"
 #include "game/levels/common/ld_impl/vanish_effect.h"
+#include "game/levels/common/ld_impl/video_subtitles.h"
 #include "game/levels/common/ld_impl/vortex.h"
 #include "game/levels/common/ld_impl/zone_hooks.h"
 #include "game/shared/hubs/ld.h"
@@ -99,6 +105,20 @@ class LdImpl : public ServiceModule {
     return parts_->env.SoundEnvInitList();
   }
 
+  // The drop handler content binds to inventory items.
+  void UseItem(const std::string& obj) { parts_->item_use.UseItem(obj); }
+  // While set a drop on a gate never travels.
+  bool& UseItemGotoZzLock() { return parts_->item_use.UseItemGotoZzLock; }
+  const std::string& UseItemLastPrg() const { return parts_->item_use.UseItemLastPrg; }
+  void VideoSubtitleVocStart(const std::vector<toolkit::SubtitleCue>& cues) {
+    parts_->subtitles.VideoSubtitleVocStart(cues);
+  }
+  void VideoSubtitleVocStop() { parts_->subtitles.VideoSubtitleVocStop(); }
+  void MicroClick(const MicroClickParams& params) { parts_->micro_click.Run(params); }
+  void TagedObjDel(const std::string& obj);
+  // MarkedTaskHoInit, MarkedTaskHo_unmark, MarkedTaskHo_unmark_func
+  toolkit::MarkedTasks& marked_tasks() { return parts_->marked_tasks; }
+
  protected:
   void Loaded() override;
 
@@ -139,6 +159,12 @@ class LdImpl : public ServiceModule {
     toolkit::Vortex vortex;
     toolkit::FindEffect find;
     toolkit::DebugTuners tuners;
+    toolkit::ItemUseDispatcher item_use;
+    toolkit::VideoSubtitles subtitles;
+    toolkit::MicroClick micro_click;
+    toolkit::GateMask gate_mask;
+    toolkit::MinibackPostfix postfix;
+    toolkit::MarkedTasks marked_tasks;
   };
 
   void PublishTables(Ld& ld);
@@ -154,6 +180,7 @@ class LdImpl : public ServiceModule {
   void PublishUtilities(LdAnim& a);
   void PublishCloseLooks(Ld& ld);
   void PublishDeveloperAids(Ld& ld);
+  void PublishExtras(Ld& ld);
 
   std::unique_ptr<Parts> parts_;
 };

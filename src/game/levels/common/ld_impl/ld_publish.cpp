@@ -35,6 +35,7 @@ void LdImpl::Init() {
   PublishUtilities(ld.Anim);
   PublishCloseLooks(ld);
   PublishDeveloperAids(ld);
+  PublishExtras(ld);
 }
 
 void LdImpl::PublishTables(Ld& ld) {
@@ -363,6 +364,19 @@ void LdImpl::PublishDeveloperAids(Ld& ld) {
   ld.Clock.Show = [p] { p->clock.Show(); };
   ld.Clock.Stop = [p] { p->clock.Stop(); };
   ld.Clock.Restart = [p] { p->clock.Restart(); };
+}
+
+void LdImpl::PublishExtras(Ld& ld) {
+  Parts* p = parts_.get();
+  ld.MicroClick = [p](const MicroClickParams& params) { p->micro_click.Run(params); };
+  ld.SetGHOMask = [p] { p->gate_mask.SetGHOMask(); };
+  ld.SetMinibackPostfixForRoom = [p](const std::string& room, const std::string& postfix,
+                                     const std::string& prg) {
+    return p->postfix.SetMinibackPostfixForRoom(room, postfix, prg);
+  };
+  ld.GetMinibackPostfixForRoom = [p](const std::string& room, const std::string& prg) {
+    return p->postfix.GetMinibackPostfixForRoom(room, prg);
+  };
 }
 
 void LdImpl::PublishSounds(LdSoundShortcuts& sound) {
