@@ -14,7 +14,9 @@ ParallaxOffset Parallax::AnimForCur(const std::vector<ParallaxLayer>& layers, do
   // 0 in the wide layout, 1 in the narrow one.
   const double wide =
       (DeviceInfo::kWideWidth - app_w) / (DeviceInfo::kWideWidth - DeviceInfo::kFieldWidth);
-  const platform::Vec2 cursor = p.input().Pointer();
+  // In the game field, which the wide layout shifts on screen.
+  const platform::Vec2 cursor =
+      p.input().PointerIn(platform::roots::kLevel).value_or(p.input().Pointer());
   x += ((cursor.x - DeviceInfo::kFieldWidth / 2.0) / app_w - x) * kSmoothing;
   y += ((cursor.y - DeviceInfo::kLayoutHeight / 2.0) / DeviceInfo::kLayoutHeight - y) * kSmoothing;
   platform::SceneGraph& scene = p.scene();

@@ -92,6 +92,14 @@ const HelperCase kCases[] = {
        w.NotePos("spr_menu_back");
      },
      {"pos 683,384"}},
+    {"parallax reads the cursor in the game field, which the wide layout shifts",
+     [](HelperWorld& w) {
+       w.scene().SetNum(platform::roots::kApp, Num::pos_x, 171);
+       w.s.platform().MouseMove(512 + 171, 384);
+       const ParallaxOffset o = w.impl().AnimForCur(kMenuBack, 0, 0, 1);
+       w.seen.push_back(fmt::format("offset {:g},{:g}", o.x, o.y));
+     },
+     {"offset 0,0"}},
     {"parallax over a missing layer still answers",
      [](HelperWorld& w) {
        w.s.platform().MouseMove(512, 384);
