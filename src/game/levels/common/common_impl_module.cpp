@@ -13,7 +13,7 @@ void CommonImplModule::Loaded() {
   events_ = std::make_unique<ProgressEvents>(w, *analytics_);
   record_hooks_ = std::make_unique<RecordHooks>(w);
   port_helpers_ = std::make_unique<PortHelpers>(w);
-  services_ = std::make_unique<ServicesLayer>(w, audio_);
+  services_ = std::make_unique<ServicesLayer>(w, audio_, state_);
   MakeParts();
 
   CommonImpl& hub = w.hubs().common_impl;

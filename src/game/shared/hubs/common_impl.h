@@ -10,6 +10,7 @@
 #include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/hubs/common_impl_interaction.h"
 #include "game/shared/hubs/common_impl_runs.h"
+#include "game/shared/hubs/common_impl_services.h"
 #include "game/shared/hubs/common_impl_visibility.h"
 #include "game/shared/profile/profile_record.h"
 
@@ -22,7 +23,8 @@ struct CommonImpl : CommonImplInteraction,
                     CommonImplRuns,
                     CommonImplHandlers,
                     CommonImplDialogs,
-                    CommonImplVisibility {
+                    CommonImplVisibility,
+                    CommonImplServiceExtras {
   // True once Init has run in this world.
   HubFn<bool()> IsSubscribersIncluded{"common_impl.IsSubscribersIncluded"};
   // Module state that the HUD reads: 1 while the map is open; the event

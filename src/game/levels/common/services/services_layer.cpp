@@ -6,7 +6,7 @@
 
 namespace game {
 
-ServicesLayer::ServicesLayer(World& world, AudioState& audio)
+ServicesLayer::ServicesLayer(World& world, AudioState& audio, RulesState& rules)
     : world_(world),
       channels_(world, audio),
       rotation_(world, channels_),
@@ -15,13 +15,20 @@ ServicesLayer::ServicesLayer(World& world, AudioState& audio)
       anims_(world, channels_),
       zoom_(world),
       sparkles_(world),
-      visibility_(world) {
+      visibility_(world),
+      parallax_(world),
+      typewriter_(world),
+      curve_(world),
+      walkthrough_(world),
+      magnifier_(world, rules, channels_),
+      noise_(world) {
   channels_.SetRotationStop([this] { rotation_.StopMusEnv(std::nullopt); });
 }
 
 void ServicesLayer::PublishEntries(const Define& define) {
   PublishAudio();
   PublishHelpers();
+  PublishExtras(define);
   // The toolkit plays its sounds by name: (type, path, loop 0/1, fade).
   define("PlayAudio", [this](const platform::Value& args) {
     channels_.PlayAudio(TextArg(args, 0).value_or(""), TextArg(args, 1).value_or(""),
@@ -90,6 +97,30 @@ void ServicesLayer::PublishHelpers() {
   visibility_.PublishEntries(hub);
 }
 
+void ServicesLayer::PublishExtras(const Define& define) {
+  CommonImplServiceExtras& hub = world_.hubs().common_impl;
+  hub.AnimForCur = [this](const std::vector<ParallaxLayer>& layers, double x, double y,
+                          double x_rel_y) { return parallax_.AnimForCur(layers, x, y, x_rel_y); };
+  hub.PrintText = [this](const std::string& obj, const std::string& text_id,
+                         std::optional<double> time, ServiceEndFn end) {
+    typewriter_.PrintText(obj, text_id, time, std::move(end));
+  };
+  hub.ShowText = [this](const std::string& obj) { typewriter_.ShowText(obj); };
+  hub.CubicInterpolation = [this](const std::string& obj, double t, double speed,
+                                  const CurvePoints& points, ServiceEndFn end) {
+    curve_.CubicInterpolation(obj, t, speed, points, std::move(end));
+  };
+  hub.CheckPrgRules = [this] { walkthrough_.CheckPrgRules(); };
+  hub.VideoNoise = [this](int count) { noise_.Start(count); };
+  hub.VideoNoiseStop = [this](const std::string& room) { noise_.Stop(room); };
+  hub.VideoNoisePause = [this] { noise_.Pause(); };
+  hub.VideoNoiseContinue = [this] { noise_.Continue(); };
+  // The loupe widget binds its handle to these by name.
+  define("LoupeStartDrag", [this](const platform::Value&) { magnifier_.LoupeStartDrag(); });
+  define("LoupeDrag", [this](const platform::Value&) { magnifier_.LoupeDrag(); });
+  define("LoupeDragDrop", [this](const platform::Value&) { magnifier_.LoupeDragDrop(); });
+}
+
 // Plain references to the operations: a call through `cmn` is the same call.
 void ServicesLayer::PublishAliases() {
   const CommonImpl& impl = world_.hubs().common_impl;
@@ -107,6 +138,10 @@ void ServicesLayer::PublishAliases() {
   cmn.AnimPlay.Reach(impl.AnimPlay);
   cmn.RoomZoom.Reach(impl.RoomZoom);
   visibility_.PublishAliases(cmn, impl);
+  cmn.VideoNoise.Reach(impl.VideoNoise);
+  cmn.VideoNoiseStop.Reach(impl.VideoNoiseStop);
+  cmn.VideoNoisePause.Reach(impl.VideoNoisePause);
+  cmn.VideoNoiseContinue.Reach(impl.VideoNoiseContinue);
 }
 
 }  // namespace game
