@@ -107,6 +107,13 @@ TEST_F(TapPopupsTest, APopupLeavesAfterTwoSecondsOrAtOnceOnAChange) {
   EXPECT_FALSE(rig.port().active_popup);
   rig.Wait(1.5);  // the timer runs on and hides whatever shows at its end
   EXPECT_EQ(hides, 4);
+  rig.Run([&] { rig.hubs().common.CloseSubRoom(); });
+  rig.Wait(1.0);
+
+  rig.port().ShowPopUp();
+  rig.GotoRoom("rm_study");
+  EXPECT_EQ(hides, 5);
+  EXPECT_FALSE(rig.port().active_popup);
 }
 
 }  // namespace
