@@ -4,6 +4,7 @@
 
 #include "game/levels/common/port/exit_glow_lists.h"
 #include "game/levels/common/port/video_resize_list.h"
+#include "game/levels/common/port/video_widgets.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 
@@ -105,6 +106,14 @@ void PortTable::DefineTouchOperations(const GameModule::OperationDefiner& define
            w->hubs().port.InventoryPopupItem(item);
          }));
   define("ShowPopUp", [w](const Value&) { w->hubs().port.ShowPopUp(); });
+  define("WidgetSetForVideo", [w](const Value& args) {
+    const std::optional<bool> visible = FlagArg(args, 0, FlagForm::BooleanOnly);
+    if (!visible) {
+      w->log().Write("common_impl.WidgetSetForVideo: true or false is needed");
+      return;
+    }
+    WidgetSetForVideo(*w, *visible);
+  });
   define("ShowPopUpHO", text_op("ShowPopUpHO", [w](const std::string& text_id) {
            w->hubs().port.ShowPopUpHO(text_id);
          }));

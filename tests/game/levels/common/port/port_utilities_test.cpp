@@ -89,3 +89,34 @@ TEST(PortTable, RequestsBeforeTheTableIsBuiltOnlyTrace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PortTable, VideosSwitchTheFiveWidgetsInOrder) {
+  PortRig rig;
+  std::vector<std::string> calls;
+  game::Interface& hud = rig.hubs().interface;
+  hud.WidgetSetVisible = [&](std::string_view widget, bool visible, std::optional<bool> fade,
+                             std::optional<double>) {
+    calls.push_back(fmt::format("visible {} {} {}", widget, visible, fade.value_or(false)));
+  };
+  hud.WidgetSetInput = [&](std::string_view widget, bool on) {
+    calls.push_back(fmt::format("input {} {}", widget, on));
+  };
+  auto* rules = rig.world().FindAs<game::GameModule>("common_impl");
+  ASSERT_NE(rules, nullptr);
+  rules->CallOperation("WidgetSetForVideo", Value::array({false}));
+  ASSERT_EQ(calls.size(), 10u);
+  EXPECT_EQ(calls[0], "visible InterfaceWidget_Inventory false false");
+  EXPECT_EQ(calls[1], "input InterfaceWidget_Inventory false");
+  EXPECT_EQ(calls[9], "input InterfaceWidget_BtnMenu false");
+  calls.clear();
+  rules->CallOperation("WidgetSetForVideo", Value::array({true}));
+  EXPECT_EQ(calls[2], "visible InterfaceWidget_BtnHint true true");
+  calls.clear();
+  rules->CallOperation("WidgetSetForVideo", Value::array({1}));
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(rig.LogCount("common_impl.WidgetSetForVideo: true or false is needed"), 1);
+}
+
+}  // namespace
