@@ -34,7 +34,7 @@ class PortRig : public ChapterRig {
   game::Port& port() { return hubs().port; }
   platform::TouchState& touch() { return platform().touch(); }
   bool Blocked() { return scene().GetNum("obj_port_tap_down", platform::Num::input) > 0.5; }
-  // A timer-free object under the level root, for tests that need their own.
+  // An object of the test's own, under the level root unless a parent is named.
   void Make(const std::string& name, platform::ObjectKind kind = platform::ObjectKind::Obj,
             const std::string& parent = std::string(platform::roots::kLevel)) {
     scene().Create(kind, name, parent);
