@@ -97,6 +97,17 @@ TEST_F(ExitGlowTest, EnteringARoomPulsesItsFlaggedExitsAndClearsTheHover) {
   EXPECT_FALSE(Pulsing("grm_armory_stashofancestors_focus"));
 }
 
+TEST_F(ExitGlowTest, MissingGlowObjectsAreSkippedButTheirFlagsStillChange) {
+  rig.port().GrmLightOn("rm_castlekitchen");
+  rig.port().GrmEventLightOn("grm_castlekitchen_spiritsroom_focus");
+  EXPECT_EQ(rig.port().list_gates_1[10].flag, 1);
+  rig.port().GrmEventLightOff("grm_castlekitchen_abandonedhall_focus");
+  EXPECT_EQ(rig.port().list_gates_1[9].flag, 0);
+  rig.port().GrmEventLightOn("grm_nowhere_focus");
+  rig.port().GrmLightOn("rm_nowhere");
+  EXPECT_EQ(rig.LogCount("grm_castlekitchen"), 0);
+}
+
 TEST_F(ExitGlowTest, TheBonusChapterUsesItsOwnList) {
   Chapter("levelext");
   Glow("grm_armory_stashofancestors_focus");
