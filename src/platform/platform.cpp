@@ -28,6 +28,7 @@ Platform::Platform(PlatformOptions options)
       sound_(options_.assets_root, log_),
       cursors_(options_.assets_root, log_),
       device_(options_.device),
+      touch_(bridge_),
       random_(options_.seed),
       bus_(invoker_),
       modules_(log_),
@@ -54,7 +55,11 @@ void Platform::ApplySettings() {
   device_.SetPerformanceMode(settings_.PerformanceMode() != 0);
   for (std::string_view channel : SoundSystem::kChannels) sound_.SetVolume(channel, settings_.Volume(channel));
   cursors_.SetSystemMode(settings_.SystemCursor());
-  bridge_.SetAnswers(settings_.BridgeAnswers());
+  Value answers = settings_.BridgeAnswers();
+  // The stand-in names the device model of the profile unless the settings name another.
+  if (answers.is_object() && !answers.contains("getDeviceModel") && !device_.Model().empty())
+    answers["getDeviceModel"] = device_.Model();
+  bridge_.SetAnswers(std::move(answers));
   config_.Load(options_.assets_root / "config.json");
 }
 
@@ -75,6 +80,13 @@ void Platform::WireServices() {
     if (code == kEscape && device_.PlatformName() == "android") bus_.Send(notices::kAndroidBack);
   });
   levels_.AddTeardown([this] { EndWorld(); });
+  bus_.Subscribe(
+      std::string(notices::kZoom),
+      [this](const Value& payload) {
+        const auto it = payload.find("enabled");
+        if (it != payload.end() && it->is_boolean()) touch_.SetZoom(it->get<bool>());
+      },
+      kPlatformOwner);
 }
 
 void Platform::EndWorld() {

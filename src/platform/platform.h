@@ -34,6 +34,7 @@
 #include "platform/string_tables.h"
 #include "platform/text_service.h"
 #include "platform/timers.h"
+#include "platform/touch_state.h"
 #include "platform/tracks.h"
 #include "platform/transporter.h"
 #include "platform/video_player.h"
@@ -78,6 +79,7 @@ class Platform {
   Cursors& cursors() { return cursors_; }
   DeviceInfo& device() { return device_; }
   NativeBridge& bridge() { return bridge_; }
+  TouchState& touch() { return touch_; }
   Random& random() { return random_; }
 
   // --- time ----------------------------------------------------------------
@@ -139,6 +141,7 @@ class Platform {
   Cursors cursors_;
   DeviceInfo device_;
   NativeBridge bridge_;
+  TouchState touch_;
   Random random_;
   MessageBus bus_;
   ModuleRegistry modules_;

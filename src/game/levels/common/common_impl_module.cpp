@@ -13,6 +13,8 @@ void CommonImplModule::Loaded() {
   events_ = std::make_unique<ProgressEvents>(w, *analytics_);
   record_hooks_ = std::make_unique<RecordHooks>(w);
   port_helpers_ = std::make_unique<PortHelpers>(w);
+  port_table_ = std::make_unique<PortTable>(w);
+  port_table_->Build();
   services_ = std::make_unique<ServicesLayer>(w, audio_, state_);
   MakeParts();
 
@@ -54,6 +56,26 @@ bool CommonImplModule::GotoSubRoomHook(const std::string& zone, const ZoneOpenOp
   return true;
 }
 
+bool CommonImplModule::GrmLightOn(const std::string& room) {
+  world().hubs().port.GrmLightOn(room);
+  return true;
+}
+
+bool CommonImplModule::VideoResizeInRoom(const std::string& room) {
+  world().hubs().port.VideoResizeInRoom(room);
+  return true;
+}
+
+bool CommonImplModule::Scale(int enable, const std::optional<std::string>& room) {
+  world().hubs().port.Scale(enable, room);
+  return true;
+}
+
+bool CommonImplModule::TapDown(double seconds) {
+  world().hubs().port.TapDown(seconds);
+  return true;
+}
+
 void CommonImplModule::MakeParts() {
   World& w = world();
   interaction_ = std::make_unique<InteractionRules>(w);
@@ -69,6 +91,7 @@ void CommonImplModule::PublishParts() {
   const OperationDefiner define = [this](std::string name, Operation op) {
     DefineOperation(std::move(name), std::move(op));
   };
+  port_table_->DefineOperations(define);
   interaction_->Publish(define);
   hints_->Publish(define);
   runs_->Publish(define);

@@ -10,6 +10,7 @@
 #include "game/levels/common/hints/hint_rules.h"
 #include "game/levels/common/interaction/interaction_rules.h"
 #include "game/levels/common/port/port_helpers.h"
+#include "game/levels/common/port/port_table.h"
 #include "game/levels/common/progress_analytics.h"
 #include "game/levels/common/progress_events.h"
 #include "game/levels/common/record_hooks.h"
@@ -31,6 +32,11 @@ class CommonImplModule : public ServiceModule, public RulesHooks {
   void Init() override;
   bool GotoRoomHook(const std::string& room, std::optional<bool> fade) override;
   bool GotoSubRoomHook(const std::string& zone, const ZoneOpenOptions& options) override;
+  // The touch adaptations reach the `port` table.
+  bool GrmLightOn(const std::string& room) override;
+  bool VideoResizeInRoom(const std::string& room) override;
+  bool Scale(int enable, const std::optional<std::string>& room) override;
+  bool TapDown(double seconds) override;
   bool IsSubscribersIncluded() const { return state_.subscribers_included; }
 
   RulesState& state() { return state_; }
@@ -70,6 +76,7 @@ class CommonImplModule : public ServiceModule, public RulesHooks {
   std::unique_ptr<ProgressEvents> events_;
   std::unique_ptr<RecordHooks> record_hooks_;
   std::unique_ptr<PortHelpers> port_helpers_;
+  std::unique_ptr<PortTable> port_table_;
   std::unique_ptr<ServicesLayer> services_;
   std::unique_ptr<InteractionRules> interaction_;
   std::unique_ptr<HintRules> hints_;

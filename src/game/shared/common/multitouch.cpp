@@ -8,14 +8,14 @@ void SetMultiTouch(platform::Platform& platform, std::string_view room_object) {
   const platform::DeviceInfo& device = platform.device();
   if (device.PlatformName() != "android" && device.PlatformName() != "ios") return;
   const std::string prefix = GetObjectPrefix(room_object).value_or(std::string());
-  int enabled = 0;
+  bool enabled = false;
   if (device.IsTablet())
-    enabled = prefix == "ho" ? 1 : 0;
+    enabled = prefix == "ho";
   else if (device.IsPhone())
-    enabled = prefix == "zz" ? 0 : 1;
+    enabled = prefix != "zz";
   else
     return;
-  platform.bridge().Call("setMultitouch", platform::Value{{"enabled", enabled}});
+  platform.touch().SetMultitouch(enabled);
 }
 
 }  // namespace game

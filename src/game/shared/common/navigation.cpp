@@ -120,14 +120,18 @@ void Navigation::AdaptRoomToTouch(const std::string& room) {
   RulesHooks* rules = Rules();
   if (!rules || !rules->GrmLightOn(room)) calls_.Skipped("common_impl.GrmLightOn");
   if (!rules || !rules->VideoResizeInRoom(room)) calls_.Skipped("common_impl.VideoResizeInRoom");
-  // The headless platform has no hidden-object zoom to reset.
+  world_.platform().touch().ResetZoom();
   if (!rules || !rules->Scale(1, room)) calls_.Skipped("common_impl.Scale");
   HideTapPopup();
 }
 
-// The tap popup's flag lives with the port layer's popups; until they exist
-// no popup is ever showing.
-void Navigation::HideTapPopup() {}
+// The popup timer runs on; at its end it hides whatever popup shows then.
+void Navigation::HideTapPopup() {
+  Hubs& hubs = world_.hubs();
+  if (!hubs.port.active_popup) return;
+  hubs.port.active_popup = false;
+  hubs.interface.PopupHide();
+}
 
 void Navigation::ReportLocation(const std::string& from, const std::string& to) {
   world_.platform().bridge().Call(
@@ -179,6 +183,7 @@ void Navigation::GotoSubRoom(const std::string& zone,
   if (!hubs.cmn.list_zz) hubs.cmn.list_zz.emplace();
   hubs.cmn.list_zz->push_back(zone);
   hubs.interface.CheaterUpdateSubroom(zone);
+  world_.platform().touch().ResetZoom();
   BlockTaps(std::nullopt, 0);
   HideTapPopup();
   hubs.common.CallRoomEventHandlers(zone);

@@ -13,6 +13,7 @@ void PortHelpers::Publish() {
   Port& port = world_.hubs().port;
   port.isPortable = [] { return 1; };
   port.inDevices = [this] { return inDevices(); };
+  port.isTablet = [this] { return world_.platform().device().IsTablet() ? 1 : 0; };
   port.ios_lang = [this] { return ios_lang(); };
   port.IsAllProgressDone = [this](const std::optional<std::string>& part) {
     return IsAllProgressDone(part);

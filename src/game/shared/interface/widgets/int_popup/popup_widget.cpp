@@ -34,7 +34,6 @@ void PopupWidget::Init(int pos_z) {
     scene.Attach(kTimer, InterfaceWidget_Top_Name);
     world().platform().timers().Stop(kTimer);
   }
-  autohide_.Init(world());
 }
 
 PopupLook* PopupWidget::Look() const { return world().FindAs<PopupLook>(PopupLook::kName); }
@@ -63,7 +62,9 @@ platform::Vec2 PopupWidget::StartPoint(const std::string& text) {
     const platform::InputSystem& input = world().platform().input();
     return input.PointerIn(PopupLook::kName).value_or(input.Pointer());
   }
-  autohide_.Arm(world());
+  // The phone layer keeps the 2 s that item names and room titles show.
+  Port& port = world().hubs().port;
+  if (!port.active_popup) port.ShowPopUp();
   return kFixedStart;
 }
 

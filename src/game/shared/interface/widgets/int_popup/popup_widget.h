@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/shared/interface/widget_protocols.h"
-#include "game/shared/interface/widgets/int_popup/popup_autohide.h"
 #include "game/shared/interface/widgets/int_popup/popup_placement.h"
 #include "game/shared/interface/widgets/int_popup/popup_request.h"
 #include "game/shared/protocols.h"
@@ -47,7 +46,6 @@ class PopupWidget : public HudWidget, public PopupCalls {
   PopupLook* Look() const;
 
   bool hidden_ = true;
-  PopupAutoHide autohide_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // point that leave by themselves, and the shrink on leaving.
 #include <gtest/gtest.h>
 
+#include "game/levels/common/port/tap_popups.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_popup/popup_placement.h"
 #include "support/widgets_rig.h"
@@ -15,6 +16,9 @@ class PopupTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(rig_.Launch());
     rig_.hud().WidgetAdd(game::InterfaceWidget_Popup, 30, std::nullopt);
+    // The phone layer keeps the popup's 2 s; the rig's rules layer is a stand-in.
+    tap_popups_ = std::make_unique<game::TapPopups>(rig_.world());
+    tap_popups_->Publish();
   }
   void Show(const std::string& text, std::vector<std::string> params = {}) {
     rig_.hud().PopupShow(text, params);
@@ -33,6 +37,7 @@ class PopupTest : public ::testing::Test {
   }
 
   testing_support::WidgetsRig rig_;
+  std::unique_ptr<game::TapPopups> tap_popups_;
 };
 
 TEST_F(PopupTest, HangsUnderTheHudWithItsTimerOnTop) {
