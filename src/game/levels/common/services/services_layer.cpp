@@ -15,13 +15,15 @@ ServicesLayer::ServicesLayer(World& world, AudioState& audio)
       anims_(world, channels_),
       zoom_(world),
       sparkles_(world),
-      visibility_(world) {
+      visibility_(world),
+      dialogue_(world, delays_) {
   channels_.SetRotationStop([this] { rotation_.StopMusEnv(std::nullopt); });
 }
 
 void ServicesLayer::PublishEntries(const Define& define) {
   PublishAudio();
   PublishHelpers();
+  dialogue_.Publish(define);
   // The toolkit plays its sounds by name: (type, path, loop 0/1, fade).
   define("PlayAudio", [this](const platform::Value& args) {
     channels_.PlayAudio(TextArg(args, 0).value_or(""), TextArg(args, 1).value_or(""),

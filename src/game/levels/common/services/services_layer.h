@@ -1,13 +1,15 @@
 #pragma once
 // The services half of `common_impl`: sounds, the music rotation, voice
 // ducking, delayed calls, animations with sound, the room zoom, the sparkle
-// markers and the small table helpers, with their hub entries.
+// markers, the small table helpers and the character dialogue, with their
+// hub entries.
 #include <functional>
 #include <string>
 
 #include "game/levels/common/services/anim_helpers.h"
 #include "game/levels/common/services/audio_channels.h"
 #include "game/levels/common/services/delayed_calls.h"
+#include "game/levels/common/services/dialogue/character_dialogue.h"
 #include "game/levels/common/services/interface_visibility.h"
 #include "game/levels/common/services/music_rotation.h"
 #include "game/levels/common/services/room_zoom.h"
@@ -32,6 +34,7 @@ class ServicesLayer {
   MusicRotation& rotation() { return rotation_; }
   VoiceDucking& ducking() { return ducking_; }
   DelayedCalls& delays() { return delays_; }
+  CharacterDialogue& dialogue() { return dialogue_; }
 
  private:
   void PublishAudio();
@@ -46,6 +49,7 @@ class ServicesLayer {
   RoomZoom zoom_;
   SparkleMarkers sparkles_;
   InterfaceVisibility visibility_;
+  CharacterDialogue dialogue_;
 };
 
 }  // namespace game
