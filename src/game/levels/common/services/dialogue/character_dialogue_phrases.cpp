@@ -88,9 +88,16 @@ void CharacterDialogue::GoOn(int n, int next) {
   }));
 }
 
+// A question with nothing left to ask hands over to its `next` on a click,
+// as an empty panel would leave the player no way on but the skip.
 void CharacterDialogue::QuestionPhrase(int n) {
   world_.hubs().interface.continue_visible = false;
   const PhraseRecord& phrase = *Phrase(n);
+  if (phrase.versions.empty()) {
+    BindInput(Guard([this, next = phrase.next.value_or(n + 1)] { ShowPhrase(next); }));
+    SetInputArea(true);
+    return;
+  }
   ShowDialogQuestions(n, phrase.versions, phrase.time.value_or(kDefaultChoiceDelay));
 }
 

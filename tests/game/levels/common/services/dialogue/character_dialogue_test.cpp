@@ -196,6 +196,17 @@ TEST(CharacterDialogueTest, AQuestionsNextThatIsAnAnswerOffersItsParentsChoices)
   EXPECT_EQ(rig.rules().services().dialogue().current(), 4);
 }
 
+TEST(CharacterDialogueTest, AQuestionWithNothingToAskGoesToItsNextOnAClick) {
+  DialogueRig rig;
+  rig.StartAndSettle({{.type = "question", .next = 3}, Continue(), Continue()});
+  rig.Wait(2.5);
+  EXPECT_EQ(rig.Num(DialogueRig::kPanel, Num::pos_x), 1400);
+  EXPECT_EQ(rig.Text("txt_int_dialog_character_continue"),
+            "str_int_dialog_character_choise_question");
+  ASSERT_TRUE(rig.Click(DialogueRig::kInput));
+  EXPECT_EQ(rig.rules().services().dialogue().current(), 3);
+}
+
 TEST(CharacterDialogueTest, AnAttachPhraseHandsTheObjectToTheContentAndGoesOnThroughFuncFin) {
   DialogueRig rig;
   const std::string attached = "obj_library_martha_mmg";
