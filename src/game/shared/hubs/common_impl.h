@@ -5,6 +5,7 @@
 
 #include "game/shared/hub_fn.h"
 #include "game/shared/hubs/cmn_services.h"
+#include "game/shared/hubs/common_impl_character_dialogue.h"
 #include "game/shared/hubs/common_impl_dialogs.h"
 #include "game/shared/hubs/common_impl_handlers.h"
 #include "game/shared/hubs/common_impl_hints.h"
@@ -24,7 +25,8 @@ struct CommonImpl : CommonImplInteraction,
                     CommonImplHandlers,
                     CommonImplDialogs,
                     CommonImplVisibility,
-                    CommonImplServiceExtras {
+                    CommonImplServiceExtras,
+                    CommonImplCharacterDialogue {
   // True once Init has run in this world.
   HubFn<bool()> IsSubscribersIncluded{"common_impl.IsSubscribersIncluded"};
   // Module state that the HUD reads: 1 while the map is open; the event

@@ -21,7 +21,8 @@ ServicesLayer::ServicesLayer(World& world, AudioState& audio, RulesState& rules)
       curve_(world),
       walkthrough_(world),
       magnifier_(world, rules, channels_),
-      noise_(world) {
+      noise_(world),
+      dialogue_(world, delays_) {
   channels_.SetRotationStop([this] { rotation_.StopMusEnv(std::nullopt); });
 }
 
@@ -29,6 +30,7 @@ void ServicesLayer::PublishEntries(const Define& define) {
   PublishAudio();
   PublishHelpers();
   PublishExtras(define);
+  dialogue_.Publish(define);
   // The toolkit plays its sounds by name: (type, path, loop 0/1, fade).
   define("PlayAudio", [this](const platform::Value& args) {
     channels_.PlayAudio(TextArg(args, 0).value_or(""), TextArg(args, 1).value_or(""),

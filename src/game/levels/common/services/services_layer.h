@@ -2,8 +2,8 @@
 // The services half of `common_impl`: sounds, the music rotation, voice
 // ducking, delayed calls, animations with sound, the room zoom, the sparkle
 // markers, the small table helpers, the parallax, the typewriter text, the
-// curve move, the walkthrough check, the magnifier and the video noise, with
-// their hub entries.
+// curve move, the walkthrough check, the magnifier, the video noise and the
+// character dialogue, with their hub entries.
 #include <functional>
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "game/levels/common/services/audio_channels.h"
 #include "game/levels/common/services/curve_move.h"
 #include "game/levels/common/services/delayed_calls.h"
+#include "game/levels/common/services/dialogue/character_dialogue.h"
 #include "game/levels/common/services/hud_visibility_services.h"
 #include "game/levels/common/services/magnifier.h"
 #include "game/levels/common/services/music_rotation.h"
@@ -42,6 +43,7 @@ class ServicesLayer {
   MusicRotation& rotation() { return rotation_; }
   VoiceDucking& ducking() { return ducking_; }
   DelayedCalls& delays() { return delays_; }
+  CharacterDialogue& dialogue() { return dialogue_; }
 
  private:
   void PublishAudio();
@@ -63,6 +65,7 @@ class ServicesLayer {
   WalkthroughCheck walkthrough_;
   Magnifier magnifier_;
   VideoNoise noise_;
+  CharacterDialogue dialogue_;
 };
 
 }  // namespace game
