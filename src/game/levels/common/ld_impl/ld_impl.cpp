@@ -39,7 +39,15 @@ LdImpl::Parts::Parts(World& world)
       clock(world),
       vortex(world, neighbours),
       find(world, pools),
-      tuners(world) {}
+      tuners(world),
+      places(world, tables, notes),
+      flashbacks(world),
+      videos(world, hooks, tables),
+      env_bindings(world, env, hooks, tables),
+      smart_hint(world, tables, places, [this] {
+        env_bindings.SoundEnvInitAll();
+        videos.VidStaticInitAll();
+      }) {}
 
 LdImpl::LdImpl() : ServiceModule(kName) {}
 

@@ -35,6 +35,7 @@ void LdImpl::Init() {
   PublishUtilities(ld.Anim);
   PublishCloseLooks(ld);
   PublishDeveloperAids(ld);
+  PublishPlaces(ld);
 }
 
 void LdImpl::PublishTables(Ld& ld) {
