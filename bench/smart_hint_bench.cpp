@@ -54,7 +54,10 @@ void BuildChapter(game::World& w) {
       scene.SetNum(gate, platform::Num::input, 1.0);
     }
   }
-  game::ProgressSet& progress = w.record().progress[w.record().currentprogress];
+  // As the chapter load sets it: the progress type in play.
+  w.record().currentprogress = "std";
+  w.hubs().prg.current = "std";
+  game::ProgressSet& progress = w.record().progress["std"];
   for (int e = 0; e < kEvents; ++e) {
     const int i = e % kRooms;
     game::HintRecord r;
