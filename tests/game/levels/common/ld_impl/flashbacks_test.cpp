@@ -3,6 +3,7 @@
 // object-tree dump.
 #include <gtest/gtest.h>
 
+#include "support/places_rig.h"
 #include "support/toolkit_world.h"
 
 namespace {
@@ -128,6 +129,35 @@ TEST_F(LdFlashbacks, TheTreeDumpIsOneEntryOfIndentedLines) {
             "> obj_tree\talp = 1;\tvisible = 1;\n> | spr_tree_a\talp = 1;\tvisible = 1;\n"
             "> | spr_tree_b\talp = 0.5;\tvisible = 1;\n");
   EXPECT_EQ(w.ld_impl->ObjGetOwnerZzRmMgHo("spr_tree_a"), std::nullopt);
+}
+
+// Over a room on screen: the room is hidden once the first step is up and
+// shown again when the flashback ends.
+TEST(LdFlashbackOverARoom, HidesTheRoomUnderneathUntilTheEnd) {
+  testing_support::PlacesRig r;
+  platform::SceneGraph& scene = r.rig.scene();
+  scene.Create(ObjectKind::Obj, "obj_fb_root", platform::roots::kLevel);
+  scene.Create(ObjectKind::Obj, "obj_int_dialog_story", platform::roots::kLevel);
+  scene.Create(ObjectKind::Obj, "obj_int_dialog_story_continue", "obj_int_dialog_story");
+  scene.Create(ObjectKind::Vid, "vid_fb_1", platform::roots::kStorage)->video_duration = 1.0;
+  game::toolkit::Flashbacks& fb = r.toolkit().flashbacks();
+  r.rig.Run([&] {
+    game::toolkit::FlashbackSetup setup;
+    setup.obj_root = "obj_fb_root";
+    setup.vid_prefix = "vid_fb_";
+    setup.str_prefix = "str_fb_";
+    fb.FlashbackInit(setup);
+    fb.FlashbackShow(1, {});
+  });
+  EXPECT_EQ(scene.GetNum("rm_hall", Num::visible), 1.0);
+  r.rig.Wait(0.8);
+  EXPECT_EQ(scene.GetNum("rm_hall", Num::visible), 0.0);
+  EXPECT_EQ(scene.GetNum("rm_hall", Num::input), 0.0);
+  r.rig.Run([&] { fb.FlashbackHide(); });
+  EXPECT_EQ(scene.GetNum("rm_hall", Num::visible), 1.0);
+  EXPECT_EQ(scene.GetNum("rm_hall", Num::active), 1.0);
+  r.rig.Wait(0.8);
+  EXPECT_FALSE(scene.Exists("vid_fb_1"));
 }
 
 }  // namespace

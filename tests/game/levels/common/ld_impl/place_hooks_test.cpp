@@ -199,4 +199,23 @@ TEST_F(LdPlaceHooks, BadInputTracesAndChangesNothing) {
   EXPECT_EQ(r.ld().Room.Current(), "rm_hall");
 }
 
+TEST_F(LdPlaceHooks, EnvironmentBindingsKeepTheirConditions) {
+  r.rig.Fire("get_key");
+  r.rig.Run([&] {
+    // Past already: never bound. Not yet due: bound, but silent for now.
+    r.ld().sound.SoundEnvInit("env_past", Value("rm_hall"), Value(), Value("get_key"));
+    r.ld().sound.SoundEnvInit("env_later", Value("rm_hall"), Value("get_vase"), Value());
+  });
+  r.BuildTables();
+  Goto("rm_study");
+  Goto("rm_hall");
+  EXPECT_FALSE(Sounding("env_past"));
+  EXPECT_FALSE(Sounding("env_later"));
+  r.rig.Fire("get_vase");
+  Goto("rm_study");
+  Goto("rm_hall");
+  EXPECT_FALSE(Sounding("env_past"));
+  EXPECT_TRUE(Sounding("env_later"));
+}
+
 }  // namespace

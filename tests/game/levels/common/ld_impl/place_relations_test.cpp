@@ -199,4 +199,17 @@ TEST_F(LdPlaces, ZoomAndTintRunOnTheClock) {
   EXPECT_NEAR(scene.GetNum("spr_cabinet_letter", Num::color_r), 1.0, 1e-6);
 }
 
+TEST_F(LdPlaces, ACompositeItemCompletesThroughTheInventoryAndItsWindow) {
+  std::vector<std::string> calls;
+  game::Interface& hud = r.rig.hubs().interface;
+  hud.InventoryItemRemove = [&](const std::string& item) { calls.push_back("remove " + item); };
+  hud.DeployInvHide = [&] { calls.push_back("hide window"); };
+  r.Add("get_vase", "get", "int_deploy_inv", "inv_complex_box", "inv_box", "spr_hall_vase");
+  Done("get_vase");
+  game::SubRoomCompletion done;
+  r.rig.Run([&] { done = ld().SubRoom.Complete("get_vase", std::nullopt); });
+  EXPECT_TRUE(done.complete);
+  EXPECT_EQ(calls, (std::vector<std::string>{"remove inv_box", "hide window"}));
+}
+
 }  // namespace
