@@ -13,6 +13,7 @@
 
 #include "game/shared/hub_fn.h"
 #include "game/shared/hubs/ld_extras.h"
+#include "game/shared/hubs/ld_places.h"
 #include "game/shared/hubs/ld_types.h"
 #include "platform/geometry.h"
 #include "platform/value.h"
@@ -507,6 +508,16 @@ struct Ld : LdExtras {
                                 std::optional<std::string>, std::optional<std::string>)>;
   ZoomInitFn mmgZoomInit{"ld.mmgZoomInit"};
   ZoomInitFn mhoZoomInit{"ld.mhoZoomInit"};
+
+  // Places and their gates, zone completion, scenery videos.
+  LdRoom Room;
+  LdSubRoom SubRoom;
+  HubFn<bool(const std::string&, std::optional<std::string>, bool)> ZzCompleteCheck{
+      "ld.ZzCompleteCheck"};
+  HubFn<void()> CloseSubRoom{"ld.CloseSubRoom"};
+  LdStaticVideos videos;
+  // (step, place): the extra lifecycle hooks, run by the room and zone switchers.
+  HubFn<void(const std::string&, const std::string&)> ZRMeventRun{"ld.ZRMeventRun"};
 
   LdDebug Debug;
   LdClock Clock;

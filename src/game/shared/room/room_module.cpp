@@ -199,9 +199,21 @@ void RoomModule::SetCurrentRoomInput(bool on) {
   world().platform().scene().SetNum(*current_, Num::input, on ? 1.0 : 0.0);
 }
 
+// The toolkit's extra lifecycle hooks run around each step, through the hub
+// (this layer does not know the toolkit); a world without it runs none.
 void RoomModule::Execute(const std::string& room, bool (SceneModule::*operation)()) {
   if (room.empty()) return;
+  const char* step = operation == &SceneModule::PreOpen    ? "PreOpen"
+                     : operation == &SceneModule::Open     ? "Open"
+                     : operation == &SceneModule::PreClose ? "PreClose"
+                                                           : "Close";
+  const auto hooks = [this, &room, step](const char* when) {
+    Ld& ld = world().hubs().ld;
+    if (ld.ZRMeventRun) ld.ZRMeventRun(std::string(step) + when, room);
+  };
+  hooks("Before");
   if (auto* module = world().FindAs<SceneModule>(room)) (module->*operation)();
+  hooks("After");
 }
 
 std::optional<std::string> RoomModule::RecordText(std::string_view phase, const char* field) const {

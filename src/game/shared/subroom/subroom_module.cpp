@@ -91,16 +91,51 @@ bool SubroomModule::IsAnim() const {
   return l && l->IsAnim();
 }
 
+// The gate's name tells its holder; the candidates are the zones defined
+// here and open now.
+std::optional<std::string> SubroomModule::GetSubRoomOwner(const std::string& zone) const {
+  constexpr std::string_view kZone = "zz_";
+  if (!zone.starts_with(kZone)) return std::nullopt;
+  const platform::SceneGraph& scene = world().platform().scene();
+  const std::string name = zone.substr(kZone.size());
+  std::vector<std::string> holders;
+  for (const auto& [defined, table] : callbacks_) holders.push_back(defined);
+  holders.insert(holders.end(), subroom_list_.begin(), subroom_list_.end());
+  for (const std::string& holder : holders) {
+    if (holder == zone || !holder.starts_with(kZone)) continue;
+    const std::string gate = "gzz_" + holder.substr(kZone.size()) + "_" + name;
+    if (!scene.Exists(gate)) continue;
+    for (std::string at = scene.ParentName(gate); !at.empty(); at = scene.ParentName(at)) {
+      if (at.starts_with(kZone)) return at;
+      if (at.starts_with("rm_") || at.starts_with("ho_") || at.starts_with("mg_")) break;
+    }
+  }
+  return std::nullopt;
+}
+
 ZoneCallbacks& SubroomModule::Define(const std::string& zone) {
   return callbacks_.insert_or_assign(zone, ZoneCallbacks{}).first->second;
 }
 
+// The toolkit's extra lifecycle hooks run around each step, also for a zone
+// without callbacks, through the hub (this layer does not know the toolkit).
 void SubroomModule::Run(const std::string& zone, std::function<void()> ZoneCallbacks::*callback) {
+  const char* step = callback == &ZoneCallbacks::PreOpen    ? "PreOpen"
+                     : callback == &ZoneCallbacks::Open     ? "Open"
+                     : callback == &ZoneCallbacks::PreClose ? "PreClose"
+                                                            : "Close";
+  const auto hooks = [this, &zone, step](const char* when) {
+    Ld& ld = world().hubs().ld;
+    if (ld.ZRMeventRun) ld.ZRMeventRun(std::string(step) + when, zone);
+  };
+  hooks("Before");
   auto it = callbacks_.find(zone);
-  if (it == callbacks_.end() || !(it->second.*callback)) return;
-  // A copy: the callback may define the table again.
-  const std::function<void()> fn = it->second.*callback;
-  fn();
+  if (it != callbacks_.end() && it->second.*callback) {
+    // A copy: the callback may define the table again.
+    const std::function<void()> fn = it->second.*callback;
+    fn();
+  }
+  hooks("After");
 }
 
 platform::Vec2 SubroomModule::ZoneSize(const std::string& zone) const {

@@ -54,6 +54,10 @@ class SubroomModule : public ServiceModule {
   const std::vector<std::string>& List() const { return subroom_list_; }
   // A zone opens or closes right now (the look's IsAnim).
   bool IsAnim() const;
+  // The zoom zone whose object tree holds the zone's entry gate ("gzz_" +
+  // holder + "_" + the zone's name), read from the scene data, so closed
+  // zones answer too; nothing when the gate lies in a room or is missing.
+  std::optional<std::string> GetSubRoomOwner(const std::string& zone) const;
 
  private:
   void EnsureLayer();

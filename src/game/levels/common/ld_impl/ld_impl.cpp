@@ -46,7 +46,15 @@ LdImpl::Parts::Parts(World& world)
       micro_click(world),
       gate_mask(world),
       postfix(world),
-      marked_tasks(world) {}
+      marked_tasks(world),
+      places(world, tables, notes),
+      flashbacks(world),
+      videos(world, hooks, tables),
+      env_bindings(world, env, hooks, tables),
+      smart_hint(world, tables, places, [this] {
+        env_bindings.SoundEnvInitAll();
+        videos.VidStaticInitAll();
+      }) {}
 
 LdImpl::LdImpl() : ServiceModule(kName) {}
 

@@ -17,6 +17,7 @@
 #include "game/levels/common/ld_impl/debug_tuners.h"
 #include "game/levels/common/ld_impl/drop_effects.h"
 #include "game/levels/common/ld_impl/facade_ops.h"
+#include "game/levels/common/ld_impl/flashbacks.h"
 #include "game/levels/common/ld_impl/find_effect.h"
 #include "game/levels/common/ld_impl/gates.h"
 #include "game/levels/common/ld_impl/gate_mask.h"
@@ -29,13 +30,18 @@
 #include "game/levels/common/ld_impl/miniback_postfix.h"
 #include "game/levels/common/ld_impl/neighbours.h"
 #include "game/levels/common/ld_impl/object_copy.h"
+#include "game/levels/common/ld_impl/place_relations.h"
 #include "game/levels/common/ld_impl/pools.h"
 #include "game/levels/common/ld_impl/requirements.h"
+#include "game/levels/common/ld_impl/smart_hint_search.h"
+#include "game/levels/common/ld_impl/smart_hint_tables.h"
 #include "game/levels/common/ld_impl/sound_effects.h"
 #include "game/levels/common/ld_impl/sound_env.h"
+#include "game/levels/common/ld_impl/sound_env_bindings.h"
 #include "game/levels/common/ld_impl/sound_records.h"
 #include "game/levels/common/ld_impl/sound_themes.h"
 #include "game/levels/common/ld_impl/star_flight.h"
+#include "game/levels/common/ld_impl/static_videos.h"
 #include "game/levels/common/ld_impl/struct_copy.h"
 #include "game/levels/common/ld_impl/toolkit_notes.h"
 #include "game/levels/common/ld_impl/toolkit_timers.h"
@@ -104,6 +110,17 @@ class LdImpl : public ServiceModule {
   const std::vector<toolkit::SoundEnv::Binding>& SoundEnvInitList() const {
     return parts_->env.SoundEnvInitList();
   }
+  // Places, flashbacks, the smart hint search and the scenery videos.
+  toolkit::PlaceRelations& places() { return parts_->places; }
+  toolkit::Flashbacks& flashbacks() { return parts_->flashbacks; }
+  toolkit::SmartHintSearch& smart_hint() { return parts_->smart_hint; }
+  const toolkit::SmartHintTables& smart_hint_tables() const { return parts_->tables; }
+  toolkit::StaticVideos& static_videos() { return parts_->videos; }
+  toolkit::SoundEnvBindings& env_bindings() { return parts_->env_bindings; }
+  std::optional<std::string> ObjGetOwnerZzRmMgHo(const std::string& obj);
+  // (object, parameters, text so far, indentation so far)
+  std::optional<std::string> ShowObjTree(const std::string& obj, const platform::Value& params,
+                                         std::optional<std::string> str, const std::string& stack);
 
   // The drop handler content binds to inventory items.
   void UseItem(const std::string& obj) { parts_->item_use.UseItem(obj); }
@@ -165,6 +182,12 @@ class LdImpl : public ServiceModule {
     toolkit::GateMask gate_mask;
     toolkit::MinibackPostfix postfix;
     toolkit::MarkedTasks marked_tasks;
+    toolkit::SmartHintTables tables;
+    toolkit::PlaceRelations places;
+    toolkit::Flashbacks flashbacks;
+    toolkit::StaticVideos videos;
+    toolkit::SoundEnvBindings env_bindings;
+    toolkit::SmartHintSearch smart_hint;
   };
 
   void PublishTables(Ld& ld);
@@ -181,6 +204,7 @@ class LdImpl : public ServiceModule {
   void PublishCloseLooks(Ld& ld);
   void PublishDeveloperAids(Ld& ld);
   void PublishExtras(Ld& ld);
+  void PublishPlaces(Ld& ld);
 
   std::unique_ptr<Parts> parts_;
 };

@@ -36,6 +36,7 @@ void LdImpl::Init() {
   PublishCloseLooks(ld);
   PublishDeveloperAids(ld);
   PublishExtras(ld);
+  PublishPlaces(ld);
 }
 
 void LdImpl::PublishTables(Ld& ld) {
