@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "presenter/placeholder_look.h"
 #include "presenter/sdl_handles.h"
+#include "support/surface_pixels.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -29,18 +30,9 @@ const std::filesystem::path kScene = kAssets / "levels/fixture/rm_parlor/scene.j
 // the wide layout; the tests do as it does.
 constexpr double kRoomX = 171;
 
-struct Rgb {
-  int r, g, b;
-};
+using testing_support::Rgb;
 
-Rgb At(SDL_Surface* s, int x, int y) {
-  const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-  Uint32 px = 0;
-  std::memcpy(&px, row + x * 4, 4);
-  Uint8 r, g, b;
-  SDL_GetRGB(px, s->format, &r, &g, &b);
-  return {r, g, b};
-}
+Rgb At(SDL_Surface* s, int x, int y) { return testing_support::PixelAt(s, x, y); }
 
 Rgb Of(Rgba c) {
   return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))};

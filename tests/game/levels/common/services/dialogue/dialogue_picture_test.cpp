@@ -11,6 +11,7 @@
 #include "presenter/screenshot.h"
 #include "presenter/sdl_handles.h"
 #include "support/dialogue_rig.h"
+#include "support/surface_pixels.h"
 #include "support/temp_dir.h"
 
 namespace game {
@@ -18,19 +19,9 @@ namespace {
 
 using testing_support::DialogueRig;
 
-struct Rgb {
-  int r, g, b;
-  bool operator==(const Rgb&) const = default;
-};
+using testing_support::Rgb;
 
-Rgb At(SDL_Surface* s, int x, int y) {
-  const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-  Uint32 px = 0;
-  std::memcpy(&px, row + x * 4, 4);
-  Uint8 r, g, b;
-  SDL_GetRGB(px, s->format, &r, &g, &b);
-  return {r, g, b};
-}
+Rgb At(SDL_Surface* s, int x, int y) { return testing_support::PixelAt(s, x, y); }
 
 struct Area {
   int x, y, w, h;
