@@ -413,7 +413,8 @@ class LdStack {
   std::vector<platform::Value> content;
 };
 
-struct Ld : LdExtras {
+// The scenery-video operations stand on `ld` itself.
+struct Ld : LdExtras, LdStaticVideos {
   LdTable Table;
   LdString String;
   LdMath Math;
@@ -509,13 +510,12 @@ struct Ld : LdExtras {
   ZoomInitFn mmgZoomInit{"ld.mmgZoomInit"};
   ZoomInitFn mhoZoomInit{"ld.mhoZoomInit"};
 
-  // Places and their gates, zone completion, scenery videos.
+  // Places and their gates, zone completion.
   LdRoom Room;
   LdSubRoom SubRoom;
   HubFn<bool(const std::string&, std::optional<std::string>, bool)> ZzCompleteCheck{
       "ld.ZzCompleteCheck"};
   HubFn<void()> CloseSubRoom{"ld.CloseSubRoom"};
-  LdStaticVideos videos;
   // (step, place): the extra lifecycle hooks, run by the room and zone switchers.
   HubFn<void(const std::string&, const std::string&)> ZRMeventRun{"ld.ZRMeventRun"};
 

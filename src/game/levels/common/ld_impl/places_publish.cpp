@@ -64,7 +64,7 @@ void LdImpl::PublishPlaces(Ld& ld) {
   };
 
   toolkit::StaticVideos* v = &p->videos;
-  LdStaticVideos& vid = ld.videos;
+  LdStaticVideos& vid = ld;
   vid.VidStaticInit = [v](const Value& key, const StaticVideoSetup& setup) {
     v->VidStaticInit(key, setup);
   };

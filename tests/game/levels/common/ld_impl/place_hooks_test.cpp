@@ -89,7 +89,7 @@ TEST_F(LdPlaceHooks, TheHallsSoundAndVideoFollowTheHallAndItsZones) {
   scene.SetParams("vid_hall_candle", {{"width", 40}, {"height", 60}});
   r.rig.Run([&] {
     r.ld().sound.SoundEnvInit("env_hall", Value("rm_hall"), Value(), Value());
-    r.ld().videos.VidStaticInit(Value("vid_hall_candle"),
+    r.ld().VidStaticInit(Value("vid_hall_candle"),
                                 {.owners = "rm_hall", .delay = Value::array({0.5, 0.5})});
   });
   r.BuildTables();
@@ -185,7 +185,7 @@ TEST_F(LdPlaceHooks, BadInputTracesAndChangesNothing) {
   r.BuildTables();
   r.rig.Run([&] {
     r.ld().ZRMeventRun("Opened", "rm_hall");
-    r.ld().videos.VidStaticPlay(Value("vid_nowhere"), Value(), Value(), false);
+    r.ld().VidStaticPlay(Value("vid_nowhere"), Value(), Value(), false);
     r.toolkit().ShowObjTree("obj_nowhere", Value(), std::nullopt, "");
   });
   EXPECT_EQ(r.rig.LogCount("Error in ld_impl.ZRMeventRun: unknown event; Opened; "), 1);
