@@ -2,6 +2,7 @@
 
 #include <fmt/printf.h>
 
+#include "game/levels/common/port/port_modules.h"
 #include "game/module_list.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
@@ -10,6 +11,7 @@ namespace game {
 
 void InstallGame(platform::Platform& platform) {
   RegisterModules(platform.modules());
+  InstallPortWindowHost(platform);
   InstallWorld(platform);
 }
 

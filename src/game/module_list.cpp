@@ -25,6 +25,9 @@
 #include "game/interface/interface_impl_module.h"
 #include "game/levels/common/common_impl_module.h"
 #include "game/levels/common/ld_impl/ld_impl.h"
+#include "game/levels/common/port/port_common/port_common_module.h"
+#include "game/levels/common/port/port_loading/port_loading_module.h"
+#include "game/levels/common/port/port_modules.h"
 #include "game/levels/common/room_impl/room_impl.h"
 #include "game/levels/common/subroom_impl/subroom_impl.h"
 #include "game/shared/common/common_module.h"
@@ -115,6 +118,8 @@ void RegisterModules(platform::ModuleRegistry& registry) {
   Add<LdImpl>(registry, paths::kLdImpl);
   Add<RoomImplModule>(registry, paths::kRoomImpl);
   Add<SubroomImplModule>(registry, paths::kSubroomImpl);
+  Add<PortCommonModule>(registry, paths::kPortCommon);
+  Add<PortLoadingModule>(registry, paths::kPortLoading);
 }
 
 }  // namespace game

@@ -10,6 +10,12 @@ Value NativeBridge::Call(std::string_view name, const Value& fields) {
     journal_.erase(journal_.begin(), journal_.begin() + kMaxJournal / 4);
   }
   journal_.push_back(Value{{"name", std::string(name)}, {"fields", fields}});
+  if (name == kNotificationUpdate) last_notifications_ = fields;
+  // A copy: the host may load modules that call the bridge again.
+  if (name == kPortWindow && port_host_) {
+    const PortWindowHost host = port_host_;
+    host(fields);
+  }
   const auto it = answers_.find(name);
   return it == answers_.end() ? Value() : *it;
 }

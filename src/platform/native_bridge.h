@@ -4,7 +4,10 @@
 // answered from a record the owner gives. It opens nothing and reaches no
 // network.
 #include <cstddef>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/value.h"
@@ -25,10 +28,29 @@ class NativeBridge {
   Value Last(std::string_view name) const;
   void ClearJournal() { journal_.clear(); }
 
+  // The native side's answer to "portInterface": the game installs it, since
+  // only the game knows its port modules. Called with the call's fields.
+  using PortWindowHost = std::function<void(const Value& fields)>;
+  void SetPortWindowHost(PortWindowHost host) { port_host_ = std::move(host); }
+
+  // Notices the native side sends on the next tick, oldest first.
+  void QueueNotice(std::string notice) { due_notices_.push_back(std::move(notice)); }
+  bool HasDueNotices() const { return !due_notices_.empty(); }
+  std::vector<std::string> TakeDueNotices() { return std::exchange(due_notices_, {}); }
+
+  // The fields of the latest local-notification update, kept past journal trims.
+  const Value& LastNotifications() const { return last_notifications_; }
+
+  static constexpr std::string_view kPortWindow = "portInterface";
+  static constexpr std::string_view kNotificationUpdate = "localNotificationUpdate";
+
  private:
   static constexpr std::size_t kMaxJournal = 20000;
   std::vector<Value> journal_;
   Value answers_ = Value::object();
+  PortWindowHost port_host_;
+  std::vector<std::string> due_notices_;
+  Value last_notifications_;
 };
 
 }  // namespace platform

@@ -23,4 +23,9 @@ inline constexpr std::string_view kZoom = "platform.zoom";                     /
 inline constexpr std::string_view kGameMode = "platform.game_mode";            // {mode}
 inline constexpr std::string_view kSubtitle = "platform.subtitle";             // {show, text_id}
 
+// Between the game and the phone's native side.
+inline constexpr std::string_view kMenuLoaded = "native.menu_loaded";            // game -> native
+inline constexpr std::string_view kLoadingComplete = "native.loading_complete";  // native -> game
+inline constexpr std::string_view kSendNotifications = "native.send_notifications";  // native asks
+
 }  // namespace platform::notices

@@ -87,6 +87,19 @@ void Platform::WireServices() {
         if (it != payload.end() && it->is_boolean()) touch_.SetZoom(it->get<bool>());
       },
       kPlatformOwner);
+  WireNativeSide();
+}
+
+// The stand-in for the phone's native side: it answers the game's start-up
+// messages the way the phone does, reaching no network.
+void Platform::WireNativeSide() {
+  bus_.Subscribe(
+      std::string(notices::kMenuLoaded),
+      [this](const Value&) { bridge_.QueueNotice(std::string(notices::kLoadingComplete)); },
+      kPlatformOwner);
+  bus_.Subscribe(
+      std::string(notices::kAppPaused),
+      [this](const Value&) { bus_.Send(notices::kSendNotifications); }, kPlatformOwner);
 }
 
 void Platform::EndWorld() {
@@ -104,6 +117,7 @@ void Platform::EndWorld() {
 void Platform::Tick() {
   ++ticks_;
   Dispatch([this] {
+    for (const std::string& notice : bridge_.TakeDueNotices()) bus_.Send(notice);
     timers_.Tick(kTick);
     tracks_.Tick(kTick);
     anims_.Tick(kTick);
@@ -127,7 +141,8 @@ void Platform::Advance(double seconds) {
 
 bool Platform::Idle() const {
   return timers_.Count() == 0 && tracks_.Count() == 0 && anims_.Count() == 0 && videos_.Count() == 0 &&
-         transporter_.Count() == 0 && !levels_.Pending();
+         transporter_.Count() == 0 && !levels_.Pending() &&
+         !bridge_.HasDueNotices();
 }
 
 bool Platform::RunUntilIdle(double max_seconds) {

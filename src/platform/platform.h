@@ -123,6 +123,7 @@ class Platform {
 
  private:
   void WireServices();
+  void WireNativeSide();
   void ApplySettings();
   void EndWorld();
   void SendScreenModeNotice(const Value& payload);

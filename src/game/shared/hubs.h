@@ -8,6 +8,7 @@
 #include "game/shared/hubs/interface.h"
 #include "game/shared/hubs/ld.h"
 #include "game/shared/hubs/port.h"
+#include "game/shared/hubs/port_common.h"
 #include "game/shared/hubs/prg.h"
 
 namespace game {
@@ -17,6 +18,7 @@ struct Hubs {
   Prg prg;
   Ld ld;
   Port port;
+  PortCommonHub port_common;
   Interface interface;
   Common common;
   CommonImpl common_impl;

@@ -5,6 +5,7 @@
 #include "game/shared/hubs/cmn_back_key.h"
 #include "game/shared/hubs/cmn_bus.h"
 #include "game/shared/hubs/cmn_interaction.h"
+#include "game/shared/hubs/cmn_port.h"
 #include "game/shared/hubs/cmn_rules.h"
 #include "game/shared/hubs/cmn_runs.h"
 #include "game/shared/hubs/cmn_screen.h"
@@ -20,6 +21,7 @@ struct Cmn : CmnState,
              CmnServices,
              CmnInteraction,
              CmnRuns,
-             CmnBackKey {};
+             CmnBackKey,
+             CmnPort {};
 
 }  // namespace game
