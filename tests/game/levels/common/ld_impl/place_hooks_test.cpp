@@ -121,7 +121,7 @@ TEST_F(LdPlaceHooks, AVideoWhoseCycleEndedWhilePausedStartsAgainOnResume) {
   platform::Object* candle = scene.Create(platform::ObjectKind::Vid, "vid_hall_candle", "rm_hall");
   candle->video_duration = 1.0;
   scene.SetParams("vid_hall_candle", {{"width", 40}, {"height", 60}});
-  game::LdStaticVideos& v = r.ld().videos;
+  game::LdStaticVideos& v = r.ld();
   r.rig.Run([&] {
     v.VidStaticInit(Value("vid_hall_candle"), {.owners = "rm_hall", .delay = Value::array({5, 5})});
     v.VidStaticPlay(Value("vid_hall_candle"), Value(), Value(), false);
@@ -141,7 +141,7 @@ TEST_F(LdPlaceHooks, CyclesFollowOneAnotherAfterTheirPause) {
   platform::Object* candle =
       r.rig.scene().Create(platform::ObjectKind::Vid, "vid_hall_candle", "rm_hall");
   candle->video_duration = 1.0;
-  game::LdStaticVideos& v = r.ld().videos;
+  game::LdStaticVideos& v = r.ld();
   r.rig.Run([&] {
     v.VidStaticInit(Value("vid_hall_candle"), {.owners = "rm_hall", .delay = Value::array({1, 1})});
     v.VidStaticPlay(Value("vid_hall_candle"), Value(), Value("get_key"), false);
