@@ -10,6 +10,7 @@
 #include "game/shared/hubs/cmn_screen.h"
 #include "game/shared/hubs/cmn_services.h"
 #include "game/shared/hubs/cmn_state.h"
+#include "game/shared/hubs/cmn_waiting.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ struct Cmn : CmnState,
              CmnServices,
              CmnInteraction,
              CmnRuns,
-             CmnBackKey {};
+             CmnBackKey,
+             CmnWaiting {};
 
 }  // namespace game
