@@ -88,7 +88,9 @@ void WaitingOverlay::Cover(std::optional<int> position) {
   scene.SetNum(kOverlay, Num::inputrect_h, h);
   scene.SetNum(kOverlay, Num::input, 1.0);
   scene.SetNum(kOverlay, Num::pos_z, position.value_or(shown + 1));
-  if (!scene.Attach(kOverlay, kWindowLayer))
+  if (!scene.Exists(kOverlay))
+    world_.log().Write("WaitingShow: no overlay 'obj_common_waiting'; the screen stays uncovered");
+  else if (!scene.Attach(kOverlay, kWindowLayer))
     world_.log().Write("WaitingShow: no window layer to hang the overlay on");
 }
 
@@ -101,9 +103,13 @@ void WaitingOverlay::Hide() {
   cmn.waiting_already_hide = true;
   const double from = platform.scene().GetNum(kOverlay, Num::alp);
   World* world = &world_;
-  overlays::Animate(platform, kOverlay, Num::alp, from, 0.0, kFadeTime, kFadeKind, [world] {
-    if (auto* rules = world->FindAs<CommonImplModule>("common_impl")) rules->waiting().FadedOut();
-  });
+  const bool fading =
+      overlays::Animate(platform, kOverlay, Num::alp, from, 0.0, kFadeTime, kFadeKind, [world] {
+        if (auto* rules = world->FindAs<CommonImplModule>("common_impl"))
+          rules->waiting().FadedOut();
+      });
+  // Without the overlay there is no fade to wait for; the level must not stay paused.
+  if (!fading) FadedOut();
 }
 
 // Resumes the level even after a showing that left it running.

@@ -177,6 +177,17 @@ TEST_F(WaitingOverlayTest, TheBackKeyDoesNothingWhileItShowsUnlessNoProfileExist
   EXPECT_EQ(OpenWindows(), 0u);
 }
 
+TEST_F(WaitingOverlayTest, WithoutItsObjectsTheLevelStillComesBack) {
+  PlayCutScene();
+  rig_.scene().Delete(kOverlay);
+  Show();
+  EXPECT_EQ(rig_.LogCount("WaitingShow: no overlay 'obj_common_waiting'"), 1);
+  Hide();
+  EXPECT_FALSE(Paused());
+  EXPECT_TRUE(Switch(kVideo, Num::visible));
+  EXPECT_TRUE(BackKeyOn());
+}
+
 TEST_F(WaitingOverlayTest, EveryStartBeginsHiddenWithNothingSaved) {
   PlayCutScene();
   Show();
