@@ -275,6 +275,22 @@ TEST_F(AndroidBackKeyTest, AMissingMenuRoomOperationIsTracedAndSkipped) {
   EXPECT_EQ(rig->room().GetCurrent(), "rm_credits");
 }
 
+TEST_F(AndroidBackKeyTest, TheNamedSwitchTakesAnyTrueValue) {
+  std::unique_ptr<ChapterRig> rig = Boot();
+  const GameModule* rules = rig->world().Find("common_impl");
+  ASSERT_NE(rules, nullptr);
+  OpenWindow(*rig, "wnd_test_notes");
+  rig->Run(
+      [&] { rules->CallOperation("EnableAndroidBackButton", platform::Value::array({false})); });
+  rig->platform().Key(kEscape);
+  rig->Wait(1.0);
+  EXPECT_EQ(Windows(*rig), "wnd_test_notes");
+  rig->Run([&] { rules->CallOperation("EnableAndroidBackButton", platform::Value::array({1})); });
+  rig->platform().Key(kEscape);
+  rig->Wait(1.0);
+  EXPECT_EQ(Windows(*rig), "");
+}
+
 TEST(FindIndexAndroidTest, FirstPositionFromOneOrZero) {
   using platform::Value;
   EXPECT_EQ(AndroidBackKey::FindIndexAndroid(Value::array({"a", "b"}), Value("b")), 2);
