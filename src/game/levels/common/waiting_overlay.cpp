@@ -1,6 +1,8 @@
 #include "game/levels/common/waiting_overlay.h"
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "game/levels/common/common_impl_module.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
@@ -43,8 +45,12 @@ void WaitingOverlay::Show(std::optional<int> position, bool without_pause) {
   if (!without_pause) platform.scene().SetNum(platform::roots::kLevelInternal, Num::active, 0.0);
   cmn.waiting_already_hide = false;
   if (!cmn.waiting_screen) cmn.waiting_screen = WaitingScreen{};
-  Save(kWindowLayer, true);
-  Save(kVideoDialog, false);
+  // Shown again before the last fade-out ended: the switches saved then are
+  // still the true ones, those on screen are the overlay's own.
+  const bool keep_saved = restore_pending_;
+  restore_pending_ = false;
+  Save(kWindowLayer, true, keep_saved);
+  Save(kVideoDialog, false, keep_saved);
   Cover(position);
   const double from = platform.scene().GetNum(kOverlay, Num::alp);
   overlays::Animate(platform, kOverlay, Num::alp, from, 1.0, kFadeTime, kFadeKind);
@@ -62,13 +68,14 @@ void WaitingOverlay::Fit() {
   scene.SetNum(kText, Num::scale_y, scale);
 }
 
-void WaitingOverlay::Save(std::string_view object, bool on) {
+void WaitingOverlay::Save(std::string_view object, bool on, bool keep_saved) {
   platform::SceneGraph& scene = world_.platform().scene();
   if (!scene.Exists(object)) return;
-  world_.hubs().cmn.waiting_screen->data[std::string(object)] = {
-      .active = scene.GetNum(object, Num::active) != 0.0,
-      .visible = scene.GetNum(object, Num::visible) != 0.0,
-      .input = scene.GetNum(object, Num::input) != 0.0};
+  std::map<std::string, SavedSwitches, std::less<>>& data = world_.hubs().cmn.waiting_screen->data;
+  if (!keep_saved || !data.contains(object))
+    data[std::string(object)] = {.active = scene.GetNum(object, Num::active) != 0.0,
+                                 .visible = scene.GetNum(object, Num::visible) != 0.0,
+                                 .input = scene.GetNum(object, Num::input) != 0.0};
   overlays::SetSwitches(scene, object, on);
 }
 
@@ -101,6 +108,7 @@ void WaitingOverlay::Hide() {
   platform::Platform& platform = world_.platform();
   platform.scene().SetNum(platform::roots::kLevelInternal, Num::active, 1.0);
   cmn.waiting_already_hide = true;
+  restore_pending_ = true;
   const double from = platform.scene().GetNum(kOverlay, Num::alp);
   World* world = &world_;
   const bool fading =
@@ -114,6 +122,7 @@ void WaitingOverlay::Hide() {
 
 // Resumes the level even after a showing that left it running.
 void WaitingOverlay::FadedOut() {
+  restore_pending_ = false;
   platform::Platform& platform = world_.platform();
   platform.scene().SetNum(kOverlay, Num::input, 0.0);
   platform.scene().Detach(kOverlay);

@@ -31,11 +31,13 @@ class WaitingOverlay {
  private:
   void Fit();
   void Cover(std::optional<int> position);
-  void Save(std::string_view object, bool on);
+  void Save(std::string_view object, bool on, bool keep_saved);
   void FadedOut();
   void Restore(std::string_view object);
 
   World& world_;
+  // Hidden, but the fade-out has not yet given the switches back.
+  bool restore_pending_ = false;
 };
 
 }  // namespace game

@@ -177,6 +177,20 @@ TEST_F(WaitingOverlayTest, TheBackKeyDoesNothingWhileItShowsUnlessNoProfileExist
   EXPECT_EQ(OpenWindows(), 0u);
 }
 
+TEST_F(WaitingOverlayTest, ShownAgainDuringTheFadeOutItKeepsTheTrueStates) {
+  PlayCutScene();
+  Show();
+  rig_.Wait(0.35);
+  Hide();
+  rig_.Wait(0.1);
+  Show();
+  rig_.Wait(0.35);
+  Hide();
+  rig_.Wait(0.35);
+  EXPECT_TRUE(Switch(kVideo, Num::visible));
+  EXPECT_FALSE(Paused());
+}
+
 TEST_F(WaitingOverlayTest, WithoutItsObjectsTheLevelStillComesBack) {
   PlayCutScene();
   rig_.scene().Delete(kOverlay);
