@@ -85,6 +85,8 @@ void CommonImplModule::MakeParts() {
   hud_handlers_ = std::make_unique<HudHandlers>(w);
   tutorial_ = std::make_unique<Tutorial>(w);
   dialog_feedback_ = std::make_unique<DialogFeedback>(w);
+  back_key_ = std::make_unique<AndroidBackKey>(w, state_);
+  waiting_ = std::make_unique<WaitingOverlay>(w);
 }
 
 void CommonImplModule::PublishParts() {
@@ -99,6 +101,8 @@ void CommonImplModule::PublishParts() {
   hud_handlers_->Publish(define);
   tutorial_->Publish(define);
   dialog_feedback_->Publish(define);
+  back_key_->Publish(define);
+  waiting_->Publish();
 }
 
 void CommonImplModule::InitParts() {
@@ -109,6 +113,7 @@ void CommonImplModule::InitParts() {
   hud_handlers_->Init();
   tutorial_->Init();
   dialog_feedback_->Init();
+  waiting_->Init();
 }
 
 void CommonImplModule::Init() {

@@ -5,6 +5,7 @@
 #include "game/levels/common/audio_state.h"
 #include "game/levels/common/cursor_control.h"
 #include "game/levels/common/dialogs/dialog_feedback.h"
+#include "game/levels/common/handlers/android_back_key.h"
 #include "game/levels/common/handlers/hud_handlers.h"
 #include "game/levels/common/hint_table.h"
 #include "game/levels/common/hints/hint_rules.h"
@@ -19,6 +20,7 @@
 #include "game/levels/common/services/progress_services.h"
 #include "game/levels/common/services/services_layer.h"
 #include "game/levels/common/tutorial/tutorial.h"
+#include "game/levels/common/waiting_overlay.h"
 #include "game/levels/common/walkthrough_lists.h"
 #include "game/shared/common/rules_hooks.h"
 #include "game/shared/protocols.h"
@@ -55,6 +57,7 @@ class CommonImplModule : public ServiceModule, public RulesHooks {
   HudHandlers& hud_handlers() { return *hud_handlers_; }
   Tutorial& tutorial() { return *tutorial_; }
   DialogFeedback& dialog_feedback() { return *dialog_feedback_; }
+  WaitingOverlay& waiting() { return *waiting_; }
 
  protected:
   void Loaded() override;
@@ -85,6 +88,8 @@ class CommonImplModule : public ServiceModule, public RulesHooks {
   std::unique_ptr<HudHandlers> hud_handlers_;
   std::unique_ptr<Tutorial> tutorial_;
   std::unique_ptr<DialogFeedback> dialog_feedback_;
+  std::unique_ptr<AndroidBackKey> back_key_;
+  std::unique_ptr<WaitingOverlay> waiting_;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/shared/hubs/cmn_screen.h"
 #include "game/shared/hubs/cmn_services.h"
 #include "game/shared/hubs/cmn_state.h"
+#include "game/shared/hubs/cmn_waiting.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ struct Cmn : CmnState,
              CmnInteraction,
              CmnRuns,
              CmnBackKey,
-             CmnPort {};
+             CmnPort,
+             CmnWaiting {};
 
 }  // namespace game

@@ -43,6 +43,8 @@ class WindowWidget : public HudWidget, public WindowCalls {
   // after a cut-scene was skipped or outside a chapter's room list.
   std::optional<bool> GetIntShown(const std::optional<std::string>& mode);
 
+  // The number of open windows; the waiting overlay sits one above them.
+  int GetCountWindowShown() const { return static_cast<int>(stack_.size()); }
   // The open windows, oldest first.
   const std::vector<std::string>& Stack() const { return stack_; }
 
