@@ -13,54 +13,33 @@
 #include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "platform/hit_test.h"
 #include "support/chapter_rig.h"
+#include "support/window_layers.h"
 
 namespace game {
 namespace {
 
 using platform::Num;
 using testing_support::ChapterRig;
+using testing_support::AddWindowLayers;
 using testing_support::DeviceOn;
 
 constexpr int kEscape = 27;
 
-// The chapter's HUD has neither the window layer nor the cut-scene dialog.
-void AddWindowLayers(ChapterRig& r) {
-  r.Run([&] {
-    r.hubs().interface.WidgetAdd(InterfaceWidget_Window, 664, std::nullopt);
-    r.hubs().interface.WidgetAdd(InterfaceWidget_DialogVideo, 26, std::nullopt);
-  });
-}
-
-constexpr std::string_view kOwnerPath = "tests/fixture/mod_window_owner";
 constexpr std::string_view kOverlay = WaitingOverlay::kOverlay;
 constexpr std::string_view kLayer = WindowWidget::kLayer;
 constexpr std::string_view kVideo = "int_dialog_video";
 
-class WindowOwner : public ServiceModule {
- public:
-  WindowOwner() : ServiceModule("window_owner") {}
-  void Init() override {}
-};
-
 class WaitingOverlayTest : public testing::Test {
  protected:
   void SetUp() override {
-    rig_.platform().modules().Register(std::string(kOwnerPath),
-                                       [] { return std::make_unique<WindowOwner>(); });
+    testing_support::RegisterWindowOwner(rig_);
     rig_.NewProfile();
     rig_.Start();
     rig_.Wait(2.0);
     AddWindowLayers(rig_);
   }
 
-  void OpenWindow(const std::string& window) {
-    rig_.scene().Create(platform::ObjectKind::Obj, window, platform::roots::kStorage);
-    rig_.Run([&] {
-      rig_.hubs().interface.WindowShow(std::string(kOwnerPath), "window_owner", window, HudEndFn{},
-                                       std::nullopt, std::nullopt);
-    });
-    rig_.Wait(0.5);
-  }
+  void OpenWindow(const std::string& window) { testing_support::OpenWindow(rig_, window); }
   // The fixture assets have no layout for the dialog: its root stands in.
   void PlayCutScene() {
     if (!rig_.scene().Exists(kVideo))

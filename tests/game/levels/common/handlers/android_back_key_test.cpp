@@ -17,6 +17,7 @@
 #include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "support/chapter_rig.h"
 #include "support/fixture_menu_chapter.h"
+#include "support/window_layers.h"
 
 namespace game {
 namespace {
@@ -24,28 +25,15 @@ namespace {
 using platform::Num;
 using testing_support::ChapterJournal;
 using testing_support::ChapterRig;
+using testing_support::AddWindowLayers;
 using testing_support::DeviceOn;
+using testing_support::OpenWindow;
 
 constexpr int kEscape = 27;
 
-// The chapter's HUD has neither the window layer nor the cut-scene dialog.
-void AddWindowLayers(ChapterRig& r) {
-  r.Run([&] {
-    r.hubs().interface.WidgetAdd(InterfaceWidget_Window, 664, std::nullopt);
-    r.hubs().interface.WidgetAdd(InterfaceWidget_DialogVideo, 26, std::nullopt);
-  });
-}
-
-constexpr std::string_view kOwnerPath = "tests/fixture/mod_window_owner";
 constexpr std::string_view kMainMenuPath = "tests/fixture/rm_menu";
 
 // Lends its windows to the window layer.
-class WindowOwner : public ServiceModule {
- public:
-  WindowOwner() : ServiceModule("window_owner") {}
-  void Init() override {}
-};
-
 // The main menu room with its gear submenu, open when the room loads.
 class FixtureMainMenu : public SceneModule, public MainMenuQuery {
  public:
@@ -65,16 +53,6 @@ class FixtureMainMenu : public SceneModule, public MainMenuQuery {
   ChapterJournal& journal_;
   bool open_ = true;
 };
-
-void OpenWindow(ChapterRig& r, const std::string& window) {
-  if (!r.scene().Exists(window))
-    r.scene().Create(platform::ObjectKind::Obj, window, platform::roots::kStorage);
-  r.Run([&] {
-    r.hubs().interface.WindowShow(std::string(kOwnerPath), "window_owner", window, HudEndFn{},
-                                  std::nullopt, std::nullopt);
-  });
-  r.Wait(0.5);
-}
 
 void Enter(ChapterRig& r, const std::string& room) {
   if (!r.scene().Exists(room)) r.scene().Create(platform::ObjectKind::Obj, room, RoomModule::kHub);
@@ -210,7 +188,7 @@ class AndroidBackKeyTest : public testing::Test {
     auto rig = std::make_unique<ChapterRig>(DeviceOn("android"));
     platform::ModuleRegistry& modules = rig->platform().modules();
     testing_support::RegisterFixtureMenu(modules, rig->journal(), credits);
-    modules.Register(std::string(kOwnerPath), [] { return std::make_unique<WindowOwner>(); });
+    testing_support::RegisterWindowOwner(*rig);
     modules.Register(std::string(kMainMenuPath),
                      [j = &rig->journal()] { return std::make_unique<FixtureMainMenu>(*j); });
     rig->NewProfile();
