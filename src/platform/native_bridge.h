@@ -34,9 +34,15 @@ class NativeBridge {
   void SetPortWindowHost(PortWindowHost host) { port_host_ = std::move(host); }
 
   // Notices the native side sends on the next tick, oldest first.
-  void QueueNotice(std::string notice) { due_notices_.push_back(std::move(notice)); }
+  struct DueNotice {
+    std::string name;
+    Value payload;
+  };
+  void QueueNotice(std::string notice, Value payload = Value::object()) {
+    due_notices_.push_back({std::move(notice), std::move(payload)});
+  }
   bool HasDueNotices() const { return !due_notices_.empty(); }
-  std::vector<std::string> TakeDueNotices() { return std::exchange(due_notices_, {}); }
+  std::vector<DueNotice> TakeDueNotices() { return std::exchange(due_notices_, {}); }
 
   // The fields of the latest local-notification update, kept past journal trims.
   const Value& LastNotifications() const { return last_notifications_; }
@@ -49,7 +55,7 @@ class NativeBridge {
   std::vector<Value> journal_;
   Value answers_ = Value::object();
   PortWindowHost port_host_;
-  std::vector<std::string> due_notices_;
+  std::vector<DueNotice> due_notices_;
   Value last_notifications_;
 };
 

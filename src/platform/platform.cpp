@@ -117,7 +117,7 @@ void Platform::EndWorld() {
 void Platform::Tick() {
   ++ticks_;
   Dispatch([this] {
-    for (const std::string& notice : bridge_.TakeDueNotices()) bus_.Send(notice);
+    for (const auto& notice : bridge_.TakeDueNotices()) bus_.Send(notice.name, notice.payload);
     timers_.Tick(kTick);
     tracks_.Tick(kTick);
     anims_.Tick(kTick);

@@ -17,4 +17,6 @@ std::unique_ptr<PortAccountDialogs> RegisterAccountDialogs(PortDialogFrame& /*fr
   return std::make_unique<NoAccountDialogs>();
 }
 
+std::vector<std::string_view> AccountDialogObjects() { return {}; }
+
 }  // namespace game

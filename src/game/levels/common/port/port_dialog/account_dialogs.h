@@ -3,6 +3,8 @@
 // "resetpassword", "myaccount", "passwordchange", "birthdaychange") and the
 // system rows' account handlers.
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -18,5 +20,8 @@ class PortAccountDialogs {
 // Registers the dialogs, builds the birthday picker's rows and subscribes the
 // sign-in result handler; once per port_dialog module.
 std::unique_ptr<PortAccountDialogs> RegisterAccountDialogs(PortDialogFrame& frame);
+
+// The scene objects these dialogs name, for the module's declared content.
+std::vector<std::string_view> AccountDialogObjects();
 
 }  // namespace game

@@ -6,4 +6,6 @@ namespace game {
 
 void RegisterConsentDialogs(PortDialogFrame& /*frame*/) {}
 
+std::vector<std::string_view> ConsentDialogObjects() { return {}; }
+
 }  // namespace game
