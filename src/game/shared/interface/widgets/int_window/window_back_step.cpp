@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/interface/int_deploy_inv/deploy_inv_widget.h"
+#include "game/shared/interface/widgets/int_complex_inv/complex_inv_widget.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
 #include "game/shared/interface/widgets/int_tutorial/tutorial_widget.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
@@ -55,6 +56,11 @@ std::optional<bool> WindowWidget::ChapterBackStep() {
   if (auto* deploy = world().FindAs<DeployInvWidget>("int_deploy_inv");
       deploy && deploy->IsOnScreen()) {
     deploy->Hide();
+    return true;
+  }
+  if (auto* complex = world().FindAs<ComplexInvWidget>(ComplexInvWidget::kName);
+      complex && complex->IsOnScreen()) {
+    complex->Hide();
     return true;
   }
   // The strategy guide answers whether it is open once it is part of the HUD.
