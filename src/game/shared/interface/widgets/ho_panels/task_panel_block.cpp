@@ -4,6 +4,8 @@
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/ho_panels/ho_scene.h"
 #include "game/shared/interface/widgets/ho_panels/panel_blocks.h"
+#include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
+#include "game/shared/interface/widgets/int_taskheader/taskheader_widget.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -15,16 +17,30 @@ namespace {
 
 TaskPanelWidget* Panel(World& w) { return w.FindAs<TaskPanelWidget>(TaskPanelWidget::kName); }
 TaskPanelLook* Look(World& w) { return w.FindAs<TaskPanelLook>(TaskPanelLook::kName); }
+TaskHeaderWidget* Header(World& w) { return w.FindAs<TaskHeaderWidget>(TaskHeaderWidget::kName); }
 
 std::string TaskId(const std::string& scene, const std::string& task) {
   return "tsk_" + scene + "_" + task;
 }
 
+// With the task header the inventory stays on screen beside the panel.
 void Inventory(World& w, bool back) {
   Interface& hud = w.hubs().interface;
   hud.WidgetSetInput(InterfaceWidget_Inventory, back);
   ho::Send(w, platform::notices::kZoom, {{"enabled", !back}});
-  hud.WidgetSetVisible(InterfaceWidget_Inventory, back, true, std::nullopt);
+  if (!Header(w)) hud.WidgetSetVisible(InterfaceWidget_Inventory, back, true, std::nullopt);
+}
+
+void ShowWithHeader(World& w, TaskHeaderWidget& header, const TaskPanelList& tasks) {
+  header.Show();
+  if (auto* bar = w.FindAs<InventoryWidget>(InventoryWidget::kName)) bar->ShowForTaskHeader();
+  if (auto* panel = Panel(w)) panel->ShowForTaskHeader(tasks);
+}
+
+void HideWithHeader(World& w, TaskHeaderWidget& header) {
+  header.Hide();
+  if (auto* bar = w.FindAs<InventoryWidget>(InventoryWidget::kName)) bar->HideForTaskHeader();
+  if (auto* panel = Panel(w)) panel->HideForTaskHeader();
 }
 
 }  // namespace
@@ -55,12 +71,18 @@ void PublishHoPanelBlocks(World& world) {
       *countdown += task.count;
       entry.start = 1;
     }
-    if (auto* panel = Panel(*w)) panel->Show(tasks);
+    if (auto* header = Header(*w))
+      ShowWithHeader(*w, *header, tasks);
+    else if (auto* panel = Panel(*w))
+      panel->Show(tasks);
   };
   hub.TaskPanelHide = [w] {
     w->hubs().common_impl.PassingHoStop(ho::RoomOnScreen(*w));
     Inventory(*w, true);
-    if (auto* panel = Panel(*w)) panel->Hide();
+    if (auto* header = Header(*w))
+      HideWithHeader(*w, *header);
+    else if (auto* panel = Panel(*w))
+      panel->Hide();
   };
   hub.TaskPanelTaskComplete = [w, countdown](const std::string& scene, const std::string& task,
                                              const std::string& object,

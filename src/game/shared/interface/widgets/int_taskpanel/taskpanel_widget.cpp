@@ -4,11 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "game/interface/int_taskheader_taskpanel_impl/taskheader_taskpanel_look.h"
 #include "game/interface/int_taskpanel_impl/taskpanel_look.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/ho_panels/hint_choice.h"
 #include "game/shared/interface/widgets/ho_panels/ho_scene.h"
+#include "game/shared/interface/widgets/int_inventory/task_header_calls.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
 #include "platform/platform.h"
@@ -17,6 +19,11 @@ namespace game {
 
 using platform::Num;
 using platform::Value;
+
+namespace {
+constexpr std::string_view kTaskHeader = "int_taskheader";
+constexpr std::string_view kTaskHeaderLook = "int_taskheader_taskpanel_impl";
+}  // namespace
 
 TaskPanelWidget::TaskPanelWidget() : HudWidget(std::string(kName)) {
   DefineOperation("Hide", [this](const Value&) { Hide(); });
@@ -30,7 +37,9 @@ TaskPanelLook* TaskPanelWidget::Look() const {
 void TaskPanelWidget::Init(int pos_z) {
   platform::Platform& platform = world().platform();
   if (!EnsureWidgetRoot(world(), kName, kPath)) return;
-  world().hubs().interface.LoadImplementation("taskpanel", std::nullopt);
+  const std::optional<std::string> look =
+      world().Find(kTaskHeader) ? std::optional<std::string>(kTaskHeaderLook) : std::nullopt;
+  world().hubs().interface.LoadImplementation("taskpanel", look);
   PlaceWidgetRoot(world(), kName, pos_z);
   event_anim_end_.clear();
   m_tasks_data_.reset();
@@ -61,7 +70,42 @@ bool TaskPanelWidget::Destroy() {
   return true;
 }
 
-void TaskPanelWidget::Show(const TaskPanelList& list) {
+void TaskPanelWidget::Show(const TaskPanelList& list) { Open(list, false); }
+
+void TaskPanelWidget::ShowForTaskHeader(const TaskPanelList& list) { Open(list, true); }
+
+bool TaskPanelWidget::Hide() { return Close(false); }
+
+void TaskPanelWidget::HideForTaskHeader() { Close(true); }
+
+void TaskPanelWidget::Switch() {
+  if (auto* header = world().FindAs<TaskHeaderCalls>(kTaskHeader)) header->MouseDown("taskpanel");
+}
+
+void TaskPanelWidget::Slide(bool show, bool for_header) {
+  const std::string event_id =
+      std::string(for_header ? "taskheader_" : "") + (show ? "show" : "hide");
+  event_anim_end_[event_id] = {};
+  TaskPanelLook* look = Look();
+  auto* header_look = dynamic_cast<TaskHeaderTaskPanelLookCalls*>(look);
+  if (for_header && !header_look && look)
+    world().log().Write("int_taskpanel: the look has no task-header slides");
+  if (for_header && header_look) {
+    if (show)
+      header_look->TaskHeaderShowAnim(event_id);
+    else
+      header_look->TaskHeaderHideAnim(event_id);
+  } else if (look && !for_header) {
+    if (show)
+      look->ShowAnim(event_id);
+    else
+      look->HideAnim(event_id);
+  } else {
+    EventAnimEnd(event_id);
+  }
+}
+
+void TaskPanelWidget::Open(const TaskPanelList& list, bool for_header) {
   platform::SceneGraph& scene = world().platform().scene();
   m_tasks_data_ = list;
   StartTasksAfresh(*m_tasks_data_);
@@ -79,20 +123,15 @@ void TaskPanelWidget::Show(const TaskPanelList& list) {
     task_params_[line] = {task.name, task.count, task.marked};
     if (look) look->SetTask(line, task_params_[line]);
   }
-  event_anim_end_["show"] = {};
-  if (look) look->ShowAnim("show");
+  Slide(true, for_header);
 }
 
-bool TaskPanelWidget::Hide() {
+bool TaskPanelWidget::Close(bool for_header) {
   if (already_hide_) return true;
   already_hide_ = true;
   m_tasks_data_.reset();
   world().platform().scene().SetNum(kBody, Num::input, 0);
-  event_anim_end_["hide"] = {};
-  if (auto* look = Look())
-    look->HideAnim("hide");
-  else
-    EventAnimEnd("hide");
+  Slide(false, for_header);
   return true;
 }
 
@@ -117,6 +156,7 @@ void TaskPanelWidget::CompleteTask(const std::string& task_id, const std::string
   if (task_params_.count(line->second)) task_params_[line->second].count = left;
   const std::string event = fmt::format("complete_task_{}_{}", line->second, left);
   event_anim_end_[event] = {task_id, found};
+  Switch();
   TaskPanelLook* look = Look();
   if (look && !no_anim && !found.empty())
     look->CompleteTaskAnim(found, line->second, left, event);

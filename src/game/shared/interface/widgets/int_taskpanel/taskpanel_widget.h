@@ -40,6 +40,11 @@ class TaskPanelWidget : public HudWidget {
   bool Destroy() override;
   void Show(const TaskPanelList& list);
   bool Hide() override;
+  // The task-header arrangement: the same with the header's slides, and a
+  // find switches the header to its task tab.
+  void ShowForTaskHeader(const TaskPanelList& list);
+  void HideForTaskHeader();
+  void Switch();
   bool IsShown() const { return !already_hide_; }
   void CompleteTask(const std::string& task_id, const std::string& object, bool no_anim);
   void SetTaskMark(const std::string& task_id, int state);
@@ -56,6 +61,9 @@ class TaskPanelWidget : public HudWidget {
     std::string object;
   };
   TaskPanelLook* Look() const;
+  void Open(const TaskPanelList& list, bool for_header);
+  bool Close(bool for_header);
+  void Slide(bool show, bool for_header);
   void OnCheatKey(const platform::Value& payload);
 
   bool already_hide_ = true;
