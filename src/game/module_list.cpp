@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/interface/hud_extras_modules.h"
 #include "game/interface/int_blackbartext_impl/blackbartext_look.h"
 #include "game/interface/int_button_hint_impl/button_hint_look.h"
 #include "game/interface/int_button_lock_impl/button_lock_look.h"
@@ -118,6 +119,15 @@ void RegisterModules(platform::ModuleRegistry& registry) {
   Add<LdImpl>(registry, paths::kLdImpl);
   Add<RoomImplModule>(registry, paths::kRoomImpl);
   Add<SubroomImplModule>(registry, paths::kSubroomImpl);
+  Add<CluePopupWidget>(registry, CluePopupWidget::kPath);
+  Add<TaskHeaderWidget>(registry, TaskHeaderWidget::kPath);
+  Add<TaskHeaderLook>(registry, TaskHeaderLook::kPath);
+  Add<TaskHeaderInventoryLook>(registry, TaskHeaderInventoryLook::kPath);
+  Add<TaskHeaderTaskPanelLook>(registry, TaskHeaderTaskPanelLook::kPath);
+  Add<ComplexInvWidget>(registry, ComplexInvWidget::kPath);
+  Add<ComplexInvLook>(registry, ComplexInvLook::kPath);
+  Add<LoadingWidget>(registry, LoadingWidget::kPath);
+  Add<LoadingLook>(registry, LoadingLook::kPath);
   Add<PortCommonModule>(registry, paths::kPortCommon);
   Add<PortLoadingModule>(registry, paths::kPortLoading);
 }
