@@ -3,18 +3,28 @@
 #include <memory>
 
 #include "game/interface/hud_extras_modules.h"
+#include "game/interface/int_achievements/achievements_toast.h"
 #include "game/interface/int_blackbartext_impl/blackbartext_look.h"
+#include "game/interface/int_button_cd/button_cd_widget.h"
+#include "game/interface/int_button_collectibles/collectibles_toast.h"
+#include "game/interface/int_button_collectibles2/coins_toast.h"
 #include "game/interface/int_button_hint_impl/button_hint_look.h"
 #include "game/interface/int_button_lock_impl/button_lock_look.h"
+#include "game/interface/int_button_map_impl/button_map_look.h"
+#include "game/interface/int_button_menu_impl/button_menu_look.h"
+#include "game/interface/int_button_reset_impl/button_reset_look.h"
 #include "game/interface/int_button_skip_impl/button_skip_look.h"
+#include "game/interface/int_button_task/button_task_widget.h"
 #include "game/interface/int_deploy_inv/deploy_inv_widget.h"
 #include "game/interface/int_dialog_character_impl/dialog_character_look.h"
 #include "game/interface/int_dialog_hint/dialog_hint_widget.h"
 #include "game/interface/int_dialog_ho_impl/dialog_ho_look.h"
 #include "game/interface/int_dialog_impl/dialog_look.h"
+#include "game/interface/int_dialog_task/dialog_task_widget.h"
 #include "game/interface/int_dialog_video_impl/dialog_video_look.h"
 #include "game/interface/int_effects_impl/effects_look.h"
 #include "game/interface/int_frame_subroom_impl/frame_subroom_look.h"
+#include "game/interface/int_infopanel_impl/infopanel_look.h"
 #include "game/interface/int_inventory_impl/inventory_look.h"
 #include "game/interface/int_itempanel_impl/itempanel_look.h"
 #include "game/interface/int_lock/lock_widget.h"
@@ -36,6 +46,9 @@
 #include "game/shared/interface/widgets/int_blackbartext/blackbartext_widget.h"
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/shared/interface/widgets/int_button_lock/button_lock_widget.h"
+#include "game/shared/interface/widgets/int_button_map/button_map_widget.h"
+#include "game/shared/interface/widgets/int_button_menu/button_menu_widget.h"
+#include "game/shared/interface/widgets/int_button_reset/button_reset_widget.h"
 #include "game/shared/interface/widgets/int_button_skip/button_skip_widget.h"
 #include "game/shared/interface/widgets/int_dialog/dialog_widget.h"
 #include "game/shared/interface/widgets/int_dialog_character/dialog_character_widget.h"
@@ -43,6 +56,7 @@
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
 #include "game/shared/interface/widgets/int_effects/effects_widget.h"
 #include "game/shared/interface/widgets/int_frame_subroom/frame_subroom_widget.h"
+#include "game/shared/interface/widgets/int_infopanel/infopanel_widget.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
 #include "game/shared/interface/widgets/int_pause/pause_widget.h"
@@ -128,6 +142,20 @@ void RegisterModules(platform::ModuleRegistry& registry) {
   Add<ComplexInvLook>(registry, ComplexInvLook::kPath);
   Add<LoadingWidget>(registry, LoadingWidget::kPath);
   Add<LoadingLook>(registry, LoadingLook::kPath);
+  Add<ButtonTaskWidget>(registry, ButtonTaskWidget::kPath);
+  Add<DialogTaskWidget>(registry, DialogTaskWidget::kPath);
+  Add<ButtonMenuWidget>(registry, ButtonMenuWidget::kPath);
+  Add<ButtonMenuLook>(registry, ButtonMenuLook::kPath);
+  Add<ButtonMapWidget>(registry, ButtonMapWidget::kPath);
+  Add<ButtonMapLook>(registry, ButtonMapLook::kPath);
+  Add<ButtonResetWidget>(registry, ButtonResetWidget::kPath);
+  Add<ButtonResetLook>(registry, ButtonResetLook::kPath);
+  Add<ButtonCdWidget>(registry, ButtonCdWidget::kPath);
+  Add<InfoPanelWidget>(registry, InfoPanelWidget::kPath);
+  Add<InfoPanelLook>(registry, InfoPanelLook::kPath);
+  Add<AchievementsToast>(registry, AchievementsToast::kPath);
+  Add<CollectiblesToast>(registry, CollectiblesToast::kPath);
+  Add<CoinsToast>(registry, CoinsToast::kPath);
   Add<PortCommonModule>(registry, paths::kPortCommon);
   Add<PortLoadingModule>(registry, paths::kPortLoading);
 }

@@ -38,6 +38,8 @@ class SceneModule : public GameModule {
   // A room that stands for a close-up of its parent: (zoomable, zoomable by
   // animation); absent for rooms without the operation.
   virtual std::optional<std::pair<bool, bool>> IsZoomable() { return std::nullopt; }
+  // A mini-game whose info text has variants: the suffix of the one in play.
+  virtual std::optional<std::string> GetInfo() { return std::nullopt; }
 };
 
 // The module of a chapter or of the menu.
