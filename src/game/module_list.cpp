@@ -5,6 +5,7 @@
 #include "game/interface/int_blackbartext_impl/blackbartext_look.h"
 #include "game/interface/int_button_hint_impl/button_hint_look.h"
 #include "game/interface/int_button_lock_impl/button_lock_look.h"
+#include "game/interface/int_button_mini_ho/mini_ho_widget.h"
 #include "game/interface/int_button_skip_impl/button_skip_look.h"
 #include "game/interface/int_deploy_inv/deploy_inv_widget.h"
 #include "game/interface/int_dialog_character_impl/dialog_character_look.h"
@@ -17,6 +18,9 @@
 #include "game/interface/int_inventory_impl/inventory_look.h"
 #include "game/interface/int_itempanel_impl/itempanel_look.h"
 #include "game/interface/int_lock/lock_widget.h"
+#include "game/interface/int_loupe/loupe_widget.h"
+#include "game/interface/int_loupeext/loupeext_widget.h"
+#include "game/interface/int_panel_notification_impl/panel_notification_look.h"
 #include "game/interface/int_pause_impl/pause_look.h"
 #include "game/interface/int_popup_impl/popup_look.h"
 #include "game/interface/int_taskminipanel/taskminipanel_widget.h"
@@ -44,6 +48,7 @@
 #include "game/shared/interface/widgets/int_frame_subroom/frame_subroom_widget.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
+#include "game/shared/interface/widgets/int_panel_notification/panel_notification_widget.h"
 #include "game/shared/interface/widgets/int_pause/pause_widget.h"
 #include "game/shared/interface/widgets/int_popup/popup_widget.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
@@ -120,6 +125,11 @@ void RegisterModules(platform::ModuleRegistry& registry) {
   Add<SubroomImplModule>(registry, paths::kSubroomImpl);
   Add<PortCommonModule>(registry, paths::kPortCommon);
   Add<PortLoadingModule>(registry, paths::kPortLoading);
+  Add<LoupeWidget>(registry, LoupeWidget::kPath);
+  Add<LoupeExtWidget>(registry, LoupeExtWidget::kPath);
+  Add<PanelNotificationWidget>(registry, PanelNotificationWidget::kPath);
+  Add<PanelNotificationLook>(registry, PanelNotificationLook::kPath);
+  Add<MiniHoWidget>(registry, MiniHoWidget::kPath);
 }
 
 }  // namespace game
