@@ -28,9 +28,10 @@ void CallServices(World& world, const char* operation) {
     world.log().Write(std::string("int_loupe: the services layer has no ") + operation);
 }
 
-LoupeSetup BasicSetup(LoupeWidget& self) {
-  auto call = [&self](const char* operation) {
-    return [&self, operation] { CallServices(self.world(), operation); };
+// `self` is not constructed yet: it is only kept for the handle's calls.
+LoupeSetup BasicSetup(LoupeWidget* self) {
+  auto call = [self](const char* operation) {
+    return [self, operation] { CallServices(self->world(), operation); };
   };
   return {.root = std::string(LoupeWidget::kName),
           .path = std::string(LoupeWidget::kPath),
@@ -44,7 +45,7 @@ LoupeSetup BasicSetup(LoupeWidget& self) {
 
 }  // namespace
 
-LoupeWidget::LoupeWidget() : LoupeOverlay(BasicSetup(*this)) {}
+LoupeWidget::LoupeWidget() : LoupeOverlay(BasicSetup(this)) {}
 
 void LoupeWidget::FillList() {
   list.clear();

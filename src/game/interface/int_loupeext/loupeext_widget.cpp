@@ -28,10 +28,11 @@ constexpr std::string_view kLivingRoom = "livingroom";
 constexpr std::string_view kLivingRoomVideo = "vid_livingroom_loupe";
 constexpr std::string_view kCassette = "inv_cubiccassette";
 
-LoupeSetup ExtendedSetup(LoupeExtWidget& self) {
+// `self` is not constructed yet: it is only kept for the handle's calls.
+LoupeSetup ExtendedSetup(LoupeExtWidget* self) {
   using Entry = HubFn<void()> CommonImplLoupeExt::*;
-  auto call = [&self](Entry entry) {
-    return [&self, entry] { (self.world().hubs().common_impl.*entry)(); };
+  auto call = [self](Entry entry) {
+    return [self, entry] { (self->world().hubs().common_impl.*entry)(); };
   };
   return {.root = std::string(LoupeExtWidget::kName),
           .path = std::string(LoupeExtWidget::kPath),
@@ -45,7 +46,7 @@ LoupeSetup ExtendedSetup(LoupeExtWidget& self) {
 
 }  // namespace
 
-LoupeExtWidget::LoupeExtWidget() : LoupeOverlay(ExtendedSetup(*this)) {}
+LoupeExtWidget::LoupeExtWidget() : LoupeOverlay(ExtendedSetup(this)) {}
 
 void LoupeExtWidget::FillList() {
   list.clear();
