@@ -13,6 +13,7 @@
 #include "game/interface/int_button_map_impl/button_map_look.h"
 #include "game/interface/int_button_menu_impl/button_menu_look.h"
 #include "game/interface/int_button_reset_impl/button_reset_look.h"
+#include "game/interface/int_button_mini_ho/mini_ho_widget.h"
 #include "game/interface/int_button_skip_impl/button_skip_look.h"
 #include "game/interface/int_button_task/button_task_widget.h"
 #include "game/interface/int_deploy_inv/deploy_inv_widget.h"
@@ -28,6 +29,9 @@
 #include "game/interface/int_inventory_impl/inventory_look.h"
 #include "game/interface/int_itempanel_impl/itempanel_look.h"
 #include "game/interface/int_lock/lock_widget.h"
+#include "game/interface/int_loupe/loupe_widget.h"
+#include "game/interface/int_loupeext/loupeext_widget.h"
+#include "game/interface/int_panel_notification_impl/panel_notification_look.h"
 #include "game/interface/int_pause_impl/pause_look.h"
 #include "game/interface/int_popup_impl/popup_look.h"
 #include "game/interface/int_taskminipanel/taskminipanel_widget.h"
@@ -59,6 +63,7 @@
 #include "game/shared/interface/widgets/int_infopanel/infopanel_widget.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
+#include "game/shared/interface/widgets/int_panel_notification/panel_notification_widget.h"
 #include "game/shared/interface/widgets/int_pause/pause_widget.h"
 #include "game/shared/interface/widgets/int_popup/popup_widget.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
@@ -158,6 +163,11 @@ void RegisterModules(platform::ModuleRegistry& registry) {
   Add<CoinsToast>(registry, CoinsToast::kPath);
   Add<PortCommonModule>(registry, paths::kPortCommon);
   Add<PortLoadingModule>(registry, paths::kPortLoading);
+  Add<LoupeWidget>(registry, LoupeWidget::kPath);
+  Add<LoupeExtWidget>(registry, LoupeExtWidget::kPath);
+  Add<PanelNotificationWidget>(registry, PanelNotificationWidget::kPath);
+  Add<PanelNotificationLook>(registry, PanelNotificationLook::kPath);
+  Add<MiniHoWidget>(registry, MiniHoWidget::kPath);
 }
 
 }  // namespace game

@@ -91,6 +91,23 @@ TEST(WidgetLayouts, NameEveryObjectTheWidgetsUse) {
         "obj_int_blackbartext_transpanent", "anm_blackbartext_lipsing_cyclical",
         "anm_blackbartext_lipsing_thought", "anm_blackbartext_lipsing_book",
         "anm_blackbartext_lipsing_grandma", "spr_blackbartext_lipsing_ho"}},
+      {"interface/int_loupe/scene.json",
+       {"int_loupe", "obj_int_loupe", "obj_int_loupe_drag", "obj_loupe_big"}},
+      {"interface/int_loupeext/scene.json",
+       {"int_loupeext", "obj_int_loupeext", "obj_int_loupeext_drag"}},
+      {"shared/interface/int_panel_notification/scene.json",
+       {"int_panel_notification", "int_panel_notification_storage", "tmr_int_panel_notification"}},
+      {"interface/int_panel_notification_impl/scene.json",
+       {"int_panel_notification_impl", "int_panel_notification_impl_root",
+        "int_panel_notification_storage_impl", "obj_int_panel_notification_achievement",
+        "txt_int_panel_notification_achievement", "btn_int_panel_notification_achievement_goto",
+        "spr_int_panel_notification_achievement_goto_focus", "obj_int_panel_notification_coin",
+        "txt_int_panel_notification_coin", "btn_int_panel_notification_coin_goto",
+        "spr_int_panel_notification_coin_goto_focus"}},
+      {"interface/int_button_mini_ho/scene.json",
+       {"int_button_mini_ho", "obj_int_button_mini_ho", "obj_int_button_mini_ho_root",
+        "obj_int_button_mini_ho_crop", "spr_int_button_mini_ho_picture",
+        "txt_int_button_mini_ho_count", "obj_int_button_mini_ho_items"}},
   };
   for (const Layout& layout : layouts) {
     std::ifstream in(std::string(HOG_SOURCE_ASSETS) + "/" + layout.file);

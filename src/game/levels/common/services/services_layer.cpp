@@ -121,6 +121,7 @@ void ServicesLayer::PublishExtras(const Define& define) {
   define("LoupeStartDrag", [this](const platform::Value&) { magnifier_.LoupeStartDrag(); });
   define("LoupeDrag", [this](const platform::Value&) { magnifier_.LoupeDrag(); });
   define("LoupeDragDrop", [this](const platform::Value&) { magnifier_.LoupeDragDrop(); });
+  PublishLoupeExtDrags(world_.hubs().common_impl);
 }
 
 // Plain references to the operations: a call through `cmn` is the same call.
