@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/interface/int_blackbartext_impl/blackbartext_look.h"
+#include "game/interface/int_button_guide_impl/button_guide_look.h"
 #include "game/interface/int_button_hint_impl/button_hint_look.h"
 #include "game/interface/int_button_lock_impl/button_lock_look.h"
 #include "game/interface/int_button_skip_impl/button_skip_look.h"
@@ -19,6 +20,7 @@
 #include "game/interface/int_lock/lock_widget.h"
 #include "game/interface/int_pause_impl/pause_look.h"
 #include "game/interface/int_popup_impl/popup_look.h"
+#include "game/interface/int_strategy_guide_impl/strategy_guide_look.h"
 #include "game/interface/int_taskminipanel/taskminipanel_widget.h"
 #include "game/interface/int_taskpanel_impl/taskpanel_look.h"
 #include "game/interface/int_tutorial_impl/tutorial_look.h"
@@ -33,6 +35,7 @@
 #include "game/shared/common/common_module.h"
 #include "game/shared/interface/interface_module.h"
 #include "game/shared/interface/widgets/int_blackbartext/blackbartext_widget.h"
+#include "game/shared/interface/widgets/int_button_guide/button_guide_widget.h"
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/shared/interface/widgets/int_button_lock/button_lock_widget.h"
 #include "game/shared/interface/widgets/int_button_skip/button_skip_widget.h"
@@ -46,6 +49,7 @@
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
 #include "game/shared/interface/widgets/int_pause/pause_widget.h"
 #include "game/shared/interface/widgets/int_popup/popup_widget.h"
+#include "game/shared/interface/widgets/int_strategy_guide/strategy_guide_widget.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
 #include "game/shared/interface/widgets/int_tutorial/tutorial_widget.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
@@ -118,6 +122,10 @@ void RegisterModules(platform::ModuleRegistry& registry) {
   Add<LdImpl>(registry, paths::kLdImpl);
   Add<RoomImplModule>(registry, paths::kRoomImpl);
   Add<SubroomImplModule>(registry, paths::kSubroomImpl);
+  Add<StrategyGuideWidget>(registry, StrategyGuideWidget::kPath);
+  Add<StrategyGuideLook>(registry, StrategyGuideLook::kPath);
+  Add<ButtonGuideWidget>(registry, ButtonGuideWidget::kPath);
+  Add<ButtonGuideLook>(registry, ButtonGuideLook::kPath);
   Add<PortCommonModule>(registry, paths::kPortCommon);
   Add<PortLoadingModule>(registry, paths::kPortLoading);
 }
