@@ -276,6 +276,18 @@ TEST(StrategyGuideDocument, TriesTheLanguageThenEnglishThenTheBareName) {
   }
 }
 
+TEST(StrategyGuideContents, EntriesBeyondTheNinthRowAreTracedAsMissingRows) {
+  GuideRig rig;
+  std::string entries;
+  for (int i = 1; i <= 11; ++i) entries += fmt::format("<entry>E{}</entry>", i);
+  rig.Document("guide_en.xml", "<guide><toc header='T'>" + entries + "</toc></guide>");
+  rig.Start();
+  rig.Open(-1);
+  EXPECT_EQ(rig.Text(objects::TocRowText(9)), "E9");
+  EXPECT_EQ(rig.LogCount("Object < obj_int_strategy_guide_toc_chapter_10 > missing!"), 1);
+  EXPECT_EQ(rig.LogCount("Object < obj_int_strategy_guide_toc_chapter_11 > missing!"), 1);
+}
+
 TEST(StrategyGuidePhone, ReportsTheButtonAndFreesTheGraphicsOnClosing) {
   GuideRig rig(testing_support::DeviceOn("android"));
   rig.Document("guide_en.xml", LayoutDocument());
