@@ -28,7 +28,8 @@ std::string GeneratedGuide() {
             "<item>Step {} of page {}: take the item from the zone and use it on the door "
             "of the next room.</item>",
             i, p);
-      for (int i = 1; i <= (p % 7); ++i) xml += fmt::format("<image src=\"ch{}_{:02}.png\"/>", c, i);
+      for (int i = 1; i <= (p % 7); ++i)
+        xml += fmt::format("<image src=\"ch{}_{:02}.png\"/>", c, i);
       xml += "</page>\n";
     }
     xml += "</chapter>\n";
@@ -37,8 +38,7 @@ std::string GeneratedGuide() {
 }
 
 void BM_GuideFirstOpening(benchmark::State& state) {
-  const fs::path root =
-      fs::temp_directory_path() / fmt::format("hog-guide-bench-{}", ::getpid());
+  const fs::path root = fs::temp_directory_path() / fmt::format("hog-guide-bench-{}", ::getpid());
   fs::create_directories(root / "strategy_guide");
   std::ofstream(root / "strategy_guide" / "guide_en.xml") << GeneratedGuide();
   platform::Log log;

@@ -58,7 +58,8 @@ Value Tree(const pugi::xml_node& guide) {
   Value entries = Value::array();
   for (const pugi::xml_node& entry : toc.children("entry")) entries.push_back(TextOf(entry));
   Value chapters = Value::array();
-  for (const pugi::xml_node& chapter : guide.children("chapter")) chapters.push_back(Chapter(chapter));
+  for (const pugi::xml_node& chapter : guide.children("chapter"))
+    chapters.push_back(Chapter(chapter));
   return Value{{"toc", {{"header", toc.attribute("header").as_string()}, {"chapters", entries}}},
                {"chapters", std::move(chapters)}};
 }

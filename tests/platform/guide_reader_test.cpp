@@ -55,10 +55,10 @@ TEST(GuideReader, TracesOnceWithTheErrorAndOffsetForWhatItCannotUse) {
     const char* path;
     const char* trace;
   };
-  for (const Case& c : {Case{"assets/broken.xml", "at offset"},
-                        Case{"missing.xml", "File was not found at offset 0"},
-                        Case{"other.xml", "no <guide> element"},
-                        Case{"../outside.xml", "outside the assets"}}) {
+  for (const Case& c :
+       {Case{"assets/broken.xml", "at offset"},
+        Case{"missing.xml", "File was not found at offset 0"},
+        Case{"other.xml", "no <guide> element"}, Case{"../outside.xml", "outside the assets"}}) {
     platform::Log log;
     EXPECT_FALSE(platform::ReadGuide(dir.path(), c.path, log)) << c.path;
     ASSERT_EQ(log.Lines().size(), 1u) << c.path;

@@ -116,13 +116,11 @@ class GuideRig {
       const std::string path = std::string(name) == "common_impl"
                                    ? std::string(game::paths::kCommonImpl)
                                    : std::string(game::paths::kLdImpl);
-      platform_->modules().Register(path, [name, j] {
-        return std::make_unique<RecordingService>(name, *j);
-      });
+      platform_->modules().Register(
+          path, [name, j] { return std::make_unique<RecordingService>(name, *j); });
     }
-    platform_->modules().Register("assets/levels/menu/mod_menu", [j] {
-      return std::make_unique<RecordingChapter>("menu", *j);
-    });
+    platform_->modules().Register("assets/levels/menu/mod_menu",
+                                  [j] { return std::make_unique<RecordingChapter>("menu", *j); });
   }
 
   TempDir data_;

@@ -19,16 +19,22 @@ void ButtonGuideLook::Init() {
   if (!scene.Exists(kName)) LoadWidgetLayout(world(), kPath, platform::roots::kStorage);
   const platform::OwnerId owner = platform.lifetime().Current();
   World* w = &world();
-  scene.SetHandler(kButton, InputEvent::MouseDown, platform::Handler{owner, [w](const Value&) {
-                     if (auto* core = w->FindAs<ButtonGuideWidget>(ButtonGuideWidget::kName))
-                       core->MouseDown();
-                   }});
-  scene.SetHandler(kButton, InputEvent::MouseEnter, platform::Handler{owner, [w](const Value&) {
-                     if (auto* look = w->FindAs<ButtonGuideLook>(kName)) look->Hover(true);
-                   }});
-  scene.SetHandler(kButton, InputEvent::MouseLeave, platform::Handler{owner, [w](const Value&) {
-                     if (auto* look = w->FindAs<ButtonGuideLook>(kName)) look->Hover(false);
-                   }});
+  scene.SetHandler(
+      kButton, InputEvent::MouseDown,
+      platform::Handler{owner, [w](const Value&) {
+                          if (auto* core = w->FindAs<ButtonGuideWidget>(ButtonGuideWidget::kName))
+                            core->MouseDown();
+                        }});
+  scene.SetHandler(kButton, InputEvent::MouseEnter,
+                   platform::Handler{owner, [w](const Value&) {
+                                       if (auto* look = w->FindAs<ButtonGuideLook>(kName))
+                                         look->Hover(true);
+                                     }});
+  scene.SetHandler(kButton, InputEvent::MouseLeave,
+                   platform::Handler{owner, [w](const Value&) {
+                                       if (auto* look = w->FindAs<ButtonGuideLook>(kName))
+                                         look->Hover(false);
+                                     }});
 }
 
 bool ButtonGuideLook::WideScreenUpdate() {

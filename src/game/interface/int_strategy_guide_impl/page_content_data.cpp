@@ -12,7 +12,8 @@ constexpr double kTextMaxWidth = 360;
 constexpr double kLeft = 61, kRight = 225, kCentre = 140;
 constexpr double kTop = -157, kMiddle = -2, kBottom = 152;
 
-constexpr std::array<Vec2, 3> kCentreColumn = {{{kCentre, kTop}, {kCentre, kMiddle}, {kCentre, kBottom}}};
+constexpr std::array<Vec2, 3> kCentreColumn = {
+    {{kCentre, kTop}, {kCentre, kMiddle}, {kCentre, kBottom}}};
 constexpr std::array<Vec2, 5> kFive = {
     {{kLeft, kTop}, {kRight, kTop}, {kLeft, kMiddle}, {kRight, kMiddle}, {kCentre, kBottom}}};
 constexpr std::array<Vec2, 6> kTwoColumns = {{{kLeft, kTop},

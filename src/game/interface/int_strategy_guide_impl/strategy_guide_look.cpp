@@ -26,10 +26,10 @@ StrategyGuideWidget* Core(World& world) {
 }  // namespace
 
 ContentDeclaration StrategyGuideLook::DeclaredContent() const {
-  std::vector<std::string> names = DeclaredNames(
-      {kName, objects::kToc, objects::kPage, objects::kEmpty, objects::kTitle, objects::kCount,
-       objects::kPageText, objects::kClose, objects::kTocButton, objects::kNext, objects::kPrev,
-       objects::kImageWindow, objects::kImage});
+  std::vector<std::string> names =
+      DeclaredNames({kName, objects::kToc, objects::kPage, objects::kEmpty, objects::kTitle,
+                     objects::kCount, objects::kPageText, objects::kClose, objects::kTocButton,
+                     objects::kNext, objects::kPrev, objects::kImageWindow, objects::kImage});
   for (int row = 1; row <= objects::kTocRows; ++row) {
     names.push_back(objects::TocRow(row));
     names.push_back(objects::TocRowText(row));
@@ -56,7 +56,8 @@ void StrategyGuideLook::Init() {
   BindClick(objects::kTocButton, core([](StrategyGuideWidget& g) { g.ButtonTOCMouseDown(); }));
   BindClick(objects::kNext, core([](StrategyGuideWidget& g) { g.ButtonNextMouseDown(); }));
   BindClick(objects::kPrev, core([](StrategyGuideWidget& g) { g.ButtonPrevMouseDown(); }));
-  for (std::string_view button : {objects::kClose, objects::kTocButton, objects::kNext, objects::kPrev})
+  for (std::string_view button :
+       {objects::kClose, objects::kTocButton, objects::kNext, objects::kPrev})
     BindHover(button);
   for (int slot = 1; slot <= objects::kSlots; ++slot) {
     BindClick(objects::Slot(slot), core([slot](StrategyGuideWidget& g) { g.ImageShow(slot); }));
@@ -82,12 +83,14 @@ void StrategyGuideLook::BindHover(std::string_view object) {
   const platform::OwnerId owner = world().platform().lifetime().Current();
   World* w = &world();
   const std::string name(object);
-  scene.SetHandler(object, InputEvent::MouseEnter, platform::Handler{owner, [w, name](const Value&) {
-                     w->hubs().interface.ButtonMouseEnterAnim(name, std::nullopt);
-                   }});
-  scene.SetHandler(object, InputEvent::MouseLeave, platform::Handler{owner, [w, name](const Value&) {
-                     w->hubs().interface.ButtonMouseLeaveAnim(name, std::nullopt);
-                   }});
+  scene.SetHandler(object, InputEvent::MouseEnter,
+                   platform::Handler{owner, [w, name](const Value&) {
+                                       w->hubs().interface.ButtonMouseEnterAnim(name, std::nullopt);
+                                     }});
+  scene.SetHandler(object, InputEvent::MouseLeave,
+                   platform::Handler{owner, [w, name](const Value&) {
+                                       w->hubs().interface.ButtonMouseLeaveAnim(name, std::nullopt);
+                                     }});
 }
 
 // The close-up waits in storage until the window layer shows it.
@@ -99,14 +102,12 @@ void StrategyGuideLook::BindCloseUp() {
   BindClick(objects::kImageWindow, [w] {
     if (auto* guide = Core(*w)) guide->ImageHide();
   });
-  scene.SetHandler(objects::kImageWindow, InputEvent::MouseEnter,
-                   platform::Handler{owner, [w](const Value&) {
-                     overlays::SetCursor(*w, "CURSOR_DOWN");
-                   }});
-  scene.SetHandler(objects::kImageWindow, InputEvent::MouseLeave,
-                   platform::Handler{owner, [w](const Value&) {
-                     overlays::SetCursor(*w, "CURSOR_DEFAULT");
-                   }});
+  scene.SetHandler(
+      objects::kImageWindow, InputEvent::MouseEnter,
+      platform::Handler{owner, [w](const Value&) { overlays::SetCursor(*w, "CURSOR_DOWN"); }});
+  scene.SetHandler(
+      objects::kImageWindow, InputEvent::MouseLeave,
+      platform::Handler{owner, [w](const Value&) { overlays::SetCursor(*w, "CURSOR_DEFAULT"); }});
 }
 
 // The room on screen stands still while the guide is open.

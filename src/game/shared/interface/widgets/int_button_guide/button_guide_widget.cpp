@@ -22,10 +22,9 @@ void ButtonGuideWidget::Init(int pos_z) {
   PlaceWidgetRoot(world(), kName, pos_z);
   Destroy();
   World* w = &world();
-  textures_ = platform.bus().Subscribe(std::string(platform::notices::kTexturesReloaded),
-                                       [w](const Value&) {
-                                         w->hubs().interface.WideScreenUpdate("button_guide");
-                                       });
+  textures_ = platform.bus().Subscribe(
+      std::string(platform::notices::kTexturesReloaded),
+      [w](const Value&) { w->hubs().interface.WideScreenUpdate("button_guide"); });
 }
 
 bool ButtonGuideWidget::Destroy() {
@@ -35,7 +34,8 @@ bool ButtonGuideWidget::Destroy() {
 }
 
 bool ButtonGuideWidget::MouseDown() {
-  if (overlays::OnDevice(world())) overlays::Report(world(), Value{{"event", "strategy_guide_button"}});
+  if (overlays::OnDevice(world()))
+    overlays::Report(world(), Value{{"event", "strategy_guide_button"}});
   world().platform().bus().Send(Event_ButtonGuide_Click, Value::object());
   return true;
 }

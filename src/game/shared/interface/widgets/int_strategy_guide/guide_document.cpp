@@ -17,7 +17,8 @@ GuideModel LoadGuideModel(platform::Platform& platform, std::string_view base,
     if (const auto tree = platform::ReadGuide(platform.AssetsRoot(), name, platform.log()))
       return BuildGuideModel(*tree, GuideImageFolder(base), platform.log());
   }
-  platform.log().Write(fmt::format("int_strategy_guide: no readable guide document for '{}'", base));
+  platform.log().Write(
+      fmt::format("int_strategy_guide: no readable guide document for '{}'", base));
   return {};
 }
 

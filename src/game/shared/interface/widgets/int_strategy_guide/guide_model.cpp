@@ -45,7 +45,8 @@ std::vector<std::string> PageImages(const Value& page, std::string_view folder, 
 
 std::string GuideImageFolder(std::string_view base) {
   const std::size_t cut = base.rfind('/');
-  const std::string_view dir = cut == std::string_view::npos ? std::string_view() : base.substr(0, cut);
+  const std::string_view dir =
+      cut == std::string_view::npos ? std::string_view() : base.substr(0, cut);
   return std::string(dir) + "/screens/";
 }
 
@@ -54,7 +55,8 @@ std::optional<std::string> GuideImageResource(std::string_view folder, std::stri
       src.find('\\') != std::string_view::npos || src.find("..") != std::string_view::npos)
     return std::nullopt;
   const std::size_t dot = src.rfind('.');
-  return std::string(folder) + std::string(dot == std::string_view::npos ? src : src.substr(0, dot));
+  return std::string(folder) +
+         std::string(dot == std::string_view::npos ? src : src.substr(0, dot));
 }
 
 GuideModel BuildGuideModel(const Value& tree, std::string_view image_folder, platform::Log& log) {

@@ -20,8 +20,8 @@ struct GuideTocEntry {
 };
 
 struct GuidePage {
-  std::string text;    // bullet items separated by "&nl&"
-  std::string header;  // of its chapter
+  std::string text;                 // bullet items separated by "&nl&"
+  std::string header;               // of its chapter
   std::vector<std::string> images;  // sprite resource paths, at most six
 };
 

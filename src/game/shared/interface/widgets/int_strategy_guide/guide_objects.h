@@ -27,11 +27,15 @@ inline constexpr std::string_view kImageFrame = "int_strategy_guide_image";
 inline constexpr int kTocRows = 9;
 inline constexpr int kSlots = 6;
 
-inline std::string TocRow(int row) { return fmt::format("obj_int_strategy_guide_toc_chapter_{}", row); }
+inline std::string TocRow(int row) {
+  return fmt::format("obj_int_strategy_guide_toc_chapter_{}", row);
+}
 inline std::string TocRowText(int row) {
   return fmt::format("txt_int_strategy_guide_toc_chapter_{}", row);
 }
-inline std::string Slot(int slot) { return fmt::format("obj_int_strategy_guide_page_image_{}", slot); }
+inline std::string Slot(int slot) {
+  return fmt::format("obj_int_strategy_guide_page_image_{}", slot);
+}
 inline std::string SlotSprite(int slot) {
   return fmt::format("spr_int_strategy_guide_page_image_{}", slot);
 }

@@ -49,8 +49,9 @@ std::string WrapGuideText(std::string_view text, double max_width,
   std::size_t start = 0;
   while (true) {
     const std::size_t end = text.find('\n', start);
-    WrapLine(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
-             max_width, width, out);
+    WrapLine(
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
+        max_width, width, out);
     if (end == std::string_view::npos) break;
     out += "\n";
     start = end + 1;

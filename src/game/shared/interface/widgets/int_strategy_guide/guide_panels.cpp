@@ -85,11 +85,11 @@ void StrategyGuideWidget::ShowGuidePage(int page) {
   const platform::Object* text = scene.Find(objects::kPageText);
   const std::string font = text ? text->Get(platform::Str::font) : std::string();
   const double size = text ? text->Get(Num::font_size) : 0.0;
-  SetRawText(scene, objects::kPageText,
-             WrapGuideText(GuideBulletText(shown.text), layout.text_max_width,
-                           [&](std::string_view line) {
-                             return platform.text().Measure(font, size, line).x;
-                           }));
+  SetRawText(
+      scene, objects::kPageText,
+      WrapGuideText(GuideBulletText(shown.text), layout.text_max_width, [&](std::string_view line) {
+        return platform.text().Measure(font, size, line).x;
+      }));
   FillSlots(shown);
   if (StrategyGuideLook* look = Look()) look->PageShowAnim(objects::kPage, "page_show_last");
 }

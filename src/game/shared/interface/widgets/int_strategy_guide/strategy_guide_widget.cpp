@@ -40,7 +40,7 @@ StrategyGuideWidget::StrategyGuideWidget() : HudWidget(std::string(kName)) {
   DefineOperation("Hide", [this](const Value&) { Hide(); });
   DefineOperation("Show", [this](const Value& args) {
     Show(args.is_array() && !args.empty() && args[0].is_number_integer() ? args[0].get<int>()
-                                                                          : kGuideContents);
+                                                                         : kGuideContents);
   });
 }
 
@@ -69,10 +69,9 @@ void StrategyGuideWidget::Init(int pos_z) {
   scene.Detach(kName);
   Destroy();
   World* w = &world();
-  textures_ = platform.bus().Subscribe(std::string(platform::notices::kTexturesReloaded),
-                                       [w](const Value&) {
-                                         w->hubs().interface.WideScreenUpdate("strategy_guide");
-                                       });
+  textures_ = platform.bus().Subscribe(
+      std::string(platform::notices::kTexturesReloaded),
+      [w](const Value&) { w->hubs().interface.WideScreenUpdate("strategy_guide"); });
 }
 
 bool StrategyGuideWidget::Destroy() {
@@ -199,7 +198,8 @@ void StrategyGuideWidget::SetTitleAndCount(const std::string& title, int page) {
   platform::SceneGraph& scene = world().platform().scene();
   const std::string count =
       page <= kGuideContents ? std::string() : fmt::format("{}/{}", page, model_.PageCount());
-  for (const auto& [object, text] : {std::pair{objects::kTitle, title}, std::pair{objects::kCount, count}}) {
+  for (const auto& [object, text] :
+       {std::pair{objects::kTitle, title}, std::pair{objects::kCount, count}}) {
     scene.SetNum(object, Num::raw_text, 1.0);
     scene.SetParam(object, "text", text);
   }
@@ -240,7 +240,8 @@ void StrategyGuideWidget::ButtonChapterMouseDown(int row) {
 // --- close-up ----------------------------------------------------------------
 
 void StrategyGuideWidget::ImageShow(int slot) {
-  if (!TakesInput(world(), StrategyGuideLook::kName) || !TakesInput(world(), objects::kPage)) return;
+  if (!TakesInput(world(), StrategyGuideLook::kName) || !TakesInput(world(), objects::kPage))
+    return;
   if (slot < 1 || slot > objects::kSlots) return;
   const std::string res = page_images_res_[static_cast<std::size_t>(slot - 1)];
   platform::SceneGraph& scene = world().platform().scene();

@@ -112,8 +112,8 @@ TEST(GuideNavigation, LeafingWrapsThroughTheContents) {
     int page, count, next, prev;
   };
   const std::vector<Case> cases = {
-      {-1, 5, 1, 5},  {0, 5, -1, -1}, {1, 5, 2, -1}, {3, 5, 4, 2},
-      {5, 5, -1, 4},  {9, 5, -1, 8},  {-1, 0, 1, 0}, {0, 0, -1, -1},
+      {-1, 5, 1, 5}, {0, 5, -1, -1}, {1, 5, 2, -1}, {3, 5, 4, 2},
+      {5, 5, -1, 4}, {9, 5, -1, 8},  {-1, 0, 1, 0}, {0, 0, -1, -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GuideNextPage(c.page, c.count), c.next) << c.page << " of " << c.count;

@@ -57,8 +57,8 @@ TEST_F(StrategyGuideTest, OpensOnTheContentsWithRowsStackedPastAMissingRow) {
   EXPECT_EQ(rig_.Text(objects::kTitle), "Contents");
   EXPECT_EQ(rig_.Num(objects::kTitle, Num::raw_text), 1.0);
   EXPECT_EQ(rig_.Text(objects::kCount), "");
-  EXPECT_EQ(rig_.LogCount(
-                "[ interface.ERROR ][ int_strategy_guide ] Object < obj_int_strategy_guide_toc_chapter_2 > missing!"),
+  EXPECT_EQ(rig_.LogCount("[ interface.ERROR ][ int_strategy_guide ] Object < "
+                          "obj_int_strategy_guide_toc_chapter_2 > missing!"),
             1);
   auto height = [&](int row) {
     return rig_.scene().DrawnSize(*rig_.scene().Find(objects::TocRowText(row))).y;
@@ -240,22 +240,26 @@ TEST(StrategyGuideDocument, TriesTheLanguageThenEnglishThenTheBareName) {
   struct Case {
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;  // name, contents header
-    std::string read;                                         // header, "" for none
+    std::string read;                                        // header, "" for none
   };
   const std::vector<Case> cases = {
-      {"the language's", {{"guide_fr.xml", "fr"}, {"guide_en.xml", "en"}, {"guide.xml", "bare"}}, "fr"},
+      {"the language's",
+       {{"guide_fr.xml", "fr"}, {"guide_en.xml", "en"}, {"guide.xml", "bare"}},
+       "fr"},
       {"English", {{"guide_en.xml", "en"}, {"guide.xml", "bare"}}, "en"},
       {"bare", {{"guide.xml", "bare"}}, "bare"},
-      {"a language document that does not parse", {{"guide_fr.xml", "<"}, {"guide.xml", "bare"}}, "bare"},
+      {"a language document that does not parse",
+       {{"guide_fr.xml", "<"}, {"guide.xml", "bare"}},
+       "bare"},
       {"none at all", {}, ""},
   };
   for (const Case& c : cases) {
     GuideRig rig;
     for (const auto& [file, header] : c.files)
       rig.Document(file, header == "<" ? std::string("<guide><toc>")
-                                      : fmt::format("<guide><toc header='{}'/><chapter header='x'>"
-                                                    "<page/></chapter></guide>",
-                                                    header));
+                                       : fmt::format("<guide><toc header='{}'/><chapter header='x'>"
+                                                     "<page/></chapter></guide>",
+                                                     header));
     rig.Start();
     rig.world().hubs().port.ios_lang = [] { return std::string("fr"); };
     rig.Open(-1);
