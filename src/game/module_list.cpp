@@ -8,6 +8,7 @@
 #include "game/interface/int_button_cd/button_cd_widget.h"
 #include "game/interface/int_button_collectibles/collectibles_toast.h"
 #include "game/interface/int_button_collectibles2/coins_toast.h"
+#include "game/interface/int_button_guide_impl/button_guide_look.h"
 #include "game/interface/int_button_hint_impl/button_hint_look.h"
 #include "game/interface/int_button_lock_impl/button_lock_look.h"
 #include "game/interface/int_button_map_impl/button_map_look.h"
@@ -34,6 +35,7 @@
 #include "game/interface/int_panel_notification_impl/panel_notification_look.h"
 #include "game/interface/int_pause_impl/pause_look.h"
 #include "game/interface/int_popup_impl/popup_look.h"
+#include "game/interface/int_strategy_guide_impl/strategy_guide_look.h"
 #include "game/interface/int_taskminipanel/taskminipanel_widget.h"
 #include "game/interface/int_taskpanel_impl/taskpanel_look.h"
 #include "game/interface/int_tutorial_impl/tutorial_look.h"
@@ -48,6 +50,7 @@
 #include "game/shared/common/common_module.h"
 #include "game/shared/interface/interface_module.h"
 #include "game/shared/interface/widgets/int_blackbartext/blackbartext_widget.h"
+#include "game/shared/interface/widgets/int_button_guide/button_guide_widget.h"
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/shared/interface/widgets/int_button_lock/button_lock_widget.h"
 #include "game/shared/interface/widgets/int_button_map/button_map_widget.h"
@@ -66,6 +69,7 @@
 #include "game/shared/interface/widgets/int_panel_notification/panel_notification_widget.h"
 #include "game/shared/interface/widgets/int_pause/pause_widget.h"
 #include "game/shared/interface/widgets/int_popup/popup_widget.h"
+#include "game/shared/interface/widgets/int_strategy_guide/strategy_guide_widget.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
 #include "game/shared/interface/widgets/int_tutorial/tutorial_widget.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
@@ -161,6 +165,10 @@ void RegisterModules(platform::ModuleRegistry& registry) {
   Add<AchievementsToast>(registry, AchievementsToast::kPath);
   Add<CollectiblesToast>(registry, CollectiblesToast::kPath);
   Add<CoinsToast>(registry, CoinsToast::kPath);
+  Add<StrategyGuideWidget>(registry, StrategyGuideWidget::kPath);
+  Add<StrategyGuideLook>(registry, StrategyGuideLook::kPath);
+  Add<ButtonGuideWidget>(registry, ButtonGuideWidget::kPath);
+  Add<ButtonGuideLook>(registry, ButtonGuideLook::kPath);
   Add<PortCommonModule>(registry, paths::kPortCommon);
   Add<PortLoadingModule>(registry, paths::kPortLoading);
   Add<LoupeWidget>(registry, LoupeWidget::kPath);

@@ -5,6 +5,7 @@
 #include "game/interface/int_deploy_inv/deploy_inv_widget.h"
 #include "game/shared/interface/widgets/int_complex_inv/complex_inv_widget.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
+#include "game/shared/interface/widgets/int_strategy_guide/strategy_guide_widget.h"
 #include "game/shared/interface/widgets/int_tutorial/tutorial_widget.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "game/shared/room/room_module.h"
@@ -63,9 +64,11 @@ std::optional<bool> WindowWidget::ChapterBackStep() {
     complex->Hide();
     return true;
   }
-  // The strategy guide answers whether it is open once it is part of the HUD.
-  if (world().Has("int_strategy_guide"))
-    world().log().Write("int_window: the strategy guide reports no open state; passed over");
+  if (auto* guide = world().FindAs<StrategyGuideWidget>(StrategyGuideWidget::kName);
+      guide && guide->isActive()) {
+    guide->Hide();
+    return true;
+  }
   CommonImpl& rules = world().hubs().common_impl;
   if (rules.is_in_map() == 1) {
     const auto* room = world().FindAs<RoomModule>(RoomModule::kName);
