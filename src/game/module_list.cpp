@@ -17,6 +17,7 @@
 #include "game/interface/int_inventory_impl/inventory_look.h"
 #include "game/interface/int_itempanel_impl/itempanel_look.h"
 #include "game/interface/int_lock/lock_widget.h"
+#include "game/interface/int_map_impl/map_look.h"
 #include "game/interface/int_pause_impl/pause_look.h"
 #include "game/interface/int_popup_impl/popup_look.h"
 #include "game/interface/int_taskminipanel/taskminipanel_widget.h"
@@ -44,6 +45,7 @@
 #include "game/shared/interface/widgets/int_frame_subroom/frame_subroom_widget.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
+#include "game/shared/interface/widgets/int_map/map_widget.h"
 #include "game/shared/interface/widgets/int_pause/pause_widget.h"
 #include "game/shared/interface/widgets/int_popup/popup_widget.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
@@ -118,6 +120,8 @@ void RegisterModules(platform::ModuleRegistry& registry) {
   Add<LdImpl>(registry, paths::kLdImpl);
   Add<RoomImplModule>(registry, paths::kRoomImpl);
   Add<SubroomImplModule>(registry, paths::kSubroomImpl);
+  Add<MapWidget>(registry, MapWidget::kPath);
+  Add<MapLook>(registry, MapLook::kPath);
   Add<PortCommonModule>(registry, paths::kPortCommon);
   Add<PortLoadingModule>(registry, paths::kPortLoading);
 }
