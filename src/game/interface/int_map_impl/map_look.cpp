@@ -61,6 +61,7 @@ void MapLook::Init() {
   for (const MapRoomRow& row : kMapRooms) rooms_[std::string(row.room)] = {.screen = row.screen};
   player_room_.reset();
   shown_room_.reset();
+  cloud_timers_.clear();
   BindInput();
   screen_ = 1;
   part_ = 1;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/interface/int_map_impl/map_rooms.h"
 #include "game/shared/protocols.h"
@@ -83,6 +84,8 @@ class MapLook : public HudLook {
   // Route clouds.
   void AnmRouteRoom();
   void AnimDelay(const std::string& animation, double delay);
+  // A closing during the delay (the back key) ends the waits and the lock.
+  void EndCloudDelays();
   bool CloudsPlayed(const std::string& event);
   void MarkCloudsPlayed(const std::string& event);
 
@@ -93,6 +96,8 @@ class MapLook : public HudLook {
   // The player's room and the screen as the map opened, for the closing.
   std::optional<std::string> shown_room_;
   int shown_screen_ = 1;
+  // The timers of clouds still waiting to play.
+  std::vector<std::string> cloud_timers_;
 };
 
 }  // namespace game

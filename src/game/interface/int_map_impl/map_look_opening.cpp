@@ -111,6 +111,7 @@ void MapLook::ShowEnded(const std::string& event_id) {
 
 void MapLook::HideAnim(const std::string& event_id) {
   World* w = &world();
+  EndCloudDelays();
   w->hubs().common_impl.PlayAudio("sfx", "audio/aud_map_close", std::nullopt, std::nullopt);
   overlays::Animate(w->platform(), MapWidget::kName, Num::alp, 1.0, 0.0, kFadeTime, kFadeKind,
                     [w, event_id] {

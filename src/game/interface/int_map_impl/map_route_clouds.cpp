@@ -64,13 +64,24 @@ void MapLook::AnimDelay(const std::string& animation, double delay) {
   if (platform.scene().Exists(timer)) platform.scene().Delete(timer);
   if (!platform.timers().Create(timer, animation)) return;
   w->hubs().common_impl.Lock(true);
+  cloud_timers_.push_back(timer);
   platform.timers().Start(timer, delay, [w, animation, timer] {
     platform::Platform& p = w->platform();
     w->hubs().common_impl.Lock(false);
     p.scene().SetNum(animation, Num::visible, 1.0);
     p.anims().Play(animation, "DoAnim");
     p.scene().Delete(timer);
+    if (auto* look = w->FindAs<MapLook>(kName)) std::erase(look->cloud_timers_, timer);
   });
+}
+
+void MapLook::EndCloudDelays() {
+  platform::SceneGraph& scene = world().platform().scene();
+  bool waiting = false;
+  for (const std::string& timer : cloud_timers_)
+    if (scene.Exists(timer)) waiting = scene.Delete(timer) || waiting;
+  cloud_timers_.clear();
+  if (waiting) world().hubs().common_impl.Lock(false);
 }
 
 }  // namespace game

@@ -229,6 +229,23 @@ TEST_F(MapTest, CloudsPlayOnceAtTheFirstOpeningAfterTheRoomOpened) {
   EXPECT_TRUE(rig().Shown(Clouds("castlekitchen")));
 }
 
+// The back key closes the map while the clouds still wait.
+TEST_F(MapTest, ClosingBeforeTheCloudsPlayGivesTheInputBack) {
+  Boot();
+  OpenTheHall();
+  rig().Wait(1.0);
+  rig().Run([&] {
+    rig().hubs().common_impl.ButtonMap_Click();
+    rig().map().Close();
+  });
+  rig().Wait(MapLook::kFadeTime);
+  EXPECT_FALSE(Locked());
+  EXPECT_FALSE(rig().scene().Exists(CloudsTimer("abandonedhall")));
+  rig().OpenMap();
+  EXPECT_FALSE(Locked());
+  EXPECT_FALSE(rig().Shown(Clouds("abandonedhall")));
+}
+
 TEST_F(MapTest, RestartRebuildsTheMapFromProgressAlone) {
   Boot();
   OpenTheHall();
