@@ -33,6 +33,7 @@
 #include "game/interface/int_loupe/loupe_widget.h"
 #include "game/interface/int_loupeext/loupeext_widget.h"
 #include "game/interface/int_panel_notification_impl/panel_notification_look.h"
+#include "game/interface/int_map_impl/map_look.h"
 #include "game/interface/int_pause_impl/pause_look.h"
 #include "game/interface/int_popup_impl/popup_look.h"
 #include "game/interface/int_strategy_guide_impl/strategy_guide_look.h"
@@ -67,6 +68,7 @@
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
 #include "game/shared/interface/widgets/int_panel_notification/panel_notification_widget.h"
+#include "game/shared/interface/widgets/int_map/map_widget.h"
 #include "game/shared/interface/widgets/int_pause/pause_widget.h"
 #include "game/shared/interface/widgets/int_popup/popup_widget.h"
 #include "game/shared/interface/widgets/int_strategy_guide/strategy_guide_widget.h"
@@ -169,6 +171,8 @@ void RegisterModules(platform::ModuleRegistry& registry) {
   Add<StrategyGuideLook>(registry, StrategyGuideLook::kPath);
   Add<ButtonGuideWidget>(registry, ButtonGuideWidget::kPath);
   Add<ButtonGuideLook>(registry, ButtonGuideLook::kPath);
+  Add<MapWidget>(registry, MapWidget::kPath);
+  Add<MapLook>(registry, MapLook::kPath);
   Add<PortCommonModule>(registry, paths::kPortCommon);
   Add<PortLoadingModule>(registry, paths::kPortLoading);
   Add<LoupeWidget>(registry, LoupeWidget::kPath);

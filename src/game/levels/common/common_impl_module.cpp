@@ -21,6 +21,7 @@ void CommonImplModule::Loaded() {
   CommonImpl& hub = w.hubs().common_impl;
   hub.IsSubscribersIncluded = [this] { return IsSubscribersIncluded(); };
   hub.is_in_map = [this] { return state_.is_in_map; };
+  hub.SetInMap = [this](int value) { state_.is_in_map = value; };
   hub.HintDialogEvent = [this]() -> std::optional<std::string> {
     const platform::Value& marks = state_.show_hint;
     if (!marks.is_object() || !marks.contains("dialog") || marks["dialog"].is_null())

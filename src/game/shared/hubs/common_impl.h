@@ -11,6 +11,7 @@
 #include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/hubs/common_impl_interaction.h"
 #include "game/shared/hubs/common_impl_loupe_ext.h"
+#include "game/shared/hubs/common_impl_map.h"
 #include "game/shared/hubs/common_impl_runs.h"
 #include "game/shared/hubs/common_impl_services.h"
 #include "game/shared/hubs/common_impl_visibility.h"
@@ -28,7 +29,8 @@ struct CommonImpl : CommonImplInteraction,
                     CommonImplVisibility,
                     CommonImplServiceExtras,
                     CommonImplCharacterDialogue,
-                    CommonImplLoupeExt {
+                    CommonImplLoupeExt,
+                    CommonImplMap {
   // True once Init has run in this world.
   HubFn<bool()> IsSubscribersIncluded{"common_impl.IsSubscribersIncluded"};
   // Module state that the HUD reads: 1 while the map is open; the event

@@ -26,7 +26,7 @@ struct ProgressEntry {
   std::optional<platform::Value> found;   // list
   std::optional<platform::Value> unmark;  // map
   std::optional<bool> use_object;
-  std::optional<platform::Value> anm_map;  // map
+  std::optional<platform::Value> anm_map;  // true once the map played its clouds
   // State a scene keeps for itself (value, state, stage...).
   platform::Value extra = platform::Value::object();
 };

@@ -34,7 +34,8 @@ ProgressEntry EntryFromValue(const Value& v, const std::string& where, platform:
   e.found = in.List("found");
   e.unmark = in.Record("unmark");
   e.use_object = in.Bool("use_object");
-  e.anm_map = in.Record("anm_map");
+  // The map writes true; another value is kept as it was saved.
+  e.anm_map = in.Any("anm_map");
   e.extra = std::move(in).Rest();
   return e;
 }

@@ -48,6 +48,8 @@ void BonusRoom::ExitBonusRm() {
   if (!remembered_) return;
   Interface& hud = context_.hubs().interface;
   for (const std::string& widget : *remembered_) {
+    // A map closed meanwhile stays closed: its root would catch the input.
+    if (widget == InterfaceWidget_Map && context_.hubs().common_impl.is_in_map() != 1) continue;
     hud.WidgetSetVisible(widget, true, true, kFade);
     hud.WidgetSetInput(widget, true);
   }

@@ -1,0 +1,149 @@
+// The map's opening and closing as the look draws them.
+#include <string>
+
+#include "game/interface/int_map_impl/map_look.h"
+#include "game/interface/int_map_impl/map_scene.h"
+#include "game/shared/interface/widgets/int_map/map_widget.h"
+#include "game/shared/interface/widgets/overlays/overlay_anim.h"
+#include "game/shared/room/room_module.h"
+#include "game/shared/world.h"
+#include "platform/platform.h"
+
+namespace game {
+
+using platform::Num;
+
+namespace {
+
+constexpr int kFadeKind = 0;
+constexpr std::string_view kSharedTimer = "tmr_common_anm";
+constexpr std::string_view kScrollsRes = "assets/interface/resources/map/anims/anm_scrolls_blue";
+constexpr int kScrollsFirstFrame = 1;
+constexpr int kScrollsLastFrame = 54;
+constexpr const char* kHands[] = {"spr_map_screen_over_hand_left",
+                                  "spr_map_screen_over_hand_right"};
+
+}  // namespace
+
+void MapLook::ShowAnim(const std::string& event_id) {
+  World* w = &world();
+  platform::Platform& platform = w->platform();
+  overlays::Animate(platform, MapWidget::kName, Num::alp, 0.0, 1.0, kFadeTime, kFadeKind,
+                    [w, event_id] {
+                      if (auto* look = w->FindAs<MapLook>(kName)) look->ShowEnded(event_id);
+                    });
+  const MapRoomState* player = player_room_ ? Room(*player_room_) : nullptr;
+  if (player) {
+    screen_ = player->screen;
+    part_ = player->part;
+  } else {
+    // Opened before any room was entered: the chapter's own screen.
+    const auto set = w->record().progress.find(w->record().currentprogress);
+    const std::string chapter = set == w->record().progress.end() ? "" : set->second.common.chapter;
+    screen_ = MapScreenOfChapter(chapter).value_or(screen_);
+    part_ = 1;
+  }
+  SelectScreen();
+  PlacePlayerMarker();
+  shown_room_ = player ? player_room_ : std::nullopt;
+  shown_screen_ = screen_;
+  ApplyMarkers();
+  SetRoomOnScreenActive(false);
+  ShowFrameHands();
+}
+
+void MapLook::SelectScreen() {
+  platform::SceneGraph& scene = world().platform().scene();
+  for (const MapScreenRow& row : kMapScreens) {
+    const std::string screen = MapScreenObject(row.screen);
+    map_scene::Show(scene, screen, false);
+    if (row.screen <= 3) map_scene::Set(scene, screen, Num::alp, 1.0);
+  }
+  const std::string current = MapScreenObject(screen_);
+  map_scene::Show(scene, current, true);
+  map_scene::Set(scene, current, Num::alp, 1.0);
+  UpdateMapTime(part_);
+  AnmRouteRoom();
+}
+
+void MapLook::PlacePlayerMarker() {
+  platform::SceneGraph& scene = world().platform().scene();
+  if (!scene.Exists(kPlayerMarker)) return;
+  const MapRoomState* player = player_room_ ? Room(*player_room_) : nullptr;
+  const std::string group =
+      player ? MapRoomObjects(player->screen, *player_room_).marker_group : std::string();
+  if (!player || !scene.Exists(group)) {
+    scene.SetNum(kPlayerMarker, Num::visible, 0.0);
+    return;
+  }
+  scene.SetNum(kPlayerMarker, Num::visible, 1.0);
+  scene.SetNum(kPlayerMarker, Num::active, 1.0);
+  scene.Attach(kPlayerMarker, group);
+}
+
+void MapLook::ShowFrameHands() {
+  platform::SceneGraph& scene = world().platform().scene();
+  const bool bonus_chapter = world().record().currentprogress == "ext";
+  for (const char* hand : kHands) {
+    map_scene::Set(scene, hand, Num::visible, bonus_chapter ? 0.0 : 1.0);
+    map_scene::Set(scene, std::string(hand) + "_ext", Num::visible, bonus_chapter ? 1.0 : 0.0);
+  }
+}
+
+// The room under the map stands still while the map covers it.
+void MapLook::SetRoomOnScreenActive(bool on) {
+  const auto* room = world().FindAs<RoomModule>(RoomModule::kName);
+  const std::string current = room ? room->GetCurrent() : std::string();
+  platform::SceneGraph& scene = world().platform().scene();
+  if (current.empty() || !scene.Exists(current)) return;
+  scene.SetNum(current, Num::active, on ? 1.0 : 0.0);
+  if (on) scene.SetNum(current, Num::visible, 1.0);
+}
+
+void MapLook::ShowEnded(const std::string& event_id) {
+  World& w = world();
+  map_scene::Set(w.platform().scene(), MapWidget::kContent, Num::input, 1.0);
+  w.hubs().common_impl.TutorialShow("tutorial_map_2");
+  // The pointer at the map button is no use once the map has been opened.
+  w.hubs().common_impl.TutorialSetShown("tutorial_map_1");
+  overlays::ReportEnd(w, MapWidget::kName, event_id)();
+}
+
+void MapLook::HideAnim(const std::string& event_id) {
+  World* w = &world();
+  EndCloudDelays();
+  w->hubs().common_impl.PlayAudio("sfx", "audio/aud_map_close", std::nullopt, std::nullopt);
+  overlays::Animate(w->platform(), MapWidget::kName, Num::alp, 1.0, 0.0, kFadeTime, kFadeKind,
+                    [w, event_id] {
+                      if (auto* look = w->FindAs<MapLook>(kName)) look->HideEnded(event_id);
+                    });
+  SetRoomOnScreenActive(true);
+}
+
+void MapLook::HideEnded(const std::string& event_id) {
+  World& w = world();
+  platform::SceneGraph& scene = w.platform().scene();
+  map_scene::Set(scene, MapWidget::kContent, Num::input, 0.0);
+  overlays::ReportEnd(w, MapWidget::kName, event_id)();
+  ResetDecoration();
+  map_scene::Set(scene, kSharedTimer, Num::active, 1.0);
+}
+
+// The player's marker gets its decoration afresh for the next opening.
+void MapLook::ResetDecoration() {
+  if (!shown_room_) return;
+  platform::Platform& platform = world().platform();
+  platform::SceneGraph& scene = platform.scene();
+  const MapRoomObjects o(shown_screen_, *shown_room_);
+  if (shown_screen_ != 1) {
+    map_scene::Set(scene, o.silhouette, Num::alp, 0.0);
+    return;
+  }
+  if (!scene.Exists(o.scrolls)) return;
+  scene.SetParam(o.scrolls, "res", std::string(kScrollsRes));
+  platform.anims().Play(o.scrolls, "DoAnim");
+  scene.SetNum(o.scrolls, Num::frame,
+               static_cast<double>(platform.random().Int(kScrollsFirstFrame, kScrollsLastFrame)));
+}
+
+}  // namespace game

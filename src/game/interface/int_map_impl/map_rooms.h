@@ -1,0 +1,104 @@
+#pragma once
+// The map's fixed table: every room of the game by screen, and the chapter
+// each screen belongs to. Room names are bare ("abandonedhall"); the room
+// module is "rm_" followed by the name.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+struct MapRoomRow {
+  std::string_view room;
+  int screen = 1;
+};
+
+inline constexpr std::array<MapRoomRow, 27> kMapRooms = {{
+    {"mediumsstudy", 1},
+    {"abandonedhall", 1},
+    {"castlekitchen", 1},
+    {"spiritsroom", 1},
+    {"basementcorridor", 1},
+    {"torturechamber", 1},
+    {"villagesquare", 2},
+    {"pharmacy", 2},
+    {"theresasroom", 2},
+    {"forest2", 2},
+    {"crypt2", 2},
+    {"treehouse", 2},
+    {"castlewall", 3},
+    {"plunderershall", 3},
+    {"rheasroom", 3},
+    {"mediumsroom3", 3},
+    {"tower", 3},
+    {"skysquare", 3},
+    {"castlevillage", 4},
+    {"pharmacyhall", 4},
+    {"privateroom", 4},
+    {"stashofancestors", 4},
+    {"armory", 4},
+    {"astralground", 4},
+    {"timelessness", 4},
+    {"hideout", 4},
+    {"brokenastralsquare", 4},
+}};
+
+struct MapScreenRow {
+  int screen = 1;
+  std::string_view chapter;
+};
+
+inline constexpr std::array<MapScreenRow, 4> kMapScreens = {
+    {{1, "level1"}, {2, "level2"}, {3, "level3"}, {4, "levelext"}}};
+
+// The screen of a chapter; none for a chapter without one (the menu).
+inline std::optional<int> MapScreenOfChapter(std::string_view chapter) {
+  for (const MapScreenRow& row : kMapScreens)
+    if (row.chapter == chapter) return row.screen;
+  return std::nullopt;
+}
+
+// What the map knows of one room; rebuilt empty at every chapter start.
+struct MapRoomState {
+  int screen = 1;
+  int part = 1;
+  bool visit = false;
+  bool lock = false;
+  bool activ = false;     // something can be done there now
+  bool collect2 = false;  // a puzzle piece is still to be found there
+};
+
+// The names of one room's objects on its screen.
+struct MapRoomObjects {
+  std::string group, picture, light, popup, marker_group;
+  std::string marker, marker_light, marker_collect2, marker_blocked;
+  std::string scrolls, silhouette, clouds;
+
+  MapRoomObjects(int screen, std::string_view room) {
+    const std::string s = std::to_string(screen);
+    const std::string r(room);
+    const std::string base = "map_screen_" + s + "_" + r;
+    group = "obj_" + base;
+    picture = "spr_map_screen_" + s + "_in_" + r;
+    light = picture + "_light";
+    popup = group + "_popup";
+    marker_group = group + "_marker";
+    marker = "spr_" + base + "_marker";
+    marker_light = marker + "_light";
+    marker_collect2 = marker + "_collect2";
+    marker_blocked = marker + "_blocked";
+    scrolls = "anm_map_screen_1_" + r + "_scrolls";
+    silhouette = marker + "_silhoette_1";
+    clouds = "anm_" + base + "_clouds";
+  }
+};
+
+inline std::string MapScreenObject(int screen) {
+  return "obj_map_screen_" + std::to_string(screen);
+}
+inline std::string MapPartObject(int screen, int part) {
+  return MapScreenObject(screen) + "_part" + std::to_string(part);
+}
+
+}  // namespace game
