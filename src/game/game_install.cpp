@@ -3,14 +3,16 @@
 #include <fmt/printf.h>
 
 #include "game/levels/common/port/port_modules.h"
+#include "game/levels/level1/level1_modules.h"
 #include "game/module_list.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
 
 namespace game {
 
-void InstallGame(platform::Platform& platform) {
+void InstallGame(platform::Platform& platform, GameInstallOptions options) {
   RegisterModules(platform.modules());
+  if (options.content) RegisterLevel1Modules(platform.modules());
   InstallPortWindowHost(platform);
   InstallWorld(platform);
 }

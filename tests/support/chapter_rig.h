@@ -1,9 +1,14 @@
 #pragma once
 // The game installed on a headless platform over the fixture chapter's
 // assets, with one profile, started into the chapter "level1". Restart()
-// is the next run of the game on the same data folder.
+// is the next run of the game on the same data folder. A setup may name
+// other assets and other content: the game's own folders laid over the
+// fixture chapter's assets, and the registration of the chapter's modules.
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/game_install.h"
 #include "game/shared/common/common_module.h"
@@ -12,6 +17,7 @@
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
+#include "support/fixture_assets.h"
 #include "support/fixture_chapter.h"
 #include "support/log_lines.h"
 #include "support/temp_dir.h"
@@ -19,11 +25,33 @@
 
 namespace testing_support {
 
+// What a chapter rig runs on.
+struct ChapterRigSetup {
+  // Empty: the fixture chapter's assets as they are.
+  std::filesystem::path assets_root = {};
+  // Folders and files of the game's assets laid over a copy of the fixture
+  // chapter's (the copy becomes the assets root).
+  std::vector<std::string> game_folders = {};
+  // Registers the chapter's modules; none: the fixture chapter.
+  std::function<void(platform::ModuleRegistry&, ChapterJournal&)> content = {};
+  platform::DeviceProfile device = {};
+};
+
 class ChapterRig {
  public:
   static constexpr double kTick = platform::Platform::kTick;
 
-  explicit ChapterRig(platform::DeviceProfile device = {}) : device_(std::move(device)) { Build(); }
+  explicit ChapterRig(platform::DeviceProfile device = {})
+      : ChapterRig(ChapterRigSetup{.device = std::move(device)}) {}
+  explicit ChapterRig(ChapterRigSetup setup) : setup_(std::move(setup)) {
+    if (!setup_.game_folders.empty()) {
+      LayAssets();
+      setup_.assets_root = dir_.path() / "assets";
+    }
+    if (setup_.assets_root.empty())
+      setup_.assets_root = std::filesystem::path(HOG_TEST_FIXTURES) / "chapter" / "assets";
+    Build();
+  }
 
   // The next run of the game on the same data folder.
   void Restart() {
@@ -99,15 +127,33 @@ class ChapterRig {
 
  private:
   void Build() {
-    platform_ = std::make_unique<platform::Platform>(TestPlatformOptions(
-        dir_,
-        {.assets_root = std::string(HOG_TEST_FIXTURES) + "/chapter/assets", .device = device_}));
-    game::InstallGame(*platform_);
-    RegisterFixtureChapter(platform_->modules(), journal_);
+    platform_ = std::make_unique<platform::Platform>(
+        TestPlatformOptions(dir_, {.assets_root = setup_.assets_root, .device = setup_.device}));
+    game::InstallGame(*platform_, {.content = false});
+    if (setup_.content)
+      setup_.content(platform_->modules(), journal_);
+    else
+      RegisterFixtureChapter(platform_->modules(), journal_);
+  }
+
+  void LayAssets() {
+    namespace fs = std::filesystem;
+    constexpr auto kCopy = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    const fs::path to = dir_.path() / "assets";
+    CopyChapterAssetsWith(to, {});
+    for (const std::string& name : setup_.game_folders) {
+      const fs::path from = fs::path(HOG_SOURCE_ASSETS) / name;
+      if (fs::is_regular_file(from)) {
+        fs::copy_file(from, to / name, fs::copy_options::overwrite_existing);
+        continue;
+      }
+      fs::create_directories(to / name);
+      fs::copy(from, to / name, kCopy);
+    }
   }
 
   TempDir dir_;
-  platform::DeviceProfile device_;
+  ChapterRigSetup setup_;
   ChapterJournal journal_;
   std::unique_ptr<platform::Platform> platform_;
 };

@@ -41,7 +41,7 @@ class InventoryRig {
       std::ofstream(file) << "{\"inventory\": {\"slots\": " << *slots << "}}";
       platform_->config().Load(file);
     }
-    game::InstallGame(*platform_);
+    game::InstallGame(*platform_, {.content = false});
     RegisterFixtureChapter(platform_->modules(), journal_);
     platform::ProfileStore& store = platform_->profiles();
     store.Add("player");

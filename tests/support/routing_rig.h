@@ -69,7 +69,7 @@ class RoutingRig {
     platform_->modules().Register(std::string(game::paths::kCommonImpl), [this] {
       return std::make_unique<RoutingSpyRules>(calls);
     });
-    game::InstallGame(*platform_);
+    game::InstallGame(*platform_, {.content = false});
     RegisterFixtureChapter(platform_->modules(), journal);
     platform_->modules().Register("assets/levels/level2/mod_level2", [this] {
       return std::make_unique<RoutingChapter>("level2", starts);

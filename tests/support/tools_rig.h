@@ -89,7 +89,7 @@ class ToolsRig {
  private:
   void Build() {
     platform_ = std::make_unique<platform::Platform>(TestPlatformOptions(dir_));
-    game::InstallGame(*platform_);
+    game::InstallGame(*platform_, {.content = false});
     Register(platform_->modules());
   }
 

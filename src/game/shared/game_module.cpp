@@ -10,4 +10,12 @@ bool GameModule::CallOperation(std::string_view name, const platform::Value& arg
   return true;
 }
 
+std::optional<bool> GameModule::CallPredicate(std::string_view name,
+                                              const platform::Value& args) const {
+  auto it = predicates_.find(name);
+  if (it == predicates_.end()) return std::nullopt;
+  const Predicate op = it->second;  // the predicate may redefine itself
+  return op(args);
+}
+
 }  // namespace game

@@ -5,6 +5,7 @@
 // so "present or absent" is a lookup, not a guess.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ class World;
 class GameModule : public platform::Module {
  public:
   using Operation = std::function<void(const platform::Value& args)>;
+  // A named operation that answers (a use operation: whether it took the drop).
+  using Predicate = std::function<bool(const platform::Value& args)>;
   // Hands a module's parts the way to enter operations in its table.
   using OperationDefiner = std::function<void(std::string name, Operation op)>;
 
@@ -38,9 +41,18 @@ class GameModule : public platform::Module {
   bool HasOperation(std::string_view name) const { return operations_.find(name) != operations_.end(); }
   // Calls a named operation; false (nothing called) when the module has none.
   bool CallOperation(std::string_view name, const platform::Value& args = platform::Value()) const;
+  bool HasPredicate(std::string_view name) const {
+    return predicates_.find(name) != predicates_.end();
+  }
+  // Its answer; none (nothing called) when the module has no such predicate.
+  std::optional<bool> CallPredicate(std::string_view name,
+                                    const platform::Value& args = platform::Value()) const;
 
  protected:
   void DefineOperation(std::string name, Operation op) { operations_[std::move(name)] = std::move(op); }
+  void DefinePredicate(std::string name, Predicate op) {
+    predicates_[std::move(name)] = std::move(op);
+  }
   // Runs once the module belongs to a world, right after it is loaded (the
   // state a module sets "when it is loaded").
   virtual void Loaded() {}
@@ -55,6 +67,7 @@ class GameModule : public platform::Module {
   std::string name_;
   World* world_ = nullptr;
   std::map<std::string, Operation, std::less<>> operations_;
+  std::map<std::string, Predicate, std::less<>> predicates_;
 };
 
 }  // namespace game

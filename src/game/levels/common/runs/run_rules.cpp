@@ -13,6 +13,7 @@ void RunRules::Publish(const GameModule::OperationDefiner& define) {
   PublishMarks();
   PublishItems();
   DefineOperations(define);
+  item_actions_.Register();
 }
 
 void RunRules::PublishMiniGames() {

@@ -4,6 +4,7 @@
 #include "game/levels/common/runs/ho_completion.h"
 #include "game/levels/common/runs/ho_marks.h"
 #include "game/levels/common/runs/ho_runs.h"
+#include "game/levels/common/runs/item_actions.h"
 #include "game/levels/common/runs/item_use.h"
 #include "game/levels/common/runs/mg_runs.h"
 #include "game/levels/common/runs/run_context.h"
@@ -24,7 +25,8 @@ class RunRules {
         ho_marks_(context_, hud_),
         completion_(context_, hud_),
         items_(context_),
-        composites_(context_, hud_, mini_games_) {}
+        composites_(context_, hud_, mini_games_),
+        item_actions_(world) {}
 
   // Publishes the `common_impl` entries and named operations; runs when the module is loaded.
   void Publish(const GameModule::OperationDefiner& define);
@@ -51,6 +53,7 @@ class RunRules {
   HoCompletion completion_;
   ItemUse items_;
   CompositeItems composites_;
+  ItemActions item_actions_;
 };
 
 }  // namespace game

@@ -1,0 +1,78 @@
+#include "game/levels/common/composite/composite_stage.h"
+
+#include "game/shared/world.h"
+
+namespace game {
+
+using platform::Num;
+
+bool CompositeStage::IsDone(const std::string& event) const {
+  return world_.hubs().cmn.IsEventDone(event);
+}
+
+void CompositeStage::ShowAt(const std::string& anim, int frame) const {
+  platform::Platform& p = world_.platform();
+  if (!p.scene().Exists(anim)) return;
+  p.scene().SetNum(anim, Num::alp, 1.0);
+  p.anims().SetFrame(anim, frame);
+}
+
+void CompositeStage::SetAlpha(const std::string& object, double alpha) const {
+  platform::SceneGraph& scene = world_.platform().scene();
+  if (scene.Exists(object)) scene.SetNum(object, Num::alp, alpha);
+}
+
+void CompositeStage::SetVisible(const std::string& object, bool visible) const {
+  platform::SceneGraph& scene = world_.platform().scene();
+  if (scene.Exists(object)) scene.SetNum(object, Num::visible, visible ? 1.0 : 0.0);
+}
+
+void CompositeStage::SetActive(const std::string& object, bool active) const {
+  platform::SceneGraph& scene = world_.platform().scene();
+  if (scene.Exists(object)) scene.SetNum(object, Num::active, active ? 1.0 : 0.0);
+}
+
+void CompositeStage::Delete(const std::string& object) const {
+  platform::SceneGraph& scene = world_.platform().scene();
+  if (scene.Exists(object)) scene.Delete(object);
+}
+
+void CompositeStage::TakeInput(const std::string& object) const {
+  platform::SceneGraph& scene = world_.platform().scene();
+  if (!scene.Exists(object)) return;
+  scene.SetNum(object, Num::input, 1.0);
+  scene.SetNum(object, Num::active, 1.0);
+}
+
+void CompositeStage::SetImage(const std::string& item, const std::string& image) const {
+  platform::SceneGraph& scene = world_.platform().scene();
+  if (!scene.Exists(item)) return;
+  scene.SetParam(item, "res",
+                 "assets/levels/" + chapter_ + "/inv_deploy/" + item + "/inv/" + image);
+}
+
+void CompositeStage::Play(const std::string& anim, const std::optional<std::string>& sound,
+                          EndFn end) const {
+  world_.hubs().cmn.AnimPlay(anim, std::move(end), sound);
+}
+
+void CompositeStage::Fade(const std::string& object, double from, double to, double seconds,
+                          EndFn end) const {
+  platform::Platform& p = world_.platform();
+  if (!p.scene().Exists(object)) {
+    if (end) end();
+    return;
+  }
+  p.scene().SetNum(object, Num::alp, from);
+  const std::vector<platform::TrackPlayer::Key> keys = {{0.0, 0, {from}}, {seconds, 0, {to}}};
+  // A fade that cannot start still ends, so the step goes on.
+  if (!p.tracks().Play(object, platform::TrackTarget::Of(Num::alp), keys, false, end) && end) end();
+}
+
+void CompositeStage::PlayVideo(const std::string& video, EndFn end) const {
+  platform::Platform& p = world_.platform();
+  if (p.scene().Exists(video) && p.videos().Play(video, end)) return;
+  if (end) end();
+}
+
+}  // namespace game

@@ -1,0 +1,262 @@
+#include "game/levels/level1/level1_inv/envelope.h"
+
+#include <fmt/format.h>
+
+#include "game/levels/common/cursor_ids.h"
+#include "game/shared/hubs/common_impl_hints.h"
+#include "game/shared/world.h"
+
+namespace game::level1 {
+
+using platform::Num;
+
+namespace {
+
+constexpr const char* kContent = "deploy_inv_ipenvelope";
+constexpr const char* kItem = "inv_ipenvelope";
+constexpr const char* kWinLetter = "obj_ipenvelope_winletter";
+constexpr const char* kClick = "anm_ipenvelope_click";
+constexpr const char* kBack = "anm_ipenvelope_back";
+constexpr const char* kWinAnim = "anm_ipenvelope_win";
+constexpr const char* kPanel = "obj_ipenvelope_right_panel";
+constexpr const char* kInfo = "spr_ipenvelope_info";
+constexpr const char* kLetter1 = "txt_ipenvelope_letter_1";
+constexpr const char* kLetter2 = "txt_ipenvelope_letter_2";
+constexpr const char* kLetterWin = "txt_ipenvelope_letterwin";
+constexpr const char* kLetterWinEnd = "txt_ipenvelope_letterwin_end";
+constexpr const char* kWin = "obj_ipenvelope_win";
+constexpr const char* kFlyer = "obj_ipenvelope_event";
+constexpr const char* kOpened = "win_ipenvelope";
+constexpr const char* kResult = "get_letter";
+
+std::string CellArea(Envelope::Cell c) {
+  return fmt::format("obj_ipenvelope_cell_{}_{}", c.a, c.b);
+}
+std::string CellPicture(Envelope::Cell c) {
+  return fmt::format("spr_ipenvelope_cell_{}_{}", c.a, c.b);
+}
+std::string CellHighlight(Envelope::Cell c) { return CellPicture(c) + "_add"; }
+std::string StepPicture(int k) { return fmt::format("spr_ipenvelope_winitem_{}", k); }
+std::string StepEvent(int k) { return fmt::format("win_ipenvelope{}", k); }
+
+}  // namespace
+
+void Envelope::Init(const GameModule::OperationDefiner& define) {
+  using platform::InputEvent;
+  stage_ = 1;
+  anim_block_ = false;
+  Bind(kWinLetter, InputEvent::MouseDown, [this] { Open(); });
+  Bind(kWin, InputEvent::MouseDown, [this] { TakeLetter(); });
+  for (int a = 1; a <= 3; ++a)
+    for (int b = 1; b <= 4; ++b) {
+      const Cell c{a, b};
+      Bind(CellArea(c), InputEvent::MouseDown, [this, c] { ClickCell(c); });
+      Bind(CellArea(c), InputEvent::MouseEnter, [this, c] { EnterCell(c); });
+      Bind(CellArea(c), InputEvent::MouseLeave, [this, c] { LeaveCell(c); });
+    }
+  define(kResult, [this](const platform::Value&) { TakeLetter(); });
+  RegisterHints();
+  Subscribe();
+}
+
+DeployInventoryEntry Envelope::Entry() {
+  DeployInventoryEntry entry{{kOpened}, kResult};
+  for (int k = 1; k <= 4; ++k) entry.events.push_back(StepEvent(k));
+  return entry;
+}
+
+ContentDeclaration Envelope::Declared() {
+  ContentDeclaration d{
+      .objects = {kItem, kContent, kWinLetter, kClick, kBack, kWinAnim, kPanel, kInfo, kLetter1,
+                  kLetter2, kLetterWin, kLetterWinEnd, kWin, kFlyer, "inv_letter"},
+      .events = {kOpened, kResult},
+      .texts = {"bbt_ipenvelope_beforemmg", "bbt_ipenvelope_aftermmg"}};
+  for (int a = 1; a <= 3; ++a)
+    for (int b = 1; b <= 4; ++b) {
+      const Cell c{a, b};
+      d.objects.insert(d.objects.end(), {CellArea(c), CellPicture(c), CellHighlight(c)});
+    }
+  for (int k = 1; k <= 4; ++k) {
+    d.objects.push_back(StepPicture(k));
+    d.events.push_back(StepEvent(k));
+  }
+  return d;
+}
+
+void Envelope::Bind(const std::string& object, platform::InputEvent event,
+                    std::function<void()> fn) {
+  platform::Platform& p = world_.platform();
+  if (!p.scene().Exists(object)) {
+    world_.log().Write("envelope: no object '" + object + "' to bind");
+    return;
+  }
+  p.scene().SetHandler(object, event,
+                       platform::Handler{p.lifetime().Current(),
+                                         [fn = std::move(fn)](const platform::Value&) { fn(); }});
+}
+
+void Envelope::RegisterHints() {
+  CommonImpl& impl = world_.hubs().common_impl;
+  auto record = [](const char* type) {
+    HintRecord r;
+    r.type = type;
+    r.room = CompositeRunner::kWindowRoom;
+    r.zz = kContent;
+    r.zz_gate = kItem;
+    return r;
+  };
+  HintRecord get = record("get");
+  get.get_obj = kWin;
+  impl.AddHintRecord(kResult, get);
+  for (int k = 1; k <= 4; ++k) {
+    HintRecord click = record("click");
+    click.clk_obj = CellArea(kWinArr[static_cast<std::size_t>(k - 1)]);
+    impl.AddHintRecord(StepEvent(k), click);
+  }
+  HintRecord open = record("click");
+  open.clk_obj = kWinLetter;
+  impl.AddHintRecord(kOpened, open);
+}
+
+void Envelope::Subscribe() {
+  CmnBus& bus = world_.hubs().cmn;
+  const CompositeStage& s = runner_.stage();
+  bus.AddSubscriber(
+      kResult,
+      [this] {
+        world_.hubs().interface.InventoryItemAdd("inv_letter", std::string(kFlyer), std::nullopt,
+                                                 HudEndFn{});
+      },
+      std::nullopt);
+  for (int k = 1; k <= 3; ++k)
+    bus.AddSubscriber(
+        StepEvent(k),
+        [this, &s, k] {
+          stage_ = k + 1;
+          s.Delete(CellArea(kWinArr[static_cast<std::size_t>(k - 1)]));
+          s.SetAlpha(StepPicture(k), 1.0);
+        },
+        std::nullopt);
+  bus.AddSubscriber(
+      StepEvent(4),
+      [this, &s] {
+        s.Delete(kPanel);
+        s.Delete(kInfo);
+        world_.platform().scene().SetNum(kWin, Num::input, 1.0);
+        s.SetAlpha(kLetterWinEnd, 1.0);
+      },
+      std::nullopt);
+  bus.AddSubscriber(
+      kOpened,
+      [this, &s] {
+        for (const char* shown : {kBack, kLetterWin, kPanel, kInfo}) s.SetAlpha(shown, 1.0);
+        if (world_.platform().scene().Exists(kPanel))
+          world_.platform().scene().SetNum(kPanel, Num::input, 1.0);
+        s.ShowAt(kWinAnim, CompositeStage::kLastFrame);
+        s.Delete(kWinLetter);
+        s.Delete(kClick);
+      },
+      std::nullopt);
+}
+
+void Envelope::StepDone(const std::string& event) {
+  world_.hubs().cmn.SetEventDone(event);
+  world_.hubs().cmn.CallEventHandler(event, std::nullopt, std::nullopt);
+}
+
+void Envelope::Open() {
+  Hubs& hubs = world_.hubs();
+  const CompositeStage& s = runner_.stage();
+  hubs.cmn.Lock(true);
+  s.Play(kClick, "aud_paper_sound", [this, &s] {
+    for (const char* shown : {kBack, kPanel, kInfo}) s.Fade(shown, 0.0, 1.0, kFade, {});
+    s.Play(kWinAnim, std::nullopt, [this] {
+      world_.hubs().cmn.Lock(false);
+      StepDone(kOpened);
+      world_.hubs().cmn.ShowBbt("bbt_ipenvelope_beforemmg", std::nullopt, std::nullopt);
+    });
+    s.SetAlpha(kClick, 0.0);
+  });
+}
+
+void Envelope::ClickCell(Cell cell) {
+  const Cell wanted = kWinArr[static_cast<std::size_t>(std::clamp(stage_, 1, 4) - 1)];
+  world_.hubs().cmn.LogTrace({platform::Value(fmt::format("envelope cell {} {}", cell.a, cell.b)),
+                              platform::Value(fmt::format("awaited {} {}", wanted.a, wanted.b))});
+  if (cell.a != wanted.a || cell.b != wanted.b) {
+    FalseCell(cell);
+    return;
+  }
+  world_.hubs().cmn.PlayAudio("sfx", "audio/level1/aud_clk_correct", 0, 0.0);
+  if (stage_ >= static_cast<int>(kWinArr.size()))
+    WinAnim();
+  else
+    NextStage();
+}
+
+void Envelope::NextStage() {
+  const int step = stage_;
+  const Cell c = kWinArr[static_cast<std::size_t>(step - 1)];
+  const CompositeStage& s = runner_.stage();
+  world_.hubs().cmn.Lock(true);
+  s.Fade(CellPicture(c), 1.0, 0.0, kFade, [this, &s, c, step] {
+    world_.hubs().cmn.Lock(false);
+    s.Delete(CellArea(c));
+    StepDone(StepEvent(step));
+  });
+  s.Fade(StepPicture(step), 0.0, 1.0, kFade, {});
+}
+
+void Envelope::WinAnim() {
+  const CompositeStage& s = runner_.stage();
+  const Cell c = kWinArr.back();
+  s.Fade(CellPicture(c), 1.0, 0.0, kFade, [this, &s] {
+    for (const char* gone : {kPanel, kInfo, kLetter1, kLetter2}) s.Fade(gone, 1.0, 0.0, kFade, {});
+    s.Fade(kLetterWin, 0.0, 1.0, kFade, {});
+    s.Fade(kLetterWinEnd, 0.0, 1.0, kFade, [this] {
+      Hubs& hubs = world_.hubs();
+      hubs.cmn.Lock(false);
+      StepDone(StepEvent(4));
+      hubs.cmn.PlayAudio("sfx", "audio/level1/aud_see_note", 0, 0.0);
+      hubs.cmn.ShowBbt("bbt_ipenvelope_aftermmg", std::nullopt, std::nullopt);
+    });
+  });
+  s.Fade(StepPicture(4), 0.0, 1.0, kFade, {});
+  world_.hubs().cmn.Lock(true);
+}
+
+void Envelope::FalseCell(Cell cell) {
+  anim_block_ = true;
+  Hubs& hubs = world_.hubs();
+  hubs.cmn.Lock(true);
+  hubs.cmn.PlayAudio("sfx", "audio/level1/aud_clk_wrong", 0, 0.0);
+  std::vector<platform::TrackPlayer::Key> keys;
+  for (int i = 0; i < 6; ++i) keys.push_back({i * kBlinkStep, 0, {i % 2 == 0 ? 1.0 : 0.0}});
+  auto end = [this] {
+    world_.hubs().cmn.Lock(false);
+    anim_block_ = false;
+  };
+  platform::Platform& p = world_.platform();
+  const std::string highlight = CellHighlight(cell);
+  if (!p.scene().Exists(highlight) ||
+      !p.tracks().Play(highlight, platform::TrackTarget::Of(Num::alp), keys, false, end))
+    end();
+}
+
+void Envelope::EnterCell(Cell cell) {
+  if (!anim_block_) runner_.stage().Fade(CellHighlight(cell), 0.0, 1.0, kFade, {});
+  world_.hubs().cmn.SetCursor(CursorIdOf(world_.hubs().cmn, "CURSOR_HAND"));
+}
+
+void Envelope::LeaveCell(Cell cell) {
+  if (!anim_block_) runner_.stage().Fade(CellHighlight(cell), 1.0, 0.0, kFade, {});
+  world_.hubs().cmn.SetCursor(CursorIdOf(world_.hubs().cmn, "CURSOR_DEFAULT"));
+}
+
+void Envelope::TakeLetter() {
+  if (runner_.stage().IsDone(kResult)) return;
+  runner_.GrantResult(kResult);
+  world_.hubs().interface.KeyTaskAdd("task1_3", true, {}, std::nullopt);
+}
+
+}  // namespace game::level1

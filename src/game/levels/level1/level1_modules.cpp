@@ -1,0 +1,15 @@
+#include "game/levels/level1/level1_modules.h"
+
+#include <memory>
+#include <string>
+
+#include "game/levels/level1/level1_inv/level1_inv_module.h"
+
+namespace game {
+
+void RegisterLevel1Modules(platform::ModuleRegistry& registry) {
+  registry.Register(std::string(level1::Level1InvModule::kPath),
+                    [] { return std::make_unique<level1::Level1InvModule>(); });
+}
+
+}  // namespace game

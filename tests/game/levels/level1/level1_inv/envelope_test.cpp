@@ -1,0 +1,185 @@
+// The envelope's grid on the injected clock: the opening, right and wrong
+// presses, the reveal, the grant on closing and the rebuild after a reload.
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/composite_rig.h"
+
+namespace game {
+namespace {
+
+using platform::Num;
+using testing_support::CompositeRig;
+
+std::string Cell(int a, int b) {
+  return "obj_ipenvelope_cell_" + std::to_string(a) + "_" + std::to_string(b);
+}
+
+class EnvelopeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rig.Begin();
+    Record();
+    rig.Fire("get_ipenvelope");
+    rig.Wait(1.0);
+  }
+  void Record() {
+    rig.hubs().interface.BBTShow = [this](const std::string& id,
+                                          const std::optional<platform::Value>&) {
+      texts.push_back(id);
+    };
+    rig.hubs().interface.KeyTaskAdd = [this](const std::string& task, std::optional<bool>,
+                                             std::function<void()>,
+                                             std::optional<bool>) { tasks.push_back(task); };
+  }
+  void OpenLetter() {
+    ASSERT_TRUE(rig.Open("ipenvelope"));
+    ASSERT_TRUE(rig.platform().Click("obj_ipenvelope_winletter"));
+    EXPECT_TRUE(rig.Locked());
+    rig.Wait(3.0);
+    ASSERT_TRUE(rig.IsDone("win_ipenvelope"));
+  }
+  // A press, then the 0.25 s step (or the 1.25 s blink) to its end.
+  bool Press(int a, int b, double settle = 1.5) {
+    const bool clicked = rig.platform().Click(Cell(a, b));
+    rig.Wait(settle);
+    return clicked;
+  }
+  int Stage() { return rig.inventory().envelope()->stage(); }
+
+  CompositeRig rig;
+  std::vector<std::string> texts;
+  std::vector<std::string> tasks;
+};
+
+TEST_F(EnvelopeTest, OpeningShowsTheGridAndItsText) {
+  OpenLetter();
+  EXPECT_FALSE(rig.Locked());
+  EXPECT_FALSE(rig.Exists("obj_ipenvelope_winletter"));
+  EXPECT_FALSE(rig.Exists("anm_ipenvelope_click"));
+  for (const char* shown :
+       {"anm_ipenvelope_back", "obj_ipenvelope_right_panel", "spr_ipenvelope_info"})
+    EXPECT_EQ(rig.Alpha(shown), 1.0) << shown;
+  EXPECT_EQ(rig.Num("obj_ipenvelope_right_panel", Num::input), 1.0);
+  EXPECT_EQ(rig.Frame("anm_ipenvelope_win"), 319);
+  EXPECT_EQ(rig.Sounds("aud_paper_sound"), 1);
+  EXPECT_THAT(texts, ::testing::ElementsAre("bbt_ipenvelope_beforemmg"));
+  EXPECT_EQ(Stage(), 1);
+}
+
+TEST_F(EnvelopeTest, AWrongFirstPressBlinksThreeTimesAndKeepsTheStage) {
+  OpenLetter();
+  ASSERT_TRUE(rig.platform().Click(Cell(3, 3)));
+  EXPECT_TRUE(rig.Locked());
+  EXPECT_TRUE(rig.inventory().envelope()->anim_block());
+  // Sampled every tick over the 1.25 s: three times lit, dark at the end.
+  int lit = 0;
+  bool was_lit = false;
+  const int ticks = static_cast<int>(1.25 / CompositeRig::kTick + 0.5);
+  for (int t = 1; t < ticks; ++t) {
+    rig.platform().Advance(CompositeRig::kTick);
+    const bool on = rig.Alpha("spr_ipenvelope_cell_3_3_add") > 0.9;
+    if (on && !was_lit) ++lit;
+    was_lit = on;
+    EXPECT_TRUE(rig.Locked()) << t;
+  }
+  EXPECT_EQ(lit, 3);
+  rig.Wait(0.1);
+  EXPECT_EQ(rig.Alpha("spr_ipenvelope_cell_3_3_add"), 0.0);
+  EXPECT_FALSE(rig.Locked());
+  EXPECT_FALSE(rig.inventory().envelope()->anim_block());
+  EXPECT_EQ(rig.Sounds("aud_clk_wrong"), 1);
+  EXPECT_EQ(Stage(), 1);
+  EXPECT_FALSE(rig.IsDone("win_ipenvelope1"));
+}
+
+TEST_F(EnvelopeTest, TheRightOrderRevealsTheLetterAndAWrongPressBetweenChangesNothing) {
+  OpenLetter();
+  ASSERT_TRUE(Press(2, 3));
+  EXPECT_TRUE(rig.IsDone("win_ipenvelope1"));
+  EXPECT_FALSE(rig.Exists(Cell(2, 3)));
+  EXPECT_FALSE(rig.platform().Click(Cell(2, 3)));
+  EXPECT_EQ(rig.Alpha("spr_ipenvelope_winitem_1"), 1.0);
+  EXPECT_EQ(Stage(), 2);
+  ASSERT_TRUE(Press(1, 1));  // wrong
+  EXPECT_EQ(Stage(), 2);
+  ASSERT_TRUE(Press(3, 1));
+  ASSERT_TRUE(Press(1, 4));
+  EXPECT_EQ(Stage(), 4);
+  EXPECT_EQ(rig.Num("obj_ipenvelope_win", Num::input), 0.0);
+  ASSERT_TRUE(rig.platform().Click(Cell(3, 3)));
+  EXPECT_TRUE(rig.Locked());
+  rig.Wait(1.0);
+  EXPECT_FALSE(rig.Locked());
+  EXPECT_TRUE(rig.IsDone("win_ipenvelope4"));
+  EXPECT_FALSE(rig.Exists("obj_ipenvelope_right_panel"));
+  EXPECT_FALSE(rig.Exists(Cell(1, 1)));
+  EXPECT_EQ(rig.Num("obj_ipenvelope_win", Num::input), 1.0);
+  EXPECT_EQ(rig.Alpha("txt_ipenvelope_letterwin_end"), 1.0);
+  EXPECT_EQ(rig.Alpha("spr_ipenvelope_winitem_4"), 1.0);
+  EXPECT_EQ(rig.Sounds("aud_clk_correct"), 4);
+  EXPECT_EQ(rig.Sounds("aud_see_note"), 1);
+  EXPECT_EQ(texts.back(), "bbt_ipenvelope_aftermmg");
+
+  ASSERT_TRUE(rig.platform().Click("obj_ipenvelope_win"));
+  rig.Wait(2.0);
+  EXPECT_TRUE(rig.IsDone("get_letter"));
+  EXPECT_TRUE(rig.Has("inv_letter"));
+  EXPECT_FALSE(rig.Has("inv_ipenvelope"));
+  EXPECT_EQ(rig.Window(), "");
+  EXPECT_THAT(tasks, ::testing::ElementsAre("task1_3"));
+}
+
+TEST_F(EnvelopeTest, ClosingAfterTheFourthStepGrantsTheLetterWithItsTask) {
+  OpenLetter();
+  for (const auto& [a, b] : {std::pair{2, 3}, {3, 1}, {1, 4}, {3, 3}}) Press(a, b);
+  ASSERT_TRUE(rig.IsDone("win_ipenvelope4"));
+  rig.Close();
+  EXPECT_TRUE(rig.IsDone("get_letter"));
+  EXPECT_TRUE(rig.Has("inv_letter"));
+  EXPECT_THAT(tasks, ::testing::ElementsAre("task1_3"));
+  EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 1);
+}
+
+TEST_F(EnvelopeTest, AReloadAfterTwoStepsRestoresTheOpenedLetterAndTheNextPress) {
+  OpenLetter();
+  Press(2, 3);
+  Press(3, 1);
+  rig.Close();
+  rig.Reload();
+  Record();
+  EXPECT_EQ(Stage(), 3);
+  EXPECT_FALSE(rig.Exists("obj_ipenvelope_winletter"));
+  EXPECT_EQ(rig.Alpha("anm_ipenvelope_back"), 1.0);
+  EXPECT_EQ(rig.Alpha("spr_ipenvelope_winitem_1"), 1.0);
+  EXPECT_EQ(rig.Alpha("spr_ipenvelope_winitem_2"), 1.0);
+  EXPECT_EQ(rig.Alpha("spr_ipenvelope_winitem_3"), 0.0);
+  EXPECT_FALSE(rig.Exists(Cell(2, 3)));
+  EXPECT_FALSE(rig.Exists(Cell(3, 1)));
+  ASSERT_TRUE(rig.Open("ipenvelope"));
+  ASSERT_TRUE(Press(1, 4));
+  EXPECT_TRUE(rig.IsDone("win_ipenvelope3"));
+  EXPECT_EQ(Stage(), 4);
+}
+
+TEST_F(EnvelopeTest, SkipAndResetLeaveTheEnvelopeAsItIs) {
+  OpenLetter();
+  Press(2, 3);
+  EXPECT_TRUE(rig.inventory().Skip("win_ipenvelope"));
+  EXPECT_TRUE(rig.inventory().Reset("win_ipenvelope"));
+  rig.Run([&] {
+    rig.inventory().CallOperation("Skip");
+    rig.inventory().CallOperation("Reset");
+  });
+  rig.Wait(1.0);
+  EXPECT_EQ(Stage(), 2);
+  EXPECT_TRUE(rig.IsDone("win_ipenvelope1"));
+  EXPECT_FALSE(rig.IsDone("win_ipenvelope2"));
+  EXPECT_EQ(rig.Window(), "deploy_inv_ipenvelope");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,272 @@
+#pragma once
+// Chapter 1's inventory module `level1_inv` in a small stand-in chapter:
+// the real inventory bar, input lock and composite-item window, the
+// chapter's scene data, two stand-in rooms (the hall and the medium's
+// study, which journals `see_ethan_start`) and walkthrough rows for every
+// event of the composite items, made by the composite rules: a part step
+// needs the composite item's get and its part's get (the thorns all four),
+// a result needs every step of its item. Each "get_" event of a room adds
+// its item to the bar.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/levels/level1/level1_inv/level1_inv_module.h"
+#include "game/levels/level1/level1_modules.h"
+#include "game/shared/interface/widget_ids.h"
+#include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
+#include "platform/hit_test.h"
+#include "support/chapter_rig.h"
+
+namespace testing_support {
+
+struct CompositeRow {
+  std::string event;
+  std::string place;
+  std::vector<std::string> prerequisites;
+};
+
+// The composite items, their parts and results as the rows name them.
+struct CompositeSpec {
+  std::string composite;
+  std::vector<std::string> parts;
+  std::string result;
+};
+
+inline const std::vector<CompositeSpec> kCompositeSpecs = {
+    {"ipemptyvessels", {"corks", "allseeingbasis"}, "allseeingsolution"},
+    {"ipritualbox", {"casketkernel", "boxhandle"}, "magicturn"},
+    {"ipspellofpresence", {"alcohol", "silverneedle", "landmap"}, "eternalpresence"},
+    {"iplead", {"thorns44", "ceiling_hook"}, "hanging_ball"},
+    {"ipsedativesachet", {"chamomile", "lavender", "melissa"}, "sedative"},
+};
+
+inline std::vector<std::string> PartGets(const std::string& part) {
+  if (part == "thorns44") return {"get_thorns14", "get_thorns24", "get_thorns34", "get_thorns44"};
+  return {"get_" + part};
+}
+
+inline std::vector<CompositeRow> CompositeRows() {
+  std::vector<CompositeRow> rows;
+  for (const CompositeSpec& spec : kCompositeSpecs) {
+    rows.push_back({"get_" + spec.composite, "rm_hall", {""}});
+    for (const std::string& part : spec.parts)
+      for (const std::string& get : PartGets(part)) rows.push_back({get, "rm_hall", {""}});
+  }
+  rows.push_back({"get_ipenvelope", "rm_hall", {""}});
+  for (const CompositeSpec& spec : kCompositeSpecs) {
+    std::vector<std::string> steps;
+    for (const std::string& part : spec.parts) {
+      std::vector<std::string> needs = {"get_" + spec.composite};
+      for (const std::string& get : PartGets(part)) needs.push_back(get);
+      rows.push_back({"use_" + part, "inv_" + spec.composite, needs});
+      steps.push_back("use_" + part);
+    }
+    rows.push_back({"get_" + spec.result, "inv_" + spec.composite, steps});
+  }
+  rows.push_back({"win_ipenvelope", "inv_ipenvelope", {"get_ipenvelope"}});
+  std::string before = "win_ipenvelope";
+  for (int k = 1; k <= 4; ++k) {
+    const std::string step = "win_ipenvelope" + std::to_string(k);
+    rows.push_back({step, "inv_ipenvelope", {before}});
+    before = step;
+  }
+  rows.push_back({"get_letter", "inv_ipenvelope", {before}});
+  return rows;
+}
+
+// A stand-in room: its root made in code when the data has none.
+class StandInRoom : public game::SceneModule {
+ public:
+  StandInRoom(std::string name, ChapterJournal& journal)
+      : SceneModule(std::move(name)), journal_(journal) {
+    DefineOperation("see_ethan_start", [this](const platform::Value&) {
+      journal_.Add(Name() + ".see_ethan_start", world().platform().Now());
+    });
+  }
+  bool Init() override {
+    platform::SceneGraph& scene = world().platform().scene();
+    if (!scene.Exists(Name()))
+      scene.Create(platform::ObjectKind::Obj, Name(), platform::roots::kLevel);
+    return true;
+  }
+  bool Open() override {
+    journal_.Add(Name() + ".Open", world().platform().Now());
+    return true;
+  }
+
+ private:
+  ChapterJournal& journal_;
+};
+
+// The chapter: the HUD parts the windows need, the inventory module, the
+// rows, the rooms' get handlers, then the load.
+class CompositeChapter : public game::ChapterModule {
+ public:
+  static constexpr const char* kStartRoom = "rm_hall";
+  explicit CompositeChapter(ChapterJournal& journal) : ChapterModule("level1"), journal_(journal) {}
+
+  void Start(const std::optional<std::string>&) override {
+    game::World& w = world();
+    game::Interface& hud = w.hubs().interface;
+    w.record().inventory_autohide = false;
+    hud.LockAdd();
+    hud.DeployInvAdd(10);
+    hud.WidgetAdd(game::InterfaceWidget_Inventory, 14, std::nullopt);
+    hud.InventoryAutoHideLoad();
+    game::ChapterDescription& game = w.game();
+    game.room_names = {"rm_hall", "rm_mediumsstudy"};
+    for (const CompositeRow& row : CompositeRows()) {
+      game.progress_names.push_back(row.event);
+      game.progress_names_room.push_back({row.event, row.place, row.prerequisites});
+    }
+    game.relations.emplace();
+    if (auto* inv = dynamic_cast<game::LevelInventoryModule*>(
+            w.LoadModule(game::level1::Level1InvModule::kPath)))
+      inv->Init();
+    SubscribeGets();
+    w.hubs().common.LevelLoad("level1", "std", kStartRoom, std::nullopt, std::nullopt);
+    w.hubs().common_impl.DeployInvRelationsCreate();
+  }
+
+ private:
+  void SubscribeGets() {
+    game::World& w = world();
+    for (const CompositeRow& row : CompositeRows()) {
+      if (row.place != "rm_hall") continue;
+      std::string item = "inv_" + row.event.substr(4);
+      std::string counter;
+      if (item.starts_with("inv_thorns")) {
+        item = "inv_thorns44";
+        counter = "thorns44";
+      }
+      w.hubs().cmn.AddSubscriber(
+          row.event,
+          [&w, item, counter] {
+            w.hubs().interface.InventoryItemAdd(item, std::nullopt, std::nullopt, game::HudEndFn{});
+            if (!counter.empty()) w.hubs().common_impl.CountInv(counter);
+          },
+          std::nullopt);
+    }
+  }
+
+  ChapterJournal& journal_;
+};
+
+inline void RegisterCompositeChapter(platform::ModuleRegistry& registry, ChapterJournal& journal) {
+  ChapterJournal* j = &journal;
+  game::RegisterLevel1Modules(registry);
+  registry.Register(std::string(kFixtureChapterPath),
+                    [j] { return std::make_unique<CompositeChapter>(*j); });
+  for (const char* room : {"rm_hall", "rm_mediumsstudy"}) {
+    const std::string name = room;
+    registry.Register("assets/levels/level1/" + name + "/mod_" + name.substr(3),
+                      [name, j] { return std::make_unique<StandInRoom>(name, *j); });
+  }
+}
+
+class CompositeRig : public ChapterRig {
+ public:
+  CompositeRig()
+      : ChapterRig(ChapterRigSetup{
+            .game_folders = {"interface", "shared/interface", "levels/level1", "strings.json"},
+            .content = RegisterCompositeChapter}) {}
+
+  void Begin() {
+    NewProfile();
+    Launch();
+  }
+  // The chapter started on the saved profile; the HUD settled.
+  void Launch() {
+    Start();
+    Wait(2.0);
+  }
+  void Reload() {
+    Run([&] { hubs().common.SaveAll(); });
+    Restart();
+    Launch();
+  }
+
+  game::level1::Level1InvModule& inventory() {
+    return *world().FindAs<game::level1::Level1InvModule>("level1_inv");
+  }
+  std::vector<std::string> Items() {
+    std::vector<std::string> out;
+    if (auto* bar = world().FindAs<game::InventoryWidget>(game::InventoryWidget::kName))
+      for (const game::InventoryEntry& e : bar->Entries()) out.push_back(e.name);
+    return out;
+  }
+  bool Has(const std::string& item) {
+    const auto items = Items();
+    return std::find(items.begin(), items.end(), item) != items.end();
+  }
+  // Gets the composite item and all its parts, as the rooms would.
+  void GetAll(const CompositeSpec& spec) {
+    Fire("get_" + spec.composite);
+    for (const std::string& part : spec.parts)
+      for (const std::string& get : PartGets(part)) Fire(get);
+    Wait(1.0);
+  }
+  bool Open(const std::string& composite) {
+    const bool clicked = platform().Click("inv_" + composite);
+    Wait(1.0);
+    return clicked;
+  }
+  void Close() {
+    Run([&] { hubs().common_impl.HideDeployInv(); });
+    Wait(1.0);
+  }
+  std::string Window() { return hubs().interface.GetCurrentInv(); }
+  bool IsDone(const std::string& event) {
+    auto it = progress().events.find(event);
+    return it != progress().events.end() && it->second.done == 1;
+  }
+  bool Locked() { return scene().GetNum("obj_int_lock", platform::Num::input) == 1.0; }
+  bool Exists(const std::string& object) { return scene().Exists(object); }
+  double Num(const std::string& object, platform::Num n) { return scene().GetNum(object, n); }
+  double Alpha(const std::string& object) { return Num(object, platform::Num::alp); }
+  int Frame(const std::string& object) {
+    return static_cast<int>(Num(object, platform::Num::frame));
+  }
+  std::string Image(const std::string& item) {
+    const platform::Value v = scene().GetParam(item, "res");
+    const std::string res = v.is_string() ? v.get<std::string>() : std::string();
+    const std::size_t cut = res.rfind('/');
+    return cut == std::string::npos ? res : res.substr(cut + 1);
+  }
+  int Sounds(std::string_view fragment) {
+    int n = 0;
+    for (const std::string& line : platform().sound().Journal())
+      if (line.find(fragment) != std::string::npos) ++n;
+    return n;
+  }
+  // As a player drags: pressed on the item in the bar, moved over a few
+  // frames, released on the middle of the target. Then `settle` seconds.
+  bool Drop(const std::string& item, const std::string& target, double settle = 0.0) {
+    const platform::Object* from = scene().Find(item);
+    const platform::Object* to = scene().Find(target);
+    if (!from || !to) return false;
+    const platform::Vec2 a = platform::InputAreaCentre(scene(), *from);
+    const platform::Vec2 b = platform::InputAreaCentre(scene(), *to);
+    platform::InputSystem& input = platform().input();
+    input.MouseMove(a);
+    input.MouseDown(a);
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+      input.MouseMove({a.x + (b.x - a.x) * i / kSteps, a.y + (b.y - a.y) * i / kSteps});
+      Wait(0.05);
+    }
+    Wait(0.3);
+    const bool dragged = input.Dragging();
+    input.MouseUp(b);
+    if (input.Dragging()) {
+      input.MouseDown(b);
+      input.MouseUp(b);
+    }
+    if (settle > 0.0) Wait(settle);
+    return dragged;
+  }
+};
+
+}  // namespace testing_support
