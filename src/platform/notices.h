@@ -28,4 +28,8 @@ inline constexpr std::string_view kMenuLoaded = "native.menu_loaded";           
 inline constexpr std::string_view kLoadingComplete = "native.loading_complete";  // native -> game
 inline constexpr std::string_view kSendNotifications = "native.send_notifications";  // native asks
 
+// The reconnect of the connection notices.
+inline constexpr std::string_view kInternetReconnect = "native.internet_reconnect";    // game -> native
+inline constexpr std::string_view kConnectionRestored = "native.connection_restored";  // native -> game
+
 }  // namespace platform::notices
