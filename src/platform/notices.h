@@ -28,4 +28,7 @@ inline constexpr std::string_view kMenuLoaded = "native.menu_loaded";           
 inline constexpr std::string_view kLoadingComplete = "native.loading_complete";  // native -> game
 inline constexpr std::string_view kSendNotifications = "native.send_notifications";  // native asks
 
+// The native side's account: the sign-in result (native -> game).
+inline constexpr std::string_view kSignInResult = "native.signin_result";  // {source, result, username, id, email}
+
 }  // namespace platform::notices
