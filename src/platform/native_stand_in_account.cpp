@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/device_info.h"
 #include "platform/native_bridge.h"
 #include "platform/notices.h"
 #include "platform/settings_store.h"
@@ -77,10 +78,18 @@ void WireMailChange(NativeBridge& bridge) {
   });
 }
 
+void WireOsVersion(NativeBridge& bridge, const DeviceInfo& device) {
+  bridge.SetAnswerer(std::string(account_calls::kOsVersion), [&bridge, &device](const Value&) {
+    const Value answer = AnswerOf(bridge, account_calls::kOsVersion);
+    return answer.is_string() ? answer : Value(device.OsVersion());
+  });
+}
+
 }  // namespace
 
-void WireAccountStandIn(NativeBridge& bridge, SettingsStore& settings) {
+void WireAccountStandIn(NativeBridge& bridge, SettingsStore& settings, const DeviceInfo& device) {
   WireConsent(bridge, settings);
+  WireOsVersion(bridge, device);
   WireLegalText(bridge);
   WireSignIn(bridge);
   WireMailChange(bridge);

@@ -7,6 +7,7 @@
 
 namespace platform {
 
+class DeviceInfo;
 class NativeBridge;
 class SettingsStore;
 
@@ -23,7 +24,8 @@ inline constexpr std::string_view kSetPortInfo = "setPortInfo";          // {inf
 // {source: "" | "fb" | "apple" | "google"}; the result notice follows on the
 // next tick from answers["signIn"] {result, username, id, email}.
 inline constexpr std::string_view kSignIn = "signIn";
-inline constexpr std::string_view kOsVersion = "getOsVersion";           // -> "Name 1.2.3"
+// -> "Name 1.2.3": answers[name], else the device's operating-system version.
+inline constexpr std::string_view kOsVersion = "getOsVersion";
 // The native side raises the row answers["changeMail"] names ("mail_changed"
 // when none) through the port-window request.
 inline constexpr std::string_view kChangeMail = "changeMail";
@@ -32,6 +34,6 @@ inline constexpr std::string_view kChangePassword = "changePassword";    // no f
 inline constexpr std::string_view kRecoverPassword = "recoverPassword";  // {name}
 }  // namespace account_calls
 
-void WireAccountStandIn(NativeBridge& bridge, SettingsStore& settings);
+void WireAccountStandIn(NativeBridge& bridge, SettingsStore& settings, const DeviceInfo& device);
 
 }  // namespace platform

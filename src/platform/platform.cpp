@@ -101,7 +101,7 @@ void Platform::WireNativeSide() {
   bus_.Subscribe(
       std::string(notices::kAppPaused),
       [this](const Value&) { bus_.Send(notices::kSendNotifications); }, kPlatformOwner);
-  WireAccountStandIn(bridge_, settings_);
+  WireAccountStandIn(bridge_, settings_, device_);
 }
 
 void Platform::EndWorld() {
