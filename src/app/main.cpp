@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/native_show_options.h"
 #include "game/game_install.h"
+#include "game/levels/common/port/port_modules.h"
 #include "platform/platform.h"
 #include "presenter/game_window.h"
 #include "presenter/mixer_backend.h"
@@ -65,12 +67,15 @@ int main(int argc, char** argv) {
   std::vector<std::string> rest;
   auto options = platform::ParsePlatformArgs(args, base, early, &rest);
   if (!options) return 2;
-  const auto run = presenter::ParseRunOptions(rest, early);
+  const auto shows = app::TakeNativeShows(rest, early);
+  if (!shows) return 2;
+  const auto run = presenter::ParseRunOptions(shows->rest, early);
   if (!run) return 2;
   if (run->cheat) options->device.cheat_build = true;
 
   platform::Platform engine(*options);
   game::InstallGame(engine);
+  if (!shows->names.empty()) game::InstallPortWindowHost(engine, shows->names);
   engine.Launch(kFramework);
   if (run->start) {
     engine.Dispatch(

@@ -26,6 +26,7 @@
 #include "game/levels/common/common_impl_module.h"
 #include "game/levels/common/ld_impl/ld_impl.h"
 #include "game/levels/common/port/port_common/port_common_module.h"
+#include "game/levels/common/port/port_dialog/port_dialog_module.h"
 #include "game/levels/common/port/port_loading/port_loading_module.h"
 #include "game/levels/common/port/port_modules.h"
 #include "game/levels/common/room_impl/room_impl.h"
@@ -120,6 +121,7 @@ void RegisterModules(platform::ModuleRegistry& registry) {
   Add<SubroomImplModule>(registry, paths::kSubroomImpl);
   Add<PortCommonModule>(registry, paths::kPortCommon);
   Add<PortLoadingModule>(registry, paths::kPortLoading);
+  Add<PortDialogModule>(registry, paths::kPortDialog);
 }
 
 }  // namespace game

@@ -31,4 +31,8 @@ inline constexpr std::string_view kSendNotifications = "native.send_notification
 // The native side's account: the sign-in result (native -> game).
 inline constexpr std::string_view kSignInResult = "native.signin_result";  // {source, result, username, id, email}
 
+// The reconnect of the connection notices.
+inline constexpr std::string_view kInternetReconnect = "native.internet_reconnect";    // game -> native
+inline constexpr std::string_view kConnectionRestored = "native.connection_restored";  // native -> game
+
 }  // namespace platform::notices

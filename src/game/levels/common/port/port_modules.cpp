@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/levels/common/port/port_dialog/port_dialog_module.h"
 #include "game/levels/common/port/port_loading/port_loading_module.h"
 #include "game/levels/common/port/port_module.h"
 #include "game/shared/world.h"
@@ -33,6 +36,18 @@ void ShowLoading(World& world, const std::string& action) {
     world.log().Write(fmt::format("portInterface: unknown loading action '{}'", action));
 }
 
+void ShowDialog(World& world, const std::string& action, const std::string& name) {
+  auto* dialogs = world.FindAs<PortDialogModule>(PortDialogModule::kName);
+  if (!dialogs) {
+    world.log().Write("portInterface: no port_dialog in this world");
+    return;
+  }
+  if (action == "show")
+    dialogs->Show(name);
+  else
+    world.log().Write(fmt::format("portInterface: unknown dialog action '{}'", action));
+}
+
 void AnswerPortWindow(World& world, const platform::Value& fields) {
   const platform::Value& args =
       fields.is_object() && fields.contains("args") ? fields["args"] : fields;
@@ -41,6 +56,8 @@ void AnswerPortWindow(World& world, const platform::Value& fields) {
     LoadPortModules(world);
   else if (kind == "loading")
     ShowLoading(world, ArgText(args, 1));
+  else if (kind == "dialog")
+    ShowDialog(world, ArgText(args, 1), ArgText(args, 2));
   else
     world.log().Write(fmt::format("portInterface: unknown window kind '{}'", kind));
 }
@@ -48,6 +65,11 @@ void AnswerPortWindow(World& world, const platform::Value& fields) {
 }  // namespace
 
 void LoadPortModules(World& world) {
+  // A second start in one world leaves no subscription of the first behind.
+  for (std::string_view path : kPortModulePaths) {
+    const std::string_view name = path.substr(path.rfind("/mod_") + 5);
+    if (auto* old = world.FindAs<PortModule>(name)) old->Destroy();
+  }
   std::vector<PortModule*> loaded;
   for (std::string_view path : kPortModulePaths) {
     if (auto* module = dynamic_cast<PortModule*>(world.LoadModule(path))) loaded.push_back(module);
@@ -56,10 +78,31 @@ void LoadPortModules(World& world) {
   for (PortModule* module : loaded) module->JustInit();
 }
 
-void InstallPortWindowHost(platform::Platform& platform) {
-  platform.bridge().SetPortWindowHost([&platform](const platform::Value& fields) {
+namespace {
+
+constexpr std::string_view kShowsTimer = "tmr_port_shows_at_start";
+
+// On the application root, so no level pause holds it.
+void OpenLater(platform::Platform& platform, std::vector<std::string> names) {
+  if (!platform.timers().Create(kShowsTimer, platform::roots::kApp)) return;
+  platform.timers().Start(kShowsTimer, kShowsAtStartDelay, [&platform, names] {
+    for (const std::string& name : names)
+      platform.bridge().Call(platform::NativeBridge::kPortWindow,
+                             platform::Value{{"args", {"dialog", "show", name}}});
+    platform.scene().Delete(kShowsTimer);
+  });
+}
+
+}  // namespace
+
+void InstallPortWindowHost(platform::Platform& platform, std::vector<std::string> shows_at_start) {
+  auto pending = std::make_shared<std::vector<std::string>>(std::move(shows_at_start));
+  platform.bridge().SetPortWindowHost([&platform, pending](const platform::Value& fields) {
     auto* world = dynamic_cast<World*>(platform.levels().Current());
-    if (world) AnswerPortWindow(*world, fields);
+    if (!world) return;
+    AnswerPortWindow(*world, fields);
+    if (!pending->empty() && ArgText(fields.contains("args") ? fields["args"] : fields, 0) == "init")
+      OpenLater(platform, std::exchange(*pending, {}));
   });
 }
 

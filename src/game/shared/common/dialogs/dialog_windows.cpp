@@ -71,6 +71,14 @@ void DialogWindows::PublishHub() {
   hub.MessageBoxAddHandler = [this](const std::string& func, std::function<void()> fn) {
     box_.AddHandler(func, std::move(fn));
   };
+  world_.hubs().interface.WindowDialogClose = [this](const std::string& name) {
+    const DialogHandler* dialog = registry_.Find(name);
+    if (!dialog || !dialog->Close) return false;
+    // A copy: the dialog's Close may replace its own entry.
+    const std::function<void()> close = dialog->Close;
+    close();
+    return true;
+  };
   hub.FpsCheck = [this](bool show_again) { checks_.FpsCheck(show_again); };
   hub.OptionsIsChanged = [this](const std::string& name) {
     const auto it = togglescreen_.is_changed.find(name);
