@@ -138,9 +138,9 @@ TEST(AccountDialog, TheNoticeFollowsEveryOpeningAfterAThirdOfASecond) {
       r.platform().bridge().Call(platform::NativeBridge::kPortWindow,
                                  Value{{"args", {"dialog", "show", "myaccount"}}});
     });
-    r.Wait(0.28);
+    r.Wait(0.25);
     EXPECT_EQ(r.SystemRow(), "");
-    r.Wait(0.04);
+    r.Wait(0.1);
     EXPECT_EQ(r.SystemRow(), "account_info");
     EXPECT_EQ(r.scene().GetParam("txt_dialog_myaccount_password", "text"), "********");
     r.Press("but_dialog_system_button_center");

@@ -1,5 +1,7 @@
 // The consent dialog, the personal-data rows and the legal-text dialog,
 // end to end through the native side's stand-in and injected input.
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include "support/port_dialogs_rig.h"
@@ -107,6 +109,13 @@ std::string Lines(int n) {
   return text;
 }
 
+// The title is the document's title text in capitals.
+std::string Title(PortDialogsRig& r, const char* id) {
+  std::string text = r.platform().strings().Text(id);
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
 TEST(PrivacyDialog, ShowsTheChosenDocumentLineByLine) {
   PrivacyRig r;
   r.Answer("getLegalText", Value{{"policy", "First\n\n\nSecond\nThird"}, {"terms", "Only line"}});
@@ -116,7 +125,7 @@ TEST(PrivacyDialog, ShowsTheChosenDocumentLineByLine) {
   EXPECT_EQ(r.Last(calls::kGetLegalText), (Value{{"lang", "en"}, {"type", "policy"}}));
   EXPECT_EQ(r.Last(calls::kSetPortInfo), (Value{{"info", "INFO PolicyDown INFO"}}));
   EXPECT_EQ(r.Last(calls::kSetNativeDrag), (Value{{"enabled", 0}}));
-  EXPECT_EQ(r.scene().GetParam("txt_dialog_privacy_title", "text"), "PRIVACY POLICY");
+  EXPECT_EQ(r.scene().GetParam("txt_dialog_privacy_title", "text"), Title(r, "str_policy_title"));
   EXPECT_EQ(r.scene().ChildNames("obj_dialog_privacy"),
             (std::vector<std::string>{"txt_dialog_privacy_1", "txt_dialog_privacy_2",
                                       "txt_dialog_privacy_3"}));
@@ -133,7 +142,7 @@ TEST(PrivacyDialog, ShowsTheChosenDocumentLineByLine) {
 
   r.Run([&] { r.hubs().common.OptionsTermsDown(); });
   r.Wait(0.5);
-  EXPECT_EQ(r.scene().GetParam("txt_dialog_privacy_title", "text"), "TERMS OF USE");
+  EXPECT_EQ(r.scene().GetParam("txt_dialog_privacy_title", "text"), Title(r, "str_terms_title"));
   EXPECT_EQ(r.scene().ChildNames("obj_dialog_privacy"),
             std::vector<std::string>{"txt_dialog_privacy_1"});
   EXPECT_DOUBLE_EQ(r.scene().GetNum("spr_dialog_privacy_back", Num::alp), 1.0);

@@ -20,13 +20,6 @@ constexpr double kUnderlineWidth = 64;  // at scale 1
 double MyAccountDialog::Width(std::string_view object) { return frame().GetObjectDrawSize(object).x; }
 double MyAccountDialog::X(std::string_view object) { return scene().GetNum(object, Num::pos_x); }
 
-void MyAccountDialog::SetInputSpan(std::string_view object, double x, double width) {
-  platform::SceneGraph& s = scene();
-  s.SetNum(object, Num::inputrect_init, 1);
-  s.SetNum(object, Num::inputrect_x, x);
-  s.SetNum(object, Num::inputrect_w, width);
-}
-
 void MyAccountDialog::Prepare() {
   PlaceTexts();
   AttachChoice(current_sex_);

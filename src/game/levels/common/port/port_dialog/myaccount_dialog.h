@@ -36,7 +36,6 @@ class MyAccountDialog : public PortWindowDialog {
   void SetPopup(bool on);
   double Width(std::string_view object);
   double X(std::string_view object);
-  void SetInputSpan(std::string_view object, double x, double width);
 
   std::string current_sex_ = "male";
   bool information_opened_ = false;

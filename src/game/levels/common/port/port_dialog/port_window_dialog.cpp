@@ -54,6 +54,22 @@ void PortWindowDialog::LayOutDecoratedFrame(double width, double height) {
   if (scene().Exists(decor)) scene().SetNum(decor, Num::pos_y, -height / 2 + 41 - 50);
 }
 
+void PortWindowDialog::SetInputSpan(std::string_view object, std::optional<double> x,
+                                    double width) {
+  platform::SceneGraph& s = scene();
+  const platform::Object* o = s.Find(object);
+  if (!o) {
+    world().log().Write(fmt::format("port_dialog: no object '{}' to take input", object));
+    return;
+  }
+  const platform::Rect now = s.InputRect(*o);
+  s.SetNum(object, Num::inputrect_init, 1);
+  s.SetNum(object, Num::inputrect_x, x.value_or(now.x));
+  s.SetNum(object, Num::inputrect_y, now.y);
+  s.SetNum(object, Num::inputrect_w, width);
+  s.SetNum(object, Num::inputrect_h, now.h);
+}
+
 void PortWindowDialog::SizeButtonPair(std::string_view first, std::string_view second) {
   const std::string stem = "dialog_" + setup_.name + "_button_";
   const double width = std::max(frame_.GetObjectDrawSize("txt_" + stem + std::string(first)).x,

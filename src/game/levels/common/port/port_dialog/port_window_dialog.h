@@ -3,6 +3,7 @@
 // back sprite, the click sound, the native calls and its registration as a
 // DialogHandler that keeps the dialog alive as long as the registry entry.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,9 @@ class PortWindowDialog {
   // The decorated frame of "dialog_" + name, its decoration group
   // "obj_dialog_" + name + "_decor" 41 - 50 below the top.
   void LayOutDecoratedFrame(double width, double height);
+  // The object's input rectangle gets that width (and x, when given); the
+  // rest stays as the object takes input now.
+  void SetInputSpan(std::string_view object, std::optional<double> x, double width);
   // Both buttons of "dialog_" + name + "_button_" + side at the wider caption.
   void SizeButtonPair(std::string_view first, std::string_view second);
 

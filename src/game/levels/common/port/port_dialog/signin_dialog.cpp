@@ -37,8 +37,7 @@ void SigninDialog::Prepare() {
          fmt::format("txt_dialog_signin_button_{}", kind)},
         15.0);
   const std::string forgot = "txt_dialog_signin_forgot";
-  s.SetNum(forgot, Num::inputrect_init, 1);
-  s.SetNum(forgot, Num::inputrect_w, frame().GetObjectDrawSize(forgot).x);
+  SetInputSpan(forgot, std::nullopt, frame().GetObjectDrawSize(forgot).x);
   const platform::DeviceInfo& device = world().platform().device();
   if (device.PlatformName() == "ios") {
     const Value version = Native(platform::account_calls::kOsVersion, Value::object());
