@@ -22,6 +22,11 @@ std::string ArgText(const platform::Value& args, std::size_t i) {
   return args[i].get<std::string>();
 }
 
+// The request's arguments: (kind, action, name), or the fields themselves.
+const platform::Value& ArgsOf(const platform::Value& fields) {
+  return fields.is_object() && fields.contains("args") ? fields["args"] : fields;
+}
+
 void ShowLoading(World& world, const std::string& action) {
   auto* loading = world.FindAs<PortLoadingModule>(PortLoadingModule::kName);
   if (!loading) {
@@ -49,8 +54,7 @@ void ShowDialog(World& world, const std::string& action, const std::string& name
 }
 
 void AnswerPortWindow(World& world, const platform::Value& fields) {
-  const platform::Value& args =
-      fields.is_object() && fields.contains("args") ? fields["args"] : fields;
+  const platform::Value& args = ArgsOf(fields);
   const std::string kind = ArgText(args, 0);
   if (kind == "init")
     LoadPortModules(world);
@@ -82,11 +86,15 @@ namespace {
 
 constexpr std::string_view kShowsTimer = "tmr_port_shows_at_start";
 
-// On the application root, so no level pause holds it.
-void OpenLater(platform::Platform& platform, std::vector<std::string> names) {
+using PendingShows = std::shared_ptr<std::vector<std::string>>;
+
+// On the application root, so no level pause holds it. A world that ends
+// first takes the timer with it; the next world's "init" starts it again.
+void OpenLater(platform::Platform& platform, const PendingShows& pending) {
+  platform.scene().Delete(kShowsTimer);
   if (!platform.timers().Create(kShowsTimer, platform::roots::kApp)) return;
-  platform.timers().Start(kShowsTimer, kShowsAtStartDelay, [&platform, names] {
-    for (const std::string& name : names)
+  platform.timers().Start(kShowsTimer, kShowsAtStartDelay, [&platform, pending] {
+    for (const std::string& name : std::exchange(*pending, {}))
       platform.bridge().Call(platform::NativeBridge::kPortWindow,
                              platform::Value{{"args", {"dialog", "show", name}}});
     platform.scene().Delete(kShowsTimer);
@@ -101,8 +109,8 @@ void InstallPortWindowHost(platform::Platform& platform, std::vector<std::string
     auto* world = dynamic_cast<World*>(platform.levels().Current());
     if (!world) return;
     AnswerPortWindow(*world, fields);
-    if (!pending->empty() && ArgText(fields.contains("args") ? fields["args"] : fields, 0) == "init")
-      OpenLater(platform, std::exchange(*pending, {}));
+    if (!pending->empty() && ArgText(ArgsOf(fields), 0) == "init")
+      OpenLater(platform, pending);
   });
 }
 

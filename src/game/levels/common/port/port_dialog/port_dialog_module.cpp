@@ -32,11 +32,10 @@ PortDialogModule::~PortDialogModule() = default;
 ContentDeclaration PortDialogModule::DeclaredContent() const {
   ContentDeclaration declared{
       .objects = DeclaredNames({kRoot, kTransparent, kGrid, port_dialog_layout::kWindowsHub,
-                                "wnd_dialog_system", "spr_dialog_system_back",
-                                "grd_dialog_system", SystemDialog::kBody, SystemDialog::kTitle,
-                                "wnd_dialog_promozel", "spr_dialog_promozel_back",
-                                PromozelDialog::kFrame, PromozelDialog::kEndGameFrame,
-                                PromozelDialog::kButton})};
+                                "wnd_dialog_system", "spr_dialog_system_back", "grd_dialog_system",
+                                SystemDialog::kBody, SystemDialog::kTitle, "wnd_dialog_promozel",
+                                "spr_dialog_promozel_back", PromozelDialog::kFrame,
+                                PromozelDialog::kEndGameFrame, PromozelDialog::kButton})};
   for (std::string_view side : {"left", "center", "right"})
     for (std::string_view part : {"but_", "txt_", "grd_"})
       declared.objects.push_back(std::string(part) + SystemDialog::Button(side));

@@ -75,7 +75,9 @@ void SystemDialog::SetBodyText(std::string row, std::function<std::string()> bod
 void SystemDialog::Open(const std::string& row) {
   const SystemRow* cells = FindSystemRow(row);
   if (!cells) {
+    // The window is already opening: take it down again, leaving the queue be.
     world_.log().Write(fmt::format("port_dialog: no system row '{}'; nothing shown", row));
+    world_.hubs().common.DialogWindowHide(std::string(kName));
     return;
   }
   current_ = row;
@@ -120,8 +122,8 @@ void SystemDialog::ShowButton(std::string_view side, const std::optional<SystemB
   scene.SetHandler(input, InputEvent::MouseDown,
                    platform::Handler{world_.platform().lifetime().Current(),
                                      [w, side = std::string(side)](const Value&) {
-                                       w->hubs().common.DialogButtonMouseDown(
-                                           std::string(kName), side, "");
+                                       w->hubs().common.DialogButtonMouseDown(std::string(kName),
+                                                                              side, "");
                                      }});
   scene.SetNum(input, Num::visible, 1);
   scene.SetNum(input, Num::input, 1);
@@ -134,9 +136,8 @@ void SystemDialog::ButtonMouseDown(const std::string& side) {
   if (!button) return;
   const auto handler = handlers_.find(button->func);
   if (handler == handlers_.end()) {
-    world_.log().Write(
-        fmt::format("port_dialog: system row '{}' has no handler '{}'; nothing done", current_,
-                    button->func));
+    world_.log().Write(fmt::format("port_dialog: system row '{}' has no handler '{}'; nothing done",
+                                   current_, button->func));
     return;
   }
   // A copy: the handler may replace its own entry while it runs.
