@@ -19,7 +19,10 @@ void PersonalData::LoadData() {
 std::string PersonalData::LoadedText() {
   const Value text =
       frame_.world().platform().bridge().Call(platform::account_calls::kGetPersonalData, Value::object());
-  return text.is_string() ? text.get<std::string>() : std::string();
+  // Without a text from the native side the row keeps its own.
+  if (!text.is_string() || text.get_ref<const std::string&>().empty())
+    return "str_dialog_system_loaddata";
+  return text.get<std::string>();
 }
 
 void PersonalData::DeleteData() {

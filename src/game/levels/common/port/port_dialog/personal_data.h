@@ -14,7 +14,7 @@ class PersonalData {
 
   void LoadData();
   void DeleteData();
-  // The row "loaddata"'s body.
+  // The row "loaddata"'s body: the native side's text, else the row's own text id.
   std::string LoadedText();
 
  private:
