@@ -72,7 +72,8 @@ void WireSignIn(NativeBridge& bridge) {
 void WireMailChange(NativeBridge& bridge) {
   bridge.SetAnswerer(std::string(account_calls::kChangeMail), [&bridge](const Value&) {
     const Value answer = AnswerOf(bridge, account_calls::kChangeMail);
-    const std::string row = answer.is_string() ? answer.get<std::string>() : std::string(kDefaultMailRow);
+    const std::string row =
+        answer.is_string() ? answer.get<std::string>() : std::string(kDefaultMailRow);
     bridge.Call(NativeBridge::kPortWindow, Value{{"args", {"dialog", "show", row}}});
     return Value();
   });

@@ -19,8 +19,8 @@ inline constexpr std::string_view kDeletePersonalData = "deletePersonalData";
 // {lang, type: "policy" | "terms"} -> text; answers[name] is a text or {type: text}.
 inline constexpr std::string_view kGetLegalText = "getLegalText";
 inline constexpr std::string_view kOpenSupport = "openSupportScreen";
-inline constexpr std::string_view kSetNativeDrag = "setNativeDrag";      // {enabled: 1 | 0}
-inline constexpr std::string_view kSetPortInfo = "setPortInfo";          // {info}
+inline constexpr std::string_view kSetNativeDrag = "setNativeDrag";  // {enabled: 1 | 0}
+inline constexpr std::string_view kSetPortInfo = "setPortInfo";      // {info}
 // {source: "" | "fb" | "apple" | "google"}; the result notice follows on the
 // next tick from answers["signIn"] {result, username, id, email}.
 inline constexpr std::string_view kSignIn = "signIn";

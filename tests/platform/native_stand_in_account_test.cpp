@@ -54,8 +54,9 @@ TEST(NativeStandInAccount, SignInAnswersWithItsResultNoticeOnTheNextTick) {
   TempDir dir;
   Platform p(TestPlatformOptions(dir));
   std::vector<Value> heard;
-  p.bus().Subscribe(std::string(notices::kSignInResult),
-                    [&heard](const Value& v) { heard.push_back(v); }, kPlatformOwner);
+  p.bus().Subscribe(
+      std::string(notices::kSignInResult), [&heard](const Value& v) { heard.push_back(v); },
+      kPlatformOwner);
   p.bridge().Call(calls::kSignIn, Value{{"source", "fb"}});
   EXPECT_TRUE(heard.empty()) << "not within the call";
   p.Advance(Platform::kTick);
@@ -63,13 +64,19 @@ TEST(NativeStandInAccount, SignInAnswersWithItsResultNoticeOnTheNextTick) {
   EXPECT_EQ(heard[0]["source"], "fb");
   EXPECT_EQ(heard[0]["result"], "canceled") << "by default";
 
-  p.bridge().SetAnswers(Value{{"signIn", {{"result", "complete"}, {"username", "ann"},
-                                          {"id", "u-7"}, {"email", "ann@example.org"}}}});
+  p.bridge().SetAnswers(Value{{"signIn",
+                               {{"result", "complete"},
+                                {"username", "ann"},
+                                {"id", "u-7"},
+                                {"email", "ann@example.org"}}}});
   p.bridge().Call(calls::kSignIn, Value::object());
   p.Advance(Platform::kTick);
   ASSERT_EQ(heard.size(), 2u);
-  EXPECT_EQ(heard[1], (Value{{"source", ""}, {"result", "complete"}, {"username", "ann"},
-                             {"id", "u-7"}, {"email", "ann@example.org"}}));
+  EXPECT_EQ(heard[1], (Value{{"source", ""},
+                             {"result", "complete"},
+                             {"username", "ann"},
+                             {"id", "u-7"},
+                             {"email", "ann@example.org"}}));
 }
 
 TEST(NativeStandInAccount, MailChangeRaisesTheAnsweringRowThroughThePortWindow) {

@@ -25,12 +25,9 @@ TEST(SigninDialog, EachKindSignsInAndEachResultLeadsOn) {
     bool signin_again;
     const char* row;
   };
-  const Result results[] = {{nullptr, true, ""},
-                            {"canceled", true, ""},
-                            {"unknown", true, ""},
-                            {"error", false, "try_sign_error"},
-                            {"complete", false, ""},
-                            {"strange", false, ""}};
+  const Result results[] = {{nullptr, true, ""},     {"canceled", true, ""},
+                            {"unknown", true, ""},   {"error", false, "try_sign_error"},
+                            {"complete", false, ""}, {"strange", false, ""}};
   for (const Kind& kind : kinds) {
     for (const Result& result : results) {
       SCOPED_TRACE(std::string(kind.button) + " " + (result.result ? result.result : "default"));
@@ -186,9 +183,8 @@ TEST(AccountDialog, BirthdayPickerSendsTheChosenDate) {
 
   // Dragging the years far down reaches the earliest choosable year.
   r.Press("txt_dialog_myaccount_change_birthday");
-  const platform::Vec2 at = r.scene()
-                                .WorldTransform(*r.scene().Find("scc_dialog_birthdaychange_year"))
-                                .Apply({0, 0});
+  const platform::Vec2 at =
+      r.scene().WorldTransform(*r.scene().Find("scc_dialog_birthdaychange_year")).Apply({0, 0});
   r.platform().MouseDown(at.x, at.y);
   r.platform().MouseMove(at.x, at.y + 3000);
   r.platform().MouseMove(at.x, at.y + 6000);

@@ -95,7 +95,8 @@ struct PrivacyRig : PortDialogsRig {
   double Thumb() { return scene().GetNum("spr_dialog_privacy_scroll_button", Num::pos_y); }
   // The drag area is pressed at its centre and moved by dy.
   void DragText(double dy) {
-    const platform::Vec2 at = scene().WorldTransform(*scene().Find("obj_dialog_privacy_drag")).Apply({0, 0});
+    const platform::Vec2 at =
+        scene().WorldTransform(*scene().Find("obj_dialog_privacy_drag")).Apply({0, 0});
     platform().MouseDown(at.x, at.y);
     for (int i = 1; i <= 4; ++i) platform().MouseMove(at.x, at.y + dy * i / 4);
     platform().MouseUp(at.x, at.y + dy);

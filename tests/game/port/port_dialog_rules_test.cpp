@@ -66,16 +66,12 @@ TEST(SigninRules, TheAppleButtonIsHiddenOnlyOnIosBelowThirteen) {
     bool hidden;
   };
   const Case cases[] = {
-      {"ios", "iOS 12.4.1", 12, true},
-      {"ios", "iOS 13.0", 13, false},
-      {"ios", "iPadOS 16.2", 16, false},
-      {"ios", "iOS 9.3", 9, true},
+      {"ios", "iOS 12.4.1", 12, true},         {"ios", "iOS 13.0", 13, false},
+      {"ios", "iPadOS 16.2", 16, false},       {"ios", "iOS 9.3", 9, true},
       {"ios", "iOS12.4", std::nullopt, false},  // no blank: not found
       {"ios", "iOS 12", std::nullopt, false},   // no point
-      {"ios", "iOS x.1", std::nullopt, false},
-      {"ios", "", std::nullopt, false},
-      {"android", "Android 9.0", 9, false},
-      {"pc", "Desktop 1.0", 1, false},
+      {"ios", "iOS x.1", std::nullopt, false}, {"ios", "", std::nullopt, false},
+      {"android", "Android 9.0", 9, false},    {"pc", "Desktop 1.0", 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.platform << " '" << c.version << "'");

@@ -24,7 +24,8 @@ std::vector<PickerRow> DayRows() {
 
 std::vector<PickerRow> MonthRows() {
   std::vector<PickerRow> rows{{"_month_0", " "}};
-  for (int m = 1; m <= 12; ++m) rows.push_back({fmt::format("_month_{}", m), fmt::format("{:02}", m)});
+  for (int m = 1; m <= 12; ++m)
+    rows.push_back({fmt::format("_month_{}", m), fmt::format("{:02}", m)});
   rows.push_back({"_month_x", " "});
   return rows;
 }
@@ -70,11 +71,13 @@ void BirthdayPicker::HangDrag(List list) {
   const std::string& object = lists_[list].object;
   platform.scene().SetHandler(object, InputEvent::DragStart,
                               platform::Handler{owner, [weak, list](const Value&) {
-                                                  if (auto self = weak.lock()) self->BeginDrag(list);
+                                                  if (auto self = weak.lock())
+                                                    self->BeginDrag(list);
                                                 }});
   for (InputEvent e : {InputEvent::Drag, InputEvent::Drop})
     platform.scene().SetHandler(object, e, platform::Handler{owner, [weak, list](const Value&) {
-                                                               if (auto self = weak.lock()) self->Drag(list);
+                                                               if (auto self = weak.lock())
+                                                                 self->Drag(list);
                                                              }});
 }
 

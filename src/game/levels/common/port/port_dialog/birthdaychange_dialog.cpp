@@ -20,9 +20,10 @@ void BirthdayChangeDialog::ButtonMouseDown(const std::string& button) {
 }
 
 void BirthdayChangeDialog::TryChangeBirthDay() {
-  Native(platform::account_calls::kChangeBirthday, platform::Value{{"day", picker_->ChosenDay()},
-                                                                   {"month", picker_->ChosenMonth()},
-                                                                   {"year", picker_->ChosenYear()}});
+  Native(platform::account_calls::kChangeBirthday,
+         platform::Value{{"day", picker_->ChosenDay()},
+                         {"month", picker_->ChosenMonth()},
+                         {"year", picker_->ChosenYear()}});
   Close();
 }
 

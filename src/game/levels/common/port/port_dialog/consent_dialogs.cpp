@@ -23,20 +23,13 @@ void RegisterConsentDialogs(PortDialogFrame& frame) {
 }
 
 std::vector<std::string_view> ConsentDialogObjects() {
-  return {"wnd_dialog_gdpr",
-          "txt_dialog_gdpr",
-          "txt_dialog_gdpr_title",
-          "spr_dialog_gdpr_title_icon",
-          "wnd_dialog_privacy",
-          "spr_dialog_privacy_back",
-          "grd_dialog_privacy",
-          PrivacyDialog::kRoot,
-          PrivacyDialog::kLine,
-          "txt_dialog_privacy_title",
-          "grd_dialog_privacy_scroll",
-          PrivacyDialog::kThumb,
-          PrivacyDialog::kThumbInput,
-          PrivacyDialog::kDrag};
+  return {"wnd_dialog_gdpr",           "txt_dialog_gdpr",
+          "txt_dialog_gdpr_title",     "spr_dialog_gdpr_title_icon",
+          "wnd_dialog_privacy",        "spr_dialog_privacy_back",
+          "grd_dialog_privacy",        PrivacyDialog::kRoot,
+          PrivacyDialog::kLine,        "txt_dialog_privacy_title",
+          "grd_dialog_privacy_scroll", PrivacyDialog::kThumb,
+          PrivacyDialog::kThumbInput,  PrivacyDialog::kDrag};
 }
 
 }  // namespace game

@@ -10,7 +10,8 @@ class ForgotDialog : public PortWindowDialog {
   static constexpr std::string_view kName = "forgot";
   static constexpr std::string_view kNameField = "ted_dialog_forgot_name";
 
-  explicit ForgotDialog(PortDialogFrame& frame) : PortWindowDialog(frame, {.name = std::string(kName)}) {}
+  explicit ForgotDialog(PortDialogFrame& frame)
+      : PortWindowDialog(frame, {.name = std::string(kName)}) {}
 
   void ButtonMouseDown(const std::string& button) override;
   void TryRecoverPassword();

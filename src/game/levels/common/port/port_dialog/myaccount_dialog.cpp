@@ -1,5 +1,7 @@
 #include "game/levels/common/port/port_dialog/myaccount_dialog.h"
 
+#include <algorithm>
+
 #include "game/levels/common/port/port_dialog/port_dialog_frame.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/world.h"
@@ -17,7 +19,9 @@ constexpr double kUnderlineWidth = 64;  // at scale 1
 
 }  // namespace
 
-double MyAccountDialog::Width(std::string_view object) { return frame().GetObjectDrawSize(object).x; }
+double MyAccountDialog::Width(std::string_view object) {
+  return frame().GetObjectDrawSize(object).x;
+}
 double MyAccountDialog::X(std::string_view object) { return scene().GetNum(object, Num::pos_x); }
 
 void MyAccountDialog::Prepare() {
@@ -78,7 +82,9 @@ void MyAccountDialog::ShapePopup() {
   const std::string text = "txt_dialog_myaccount_popup";
   const platform::Vec2 size = frame().GetObjectDrawSize(text);
   Value points = s.GetParam(grid, "points");
-  if (points.is_array() && points.size() >= 16) {
+  const auto is_point = [](const Value& p) { return p.is_array() && p.size() >= 2; };
+  if (points.is_array() && points.size() >= 16 &&
+      std::all_of(points.begin(), points.end(), is_point)) {
     for (std::size_t i : {0, 4, 8, 12}) points[i][0] = -2 * size.x;
     for (std::size_t i : {1, 5, 9, 13}) points[i][0] = -2 * size.x + 41;
     for (std::size_t i : {0, 1, 2, 3}) points[i][1] = -2 * size.y;
@@ -121,7 +127,9 @@ void MyAccountDialog::TryChangeSex(const std::string& sex) {
 }
 
 // The native side answers by raising the row that tells how it went.
-void MyAccountDialog::TryChangeMail() { Native(platform::account_calls::kChangeMail, Value::object()); }
+void MyAccountDialog::TryChangeMail() {
+  Native(platform::account_calls::kChangeMail, Value::object());
+}
 
 void MyAccountDialog::SetPopup(bool on) { dialogs::SetSwitches(world(), kPopup, on); }
 

@@ -15,7 +15,8 @@ class MyAccountDialog : public PortWindowDialog {
   static constexpr std::string_view kPopup = "obj_dialog_myaccount_popup";
   static constexpr double kInfoDelay = 0.3;
 
-  explicit MyAccountDialog(PortDialogFrame& frame) : PortWindowDialog(frame, {.name = std::string(kName)}) {}
+  explicit MyAccountDialog(PortDialogFrame& frame)
+      : PortWindowDialog(frame, {.name = std::string(kName)}) {}
 
   void ButtonMouseDown(const std::string& button) override;
   void Close() override;

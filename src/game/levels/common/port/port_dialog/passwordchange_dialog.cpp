@@ -11,7 +11,8 @@ void PasswordChangeDialog::Prepare() {
 
 void PasswordChangeDialog::ButtonMouseDown(const std::string& button) {
   ClickSound();
-  if (button == "change") Native(platform::account_calls::kChangePassword, platform::Value::object());
+  if (button == "change")
+    Native(platform::account_calls::kChangePassword, platform::Value::object());
   if (button == "change" || button == "cancel") Close();
 }
 

@@ -17,8 +17,8 @@ void PersonalData::LoadData() {
 }
 
 std::string PersonalData::LoadedText() {
-  const Value text =
-      frame_.world().platform().bridge().Call(platform::account_calls::kGetPersonalData, Value::object());
+  const Value text = frame_.world().platform().bridge().Call(
+      platform::account_calls::kGetPersonalData, Value::object());
   // Without a text from the native side the row keeps its own.
   if (!text.is_string() || text.get_ref<const std::string&>().empty())
     return "str_dialog_system_loaddata";

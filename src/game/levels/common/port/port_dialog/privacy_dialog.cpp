@@ -37,7 +37,8 @@ void PrivacyDialog::NativeDrag(bool on) {
 void PrivacyDialog::Prepare() {
   NativeDrag(false);
   frame().SetDialogBackSize("dialog_privacy", kFrameWidth, kFrameHeight);
-  const Value text = Native(platform::account_calls::kGetLegalText, Value{{"lang", "en"}, {"type", type_}});
+  const Value text =
+      Native(platform::account_calls::kGetLegalText, Value{{"lang", "en"}, {"type", type_}});
   const double height =
       LayOutLines(privacy_scroll::SplitLines(text.is_string() ? text.get<std::string>() : ""));
   bounds_ = privacy_scroll::BoundsFor(height);

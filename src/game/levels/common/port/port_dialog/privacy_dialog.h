@@ -10,8 +10,7 @@
 
 namespace game {
 
-class PrivacyDialog : public PortWindowDialog,
-                      public std::enable_shared_from_this<PrivacyDialog> {
+class PrivacyDialog : public PortWindowDialog, public std::enable_shared_from_this<PrivacyDialog> {
  public:
   static constexpr std::string_view kName = "privacy";
   static constexpr std::string_view kRoot = "obj_dialog_privacy";
@@ -20,7 +19,8 @@ class PrivacyDialog : public PortWindowDialog,
   static constexpr std::string_view kThumb = "spr_dialog_privacy_scroll_button";
   static constexpr std::string_view kThumbInput = "obj_dialog_privacy_scroll_button";
 
-  explicit PrivacyDialog(PortDialogFrame& frame) : PortWindowDialog(frame, {.name = std::string(kName)}) {}
+  explicit PrivacyDialog(PortDialogFrame& frame)
+      : PortWindowDialog(frame, {.name = std::string(kName)}) {}
 
   // "policy" (the start) or "terms".
   void SetType(std::string type) { type_ = std::move(type); }

@@ -41,7 +41,8 @@ void SigninDialog::Prepare() {
   const platform::DeviceInfo& device = world().platform().device();
   if (device.PlatformName() == "ios") {
     const Value version = Native(platform::account_calls::kOsVersion, Value::object());
-    if (signin_rules::AppleButtonHidden("ios", version.is_string() ? version.get<std::string>() : ""))
+    if (signin_rules::AppleButtonHidden("ios",
+                                        version.is_string() ? version.get<std::string>() : ""))
       HideAppleButton();
   }
 }
@@ -109,7 +110,8 @@ void SigninDialog::HandleResult(const Value& result) {
   const std::string outcome = Field(result, "result");
   // The user id stays out of the log outside cheat builds.
   if (world().platform().device().CheatBuild())
-    world().log().Write(fmt::format("signin: result '{}' for id '{}'", outcome, Field(result, "id")));
+    world().log().Write(
+        fmt::format("signin: result '{}' for id '{}'", outcome, Field(result, "id")));
   else
     world().log().Write(fmt::format("signin: result '{}'", outcome));
   if (outcome == "error")
