@@ -2,6 +2,7 @@
 // side's stand-in, injected clicks and drags, and the clock.
 #include <gtest/gtest.h>
 
+#include "platform/notices.h"
 #include "support/port_dialogs_rig.h"
 
 namespace {
@@ -243,6 +244,24 @@ TEST(AccountDialog, RetryOfAMailRowAsksTheNativeSideAgain) {
   // The answer waits for the window: "cancel" hands it over.
   r.Press("but_dialog_system_button_left");
   EXPECT_EQ(r.SystemRow(), "mail_changed");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SigninDialog, EachWorldHearsTheSignInResultOnce) {
+  PortDialogsRig r;
+  const auto heard = [&r] { return r.platform().bus().Count(platform::notices::kSignInResult); };
+  EXPECT_EQ(heard(), 1u);
+  r.Run([&] { r.hubs().common.LevelSwitch("level1", std::nullopt); });
+  r.Wait(1.0);
+  EXPECT_EQ(heard(), 1u) << "the last world's subscription is gone";
+  testing_support::AddWindowLayers(r);
+  r.Answer("signIn", Value{{"result", "unknown"}});
+  r.Show("signin");
+  r.Press("but_dialog_signin_button_signin");
+  EXPECT_TRUE(r.OnScreen("wnd_dialog_signin")) << "the new world's dialog answers";
 }
 
 }  // namespace
