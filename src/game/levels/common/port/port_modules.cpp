@@ -91,7 +91,7 @@ using PendingShows = std::shared_ptr<std::vector<std::string>>;
 // On the application root, so no level pause holds it. A world that ends
 // first takes the timer with it; the next world's "init" starts it again.
 void OpenLater(platform::Platform& platform, const PendingShows& pending) {
-  platform.scene().Delete(kShowsTimer);
+  if (platform.scene().Exists(kShowsTimer)) platform.scene().Delete(kShowsTimer);
   if (!platform.timers().Create(kShowsTimer, platform::roots::kApp)) return;
   platform.timers().Start(kShowsTimer, kShowsAtStartDelay, [&platform, pending] {
     for (const std::string& name : std::exchange(*pending, {}))
@@ -109,8 +109,7 @@ void InstallPortWindowHost(platform::Platform& platform, std::vector<std::string
     auto* world = dynamic_cast<World*>(platform.levels().Current());
     if (!world) return;
     AnswerPortWindow(*world, fields);
-    if (!pending->empty() && ArgText(ArgsOf(fields), 0) == "init")
-      OpenLater(platform, pending);
+    if (!pending->empty() && ArgText(ArgsOf(fields), 0) == "init") OpenLater(platform, pending);
   });
 }
 

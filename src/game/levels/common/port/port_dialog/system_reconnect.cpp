@@ -13,7 +13,7 @@ using platform::Num;
 
 void SystemReconnect::Start() {
   platform::Platform& p = world_.platform();
-  p.scene().Delete(kTimer);
+  DeleteTimer();
   Unsubscribe();
   subscription_ = p.bus().Subscribe(std::string(platform::notices::kConnectionRestored),
                                     [this](const platform::Value&) { OnConnectionRestored(); });
@@ -34,10 +34,15 @@ void SystemReconnect::StartTimer() {
   p.timers().Start(kTimer, kTimeOut, [this] { OnConnectionError(); });
 }
 
+void SystemReconnect::DeleteTimer() {
+  platform::SceneGraph& scene = world_.platform().scene();
+  if (scene.Exists(kTimer)) scene.Delete(kTimer);
+}
+
 void SystemReconnect::Stop() {
   if (!Waiting()) return;
   Unsubscribe();
-  world_.platform().scene().Delete(kTimer);
+  DeleteTimer();
 }
 
 void SystemReconnect::Unsubscribe() {
@@ -58,7 +63,7 @@ void SystemReconnect::Finish(std::string_view row) {
   AskPortWindow(world_, "dialog", "show", row);
   p.scene().SetNum(kTapBlocker, Num::input, 0);
   AskPortWindow(world_, "loading", "hide");
-  p.scene().Delete(kTimer);
+  DeleteTimer();
 }
 
 }  // namespace game

@@ -35,6 +35,7 @@ class SystemReconnect {
   void OnConnectionError();
   void Finish(std::string_view row);
   void StartTimer();
+  void DeleteTimer();
 
   World& world_;
   platform::SubscriptionId subscription_ = platform::kNoSubscription;
