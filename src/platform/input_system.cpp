@@ -176,11 +176,12 @@ bool InputSystem::TypeText(std::string_view text) {
   Object* field = FocusedField();
   if (!field) return true;
   std::string s = field->Get(Str::text);
+  const bool masked = field->Flag(Num::mask);
   for (const char c : text) {
     if (c == '\b') {
       if (!s.empty()) s.pop_back();
     } else if (c >= 0x20 && c <= 0x7e) {
-      s.push_back(c);
+      s.push_back(masked ? '*' : c);
     }
   }
   field->SetRaw(Str::text, std::move(s));

@@ -16,6 +16,11 @@ Value NativeBridge::Call(std::string_view name, const Value& fields) {
     const PortWindowHost host = port_host_;
     host(fields);
   }
+  if (const auto answerer = answerers_.find(name); answerer != answerers_.end()) {
+    // A copy: the answerer may call the bridge again.
+    const Answerer answer = answerer->second;
+    return answer(fields);
+  }
   const auto it = answers_.find(name);
   return it == answers_.end() ? Value() : *it;
 }

@@ -5,6 +5,7 @@
 // network.
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,13 @@ class NativeBridge {
 
   // {name: answer, ...}; anything but an object clears the answers.
   void SetAnswers(Value answers);
+  const Value& Answers() const { return answers_; }
+
+  // A call the stand-in acts on: it answers in place of answers[name].
+  using Answerer = std::function<Value(const Value& fields)>;
+  void SetAnswerer(std::string name, Answerer answerer) {
+    answerers_.insert_or_assign(std::move(name), std::move(answerer));
+  }
 
   const std::vector<Value>& Journal() const { return journal_; }
   std::size_t Count(std::string_view name) const;
@@ -55,6 +63,7 @@ class NativeBridge {
   std::vector<Value> journal_;
   Value answers_ = Value::object();
   PortWindowHost port_host_;
+  std::map<std::string, Answerer, std::less<>> answerers_;
   std::vector<DueNotice> due_notices_;
   Value last_notifications_;
 };

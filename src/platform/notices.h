@@ -28,6 +28,9 @@ inline constexpr std::string_view kMenuLoaded = "native.menu_loaded";           
 inline constexpr std::string_view kLoadingComplete = "native.loading_complete";  // native -> game
 inline constexpr std::string_view kSendNotifications = "native.send_notifications";  // native asks
 
+// The native side's account: the sign-in result (native -> game).
+inline constexpr std::string_view kSignInResult = "native.signin_result";  // {source, result, username, id, email}
+
 // The reconnect of the connection notices.
 inline constexpr std::string_view kInternetReconnect = "native.internet_reconnect";    // game -> native
 inline constexpr std::string_view kConnectionRestored = "native.connection_restored";  // native -> game

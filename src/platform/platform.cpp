@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/native_stand_in_account.h"
 #include "platform/native_stand_in_connection.h"
 #include "platform/notices.h"
 
@@ -101,6 +102,7 @@ void Platform::WireNativeSide() {
   bus_.Subscribe(
       std::string(notices::kAppPaused),
       [this](const Value&) { bus_.Send(notices::kSendNotifications); }, kPlatformOwner);
+  WireAccountStandIn(bridge_, settings_, device_);
   stand_in_connection::Wire(*this);
 }
 

@@ -16,7 +16,8 @@ constexpr std::string_view kNumNames[kNumCount] = {
     "croprect_init", "croprect_x", "croprect_y", "croprect_w", "croprect_h",
     "drawoff_x", "drawoff_y", "width", "height",
     "frame", "playing", "bake", "clear_bake", "blend", "looped",
-    "raw_text", "font_size", "font_color_r", "font_color_g", "font_color_b", "outline", "align"};
+    "raw_text", "font_size", "font_color_r", "font_color_g", "font_color_b", "outline", "align",
+    "mask"};
 
 constexpr std::string_view kStrNames[kStrCount] = {"res", "text", "text_p1", "text_p2", "text_p3",
                                                     "text_p4", "text_p5", "font", "anim_tag"};

@@ -28,6 +28,7 @@ enum class Num : std::uint8_t {
   drawoff_x, drawoff_y, width, height,
   frame, playing, bake, clear_bake, blend, looped,
   raw_text, font_size, font_color_r, font_color_g, font_color_b, outline, align,
+  mask,  // a text field that shows a "*" for each key and keeps no typed character
   Count
 };
 constexpr std::size_t kNumCount = static_cast<std::size_t>(Num::Count);

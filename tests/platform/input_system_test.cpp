@@ -320,6 +320,20 @@ TEST_F(InputSystemTest, TheLastClickedTextFieldTakesTypingAndEnter) {
   input.TypeText("x");
 }
 
+TEST_F(InputSystemTest, AMaskedFieldShowsAStarForEachKeyAndKeepsNoCharacter) {
+  Object* field = Box("ted_secret", 0, 0, 0, 0, roots::kLevel, ObjectKind::Ted);
+  scene.SetNum(*field, Num::inputrect_init, 1);
+  scene.SetNum(*field, Num::inputrect_w, 200);
+  scene.SetNum(*field, Num::inputrect_h, 30);
+  scene.SetNum(*field, Num::mask, 1);
+  Click(10, 10);
+  input.TypeText("pa5s\x01");
+  EXPECT_EQ(field->Get(Str::text), "****");
+  input.KeyPress(keys::kBackspace);
+  input.TypeText("Z");
+  EXPECT_EQ(field->Get(Str::text), "****");
+}
+
 TEST_F(InputSystemTest, EveryKeyCodeReachesTheKeySinkAfterTheField) {
   Object* field = Box("ted_console", 0, 0, 100, 30, roots::kLevel, ObjectKind::Ted);
   scene.SetNum(*field, Num::inputrect_init, 1);

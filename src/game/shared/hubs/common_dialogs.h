@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/common_options_entries.h"
 #include "platform/geometry.h"
 #include "platform/value.h"
 
@@ -33,7 +34,7 @@ struct DialogHandler {
 };
 
 // `common`: the dialog registry, message boxes and menu entry actions.
-struct CommonDialogs {
+struct CommonDialogs : CommonOptionsEntries {
   HubFn<void(const std::string&)> DialogWindowHide{"common.DialogWindowHide"};
   // Stores a dialog under a new name (or replaces one).
   HubFn<void(const std::string&, DialogHandler)> DialogAdd{"dialog.Add"};
