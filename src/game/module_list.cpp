@@ -174,13 +174,13 @@ void RegisterModules(platform::ModuleRegistry& registry) {
   Add<ButtonGuideLook>(registry, ButtonGuideLook::kPath);
   Add<MapWidget>(registry, MapWidget::kPath);
   Add<MapLook>(registry, MapLook::kPath);
-  Add<PortCommonModule>(registry, paths::kPortCommon);
-  Add<PortLoadingModule>(registry, paths::kPortLoading);
   Add<LoupeWidget>(registry, LoupeWidget::kPath);
   Add<LoupeExtWidget>(registry, LoupeExtWidget::kPath);
   Add<PanelNotificationWidget>(registry, PanelNotificationWidget::kPath);
   Add<PanelNotificationLook>(registry, PanelNotificationLook::kPath);
   Add<MiniHoWidget>(registry, MiniHoWidget::kPath);
+  Add<PortCommonModule>(registry, paths::kPortCommon);
+  Add<PortLoadingModule>(registry, paths::kPortLoading);
   Add<PortDialogModule>(registry, paths::kPortDialog);
 }
 
