@@ -17,6 +17,7 @@
 #include "game/shared/interface/widgets/int_strategy_guide/strategy_guide_widget.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "support/framework_rig.h"
+#include "support/player_profile.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -49,9 +50,7 @@ class GuideRig {
   void Start() {
     platform::ProfileStore& store = platform_->profiles();
     if (store.GetCurrent().state != platform::ProfileStore::CurrentState::Ok) {
-      store.Add("player");
-      store.SetCurrent("player");
-      store.SaveAll();
+      AddPlayerProfile(store);
     }
     platform_->Launch(game::paths::kCommon);
     platform_->Dispatch([&] { world().hubs().common.LoadCurrent(); });

@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "support/framework_rig.h"
 #include "support/log_lines.h"
+#include "support/player_profile.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -68,10 +69,7 @@ class HudExtrasRig {
 
   HudExtrasRig() {
     Build();
-    platform::ProfileStore& store = platform_->profiles();
-    store.Add("player");
-    store.SetCurrent("player");
-    store.SaveAll();
+    AddPlayerProfile(platform_->profiles());
     Launch();
   }
 

@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "support/fixture_assets.h"
 #include "support/fixture_chapter.h"
+#include "support/player_profile.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -104,10 +105,7 @@ class HudRig {
     if (setup_.before) setup_.before(*platform_, journal_);
     RegisterFixtureChapter(platform_->modules(), journal_);
     if (!profile_made_) {
-      platform::ProfileStore& store = platform_->profiles();
-      store.Add("player");
-      store.SetCurrent("player");
-      store.SaveAll();
+      AddPlayerProfile(platform_->profiles());
       profile_made_ = true;
     }
     platform_->Launch(game::paths::kCommon);

@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "support/fixture_assets.h"
 #include "support/fixture_chapter.h"
+#include "support/player_profile.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -43,10 +44,7 @@ class InventoryRig {
     }
     game::InstallGame(*platform_, {.content = false});
     RegisterFixtureChapter(platform_->modules(), journal_);
-    platform::ProfileStore& store = platform_->profiles();
-    store.Add("player");
-    store.SetCurrent("player");
-    store.SaveAll();
+    AddPlayerProfile(platform_->profiles());
     platform_->Launch(game::paths::kCommon);
     platform_->Dispatch([&] {
       world().hubs().common.LoadCurrent();

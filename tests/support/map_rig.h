@@ -19,6 +19,7 @@
 #include "game/shared/world.h"
 #include "platform/platform.h"
 #include "support/fixture_assets.h"
+#include "support/player_profile.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -153,13 +154,7 @@ class MapRig {
   }
 
   void NewProfile(int gamemode = 0) {
-    platform::ProfileStore& store = platform_->profiles();
-    store.Add("player");
-    store.SetCurrent("player");
-    game::ProfileRecord record;
-    record.gamemode = gamemode;
-    store.Record() = game::ProfileRecordToValue(record);
-    store.SaveAll();
+    AddPlayerProfile(platform_->profiles(), gamemode);
   }
 
   void Start() {

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "support/fixture_chapter.h"
 #include "support/log_lines.h"
+#include "support/player_profile.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -74,10 +75,7 @@ class RoutingRig {
     platform_->modules().Register("assets/levels/level2/mod_level2", [this] {
       return std::make_unique<RoutingChapter>("level2", starts);
     });
-    platform::ProfileStore& store = platform_->profiles();
-    store.Add("player");
-    store.SetCurrent("player");
-    store.SaveAll();
+    AddPlayerProfile(platform_->profiles());
   }
 
   // Launch, then the chapter "level1" entered `switches` times.

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "support/fixture_assets.h"
 #include "support/fixture_chapter.h"
+#include "support/player_profile.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -50,13 +51,7 @@ class ToolsRig {
   }
 
   void NewProfile(int gamemode) {
-    platform::ProfileStore& store = platform_->profiles();
-    store.Add("player");
-    store.SetCurrent("player");
-    game::ProfileRecord record;
-    record.gamemode = gamemode;
-    store.Record() = game::ProfileRecordToValue(record);
-    store.SaveAll();
+    AddPlayerProfile(platform_->profiles(), gamemode);
   }
 
   void Start() {

@@ -27,14 +27,7 @@ ButtonTaskWidget::ButtonTaskWidget() : HudWidget(std::string(kName)) {
 
 void ButtonTaskWidget::Init(int pos_z) {
   if (!EnsureWidgetRoot(world(), kName, kPath)) return;
-  PlaceWidgetRoot(world(), kName, pos_z);
-  platform::SceneGraph& scene = world().platform().scene();
-  if (scene.Exists(kSlot)) {
-    scene.Attach(kName, kSlot);
-    scene.SetNum(kName, Num::pos_z, pos_z);
-  } else {
-    world().log().Write(fmt::format("{}: no slot '{}'; left under the HUD root", kName, kSlot));
-  }
+  PlaceWidgetInSlot(world(), kName, kSlot, pos_z);
   Bind();
 }
 

@@ -31,4 +31,15 @@ void PlaceWidgetRoot(World& world, std::string_view name, int pos_z) {
   scene.SetNum(name, platform::Num::pos_z, pos_z);
 }
 
+void PlaceWidgetInSlot(World& world, std::string_view name, std::string_view slot, int pos_z) {
+  PlaceWidgetRoot(world, name, pos_z);
+  platform::SceneGraph& scene = world.platform().scene();
+  if (!scene.Exists(slot)) {
+    world.log().Write(fmt::format("{}: no slot '{}'; left under the HUD root", name, slot));
+    return;
+  }
+  scene.Attach(name, slot);
+  scene.SetNum(name, platform::Num::pos_z, pos_z);
+}
+
 }  // namespace game

@@ -16,5 +16,8 @@ bool LoadWidgetLayout(World& world, std::string_view module_path, std::string_vi
 bool EnsureWidgetRoot(World& world, std::string_view name, std::string_view module_path);
 // Hangs the root under the HUD layer root at depth `pos_z`.
 void PlaceWidgetRoot(World& world, std::string_view name, int pos_z);
+// As PlaceWidgetRoot, then into `slot` of another widget's layout at the same
+// depth; without that slot the root stays under the HUD root (a trace line).
+void PlaceWidgetInSlot(World& world, std::string_view name, std::string_view slot, int pos_z);
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "support/fixture_assets.h"
 #include "support/fixture_chapter.h"
+#include "support/player_profile.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -41,10 +42,7 @@ class ClueRig {
         std::make_unique<platform::Platform>(testing_support::TestPlatformOptions(dir_, {}));
     InstallGame(*platform_);
     testing_support::RegisterFixtureChapter(platform_->modules(), journal_);
-    platform::ProfileStore& store = platform_->profiles();
-    store.Add("player");
-    store.SetCurrent("player");
-    store.SaveAll();
+    testing_support::AddPlayerProfile(platform_->profiles());
     platform_->Launch(paths::kCommon);
     Run([&] {
       world().hubs().common.LoadCurrent();

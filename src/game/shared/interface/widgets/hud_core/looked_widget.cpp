@@ -27,16 +27,10 @@ void LookedWidget::Init(int pos_z) {
 }
 
 void LookedWidget::Place(int pos_z) {
-  PlaceWidgetRoot(world(), setup_.name, pos_z);
-  if (setup_.slot.empty()) return;
-  platform::SceneGraph& scene = world().platform().scene();
-  if (!scene.Exists(setup_.slot)) {
-    world().log().Write(
-        fmt::format("{}: no slot '{}'; left under the HUD root", Name(), setup_.slot));
-    return;
-  }
-  scene.Attach(setup_.name, setup_.slot);
-  scene.SetNum(setup_.name, platform::Num::pos_z, pos_z);
+  if (setup_.slot.empty())
+    PlaceWidgetRoot(world(), setup_.name, pos_z);
+  else
+    PlaceWidgetInSlot(world(), setup_.name, setup_.slot, pos_z);
 }
 
 bool LookedWidget::Destroy() {
