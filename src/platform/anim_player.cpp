@@ -126,6 +126,18 @@ bool AnimPlayer::IsPlaying(std::string_view object) const {
 
 std::size_t AnimPlayer::Count() const { return runs_.Live(); }
 
+bool AnimPlayer::Seek(std::string_view object, int frame) {
+  const Object* o = scene_.Find(object);
+  Run* r = o ? runs_.Find([o](const Run& run) { return run.object == o; }) : nullptr;
+  if (!r) return false;
+  const int low = std::min(r->from, r->to);
+  const int high = std::max(r->from, r->to);
+  const int at = std::clamp(frame, low, high);
+  r->elapsed = std::abs(at - r->from) / kFramesPerSecond;
+  scene_.SetNum(*r->object, Num::frame, static_cast<double>(at));
+  return true;
+}
+
 void AnimPlayer::Tick(double dt) {
   runs_.Tick([&](Run& r) { Advance(r, dt); });
 }

@@ -32,6 +32,9 @@ class AnimPlayer {
   bool Stop(std::string_view object);
   // Stops and shows the frame; one at or past the end shows the last frame.
   bool SetFrame(std::string_view object, int frame);
+  // Moves a running play to that frame, held inside its range; it goes on
+  // from there. False when the object plays nothing.
+  bool Seek(std::string_view object, int frame);
   bool IsPlaying(std::string_view object) const;
   std::size_t Count() const;
 

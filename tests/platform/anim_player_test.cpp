@@ -140,6 +140,22 @@ TEST_F(AnimPlayerTest, StopReplaceAndDeleteNeverCallBack) {
   EXPECT_EQ(ended, 10);
 }
 
+TEST_F(AnimPlayerTest, SeekMovesARunningPlayWhichGoesOnFromThere) {
+  MakeAnim("anm_scroll", 60);
+  int ended = 0;
+  EXPECT_FALSE(anims.Seek("anm_scroll", 10));  // nothing plays yet
+  ASSERT_TRUE(anims.Play("anm_scroll", "DoAnim", [&] { ++ended; }));
+  ASSERT_TRUE(anims.Seek("anm_scroll", 40));
+  EXPECT_DOUBLE_EQ(Frame("anm_scroll"), 40);
+  Tick(5);
+  EXPECT_DOUBLE_EQ(Frame("anm_scroll"), 45);
+  ASSERT_TRUE(anims.Seek("anm_scroll", 500));  // held at the last frame
+  EXPECT_DOUBLE_EQ(Frame("anm_scroll"), 59);
+  Tick();
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(anims.Seek("anm_missing", 3));
+}
+
 TEST_F(AnimPlayerTest, InactiveAnimationHoldsItsFrame) {
   scene.Create(ObjectKind::Obj, "obj_room", roots::kLevel);
   MakeAnim("anm_a", 30, Value::object(), "obj_room");

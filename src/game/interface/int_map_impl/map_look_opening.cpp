@@ -142,8 +142,8 @@ void MapLook::ResetDecoration() {
   if (!scene.Exists(o.scrolls)) return;
   scene.SetParam(o.scrolls, "res", std::string(kScrollsRes));
   platform.anims().Play(o.scrolls, "DoAnim");
-  scene.SetNum(o.scrolls, Num::frame,
-               static_cast<double>(platform.random().Int(kScrollsFirstFrame, kScrollsLastFrame)));
+  platform.anims().Seek(
+      o.scrolls, static_cast<int>(platform.random().Int(kScrollsFirstFrame, kScrollsLastFrame)));
 }
 
 }  // namespace game
