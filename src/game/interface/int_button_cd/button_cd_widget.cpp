@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common/message_ids.h"
+#include "game/shared/interface/object_handlers.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/hud_core/focus_fade.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
@@ -31,11 +32,8 @@ void ButtonCdWidget::Init(int pos_z) {
 }
 
 void ButtonCdWidget::Bind() {
-  platform::Platform& platform = world().platform();
-  const platform::OwnerId owner = platform.lifetime().Current();
-  auto on = [&](InputEvent event, std::function<void()> fn) {
-    platform.scene().SetHandler(kButton, event,
-                                platform::Handler{owner, [fn](const Value&) { fn(); }});
+  auto on = [this](InputEvent event, std::function<void()> fn) {
+    SetObjectHandler(world(), kButton, event, std::move(fn));
   };
   on(InputEvent::MouseDown, [this] { MouseDown(); });
   on(InputEvent::MouseEnter, [this] {
