@@ -4,6 +4,7 @@
 
 #include "game/levels/common/port/port_modules.h"
 #include "game/levels/level1/level1_modules.h"
+#include "game/levels/menu/menu_modules.h"
 #include "game/module_list.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
@@ -12,7 +13,10 @@ namespace game {
 
 void InstallGame(platform::Platform& platform, GameInstallOptions options) {
   RegisterModules(platform.modules());
-  if (options.content) RegisterLevel1Modules(platform.modules());
+  if (options.content) {
+    RegisterMenuModules(platform.modules());
+    RegisterLevel1Modules(platform.modules());
+  }
   InstallPortWindowHost(platform);
   InstallWorld(platform);
 }
