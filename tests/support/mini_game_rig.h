@@ -13,7 +13,9 @@
 #include <fmt/format.h>
 
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
-#include "game/levels/level1/level1_modules.h"
+#include "game/levels/level1/mg_mglock/mglock_module.h"
+#include "game/levels/level1/mg_mgstash/mgstash_module.h"
+#include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_module.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "platform/hit_test.h"
@@ -138,7 +140,16 @@ class MiniGameChapter : public game::ChapterModule {
 
 inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJournal& journal) {
   ChapterJournal* j = &journal;
-  game::RegisterLevel1Modules(registry);
+  // The inventory module and the games alone: this small chapter stands in
+  // for the real chapter module and rooms of the chapter's own list.
+  registry.Register(std::string(game::level1::Level1InvModule::kPath),
+                    [] { return std::make_unique<game::level1::Level1InvModule>(); });
+  registry.Register(std::string(game::level1::MglockModule::kPath),
+                    [] { return std::make_unique<game::level1::MglockModule>(); });
+  registry.Register(std::string(game::level1::MgstashModule::kPath),
+                    [] { return std::make_unique<game::level1::MgstashModule>(); });
+  registry.Register(std::string(game::level1::MgturningmechanismModule::kPath),
+                    [] { return std::make_unique<game::level1::MgturningmechanismModule>(); });
   registry.Register(std::string(kFixtureChapterPath),
                     [j] { return std::make_unique<MiniGameChapter>(*j); });
   const std::pair<const char*, const char*> rooms[] = {{"rm_abandonedhall", "mglock"},

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/levels/level1/level1_chapter.h"
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
 #include "game/levels/level1/mg_mglock/mglock_module.h"
 #include "game/levels/level1/mg_mgstash/mgstash_module.h"
@@ -13,6 +14,8 @@ namespace game {
 void RegisterLevel1Modules(platform::ModuleRegistry& registry) {
   registry.Register(std::string(level1::Level1InvModule::kPath),
                     [] { return std::make_unique<level1::Level1InvModule>(); });
+  registry.Register(std::string(level1::Level1Chapter::kPath),
+                    [] { return std::make_unique<level1::Level1Chapter>(); });
   // The mini-games.
   registry.Register(std::string(level1::MglockModule::kPath),
                     [] { return std::make_unique<level1::MglockModule>(); });
