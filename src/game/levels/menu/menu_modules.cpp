@@ -26,6 +26,8 @@ void RegisterMenuModules(platform::ModuleRegistry& registry) {
                     [] { return std::make_unique<moregames::MoreGamesRoom>(); });
   registry.Register(std::string(obb::ObbRoom::kPath),
                     [] { return std::make_unique<obb::ObbRoom>(); });
+  registry.Register(std::string(sequel::SequelRoom::kPath),
+                    [] { return std::make_unique<sequel::SequelRoom>(); });
 }
 
 }  // namespace game

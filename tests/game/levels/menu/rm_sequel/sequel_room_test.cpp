@@ -43,6 +43,7 @@ TEST_F(SequelRoomTest, ZoomAndLeafWrapAndRefuseClicksDuringATransition) {
   EXPECT_EQ(Clicks(), clicks);  // not even the click sound
   rig_.rig().Wait(0.5);
   EXPECT_FALSE(Room().Sliding());
+  rig_.rig().Wait(0.5);  // taps stay blocked a little longer than the zoom
   EXPECT_EQ(Room().ScreenCurrent(), 3);
   EXPECT_DOUBLE_EQ(Scale(3), 1.0);
 
@@ -59,7 +60,8 @@ TEST_F(SequelRoomTest, ZoomAndLeafWrapAndRefuseClicksDuringATransition) {
   EXPECT_EQ(Room().ScreenCurrent(), 2);
 
   // Zooming out puts the screenshot back on the pile.
-  rig_.Click("spr_sequel_screen_black", 0.5);
+  EXPECT_FALSE(Room().Sliding());
+  EXPECT_TRUE(rig_.Click("spr_sequel_screen_2", 1.0));
   EXPECT_DOUBLE_EQ(Scale(2), 0.3);
   EXPECT_DOUBLE_EQ(rig_.platform().scene().GetNum("spr_sequel_screen_2", Num::pos_y), 400.0);
 }
