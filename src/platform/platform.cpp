@@ -6,6 +6,7 @@
 
 #include "platform/native_stand_in_account.h"
 #include "platform/native_stand_in_connection.h"
+#include "platform/native_stand_in_files.h"
 #include "platform/notices.h"
 
 namespace platform {
@@ -104,6 +105,7 @@ void Platform::WireNativeSide() {
       [this](const Value&) { bus_.Send(notices::kSendNotifications); }, kPlatformOwner);
   WireAccountStandIn(bridge_, settings_, device_);
   stand_in_connection::Wire(*this);
+  stand_in_files::Wire(*this);
 }
 
 void Platform::EndWorld() {

@@ -1,0 +1,98 @@
+#include "game/levels/menu/rm_extra/wallpaper_viewer.h"
+
+#include "game/levels/menu/focus_hover.h"
+#include "game/levels/menu/rm_extra/extra_names.h"
+#include "game/shared/world.h"
+#include "platform/platform.h"
+
+namespace game::extra {
+
+using platform::Num;
+using platform::Value;
+
+void WallpaperViewer::OpenBig() {
+  if (state_.current_screen != kScreenWallpapers) return;
+  platform::SceneGraph& scene = world_.platform().scene();
+  scene.SetNum(kBigPicture, Num::input, 1);
+  scene.SetParam(kBigPicture, "res", Value(WallpaperPath(state_.wallpaper)));
+  world_.hubs().ld.Anim.Set(std::string(kBigPicture), Value{{"alp", 1.0}}, Value(kBigFadeIn),
+                            std::nullopt, std::nullopt, {});
+}
+
+void WallpaperViewer::CloseBig() {
+  world_.platform().scene().SetNum(kBigPicture, Num::input, 0);
+  world_.hubs().ld.Anim.Set(std::string(kBigPicture), Value{{"alp", 0.0}}, Value(kBigFadeOut),
+                            std::nullopt, std::nullopt, {});
+}
+
+void WallpaperViewer::Fade(std::string_view object, double from, double to, double time) {
+  world_.platform().scene().SetNum(object, Num::alp, from);
+  world_.hubs().ld.Anim.Set(std::string(object), Value{{"alp", to}}, Value(time), std::nullopt,
+                            std::nullopt, {});
+}
+
+void WallpaperViewer::Step(int step) {
+  const int count = state_.wallpaper_count;
+  int number = state_.wallpaper + step;
+  if (number > count) number = 1;
+  if (number < 1) number = count;
+  platform::SceneGraph& scene = world_.platform().scene();
+  world_.hubs().common_impl.Lock(true);
+  scene.SetNum(kSaveButton, Num::input, 1);
+  scene.SetParams(kSaveButton, Value{{"color_r", 1.0}, {"color_g", 1.0}, {"color_b", 1.0}});
+  if (scene.GetNum(kCaptionWallpapers, Num::alp) < 1.0) Fade(kCaptionWallpapers, 0, 1, kChangeFade);
+  if (scene.GetNum(kCaptionScreensaver, Num::alp) > 0.0)
+    Fade(kCaptionScreensaver, 1, 0, kChangeFade);
+  state_.current_screen = kScreenWallpapers;
+  scene.SetNum(kThumbnail, Num::alp, 1.0);
+  world_.hubs().ld.Anim.Set(std::string(kThumbnail), Value{{"alp", 0.0}},
+                            TimedEnd{kChangeFade, [this, number] { ShowNewThumbnail(number); }},
+                            std::nullopt, std::nullopt, {});
+  ClickSound(world_);
+}
+
+void WallpaperViewer::ShowNewThumbnail(int number) {
+  world_.platform().scene().SetParam(kThumbnail, "res", Value(ThumbnailPath(number)));
+  world_.hubs().ld.Anim.Set(std::string(kThumbnail), Value{{"alp", 1.0}},
+                            TimedEnd{kChangeFade,
+                                     [this, number] {
+                                       world_.hubs().common_impl.Lock(false);
+                                       state_.wallpaper = number;
+                                     }},
+                            std::nullopt, std::nullopt, {});
+}
+
+void WallpaperViewer::SetClick() {
+  ClickSound(world_);
+  const bool wallpapers = state_.current_screen == kScreenWallpapers;
+  world_.hubs().common.DialogWindowShow(
+      "common", std::string(wallpapers ? "setwallpaper" : "setscreensaver"), false);
+}
+
+void WallpaperViewer::SaveClick() {
+  ClickSound(world_);
+  if (state_.current_screen != kScreenWallpapers) return;
+  world_.hubs().common.DialogWindowShow("common", std::string("savewallpaper"), false);
+}
+
+void WallpaperViewer::Set() {
+  platform::NativeBridge& bridge = world_.platform().bridge();
+  if (state_.current_screen == kScreenWallpapers) {
+    const std::string path = WallpaperPath(state_.wallpaper);
+    bridge.Call(kSaveToDocuments, Value{{"path", path}});
+    bridge.Call(kSetWallpaper, Value{{"path", path}});
+  } else {
+    bridge.Call(kSetScreensaver, Value{{"path", ScreensaverPath(ScreensaverNumber())}});
+  }
+  world_.hubs().common.DialogWindowHide("common");
+}
+
+void WallpaperViewer::Save() {
+  const std::string path = state_.current_screen == kScreenWallpapers
+                               ? WallpaperPath(state_.wallpaper)
+                               : ScreensaverPath(ScreensaverNumber());
+  world_.platform().bridge().Call(kSaveToDocuments, Value{{"path", path}});
+  world_.hubs().common.DialogWindowHide("common");
+}
+
+}  // namespace game::extra
