@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/levels/level1/level1_chapter.h"
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
 
 namespace game {
@@ -10,6 +11,8 @@ namespace game {
 void RegisterLevel1Modules(platform::ModuleRegistry& registry) {
   registry.Register(std::string(level1::Level1InvModule::kPath),
                     [] { return std::make_unique<level1::Level1InvModule>(); });
+  registry.Register(std::string(level1::Level1Chapter::kPath),
+                    [] { return std::make_unique<level1::Level1Chapter>(); });
 }
 
 }  // namespace game
