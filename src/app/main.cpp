@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/native_show_options.h"
+#include "game/developer_start.h"
 #include "game/game_install.h"
 #include "game/levels/common/port/port_modules.h"
 #include "platform/platform.h"
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
   game::InstallGame(engine);
   if (!shows->names.empty()) game::InstallPortWindowHost(engine, shows->names);
   engine.Launch(kFramework);
-  if (run->start) {
+  if (run->start && game::MayStart(engine, *run->start)) {
     engine.Dispatch(
         [&] { engine.levels().Request({.framework_path = kFramework, .start = *run->start}); });
   }

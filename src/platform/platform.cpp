@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/native_stand_in_account.h"
+#include "platform/native_stand_in_startup.h"
 #include "platform/native_stand_in_connection.h"
 #include "platform/native_stand_in_files.h"
 #include "platform/notices.h"
@@ -104,6 +105,7 @@ void Platform::WireNativeSide() {
       std::string(notices::kAppPaused),
       [this](const Value&) { bus_.Send(notices::kSendNotifications); }, kPlatformOwner);
   WireAccountStandIn(bridge_, settings_, device_);
+  WireStartupStandIn(bridge_);
   stand_in_connection::Wire(*this);
   stand_in_files::Wire(*this);
 }

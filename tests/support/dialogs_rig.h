@@ -57,7 +57,7 @@ class DialogsRig {
   explicit DialogsRig(std::string platform_name = "pc") {
     platform_ = std::make_unique<platform::Platform>(TestPlatformOptions(
         dir_, {.assets_root = HOG_SOURCE_ASSETS, .device = DeviceOn(std::move(platform_name))}));
-    game::InstallGame(*platform_);
+    game::InstallGame(*platform_, {.content = false});  // its own menu chapter
     platform_->modules().Register("assets/levels/menu/mod_menu", [this] {
       return std::make_unique<DialogsMenu>(starts);
     });

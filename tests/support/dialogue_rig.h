@@ -41,7 +41,7 @@ class DialogueRig {
     platform_ = std::make_unique<platform::Platform>(
         TestPlatformOptions(dir_, {.assets_root = HOG_SOURCE_ASSETS, .device = std::move(device)}));
     platform_->device().SetFixedTime(std::time_t{0});
-    game::InstallGame(*platform_);
+    game::InstallGame(*platform_, {.content = false});  // its own menu chapter
     platform_->modules().Register("assets/levels/menu/mod_menu", [this] {
       return std::make_unique<RecordingChapter>(
           "menu", journal_,

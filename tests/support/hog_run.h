@@ -19,16 +19,18 @@ struct HogRunSetup {
   std::filesystem::path data_dir;
   std::function<void(game::World& world)> play;
   double seconds = 1.0;
+  // Without the chapters' content no menu loads the profile.
+  bool content = true;
 };
 
 class HogRun {
  public:
-  explicit HogRun(const std::filesystem::path& data_dir) {
+  explicit HogRun(const std::filesystem::path& data_dir, bool content = true) {
     platform::PlatformOptions options;
     options.data_dir = data_dir;
     options.assets_root = HOG_SOURCE_ASSETS;
     platform_ = std::make_unique<platform::Platform>(std::move(options));
-    game::InstallGame(*platform_);
+    game::InstallGame(*platform_, {.content = content});
     platform_->Launch(game::paths::kCommon);
   }
 
@@ -44,7 +46,7 @@ class HogRun {
 
   // The whole run, as `hog --headless --seconds N --data-dir D` does it.
   static void Run(const HogRunSetup& setup) {
-    HogRun run(setup.data_dir);
+    HogRun run(setup.data_dir, setup.content);
     run.Play(setup.play);
     run.platform().Advance(setup.seconds);
     run.platform().Close();

@@ -70,6 +70,8 @@ void CommonModule::Start(const std::optional<std::string>& point,
   if (!point && !param) {
     InitEvents();
     SubscribeEvents();
+    // The menu rooms' Init and the banner read texts before the late load.
+    LoadStringTables();
   }
   Init();
   EnterChapter(point.value_or(std::string(kMenu)), param);

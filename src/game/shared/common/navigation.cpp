@@ -153,6 +153,12 @@ std::string Navigation::CurrentProgressEvent() const {
   return "in_menu";
 }
 
+namespace {
+
+constexpr std::string_view kCreditsRoom = "rm_credits";
+
+}  // namespace
+
 void Navigation::GotoStartRoom(const std::string& start_room) {
   const ProfileRecord& record = world_.record();
   std::optional<std::string> saved;
@@ -161,8 +167,10 @@ void Navigation::GotoStartRoom(const std::string& start_room) {
   std::string target = start_room;
   if (saved) {
     const std::vector<std::string>& rooms = world_.game().room_names;
-    // The saved room names a module: only the chapter's own are entered.
-    if (std::find(rooms.begin(), rooms.end(), *saved) != rooms.end())
+    // The saved room names a module: only the chapter's own are entered, and
+    // the credits the chapter loaded, so a story left during them ends there.
+    const bool own = std::find(rooms.begin(), rooms.end(), *saved) != rooms.end();
+    if (own || (*saved == kCreditsRoom && world_.Has(kCreditsRoom)))
       target = *saved;
     else
       world_.log().Write(fmt::format(

@@ -38,15 +38,21 @@ class ClosingSaveTest : public ::testing::Test {
   // both as the game saved them: made new by the add-profile dialog, played,
   // then chosen in the profile dialog and played on.
   ClosingSaveTest() {
-    HogRun::Run(HogRunSetup{data(), [](World& w) {
-                              EXPECT_EQ(w.platform().profiles().Add("Ann"), 1);
-                              w.hubs().common.ProfileSet("Ann", true);
-                              AddDoors(w, 0, 2);
-                            }});
-    HogRun::Run(HogRunSetup{data(), [](World& w) {
-                              w.hubs().common.ProfileSet("Ann", false);
-                              AddDoors(w, 2, 5);
-                            }});
+    HogRun::Run(HogRunSetup{.data_dir = data(),
+                            .play =
+                                [](World& w) {
+                                  EXPECT_EQ(w.platform().profiles().Add("Ann"), 1);
+                                  w.hubs().common.ProfileSet("Ann", true);
+                                  AddDoors(w, 0, 2);
+                                },
+                            .content = false});
+    HogRun::Run(HogRunSetup{.data_dir = data(),
+                            .play =
+                                [](World& w) {
+                                  w.hubs().common.ProfileSet("Ann", false);
+                                  AddDoors(w, 2, 5);
+                                },
+                            .content = false});
     before = OnDisk();
     EXPECT_NE(before.record, before.backup);
   }
@@ -107,7 +113,7 @@ TEST_F(ClosingSaveTest, ARunKeepsTheSavedRecordUnlessItLoadedAndChangedIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const Files start = OnDisk();
-    HogRun::Run(HogRunSetup{data(), c.play});
+    HogRun::Run(HogRunSetup{.data_dir = data(), .play = c.play, .content = false});
     const Files after = OnDisk();
     if (c.expect == Expect::Unchanged) {
       EXPECT_EQ(after.record, start.record);

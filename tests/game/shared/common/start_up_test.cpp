@@ -163,15 +163,15 @@ TEST(CommonModuleLevelSwitch, DestroysWidgetsUnderTheHudLayerAndThePauseWidget) 
                   "load ld_impl", "init common_impl", "init ld_impl", "start level1 - bus screen"));
 }
 
-TEST(CommonModuleStart, StringTablesLoadAfterTheChapterStart) {
+TEST(CommonModuleStart, StringTablesLoadBeforeTheLaunchStartAndAfterIt) {
   FrameworkRig rig;
   rig.Framework({});
-  bool known_at_start = true;
+  bool known_at_start = false;
   rig.Chapter("menu", [&](game::World& w, const std::optional<std::string>&) {
     known_at_start = w.platform().strings().Has("str_ce_only");
   });
   ASSERT_TRUE(rig.Launch());
-  EXPECT_FALSE(known_at_start);
+  EXPECT_TRUE(known_at_start);
   EXPECT_TRUE(rig.platform().strings().Has("window_title_ce"));
   EXPECT_TRUE(rig.platform().strings().Has("str_ce_only"));
 }

@@ -102,8 +102,7 @@ bool AndroidBackKey::CloseZone() {
 }
 
 void AndroidBackKey::InRoom(const std::string& room) {
-  const auto named = std::ranges::find(kNamedRooms, room, &NamedRoom::room);
-  if (named != kNamedRooms.end()) {
+  if (const BackKeyRoom* named = FindBackKeyRoom(room, false)) {
     RunStep(named->step);
     return;
   }

@@ -2,10 +2,10 @@
 // The phone back key in chapter worlds: it does what the nearest back or
 // close control on screen would do, and nothing while it is switched off
 // (unless no profile exists, when only the window layer answers).
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "game/levels/common/back_key_rooms.h"
 #include "game/shared/game_module.h"
 #include "platform/value.h"
 
@@ -16,22 +16,7 @@ struct RulesState;
 
 class AndroidBackKey {
  public:
-  enum class Step { BackToGameRoom, CreditsQuit, ToMainMenu, MainMenu };
-  struct NamedRoom {
-    std::string_view room;
-    Step step;
-  };
-  // The rooms with a back step of their own.
-  static constexpr std::array<NamedRoom, 8> kNamedRooms = {{
-      {"rm_achievements", Step::BackToGameRoom},
-      {"rm_collectibles", Step::BackToGameRoom},
-      {"rm_collectibles2", Step::BackToGameRoom},
-      {"rm_credits", Step::CreditsQuit},
-      {"rm_moregames", Step::ToMainMenu},
-      {"rm_extra", Step::ToMainMenu},
-      {"rm_sequel", Step::ToMainMenu},
-      {"rm_menu", Step::MainMenu},
-  }};
+  using Step = BackKeyStep;
   static constexpr std::string_view kLock = "obj_int_lock";
 
   AndroidBackKey(World& world, RulesState& state) : world_(world), state_(state) {}

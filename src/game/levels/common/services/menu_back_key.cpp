@@ -57,9 +57,7 @@ bool MenuBackKey::CloseOnTop(const std::string& room) {
 }
 
 void MenuBackKey::InRoom(const std::string& room) {
-  const auto named = std::find_if(kNamedRooms.begin(), kNamedRooms.end(),
-                                  [&room](const NamedRoom& row) { return row.room == room; });
-  if (named != kNamedRooms.end()) {
+  if (const BackKeyRoom* named = FindBackKeyRoom(room, true)) {
     RunStep(named->step, room);
     return;
   }
@@ -93,6 +91,9 @@ void MenuBackKey::RunStep(Step step, const std::string& room) {
     case Step::ToMainMenu:
       Handled(room);
       common.GotoRoom("rm_menu", std::nullopt, std::nullopt);
+      return;
+    case Step::MainMenu:  // no row of the menu world's
+      Quit(room);
       return;
   }
 }

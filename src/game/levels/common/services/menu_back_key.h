@@ -2,10 +2,11 @@
 // The back key of the menu world: closes what is open on top, steps back
 // from a bonus screen or a scene, leaves a chapter room for the menu, and
 // quits from anywhere else.
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "game/levels/common/back_key_rooms.h"
 
 namespace game {
 
@@ -14,20 +15,7 @@ struct RulesState;
 
 class MenuBackKey {
  public:
-  enum class Step { BackToGameRoom, CreditsQuit, ToMainMenu };
-  struct NamedRoom {
-    std::string_view room;
-    Step step;
-  };
-  // The rooms with a back step of their own.
-  static constexpr std::array<NamedRoom, 6> kNamedRooms = {{
-      {"rm_achievements", Step::BackToGameRoom},
-      {"rm_collectibles", Step::BackToGameRoom},
-      {"rm_collectibles2", Step::BackToGameRoom},
-      {"rm_credits", Step::CreditsQuit},
-      {"rm_moregames", Step::ToMainMenu},
-      {"rm_extra", Step::ToMainMenu},
-  }};
+  using Step = BackKeyStep;
   static constexpr std::string_view kExitTrace = "EXIT GAME ROOM";
 
   explicit MenuBackKey(World& world) : world_(world) {}
