@@ -7,7 +7,7 @@
 namespace platform::notices {
 
 inline constexpr std::string_view kSaveScreenshot = "platform.save_screenshot";
-inline constexpr std::string_view kScreenshotPath = "platform.screenshot_path";  // {path}
+inline constexpr std::string_view kScreenshotPath = "platform.screenshot_path";    // {path}
 inline constexpr std::string_view kScreenshotSaved = "platform.screenshot_saved";  // {path}
 
 }  // namespace platform::notices

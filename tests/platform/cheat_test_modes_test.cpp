@@ -20,7 +20,8 @@ class CheatTestModes : public ::testing::Test {
   std::unique_ptr<Platform> Make(bool cheat) {
     DeviceProfile device;
     device.cheat_build = cheat;
-    return std::make_unique<Platform>(testing_support::TestPlatformOptions(dir, {.device = device}));
+    return std::make_unique<Platform>(
+        testing_support::TestPlatformOptions(dir, {.device = device}));
   }
   testing_support::TempDir dir;
 };
@@ -46,11 +47,12 @@ TEST_F(CheatTestModes, AltF1SendsOnlyItsNoticeAndOnlyInCheatBuilds) {
   for (bool cheat : {true, false}) {
     auto p = Make(cheat);
     std::vector<std::string> heard;
-    p->bus().Subscribe(std::string(notices::kAltF1), [&](const Value&) { heard.push_back("alt"); },
-                       kPlatformOwner);
-    p->bus().Subscribe(std::string(notices::kCheatKey),
-                       [&](const Value& v) { heard.push_back(v.at("key").dump()); },
-                       kPlatformOwner);
+    p->bus().Subscribe(
+        std::string(notices::kAltF1), [&](const Value&) { heard.push_back("alt"); },
+        kPlatformOwner);
+    p->bus().Subscribe(
+        std::string(notices::kCheatKey),
+        [&](const Value& v) { heard.push_back(v.at("key").dump()); }, kPlatformOwner);
     p->Key(keys::kF1, {.alt = true});
     p->Key(keys::kF1);
     p->Key(keys::kF12, {.alt = true});

@@ -18,26 +18,26 @@ using platform::InputEvent;
 using platform::Num;
 
 std::string ListOf(std::string_view section) { return fmt::format("cheater_{}_list", section); }
-std::string ButtonOf(std::string_view section) { return fmt::format("spr_cheater_{}_back", section); }
+std::string ButtonOf(std::string_view section) {
+  return fmt::format("spr_cheater_{}_back", section);
+}
 
 }  // namespace
 
 void CheatPanel::Bind(std::string_view object, void (CheatPanel::*op)()) {
   World& world = console_.world();
-  SetHandlerIf(world.platform().scene(),
-      object, InputEvent::MouseDown,
-      platform::Handler{world.platform().lifetime().Current(),
-                        [this, op](const platform::Value&) { (this->*op)(); }});
+  SetHandlerIf(world.platform().scene(), object, InputEvent::MouseDown,
+               platform::Handler{world.platform().lifetime().Current(),
+                                 [this, op](const platform::Value&) { (this->*op)(); }});
 }
 
 void CheatPanel::BindSection(std::string_view section) {
   World& world = console_.world();
   const std::string button = ButtonOf(section);
   const std::string name(section);
-  SetHandlerIf(world.platform().scene(),
-      button, InputEvent::MouseDown,
-      platform::Handler{world.platform().lifetime().Current(),
-                        [this, name](const platform::Value&) { ButtonDown(name); }});
+  SetHandlerIf(world.platform().scene(), button, InputEvent::MouseDown,
+               platform::Handler{world.platform().lifetime().Current(),
+                                 [this, name](const platform::Value&) { ButtonDown(name); }});
   BindHover(button, section, "back");
 }
 
@@ -48,13 +48,13 @@ void CheatPanel::BindHover(std::string_view object, std::string_view part, std::
   const bool section_button = name == "back";
   const platform::OwnerId owner = world.platform().lifetime().Current();
   SetHandlerIf(scene, object, InputEvent::MouseEnter,
-                   platform::Handler{owner, [this, target, section_button](const platform::Value&) {
-                                       Hover(target, true, section_button);
-                                     }});
+               platform::Handler{owner, [this, target, section_button](const platform::Value&) {
+                                   Hover(target, true, section_button);
+                                 }});
   SetHandlerIf(scene, object, InputEvent::MouseLeave,
-                   platform::Handler{owner, [this, target, section_button](const platform::Value&) {
-                                       Hover(target, false, section_button);
-                                     }});
+               platform::Handler{owner, [this, target, section_button](const platform::Value&) {
+                                   Hover(target, false, section_button);
+                                 }});
 }
 
 void CheatPanel::Hover(const std::string& object, bool on, bool section_button) {
@@ -76,8 +76,9 @@ void CheatPanel::BindArrow(std::string_view type, std::string_view side) {
                platform::Handler{owner, [&world](const platform::Value&) {
                                    SetConsoleCursor(world, "CURSOR_LEFT");
                                  }});
-  SetHandlerIf(scene, arrow, InputEvent::MouseLeave,
-               platform::Handler{owner, [&world](const platform::Value&) { DefaultCursor(world); }});
+  SetHandlerIf(
+      scene, arrow, InputEvent::MouseLeave,
+      platform::Handler{owner, [&world](const platform::Value&) { DefaultCursor(world); }});
 }
 
 void CheatPanel::InitButtons() {
@@ -92,15 +93,15 @@ void CheatPanel::InitButtons() {
   BindHover("spr_cheater_mode_back", "mode", "back");
   for (std::string_view section : kSections) BindSection(section);
   SetHandlerIf(scene, "spr_cheater_progress_step", InputEvent::MouseDown,
-                   platform::Handler{world.platform().lifetime().Current(),
-                                     [this](const platform::Value&) { console_.ProgressStep(); }});
+               platform::Handler{world.platform().lifetime().Current(),
+                                 [this](const platform::Value&) { console_.ProgressStep(); }});
   BindHover("spr_cheater_progress_step", "progress", "step");
   SetHandlerIf(scene, "spr_cheater_console_clear", InputEvent::MouseDown,
-                   platform::Handler{world.platform().lifetime().Current(),
-                                     [this, &scene](const platform::Value&) {
-                                       scene.SetParam(kField, "text", std::string());
-                                       console_.world().log().Write("ConsoleClearDown");
-                                     }});
+               platform::Handler{world.platform().lifetime().Current(),
+                                 [this, &scene](const platform::Value&) {
+                                   scene.SetParam(kField, "text", std::string());
+                                   console_.world().log().Write("ConsoleClearDown");
+                                 }});
   BindHover("spr_cheater_console_clear", "console", "clear");
   SetHandlerIf(scene, "spr_cheater_progress_check_back", InputEvent::MouseDown,
                platform::Handler{world.platform().lifetime().Current(),
@@ -109,8 +110,8 @@ void CheatPanel::InitButtons() {
   for (std::string_view type : {"progress", "room"})
     for (std::string_view side : {"left", "right"}) BindArrow(type, side);
   SetHandlerIf(scene, kField, InputEvent::EnterKey,
-                   platform::Handler{world.platform().lifetime().Current(),
-                                     [this](const platform::Value&) { ConsoleEnter(); }});
+               platform::Handler{world.platform().lifetime().Current(),
+                                 [this](const platform::Value&) { ConsoleEnter(); }});
 }
 
 // Enter in the field commits a note being typed, or else runs the line
@@ -203,7 +204,8 @@ void CheatPanel::HeightChange() {
 void CheatPanel::ControlButtons(bool mode, bool skip, bool sound) {
   platform::SceneGraph& scene = console_.world().platform().scene();
   const std::array<std::pair<std::string_view, bool>, 3> options = {
-      {{"spr_cheater_mode_back", mode}, {"spr_cheater_skip_back", skip},
+      {{"spr_cheater_mode_back", mode},
+       {"spr_cheater_skip_back", skip},
        {"spr_cheater_sound_back", sound}}};
   for (const auto& [object, on] : options) {
     const double grey = (on ? 1.0 : 0.0) / 2.0 + 0.5;

@@ -73,12 +73,18 @@ void CheckboxMenu::Add(int n, const CheckboxEntry& entry) {
   if (!scene.Exists(group) && !scene.Create(ObjectKind::Obj, group, parent)) return;
   const double x = scene.GetNum(kButton, Num::pos_x);
   const double y = scene.GetNum(kButton, Num::pos_y);
-  for (auto [n_param, v] : std::initializer_list<std::pair<Num, double>>{
-           {Num::visible, 0.0}, {Num::input, 0.0}, {Num::scale_x, 1.0}, {Num::scale_y, 1.0},
-           {Num::inputrect_init, 1.0}, {Num::inputrect_x, 0.0},
-           {Num::inputrect_y, -size.y / 2.0 * sy}, {Num::inputrect_w, kEntryWidth * sx},
-           {Num::inputrect_h, size.y * sy}, {Num::pos_x, x - size.x / 2.0 * sx},
-           {Num::pos_y, y + size.y * n * sy}})
+  for (auto [n_param, v] :
+       std::initializer_list<std::pair<Num, double>>{{Num::visible, 0.0},
+                                                     {Num::input, 0.0},
+                                                     {Num::scale_x, 1.0},
+                                                     {Num::scale_y, 1.0},
+                                                     {Num::inputrect_init, 1.0},
+                                                     {Num::inputrect_x, 0.0},
+                                                     {Num::inputrect_y, -size.y / 2.0 * sy},
+                                                     {Num::inputrect_w, kEntryWidth * sx},
+                                                     {Num::inputrect_h, size.y * sy},
+                                                     {Num::pos_x, x - size.x / 2.0 * sx},
+                                                     {Num::pos_y, y + size.y * n * sy}})
     scene.SetNum(group, n_param, v);
   const std::string operation(entry.operation);
   scene.SetHandler(group, platform::InputEvent::MouseDown,
@@ -98,10 +104,15 @@ void CheckboxMenu::Add(int n, const CheckboxEntry& entry) {
   const platform::Vec2 text_size = text_object ? scene.DrawnSize(*text_object) : platform::Vec2{};
   if (!scene.Exists(back) && !scene.Create(ObjectKind::Spr, back, group)) return;
   scene.SetParam(back, "res", std::string(kBack));
-  for (auto [n_param, v] : std::initializer_list<std::pair<Num, double>>{
-           {Num::input, 0.0}, {Num::pos_z, -1.0}, {Num::pos_x, text_size.x / 2.0},
-           {Num::scale_x, text_size.x / 2.0}, {Num::scale_y, text_size.y * kBackHeightShare},
-           {Num::color_r, 0.0}, {Num::color_g, 0.0}, {Num::color_b, 0.0}})
+  for (auto [n_param, v] :
+       std::initializer_list<std::pair<Num, double>>{{Num::input, 0.0},
+                                                     {Num::pos_z, -1.0},
+                                                     {Num::pos_x, text_size.x / 2.0},
+                                                     {Num::scale_x, text_size.x / 2.0},
+                                                     {Num::scale_y, text_size.y * kBackHeightShare},
+                                                     {Num::color_r, 0.0},
+                                                     {Num::color_g, 0.0},
+                                                     {Num::color_b, 0.0}})
     scene.SetNum(back, n_param, v);
 }
 

@@ -32,8 +32,8 @@ std::optional<std::vector<std::string>> Words(std::string_view line, std::string
       continue;
     }
     if (!IsWordChar(c)) {
-      why = fmt::format("the character '{}' is not allowed: only letters, digits, '_' and blanks",
-                        c);
+      why =
+          fmt::format("the character '{}' is not allowed: only letters, digits, '_' and blanks", c);
       return std::nullopt;
     }
     word += c;
@@ -42,10 +42,10 @@ std::optional<std::vector<std::string>> Words(std::string_view line, std::string
   return words;
 }
 
-const CommandSpec* FindSpec(std::string_view name) {
+const CommandRow* FindSpec(std::string_view name) {
   const auto& table = ConsoleCommandTable();
-  auto it = std::find_if(table.begin(), table.end(),
-                         [&](const CommandSpec& spec) { return spec.name == name; });
+  auto it =
+      std::find_if(table.begin(), table.end(), [&](const CommandRow& r) { return r.name == name; });
   return it == table.end() ? nullptr : &*it;
 }
 
@@ -60,11 +60,13 @@ std::string CheckArg(CommandArg kind, const std::string& arg, const CommandConte
       return Contains(context.events, arg) ? ""
                                            : fmt::format("'{}' is not a walkthrough event", arg);
     case Module:
-      return Contains(context.modules, arg) ? ""
-                                            : fmt::format("'{}' is not a module of this chapter", arg);
+      return Contains(context.modules, arg)
+                 ? ""
+                 : fmt::format("'{}' is not a module of this chapter", arg);
     case Position: {
-      const bool digits = !arg.empty() && arg.size() <= kMaxPositionDigits &&
-                          std::all_of(arg.begin(), arg.end(), [](char c) { return c >= '0' && c <= '9'; });
+      const bool digits =
+          !arg.empty() && arg.size() <= kMaxPositionDigits &&
+          std::all_of(arg.begin(), arg.end(), [](char c) { return c >= '0' && c <= '9'; });
       const int n = static_cast<int>(context.events.size());
       if (digits && std::stoi(arg) >= 1 && std::stoi(arg) <= n) return "";
       return fmt::format("'{}' is not a walkthrough position (1..{})", arg, n);
@@ -75,8 +77,8 @@ std::string CheckArg(CommandArg kind, const std::string& arg, const CommandConte
 
 }  // namespace
 
-const std::vector<CommandSpec>& ConsoleCommandTable() {
-  static const std::vector<CommandSpec> table = {
+const std::vector<CommandRow>& ConsoleCommandTable() {
+  static const std::vector<CommandRow> table = {
       {"Step", {}},
       {"ProgressStep", {}},
       {"ProgressExecute", {Position, Position}},
@@ -117,22 +119,22 @@ ParsedCommand ParseConsoleLine(std::string_view line, const CommandContext& cont
     parsed.why = "the line is empty";
     return parsed;
   }
-  const CommandSpec* spec = FindSpec(words->front());
-  if (!spec) {
+  const CommandRow* row = FindSpec(words->front());
+  if (!row) {
     parsed.why = fmt::format("'{}' is not a console command", words->front());
     return parsed;
   }
   const std::vector<std::string> args(words->begin() + 1, words->end());
-  if (args.size() != spec->args.size()) {
-    parsed.why = fmt::format("{} takes {} argument(s), not {}", spec->name, spec->args.size(),
-                             args.size());
+  if (args.size() != row->args.size()) {
+    parsed.why =
+        fmt::format("{} takes {} argument(s), not {}", row->name, row->args.size(), args.size());
     return parsed;
   }
   for (std::size_t i = 0; i < args.size(); ++i) {
-    parsed.why = CheckArg(spec->args[i], args[i], context);
+    parsed.why = CheckArg(row->args[i], args[i], context);
     if (!parsed.why.empty()) return parsed;
   }
-  parsed.command = ConsoleCommand{std::string(spec->name), args};
+  parsed.command = ConsoleCommand{std::string(row->name), args};
   return parsed;
 }
 

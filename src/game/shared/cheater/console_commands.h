@@ -15,13 +15,13 @@ namespace game {
 
 enum class CommandArg { Position, Event, Module };
 
-struct CommandSpec {
+struct CommandRow {
   std::string_view name;
   std::vector<CommandArg> args;
 };
 
 // The table of commands the line may name.
-const std::vector<CommandSpec>& ConsoleCommandTable();
+const std::vector<CommandRow>& ConsoleCommandTable();
 
 struct ConsoleCommand {
   std::string name;

@@ -174,7 +174,8 @@ void DebugSwitches::Stacker() {
   if (!fps_lower_on_) return;
   volatile double sink = 0.0;
   for (int i = 0; i < kBusyIterations; ++i) sink = sink + 1.0;
-  if (!platform.scene().Exists(kTimer) && !platform.timers().Create(kTimer, platform::roots::kOrigin))
+  if (!platform.scene().Exists(kTimer) &&
+      !platform.timers().Create(kTimer, platform::roots::kOrigin))
     return;
   platform.timers().Start(kTimer, 0.0, [this] { Stacker(); });
 }

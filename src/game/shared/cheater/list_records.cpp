@@ -40,7 +40,8 @@ void SetAll(platform::SceneGraph& scene, const std::string& object,
 void MakeSprite(platform::SceneGraph& scene, const std::string& name, const std::string& parent) {
   if (!scene.Create(ObjectKind::Spr, name, parent)) return;
   scene.SetParam(name, "res", std::string(ListRecords::kBack));
-  SetAll(scene, name, {{Num::width, 2}, {Num::height, 2}, {Num::drawoff_x, -1}, {Num::drawoff_y, -1}});
+  SetAll(scene, name,
+         {{Num::width, 2}, {Num::height, 2}, {Num::drawoff_x, -1}, {Num::drawoff_y, -1}});
 }
 
 platform::Handler Wrap(World& world, const std::function<void()>& fn) {
@@ -69,25 +70,39 @@ void ListRecords::MakeRecordObjects(const std::string& base) {
   const std::string bar = "spr_" + base;
   const std::string text = "txt_" + base;
   MakeSprite(scene, bar, std::string(platform::roots::kStorage));
-  SetAll(scene, bar, {{Num::scale_x, kBarScaleX}, {Num::scale_y, kBarScaleY}, {Num::alp, 1},
-                      {Num::input, 1}});
+  SetAll(scene, bar,
+         {{Num::scale_x, kBarScaleX}, {Num::scale_y, kBarScaleY}, {Num::alp, 1}, {Num::input, 1}});
   if (scene.Create(ObjectKind::Txt, text, platform::roots::kStorage)) {
     scene.SetParam(text, "font", std::string(kFont));
-    SetAll(scene, text, {{Num::font_size, kFontSize}, {Num::align, 0}, {Num::raw_text, 1},
-                         {Num::pos_x, kTextX}, {Num::input, 0}});
+    SetAll(scene, text,
+           {{Num::font_size, kFontSize},
+            {Num::align, 0},
+            {Num::raw_text, 1},
+            {Num::pos_x, kTextX},
+            {Num::input, 0}});
   }
   const std::string flags = bar + "_dm";
   MakeSprite(scene, flags, bar);
-  SetAll(scene, flags, {{Num::color_r, 0.65}, {Num::color_g, 0.65}, {Num::color_b, 1},
-                        {Num::input, 0}, {Num::alp, 0}});
+  SetAll(scene, flags,
+         {{Num::color_r, 0.65},
+          {Num::color_g, 0.65},
+          {Num::color_b, 1},
+          {Num::input, 0},
+          {Num::alp, 0}});
   const std::string frame = "obj_" + base + "_complex";
   scene.Create(ObjectKind::Obj, frame, bar);
   for (const Edge& e : kEdges) {
     const std::string edge = "spr_" + base + e.suffix;
     MakeSprite(scene, edge, frame);
-    SetAll(scene, edge, {{Num::pos_x, e.x}, {Num::pos_y, e.y}, {Num::scale_x, e.sx},
-                         {Num::scale_y, e.sy}, {Num::color_r, 0.25}, {Num::color_g, 0.25},
-                         {Num::color_b, 0.25}, {Num::input, 0}});
+    SetAll(scene, edge,
+           {{Num::pos_x, e.x},
+            {Num::pos_y, e.y},
+            {Num::scale_x, e.sx},
+            {Num::scale_y, e.sy},
+            {Num::color_r, 0.25},
+            {Num::color_g, 0.25},
+            {Num::color_b, 0.25},
+            {Num::input, 0}});
   }
 }
 
@@ -135,9 +150,12 @@ void ListRecords::CreateRecord(const CheatListRecord& r) {
   if (!scene.Exists(bar)) MakeRecordObjects(base);
   const double y = ((r.obj_num - 1) - (r.column - 1) * ConsoleState::kLineMaxCount) * kRowPitch;
   scene.SetParam(text, "text", prefix + r.text);
-  SetAll(scene, text, {{Num::pos_y, y}, {Num::font_color_r, r.text_r},
-                       {Num::font_color_g, r.text_g}, {Num::font_color_b, r.text_b},
-                       {Num::visible, 1}});
+  SetAll(scene, text,
+         {{Num::pos_y, y},
+          {Num::font_color_r, r.text_r},
+          {Num::font_color_g, r.text_g},
+          {Num::font_color_b, r.text_b},
+          {Num::visible, 1}});
   scene.SetNum(bar, Num::pos_y, y);
   scene.SetNum(bar, Num::visible, 1);
   scene.SetHandler(bar, InputEvent::MouseDown, Wrap(world, r.event_mdown));

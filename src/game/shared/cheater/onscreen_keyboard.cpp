@@ -166,8 +166,9 @@ void OnscreenKeyboard::Space() { Down(4, 3, " "); }
 void OnscreenKeyboard::Enter() {
   World& world = console_.world();
   platform::SceneGraph& scene = world.platform().scene();
-  const platform::Value text =
-      scene.Exists(CheatPanel::kField) ? scene.GetParam(CheatPanel::kField, "text") : platform::Value();
+  const platform::Value text = scene.Exists(CheatPanel::kField)
+                                   ? scene.GetParam(CheatPanel::kField, "text")
+                                   : platform::Value();
   world.log().Write("ConsoleDown");
   if (IsCheatEditorBuild(world.platform()))
     world.log().Write("[ cmn.INFO ] || Code executed: " +

@@ -18,7 +18,7 @@ namespace {
 using platform::Num;
 
 constexpr RowColour kRowColours[] = {
-    {"use_", {1, 0.80, 0.80}}, {"get_", {0.80, 1, 0.80}}, {"see_", {0.85, 0.55, 0.35}},
+    {"use_", {1, 0.80, 0.80}}, {"get_", {0.80, 1, 0.80}},  {"see_", {0.85, 0.55, 0.35}},
     {"opn_", {0, 0, 0}},       {"win_", {0.9, 0.30, 0.9}}, {"mmg_", {1, 0.65, 0.65}},
     {"dlg_", {0, 0.8, 0.8}},
 };
@@ -81,8 +81,13 @@ void ProgressList::Show(std::optional<int> shift) {
     }
     const std::array<double, 3> rgb = Colour(event, done);
     const double text = event.starts_with("opn_") ? 1.0 : 0.0;
-    CheatListRecord record{.obj_num = r, .type = std::string(kType), .column = c, .text = event,
-                           .text_r = text, .text_g = text, .text_b = text};
+    CheatListRecord record{.obj_num = r,
+                           .type = std::string(kType),
+                           .column = c,
+                           .text = event,
+                           .text_r = text,
+                           .text_g = text,
+                           .text_b = text};
     record.event_mdown = [this, j] {
       const std::optional<int> from = console_.executor().FindFirstOpen();
       if (from) console_.ProgressExecute(*from, j);
@@ -114,7 +119,8 @@ void ProgressList::CheckDown() {
   platform::SceneGraph& scene = console_.world().platform().scene();
   if (scene.Exists(kCheckLabel)) {
     scene.SetNum(kCheckLabel, Num::raw_text, 1);
-    scene.SetParam(kCheckLabel, "text", std::string(state.is_show_done ? "hide done" : "show done"));
+    scene.SetParam(kCheckLabel, "text",
+                   std::string(state.is_show_done ? "hide done" : "show done"));
   }
   Show();
 }

@@ -103,9 +103,9 @@ void ReviewMode::Toggle() {
   if (params.is_object() && !params.empty()) scene.SetParams(kField, params);
   scene.SetNum(kField, Num::visible, 1);
   scene.SetNum(kField, Num::input, 1);
-  scene.SetHandler(kField, InputEvent::MouseDown,
-                   platform::Handler{platform.lifetime().Current(),
-                                     [this](const Value&) { AddMark(); }});
+  scene.SetHandler(
+      kField, InputEvent::MouseDown,
+      platform::Handler{platform.lifetime().Current(), [this](const Value&) { AddMark(); }});
   if (!scene.Exists(kCaption)) return;
   scene.Attach(std::string(kCaption), kField);
   scene.SetNum(kCaption, Num::visible, 1);
@@ -221,23 +221,22 @@ void ReviewMode::BindDrag(int n, bool mark) {
                                        SetConsoleCursor(world, "CURSOR_NULL");
                                        if (mark) dragged_ = n;
                                      }});
-  scene.SetHandler(object, InputEvent::Drag,
-                   platform::Handler{owner, [this, &scene, n, mark](const Value& sender) {
-                                       const platform::Vec2 pointer{
-                                           platform::ToNumber(sender.value("x", Value()), 0),
-                                           platform::ToNumber(sender.value("y", Value()), 0)};
-                                       const platform::Vec2 at =
-                                           scene.SceneToLocal(kField, pointer).value_or(pointer);
-                                       const double x = at.x;
-                                       const double y = at.y;
-                                       for (const std::string& o :
-                                            mark ? std::vector{Mark(n)} : std::vector{Back(n), Text(n)})
-                                         if (scene.Exists(o)) {
-                                           scene.SetNum(o, Num::pos_x, x);
-                                           scene.SetNum(o, Num::pos_y, y);
-                                         }
-                                       UpdateLink(n);
-                                     }});
+  scene.SetHandler(
+      object, InputEvent::Drag,
+      platform::Handler{
+          owner, [this, &scene, n, mark](const Value& sender) {
+            const platform::Vec2 pointer{platform::ToNumber(sender.value("x", Value()), 0),
+                                         platform::ToNumber(sender.value("y", Value()), 0)};
+            const platform::Vec2 at = scene.SceneToLocal(kField, pointer).value_or(pointer);
+            const double x = at.x;
+            const double y = at.y;
+            for (const std::string& o : mark ? std::vector{Mark(n)} : std::vector{Back(n), Text(n)})
+              if (scene.Exists(o)) {
+                scene.SetNum(o, Num::pos_x, x);
+                scene.SetNum(o, Num::pos_y, y);
+              }
+            UpdateLink(n);
+          }});
   scene.SetHandler(object, InputEvent::Drop,
                    platform::Handler{owner, [this, &world, mark](const Value&) {
                                        DefaultCursor(world);
@@ -251,7 +250,8 @@ void ReviewMode::ScaleDragged(double step) {
   platform::SceneGraph& scene = console_.world().platform().scene();
   const std::string mark = Mark(*dragged_);
   if (!scene.Exists(mark)) return;
-  const double scale = std::clamp(scene.GetNum(mark, Num::scale_x, 1.0) + step, kMinScale, kMaxScale);
+  const double scale =
+      std::clamp(scene.GetNum(mark, Num::scale_x, 1.0) + step, kMinScale, kMaxScale);
   scene.SetNum(mark, Num::scale_x, scale);
   scene.SetNum(mark, Num::scale_y, scale);
   UpdateLink(*dragged_);
@@ -284,9 +284,10 @@ void ReviewMode::UpdateLink(int n) {
     return platform::Vec2{p.x + kLinkHalfWidth * std::cos(t + turn),
                           p.y + kLinkHalfWidth * std::sin(t + turn)};
   };
-  const std::array<std::pair<int, platform::Vec2>, 4> corners = {
-      {{0, side(m, -kRightAngle)}, {2, side(m, kRightAngle)}, {1, side(b, -kRightAngle)},
-       {3, side(b, kRightAngle)}}};
+  const std::array<std::pair<int, platform::Vec2>, 4> corners = {{{0, side(m, -kRightAngle)},
+                                                                  {2, side(m, kRightAngle)},
+                                                                  {1, side(b, -kRightAngle)},
+                                                                  {3, side(b, kRightAngle)}}};
   for (const auto& [i, p] : corners) {
     scene.SetParam(Link(n), fmt::format("point_{}_x", i), p.x);
     scene.SetParam(Link(n), fmt::format("point_{}_y", i), p.y);

@@ -56,8 +56,8 @@ class ReviewMode {
 
  private:
   platform::Value Template(std::string_view name) const;
-  void Make(platform::ObjectKind kind, const std::string& name, std::string_view templ,
-            double x, double y);
+  void Make(platform::ObjectKind kind, const std::string& name, std::string_view templ, double x,
+            double y);
   void BindDrag(int n, bool mark);
   void BackUpdate();
   void Release();

@@ -106,7 +106,8 @@ void RoomList::Enter(int n) {
   if (!path || !scene.Exists(kPreview)) return;
   const std::string& module = world.game().room_names[static_cast<std::size_t>(n - 1)];
   if (scene.Exists(kPreviewImage)) scene.SetParam(kPreviewImage, "res", *path);
-  if (scene.Exists(kPreviewTitle)) scene.SetParam(kPreviewTitle, "text", "pop_" + AfterPrefix(module));
+  if (scene.Exists(kPreviewTitle))
+    scene.SetParam(kPreviewTitle, "text", "pop_" + AfterPrefix(module));
   scene.SetNum(kPreview, Num::alp, 1);
 }
 

@@ -33,7 +33,8 @@ TEST(CheaterGate, SuperCheaterNeedsCheatEditorBuildAndTheWidth) {
     rig.Start();
     ASSERT_NE(rig.console(), nullptr);
     if (c.width) rig.SuperCheaterWidth(*c.width);
-    EXPECT_EQ(rig.console()->IsLdCheater(), c.super_cheater) << c.editor << " " << c.width.value_or(0);
+    EXPECT_EQ(rig.console()->IsLdCheater(), c.super_cheater)
+        << c.editor << " " << c.width.value_or(0);
     // Page Down is a super-cheater key; Q acts in every cheat build.
     rig.Key(keys::kPageDown);
     EXPECT_EQ(rig.Done("get_key"), c.super_cheater);
@@ -147,12 +148,13 @@ TEST_F(CheaterKeys, InsertModeExecutesOneEventAndABlackBarTextRunsUpToItsUseEven
   rig.Key(keys::kPageDown);
   EXPECT_THAT(rig.DoneEvents(), ElementsAre("get_key"));
   EXPECT_TRUE(rig.console()->InsertMode());
-  rig.rig().Run([&] { rig.world().hubs().common_impl.ShowBbt("bbt_hall_use_coin", std::nullopt,
-                                                              std::nullopt); });
+  rig.rig().Run([&] {
+    rig.world().hubs().common_impl.ShowBbt("bbt_hall_use_coin", std::nullopt, std::nullopt);
+  });
   EXPECT_FALSE(rig.console()->InsertMode());
-  EXPECT_THAT(rig.DoneEvents(), ElementsAre("get_key", "opn_cabinet", "get_letter", "get_coin",
-                                            "use_letter", "win_desk", "win_lock", "use_gear",
-                                            "get_vase"));
+  EXPECT_THAT(rig.DoneEvents(),
+              ElementsAre("get_key", "opn_cabinet", "get_letter", "get_coin", "use_letter",
+                          "win_desk", "win_lock", "use_gear", "get_vase"));
 }
 
 TEST_F(CheaterKeys, NumLockAndTheCheckboxEntriesShareTheTimeScale) {

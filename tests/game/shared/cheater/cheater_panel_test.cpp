@@ -17,9 +17,9 @@
 namespace game {
 namespace {
 
+using platform::Num;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using platform::Num;
 using testing_support::CheaterRig;
 namespace keys = cheat_keys;
 
@@ -38,16 +38,16 @@ TEST(ConsoleCommandLine, OnlyTableCommandsWithCheckedArgumentsAreTaken) {
            {"GotoRoom mg_lock", true},
            {"TimeWarp", true},
            {"", false},
-           {"step", false},                            // names are exact
-           {"Explode", false},                         // unknown name
-           {"ProgressExecute 1", false},               // wrong count
-           {"Step now", false},                        // wrong count
-           {"ProgressExecute 0 2", false},             // position out of range
-           {"ProgressExecute 1 99999999999", false},   // position out of range
+           {"step", false},                                // names are exact
+           {"Explode", false},                             // unknown name
+           {"ProgressExecute 1", false},                   // wrong count
+           {"Step now", false},                            // wrong count
+           {"ProgressExecute 0 2", false},                 // position out of range
+           {"ProgressExecute 1 99999999999", false},       // position out of range
            {"InsertFastExecuterFunc use_nothing", false},  // not in the walkthrough
-           {"GotoRoom rm_attic", false},               // not a module of the chapter
-           {"Step;", false},                           // punctuation
-           {"GotoRoom rm_hall; os.exit()", false},     // script text
+           {"GotoRoom rm_attic", false},                   // not a module of the chapter
+           {"Step;", false},                               // punctuation
+           {"GotoRoom rm_hall; os.exit()", false},         // script text
            {"cheater.Step()", false},
            {"ProgressExecute -1 2", false},
        }) {

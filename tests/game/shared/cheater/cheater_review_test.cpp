@@ -13,8 +13,8 @@
 namespace game {
 namespace {
 
-using ::testing::IsEmpty;
 using platform::Num;
+using ::testing::IsEmpty;
 using testing_support::CheaterRig;
 using R = ReviewMode;
 namespace keys = cheat_keys;
