@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
   const auto run = presenter::ParseRunOptions(shows->rest, early);
   if (!run) return 2;
   if (run->cheat) options->device.cheat_build = true;
+  if (run->editor) options->device.editor_build = true;
 
   platform::Platform engine(*options);
   game::InstallGame(engine);

@@ -34,7 +34,7 @@ class Injector {
   // Press at `from`, `steps` moves along the line to `to`, release there.
   // False when nothing was dragged.
   bool Drag(Vec2 from, Vec2 to, int steps);
-  bool Key(int code) { return input_.KeyPress(code); }
+  bool Key(int code, KeyModifiers mods = {}) { return input_.KeyPress(code, mods); }
   bool Type(std::string_view text) { return input_.TypeText(text); }
   bool Leave() { return input_.Leave(); }
 

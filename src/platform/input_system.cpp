@@ -158,8 +158,12 @@ bool InputSystem::Leave() {
   return true;
 }
 
-bool InputSystem::KeyPress(int code) {
+bool InputSystem::KeyPress(int code, KeyModifiers mods) {
   if (!enabled_) return false;
+  if (mods.alt && code == keys::kF1) {
+    if (alt_f1_sink_) invoker_.Call(kPlatformOwner, "alt-f1 sink", alt_f1_sink_);
+    return true;
+  }
   if (code == keys::kBackspace) TypeText("\b");
   if (code == keys::kEnter) {
     if (const Object* field = FocusedField()) {

@@ -30,6 +30,11 @@ inline constexpr int kF1 = 112;
 inline constexpr int kF12 = 123;
 }  // namespace keys
 
+// The modifier keys held with a key press.
+struct KeyModifiers {
+  bool alt = false;
+};
+
 // A handler that runs `first` (when there is one) and then `then`. It belongs
 // to `owner`; by default to the owner of `first`, or to the platform when
 // there is no first.
@@ -54,11 +59,13 @@ class InputSystem {
 
   // A key by its virtual-key code: Backspace and Enter act on the focused
   // text field, then the key sink hears every code.
-  bool KeyPress(int code);
+  // Alt+F1 goes to its own sink alone (no field, no key sink).
+  bool KeyPress(int code, KeyModifiers mods = {});
   // Appends printable ASCII to the focused text field; '\b' removes the last
   // character.
   bool TypeText(std::string_view text);
   void SetKeySink(KeySink sink) { key_sink_ = std::move(sink); }
+  void SetAltF1Sink(std::function<void()> sink) { alt_f1_sink_ = std::move(sink); }
 
   // Drags the object from now on, in the mode its real-drag flag gives: it
   // drops at the next button up (real drag) or the next press. It hears
@@ -121,6 +128,7 @@ class InputSystem {
   HitIndex hits_{scene_};
   std::shared_ptr<Tracked> state_ = std::make_shared<Tracked>();
   KeySink key_sink_;
+  std::function<void()> alt_f1_sink_;
   Vec2 pointer_;
   bool button_ = false;
   bool enabled_ = true;

@@ -5,6 +5,7 @@
 namespace platform::notices {
 
 inline constexpr std::string_view kCheatKey = "platform.cheat_key";            // {key} (cheat builds only)
+inline constexpr std::string_view kAltF1 = "platform.alt_f1";                  // (cheat builds only)
 inline constexpr std::string_view kScreenMode = "platform.screen_mode";        // {togglefullscreen, togglewidescreen}
 inline constexpr std::string_view kAppClosing = "platform.app_closing";
 inline constexpr std::string_view kGotoMainMenu = "platform.goto_main_menu";

@@ -9,12 +9,34 @@
 #include "platform/native_stand_in_connection.h"
 #include "platform/native_stand_in_files.h"
 #include "platform/notices.h"
+#include "platform/screenshot_notices.h"
 
 namespace platform {
 
 namespace {
 
 constexpr int kEscape = 27;
+
+// The file is named here; a presenter writes it when it hears the path, and
+// the saved notice comes on the next tick either way.
+void SaveReviewScreenshot(const PlatformOptions& options, DeviceInfo& device, MessageBus& bus,
+                          NativeBridge& bridge) {
+  if (!device.CheatBuild()) return;
+  namespace fs = std::filesystem;
+  const fs::path folder = options.data_dir / "screenshots";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const std::tm t = device.LocalTime();
+  char date[32] = {};
+  std::strftime(date, sizeof date, "%Y%m%d_%H%M%S", &t);
+  fs::path file;
+  for (int n = 1;; ++n) {
+    file = folder / fmt::format("review_{}_{}.png", date, n);
+    if (!fs::exists(file, ec)) break;
+  }
+  bus.Send(notices::kScreenshotPath, {{"path", file.string()}});
+  bridge.QueueNotice(std::string(notices::kScreenshotSaved), {{"path", file.string()}});
+}
 
 }  // namespace
 
@@ -83,6 +105,12 @@ void Platform::WireServices() {
     if (device_.CheatBuild()) bus_.Send(notices::kCheatKey, {{"key", code}});
     if (code == kEscape && device_.PlatformName() == "android") bus_.Send(notices::kAndroidBack);
   });
+  input_.SetAltF1Sink([this] {
+    if (device_.CheatBuild()) bus_.Send(notices::kAltF1);
+  });
+  bus_.Subscribe(
+      std::string(notices::kSaveScreenshot), [this](const Value&) { SaveReviewScreenshot(options_, device_, bus_, bridge_); },
+      kPlatformOwner);
   levels_.AddTeardown([this] { EndWorld(); });
   bus_.Subscribe(
       std::string(notices::kZoom),
@@ -109,6 +137,7 @@ void Platform::WireNativeSide() {
   stand_in_connection::Wire(*this);
   stand_in_files::Wire(*this);
 }
+
 
 void Platform::EndWorld() {
   const OwnerId ending = lifetime_.Current();
@@ -138,7 +167,7 @@ void Platform::Tick() {
 
 void Platform::Advance(double seconds) {
   if (!(seconds > 0.0) || !std::isfinite(seconds)) return;
-  pending_time_ += seconds;
+  pending_time_ += time_scale_.Scaled(seconds);
   // A small epsilon so that Advance(1.0) is exactly 60 ticks.
   while (pending_time_ + 1e-9 >= kTick) {
     pending_time_ -= kTick;
@@ -203,8 +232,8 @@ void Platform::MouseUp(double x, double y) {
   Dispatch([&] { injector_.MouseUp(x, y); });
 }
 
-void Platform::Key(int code) {
-  Dispatch([&] { injector_.Key(code); });
+void Platform::Key(int code, KeyModifiers mods) {
+  Dispatch([&] { injector_.Key(code, mods); });
 }
 
 void Platform::Type(std::string_view text) {

@@ -33,6 +33,7 @@
 #include "platform/sound.h"
 #include "platform/string_tables.h"
 #include "platform/text_service.h"
+#include "platform/time_scale.h"
 #include "platform/timers.h"
 #include "platform/touch_state.h"
 #include "platform/tracks.h"
@@ -81,6 +82,7 @@ class Platform {
   NativeBridge& bridge() { return bridge_; }
   TouchState& touch() { return touch_; }
   Random& random() { return random_; }
+  TimeScale& time_scale() { return time_scale_; }
 
   // --- time ----------------------------------------------------------------
   // Runs as many whole ticks as the accumulated time allows.
@@ -107,7 +109,7 @@ class Platform {
   void MouseMove(double x, double y);
   void MouseDown(double x, double y);
   void MouseUp(double x, double y);
-  void Key(int code);
+  void Key(int code, KeyModifiers mods = {});
   void Type(std::string_view text);
 
   // --- screen, pause, quit ---------------------------------------------------
@@ -144,6 +146,7 @@ class Platform {
   NativeBridge bridge_;
   TouchState touch_;
   Random random_;
+  TimeScale time_scale_;
   MessageBus bus_;
   ModuleRegistry modules_;
   LevelSwitcher levels_;

@@ -24,7 +24,8 @@ SoundSystem::SoundSystem(std::filesystem::path assets_root, Log& log, SoundBacke
 
 void SoundSystem::SetBackend(SoundBackend* backend) {
   backend_ = backend ? backend : &null_backend_;
-  for (std::size_t c = 0; c < kChannels.size(); ++c) backend_->SetVolume(kChannels[c], volumes_[c]);
+  for (std::size_t c = 0; c < kChannels.size(); ++c)
+    backend_->SetVolume(kChannels[c], debug_mute_ ? 0.0 : volumes_[c]);
   // The new backend starts the sounds afresh; their fades are already done.
   for (const Instance& s : playing_) {
     backend_->Play(s.id, kChannels[s.channel], s.key, FileOf(s.key), s.loop, 0.0);
@@ -176,7 +177,7 @@ double SoundSystem::Level(std::string_view path) const {
   const auto key = Key(path);
   if (!key) return 0.0;
   for (auto it = playing_.rbegin(); it != playing_.rend(); ++it)
-    if (it->key == *key) return it->level * volumes_[it->channel];
+    if (it->key == *key) return debug_mute_ ? 0.0 : it->level * volumes_[it->channel];
   return 0.0;
 }
 
@@ -198,7 +199,14 @@ void SoundSystem::SetVolume(std::string_view channel, double volume) {
   }
   volumes_[*c] = std::clamp(volume, 0.0, 1.0);
   Note(fmt::format("volume {} {}", channel, volumes_[*c]));
-  backend_->SetVolume(channel, volumes_[*c]);
+  backend_->SetVolume(channel, debug_mute_ ? 0.0 : volumes_[*c]);
+}
+
+void SoundSystem::SetDebugMute(bool on) {
+  debug_mute_ = on;
+  Note(fmt::format("debug mute {}", on ? "on" : "off"));
+  for (std::size_t c = 0; c < kChannels.size(); ++c)
+    backend_->SetVolume(kChannels[c], on ? 0.0 : volumes_[c]);
 }
 
 double SoundSystem::Volume(std::string_view channel) const {

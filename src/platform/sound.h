@@ -54,6 +54,10 @@ class SoundSystem {
 
   void SetVolume(std::string_view channel, double volume);
   double Volume(std::string_view channel) const;
+  // A developer's mute over every channel: the volumes stay as they are and
+  // come back when it ends.
+  void SetDebugMute(bool on);
+  bool DebugMuted() const { return debug_mute_; }
 
   void SetHasDevice(bool has) { has_device_ = has; }
   bool HasDevice() const { return has_device_; }
@@ -108,6 +112,7 @@ class SoundSystem {
   SoundBackend* backend_;
   std::vector<Instance> playing_;
   std::array<double, kChannels.size()> volumes_{1.0, 1.0, 1.0, 1.0};
+  bool debug_mute_ = false;
   std::unordered_map<std::string, double> lengths_;
   std::unordered_set<std::string> reported_missing_;
   std::vector<std::string> journal_;

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "platform/notices.h"
+#include "platform/screenshot_notices.h"
 #include "presenter/cursor_mapping.h"
 #include "presenter/input_mapping.h"
+#include "presenter/screenshot.h"
 
 namespace presenter {
 namespace {
@@ -20,6 +22,7 @@ GameWindow::GameWindow(platform::Platform& platform) : platform_(platform) {}
 
 GameWindow::~GameWindow() {
   if (screen_mode_ != platform::kNoSubscription) platform_.bus().Unsubscribe(screen_mode_);
+  if (screenshot_ != platform::kNoSubscription) platform_.bus().Unsubscribe(screenshot_);
   // Textures and cursors go before their renderer and the video subsystem.
   cursor_.reset();
   scene_.reset();
@@ -64,6 +67,16 @@ bool GameWindow::Open() {
   screen_mode_ = platform_.bus().Subscribe(
       std::string(platform::notices::kScreenMode),
       [this](const platform::Value&) { ApplyScreenMode(); }, platform::kPlatformOwner);
+  // The review screenshot of cheat builds: the platform names the file.
+  screenshot_ = platform_.bus().Subscribe(
+      std::string(platform::notices::kScreenshotPath),
+      [this](const platform::Value& payload) {
+        const auto it = payload.find("path");
+        if (it == payload.end() || !it->is_string()) return;
+        if (!SaveScreenshot(platform_, it->get<std::string>()))
+          platform_.log().Write("presenter: the review screenshot was not written");
+      },
+      platform::kPlatformOwner);
   ApplyScreenMode();
   last_counter_ = SDL_GetPerformanceCounter();
   return true;

@@ -65,6 +65,7 @@ class GameWindow {
   bool texture_failed_ = false;
   std::unique_ptr<CursorDisplay> cursor_;
   platform::SubscriptionId screen_mode_ = platform::kNoSubscription;
+  platform::SubscriptionId screenshot_ = platform::kNoSubscription;
   std::uint64_t last_counter_ = 0;
   bool vsync_ = false;
   bool closed_ = false;

@@ -22,6 +22,7 @@ InputCall KeyDown(const SDL_KeyboardEvent& key) {
   InputCall call;
   call.kind = Kind::Key;
   call.key = *code;
+  call.alt = (key.keysym.mod & KMOD_ALT) != 0;
   return call;
 }
 
@@ -88,7 +89,7 @@ void Apply(platform::Platform& platform, const InputCall& call) {
     case Kind::PointerLeft:
       return platform.Dispatch([&] { platform.injector().Leave(); });
     case Kind::Key:
-      return platform.Key(call.key);
+      return platform.Key(call.key, {.alt = call.alt});
     case Kind::Text:
       return platform.Type(call.text);
     case Kind::Paused:

@@ -28,6 +28,7 @@ struct InputCall {
   Kind kind = Kind::None;
   platform::Vec2 at;
   int key = 0;
+  bool alt = false;
   std::string text;
 };
 

@@ -33,6 +33,8 @@ std::optional<RunOptions> ParseRunOptions(std::span<const std::string> args, pla
       out.headless = true;
     } else if (arg == "--cheat") {
       out.cheat = true;
+    } else if (arg == "--editor") {
+      out.editor = true;
     } else if (arg == "--seconds" || arg == "--screenshot" || arg == "--scene") {
       if (!has_value) return refuse(fmt::format("{} needs a value", arg));
       const std::string& value = args[++i];

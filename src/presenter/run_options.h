@@ -6,6 +6,7 @@
 //   --scene FILE          scene data loaded under the level root before running
 //   --start POINT [PARAM] developer start: a level switch to that start point
 //   --cheat               cheat build
+//   --editor              editor build (with --cheat: the developer's set-up)
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -23,6 +24,7 @@ struct RunOptions {
   std::optional<std::filesystem::path> scene;
   std::optional<platform::StartTrigger> start;
   bool cheat = false;
+  bool editor = false;
 };
 
 // Refuses (a trace line, nullopt) an unknown option, a missing or bad value,

@@ -31,6 +31,14 @@ TEST(RunOptionsTest, ReadsEveryOption) {
   EXPECT_FALSE(none->headless || none->cheat || none->seconds || none->start);
 }
 
+TEST(RunOptionsTest, EditorIsItsOwnSwitch) {
+  platform::Log log;
+  const auto run = Parse({"--cheat", "--editor"}, log);
+  ASSERT_TRUE(run);
+  EXPECT_TRUE(run->cheat && run->editor);
+  EXPECT_FALSE(Parse({"--cheat"}, log)->editor);
+}
+
 TEST(RunOptionsTest, StartTakesAnOptionalParameter) {
   platform::Log log;
   const auto two = Parse({"--start", "level1", "rm_hall", "--headless"}, log);

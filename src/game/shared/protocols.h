@@ -92,6 +92,9 @@ class DeveloperConsole : public ServiceModule {
   virtual bool IsLdCheater() { return false; }
   // Its `is_progress_executing_now`: a run of progress events is executing.
   virtual bool IsProgressExecutingNow() const { return false; }
+  // Its Insert mode, and the run up to a use event that ends it.
+  virtual bool InsertMode() const { return false; }
+  virtual void InsertFastExecuterFunc(const std::string& /*event*/) {}
 };
 
 // A room that lists, per zoom zone ("zz_" + zone), the events of the steps

@@ -7,6 +7,7 @@
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/profile/game_mode.h"
+#include "game/shared/protocols.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -42,8 +43,23 @@ void BlackBarTexts::TraceMissingText(const std::string& id) const {
     world_.log().Write("Error:: Text not found for " + id);
 }
 
+// In the console's Insert mode a text about a use event runs the walkthrough
+// up to that event.
+void BlackBarTexts::InsertModeStep(const std::string& id) {
+  if (!IsCheatBuild(world_.platform())) return;
+  auto* console = world_.FindAs<DeveloperConsole>("cheater");
+  const std::size_t use = id.find("use_");
+  if (!console || !console->InsertMode() || use == std::string::npos) return;
+  const std::string event = id.substr(use);
+  const ProfileRecord& record = world_.record();
+  auto set = record.progress.find(record.currentprogress);
+  if (set != record.progress.end() && set->second.events.contains(event))
+    console->InsertFastExecuterFunc(event);
+}
+
 void BlackBarTexts::ShowBbt(const std::string& id, const std::optional<Value>& count,
                             std::optional<bool> random) {
+  InsertModeStep(id);
   if (!ModeShowsTexts()) return;
   ProfileRecord& record = world_.record();
   if (!record.bbt) record.bbt.emplace();

@@ -26,6 +26,7 @@ class BlackBarTexts {
   bool ModeShowsTexts() const;
   static int VariantCount(const std::optional<platform::Value>& count);
   void TraceMissingText(const std::string& id) const;
+  void InsertModeStep(const std::string& id);
   int NextInTurn(const std::string& id, int count);
   int NextAtRandom(const std::string& id, int count);
 

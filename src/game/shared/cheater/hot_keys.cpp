@@ -1,0 +1,270 @@
+#include "game/shared/cheater/hot_keys.h"
+
+#ifdef HOG_CHEATS
+
+#include <fmt/format.h>
+
+#include "game/shared/cheater/cheater_module.h"
+#include "game/shared/cheater/checkbox_menu.h"
+#include "game/shared/cheater/place_progress.h"
+#include "game/shared/cheater/progress_executor.h"
+#include "game/shared/cheater/review_mode.h"
+#include "game/shared/room/room_module.h"
+#include "game/shared/world.h"
+
+namespace game {
+
+namespace {
+
+using namespace cheat_keys;
+using platform::Num;
+
+constexpr std::string_view kIntro = "rm_intro";
+constexpr std::string_view kMenuRoom = "rm_menu";
+constexpr std::string_view kBonusChapter = "levelext";
+
+}  // namespace
+
+void HotKeys::Press(int code, bool super_cheater) {
+  if (Ordinary(code) || !super_cheater) return;
+  AltShortcut(code);
+  Extended(code);
+}
+
+void HotKeys::ReviewKey(int code, ReviewMode& review) {
+  constexpr double kScaleStep = 0.1;
+  switch (code) {
+    case kPause:
+    case kF12:
+      return review.Toggle();
+    case kNumPlus:
+    case kEquals:
+      return review.ScaleDragged(kScaleStep);
+    case kNumMinus:
+    case kMinus:
+      return review.ScaleDragged(-kScaleStep);
+    default:
+      return;
+  }
+}
+
+bool HotKeys::Ordinary(int code) {
+  World& world = console_.world();
+  switch (code) {
+    case kT:
+      if (world.hubs().cmn.is_inmenunow != true) console_.BotTryStartStop();
+      return true;
+    case kQ:
+      console_.Step();
+      return true;
+    case kU:
+      UnlockBonus();
+      return true;
+    case kS:
+      Skip();
+      return true;
+    case kI:
+      console_.InterfaceSetVisible();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Alt makes the next key a checkbox number; the key then goes on as usual.
+bool HotKeys::AltShortcut(int code) {
+  HotKeyState& keys = console_.mutable_state().keys;
+  if (code == kAlt) {
+    keys.alt_pending = !keys.alt_pending;
+    return true;
+  }
+  if (!keys.alt_pending) return false;
+  keys.alt_pending = false;
+  console_.menu().RunEntry(code - kDigitZero);
+  return false;
+}
+
+void HotKeys::Extended(int code) {
+  ConsoleState& state = console_.mutable_state();
+  World& world = console_.world();
+  switch (code) {
+    case kSpace:
+      return SkipMiniGame();
+    case kPageUp:
+      return console_.place().RevertLastDone();
+    case kPageDown:
+      return PageDown();
+    case kDelete:
+      return Delete();
+    case kNumLock:
+      return SlowMotion();
+    case kEnd:
+      return console_.RestartCurrentLevel();
+    case kHome:
+      world.hubs().common.LevelSwitch(std::string(kBonusChapter), std::nullopt);
+      return;
+    case kInsert:
+    case kInsertPresenter:
+      state.insert_mode = !state.insert_mode;
+      return;
+    case kC:
+      state.keys.keycodes_logging_off = !state.keys.keycodes_logging_off;
+      world.log().Write(state.keys.keycodes_logging_off ? "keycodes_logging_off"
+                                                        : "keycodes_logging_on");
+      return;
+    case kShift:
+      state.keys.track.shift_on = !state.keys.track.shift_on;
+      world.log().Write(state.keys.track.shift_on ? "track_shift_on" : "track_shift_off");
+      return;
+    default:
+      return Tracking(code);
+  }
+}
+
+void HotKeys::Tracking(int code) {
+  switch (code) {
+    case kZ:
+      return SelectTracked();
+    case kX:
+      if (console_.world().platform().device().EditorBuild()) TraceTracked("||");
+      return;
+    case kNum9:
+      return MoveTracked("ang", -0.01);
+    case kNum3:
+      return MoveTracked("ang", 0.01);
+    case kNum8:
+      return MoveTracked("pos_y", -1);
+    case kNum2:
+      return MoveTracked("pos_y", 1);
+    case kNum4:
+      return MoveTracked("pos_x", -1);
+    case kNum6:
+      return MoveTracked("pos_x", 1);
+    default:
+      return;
+  }
+}
+
+void HotKeys::Skip() {
+  World& world = console_.world();
+  platform::Platform& platform = world.platform();
+  if (platform.scene().Exists(kSkipTimer) && platform.scene().GetNum(kSkipTimer, Num::playing) > 0)
+    return;
+  const auto* room = world.FindAs<RoomModule>(RoomModule::kName);
+  if (room && room->GetCurrent() == kIntro) {
+    if (auto* video = world.FindAs<HudWidget>("int_dialog_video")) video->Hide();
+    world.hubs().common.GotoRoom(std::string(kMenuRoom), true, std::nullopt);
+    return;
+  }
+  console_.CallSwitch("SkipDialogCharacter");
+  console_.CallSwitch("SkipVideo");
+  if (!platform.scene().Exists(kSkipTimer) &&
+      !platform.timers().Create(kSkipTimer, platform::roots::kOrigin))
+    return;
+  platform.timers().Start(kSkipTimer, kSkipLock, [] {});
+}
+
+// The open zone's win event lets a room that hosts several mini-games skip
+// the one on screen; with no zone open no event is passed.
+void HotKeys::SkipMiniGame() {
+  World& world = console_.world();
+  Hubs& hubs = world.hubs();
+  const std::optional<std::string> game =
+      hubs.common_impl.CurrentMiniGame ? hubs.common_impl.CurrentMiniGame() : std::nullopt;
+  if (!game || game->empty()) return;
+  const std::string inv = hubs.interface.GetCurrentInv ? hubs.interface.GetCurrentInv() : "";
+  if (!inv.empty()) {
+    const ProgressSet* set = console_.executor().CurrentSet();
+    if (!set) return;
+    if (auto* module = world.FindAs<LevelInventoryModule>(set->common.chapter + "_inv"))
+      module->Skip("");
+    return;
+  }
+  const auto* room = world.FindAs<RoomModule>(RoomModule::kName);
+  auto* scene = room ? world.FindAs<SceneModule>(room->GetCurrent()) : nullptr;
+  if (!scene) return;
+  std::string event;
+  if (hubs.cmn.list_zz && !hubs.cmn.list_zz->empty() && hubs.cmn.list_zz->back().starts_with("zz_"))
+    event = "win_" + hubs.cmn.list_zz->back().substr(3);
+  scene->Skip(event);
+}
+
+void HotKeys::UnlockBonus() {
+  World& world = console_.world();
+  ProfileRecord& record = world.record();
+  record.bonusunlock = true;
+  record.secretunlock = true;
+  record.progress["std"].common.gamestart = true;
+  if (!world.hubs().common.SaveAll()) world.log().Write("cheater: profiles not saved");
+}
+
+void HotKeys::PageDown() {
+  ProgressExecutor& executor = console_.executor();
+  const std::vector<std::string>& names = executor.Names();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i].starts_with("tutorial_") || executor.IsDone(names[i])) continue;
+    const int p = static_cast<int>(i + 1);
+    console_.ProgressExecute(p, p);
+    return;
+  }
+}
+
+void HotKeys::Delete() {
+  if (console_.InsertMode())
+    console_.place().RevertToCurrentPlace();
+  else
+    console_.place().RunToCurrentPlace();
+}
+
+void HotKeys::SlowMotion() {
+  World& world = console_.world();
+  HotKeyState& keys = console_.mutable_state().keys;
+  keys.slow_motion = keys.slow_motion == 1 ? 2 : 1;
+  platform::TimeScale& scale = world.platform().time_scale();
+  if (keys.slow_motion == 2) {
+    scale.On(kSlowMotion);
+    world.log().Write(fmt::format("SlowMotion speed >> {}", kSlowMotion));
+  } else {
+    scale.Off();
+    world.log().Write("SlowMotion disabled");
+  }
+}
+
+void HotKeys::SelectTracked() {
+  ConsoleState& state = console_.mutable_state();
+  TrackState& track = state.keys.track;
+  const int count = static_cast<int>(state.track_objs.size());
+  if (count == 0) return;
+  track.select = track.select.value_or(0) % count + 1;
+  track.select_name = state.track_objs[static_cast<std::size_t>(*track.select - 1)];
+  TraceTracked(">>");
+}
+
+void HotKeys::TraceTracked(const std::string& joint) {
+  World& world = console_.world();
+  const TrackState& track = console_.state().keys.track;
+  if (!track.select) return;
+  const platform::SceneGraph& scene = world.platform().scene();
+  const std::string& name = track.select_name;
+  if (!scene.Exists(name)) {
+    world.log().Write("Error: no such object <" + name + "> press Z again");
+    return;
+  }
+  world.log().Write(fmt::format("{}; {} @ {}; pos_x:{}; pos_y:{}; ang:{:.2f}", joint, name,
+                                scene.ParentName(name), scene.GetNum(name, Num::pos_x),
+                                scene.GetNum(name, Num::pos_y), scene.GetNum(name, Num::ang)));
+}
+
+void HotKeys::MoveTracked(const char* param, double step) {
+  const TrackState& track = console_.state().keys.track;
+  if (!track.select) return;
+  platform::SceneGraph& scene = console_.world().platform().scene();
+  const std::optional<Num> n = platform::NumFromName(param);
+  if (!n || !scene.Exists(track.select_name)) return;
+  const double by = track.shift_on ? step * 10.0 : step;
+  scene.SetNum(track.select_name, *n, scene.GetNum(track.select_name, *n) + by);
+}
+
+}  // namespace game
+
+#endif  // HOG_CHEATS
