@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 namespace {
 
 constexpr std::string_view kColourOpen = "<color=";
+constexpr std::string_view kColourAttrOpen = "<color ";
 constexpr std::string_view kColourClose = "</color>";
 
 std::optional<double> ColourPart(std::string_view part) {
@@ -33,6 +35,45 @@ std::optional<std::array<double, 3>> ColourOf(std::string_view body) {
   return rgb;
 }
 
+std::string_view TrimSpaces(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return text;
+}
+
+// " r='R' g='G' b='B'" of an opening tag in the attribute form.
+std::optional<std::array<double, 3>> AttributeColourOf(std::string_view body) {
+  std::array<double, 3> rgb{};
+  constexpr std::array<char, 3> kNames = {'r', 'g', 'b'};
+  for (std::size_t i = 0; i < 3; ++i) {
+    body = TrimSpaces(body);
+    if (body.size() < 3 || body[0] != kNames[i] || body[1] != '=' || body[2] != '\'')
+      return std::nullopt;
+    body.remove_prefix(3);
+    const std::size_t quote = body.find('\'');
+    if (quote == std::string_view::npos) return std::nullopt;
+    const std::optional<double> part = ColourPart(body.substr(0, quote));
+    if (!part) return std::nullopt;
+    rgb[i] = *part;
+    body.remove_prefix(quote + 1);
+  }
+  if (!TrimSpaces(body).empty()) return std::nullopt;
+  return rgb;
+}
+
+// The colour of an opening tag at the start of the text, and its length.
+std::optional<std::pair<std::array<double, 3>, std::size_t>> OpeningTag(std::string_view text) {
+  const bool plain = text.substr(0, kColourOpen.size()) == kColourOpen;
+  const bool attributes = text.substr(0, kColourAttrOpen.size()) == kColourAttrOpen;
+  if (!plain && !attributes) return std::nullopt;
+  const std::size_t close = text.find('>');
+  if (close == std::string_view::npos) return std::nullopt;
+  const std::size_t from = plain ? kColourOpen.size() : kColourAttrOpen.size();
+  const std::string_view body = text.substr(from, close - from);
+  const auto colour = plain ? ColourOf(body) : AttributeColourOf(body);
+  if (!colour) return std::nullopt;
+  return std::make_pair(*colour, close + 1);
+}
+
 }  // namespace
 
 std::vector<ColourRun> ParseColourMarkup(std::string_view text) {
@@ -47,16 +88,10 @@ std::vector<ColourRun> ParseColourMarkup(std::string_view text) {
       text.remove_prefix(kColourClose.size());
       continue;
     }
-    if (text.substr(0, kColourOpen.size()) == kColourOpen) {
-      const std::size_t close = text.find('>');
-      if (close != std::string_view::npos) {
-        const auto colour = ColourOf(text.substr(kColourOpen.size(), close - kColourOpen.size()));
-        if (colour) {
-          start_run(colour);
-          text.remove_prefix(close + 1);
-          continue;
-        }
-      }
+    if (const auto tag = OpeningTag(text)) {
+      start_run(tag->first);
+      text.remove_prefix(tag->second);
+      continue;
     }
     runs.back().text.push_back(text.front());
     text.remove_prefix(1);

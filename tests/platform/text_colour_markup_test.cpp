@@ -25,6 +25,24 @@ TEST(TextServiceColourMarkup, SplitsTextIntoColouredRuns) {
   EXPECT_DOUBLE_EQ((*runs[3].colour)[2], 1.0);
 }
 
+TEST(TextServiceColourMarkup, TakesTheAttributeFormOfTheTag) {
+  const auto runs = ParseColourMarkup(
+      "<color r='1' g='0' b='0'>bone</color> and <color  r='1' g='1' b='1' >skull");
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].text, "bone");
+  ASSERT_TRUE(runs[0].colour);
+  EXPECT_DOUBLE_EQ((*runs[0].colour)[0], 1.0);
+  EXPECT_DOUBLE_EQ((*runs[0].colour)[1], 0.0);
+  EXPECT_EQ(runs[1].text, " and ");
+  EXPECT_EQ(runs[2].text, "skull");
+  ASSERT_TRUE(runs[2].colour);
+  EXPECT_DOUBLE_EQ((*runs[2].colour)[1], 1.0);
+  // Attributes out of order or missing keep the tag as written.
+  for (const char* kept : {"<color r='1' g='x' b='0'>a", "<color r='1' g='0'>a",
+                           "<color r='1' b='0' g='0'>a", "<color r=1 g=0 b=0>a"})
+    EXPECT_EQ(StripColourMarkup(kept), kept);
+}
+
 TEST(TextServiceColourMarkup, KeepsTagsThatDoNotParseAndClampsParts) {
   struct Case {
     const char* text;

@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "game/levels/level1/ho_hofamilyhistory/hofamilyhistory.h"
+#include "game/levels/level1/ho_homediumagatha/homediumagatha.h"
+#include "game/levels/level1/ho_hospiritsvictim/hospiritsvictim.h"
 #include "game/levels/level1/level1_chapter.h"
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
 #include "game/levels/level1/mg_mglock/mglock_module.h"
@@ -23,6 +26,13 @@ void RegisterLevel1Modules(platform::ModuleRegistry& registry) {
                     [] { return std::make_unique<level1::MgstashModule>(); });
   registry.Register(std::string(level1::MgturningmechanismModule::kPath),
                     [] { return std::make_unique<level1::MgturningmechanismModule>(); });
+  // The hidden-object scenes.
+  registry.Register(std::string(level1::HoHomediumagatha::kPath),
+                    [] { return std::make_unique<level1::HoHomediumagatha>(); });
+  registry.Register(std::string(level1::HoHospiritsvictim::kPath),
+                    [] { return std::make_unique<level1::HoHospiritsvictim>(); });
+  registry.Register(std::string(level1::HoHofamilyhistory::kPath),
+                    [] { return std::make_unique<level1::HoHofamilyhistory>(); });
 }
 
 }  // namespace game

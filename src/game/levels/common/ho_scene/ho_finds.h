@@ -1,0 +1,31 @@
+#pragma once
+// The finds of a scene read back from its saved `found` list. The list comes
+// from outside, so only well-formed rows of the scene's own list count: a row
+// that is no record, whose task is not text or not on the list, a repeat, and
+// rows beyond the list's length are each skipped with a trace line.
+#include <string>
+#include <vector>
+
+#include "platform/value.h"
+
+namespace platform {
+class Log;
+}
+
+namespace game {
+
+struct HoFind {
+  std::string task;    // the task name or item id
+  std::string object;  // what was clicked or placed
+};
+
+struct HoFindsRequest {
+  const platform::Value* found = nullptr;           // the saved rows, or none
+  const std::vector<std::string>* names = nullptr;  // the scene's task names or item ids
+  std::string scene;                                // for the trace lines
+};
+
+// Without a log the skips are not traced (a count during play).
+std::vector<HoFind> ValidFinds(const HoFindsRequest& request, platform::Log* log);
+
+}  // namespace game

@@ -1,0 +1,276 @@
+#include "game/levels/common/ho_scene/ho_scene.h"
+
+#include <fmt/format.h>
+
+#include "game/shared/common/neighbour_calls.h"
+#include "game/shared/hubs.h"
+#include "game/shared/world.h"
+#include "platform/platform.h"
+
+namespace game {
+
+using platform::Value;
+
+namespace {
+
+std::string AfterFirstUnderscore(const std::string& name) {
+  const std::size_t cut = name.find('_');
+  return cut == std::string::npos ? name : name.substr(cut + 1);
+}
+
+}  // namespace
+
+HoScene::HoScene(HoSceneRecord record)
+    : SceneModule(record.root), record_(std::move(record)), scene_(AfterFirstUnderscore(Name())) {}
+
+HoStage HoScene::stage() const { return HoStage(world().platform()); }
+
+std::vector<std::string> HoScene::ListNames() const {
+  std::vector<std::string> names;
+  if (record_.build_list)
+    for (const HoListRow& row : record_.build_list()) names.push_back(row.name);
+  return names;
+}
+
+bool HoScene::Init() {
+  SetExitRoom();
+  if (record_.list == HoListKind::item_panel) BindItemDrops();
+  BindClicks();
+  FirstLooks();
+  RegisterWin();
+  RegisterSteps();
+  return true;
+}
+
+void HoScene::SetExitRoom() {
+  auto& relations = world().game().relations;
+  if (!relations) relations.emplace();
+  Value& entry = (*relations)[Name()];
+  if (!entry.is_object()) entry = Value::object();
+  entry["exitroom"] = record_.exit_room;
+}
+
+// An item-panel find is the drop of the panel item on its place.
+void HoScene::BindItemDrops() {
+  platform::Platform& p = world().platform();
+  for (const std::string& id : ListNames()) {
+    const std::string item = "itm_" + scene_ + "_" + id;
+    if (!p.scene().Exists(item)) {
+      world().log().Write(fmt::format("{}: no panel item '{}'", Name(), item));
+      continue;
+    }
+    World* w = &world();
+    p.scene().SetHandler(item, platform::InputEvent::Drop,
+                         platform::Handler{p.lifetime().Current(), [w, item](const Value&) {
+                                             w->hubs().cmn.HoItemFind(item, std::nullopt,
+                                                                      std::nullopt);
+                                           }});
+  }
+}
+
+void HoScene::RegisterWin() {
+  Hubs& hubs = world().hubs();
+  HintRecord hint;
+  hint.type = "win";
+  hint.room = record_.exit_room;
+  hint.zz = Name();
+  hint.zz_gate = record_.entry_gate;
+  hubs.common_impl.AddHintRecord(WinEvent(), hint);
+  World* w = &world();
+  const std::string event = WinEvent();
+  const std::string reward = record_.reward;
+  const std::string from = "spr_" + scene_ + "_win";
+  hubs.cmn.AddSubscriber(
+      event,
+      [this, w, event, reward, from] {
+        if (!w->hubs().common_impl.IsEventDone(event)) return;
+        w->hubs().interface.InventoryItemAdd(reward, from, std::nullopt, HudEndFn{});
+        Rewarded();
+      },
+      std::nullopt);
+  hubs.cmn.AddSubscriber(
+      event,
+      [this, w, event] {
+        if (w->hubs().common_impl.IsEventStart(event)) DeleteFound();
+      },
+      Name());
+}
+
+// The clean-up of the rules layer's ProcessHoStart, over the valid finds
+// only: a saved row names what it likes, and only the scene's own objects
+// may go.
+void HoScene::DeleteFound() {
+  platform::SceneGraph& scene = world().platform().scene();
+  for (const HoFind& find : Finds(false))
+    if (Holds(find.object)) scene.Delete(find.object);
+}
+
+bool HoScene::Holds(const std::string& object) const {
+  const platform::SceneGraph& scene = world().platform().scene();
+  if (object.empty() || object == Name() || !scene.Exists(object)) return false;
+  // Objects inside the scene's zoom zones carry its name.
+  for (const char* kind : {"spr_", "itm_"})
+    if (object.starts_with(kind + scene_ + "_")) return true;
+  std::string at = scene.ParentName(object);
+  for (int depth = 0; !at.empty() && depth < kMaxDepth; ++depth) {
+    if (at == Name()) return true;
+    at = scene.ParentName(at);
+  }
+  return false;
+}
+
+bool HoScene::Load() {
+  if (!world().hubs().common_impl.IsEventStart(WinEvent())) return true;
+  Restore(Finds(true));
+  return true;
+}
+
+bool HoScene::PreOpen() {
+  ReplayHook();
+  StartEntry();
+  ShowList();
+  StartSound();
+  return true;
+}
+
+void HoScene::ReplayHook() {
+  if (!InReplay()) return;
+  NeighbourCalls calls(world(), Name());
+  calls.Call(kMysteryRoom, "ChangeGateHo", Value::array({Name()}));
+}
+
+void HoScene::StartEntry() {
+  if (!world().hubs().common_impl.IsEventStart(WinEvent())) world().hubs().cmn.InitHo(scene_);
+}
+
+void HoScene::ShowList() {
+  if (record_.list == HoListKind::item_panel)
+    ShowItemPanel();
+  else
+    ShowTaskPanel();
+}
+
+void HoScene::ShowTaskPanel() {
+  Interface& hud = world().hubs().interface;
+  TaskPanelList tasks;
+  if (record_.build_list)
+    for (const HoListRow& row : record_.build_list())
+      hud.TaskPanelTaskAdd(tasks, row.name, 1, 0, row.hint);
+  hud.TaskPanelShow(tasks);
+  if (record_.own_panel_content) hud.TaskPanelHideTextPanel(scene_);
+}
+
+void HoScene::ShowItemPanel() {
+  Interface& hud = world().hubs().interface;
+  ItemPanelList items;
+  if (record_.build_list)
+    for (const HoListRow& row : record_.build_list()) {
+      std::optional<std::vector<HoHintAlternative>> hint;
+      if (!row.hint.empty()) hint = row.hint;
+      hud.ItemPanelItemAdd(items, row.name, 0, std::nullopt, hint);
+    }
+  hud.ItemPanelShow(items);
+}
+
+void HoScene::StartSound() {
+  Hubs& hubs = world().hubs();
+  hubs.cmn.PlayMusEnv(std::string(kMusic), true);
+  if (!record_.ambience.empty()) hubs.common_impl.EnvPlay({record_.ambience}, 1.0, std::nullopt);
+}
+
+bool HoScene::Open() {
+  OpenBeforeTutorial();
+  if (!record_.tutorial.empty()) world().hubs().common_impl.TutorialShow(record_.tutorial);
+  OpenAfterTutorial();
+  return true;
+}
+
+bool HoScene::PreClose() {
+  LeaveNow();
+  Interface& hud = world().hubs().interface;
+  if (record_.list == HoListKind::item_panel) {
+    if (hud.ItemPanelShown()) hud.ItemPanelHide();
+  } else if (hud.TaskPanelShown()) {
+    hud.TaskPanelHide();
+  }
+  return true;
+}
+
+bool HoScene::Close() {
+  world().hubs().cmn.PlayMusEnv(std::nullopt, std::nullopt);
+  if (record_.own_panel_content) world().hubs().interface.TaskPanelShowTextPanel(scene_);
+  Closed();
+  return true;
+}
+
+bool HoScene::HoComplete() {
+  CommonImpl& rules = world().hubs().common_impl;
+  if (InReplay()) {
+    rules.PassingSecretWin();
+    return true;
+  }
+  rules.PassingHoWin(std::nullopt);
+  Completed();
+  return true;
+}
+
+ProgressEntry* HoScene::Entry() const {
+  ProfileRecord& record = world().record();
+  auto set = record.progress.find(record.currentprogress);
+  if (set == record.progress.end()) return nullptr;
+  auto it = set->second.events.find(WinEvent());
+  return it == set->second.events.end() ? nullptr : &it->second;
+}
+
+std::vector<HoFind> HoScene::Finds(bool traced) const {
+  const ProgressEntry* entry = Entry();
+  if (!entry || !entry->found) return {};
+  const std::vector<std::string> names = ListNames();
+  return ValidFinds({.found = &*entry->found, .names = &names, .scene = scene_},
+                    traced ? &world().log() : nullptr);
+}
+
+int HoScene::FindCount() const { return static_cast<int>(Finds(false).size()); }
+
+bool HoScene::InReplay() const { return world().hubs().prg.current == std::string("scr"); }
+
+void HoScene::Find(const std::string& task, const std::string& object, bool no_anim) {
+  world().hubs().cmn.HoTaskFind(object, Value(task),
+                                no_anim ? std::optional<bool>(true) : std::nullopt);
+}
+
+void HoScene::OnClick(const std::string& object, std::function<void()> fn) {
+  platform::Platform& p = world().platform();
+  if (!p.scene().Exists(object)) {
+    world().log().Write(fmt::format("{}: no object '{}' to click", Name(), object));
+    return;
+  }
+  p.scene().SetHandler(
+      object, platform::InputEvent::MouseDown,
+      platform::Handler{p.lifetime().Current(), [fn = std::move(fn)](const Value&) { fn(); }});
+}
+
+void HoScene::Delay(const std::string& timer, double seconds, std::function<void()> fn) {
+  world().hubs().cmn.DelayFunc(seconds, std::move(fn), std::nullopt, timer);
+}
+
+bool HoScene::Cancel(const std::string& timer) {
+  platform::SceneGraph& scene = world().platform().scene();
+  if (!scene.Exists(timer)) return false;
+  scene.Delete(timer);
+  return true;
+}
+
+ContentDeclaration HoScene::DeclaredContent() const {
+  ContentDeclaration declared;
+  declared.objects = {Name(), "spr_" + scene_ + "_win",
+                      "grm_" + scene_ + "_" + AfterFirstUnderscore(record_.exit_room)};
+  if (record_.own_panel_content) declared.objects.push_back("obj_" + scene_ + "_taskpanel");
+  declared.events = {WinEvent()};
+  if (record_.list == HoListKind::task_panel)
+    for (const std::string& task : ListNames())
+      declared.texts.push_back("tsk_" + scene_ + "_" + task);
+  return declared;
+}
+
+}  // namespace game

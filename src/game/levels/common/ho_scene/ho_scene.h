@@ -1,0 +1,103 @@
+#pragma once
+// The hidden-object scene template: one base that runs every operation a
+// scene has (registration, restore, entry, leaving, completion, replay in
+// the mystery room) from the scene's record. A scene adds only its hooks:
+// how a find shows, how it restores, and what its entry, completion and
+// leaving add.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/levels/common/ho_scene/ho_finds.h"
+#include "game/levels/common/ho_scene/ho_scene_record.h"
+#include "game/levels/common/ho_scene/ho_stage.h"
+#include "game/shared/protocols.h"
+
+namespace game {
+
+struct ProgressEntry;
+
+class HoScene : public SceneModule {
+ public:
+  static constexpr const char* kMusic = "audio/aud_ho_mus";
+  static constexpr const char* kMysteryRoom = "rm_mysteryroom";
+  static constexpr int kMaxDepth = 64;
+
+  explicit HoScene(HoSceneRecord record);
+
+  bool Init() final;
+  bool Load() final;
+  bool PreOpen() override;
+  bool Open() final;
+  bool PreClose() final;
+  bool Close() final;
+  bool HoComplete() final;
+
+  const HoSceneRecord& record() const { return record_; }
+  // The root's name after its first underscore ("homediumagatha").
+  const std::string& SceneName() const { return scene_; }
+  std::string WinEvent() const { return "win_" + scene_; }
+  // The names on the list, in list order.
+  std::vector<std::string> ListNames() const;
+
+  // The record's objects, events and texts; a scene adds its own tables.
+  ContentDeclaration DeclaredContent() const override;
+
+  // Calls fn on a click of the object (the scene's own clicks).
+  void OnClick(const std::string& object, std::function<void()> fn);
+  HoStage stage() const;
+
+ protected:
+  // Hooks, each a no-op unless the scene has the step.
+  virtual void BindClicks() {}
+  virtual void FirstLooks() {}
+  // Further hint records and handlers of the scene's own steps.
+  virtual void RegisterSteps() {}
+  // Rebuilds the scene's displays from the valid finds of a started scene.
+  virtual void Restore(const std::vector<HoFind>& /*finds*/) {}
+  virtual void OpenBeforeTutorial() {}
+  virtual void OpenAfterTutorial() {}
+  // At once when the player leaves: a pending step ends here, silently.
+  virtual void LeaveNow() {}
+  virtual void Closed() {}
+  // Story completion only (never in the mystery room).
+  virtual void Completed() {}
+  // When the win is done, wherever the player is.
+  virtual void Rewarded() {}
+
+  // The template's entry steps, for a scene whose entry waits on a phase.
+  void ReplayHook();
+  void StartEntry();
+  void ShowList();
+  void StartSound();
+
+  // The scene's win entry in the current progress set, or null.
+  ProgressEntry* Entry() const;
+  // The valid finds; traced, each skipped row writes its line.
+  std::vector<HoFind> Finds(bool traced) const;
+  // The number of valid finds.
+  int FindCount() const;
+  bool InReplay() const;
+  // A find through the rules layer: recorded, counted, collected.
+  void Find(const std::string& task, const std::string& object, bool no_anim = false);
+  // A wait on a named timer, so that leaving can cancel it; true from Cancel
+  // when the wait was still pending.
+  void Delay(const std::string& timer, double seconds, std::function<void()> fn);
+  bool Cancel(const std::string& timer);
+
+ private:
+  void SetExitRoom();
+  void DeleteFound();
+  // Whether the object lies inside the scene root or carries its name.
+  bool Holds(const std::string& object) const;
+  void BindItemDrops();
+  void RegisterWin();
+  void ShowTaskPanel();
+  void ShowItemPanel();
+
+  HoSceneRecord record_;
+  std::string scene_;
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// What one hidden-object scene is made of, as data: its names, its reward,
+// how it shows its list and the list it offers at every entry.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/shared/hubs/interface_panels.h"
+
+namespace game {
+
+// Which panel carries the scene's list.
+enum class HoListKind { task_panel, item_panel };
+
+// One entry of the scene's list: a task name ("obj7", "win") or an item id,
+// with the hint alternatives that lead to it.
+struct HoListRow {
+  std::string name{};
+  std::vector<HoHintAlternative> hint{};
+};
+
+struct HoSceneRecord {
+  std::string root{};        // "ho_" + scene name
+  std::string exit_room{};   // the room the scene belongs to and returns to
+  std::string reward{};      // the item the win adds
+  std::string entry_gate{};  // the room's gate into the scene
+  std::string tutorial{};    // the tutorial page offered at the entry
+  std::string ambience{};    // the ambience played while the scene is shown
+  HoListKind list = HoListKind::task_panel;
+  // The scene reads its list in its own display, not in the panel's lines.
+  bool own_panel_content = false;
+  // The list, in panel order, built anew at every entry.
+  std::function<std::vector<HoListRow>()> build_list{};
+};
+
+}  // namespace game

@@ -1,0 +1,312 @@
+#include "game/levels/level1/ho_hofamilyhistory/hofamilyhistory.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "game/shared/hubs.h"
+#include "game/shared/world.h"
+#include "platform/platform.h"
+
+namespace game::level1 {
+
+using platform::Value;
+
+namespace {
+
+constexpr std::array<PortraitRow, 3> kPortraits = {{
+    {"inv_grandfathersportrait", "use_grandfathersportrait",
+     "obj_hofamilyhistory_use_grandfathersportrait", "anm_hofamilyhistory_use_grandfathersportrait",
+     "aud_use_grandfathersportrait_basementcorridor", "anm_hofamilyhistory_grandfathersportrait_hh",
+     "aud_grandfathersportrait_hh", "bbt_hofamilyhistory_use_grandfathersportrait"},
+    {"inv_ancestorsportrait", "use_ancestorsportrait", "obj_hofamilyhistory_use_ancestorsportrait",
+     "anm_hofamilyhistory_use_ancestorsportrait", "aud_use_ancestorsportrait_basementcorridor",
+     "anm_hofamilyhistory_ancestorsportrait_hh", "aud_ancestorsportrait_hh",
+     "bbt_hofamilyhistory_use_ancestorsportrait"},
+    {"inv_raysportrait", "use_raysportrait", "obj_hofamilyhistory_use_raysportrait",
+     "anm_hofamilyhistory_use_raysportrait", "aud_use_raysportrait_basementcorridor",
+     "anm_hofamilyhistory_raysportrait_hh", "aud_raysportrait_hh",
+     "bbt_hofamilyhistory_use_raysportrait"},
+}};
+
+constexpr int kObjectCount = 13;
+constexpr int kBeforeLast = 12;
+constexpr double kLastFade = 1.0;
+constexpr const char* kGate = "gho_basementcorridor_hofamilyhistory";
+constexpr const char* kWinAnim = "anm_hofamilyhistory_win";
+constexpr const char* kSymbols = "anm_hofamilyhistory_symbols";
+constexpr const char* kPhaseSound = "audio/level1/aud_familyhistory_synbols";
+
+std::string Task(int n) { return "obj" + std::to_string(n); }
+std::string Sprite(int n) { return "spr_hofamilyhistory_obj" + std::to_string(n); }
+
+int NumberOf(const std::string& task) {
+  int n = 0;
+  if (task.size() <= 3) return 0;
+  const char* end = task.data() + task.size();
+  const auto [ptr, ec] = std::from_chars(task.data() + 3, end, n);
+  return ec == std::errc() && ptr == end ? n : 0;
+}
+
+HoHintAlternative Alternative(std::string object, int silhouette) {
+  return {{std::move(object), SilhouetteStrip::Silhouette(silhouette)}, ""};
+}
+
+// obj1 to obj10, then the two inside the portraits (also hinted over the
+// small portrait while its view is closed), then the thirteenth.
+std::vector<HoListRow> WallList() {
+  std::vector<HoListRow> rows;
+  for (int n = 1; n <= 10; ++n) rows.push_back({Task(n), {Alternative(Sprite(n), n)}});
+  for (const PortraitView& v : kPortraitViews) {
+    const int n = NumberOf(v.task);
+    rows.push_back({v.task, {Alternative(Sprite(n), n), Alternative(v.small, n)}});
+  }
+  rows.push_back({Task(kObjectCount), {{{Sprite(kObjectCount), SilhouetteStrip::kLast}, ""}}});
+  return rows;
+}
+
+HoSceneRecord WallRecord() {
+  return {.root = "ho_hofamilyhistory",
+          .exit_room = HoHofamilyhistory::kCorridor,
+          .reward = "inv_hatchring",
+          .entry_gate = kGate,
+          .tutorial = "tutorial_ho2",
+          .ambience = "audio/level1/aud_basementcorridor_env",
+          .list = HoListKind::task_panel,
+          .own_panel_content = true,
+          .build_list = WallList};
+}
+
+}  // namespace
+
+HoHofamilyhistory::HoHofamilyhistory()
+    : HoScene(WallRecord()), strip_(*this), views_(*this, [this](const std::string& task) {
+        return world().hubs().common_impl.IsFound(SceneName(), Value(task));
+      }) {
+  for (const PortraitRow& row : kPortraits)
+    DefinePredicate(row.use, [this, &row](const Value&) { return UsePortrait(row); });
+}
+
+bool HoHofamilyhistory::UseEventsDone() const {
+  if (InReplay()) return true;
+  CommonImpl& rules = world().hubs().common_impl;
+  return std::all_of(kPortraits.begin(), kPortraits.end(),
+                     [&](const PortraitRow& row) { return rules.IsEventDone(row.use); });
+}
+
+bool HoHofamilyhistory::Won() const { return world().hubs().common_impl.IsEventDone(WinEvent()); }
+
+void HoHofamilyhistory::BindClicks() {
+  views_.Define();
+  for (const PortraitRow& row : kPortraits) OnClick(row.frame, [this, &row] { EmptyFrame(row); });
+  OnClick(kThorns, [this] { GetThorns(); });
+  for (int n = 1; n <= kObjectCount; ++n) OnClick(Sprite(n), [this, n] { TaskComplete(n); });
+  strip_.Reset();
+}
+
+void HoHofamilyhistory::RegisterSteps() {
+  CommonImpl& rules = world().hubs().common_impl;
+  HintRecord get;
+  get.type = "get";
+  get.room = kCorridor;
+  get.zz = Name();
+  get.zz_gate = kGate;
+  get.get_obj = kThorns;
+  rules.AddHintRecord(kThornsEvent, get);
+  world().hubs().cmn.AddSubscriber(
+      kThornsEvent, [this] { ThornsTaken(); }, std::nullopt);
+  for (const PortraitRow& row : kPortraits) RegisterPortraitSteps(row);
+}
+
+void HoHofamilyhistory::RegisterPortraitSteps(const PortraitRow& row) {
+  HintRecord use;
+  use.type = "use";
+  use.room = kCorridor;
+  use.zz = Name();
+  use.zz_gate = kGate;
+  use.inv_obj = row.item;
+  use.use_place = row.frame;
+  world().hubs().common_impl.AddHintRecord(row.use, use);
+  Cmn& cmn = world().hubs().cmn;
+  const std::string use_event = row.use;
+  auto remove = [this, &row] { world().hubs().interface.InventoryItemRemove(row.item); };
+  auto hang = [this, &row] {
+    stage().ShowAt(row.place_anim, HoStage::kHeldFrame);
+    world().platform().scene().Delete(row.frame);
+    if (UseEventsDone() && !Won())
+      if (ProgressEntry* entry = Entry()) entry->use_object.reset();
+  };
+  cmn.AddSubscriber(use_event, remove, std::nullopt);
+  cmn.AddSubscriber(use_event + "_inv", remove, std::nullopt);
+  cmn.AddSubscriber(use_event, hang, std::nullopt);
+  cmn.AddSubscriber(use_event + "_loc", hang, std::nullopt);
+}
+
+bool HoHofamilyhistory::UsePortrait(const PortraitRow& row) {
+  Hubs& hubs = world().hubs();
+  if (!hubs.cmn.IsParentEventsDone(row.use)) return false;
+  if (hubs.common.ApplyObj(row.item, row.frame, std::nullopt, std::nullopt)) {
+    hubs.cmn.CallEventHandler(std::string(row.use) + "_inv", std::nullopt, std::nullopt);
+    hubs.cmn.Lock(true);
+    hubs.cmn.AnimPlay(
+        row.place_anim, [this, &row] { Placed(row); }, std::string(row.place_sound));
+    return true;
+  }
+  if (hubs.common.ApplyObj(row.item, kGate, std::nullopt, std::nullopt)) {
+    hubs.common.GotoRoom(Name(), std::nullopt, std::nullopt);
+    return true;
+  }
+  return false;
+}
+
+void HoHofamilyhistory::Placed(const PortraitRow& row) {
+  Cmn& cmn = world().hubs().cmn;
+  cmn.Lock(false);
+  cmn.SetEventDone(row.use);
+  cmn.CallEventHandler(std::string(row.use) + "_loc", std::nullopt, std::nullopt);
+  // The corridor hangs its picture at once although the player is here.
+  cmn.CallEventHandler(row.use, std::string(kCorridor), std::nullopt);
+  StartHO();
+}
+
+void HoHofamilyhistory::EmptyFrame(const PortraitRow& row) {
+  Cmn& cmn = world().hubs().cmn;
+  cmn.Lock(true);
+  cmn.AnimPlay(
+      row.empty_anim,
+      [this, &row] {
+        world().hubs().cmn.Lock(false);
+        world().hubs().cmn.ShowBbt(row.empty_bbt, std::nullopt, std::nullopt);
+      },
+      std::string(row.empty_sound));
+}
+
+void HoHofamilyhistory::StartHO() {
+  if (!UseEventsDone()) return;
+  ShowLayer();
+  world().hubs().cmn.PlayAudio("sfx", kPhaseSound, 0, 0.0);
+  PreOpen();
+}
+
+void HoHofamilyhistory::ShowLayer() { stage().Show(kLayer, true); }
+
+void HoHofamilyhistory::HangAll() {
+  for (const PortraitRow& row : kPortraits) {
+    stage().ShowAt(row.place_anim, HoStage::kHeldFrame);
+    world().platform().scene().Delete(row.frame);
+  }
+}
+
+bool HoHofamilyhistory::PreOpen() {
+  if (InReplay()) {
+    ReplayHook();
+    world().platform().scene().Delete(kThorns);
+    HangAll();
+  }
+  const bool find_phase = UseEventsDone();
+  if (find_phase && !world().hubs().common_impl.IsEventStart(WinEvent())) {
+    StartEntry();
+    ShowLayer();
+  }
+  if (find_phase && !Won()) ShowList();
+  StartSound();
+  SetUseObject();
+  return true;
+}
+
+// The hint button follows the walkthrough in the item phase and once won.
+void HoHofamilyhistory::SetUseObject() {
+  ProgressEntry* entry = Entry();
+  if (!entry) return;
+  if (!UseEventsDone() || Won())
+    entry->use_object = true;
+  else
+    entry->use_object.reset();
+}
+
+void HoHofamilyhistory::TaskComplete(int number) {
+  const std::string task = Task(number);
+  Find(task, Sprite(number));
+  if (number < kObjectCount) strip_.Found(number, FindCount());
+  views_.CloseAfterFind(task);
+  TryOpen13Task(false);
+}
+
+void HoHofamilyhistory::TryOpen13Task(bool immediate) {
+  if (FindCount() != kBeforeLast) return;
+  const HoStage s = stage();
+  if (immediate) {
+    s.ShowAt(kWinAnim, HoStage::kLastFrame);
+    s.Alpha(kSymbols, 0);
+    s.Alpha(SilhouetteStrip::kLast, 1);
+  } else {
+    world().hubs().cmn.DelayFunc(
+        0.0,
+        [this] {
+          const HoStage st = stage();
+          world().hubs().cmn.AnimPlay(kWinAnim, {}, std::string("aud_portraits_slide"));
+          st.Fade(kSymbols, 1, 0, kLastFade);
+          st.Fade(SilhouetteStrip::kLast, 0, 1, kLastFade);
+        },
+        std::nullopt, std::nullopt);
+  }
+  s.Input(Sprite(kObjectCount), true);
+  s.Input(SilhouetteStrip::kLast, true);
+}
+
+void HoHofamilyhistory::GetThorns() {
+  Cmn& cmn = world().hubs().cmn;
+  cmn.SetEventDone(kThornsEvent);
+  cmn.CallEventHandler(kThornsEvent, std::nullopt, std::nullopt);
+  cmn.PlayAudio("sfx", "audio/aud_get_inv_sfx", 0, 0.0);
+  if (Won()) world().hubs().common.GotoRoom(kCorridor, std::nullopt, std::nullopt);
+}
+
+// The piece joins the thorns item: its part picture, the flight, the counter.
+void HoHofamilyhistory::ThornsTaken() {
+  platform::SceneGraph& scene = world().platform().scene();
+  int count = 0;
+  if (const platform::Object* text = scene.Find("txt_inv_thorns44_count")) {
+    const std::string& shown = text->Get(platform::Str::text_p1);
+    std::from_chars(shown.data(), shown.data() + shown.size(), count);
+  }
+  const int part = count + 1;
+  for (int k = 1; k <= 4; ++k) stage().Alpha("spr_thorns" + std::to_string(k) + "4", k == part);
+  Hubs& hubs = world().hubs();
+  hubs.interface.InventoryItemAdd("inv_thorns44", std::string(kThorns), std::nullopt, HudEndFn{});
+  hubs.common_impl.CountInv("thorns44");
+  scene.Delete(kThorns);
+}
+
+void HoHofamilyhistory::Rewarded() { SetUseObject(); }
+
+void HoHofamilyhistory::Restore(const std::vector<HoFind>& finds) {
+  int k = 0;
+  for (const HoFind& find : finds) {
+    ++k;
+    views_.RemoveSmall(find.task);
+    const int n = NumberOf(find.task);
+    if (n >= 1 && n < kObjectCount) strip_.FoundAtOnce(n, k);
+  }
+  TryOpen13Task(true);
+  ShowLayer();
+}
+
+ContentDeclaration HoHofamilyhistory::DeclaredContent() const {
+  ContentDeclaration declared = HoScene::DeclaredContent();
+  auto& objects = declared.objects;
+  for (int n = 1; n <= kObjectCount; ++n) {
+    objects.push_back(Sprite(n));
+    objects.push_back("spr_hofamilyhistory_task" + std::to_string(n));
+  }
+  objects.insert(objects.end(), {kLayer, kThorns, kWinAnim, kSymbols, SilhouetteStrip::kGroup});
+  for (const PortraitView& v : kPortraitViews) objects.insert(objects.end(), {v.small, v.view});
+  for (const PortraitRow& row : kPortraits) {
+    objects.insert(objects.end(), {row.frame, row.place_anim, row.empty_anim});
+    declared.events.push_back(row.use);
+    declared.texts.push_back(row.empty_bbt);
+  }
+  declared.events.push_back(kThornsEvent);
+  return declared;
+}
+
+}  // namespace game::level1

@@ -1,0 +1,188 @@
+// The riddle played by clicks on the chapter's scene data: four stages whose
+// words turn white, the arm and the hand, the reward; its voices; a reload
+// mid-stage and in the hand phase; leaving during the wait before the arm.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/levels/level1/ho_hospiritsvictim/hospiritsvictim.h"
+#include "support/ho_scene_rig.h"
+
+namespace game::level1 {
+namespace {
+
+using platform::Value;
+using testing::Contains;
+using testing_support::HoSceneRig;
+
+constexpr const char* kScene = "ho_hospiritsvictim";
+constexpr const char* kWin = "win_hospiritsvictim";
+constexpr const char* kRiddle = HoHospiritsvictim::kRiddle;
+constexpr const char* kHand = HoHospiritsvictim::kHand;
+
+const std::vector<std::vector<int>> kStages = {{1, 2}, {3, 4, 5}, {6, 7, 8, 9}, {10, 11, 12}};
+
+std::string Sprite(int n) { return "spr_hospiritsvictim_obj" + std::to_string(n); }
+const std::string kRed = HoHospiritsvictim::ColourParam(false);
+const std::string kWhite = HoHospiritsvictim::ColourParam(true);
+
+class RiddleSceneTest : public testing::Test {
+ protected:
+  std::string Param(const std::string& param) {
+    const Value v = rig.scene().GetParam(kRiddle, param);
+    return v.is_string() ? v.get<std::string>() : std::string();
+  }
+  std::string Word(int k) { return Param("text_p" + std::to_string(k)); }
+  int Voices(int number) {
+    const std::string line = "play voice audio/level1/aud_martha_" + std::to_string(number);
+    return static_cast<int>(std::count_if(rig.platform().sound().Journal().begin(),
+                                          rig.platform().sound().Journal().end(),
+                                          [&](const std::string& l) { return l.find(line) == 0; }));
+  }
+  ProfileRecord Saved(int finds) {
+    ProfileRecord record;
+    record.currentprogress = "std";
+    ProgressEntry& entry = record.progress["std"].events[kWin];
+    entry.start = 1;
+    entry.found = Value::array();
+    for (int n = 1; n <= finds; ++n)
+      entry.found->push_back(Value{{"task", "obj" + std::to_string(n)}, {"object", Sprite(n)}});
+    return record;
+  }
+  void FindAll() {
+    for (const std::vector<int>& stage : kStages)
+      for (int n : stage) {
+        ASSERT_TRUE(rig.Click(Sprite(n))) << n;
+        rig.Wait(0.1);
+      }
+  }
+
+  HoSceneRig rig;
+};
+
+TEST(RiddleColourTest, ColourParametersKeepTheGameFormatWithWholeNumbers) {
+  EXPECT_EQ(HoHospiritsvictim::ColourParam(false), "r='1' g='0' b='0'");
+  EXPECT_EQ(HoHospiritsvictim::ColourParam(true), "r='1' g='1' b='1'");
+}
+
+TEST_F(RiddleSceneTest, PlayedThroughFourStagesTheArmAndTheHandToTheReward) {
+  rig.Begin();
+  rig.Enter(kScene);
+  EXPECT_EQ(Param("text"), "tsk_hospiritsvictim_task1");
+  EXPECT_EQ(Voices(2), 1);
+  EXPECT_FALSE(rig.Input(Sprite(3)));
+  EXPECT_FALSE(rig.Input(kHand));
+  for (std::size_t s = 0; s < kStages.size(); ++s) {
+    const std::vector<int>& stage = kStages[s];
+    // Found in reverse: each word turns white by its place in the stage.
+    for (std::size_t k = stage.size(); k-- > 0;) {
+      ASSERT_TRUE(rig.Click(Sprite(stage[k]))) << stage[k];
+      rig.Wait(0.1);
+      if (k > 0) {
+        EXPECT_EQ(Word(static_cast<int>(k) + 1), kWhite);
+        EXPECT_EQ(Word(1), kRed);
+      }
+    }
+    if (s + 1 < kStages.size()) {
+      EXPECT_EQ(Param("text"), "tsk_hospiritsvictim_task" + std::to_string(s + 2));
+      EXPECT_EQ(Word(1), kRed);
+      EXPECT_TRUE(rig.Input(Sprite(kStages[s + 1].front())));
+      EXPECT_EQ(Voices(static_cast<int>(s) + 3), 1);
+    }
+  }
+  // The arm waits 0.7 s, then rises under the lock.
+  rig.Wait(0.4);
+  EXPECT_TRUE(rig.scene().Exists("anm_hospiritsvictim_win"));
+  EXPECT_TRUE(rig.InputFree());
+  rig.Wait(0.4);
+  EXPECT_FALSE(rig.InputFree());
+  rig.Wait(2.0);
+  EXPECT_TRUE(rig.InputFree());
+  EXPECT_FALSE(rig.scene().Exists("anm_hospiritsvictim_win"));
+  EXPECT_EQ(Param("text"), "tsk_hospiritsvictim_task5");
+  EXPECT_DOUBLE_EQ(rig.Alpha("anm_hospiritsvictim_win_static"), 1.0);
+  ASSERT_TRUE(rig.Click(kHand));
+  rig.Wait(2.0);
+  EXPECT_EQ(rig.Entry(kWin).done, 1);
+  ASSERT_TRUE(rig.Click("obj_int_dialog_ho_button"));
+  rig.Wait(3.0);
+  EXPECT_TRUE(rig.hubs().common_impl.IsEventDone(kWin));
+  EXPECT_THAT(rig.Items(), Contains("inv_skeletonhand"));
+  EXPECT_EQ(rig.room().GetCurrent(), "rm_abandonedhall");
+  ASSERT_TRUE(rig.Entry(kWin).extra.is_object());
+  EXPECT_EQ(rig.Entry(kWin).extra.value("cur_page", Value(0)), Value(4));
+}
+
+TEST_F(RiddleSceneTest, ReEnteringPlaysTheStageVoiceAgainAndLeavingStopsIt) {
+  rig.Begin();
+  rig.Enter(kScene);
+  for (int n : kStages[0]) ASSERT_TRUE(rig.Click(Sprite(n)));
+  rig.Wait(0.5);
+  EXPECT_EQ(Voices(3), 1);
+  rig.Enter("rm_abandonedhall");
+  EXPECT_FALSE(rig.platform().sound().IsPlaying("audio/level1/aud_martha_3_voc"));
+  rig.Enter(kScene);
+  EXPECT_EQ(Voices(3), 2);
+  EXPECT_EQ(Param("text"), "tsk_hospiritsvictim_task2");
+}
+
+TEST_F(RiddleSceneTest, AReloadRestoresTheStageItsWordsAndTheHandPhase) {
+  struct Case {
+    int finds;
+    std::string text;
+    std::vector<std::string> words;  // the five colour parameters
+    bool hand;
+  };
+  const Case cases[] = {
+      {0, "tsk_hospiritsvictim_task1", {kRed, kRed, kRed, kRed, kRed}, false},
+      {1, "tsk_hospiritsvictim_task1", {kWhite, kRed, kRed, kRed, kRed}, false},
+      {7, "tsk_hospiritsvictim_task3", {kWhite, kWhite, kRed, kRed, kRed}, false},
+      {12, "tsk_hospiritsvictim_task5", {}, true},
+  };
+  for (const Case& c : cases) {
+    HoSceneRig r;
+    r.NewProfile();
+    r.Save(Saved(c.finds));
+    r.Launch();
+    r.Enter(kScene);
+    const Value text = r.scene().GetParam(kRiddle, "text");
+    EXPECT_EQ(text, Value(c.text)) << c.finds;
+    for (std::size_t k = 0; k < c.words.size(); ++k)
+      EXPECT_EQ(r.scene().GetParam(kRiddle, "text_p" + std::to_string(k + 1)), Value(c.words[k]))
+          << c.finds << " word " << k + 1;
+    EXPECT_EQ(r.Input(kHand), c.hand) << c.finds;
+    EXPECT_EQ(r.scene().Exists("anm_hospiritsvictim_static"), !c.hand) << c.finds;
+    if (c.hand) {
+      EXPECT_DOUBLE_EQ(r.Alpha("anm_hospiritsvictim_win_static"), 1.0);
+      // The hand phase after a load speaks stage 4's line, never a sixth one.
+      const auto& journal = r.platform().sound().Journal();
+      EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [](const std::string& l) {
+        return l.find("play voice audio/level1/aud_martha_5_voc") == 0;
+      }));
+      EXPECT_FALSE(std::any_of(journal.begin(), journal.end(), [](const std::string& l) {
+        return l.find("aud_martha_6_voc") != std::string::npos;
+      }));
+    }
+  }
+}
+
+TEST_F(RiddleSceneTest, LeavingBeforeTheArmRisesRaisesItAtOnceWithInputFree) {
+  rig.Begin();
+  rig.Enter(kScene);
+  FindAll();
+  rig.GotoRoom("rm_abandonedhall");
+  rig.Wait(3.0);
+  EXPECT_EQ(rig.room().GetCurrent(), "rm_abandonedhall");
+  EXPECT_TRUE(rig.InputFree());
+  rig.Enter(kScene);
+  EXPECT_TRUE(rig.InputFree());
+  EXPECT_EQ(rig.scene().GetParam(kRiddle, "text"), Value("tsk_hospiritsvictim_task5"));
+  EXPECT_DOUBLE_EQ(rig.Alpha("anm_hospiritsvictim_win_static"), 1.0);
+  EXPECT_TRUE(rig.Click(kHand));
+}
+
+}  // namespace
+}  // namespace game::level1

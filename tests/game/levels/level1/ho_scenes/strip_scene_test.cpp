@@ -1,0 +1,216 @@
+// The portrait wall played by drags and clicks on the chapter's scene data:
+// three portraits from the inventory bar into their frames, finds on the
+// wall and inside both portrait views, the strip's slides, the thirteenth
+// object and the reward; kept as it was on leaving; rebuilt after a reload.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/levels/level1/ho_hofamilyhistory/hofamilyhistory.h"
+#include "support/ho_scene_rig.h"
+
+namespace game::level1 {
+namespace {
+
+using platform::Num;
+using platform::Value;
+using testing::Contains;
+using testing_support::HoSceneRig;
+
+constexpr const char* kScene = "ho_hofamilyhistory";
+constexpr const char* kWin = "win_hofamilyhistory";
+const std::vector<std::string> kPortraits = {"grandfathersportrait", "ancestorsportrait",
+                                             "raysportrait"};
+
+std::string Sprite(int n) { return "spr_hofamilyhistory_obj" + std::to_string(n); }
+std::string Silhouette(int i) { return SilhouetteStrip::Silhouette(i); }
+
+class StripSceneTest : public testing::Test {
+ protected:
+  HoHofamilyhistory& wall() { return *rig.world().FindAs<HoHofamilyhistory>(kScene); }
+  double X(const std::string& object) { return rig.scene().GetNum(object, Num::pos_x); }
+  void GivePortraits() {
+    rig.Fire("opn_basementcorridor");
+    rig.Run([&] {
+      for (const std::string& p : kPortraits)
+        rig.hubs().interface.InventoryItemAdd("inv_" + p, std::nullopt, std::nullopt, HudEndFn{});
+    });
+    rig.Wait(2.0);
+  }
+  void FindInView(int small, int object) {
+    ASSERT_TRUE(rig.Click("spr_hofamilyhistory_portrait" + std::to_string(small)));
+    rig.Wait(1.5);
+    ASSERT_TRUE(rig.Click(Sprite(object))) << object;
+    rig.Wait(0.3);
+    EXPECT_FALSE(rig.InputFree());
+    rig.Wait(2.0);
+    EXPECT_TRUE(rig.InputFree());
+    EXPECT_FALSE(rig.scene().Exists("spr_hofamilyhistory_portrait" + std::to_string(small)));
+  }
+  ProfileRecord Saved(const std::vector<int>& finds) {
+    ProfileRecord record;
+    record.currentprogress = "std";
+    ProgressSet& set = record.progress["std"];
+    for (const std::string& p : kPortraits) set.events["use_" + p].done = 1;
+    set.events["opn_basementcorridor"].done = 1;
+    ProgressEntry& entry = set.events[kWin];
+    entry.start = 1;
+    entry.found = Value::array();
+    for (int n : finds)
+      entry.found->push_back(Value{{"task", "obj" + std::to_string(n)}, {"object", Sprite(n)}});
+    return record;
+  }
+
+  HoSceneRig rig;
+};
+
+TEST_F(StripSceneTest, FindsOnTheWallAndInsideBothViewsToTheThirteenthAndTheReward) {
+  rig.NewProfile();
+  ProfileRecord saved = Saved({});
+  saved.progress["std"].events.erase(kWin);
+  rig.Save(saved);
+  rig.Launch();
+  rig.Enter(kScene);
+  EXPECT_DOUBLE_EQ(rig.Alpha(HoHofamilyhistory::kLayer), 1.0);
+  EXPECT_TRUE(rig.hubs().interface.TaskPanelShown());
+  EXPECT_FALSE(rig.Entry(kWin).use_object.has_value());
+  // The first eight silhouettes are offered.
+  for (int i = 1; i <= 12; ++i) EXPECT_EQ(rig.Input(Silhouette(i)), i <= 8) << i;
+
+  // obj3: held 0.5 s, faded by 1 s, then the later ones slide one slot left.
+  ASSERT_TRUE(rig.Click(Sprite(3)));
+  rig.Wait(0.4);
+  EXPECT_DOUBLE_EQ(rig.Alpha(Silhouette(3)), 1.0);
+  rig.Wait(0.7);
+  EXPECT_DOUBLE_EQ(rig.Alpha(Silhouette(3)), 0.0);
+  EXPECT_LT(X(Silhouette(4)), SilhouetteStrip::StartX(4));
+  EXPECT_FALSE(rig.Input(Silhouette(9)));
+  rig.Wait(0.6);
+  EXPECT_TRUE(rig.Input(Silhouette(9)));
+  EXPECT_DOUBLE_EQ(X(Silhouette(4)), SilhouetteStrip::StartX(3));
+
+  // Quick finds overlap their slides and still end on whole slots.
+  for (int n : {1, 2, 4, 5, 6, 7, 8, 9, 10}) {
+    ASSERT_TRUE(rig.Click(Sprite(n))) << n;
+    rig.Wait(0.3);
+  }
+  rig.Wait(2.0);
+  FindInView(1, 12);
+  FindInView(2, 11);
+  rig.Wait(2.0);
+  for (int i = 1; i <= 12; ++i) EXPECT_DOUBLE_EQ(X(Silhouette(i)), wall().strip().X(i)) << i;
+  EXPECT_DOUBLE_EQ(wall().strip().X(12), SilhouetteStrip::StartX(1));
+  EXPECT_DOUBLE_EQ(rig.Alpha(SilhouetteStrip::kLast), 1.0);
+  EXPECT_DOUBLE_EQ(rig.Alpha("anm_hofamilyhistory_symbols"), 0.0);
+  ASSERT_TRUE(rig.Click(Sprite(13)));
+  rig.Wait(3.0);
+  EXPECT_EQ(rig.Entry(kWin).done, 1);
+  ASSERT_TRUE(rig.Click("obj_int_dialog_ho_button"));
+  rig.Wait(3.0);
+  EXPECT_TRUE(rig.hubs().common_impl.IsEventDone(kWin));
+  EXPECT_THAT(rig.Items(), Contains("inv_hatchring"));
+  EXPECT_EQ(rig.room().GetCurrent(), "rm_basementcorridor");
+}
+
+TEST_F(StripSceneTest, LeavingAndComingBackKeepsTheStripAsItWas) {
+  rig.NewProfile();
+  rig.Save(Saved({}));
+  rig.Launch();
+  rig.Enter(kScene);
+  ASSERT_TRUE(rig.Click(Sprite(2)));
+  rig.Wait(2.5);
+  const double x3 = X(Silhouette(3));
+  rig.Enter("rm_basementcorridor");
+  rig.Enter(kScene);
+  EXPECT_DOUBLE_EQ(X(Silhouette(3)), x3);
+  EXPECT_DOUBLE_EQ(rig.Alpha(Silhouette(2)), 0.0);
+  EXPECT_TRUE(rig.Input(Silhouette(9)));
+  EXPECT_TRUE(rig.hubs().interface.TaskPanelShown());
+}
+
+// The restore cases of the wall: the item phase, a mid-find, the thirteenth.
+TEST_F(StripSceneTest, AReloadRebuildsTheStripFromProgress) {
+  {
+    HoSceneRig r;
+    r.NewProfile();
+    ProfileRecord saved = Saved({});
+    saved.progress["std"].events.erase("use_raysportrait");
+    saved.progress["std"].events.erase(kWin);
+    r.Save(saved);
+    r.Launch();
+    r.Enter(kScene);
+    EXPECT_FALSE(r.hubs().interface.TaskPanelShown());
+    EXPECT_DOUBLE_EQ(r.Alpha(HoHofamilyhistory::kLayer), 0.0);
+    EXPECT_FALSE(r.scene().Exists("obj_hofamilyhistory_use_grandfathersportrait"));
+    EXPECT_TRUE(r.scene().Exists("obj_hofamilyhistory_use_raysportrait"));
+    EXPECT_EQ(static_cast<int>(
+                  r.scene().GetNum("anm_hofamilyhistory_use_grandfathersportrait", Num::frame)),
+              300);
+    EXPECT_TRUE(r.Entry(kWin).use_object.value_or(false));
+  }
+  {
+    HoSceneRig r;
+    r.NewProfile();
+    r.Save(Saved({3, 12}));
+    r.Launch();
+    r.Enter(kScene);
+    EXPECT_DOUBLE_EQ(r.Alpha(HoHofamilyhistory::kLayer), 1.0);
+    EXPECT_DOUBLE_EQ(r.Alpha(Silhouette(3)), 0.0);
+    EXPECT_DOUBLE_EQ(r.Alpha(Silhouette(12)), 0.0);
+    EXPECT_DOUBLE_EQ(r.scene().GetNum(Silhouette(4), Num::pos_x), SilhouetteStrip::StartX(3));
+    EXPECT_DOUBLE_EQ(r.scene().GetNum(Silhouette(11), Num::pos_x), SilhouetteStrip::StartX(10));
+    EXPECT_TRUE(r.Input(Silhouette(9)));
+    EXPECT_TRUE(r.Input(Silhouette(10)));
+    EXPECT_FALSE(r.Input(Silhouette(11)));
+    EXPECT_FALSE(r.scene().Exists("spr_hofamilyhistory_portrait1"));
+    EXPECT_TRUE(r.scene().Exists("spr_hofamilyhistory_portrait2"));
+    EXPECT_FALSE(r.Input(Sprite(13)));
+  }
+  {
+    HoSceneRig r;
+    r.NewProfile();
+    r.Save(Saved({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    r.Launch();
+    r.Enter(kScene);
+    EXPECT_DOUBLE_EQ(r.Alpha(SilhouetteStrip::kLast), 1.0);
+    EXPECT_DOUBLE_EQ(r.Alpha("anm_hofamilyhistory_symbols"), 0.0);
+    EXPECT_TRUE(r.Input(Sprite(13)));
+    EXPECT_TRUE(r.Click(Sprite(13)));
+  }
+}
+
+// Only offered silhouettes lead the hint: never objects 9 to 13 at the start.
+TEST_F(StripSceneTest, HintsKeepToTheOfferedSilhouettes) {
+  rig.NewProfile();
+  rig.Save(Saved({}));
+  rig.Launch();
+  rig.Enter(kScene);
+  for (int draw = 0; draw < 30; ++draw) {
+    std::optional<Value> hint;
+    rig.Run([&] { hint = rig.hubs().interface.TaskPanelGetHoHint(); });
+    ASSERT_TRUE(hint);
+    const std::string text = hint->dump();
+    bool offered = false;
+    for (int i = 1; i <= 8; ++i)
+      offered = offered || text.find("\"" + Silhouette(i) + "\"") != std::string::npos;
+    EXPECT_TRUE(offered) << text;
+    for (int i = 9; i <= 13; ++i)
+      EXPECT_EQ(text.find("\"" + Silhouette(i) + "\""), std::string::npos) << text;
+  }
+}
+
+TEST_F(StripSceneTest, TheThornsPieceJoinsTheInventoryInAnyPhase) {
+  rig.Begin();
+  GivePortraits();
+  rig.Enter(kScene);
+  ASSERT_TRUE(rig.Click(HoHofamilyhistory::kThorns));
+  rig.Wait(1.0);
+  EXPECT_TRUE(rig.hubs().common_impl.IsEventDone("get_thorns34"));
+  EXPECT_THAT(rig.Items(), Contains("inv_thorns44"));
+  EXPECT_EQ(rig.room().GetCurrent(), kScene);
+}
+
+}  // namespace
+}  // namespace game::level1

@@ -1,0 +1,171 @@
+#pragma once
+// Chapter 1's hidden-object scenes on the chapter's real scene data, in a
+// small stand-in chapter: the HUD parts a scene needs (input lock,
+// inventory bar, task and item panels, effects, completion dialog), the
+// scenes' exit rooms as stand-ins, walkthrough rows for the scenes' wins
+// and a journaling stand-in of the mystery room. The progress type is
+// "std", or "scr" for a replay.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/interface/int_lock/lock_widget.h"
+#include "game/levels/level1/level1_modules.h"
+#include "game/shared/interface/widget_ids.h"
+#include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
+#include "support/chapter_rig.h"
+#include "support/composite_rig.h"
+#include "support/mystery_room_stand_in.h"
+
+namespace testing_support {
+
+struct HoSceneRigSetup {
+  std::string prg_type = "std";
+};
+
+struct HoSceneRow {
+  std::string event;
+  std::string place;
+  std::vector<std::string> prerequisites;
+};
+
+// Each scene's win stands behind its room's opening, as the provisional
+// walkthrough rows have it.
+inline const std::vector<HoSceneRow> kHoSceneRows = {
+    {"opn_mediumsstudy", "rm_mediumsstudy", {""}},
+    {"win_homediumagatha", "rm_mediumsstudy", {"opn_mediumsstudy"}},
+    {"opn_abandonedhall", "rm_abandonedhall", {""}},
+    {"win_hospiritsvictim", "rm_abandonedhall", {"opn_abandonedhall"}},
+    {"opn_basementcorridor", "rm_basementcorridor", {""}},
+    {"get_thorns34", "rm_basementcorridor", {"opn_basementcorridor"}},
+    {"use_grandfathersportrait", "rm_basementcorridor", {"opn_basementcorridor"}},
+    {"use_ancestorsportrait", "rm_basementcorridor", {"opn_basementcorridor"}},
+    {"use_raysportrait", "rm_basementcorridor", {"opn_basementcorridor"}},
+    {"win_hofamilyhistory", "rm_basementcorridor", {"opn_basementcorridor"}},
+};
+inline const std::vector<std::string> kHoSceneRooms = {"rm_mediumsstudy",     "rm_abandonedhall",
+                                                       "rm_basementcorridor", "ho_homediumagatha",
+                                                       "ho_hospiritsvictim",  "ho_hofamilyhistory"};
+
+class HoSceneChapter : public game::ChapterModule {
+ public:
+  HoSceneChapter(ChapterJournal& journal, HoSceneRigSetup setup)
+      : ChapterModule("level1"), journal_(journal), setup_(std::move(setup)) {}
+
+  void Start(const std::optional<std::string>&) override {
+    game::World& w = world();
+    game::Interface& hud = w.hubs().interface;
+    w.record().inventory_autohide = false;
+    hud.LockAdd();
+    hud.WidgetAdd(game::InterfaceWidget_Inventory, 14, std::nullopt);
+    hud.WidgetAdd(game::InterfaceWidget_Effects, 15, std::nullopt);
+    hud.WidgetAdd(game::InterfaceWidget_DialogHo, 16, std::nullopt);
+    hud.WidgetAdd(game::InterfaceWidget_TaskPanel, 12, std::nullopt);
+    hud.WidgetAdd(game::InterfaceWidget_ItemPanel, 11, std::nullopt);
+    hud.InventoryAutoHideLoad();
+    game::ChapterDescription& game = w.game();
+    game.room_names = kHoSceneRooms;
+    for (const HoSceneRow& row : kHoSceneRows) {
+      game.progress_names.push_back(row.event);
+      game.progress_names_room.push_back({row.event, row.place, row.prerequisites});
+    }
+    game.relations.emplace();
+    w.LoadModule(MysteryRoomStandIn::kPath);
+    w.hubs().common.LevelLoad("level1", setup_.prg_type, "rm_mediumsstudy", std::nullopt,
+                              std::nullopt);
+  }
+
+ private:
+  ChapterJournal& journal_;
+  HoSceneRigSetup setup_;
+};
+
+inline void RegisterHoSceneChapter(platform::ModuleRegistry& registry, ChapterJournal& journal,
+                                   const HoSceneRigSetup& setup) {
+  ChapterJournal* j = &journal;
+  game::RegisterLevel1Modules(registry);
+  registry.Register(std::string(kFixtureChapterPath),
+                    [j, setup] { return std::make_unique<HoSceneChapter>(*j, setup); });
+  registry.Register(MysteryRoomStandIn::kPath,
+                    [j] { return std::make_unique<MysteryRoomStandIn>(*j); });
+  for (const char* room : {"rm_mediumsstudy", "rm_abandonedhall", "rm_basementcorridor"}) {
+    const std::string name = room;
+    registry.Register("assets/levels/level1/" + name + "/mod_" + name.substr(3),
+                      [name, j] { return std::make_unique<StandInRoom>(name, *j); });
+  }
+}
+
+class HoSceneRig : public ChapterRig {
+ public:
+  explicit HoSceneRig(HoSceneRigSetup setup = {})
+      : ChapterRig(ChapterRigSetup{
+            .game_folders = {"interface", "shared/interface", "levels/level1", "strings.json"},
+            .content = [setup](platform::ModuleRegistry& r, ChapterJournal& j) {
+              RegisterHoSceneChapter(r, j, setup);
+            }}) {}
+
+  void Begin() {
+    NewProfile();
+    Launch();
+  }
+  // The chapter started on the saved profile; the HUD settled.
+  void Launch() {
+    Start();
+    Wait(2.0);
+  }
+  void Reload() {
+    Run([&] { hubs().common.SaveAll(); });
+    Restart();
+    Launch();
+  }
+  // Into the scene, the fade-in over.
+  void Enter(const std::string& scene) {
+    GotoRoom(scene);
+    Wait(2.0);
+  }
+  bool Click(const std::string& object) { return platform().Click(object); }
+  // As a player drags: pressed on the item, moved over a few frames while
+  // it follows the pointer, released on the middle of the target.
+  bool Drop(const std::string& item, const std::string& target) {
+    const platform::Object* from = scene().Find(item);
+    const platform::Object* to = scene().Find(target);
+    if (!from || !to) return false;
+    const platform::Vec2 a = platform::InputAreaCentre(scene(), *from);
+    const platform::Vec2 b = platform::InputAreaCentre(scene(), *to);
+    platform::InputSystem& input = platform().input();
+    input.MouseMove(a);
+    input.MouseDown(a);
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+      input.MouseMove({a.x + (b.x - a.x) * i / kSteps, a.y + (b.y - a.y) * i / kSteps});
+      Wait(0.05);
+    }
+    Wait(0.3);
+    const bool dragged = input.Dragging();
+    input.MouseUp(b);
+    return dragged;
+  }
+  std::vector<std::string> Items() {
+    std::vector<std::string> out;
+    if (auto* bar = world().FindAs<game::InventoryWidget>(game::InventoryWidget::kName))
+      for (const game::InventoryEntry& e : bar->Entries()) out.push_back(e.name);
+    return out;
+  }
+  game::ProgressEntry& Entry(const std::string& event) {
+    game::ProfileRecord& r = world().record();
+    return r.progress[r.currentprogress].events[event];
+  }
+  double Alpha(const std::string& object) {
+    return scene().GetNum(object, platform::Num::alp, -1.0);
+  }
+  bool Input(const std::string& object) {
+    return scene().GetNum(object, platform::Num::input) != 0.0;
+  }
+  // The input lock's plain layer is off.
+  bool InputFree() {
+    return scene().GetNum(std::string(game::LockWidget::kLayer), platform::Num::input) == 0.0 ||
+           scene().GetNum(std::string(game::LockWidget::kLayer), platform::Num::visible) == 0.0;
+  }
+};
+
+}  // namespace testing_support
