@@ -156,14 +156,15 @@ class CompositeChapter : public game::ChapterModule {
 
 inline void RegisterCompositeChapter(platform::ModuleRegistry& registry, ChapterJournal& journal) {
   ChapterJournal* j = &journal;
-  game::RegisterLevel1Modules(registry);
-  registry.Register(std::string(kFixtureChapterPath),
-                    [j] { return std::make_unique<CompositeChapter>(*j); });
+  // The stand-ins first: they take the places of the chapter's own rooms.
   for (const char* room : {"rm_hall", "rm_mediumsstudy"}) {
     const std::string name = room;
     registry.Register("assets/levels/level1/" + name + "/mod_" + name.substr(3),
                       [name, j] { return std::make_unique<StandInRoom>(name, *j); });
   }
+  game::RegisterLevel1Modules(registry);
+  registry.Register(std::string(kFixtureChapterPath),
+                    [j] { return std::make_unique<CompositeChapter>(*j); });
 }
 
 class CompositeRig : public ChapterRig {
