@@ -28,12 +28,27 @@ class HallRoom : public game::RoomBase {
   game::RoomSpec Describe() override { return {.room = "rm_hall"}; }
 };
 
+// The expedition's replay of a finished room, as a journal line.
+class ExpeditionStandIn : public game::SceneModule {
+ public:
+  static constexpr const char* kPath = "tests/rooms/rm_expedition";
+  explicit ExpeditionStandIn(ChapterJournal& journal) : SceneModule("rm_expedition") {
+    DefineOperation("LoadHandlers", [this, &journal](const platform::Value&) {
+      journal.Add("rm_expedition.LoadHandlers", world().platform().Now());
+    });
+  }
+};
+
 class WorkshopChapter : public game::ChapterModule {
  public:
   explicit WorkshopChapter(ChapterJournal& journal) : ChapterModule("level1"), journal_(journal) {}
 
-  void Start(const std::optional<std::string>&) override {
+  // A start parameter "exp" plays the expedition's replay, "exp_alone" that
+  // replay without the expedition module.
+  void Start(const std::optional<std::string>& param) override {
     game::World& w = world();
+    const bool expedition = param && param->starts_with("exp");
+    if (param == "exp") w.LoadModule(ExpeditionStandIn::kPath);
     game::Interface& hud = w.hubs().interface;
     w.record().inventory_autohide = false;
     hud.LockAdd();
@@ -51,7 +66,8 @@ class WorkshopChapter : public game::ChapterModule {
     w.platform().scene().AddDeleteListener([this, &w](platform::Object& o) {
       journal_.Add("delete " + o.Name() + Holding(w), w.platform().Now());
     });
-    w.hubs().common.LevelLoad("level1", "std", "rm_workshop", std::nullopt, std::nullopt);
+    w.hubs().common.LevelLoad("level1", expedition ? "exp" : "std", "rm_workshop", std::nullopt,
+                              std::nullopt);
   }
 
  private:
@@ -71,6 +87,8 @@ inline void RegisterWorkshopChapter(platform::ModuleRegistry& registry, ChapterJ
                     [j] { return std::make_unique<WorkshopChapter>(*j); });
   registry.Register(WorkshopRoom::kPath, [j] { return std::make_unique<WorkshopRoom>(*j); });
   registry.Register(HallRoom::kPath, [] { return std::make_unique<HallRoom>(); });
+  registry.Register(ExpeditionStandIn::kPath,
+                    [j] { return std::make_unique<ExpeditionStandIn>(*j); });
 }
 
 // The assets: the fixture chapter's, the HUD's and the workshop's.
@@ -97,8 +115,8 @@ class RoomRig : private WorkshopAssets, public ChapterRig {
     NewProfile();
     Launch();
   }
-  void Launch() {
-    Start();
+  void Launch(const std::optional<std::string>& param = std::nullopt) {
+    Start(param);
     Wait(2.0);
   }
   // Quits as the player does (the closing notice saves) and starts again.

@@ -35,7 +35,8 @@ class StudyChapter : public game::ChapterModule {
  public:
   StudyChapter() : ChapterModule("level1") {}
 
-  void Start(const std::optional<std::string>&) override {
+  // A start parameter "exp" plays the expedition's replay.
+  void Start(const std::optional<std::string>& param) override {
     game::World& w = world();
     game::Interface& hud = w.hubs().interface;
     w.record().inventory_autohide = false;
@@ -60,7 +61,8 @@ class StudyChapter : public game::ChapterModule {
     if (auto* inv = dynamic_cast<game::LevelInventoryModule*>(
             w.LoadModule(game::level1::Level1InvModule::kPath)))
       inv->Init();
-    w.hubs().common.LevelLoad("level1", "std", "rm_mediumsstudy", std::nullopt, std::nullopt);
+    w.hubs().common.LevelLoad("level1", param == "exp" ? "exp" : "std", "rm_mediumsstudy",
+                              std::nullopt, std::nullopt);
     w.hubs().common_impl.DeployInvRelationsCreate();
   }
 };
@@ -86,8 +88,8 @@ class StudyRig : public ChapterRig {
     NewProfile();
     Launch();
   }
-  void Launch() {
-    Start();
+  void Launch(const std::optional<std::string>& param = std::nullopt) {
+    Start(param);
     Wait(2.0);
   }
   void Quit() {

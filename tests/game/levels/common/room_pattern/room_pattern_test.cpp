@@ -190,3 +190,28 @@ TEST_F(RoomPatternTest, ADropThatNothingTakesChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoomExpeditionTest, UnderTheExpeditionTheRoomHandsItselfToItsReplayAndStartsNothing) {
+  struct Case {
+    const char* param;
+    int replays;
+    int traces;
+  };
+  for (const Case& c : {Case{"exp", 1, 0}, Case{"exp_alone", 0, 1}}) {
+    SCOPED_TRACE(c.param);
+    testing_support::RoomRig rig;
+    rig.NewProfile();
+    rig.Launch(std::string(c.param));
+    rig.Wait(1.0);
+    EXPECT_EQ(rig.journal().With({"rm_expedition.LoadHandlers"}).size(),
+              static_cast<std::size_t>(c.replays));
+    EXPECT_EQ(rig.LogCount("no expedition module"), c.traces);
+    const auto& events = rig.world().record().progress["exp"].events;
+    auto it = events.find("opn_workshop");
+    EXPECT_TRUE(it == events.end() || it->second.done == 0) << "Open sets nothing";
+  }
+}
+
+}  // namespace

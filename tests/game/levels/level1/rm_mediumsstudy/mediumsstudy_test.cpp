@@ -228,10 +228,30 @@ TEST(StudyTraceTest, PlayingThroughEthansVisitTracesNoMissingObjectOrEntry) {
   EXPECT_TRUE(rig.IsDone("dlg_ethan2"));
   std::vector<std::string> faults;
   for (const std::string& line : rig.platform().log().Lines())
-    if (line.find("no object") != std::string::npos || line.find("is not set") != std::string::npos ||
+    if (line.find("no object") != std::string::npos ||
+        line.find("is not set") != std::string::npos ||
         line.find("rm_mediumsstudy:") != std::string::npos)
       faults.push_back(line);
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StudyExpeditionTest, UnderTheExpeditionTheStudyPlaysNoIntroNoAmbienceAndNoSequence) {
+  testing_support::StudyRig rig;
+  rig.NewProfile();
+  rig.Launch(std::string("exp"));
+  rig.Wait(testing_support::StudyRig::kIntroSeconds);
+  EXPECT_EQ(rig.Num("rm_mediumsstudy", platform::Num::color_r), 1.0) << "not tinted for an intro";
+  EXPECT_EQ(rig.Sounds("aud_intro"), 0);
+  EXPECT_EQ(rig.Sounds("aud_mediumsstudy_env"), 0);
+  const auto& events = rig.world().record().progress["exp"].events;
+  for (const char* event : {"beg_level1", "opn_mediumsstudy"}) {
+    auto it = events.find(event);
+    EXPECT_TRUE(it == events.end() || it->second.done == 0) << event;
+  }
 }
 
 }  // namespace
