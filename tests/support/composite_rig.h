@@ -156,15 +156,17 @@ class CompositeChapter : public game::ChapterModule {
 
 inline void RegisterCompositeChapter(platform::ModuleRegistry& registry, ChapterJournal& journal) {
   ChapterJournal* j = &journal;
-  // The stand-ins first: they take the places of the chapter's own rooms.
+  // The inventory module alone: the chapter's own list holds the real
+  // chapter module and rooms, which this small chapter stands in for.
+  registry.Register(std::string(game::level1::Level1InvModule::kPath),
+                    [] { return std::make_unique<game::level1::Level1InvModule>(); });
+  registry.Register(std::string(kFixtureChapterPath),
+                    [j] { return std::make_unique<CompositeChapter>(*j); });
   for (const char* room : {"rm_hall", "rm_mediumsstudy"}) {
     const std::string name = room;
     registry.Register("assets/levels/level1/" + name + "/mod_" + name.substr(3),
                       [name, j] { return std::make_unique<StandInRoom>(name, *j); });
   }
-  game::RegisterLevel1Modules(registry);
-  registry.Register(std::string(kFixtureChapterPath),
-                    [j] { return std::make_unique<CompositeChapter>(*j); });
 }
 
 class CompositeRig : public ChapterRig {

@@ -211,7 +211,7 @@ class MapRig {
   void Build() {
     platform_ =
         std::make_unique<platform::Platform>(TestPlatformOptions(dir_, {.device = setup_.device}));
-    // The fixture's modules first: they take the places of the chapter's own.
+    game::InstallGame(*platform_, {.content = false});
     platform::ModuleRegistry& registry = platform_->modules();
     const bool bonus = setup_.bonus_room;
     registry.Register("assets/levels/level1/mod_level1",
@@ -224,7 +224,6 @@ class MapRig {
     if (bonus)
       registry.Register("assets/levels/menu/rm_collectibles2/mod_collectibles2",
                         [] { return std::make_unique<MapBonusRoom>(); });
-    game::InstallGame(*platform_);
   }
 
   MapRigSetup setup_;

@@ -67,12 +67,13 @@ class StudyChapter : public game::ChapterModule {
   }
 };
 
+// The stand-ins first: they take the places of the chapter's own modules.
 inline void RegisterStudyChapter(platform::ModuleRegistry& registry, ChapterJournal&) {
-  game::RegisterLevel1Modules(registry);
   registry.Register(std::string(kFixtureChapterPath),
                     [] { return std::make_unique<StudyChapter>(); });
   registry.Register("assets/levels/level1/rm_abandonedhall/mod_abandonedhall",
                     [] { return std::make_unique<StudyNeighbour>("rm_abandonedhall"); });
+  game::RegisterLevel1Modules(registry);
 }
 
 class StudyRig : public ChapterRig {

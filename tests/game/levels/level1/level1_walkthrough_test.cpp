@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/common/walkthrough_file.h"
+#include "game/levels/level1/level1_inv/level1_inv_module.h"
 #include "game/levels/level1/level1_modules.h"
 #include "game/shared/content_check.h"
 #include "platform/action_registry.h"
 #include "platform/invoker.h"
 #include "platform/lifetime.h"
+#include "support/level1_rig.h"
 #include "support/temp_dir.h"
 
 namespace game {
@@ -136,6 +138,27 @@ TEST(Level1WalkthroughTest, EveryEventTheChapterModulesDeclareHasARow) {
   for (const std::string& e : DeclaredEvents(setup, "level1"))
     if (!events.contains(e)) missing.push_back(e);
   EXPECT_THAT(missing, IsEmpty());
+}
+
+// Rule 4 both ways: each step and result of a composite item has a row in
+// its window, and each row in a window is a step or the result of its item.
+TEST(Level1WalkthroughTest, TheCompositeWindowRowsMatchTheInventoryModule) {
+  testing_support::ChapterRig rig(testing_support::Level1RigSetup());
+  rig.NewProfile();
+  rig.Start();
+  auto* inventory = rig.world().FindAs<level1::Level1InvModule>("level1_inv");
+  ASSERT_NE(inventory, nullptr);
+  ASSERT_EQ(inventory->deploy_inventory.size(), 6u);
+  std::set<std::string> from_module;
+  for (const auto& [item, entry] : inventory->deploy_inventory) {
+    for (const std::string& step : entry.events) from_module.insert("inv_" + item + " " + step);
+    from_module.insert("inv_" + item + " " + entry.result);
+  }
+  ShippedWalkthrough w;
+  std::set<std::string> from_rows;
+  for (const ProgressRow& row : w.table.rows)
+    if (row.place.starts_with("inv_")) from_rows.insert(row.place + " " + row.event);
+  EXPECT_EQ(from_rows, from_module);
 }
 
 }  // namespace
