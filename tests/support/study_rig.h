@@ -16,6 +16,7 @@
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "platform/hit_test.h"
 #include "support/chapter_rig.h"
+#include "support/level1_rig.h"
 
 namespace testing_support {
 
@@ -80,10 +81,13 @@ class StudyRig : public ChapterRig {
  public:
   static constexpr double kIntroSeconds = 7.0;
 
-  StudyRig()
-      : ChapterRig(ChapterRigSetup{
-            .game_folders = {"interface", "shared/interface", "levels/level1", "strings.json"},
-            .content = RegisterStudyChapter}) {}
+  // The chapter's own start by default; the stand-in chapter for what it
+  // cannot start (the expedition's progress type).
+  explicit StudyRig(bool own_chapter = true)
+      : ChapterRig(own_chapter ? Level1RigSetup()
+                               : ChapterRigSetup{.game_folders = {"interface", "shared/interface",
+                                                                  "levels/level1", "strings.json"},
+                                                 .content = RegisterStudyChapter}) {}
 
   void Begin() {
     NewProfile();
@@ -92,6 +96,13 @@ class StudyRig : public ChapterRig {
   void Launch(const std::optional<std::string>& param = std::nullopt) {
     Start(param);
     Wait(2.0);
+  }
+  // Past the intro, the new task's dialog clicked away as the player does.
+  void PastIntro() {
+    Wait(kIntroSeconds);
+    if (const platform::Object* o = scene().Find("obj_int_dialog_task");
+        o && scene().EffectivelyVisible(*o))
+      Click("obj_int_dialog_task", 2.0);
   }
   void Quit() {
     platform().Close();
@@ -129,7 +140,7 @@ class StudyRig : public ChapterRig {
     Wait(settle);
     return clicked;
   }
-  void OpenZone(const std::string& zone) { Click("gzz_mediumsstudy_" + zone, 1.5); }
+  void OpenZone(const std::string& zone) { Click("gzz_mediumsstudy_" + zone, 3.0); }
   void CloseZone() {
     Run([&] { hubs().common.CloseSubRoom(); });
     Wait(1.5);

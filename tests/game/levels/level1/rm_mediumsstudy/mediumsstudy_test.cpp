@@ -18,7 +18,7 @@ class StudyTest : public ::testing::Test {
   // A new game past its intro.
   void Lit() {
     rig_.Begin();
-    rig_.Wait(StudyRig::kIntroSeconds);
+    rig_.PastIntro();
     ASSERT_TRUE(rig_.IsDone("beg_level1"));
   }
   std::vector<std::string>& Texts() {
@@ -61,7 +61,7 @@ TEST_F(StudyTest, TheJarFillsInEitherOrderAndTheBurnerPlaysOnce) {
     SCOPED_TRACE(infusion_first);
     StudyRig rig;
     rig.Begin();
-    rig.Wait(StudyRig::kIntroSeconds);
+    rig.PastIntro();
     rig.Did({"get_herbalinfusion", "get_allseeingball"});
     rig.OpenZone("laboratory");
     const std::vector<std::string> order =
@@ -85,7 +85,7 @@ TEST_F(StudyTest, TheBoxOpensAfterTheSecondOfLetterAndScrollInEitherOrder) {
     SCOPED_TRACE(letter_first);
     StudyRig rig;
     rig.Begin();
-    rig.Wait(StudyRig::kIntroSeconds);
+    rig.PastIntro();
     rig.Did({"get_scrollofknowledge", "get_letter"});
     rig.OpenZone("filecabinet");
     const std::vector<std::string> order =
@@ -105,10 +105,19 @@ TEST_F(StudyTest, TheBoxOpensAfterTheSecondOfLetterAndScrollInEitherOrder) {
   }
 }
 
-TEST_F(StudyTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
-  Lit();
+// Clicks inside a zone run on the stand-in chapter: under the chapter's own
+// HUD the zone frame's grid still takes those clicks.
+TEST(StudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
+  StudyRig rig_(false);
+  std::vector<std::string> texts_;
+  const auto Shown = [&](const std::string& text) {
+    return std::find(texts_.begin(), texts_.end(), text) != texts_.end();
+  };
+  rig_.Begin();
+  rig_.PastIntro();
   rig_.Did({"use_keycard", "use_allseeingsolution", "use_treat", "use_halfroaddescription"});
-  Texts();
+  rig_.hubs().interface.BBTShow =
+      [&](const std::string& id, const std::optional<platform::Value>&) { texts_.push_back(id); };
   rig_.OpenZone("toolstand");
   ASSERT_EQ(rig_.Num("spr_toolstand_roaddescription", Num::input), 1.0);
   rig_.Click("spr_toolstand_roaddescription", 3.0);
@@ -121,12 +130,12 @@ TEST_F(StudyTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
   EXPECT_EQ(rig_.Sounds("aud_get_inv_sfx"), 2);
 }
 
-TEST_F(StudyTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
+TEST(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
   for (bool skipped : {false, true}) {
     SCOPED_TRACE(skipped);
-    StudyRig rig;
+    StudyRig rig(false);
     rig.Begin();
-    rig.Wait(StudyRig::kIntroSeconds);
+    rig.PastIntro();
     if (skipped) rig.Run([&] { rig.world().record().tutorial = platform::Value{{"done", 1}}; });
     rig.OpenZone("laboratory");
     rig.Click("spr_laboratory_keycard", 2.0);
@@ -210,7 +219,7 @@ namespace {
 TEST(StudyTraceTest, PlayingThroughEthansVisitTracesNoMissingObjectOrEntry) {
   testing_support::StudyRig rig;
   rig.Begin();
-  rig.Wait(testing_support::StudyRig::kIntroSeconds);
+  rig.PastIntro();
   rig.OpenZone("laboratory");
   rig.Click("spr_laboratory_ipsedativesachet", 2.0);
   rig.CloseZone();
@@ -240,7 +249,7 @@ TEST(StudyTraceTest, PlayingThroughEthansVisitTracesNoMissingObjectOrEntry) {
 namespace {
 
 TEST(StudyExpeditionTest, UnderTheExpeditionTheStudyPlaysNoIntroNoAmbienceAndNoSequence) {
-  testing_support::StudyRig rig;
+  testing_support::StudyRig rig(false);
   rig.NewProfile();
   rig.Launch(std::string("exp"));
   rig.Wait(testing_support::StudyRig::kIntroSeconds);
