@@ -11,6 +11,7 @@
 #include "game/levels/level1/mg_mglock/mglock_module.h"
 #include "game/levels/level1/mg_mgstash/mgstash_module.h"
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_module.h"
+#include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
 
 namespace game {
 
@@ -33,6 +34,8 @@ void RegisterLevel1Modules(platform::ModuleRegistry& registry) {
                     [] { return std::make_unique<level1::HoHospiritsvictim>(); });
   registry.Register(std::string(level1::HoHofamilyhistory::kPath),
                     [] { return std::make_unique<level1::HoHofamilyhistory>(); });
+  registry.Register(std::string(level1::MediumsStudy::kPath),
+                    [] { return std::make_unique<level1::MediumsStudy>(); });
 }
 
 }  // namespace game

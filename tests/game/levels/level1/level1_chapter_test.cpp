@@ -53,6 +53,8 @@ std::function<void(platform::ModuleRegistry&, ChapterJournal&)> SpyContent(Level
                       [&spy] { return std::make_unique<testing_support::Level1Spy>(spy); });
     registry.Register("assets/levels/menu/mod_menu",
                       [&journal] { return std::make_unique<MenuStandIn>(journal); });
+    // The study's stand-in too: these tests watch the chapter start, not the room.
+    testing_support::RegisterStandIns(registry, journal, {testing_support::Level1StandIns()[0]});
     RegisterLevel1Modules(registry);  // its chapter line is refused: the spy stands there
   };
 }

@@ -1,0 +1,19 @@
+#pragma once
+// Keyframed alpha animations that steps add to their use animation: keys of
+// {seconds, alpha}, all with interpolation kind 0. An object the scene data
+// lacks ends at once (with the track player's trace), so a chain goes on.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/levels/common/room_pattern/room_spec.h"
+
+namespace game {
+
+class World;
+
+using AlphaKeys = std::vector<std::pair<double, double>>;
+
+void PlayAlphaKeys(World& world, const std::string& object, const AlphaKeys& keys, StepFn end = {});
+
+}  // namespace game

@@ -1,0 +1,142 @@
+#include "game/levels/common/room_pattern/end_state.h"
+
+#include <utility>
+
+#include "game/shared/world.h"
+
+namespace game {
+
+using platform::Num;
+
+namespace {
+
+EndOp Named(EndOp::Kind kind, std::string name) {
+  EndOp op;
+  op.kind = kind;
+  op.name = std::move(name);
+  return op;
+}
+
+bool Holds(World& world, const EndOp& op) {
+  Cmn& cmn = world.hubs().cmn;
+  const bool done = cmn.IsEventDone(op.event);
+  const bool state = op.started ? (!done && cmn.IsEventStart(op.event)) : done;
+  return state == op.want;
+}
+
+void ApplyOne(World& world, const EndOp& op) {
+  platform::SceneGraph& scene = world.platform().scene();
+  switch (op.kind) {
+    case EndOp::Kind::Show:
+      scene.SetNum(op.name, Num::alp, 1.0);
+      break;
+    case EndOp::Kind::Hide:
+      scene.SetNum(op.name, Num::alp, 0.0);
+      break;
+    case EndOp::Kind::Enable:
+      scene.SetNum(op.name, Num::input, 1.0);
+      scene.SetNum(op.name, Num::active, 1.0);
+      break;
+    case EndOp::Kind::InputOn:
+      scene.SetNum(op.name, Num::input, 1.0);
+      break;
+    case EndOp::Kind::Activate:
+      scene.SetNum(op.name, Num::active, 1.0);
+      break;
+    case EndOp::Kind::AtFrame:
+      if (!scene.Exists(op.name)) {
+        scene.Trace("AtFrame", op.name);
+        break;
+      }
+      world.platform().anims().Stop(op.name);
+      world.platform().anims().SetFrame(op.name, static_cast<int>(op.x));
+      scene.SetNum(op.name, Num::alp, 1.0);
+      break;
+    case EndOp::Kind::Delete:
+      scene.Delete(op.name);
+      break;
+    case EndOp::Kind::MoveTo:
+      scene.SetNum(op.name, Num::pos_x, op.x);
+      scene.SetNum(op.name, Num::pos_y, op.y);
+      break;
+    case EndOp::Kind::GateOn:
+      scene.SetNum(op.name, Num::alp, 1.0);
+      scene.SetNum(op.name, Num::active, 1.0);
+      scene.SetNum(op.name, Num::input, 1.0);
+      break;
+    case EndOp::Kind::Glow:
+      world.hubs().port.GrmEventLightOn(op.name);
+      break;
+    case EndOp::Kind::MapVisited:
+      world.hubs().common_impl.SetMapRoomVisited(op.name);
+      break;
+    case EndOp::Kind::MapLock:
+      world.hubs().common_impl.LockMapRoom(op.name, true);
+      break;
+    case EndOp::Kind::When:
+      if (Holds(world, op)) ApplyEndState(world, op.then);
+      break;
+  }
+}
+
+}  // namespace
+
+EndOp Show(std::string name) { return Named(EndOp::Kind::Show, std::move(name)); }
+EndOp Hide(std::string name) { return Named(EndOp::Kind::Hide, std::move(name)); }
+EndOp Enable(std::string name) { return Named(EndOp::Kind::Enable, std::move(name)); }
+EndOp InputOn(std::string name) { return Named(EndOp::Kind::InputOn, std::move(name)); }
+EndOp Activate(std::string name) { return Named(EndOp::Kind::Activate, std::move(name)); }
+EndOp AtFrame(std::string name, int frame) {
+  EndOp op = Named(EndOp::Kind::AtFrame, std::move(name));
+  op.x = frame;
+  return op;
+}
+EndOp Delete(std::string name) { return Named(EndOp::Kind::Delete, std::move(name)); }
+EndOp MoveTo(std::string name, double x, double y) {
+  EndOp op = Named(EndOp::Kind::MoveTo, std::move(name));
+  op.x = x;
+  op.y = y;
+  return op;
+}
+EndOp GateOn(std::string name) { return Named(EndOp::Kind::GateOn, std::move(name)); }
+EndOp Glow(std::string glow) { return Named(EndOp::Kind::Glow, std::move(glow)); }
+EndOp MapVisited(std::string map_room) {
+  return Named(EndOp::Kind::MapVisited, std::move(map_room));
+}
+EndOp MapLock(std::string map_room) { return Named(EndOp::Kind::MapLock, std::move(map_room)); }
+EndOp When(std::string event, EndState then, bool started) {
+  EndOp op;
+  op.kind = EndOp::Kind::When;
+  op.event = std::move(event);
+  op.started = started;
+  op.then = std::move(then);
+  return op;
+}
+EndOp Unless(std::string event, EndState then) {
+  EndOp op = When(std::move(event), std::move(then));
+  op.want = false;
+  return op;
+}
+
+void ApplyEndState(World& world, const EndState& ops) {
+  for (const EndOp& op : ops) ApplyOne(world, op);
+}
+
+void CollectNames(const EndState& ops, std::vector<std::string>& objects,
+                  std::vector<std::string>& events) {
+  for (const EndOp& op : ops) {
+    switch (op.kind) {
+      case EndOp::Kind::MapVisited:
+      case EndOp::Kind::MapLock:
+        break;
+      case EndOp::Kind::When:
+        events.push_back(op.event);
+        CollectNames(op.then, objects, events);
+        break;
+      default:
+        objects.push_back(op.name);
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+// End states: what a handler may set, and nothing else (no sound, no lock,
+// no travel, no progress), so that a replay from progress ends exactly where
+// live play ended. Each operation names its objects, which the room's
+// content declaration takes from here.
+#include <string>
+#include <vector>
+
+namespace game {
+
+class World;
+
+struct EndOp {
+  enum class Kind {
+    Show,      // alpha 1
+    Hide,      // alpha 0
+    Enable,    // input on and active
+    InputOn,   // input only
+    Activate,  // active only
+    AtFrame,   // alpha 1, stopped at `frame`
+    Delete,
+    MoveTo,      // position x, y
+    GateOn,      // shown, active, input: a scene gate or an exit
+    Glow,        // the port layer lights the exit glow
+    MapVisited,  // the map room `name` is visited
+    MapLock,     // the map room `name` is locked
+    When,        // `then` while `event` is done (or started), `Unless` the reverse
+  };
+  Kind kind = Kind::Show;
+  std::string name{};
+  double x = 0.0;
+  double y = 0.0;
+  // When / Unless.
+  std::string event{};
+  bool want = true;
+  bool started = false;
+  std::vector<EndOp> then{};
+};
+
+using EndState = std::vector<EndOp>;
+
+EndOp Show(std::string name);
+EndOp Hide(std::string name);
+EndOp Enable(std::string name);
+EndOp InputOn(std::string name);
+EndOp Activate(std::string name);
+EndOp AtFrame(std::string name, int frame);
+EndOp Delete(std::string name);
+EndOp MoveTo(std::string name, double x, double y);
+EndOp GateOn(std::string name);
+EndOp Glow(std::string glow);
+EndOp MapVisited(std::string map_room);
+EndOp MapLock(std::string map_room);
+// `then` once `event` is done; with `started`, while it is started and not done.
+EndOp When(std::string event, EndState then, bool started = false);
+EndOp Unless(std::string event, EndState then);
+
+// Sets the end state; missing objects are the scene graph's to trace.
+void ApplyEndState(World& world, const EndState& ops);
+// The objects and events the operations name, for the content declaration.
+void CollectNames(const EndState& ops, std::vector<std::string>& objects,
+                  std::vector<std::string>& events);
+
+}  // namespace game

@@ -1,0 +1,68 @@
+// The get step: set done, fire, the pick-up sound, then the row's extras.
+// Its handlers: the item into the inventory, the zone's leftovers, the room
+// view and the zone's completion.
+#include <fmt/format.h>
+
+#include "game/levels/common/room_pattern/room_base.h"
+#include "game/levels/common/room_pattern/room_names.h"
+#include "game/shared/world.h"
+
+namespace game {
+
+namespace names = room_names;
+
+namespace {
+
+std::string ItemOf(const GetSpec& get) {
+  return get.item.empty() ? names::ItemOf(get.event) : get.item;
+}
+
+HintRecord GetHint(const GetSpec& get, const std::string& room) {
+  HintRecord hint;
+  hint.type = "get";
+  hint.get_obj = get.pickup;
+  hint.room = room;
+  if (!get.zone.empty()) {
+    hint.zz = get.zone;
+    hint.zz_gate = names::ZoneGate(room, get.zone);
+  }
+  return hint;
+}
+
+}  // namespace
+
+void RoomBase::RegisterGet(const GetSpec& get) {
+  hubs().common_impl.AddHintRecord(get.event, GetHint(get, Name()));
+  Subscribe(
+      get.event,
+      [this, &get] {
+        if (get.no_item) return;
+        const std::string from = get.fly_from.empty() ? get.pickup : get.fly_from;
+        hubs().interface.InventoryItemAdd(ItemOf(get), from, std::nullopt, {});
+      },
+      std::nullopt);
+  if (!get.zone.empty())
+    Subscribe(
+        get.event, [this, &get] { ApplyEndState(world(), get.zone_end); }, get.zone);
+  Subscribe(
+      get.event,
+      [this, &get] {
+        ApplyEndState(world(), get.room_end);
+        if (!get.zone.empty()) AskCheck(get.zone);
+      },
+      Name());
+}
+
+void RoomBase::RunGet(const std::string& event) {
+  for (const GetSpec& get : Spec().gets) {
+    if (get.event != event) continue;
+    SetAndFire(get.event);
+    Sfx(std::string(names::kPickUpSound));
+    if (!get.linked.empty() && !Done(get.linked)) RunGet(get.linked);
+    if (get.then) get.then();
+    return;
+  }
+  world().log().Write(fmt::format("{}: no get step '{}'", Name(), event));
+}
+
+}  // namespace game

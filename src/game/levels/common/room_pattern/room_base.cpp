@@ -1,0 +1,206 @@
+#include "game/levels/common/room_pattern/room_base.h"
+
+#include <fmt/format.h>
+
+#include "game/levels/common/room_pattern/room_names.h"
+#include "game/shared/subroom/subroom_module.h"
+#include "game/shared/world.h"
+
+namespace game {
+
+namespace names = room_names;
+using platform::Num;
+
+const RoomSpec& RoomBase::Spec() const {
+  // Describe's hooks capture the module itself; the spec is built once.
+  if (!spec_) spec_ = const_cast<RoomBase*>(this)->Describe();
+  return *spec_;
+}
+
+Hubs& RoomBase::hubs() const { return world().hubs(); }
+bool RoomBase::Done(const std::string& event) const { return hubs().cmn.IsEventDone(event); }
+void RoomBase::SetAndFire(const std::string& event) const {
+  hubs().cmn.SetEventDone(event);
+  hubs().cmn.CallEventHandler(event, std::nullopt, std::nullopt);
+}
+void RoomBase::Lock(bool on) const { hubs().cmn.Lock(on); }
+void RoomBase::Bbt(const std::string& text) const {
+  hubs().cmn.ShowBbt(text, std::nullopt, std::nullopt);
+}
+void RoomBase::KeyTask(const std::string& task) const {
+  hubs().interface.KeyTaskAdd(task, true, {}, std::nullopt);
+}
+void RoomBase::Tutorial(const std::string& page) const { hubs().common_impl.TutorialShow(page); }
+void RoomBase::Sfx(const std::string& path) const {
+  hubs().cmn.PlayAudio("sfx", path, std::nullopt, std::nullopt);
+}
+
+void RoomBase::PlayStep(const std::string& anim, StepFn end,
+                        const std::optional<std::string>& sound) const {
+  if (!world().platform().scene().Exists(anim))
+    world().log().Write(fmt::format("{}: no animation '{}'; the step ends at once", Name(), anim));
+  hubs().cmn.AnimPlay(anim, std::move(end), sound);
+}
+
+bool RoomBase::IsExpedition() const { return world().record().currentprogress == "exp"; }
+
+StepFn RoomBase::Gets(std::vector<std::string> events) {
+  return [this, events = std::move(events)] {
+    for (const std::string& event : events)
+      if (!Done(event)) RunGet(event);
+  };
+}
+
+// Binds, stores and registers only: nothing plays, nothing is set.
+bool RoomBase::Init() {
+  room_objname_ = Name();
+  ParkZones();
+  DefineZoneHooks();
+  BindObjects();
+  FillRoomEvents();
+  RegisterPerformance();
+  RegisterEvents();
+  return true;
+}
+
+void RoomBase::ParkZones() {
+  platform::SceneGraph& scene = world().platform().scene();
+  for (const ZoneSpec& zone : Spec().zones) {
+    if (!scene.Exists(zone.zone)) {
+      world().log().Write(fmt::format("{}: no zone '{}' in the scene data", Name(), zone.zone));
+      continue;
+    }
+    scene.Attach(zone.zone, names::kRoomHub);
+  }
+}
+
+void RoomBase::DefineZoneHooks() {
+  auto* subroom = world().FindAs<SubroomModule>(SubroomModule::kName);
+  if (!subroom) return;
+  for (const ZoneSpec& zone : Spec().zones) {
+    const ZoneHooks& hooks = zone.hooks;
+    if (!hooks.PreOpen && !hooks.Open && !hooks.PreClose && !hooks.Close) continue;
+    ZoneCallbacks& table = subroom->Define(zone.zone);
+    table.PreOpen = hooks.PreOpen;
+    table.Open = hooks.Open;
+    table.PreClose = hooks.PreClose;
+    table.Close = hooks.Close;
+  }
+}
+
+void RoomBase::Bind(const std::string& object, StepFn fn) {
+  platform::Platform& p = world().platform();
+  if (!p.scene().Exists(object)) {
+    world().log().Write(fmt::format("{}: no object '{}' to bind", Name(), object));
+    return;
+  }
+  p.scene().SetHandler(object, platform::InputEvent::MouseDown,
+                       platform::Handler{p.lifetime().Current(),
+                                         [fn = std::move(fn)](const platform::Value&) { fn(); }});
+}
+
+void RoomBase::BindObjects() {
+  const RoomSpec& spec = Spec();
+  for (const GetSpec& get : spec.gets)
+    if (get.bind) Bind(get.pickup, [this, event = get.event] { RunGet(event); });
+  for (const ReactionSpec& reaction : spec.reactions)
+    Bind(reaction.place, [this, &reaction] { RunReaction(reaction); });
+  for (const ClickSpec& click : spec.clicks)
+    if (click.bind) Bind(click.place, [this, &click] { RunClick(click); });
+  if (spec.piece) {
+    const std::string object = names::PieceObject(spec.piece->zone);
+    Bind(object, [this, object, n = spec.piece->number] {
+      hubs().common_impl.GetCollect2(n, object, std::nullopt);
+    });
+  }
+  for (const BindSpec& bind : spec.binds) Bind(bind.object, bind.fn);
+  for (const NoteSpec& note : spec.notes) BindNote(note);
+}
+
+void RoomBase::FillRoomEvents() {
+  room_events.clear();
+  for (const ZoneSpec& zone : Spec().zones) room_events[zone.zone] = zone.events;
+  for (const ZoneSpec& list : Spec().extra_lists) room_events[list.zone] = list.events;
+}
+
+void RoomBase::RegisterPerformance() {
+  const std::string group = names::EffectsGroup(Name());
+  Subscribe(
+      names::PerformanceEvent(Name()),
+      [this, group] {
+        const bool low = world().platform().settings().PerformanceMode() == 1;
+        world().platform().scene().SetNum(group, Num::active, low ? 0.0 : 1.0);
+      },
+      Name());
+}
+
+void RoomBase::RegisterEvents() {
+  const RoomSpec& spec = Spec();
+  RegisterFirstVisit();
+  if (spec.piece) RegisterPiece(*spec.piece);
+  for (const GetSpec& get : spec.gets) RegisterGet(get);
+  for (const UseSpec& use : spec.uses) RegisterUse(use);
+  for (const HandlerSpec& handler : spec.handlers) RegisterHandler(handler);
+  for (const ClickSpec& click : spec.clicks) RegisterClick(click);
+}
+
+void RoomBase::Subscribe(const std::string& event, StepFn fn,
+                         const std::optional<std::string>& owner) {
+  hubs().cmn.AddSubscriber(event, std::move(fn), owner);
+}
+
+void RoomBase::RegisterHandler(const HandlerSpec& handler) {
+  if (handler.hint) hubs().common_impl.AddHintRecord(handler.event, *handler.hint);
+  const std::string owner = handler.owner.empty() ? Name() : handler.owner;
+  const std::optional<std::string> who =
+      owner == names::kInstant ? std::nullopt : std::optional<std::string>(owner);
+  Subscribe(
+      handler.event,
+      [this, &handler] {
+        ApplyEndState(world(), handler.end);
+        if (!handler.check_zone.empty()) AskCheck(handler.check_zone);
+      },
+      who);
+}
+
+const ZoneSpec* RoomBase::Zone(const std::string& zone) const {
+  for (const ZoneSpec& z : Spec().zones)
+    if (z.zone == zone) return &z;
+  return nullptr;
+}
+
+void RoomBase::AskCheck(const std::string& zone) const {
+  const ZoneSpec* z = Zone(zone);
+  if (!z) return;
+  if (z->check == ZoneCheck::ExpOnly && !IsExpedition()) return;
+  hubs().cmn.CheckZz(Name(), zone, z->piece);
+}
+
+bool RoomBase::PreOpen() {
+  const RoomSpec& spec = Spec();
+  hubs().common_impl.VisitMapRoom(names::Bare(Name()));
+  if (!spec.ambience.empty()) hubs().common_impl.EnvPlay(spec.ambience, 1.0, std::nullopt);
+  if (IsExpedition()) {
+    const GameModule* expedition = world().Find(kExpedition);
+    if (!expedition || !expedition->CallOperation("LoadHandlers"))
+      world().log().Write(fmt::format("{}: no expedition module to replay the room", Name()));
+    return true;
+  }
+  if (spec.pre_open) spec.pre_open();
+  return true;
+}
+
+bool RoomBase::Open() {
+  if (IsExpedition()) return true;
+  // A check may start a sequence whose end is the next check's condition.
+  for (const OpenCheck& check : Spec().open_checks) {
+    if (check.kind == OpenCheck::Kind::FirstVisit) {
+      if (!Done(names::FirstVisit(Name()))) RunFirstVisit();
+      continue;
+    }
+    if (Done(check.done) && !Done(check.not_done) && check.start) check.start();
+  }
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#pragma once
+// The shared room runner: a SceneModule that takes its room's RoomSpec and
+// does everything else: parks and hooks the zones, binds the clicks, fills
+// `room_events`, stores the hint records, registers the handlers in the
+// order inventory, zone, room, defines the use operations the item drops
+// call, and answers the room switcher.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/levels/common/room_pattern/room_spec.h"
+#include "game/shared/protocols.h"
+
+namespace game {
+
+struct Hubs;
+
+class RoomBase : public SceneModule, public RoomEventsHolder {
+ public:
+  static constexpr const char* kExpedition = "rm_expedition";
+
+  explicit RoomBase(std::string room) : SceneModule(std::move(room)) {}
+
+  bool Init() override;
+  bool PreOpen() override;
+  bool Open() override;
+  bool Close() override { return true; }
+  ContentDeclaration DeclaredContent() const override;
+
+  const std::string& room_objname() const { return room_objname_; }
+  // The get step of a row, as a click on its pick-up runs it.
+  void RunGet(const std::string& event);
+  // Whether the current progress type is the expedition's replay.
+  bool IsExpedition() const;
+
+ protected:
+  virtual RoomSpec Describe() = 0;
+  // The spec, built once (Describe's hooks capture this module).
+  const RoomSpec& Spec() const;
+
+  Hubs& hubs() const;
+  bool Done(const std::string& event) const;
+  // Sets the event done and fires it for every owner.
+  void SetAndFire(const std::string& event) const;
+  void Lock(bool on) const;
+  void Bbt(const std::string& text) const;
+  void KeyTask(const std::string& task) const;
+  void Tutorial(const std::string& page) const;
+  void Sfx(const std::string& path) const;
+  // A step's animation; a missing one ends the step at once, with a trace.
+  void PlayStep(const std::string& anim, StepFn end, const std::optional<std::string>& sound) const;
+  // The get steps of these events that are not done yet, in order.
+  StepFn Gets(std::vector<std::string> events);
+
+ private:
+  void Subscribe(const std::string& event, StepFn fn, const std::optional<std::string>& owner);
+  void ParkZones();
+  void DefineZoneHooks();
+  void BindObjects();
+  void Bind(const std::string& object, StepFn fn);
+  void FillRoomEvents();
+  void RegisterPerformance();
+  void RegisterEvents();
+  void AskCheck(const std::string& zone) const;
+  const ZoneSpec* Zone(const std::string& zone) const;
+
+  // Steps, one file each.
+  void RegisterFirstVisit();
+  void RunFirstVisit();
+  void RegisterGet(const GetSpec& get);
+  void RegisterUse(const UseSpec& use);
+  bool TryUse(const UseSpec& use);
+  void EndUse(const UseSpec& use);
+  void RunReaction(const ReactionSpec& reaction);
+  void RegisterClick(const ClickSpec& click);
+  void RunClick(const ClickSpec& click);
+  void RegisterHandler(const HandlerSpec& handler);
+  void RegisterPiece(const PieceSpec& piece);
+  void BindNote(const NoteSpec& note);
+
+  std::string room_objname_;
+  mutable std::optional<RoomSpec> spec_;
+};
+
+}  // namespace game

@@ -1,0 +1,98 @@
+// The room's content declaration, from its spec alone: no room keeps a list.
+#include "game/levels/common/room_pattern/room_base.h"
+#include "game/levels/common/room_pattern/room_names.h"
+
+namespace game {
+
+namespace names = room_names;
+
+namespace {
+
+void Add(std::vector<std::string>& to, const std::string& name) {
+  if (!name.empty()) to.push_back(name);
+}
+
+void Declare(ContentDeclaration& d, const EndState& end) { CollectNames(end, d.objects, d.events); }
+
+void DeclareGets(ContentDeclaration& d, const RoomSpec& spec) {
+  for (const GetSpec& get : spec.gets) {
+    Add(d.events, get.event);
+    Add(d.objects, get.pickup);
+    Add(d.objects, get.fly_from);
+    Declare(d, get.zone_end);
+    Declare(d, get.room_end);
+  }
+}
+
+void DeclareUses(ContentDeclaration& d, const RoomSpec& spec) {
+  for (const UseSpec& use : spec.uses) {
+    const std::string where = use.zone.empty() ? spec.room : use.zone;
+    const std::string item = use.item.empty() ? names::ItemOf(use.event) : use.item;
+    Add(d.events, use.event);
+    d.objects.push_back(use.place.empty() ? names::UsePlace(where, item) : use.place);
+    if (!use.animate)
+      Add(d.objects, use.anim.empty() ? names::UseAnim(where, use.event) : use.anim);
+    for (const std::string& hidden : use.hide) Add(d.objects, hidden);
+    Declare(d, use.zone_end);
+    Declare(d, use.room_end);
+  }
+}
+
+void DeclareSteps(ContentDeclaration& d, const RoomSpec& spec) {
+  for (const ReactionSpec& r : spec.reactions) {
+    Add(d.objects, r.place);
+    Add(d.objects, r.anim);
+    Add(d.texts, r.text);
+  }
+  for (const ClickSpec& c : spec.clicks) {
+    Add(d.events, c.event);
+    Add(d.objects, c.place);
+    Add(d.objects, c.anim);
+    Declare(d, c.zone_end);
+    Declare(d, c.room_end);
+    for (const EndState& more : c.more_room_ends) Declare(d, more);
+  }
+  for (const HandlerSpec& h : spec.handlers) {
+    Add(d.events, h.event);
+    Declare(d, h.end);
+  }
+  for (const NoteSpec& n : spec.notes) {
+    Add(d.objects, n.picture);
+    Add(d.objects, n.picture + "_big");
+  }
+  for (const BindSpec& b : spec.binds) Add(d.objects, b.object);
+}
+
+}  // namespace
+
+ContentDeclaration RoomBase::DeclaredContent() const {
+  const RoomSpec& spec = Spec();
+  ContentDeclaration d;
+  Add(d.objects, spec.room);
+  Add(d.events, names::FirstVisit(spec.room));
+  for (const ZoneSpec& zone : spec.zones) {
+    Add(d.objects, zone.zone);
+    for (const std::string& event : zone.events) Add(d.events, event);
+  }
+  for (const ZoneSpec& list : spec.extra_lists)
+    for (const std::string& event : list.events) Add(d.events, event);
+  if (spec.first_visit.text) Add(d.texts, *spec.first_visit.text);
+  Declare(d, spec.first_visit.end);
+  DeclareGets(d, spec);
+  DeclareUses(d, spec);
+  DeclareSteps(d, spec);
+  if (spec.piece) {
+    Add(d.events, names::PieceEvent(spec.piece->number));
+    Add(d.objects, names::PieceObject(spec.piece->zone));
+  }
+  for (const OpenCheck& check : spec.open_checks) {
+    Add(d.events, check.done);
+    Add(d.events, check.not_done);
+  }
+  d.objects.insert(d.objects.end(), spec.objects.begin(), spec.objects.end());
+  d.events.insert(d.events.end(), spec.events.begin(), spec.events.end());
+  d.texts.insert(d.texts.end(), spec.texts.begin(), spec.texts.end());
+  return d;
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+// The name formats every room shares: objects, events, sounds and texts are
+// made from fixed pieces and the names of the room, its zones and its items,
+// each taken without its kind prefix ("rm_", "zz_", "inv_").
+#include <string>
+#include <string_view>
+
+namespace game::room_names {
+
+// The part after the first underscore ("abandonedhall" of "rm_abandonedhall").
+inline std::string Bare(std::string_view name) {
+  const std::size_t cut = name.find('_');
+  return std::string(cut == std::string_view::npos ? name : name.substr(cut + 1));
+}
+
+inline std::string FirstVisit(std::string_view room) { return "opn_" + Bare(room); }
+inline std::string ZoneGate(std::string_view room, std::string_view zone) {
+  return "gzz_" + Bare(room) + "_" + Bare(zone);
+}
+inline std::string Exit(std::string_view from, std::string_view to) {
+  return "grm_" + Bare(from) + "_" + Bare(to);
+}
+inline std::string ExitGlow(std::string_view from, std::string_view to) {
+  return Exit(from, to) + "_focus";
+}
+// The item of a get or use event: "scepter" of "use_scepter".
+inline std::string ItemOf(std::string_view event) { return "inv_" + Bare(event); }
+// The use place in a zone or in the room view: obj_{place}_use_{item}.
+inline std::string UsePlace(std::string_view place, std::string_view item) {
+  return "obj_" + Bare(place) + "_use_" + Bare(item);
+}
+inline std::string UseAnim(std::string_view place, std::string_view event) {
+  return "anm_" + Bare(place) + "_" + std::string(event);
+}
+inline std::string ReactionAnim(std::string_view place, std::string_view item) {
+  return "anm_" + Bare(place) + "_" + Bare(item) + "_hh";
+}
+inline std::string UseSound(std::string_view event, std::string_view room) {
+  return "aud_" + std::string(event) + "_" + Bare(room);
+}
+inline std::string ReactionText(std::string_view place, std::string_view item) {
+  return "bbt_" + Bare(place) + "_use_" + Bare(item);
+}
+inline std::string OpenText(std::string_view room) { return "bbt_" + Bare(room) + "_open"; }
+inline std::string EffectsGroup(std::string_view room) { return "obj_" + Bare(room) + "_anim"; }
+inline std::string PerformanceEvent(std::string_view room) {
+  return "update_performance_mode_" + Bare(room);
+}
+inline std::string PieceEvent(int n) { return "get_collect2_obj_" + std::to_string(n); }
+inline std::string PieceObject(std::string_view zone) { return "spr_" + Bare(zone) + "_collect2"; }
+// The live-only names of a use's three steps.
+inline std::string InvStep(std::string_view event) { return std::string(event) + "_inv"; }
+inline std::string ZoneStep(std::string_view event) { return std::string(event) + "_zz"; }
+inline std::string RoomStep(std::string_view event) { return std::string(event) + "_loc"; }
+
+inline constexpr std::string_view kRoomHub = "room_hub";
+inline constexpr std::string_view kInstant = "instant";
+inline constexpr std::string_view kPickUpSound = "audio/aud_get_inv_sfx";
+
+}  // namespace game::room_names

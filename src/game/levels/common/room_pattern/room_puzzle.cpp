@@ -1,0 +1,113 @@
+#include "game/levels/common/room_pattern/room_puzzle.h"
+
+#include "game/levels/common/room_pattern/end_state.h"
+#include "game/shared/world.h"
+
+namespace game {
+
+namespace {
+
+ProgressEntry* Entry(World& world, const std::string& event) {
+  ProfileRecord& record = world.record();
+  auto set = record.progress.find(record.currentprogress);
+  if (set == record.progress.end()) return nullptr;
+  auto it = set->second.events.find(event);
+  return it == set->second.events.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+bool RoomPuzzle::Playing(World& world) const {
+  Cmn& cmn = world.hubs().cmn;
+  return cmn.IsEventStart(WinEvent()) && !cmn.IsEventDone(WinEvent());
+}
+
+ZoneHooks RoomPuzzle::Hooks(World& world) {
+  return {.Open =
+              [this, &world] {
+                if (Playing(world))
+                  world.hubs().cmn.MiniGameShow(spec_.name, std::nullopt, std::nullopt);
+              },
+          .PreClose =
+              [this, &world] {
+                if (Playing(world)) world.hubs().cmn.MiniGameHide(spec_.name);
+              }};
+}
+
+void RoomPuzzle::Start(World& world) {
+  Cmn& cmn = world.hubs().cmn;
+  if (cmn.IsEventDone(WinEvent()) || cmn.IsEventStart(WinEvent())) return;
+  cmn.MiniGameShow(spec_.name, std::nullopt, std::nullopt);
+  ApplyEndState(world, {game::GateOn(spec_.layer)});
+  state_.Reset();
+  state_.Show();
+  Save(world);
+}
+
+void RoomPuzzle::Save(World& world) {
+  ProgressEntry* entry = Entry(world, WinEvent());
+  if (!entry) return;
+  if (!entry->extra.is_object()) entry->extra = platform::Value::object();
+  // The saved copy shares nothing with the live state.
+  entry->extra[kSavedField] = world.hubs().cmn.CopyTable(state_.Save());
+}
+
+void RoomPuzzle::Changed(World& world, bool solved) {
+  Save(world);
+  if (solved) Win(world);
+}
+
+bool RoomPuzzle::Skip(World& world, const std::string& event) {
+  if (event != WinEvent() || !Playing(world)) return false;
+  Win(world);
+  return true;
+}
+
+bool RoomPuzzle::Reset(World& world, const std::string& event) {
+  if (event != WinEvent() || !Playing(world)) return false;
+  state_.Reset();
+  state_.Show();
+  Save(world);
+  return true;
+}
+
+void RoomPuzzle::Win(World& world) {
+  world.hubs().cmn.Lock(true);
+  const StepFn end = [this, &world] {
+    Hubs& hubs = world.hubs();
+    hubs.cmn.Lock(false);
+    hubs.common_impl.PassingMgWin(spec_.name);
+    // The services act only while the event is started and not done.
+    hubs.cmn.MiniGameHide(spec_.name);
+    hubs.cmn.SetEventDone(WinEvent());
+    hubs.cmn.CallEventHandler(WinEvent(), spec_.zone, std::nullopt);
+    hubs.cmn.CallEventHandler(WinEvent(), spec_.room, std::nullopt);
+    if (spec_.reward) spec_.reward();
+  };
+  if (spec_.win_anim)
+    spec_.win_anim(end);
+  else
+    end();
+}
+
+void RoomPuzzle::RoomHandler(World& world) {
+  Cmn& cmn = world.hubs().cmn;
+  if (cmn.IsEventDone(WinEvent())) {
+    ApplyEndState(world, spec_.solved_end);
+    return;
+  }
+  if (!cmn.IsEventStart(WinEvent())) return;
+  ProgressEntry* entry = Entry(world, WinEvent());
+  const platform::Value* saved = nullptr;
+  if (entry && entry->extra.is_object() && entry->extra.contains(kSavedField))
+    saved = &entry->extra[kSavedField];
+  if (!saved || !state_.Load(*saved)) {
+    world.log().Write("room puzzle '" + spec_.name + "': bad saved state, starts over");
+    state_.Reset();
+    Save(world);
+  }
+  ApplyEndState(world, {game::GateOn(spec_.layer)});
+  state_.Show();
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+// A puzzle played inside a zoom zone: the mini-game services' buttons and
+// panel serve it, its progress is the room's win_{name}, and its state is
+// saved after every change as a deep copy into that event's entry. The
+// puzzle's own rules live in a PuzzleState; this is the protocol around it.
+#include <string>
+
+#include "game/levels/common/room_pattern/room_spec.h"
+#include "platform/value.h"
+
+namespace game {
+
+class World;
+
+// The live state of one puzzle, private to its room.
+class PuzzleState {
+ public:
+  virtual ~PuzzleState() = default;
+  // The first round, nothing chosen.
+  virtual void Reset() = 0;
+  virtual platform::Value Save() const = 0;
+  // False when a field is missing or out of range (a save is outside input).
+  virtual bool Load(const platform::Value& saved) = 0;
+  // Brings the pictures to the state.
+  virtual void Show() = 0;
+};
+
+struct PuzzleSpec {
+  std::string name;  // win_{name}
+  std::string room;
+  std::string zone;
+  std::string layer{};  // obj_mmg_{x}, shown while playable
+  AnimateFn win_anim{};
+  EndState solved_end{};
+  StepFn reward{};
+};
+
+class RoomPuzzle {
+ public:
+  static constexpr const char* kSavedField = "puzzle";
+
+  RoomPuzzle(PuzzleSpec spec, PuzzleState& state) : spec_(std::move(spec)), state_(state) {}
+
+  std::string WinEvent() const { return "win_" + spec_.name; }
+  // The zone's Open and PreClose hooks.
+  ZoneHooks Hooks(World& world);
+  void Start(World& world);
+  // After each change of the state: saved, and the win when `solved`.
+  void Changed(World& world, bool solved);
+  bool Skip(World& world, const std::string& event);
+  bool Reset(World& world, const std::string& event);
+  // The room handler of win_{name}.
+  void RoomHandler(World& world);
+
+ private:
+  bool Playing(World& world) const;
+  void Save(World& world);
+  void Win(World& world);
+
+  PuzzleSpec spec_;
+  PuzzleState& state_;
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/levels/common/room_pattern/scene_video.h"
+
+#include "game/shared/world.h"
+
+namespace game {
+
+using platform::Num;
+
+void PlaySceneVideo(World& world, const SceneVideoSpec& spec) {
+  Hubs& hubs = world.hubs();
+  hubs.cmn.Lock(true);
+  platform::SceneGraph& scene = world.platform().scene();
+  scene.SetNum(spec.video, Num::alp, 1.0);
+  scene.SetNum(spec.video, Num::active, 1.0);
+  if (spec.sound) hubs.cmn.PlayAudio("sfx", *spec.sound, std::nullopt, std::nullopt);
+  if (spec.music) hubs.cmn.PlayMusEnv(spec.music, std::nullopt);
+  world.platform().videos().Play(spec.video, [&world, &spec] {
+    Hubs& h = world.hubs();
+    h.cmn.Lock(false);
+    h.cmn.SetEventDone(spec.event);
+    h.cmn.CallEventHandler(spec.event, std::nullopt, std::nullopt);
+    platform::SceneGraph& s = world.platform().scene();
+    s.SetNum(spec.video, Num::active, 0.0);
+    s.SetNum(spec.video, Num::input, 0.0);
+    s.SetNum(spec.video, Num::alp, 0.0);
+    if (spec.then) spec.then();
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+// The use step, one named operation per use event that the item's drop
+// calls: on its place (and prerequisites done) the item leaves, the use
+// animation plays under the lock and the end sets the event; on the zone's
+// gate the zone opens and nothing is spent; anything else is refused.
+#include "game/levels/common/room_pattern/room_base.h"
+#include "game/levels/common/room_pattern/room_names.h"
+#include "game/shared/world.h"
+
+namespace game {
+
+namespace names = room_names;
+
+namespace {
+
+std::string Where(const UseSpec& use, const std::string& room) {
+  return use.zone.empty() ? room : use.zone;
+}
+std::string ItemOf(const UseSpec& use) {
+  return use.item.empty() ? names::ItemOf(use.event) : use.item;
+}
+std::string PlaceOf(const UseSpec& use, const std::string& room) {
+  return use.place.empty() ? names::UsePlace(Where(use, room), ItemOf(use)) : use.place;
+}
+
+HintRecord UseHint(const UseSpec& use, const std::string& room) {
+  HintRecord hint;
+  hint.type = "use";
+  hint.inv_obj = ItemOf(use);
+  hint.use_place = PlaceOf(use, room);
+  hint.room = room;
+  if (!use.zone.empty()) {
+    hint.zz = use.zone;
+    hint.zz_gate = names::ZoneGate(room, use.zone);
+  }
+  return hint;
+}
+
+}  // namespace
+
+void RoomBase::RegisterUse(const UseSpec& use) {
+  hubs().common_impl.AddHintRecord(use.event, UseHint(use, Name()));
+  const StepFn inventory = [this, &use] {
+    if (!use.keep_item) hubs().interface.InventoryItemRemove(ItemOf(use));
+  };
+  const StepFn zone = [this, &use] { ApplyEndState(world(), use.zone_end); };
+  const StepFn room = [this, &use] {
+    ApplyEndState(world(), use.room_end);
+    if (!use.zone.empty()) AskCheck(use.zone);
+  };
+  Subscribe(use.event, inventory, std::nullopt);
+  if (!use.zone.empty()) Subscribe(use.event, zone, use.zone);
+  Subscribe(use.event, room, Name());
+  Subscribe(names::InvStep(use.event), inventory, Name());
+  if (!use.zone.empty()) Subscribe(names::ZoneStep(use.event), zone, use.zone);
+  Subscribe(names::RoomStep(use.event), room, Name());
+  DefinePredicate(use.event, [this, &use](const platform::Value&) { return TryUse(use); });
+}
+
+bool RoomBase::TryUse(const UseSpec& use) {
+  CommonCore& common = hubs().common;
+  const std::string item = ItemOf(use);
+  const bool in_zone = !use.zone.empty();
+  const bool parents = hubs().cmn.IsParentEventsDone(use.event);
+  if (common.ApplyObj(item, PlaceOf(use, Name()), in_zone, std::nullopt) && parents) {
+    hubs().cmn.CallEventHandler(names::InvStep(use.event), std::nullopt, std::nullopt);
+    Lock(true);
+    platform::SceneGraph& scene = world().platform().scene();
+    for (const std::string& anim : use.hide) scene.SetNum(anim, platform::Num::alp, 0.0);
+    if (use.before) use.before();
+    const StepFn end = [this, &use] { EndUse(use); };
+    if (use.animate) {
+      use.animate(end);
+      return true;
+    }
+    const std::string anim =
+        use.anim.empty() ? names::UseAnim(Where(use, Name()), use.event) : use.anim;
+    PlayStep(anim, end, use.sound.value_or(names::UseSound(use.event, Name())));
+    return true;
+  }
+  if (!in_zone || !parents) return false;
+  if (!common.ApplyObj(item, names::ZoneGate(Name(), use.zone), false, std::nullopt)) return false;
+  hubs().interface.ObjDoNotDrop();
+  const ZoneSpec* zone = Zone(use.zone);
+  ZoneOpenOptions options;
+  if (zone) options.frame = zone->frame;
+  hubs().cmn.GotoSubRoom(use.zone, options);
+  return true;
+}
+
+void RoomBase::EndUse(const UseSpec& use) {
+  Lock(false);
+  hubs().cmn.SetEventDone(use.event);
+  hubs().cmn.CallEventHandler(names::RoomStep(use.event), std::nullopt, std::nullopt);
+  if (!use.zone.empty())
+    hubs().cmn.CallEventHandler(names::ZoneStep(use.event), use.zone, std::nullopt);
+  if (use.then) use.then();
+}
+
+}  // namespace game

@@ -1,0 +1,191 @@
+#pragma once
+// The workshop room of the pattern's tests in a small chapter: the real
+// inventory bar, input lock, zone switcher and services, the fixture's
+// scene data (tests/fixtures/rooms) over the fixture chapter's assets, and
+// the workshop's walkthrough rows. The journal keeps every deletion with
+// the inventory at that moment, so tests can read the order of handlers.
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/shared/interface/widget_ids.h"
+#include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
+#include "platform/hit_test.h"
+#include "support/chapter_rig.h"
+#include "support/workshop_room.h"
+
+namespace testing_support {
+
+// A second room, for what waits until a room's next entry.
+class HallRoom : public game::RoomBase {
+ public:
+  static constexpr const char* kPath = "assets/levels/level1/rm_hall/mod_hall";
+  HallRoom() : RoomBase("rm_hall") {}
+
+ protected:
+  game::RoomSpec Describe() override { return {.room = "rm_hall"}; }
+};
+
+// The expedition's replay of a finished room, as a journal line.
+class ExpeditionStandIn : public game::SceneModule {
+ public:
+  static constexpr const char* kPath = "tests/rooms/rm_expedition";
+  explicit ExpeditionStandIn(ChapterJournal& journal) : SceneModule("rm_expedition") {
+    DefineOperation("LoadHandlers", [this, &journal](const platform::Value&) {
+      journal.Add("rm_expedition.LoadHandlers", world().platform().Now());
+    });
+  }
+};
+
+class WorkshopChapter : public game::ChapterModule {
+ public:
+  explicit WorkshopChapter(ChapterJournal& journal) : ChapterModule("level1"), journal_(journal) {}
+
+  // A start parameter "exp" plays the expedition's replay, "exp_alone" that
+  // replay without the expedition module.
+  void Start(const std::optional<std::string>& param) override {
+    game::World& w = world();
+    const bool expedition = param && param->starts_with("exp");
+    if (param == "exp") w.LoadModule(ExpeditionStandIn::kPath);
+    game::Interface& hud = w.hubs().interface;
+    w.record().inventory_autohide = false;
+    hud.LockAdd();
+    hud.WidgetAdd(game::InterfaceWidget_Inventory, 14, std::nullopt);
+    hud.WidgetAdd(game::InterfaceWidget_BlackBarText, 20, std::nullopt);
+    hud.WidgetAdd(game::InterfaceWidget_DialogVideo, 26, std::nullopt);
+    hud.InventoryAutoHideLoad();
+    game::ChapterDescription& game = w.game();
+    game.room_names = {"rm_workshop", "rm_hall"};
+    for (const WorkshopRow& row : kWorkshopRows) {
+      game.progress_names.push_back(row.event);
+      game.progress_names_room.push_back({row.event, "rm_workshop", row.prerequisites});
+    }
+    game.relations.emplace();
+    w.platform().scene().AddDeleteListener([this, &w](platform::Object& o) {
+      journal_.Add("delete " + o.Name() + Holding(w), w.platform().Now());
+    });
+    w.hubs().common.LevelLoad("level1", expedition ? "exp" : "std", "rm_workshop", std::nullopt,
+                              std::nullopt);
+  }
+
+ private:
+  // " [items]" of the bar at this moment.
+  static std::string Holding(game::World& w) {
+    std::string out = " [";
+    if (auto* bar = w.FindAs<game::InventoryWidget>(game::InventoryWidget::kName))
+      for (const game::InventoryEntry& e : bar->Entries()) out += e.name + " ";
+    return out + "]";
+  }
+  ChapterJournal& journal_;
+};
+
+inline void RegisterWorkshopChapter(platform::ModuleRegistry& registry, ChapterJournal& journal) {
+  ChapterJournal* j = &journal;
+  registry.Register(std::string(kFixtureChapterPath),
+                    [j] { return std::make_unique<WorkshopChapter>(*j); });
+  registry.Register(WorkshopRoom::kPath, [j] { return std::make_unique<WorkshopRoom>(*j); });
+  registry.Register(HallRoom::kPath, [] { return std::make_unique<HallRoom>(); });
+  registry.Register(ExpeditionStandIn::kPath,
+                    [j] { return std::make_unique<ExpeditionStandIn>(*j); });
+}
+
+// The assets: the fixture chapter's, the HUD's and the workshop's.
+struct WorkshopAssets {
+  WorkshopAssets() {
+    namespace fs = std::filesystem;
+    constexpr auto kCopy = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    CopyChapterAssetsWith(root(), {"interface", "shared/interface"});
+    fs::copy_file(fs::path(HOG_SOURCE_ASSETS) / "strings.json", root() / "strings.json",
+                  fs::copy_options::overwrite_existing);
+    fs::copy(fs::path(HOG_TEST_FIXTURES) / "rooms" / "assets", root(), kCopy);
+  }
+  std::filesystem::path root() const { return dir.path() / "assets"; }
+  TempDir dir;
+};
+
+class RoomRig : private WorkshopAssets, public ChapterRig {
+ public:
+  RoomRig()
+      : ChapterRig(ChapterRigSetup{.assets_root = WorkshopAssets::root(),
+                                   .content = RegisterWorkshopChapter}) {}
+
+  void Begin() {
+    NewProfile();
+    Launch();
+  }
+  void Launch(const std::optional<std::string>& param = std::nullopt) {
+    Start(param);
+    Wait(2.0);
+  }
+  // Quits as the player does (the closing notice saves) and starts again.
+  void Quit() {
+    platform().Close();
+    Restart();
+    Launch();
+  }
+
+  WorkshopRoom& workshop() { return *world().FindAs<WorkshopRoom>("rm_workshop"); }
+  std::vector<std::string> Items() {
+    std::vector<std::string> out;
+    if (auto* bar = world().FindAs<game::InventoryWidget>(game::InventoryWidget::kName))
+      for (const game::InventoryEntry& e : bar->Entries()) out.push_back(e.name);
+    return out;
+  }
+  bool Has(const std::string& item) {
+    const auto items = Items();
+    return std::find(items.begin(), items.end(), item) != items.end();
+  }
+  bool IsDone(const std::string& event) {
+    auto it = progress().events.find(event);
+    return it != progress().events.end() && it->second.done == 1;
+  }
+  bool Exists(const std::string& object) { return scene().Exists(object); }
+  double Alpha(const std::string& object) { return scene().GetNum(object, platform::Num::alp); }
+  bool Click(const std::string& object, double settle = 0.5) {
+    const bool clicked = platform().Click(object);
+    Wait(settle);
+    return clicked;
+  }
+  void OpenZone(const std::string& gate) { Click(gate, 1.5); }
+  void CloseZone() {
+    Run([&] { hubs().common.CloseSubRoom(); });
+    Wait(1.5);
+  }
+  std::optional<std::string> OpenZoneName() { return hubs().common.GetCurrentSubRoom(); }
+  int Sounds(std::string_view fragment) {
+    int n = 0;
+    for (const std::string& line : platform().sound().Journal())
+      if (line.find(fragment) != std::string::npos) ++n;
+    return n;
+  }
+  // As a player drags: pressed on the item in the bar, moved over a few
+  // frames, released on the middle of the target. Then `settle` seconds.
+  bool Drop(const std::string& item, const std::string& target, double settle = 0.0) {
+    const platform::Object* from = scene().Find(item);
+    const platform::Object* to = scene().Find(target);
+    if (!from || !to) return false;
+    const platform::Vec2 a = platform::InputAreaCentre(scene(), *from);
+    const platform::Vec2 b = platform::InputAreaCentre(scene(), *to);
+    platform::InputSystem& input = platform().input();
+    input.MouseMove(a);
+    input.MouseDown(a);
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+      input.MouseMove({a.x + (b.x - a.x) * i / kSteps, a.y + (b.y - a.y) * i / kSteps});
+      Wait(0.05);
+    }
+    Wait(0.3);
+    const bool dragged = input.Dragging();
+    input.MouseUp(b);
+    if (input.Dragging()) {
+      input.MouseDown(b);
+      input.MouseUp(b);
+    }
+    if (settle > 0.0) Wait(settle);
+    return dragged;
+  }
+};
+
+}  // namespace testing_support

@@ -1,0 +1,111 @@
+#pragma once
+// A small room on the shared room pattern, for the pattern's tests: the
+// workshop, with the bench zone (a pick-up with its shadow, a use with its
+// reaction, the box the use uncovers, puzzle piece 2 and a note), a pick-up
+// and a use in the room view, and a click that starts a video cut-scene.
+// Hooks journal what they see.
+#include <string>
+#include <vector>
+
+#include "game/levels/common/room_pattern/cut_scene.h"
+#include "game/levels/common/room_pattern/room_base.h"
+#include "support/fixture_chapter.h"
+
+namespace testing_support {
+
+struct WorkshopRow {
+  const char* event;
+  std::vector<std::string> prerequisites;
+};
+
+inline const std::vector<WorkshopRow> kWorkshopRows = {
+    {"opn_workshop", {""}},
+    {"get_hammer", {"opn_workshop"}},
+    {"get_nail", {"opn_workshop"}},
+    {"use_hammer", {"get_hammer", "get_nail"}},
+    {"get_box", {"use_hammer"}},
+    {"get_collect2_obj_2", {"opn_workshop"}},
+    {"use_nail", {"get_nail"}},
+    {"clk_lamp", {"opn_workshop"}},
+    {"see_film", {"clk_lamp"}},
+    {"opn_hall", {""}},
+    {"win_counter", {"opn_workshop"}},
+};
+
+class WorkshopRoom : public game::RoomBase {
+ public:
+  static constexpr const char* kPath = "assets/levels/level1/rm_workshop/mod_workshop";
+  explicit WorkshopRoom(ChapterJournal& journal) : RoomBase("rm_workshop"), journal_(journal) {}
+
+  bool Skip(const std::string& event) override {
+    Note("Skip " + event);
+    return false;
+  }
+
+ protected:
+  game::RoomSpec Describe() override {
+    using namespace game;
+    return {
+        .room = "rm_workshop",
+        .ambience = {"audio/level1/aud_workshop_env"},
+        .zones = {{.zone = "zz_bench",
+                   .events = {"get_hammer", "use_hammer", "get_box"},
+                   .piece = 2,
+                   .hooks = {.Open = [this] { Note("zz_bench.Open"); }}}},
+        .first_visit = {.from = "rm_hall", .text = "bbt_workshop_open", .task = "task1_1"},
+        .gets = {{.event = "get_hammer",
+                  .zone = "zz_bench",
+                  .pickup = "spr_bench_hammer",
+                  .zone_end = {Delete("spr_bench_hammer_sh")},
+                  .room_end = {Delete("spr_workshop_bench_hammer")}},
+                 {.event = "get_nail", .pickup = "spr_workshop_nail"},
+                 {.event = "get_box",
+                  .zone = "zz_bench",
+                  .pickup = "spr_bench_box",
+                  .zone_end = {Delete("spr_bench_box")}}},
+        .uses = {{.event = "use_hammer",
+                  .zone = "zz_bench",
+                  .hide = {"anm_bench_hammer_hh"},
+                  .zone_end = {AtFrame("anm_bench_use_hammer", 300), Enable("spr_bench_box"),
+                               Show("spr_bench_box"), Delete("obj_bench_use_hammer"),
+                               Delete("anm_bench_hammer_hh")},
+                  .room_end = {Show("spr_workshop_bench_open")}},
+                 {.event = "use_nail",
+                  .room_end = {AtFrame("anm_workshop_use_nail", 999),
+                               Delete("obj_workshop_use_nail")}}},
+        .reactions = {{.place = "obj_bench_use_hammer",
+                       .anim = "anm_bench_hammer_hh",
+                       .sound = "aud_glow",
+                       .text = "bbt_bench_use_hammer"}},
+        .clicks = {{.event = "clk_lamp",
+                    .place = "obj_workshop_clk_lamp",
+                    .anim = "anm_workshop_clk_lamp",
+                    .sound = "aud_clk_lamp",
+                    .room_end = {Delete("obj_workshop_clk_lamp"),
+                                 AtFrame("anm_workshop_clk_lamp", 29)},
+                    .then = [this] { film_.Play(world(), kFilm); },
+                    .hint_place = "obj_workshop_clk_lamp"}},
+        .handlers = {{.event = "see_film", .end = {Show("spr_workshop_screen")}}},
+        .notes = {{.picture = "spr_bench_note"}},
+        .piece = PieceSpec{.number = 2, .zone = "zz_bench"},
+        .open_checks = {FirstVisitBlock(),
+                        Pending("clk_lamp", "see_film", [this] { film_.Play(world(), kFilm); })},
+    };
+  }
+
+ private:
+  void Note(const std::string& text) { journal_.Add(text, world().platform().Now()); }
+
+  const game::CutSceneSpec kFilm = {
+      .event = "see_film",
+      .video = "vid_workshop_film",
+      .tracks = {{"sfx", "audio/level1/aud_workshop_film"}},
+      .fire = true,
+      .ambience = {"audio/level1/aud_workshop_env"},
+      .then = [this] { Note("see_film end"); },
+  };
+  game::CutSceneRunner film_;
+  ChapterJournal& journal_;
+};
+
+}  // namespace testing_support
