@@ -56,6 +56,7 @@ void HitIndex::Place(std::size_t i, const Affine& world) {
   }
   e.kind = AreaKind::Fixed;
   e.area = *area;
+  e.hole = InputHole(*e.object);
   const Rect r = world.Bounds(*area);
   const double det = world.a * world.d - world.b * world.c;
   const bool sound = std::abs(det) >= 1e-12 && Spread(world) * Spread(e.inverse) <= kMaxCondition &&
@@ -124,8 +125,10 @@ void HitIndex::Refresh() {
 bool HitIndex::Contains(const Entry& e, Vec2 p) const {
   // The same arithmetic as the walk, so both agree to the last bit.
   switch (e.kind) {
-    case AreaKind::Fixed:
-      return e.area.Contains(e.inverse.Apply(p));
+    case AreaKind::Fixed: {
+      const Vec2 q = e.inverse.Apply(p);
+      return e.area.Contains(q) && !(e.hole && e.hole->Contains(q));
+    }
     case AreaKind::Measured: {
       const std::optional<Rect> area = InputArea(scene_, *e.object);
       return area && area->Contains(e.inverse.Apply(p));

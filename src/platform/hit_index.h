@@ -8,6 +8,7 @@
 // without sorting or allocating. A move then costs a scan of boxes instead of
 // a walk of the whole tree, and answers exactly what HitTestObject does.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -38,6 +39,7 @@ class HitIndex {
     const Object* object = nullptr;
     Affine inverse;
     Rect area;
+    std::optional<Rect> hole;  // a frame's open middle
     AreaKind kind = AreaKind::None;  // measured: a text without an input rectangle
   };
   // Every shown object in walk order, so that a parent's world transform is

@@ -8,7 +8,15 @@ namespace {
 
 bool AreaContains(const SceneGraph& scene, const Object& o, const Affine& world, Vec2 p) {
   const std::optional<Rect> area = InputArea(scene, o);
-  return area && area->Contains(world.Inverse().Apply(p));
+  if (!area) return false;
+  const Vec2 local = world.Inverse().Apply(p);
+  const std::optional<Rect> hole = InputHole(o);
+  return area->Contains(local) && !(hole && hole->Contains(local));
+}
+
+std::optional<Vec2> PointOf(const Value& v) {
+  if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number()) return std::nullopt;
+  return Vec2{v[0].get<double>(), v[1].get<double>()};
 }
 
 const Object* Need(const SceneGraph& scene, std::string_view op, std::string_view name) {
@@ -44,6 +52,16 @@ bool InInputArea(const SceneGraph& scene, const Object& o, Vec2 scene_point) {
 
 Vec2 InputAreaCentre(const SceneGraph& scene, const Object& o) {
   return scene.WorldTransform(o).Apply(scene.InputRect(o).Center());
+}
+
+std::optional<Rect> InputHole(const Object& o) {
+  if (o.Kind() != ObjectKind::Grd || !o.extra.is_object()) return std::nullopt;
+  const auto it = o.extra.find("vertices");
+  if (it == o.extra.end() || !it->is_array() || it->size() != 16) return std::nullopt;
+  const std::optional<Vec2> a = PointOf((*it)[5]);
+  const std::optional<Vec2> b = PointOf((*it)[10]);
+  if (!a || !b || !(b->x > a->x && b->y > a->y)) return std::nullopt;
+  return Rect{a->x, a->y, b->x - a->x, b->y - a->y};
 }
 
 std::optional<Rect> InputArea(const SceneGraph& scene, const Object& o) {

@@ -21,6 +21,11 @@ bool TakesInput(const SceneGraph& scene, const Object& o);
 // without width or height takes nothing.
 bool InInputArea(const SceneGraph& scene, const Object& o, Vec2 scene_point);
 
+// A nine-slice grid is a frame: its middle cell, between the inner corners of
+// its "vertices" (four rows of four points), lets the pointer through to what
+// the frame surrounds. Nothing for other objects.
+std::optional<Rect> InputHole(const Object& o);
+
 // The middle of the object's input area, in scene coordinates.
 Vec2 InputAreaCentre(const SceneGraph& scene, const Object& o);
 

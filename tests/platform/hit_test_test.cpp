@@ -127,6 +127,30 @@ TEST_F(HitTestTest, InputRectReplacesDrawnBoundsInTheLocalFrame) {
   EXPECT_EQ(At(110, 110), "spr_door");
 }
 
+TEST_F(HitTestTest, AFrameGridTakesThePointerOnItsBorderAndLetsItThroughItsMiddle) {
+  Box("spr_picture", -500, -500, 1000, 1000);
+  Object* grid = scene.Create(ObjectKind::Grd, "grd_frame", roots::kLevel);
+  scene.SetNum(*grid, Num::input, 1);
+  scene.SetNum(*grid, Num::inputrect_init, 1);
+  scene.SetNum(*grid, Num::inputrect_x, -100);
+  scene.SetNum(*grid, Num::inputrect_y, -50);
+  scene.SetNum(*grid, Num::inputrect_w, 200);
+  scene.SetNum(*grid, Num::inputrect_h, 100);
+  EXPECT_EQ(At(0, 0), "grd_frame");  // no corners yet: a plain area
+  Value vertices = Value::array();
+  for (double y : {-50.0, -30.0, 30.0, 50.0})
+    for (double x : {-100.0, -80.0, 80.0, 100.0}) vertices.push_back(Value::array({x, y}));
+  ASSERT_TRUE(scene.SetParam("grd_frame", "vertices", vertices));
+  EXPECT_EQ(At(0, 0), "spr_picture");
+  EXPECT_EQ(At(79, 29), "spr_picture");
+  EXPECT_EQ(At(0, -40), "grd_frame");
+  EXPECT_EQ(At(90, 0), "grd_frame");
+  EXPECT_EQ(At(150, 0), "spr_picture");
+  // A damaged corner list leaves the whole area taking the pointer.
+  ASSERT_TRUE(scene.SetParam("grd_frame", "vertices", Value::array({1, 2})));
+  EXPECT_EQ(At(0, 0), "grd_frame");
+}
+
 TEST(HitTestStates, HiddenInactiveAndStoredObjectsTakeNoInputTransparentOnesDo) {
   struct Case {
     const char* what;
