@@ -84,7 +84,7 @@ void HitIndex::Rebuild() {
     Node node{&o, path.empty() ? -1 : path.back(), -1};
     if (o.Flag(Num::input)) {
       node.entry = static_cast<int>(entries_.size());
-      entries_.push_back({&o, {}, {}, AreaKind::None});
+      entries_.push_back({&o, {}, {}, AreaKind::None, std::nullopt});
       boxes_.push_back({});
       Place(entries_.size() - 1, world);
     }

@@ -39,8 +39,8 @@ class HitIndex {
     const Object* object = nullptr;
     Affine inverse;
     Rect area;
-    std::optional<Rect> hole;  // a frame's open middle
     AreaKind kind = AreaKind::None;  // measured: a text without an input rectangle
+    std::optional<Rect> hole;        // a frame's open middle
   };
   // Every shown object in walk order, so that a parent's world transform is
   // at hand when its children's are made again.
