@@ -11,6 +11,7 @@
 #include "game/levels/level1/mg_mglock/mglock_module.h"
 #include "game/levels/level1/mg_mgstash/mgstash_module.h"
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_module.h"
+#include "game/levels/level1/rm_abandonedhall/abandonedhall.h"
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
 
 namespace game {
@@ -36,6 +37,8 @@ void RegisterLevel1Modules(platform::ModuleRegistry& registry) {
                     [] { return std::make_unique<level1::HoHofamilyhistory>(); });
   registry.Register(std::string(level1::MediumsStudy::kPath),
                     [] { return std::make_unique<level1::MediumsStudy>(); });
+  registry.Register(std::string(level1::AbandonedHall::kPath),
+                    [] { return std::make_unique<level1::AbandonedHall>(); });
 }
 
 }  // namespace game

@@ -44,8 +44,8 @@ void CutSceneRunner::End(World& world, const CutSceneSpec& spec, bool skipped) c
   hubs.interface.DialogVideoHide();
   // The dialog hands the video back to its room shown: it must not stay there.
   world.platform().scene().SetNum(spec.video, platform::Num::alp, 0.0);
-  hubs.cmn.SetEventDone(spec.event);
-  if (spec.fire) hubs.cmn.CallEventHandler(spec.event, std::nullopt, std::nullopt);
+  if (!spec.own_end) hubs.cmn.SetEventDone(spec.event);
+  if (spec.fire && !spec.own_end) hubs.cmn.CallEventHandler(spec.event, std::nullopt, std::nullopt);
   if (spec.after_done) spec.after_done();
   if (skipped) {
     for (const SoundTrack& track : spec.tracks)
@@ -53,7 +53,7 @@ void CutSceneRunner::End(World& world, const CutSceneSpec& spec, bool skipped) c
     if (spec.skipped) spec.skipped();
   }
   if (!spec.ambience.empty()) hubs.common_impl.EnvPlay(spec.ambience, 1.0, std::nullopt);
-  hubs.cmn.PlayMusEnv(spec.music, std::nullopt);
+  if (!spec.own_end) hubs.cmn.PlayMusEnv(spec.music, std::nullopt);
   if (spec.then) spec.then();
 }
 

@@ -28,6 +28,9 @@ struct CutSceneSpec {
   // Video and sounds start one tick after the dialog shows.
   bool wait_a_tick = false;
   bool fire = false;
+  // The end step sets no event and starts no music: `then` goes on to a
+  // last stage that does.
+  bool own_end = false;
   // Right after the event is set (texts, the room's colour).
   StepFn after_done{};
   // After a skip has stopped the tracks.

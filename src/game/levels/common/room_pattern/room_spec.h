@@ -72,6 +72,8 @@ struct UseSpec {
   AnimateFn animate{};
   StepFn before{};  // before the animation, after the item left
   StepFn then{};    // follow-ups after the end step
+  // A refusal branch tried when neither the place nor the gate takes the drop.
+  std::function<bool()> refuse{};
 };
 
 // A wrong-use or look reaction of a use place: rows, never code.

@@ -77,6 +77,7 @@ bool RoomBase::TryUse(const UseSpec& use) {
     PlayStep(anim, end, use.sound.value_or(names::UseSound(use.event, Name())));
     return true;
   }
+  if (use.refuse && use.refuse()) return true;
   if (!in_zone || !parents) return false;
   if (!common.ApplyObj(item, names::ZoneGate(Name(), use.zone), false, std::nullopt)) return false;
   hubs().interface.ObjDoNotDrop();
