@@ -43,6 +43,7 @@
 #include "game/interface/interface_impl_module.h"
 #include "game/levels/common/common_impl_module.h"
 #include "game/levels/common/ld_impl/ld_impl.h"
+#include "game/levels/common/port/cheater_ios/cheater_ios_module.h"
 #include "game/levels/common/port/port_common/port_common_module.h"
 #include "game/levels/common/port/port_dialog/port_dialog_module.h"
 #include "game/levels/common/port/port_loading/port_loading_module.h"
@@ -182,6 +183,9 @@ void RegisterModules(platform::ModuleRegistry& registry) {
   Add<PortCommonModule>(registry, paths::kPortCommon);
   Add<PortLoadingModule>(registry, paths::kPortLoading);
   Add<PortDialogModule>(registry, paths::kPortDialog);
+#ifdef HOG_CHEATS
+  Add<CheaterIosModule>(registry, CheaterIosModule::kPath);
+#endif
 }
 
 }  // namespace game
