@@ -43,6 +43,7 @@
 #include "game/interface/interface_impl_module.h"
 #include "game/levels/common/common_impl_module.h"
 #include "game/levels/common/ld_impl/ld_impl.h"
+#include "game/levels/common/port/cheater_ios/cheater_ios_module.h"
 #include "game/levels/common/port/port_common/port_common_module.h"
 #include "game/levels/common/port/port_dialog/port_dialog_module.h"
 #include "game/levels/common/port/port_loading/port_loading_module.h"
@@ -189,6 +190,7 @@ void RegisterModules(platform::ModuleRegistry& registry) {
 #ifdef HOG_CHEATS
   Add<bot::BotController>(registry, bot::kBotPath);
   Add<bot::BotControllerImpl>(registry, bot::kBotImplPath);
+  Add<CheaterIosModule>(registry, CheaterIosModule::kPath);
 #endif
 }
 

@@ -30,6 +30,7 @@ void Log::Write(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fputc('\n', stderr);
   }
+  if (tap_) tap_(text);
 }
 
 bool Log::Contains(std::string_view fragment) const {

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +31,15 @@ class Log {
   bool Contains(std::string_view fragment) const;
   void Clear() { lines_.clear(); }
 
+  // One observer that sees every line after it is logged; an empty one ends it.
+  void SetTap(std::function<void(std::string_view)> tap) { tap_ = std::move(tap); }
+
  private:
   static constexpr std::size_t kMaxLines = 20000;
   std::vector<std::string> lines_;
   std::FILE* file_ = nullptr;
   bool echo_ = false;
+  std::function<void(std::string_view)> tap_;
 };
 
 // Text from outside the game (names, paths) as it may enter a trace line:

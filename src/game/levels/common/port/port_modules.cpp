@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/levels/common/port/cheater_ios/cheater_ios_module.h"
 #include "game/levels/common/port/port_dialog/port_dialog_module.h"
 #include "game/levels/common/port/port_loading/port_loading_module.h"
 #include "game/levels/common/port/port_module.h"
@@ -80,6 +81,9 @@ void LoadPortModules(World& world) {
   }
   for (PortModule* module : loaded) module->Init();
   for (PortModule* module : loaded) module->JustInit();
+#ifdef HOG_CHEATS
+  LoadCheaterIos(world);
+#endif
 }
 
 namespace {

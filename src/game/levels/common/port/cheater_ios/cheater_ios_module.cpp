@@ -1,0 +1,301 @@
+#include "game/levels/common/port/cheater_ios/cheater_ios_module.h"
+
+#ifdef HOG_CHEATS
+
+#include <array>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "game/interface/int_button_hint_impl/button_hint_look.h"
+#include "game/levels/common/common_impl_module.h"
+#include "game/levels/common/port/cheater_ios/ios_lists.h"
+#include "game/levels/common/port/cheater_ios/ios_log_window.h"
+#include "game/levels/common/port/cheater_ios/ios_progress.h"
+#include "game/levels/common/port/cheater_ios/ios_scene.h"
+#include "game/shared/cheater/debug_switches.h"
+#include "game/shared/common/cheat_build.h"
+#include "game/shared/world.h"
+#include "platform/notices.h"
+#include "platform/tracks.h"
+
+namespace game {
+
+using platform::Num;
+
+namespace {
+
+// The action buttons: the action's name, the button it blinks ("" for none)
+// and the cheat-key code of a chapter jump (0 for none).
+struct ActionRow {
+  std::string_view dir;
+  std::string_view button;
+  int jump_code;
+};
+constexpr std::array<ActionRow, 14> kActions = {{
+    {"next", "wnd_dialog_cheater_next", 0},
+    {"hint", "wnd_dialog_cheater_hint", 0},
+    {"visible", "spr_dialog_cheater_visible", 0},
+    {"level1", "wnd_dialog_cheater_f1", 112},
+    {"level2", "wnd_dialog_cheater_f2", 113},
+    {"level3", "wnd_dialog_cheater_f3", 114},
+    {"level4", "wnd_dialog_cheater_f4", 115},
+    {"levelscr", "wnd_dialog_cheater_f5", 116},
+    {"levelalt", "wnd_dialog_cheater_f6", 117},
+    {"rooms", "wnd_dialog_cheater_rooms", 0},
+    {"progress", "wnd_dialog_cheater_progress", 0},
+    {"finish", "wnd_dialog_cheater_finish", 0},
+    {"drag1", "", 0},
+    {"drag0", "", 0},
+}};
+
+// Greyed while a menu room is on screen.
+constexpr std::array<std::string_view, 4> kPlayButtons = {
+    "wnd_dialog_cheater_hint", "wnd_dialog_cheater_next", "wnd_dialog_cheater_rooms",
+    "wnd_dialog_cheater_progress"};
+constexpr std::array<std::string_view, 4> kMenuRooms = {"rm_menu", "rm_sequel", "rm_extra",
+                                                        "rm_intro"};
+
+constexpr double kTapBlock = 0.1;
+
+const ActionRow* FindAction(std::string_view dir) {
+  for (const ActionRow& row : kActions)
+    if (row.dir == dir) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+CheaterIosModule::CheaterIosModule() : PortModule(std::string(kName)) {}
+CheaterIosModule::~CheaterIosModule() = default;
+
+ContentDeclaration CheaterIosModule::DeclaredContent() const {
+  return {.objects = DeclaredNames({kRoot,
+                                    kButtons,
+                                    kExample,
+                                    kHighlight,
+                                    kHighlightText,
+                                    kRoomText,
+                                    kSubText,
+                                    kProgText,
+                                    kLevelText,
+                                    IosLists::kWindow,
+                                    IosLists::kFull,
+                                    IosLists::kScroll,
+                                    IosLists::kThumb,
+                                    IosLists::kKeyboard,
+                                    IosLists::kFilter,
+                                    IosLists::kInfo,
+                                    IosLogWindow::kWindow,
+                                    IosLogWindow::kText,
+                                    IosLogWindow::kButton,
+                                    IosLogWindow::kThumb,
+                                    IosLogWindow::kAnchor})};
+}
+
+bool CheaterIosModule::Usable() {
+  return Bound() && IsCheatBuild(world().platform()) && lists_ && log_;
+}
+
+void CheaterIosModule::Init() {
+  if (!IsCheatBuild(world().platform())) return;
+  progress_ = std::make_unique<IosProgress>(world());
+  lists_ = std::make_unique<IosLists>(world(), *progress_);
+  log_ = std::make_unique<IosLogWindow>(world());
+  highlight_ = false;
+  platform::SceneGraph& scene = world().platform().scene();
+  if (!scene.Exists(kRoot)) {
+    world().log().Write("cheater_ios Init: no wnd_dialog_cheater");
+    return;
+  }
+  scene.Attach(kRoot, platform::roots::kInterface);
+  scene.SetNum(kRoot, Num::pos_x, 0);
+  scene.SetNum(kRoot, Num::pos_y, 0);
+  scene.SetNum(kRoot, Num::input, 1);
+  scene.SetNum(kRoot, Num::alp, 1);
+  ShowButtons(false);
+  ios_scene::Show(world(), IosLists::kWindow, false);
+  BindButtons();
+}
+
+void CheaterIosModule::Destroy() {
+  // The scene data stays with the world: a new panel in it binds the same
+  // objects again. The log tap ends with its window; the rows, whose taps
+  // reach this panel's lists, go with them.
+  if (!Bound()) return;
+  platform::SceneGraph& scene = world().platform().scene();
+  if (scene.Exists(IosLists::kList)) scene.Delete(IosLists::kList);
+  log_.reset();
+  lists_.reset();
+  progress_.reset();
+}
+
+void CheaterIosModule::BindButtons() {
+  for (const ActionRow& row : kActions) {
+    if (row.button.empty()) continue;
+    const std::string dir(row.dir);
+    ios_scene::OnDown(world(), row.button, [this, dir] { Cheater(dir); });
+  }
+  ios_scene::OnDown(world(), kExample, [this] { ExampleFunction(); });
+  ios_scene::OnDown(world(), kHighlight, [this] { Highlight(); });
+  lists_->Bind();
+  log_->Bind();
+}
+
+bool CheaterIosModule::ButtonsOpen() {
+  return Bound() && world().platform().scene().GetNum(kButtons, Num::alp) > 0.5;
+}
+
+void CheaterIosModule::Blink(std::string_view button) {
+  if (button.empty() || !world().platform().scene().Exists(button)) return;
+  using platform::TrackPlayer;
+  world().platform().tracks().Play(
+      button, platform::TrackTarget::Of(Num::alp),
+      {TrackPlayer::Key{0, 0, {1}}, TrackPlayer::Key{0.2, 0, {0.5}}, TrackPlayer::Key{0.4, 0, {1}}},
+      false);
+}
+
+void CheaterIosModule::Cheater(const std::string& dir) {
+  if (!Usable()) return;
+  const ActionRow* row = FindAction(dir);
+  if (!row) {
+    world().log().Write(fmt::format("cheater_ios: unknown action '{}'", platform::ForTrace(dir)));
+    return;
+  }
+  if (dir == "finish") Finish();
+  if (dir == "drag1") Drag(1);
+  if (dir == "drag0") Drag(0);
+  world().hubs().port.TapDown(kTapBlock);
+  Blink(row->button);
+  if (row->jump_code) ChapterJump(row->jump_code);
+  if (dir == "next") progress_->Next();
+  if (dir == "hint") HintReady();
+  if (dir == "visible") ToggleButtons();
+  if (dir == "rooms" || dir == "progress") ShowList(dir == "progress");
+}
+
+void CheaterIosModule::Finish() {
+  ProfileRecord& record = world().record();
+  for (const char* type : {"std", "ext"}) record.progress[type].common.gamewin = true;
+}
+
+void CheaterIosModule::Drag(int on) {
+  world().platform().bridge().Call("setNativeDrag", platform::Value{{"enabled", on}});
+}
+
+void CheaterIosModule::HintReady() {
+  world().hubs().interface.ButtonHintReload(0);
+  if (auto* look = world().FindAs<ButtonHintLook>(ButtonHintLook::kName)) look->ChangeToStatic();
+}
+
+void CheaterIosModule::ShowList(bool progress) {
+  if (world().hubs().cmn.is_inmenunow.value_or(false)) return;
+  if (progress)
+    lists_->ProgressUpdate();
+  else
+    lists_->RoomUpdate();
+  lists_->ShowWindow(progress);
+}
+
+void CheaterIosModule::ChapterJump(int code) {
+  platform::Platform& p = world().platform();
+  if (p.profiles().GetCurrent().state == platform::ProfileStore::CurrentState::NoProfile) {
+    p.profiles().Add(kCheaterProfile);
+    world().hubs().common.ProfileSetIos(std::string(kCheaterProfile), true);
+  }
+  p.bus().Send(platform::notices::kCheatKey, {{"key", code}});
+}
+
+void CheaterIosModule::ToggleButtons() {
+  Readouts();
+  log_->Hide();
+  ios_scene::Text(world(), kHighlightText, highlight_ ? "h on" : "h off");
+  if (ButtonsOpen()) {
+    ShowButtons(false);
+    lists_->Close();
+    return;
+  }
+  ShowButtons(true);
+  GreyMenuButtons();
+}
+
+// Hidden as well: a closed panel's buttons take no tap through its input.
+void CheaterIosModule::ShowButtons(bool open) {
+  for (Num n : {Num::alp, Num::input, Num::visible}) ios_scene::Set(world(), kButtons, n, open);
+}
+
+void CheaterIosModule::GreyMenuButtons() {
+  const std::string room = world().hubs().common.GetCurrentRoom().value_or(std::string());
+  bool menu = false;
+  for (std::string_view r : kMenuRooms) menu = menu || room == r;
+  for (std::string_view button : kPlayButtons) {
+    const double c = menu ? 0.5 : 1.0;
+    ios_scene::Colour(world(), button, {c, c, c});
+    ios_scene::Set(world(), button, Num::input, menu ? 0 : 1);
+  }
+}
+
+void CheaterIosModule::Readouts() {
+  Hubs& hubs = world().hubs();
+  ios_scene::Text(world(), kRoomText, hubs.common.GetCurrentRoom().value_or(std::string()));
+  std::string sub = hubs.common.GetCurrentSubRoom().value_or(std::string());
+  if (sub.empty() && hubs.interface.GetCurrentInv) sub = hubs.interface.GetCurrentInv();
+  ios_scene::Text(world(), kSubText, sub);
+  if (const std::optional<std::string> next = progress_->FindName();
+      next && progress_->IsOpen(*next))
+    ios_scene::Text(world(), kProgText, *next);
+  ProfileRecord& record = world().record();
+  auto set = record.progress.find(record.currentprogress);
+  const std::string chapter = set == record.progress.end() ? "" : set->second.common.chapter;
+  ios_scene::Text(world(), kLevelText, chapter);
+  ios_scene::Set(world(), kLevelText, Num::visible, chapter.empty() ? 0 : 1);
+}
+
+void CheaterIosModule::Highlight() {
+  if (!Usable()) return;
+  world().log().Write("cheater_ios: highlight");
+  world().platform().bus().Send(platform::notices::kCheatKey, {{"key", 9}});
+  highlight_ = !highlight_;
+  ios_scene::Text(world(), kHighlightText, highlight_ ? "h on" : "h off");
+}
+
+void CheaterIosModule::TestFunc() { world().log().Write("public.testFunc() is run"); }
+
+void CheaterIosModule::ExampleFunction() {
+  if (!Usable()) return;
+  world().log().Write("cheater_ios: example list");
+  DebugSwitches grabs(world());
+  auto achievements = [this](bool skip_first) {
+    auto* impl = world().FindAs<CommonImplModule>("common_impl");
+    if (!impl) return;
+    bool first = true;
+    for (const AchievementRow& row : Achievements::kTable) {
+      if (std::exchange(first, false) && skip_first) continue;
+      impl->progress_services().achievements().GiveAchiev(std::string(row.name));
+    }
+  };
+  World& w = world();
+  lists_->ExampleUpdate({
+      {"testFunc", [this] { TestFunc(); }},
+      {"AndroidBack", [&w] { w.hubs().cmn.AndroidBackPressed(); }},
+      {"getAllCollect", [&w] { DebugSwitches(w).GetAllCollectibles(false); }},
+      {"getAllCollectWithoutFirst", [&w] { DebugSwitches(w).GetAllCollectibles(true); }},
+      {"getAllAch", [achievements] { achievements(false); }},
+      {"getAllAchWithoutFirst", [achievements] { achievements(true); }},
+      {"getAllPuzzlesWithoutFirst", [&w] { DebugSwitches(w).GetAllPuzzles(true); }},
+      {"getAllPuzzles", [&w] { DebugSwitches(w).GetAllPuzzles(false); }},
+  });
+}
+
+void LoadCheaterIos(World& world) {
+  platform::Platform& p = world.platform();
+  const std::string& name = p.device().PlatformName();
+  if (!IsCheatBuild(p) || (name != "ios" && name != "android")) return;
+  if (auto* old = world.FindAs<CheaterIosModule>(CheaterIosModule::kName)) old->Destroy();
+  auto* panel = dynamic_cast<CheaterIosModule*>(world.LoadModule(CheaterIosModule::kPath));
+  if (panel) panel->Init();
+}
+
+}  // namespace game
+
+#endif  // HOG_CHEATS

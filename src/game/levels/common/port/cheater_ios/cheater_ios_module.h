@@ -1,0 +1,80 @@
+#pragma once
+// `cheater_ios`: the tap-only cheat panel of the phone builds. A toggle opens
+// the button panel (next event, hint, chapter jumps, finish, lists, drag
+// mode); readouts show where the player is. Present only in cheat builds,
+// loaded after the port layer at every phone start.
+#ifdef HOG_CHEATS
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/levels/common/port/port_module.h"
+
+namespace game {
+
+class IosLists;
+class IosLogWindow;
+class IosProgress;
+
+class CheaterIosModule : public PortModule {
+ public:
+  static constexpr std::string_view kName = "cheater_ios";
+  static constexpr std::string_view kPath = "assets/levels/common/port/cheater_ios/mod_cheater_ios";
+  static constexpr std::string_view kRoot = "wnd_dialog_cheater";
+  static constexpr std::string_view kButtons = "wnd_dialog_cheater_button";
+  static constexpr std::string_view kExample = "wnd_dialog_cheater_button_example";
+  static constexpr std::string_view kHighlight = "wnd_dialog_cheater_button_highlight";
+  static constexpr std::string_view kHighlightText = "txt_dialog_cheater_button_highlight";
+  static constexpr std::string_view kRoomText = "txt_dialog_cheater_room";
+  static constexpr std::string_view kSubText = "txt_dialog_cheater_sub";
+  static constexpr std::string_view kProgText = "txt_dialog_cheater_info_prog";
+  static constexpr std::string_view kLevelText = "txt_dialog_cheater_info_level";
+  static constexpr std::string_view kCheaterProfile = "Cheater";
+
+  CheaterIosModule();
+  ~CheaterIosModule() override;
+  ContentDeclaration DeclaredContent() const override;
+
+  void Init() override;
+  void Destroy() override;
+
+  // An action button; `dir` names the action ("next", "visible", "level1"...).
+  void Cheater(const std::string& dir);
+  void Highlight();
+  void ExampleFunction();
+  void TestFunc();
+
+  bool ButtonsOpen();
+  bool HighlightOn() const { return highlight_; }
+  IosProgress& progress() { return *progress_; }
+  IosLists& lists() { return *lists_; }
+  IosLogWindow& log_window() { return *log_; }
+
+ private:
+  bool Usable();
+  void BindButtons();
+  void Blink(std::string_view button);
+  void ToggleButtons();
+  void ShowButtons(bool open);
+  void GreyMenuButtons();
+  void Readouts();
+  void ChapterJump(int code);
+  void Finish();
+  void Drag(int on);
+  void HintReady();
+  void ShowList(bool progress);
+
+  std::unique_ptr<IosProgress> progress_;
+  std::unique_ptr<IosLists> lists_;
+  std::unique_ptr<IosLogWindow> log_;
+  bool highlight_ = false;
+};
+
+// Loads the panel into the world on the ios and android profiles of a cheat
+// build (after the port layer's own modules); elsewhere does nothing.
+void LoadCheaterIos(World& world);
+
+}  // namespace game
+
+#endif  // HOG_CHEATS
