@@ -101,7 +101,7 @@ std::unique_ptr<platform::Platform> MakePlatform(const BenchAssets& assets, cons
   options.data_dir = data;
   options.assets_root = assets.root();
   auto p = std::make_unique<platform::Platform>(options);
-  game::InstallGame(*p);
+  game::InstallGame(*p, {.content = false});
   p->modules().Register(std::string("assets/levels/level1/mod_level1"),
                         [] { return std::make_unique<BenchChapter>(); });
   for (int i = 0; i < kModules; ++i) {

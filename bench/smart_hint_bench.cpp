@@ -81,7 +81,7 @@ struct Game {
     options.data_dir = std::filesystem::temp_directory_path() / "hog-smart-hint-bench";
     options.assets_root = HOG_SOURCE_ASSETS;
     p = std::make_unique<platform::Platform>(options);
-    game::InstallGame(*p);
+    game::InstallGame(*p, {.content = false});
     p->modules().Register(std::string("assets/levels/level1/mod_level1"),
                           [] { return std::make_unique<BenchChapter>(); });
     p->Launch(game::paths::kCommon);

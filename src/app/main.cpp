@@ -1,5 +1,6 @@
 // The `hog` executable: reads the command line, puts the game on the engine
 // and runs it in a window (or headless, for pictures and scripted runs).
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,8 +25,15 @@ constexpr bool kCheatBuild = true;
 constexpr bool kCheatBuild = false;
 #endif
 
+// A run that asked to quit (the test bot's automatic run) ends early.
+void AdvanceUntilQuit(platform::Platform& engine, double seconds) {
+  constexpr double kSlice = 1.0;
+  for (double t = 0.0; t < seconds && !engine.device().QuitRequested(); t += kSlice)
+    engine.Advance(std::min(kSlice, seconds - t));
+}
+
 int RunHeadless(platform::Platform& engine, const presenter::RunOptions& run) {
-  engine.Advance(run.seconds.value_or(kHeadlessSeconds));
+  AdvanceUntilQuit(engine, run.seconds.value_or(kHeadlessSeconds));
   bool ok = true;
   if (run.screenshot && !presenter::SaveScreenshot(engine, *run.screenshot)) {
     std::fprintf(stderr, "hog: cannot write the screenshot %s\n", run.screenshot->string().c_str());
@@ -33,6 +41,7 @@ int RunHeadless(platform::Platform& engine, const presenter::RunOptions& run) {
   }
   engine.Close();
   std::printf("hog: engine ran %.2f s headless\n", engine.Now());
+  if (ok && engine.device().ExitCode()) return *engine.device().ExitCode();
   return ok ? 0 : 1;
 }
 
@@ -51,7 +60,7 @@ int RunWindowed(platform::Platform& engine, const presenter::RunOptions& run) {
   window.Run(run.seconds);
   if (!window.Closed()) engine.Close();
   engine.sound().SetBackend(nullptr);
-  return 0;
+  return engine.device().ExitCode().value_or(0);
 }
 
 }  // namespace

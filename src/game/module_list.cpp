@@ -82,6 +82,10 @@
 #ifdef HOG_CHEATS
 #include "game/shared/cheater/cheater_module.h"
 #endif
+#ifdef HOG_CHEATS
+#include "game/shared/cheater/bot/bot_controller.h"
+#include "game/shared/cheater/bot/bot_controller_impl.h"
+#endif
 
 namespace game {
 
@@ -182,6 +186,10 @@ void RegisterModules(platform::ModuleRegistry& registry) {
   Add<PortCommonModule>(registry, paths::kPortCommon);
   Add<PortLoadingModule>(registry, paths::kPortLoading);
   Add<PortDialogModule>(registry, paths::kPortDialog);
+#ifdef HOG_CHEATS
+  Add<bot::BotController>(registry, bot::kBotPath);
+  Add<bot::BotControllerImpl>(registry, bot::kBotImplPath);
+#endif
 }
 
 }  // namespace game

@@ -77,6 +77,9 @@ class DeviceInfo {
   bool LevelPaused() const { return level_paused_; }
   void RequestQuit() { quit_requested_ = true; }
   bool QuitRequested() const { return quit_requested_; }
+  // The exit status the application should end with, when a run set one.
+  void SetExitCode(int code) { exit_code_ = code; }
+  std::optional<int> ExitCode() const { return exit_code_; }
 
   // Processor time used by the process, in seconds.
   double ProcessorSeconds() const;
@@ -92,6 +95,7 @@ class DeviceInfo {
   bool level_loading_ = false;
   bool level_paused_ = false;
   bool quit_requested_ = false;
+  std::optional<int> exit_code_;
   std::optional<std::time_t> fixed_time_;
 };
 

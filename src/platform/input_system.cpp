@@ -189,6 +189,7 @@ bool InputSystem::TypeText(std::string_view text) {
 }
 
 bool InputSystem::StartDrag(std::string_view object) {
+  if (game_drags_suppressed_) return false;
   if (!scene_.Find(object)) {
     scene_.Trace("start drag", object);
     return false;
@@ -199,6 +200,10 @@ bool InputSystem::StartDrag(std::string_view object) {
 }
 
 void InputSystem::StopDrag() {
+  if (!game_drags_suppressed_) EndDrag();
+}
+
+void InputSystem::EndDrag() {
   state_->dragged.clear();
   state_->candidate.clear();
 }

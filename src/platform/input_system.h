@@ -66,6 +66,12 @@ class InputSystem {
   bool StartDrag(std::string_view object);
   // Ends a drag without a drop.
   void StopDrag();
+  // The same, also while game drags are suppressed (the end of a world).
+  void EndDrag();
+  // While on, StartDrag and StopDrag do nothing: the test bot's runs keep the
+  // game from starting drags or refusing drops. Pointer drags still work.
+  void SetGameDragsSuppressed(bool on) { game_drags_suppressed_ = on; }
+  bool GameDragsSuppressed() const { return game_drags_suppressed_; }
 
   // Calls the object's handler with the given sender record; true when a
   // handler ran and did not fail.
@@ -118,6 +124,7 @@ class InputSystem {
   Vec2 pointer_;
   bool button_ = false;
   bool enabled_ = true;
+  bool game_drags_suppressed_ = false;
 };
 
 }  // namespace platform

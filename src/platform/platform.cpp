@@ -110,7 +110,7 @@ void Platform::WireNativeSide() {
 
 void Platform::EndWorld() {
   const OwnerId ending = lifetime_.Current();
-  input_.StopDrag();
+  input_.EndDrag();
   scene_.DeleteAllContent();
   bus_.DropOwner(ending);
   actions_.DropOwner(ending);

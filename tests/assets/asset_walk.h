@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/common/walkthrough_file.h"
 #include "platform/action_registry.h"
 #include "platform/config.h"
 #include "platform/invoker.h"
@@ -18,7 +19,7 @@
 
 namespace testing_support {
 
-enum class AssetKind { SceneData, StringTable, Configuration };
+enum class AssetKind { SceneData, StringTable, Configuration, Walkthrough };
 
 // The loader for a file, by the name the game gives files of each kind
 // (scene data and widget layouts alike are "scene.json"); none when no
@@ -27,6 +28,7 @@ inline std::optional<AssetKind> AssetKindOf(const std::filesystem::path& file) {
   const std::string name = file.filename().string();
   if (name == "scene.json") return AssetKind::SceneData;
   if (name == "config.json") return AssetKind::Configuration;
+  if (name == "walkthrough.json") return AssetKind::Walkthrough;
   if (name.starts_with("strings") && name.ends_with(".json")) return AssetKind::StringTable;
   return std::nullopt;
 }
@@ -57,6 +59,16 @@ inline AssetLoad LoadAsset(const std::filesystem::path& file, AssetKind kind) {
     case AssetKind::Configuration:
       loaded = platform::Config(log).Load(file);
       break;
+    case AssetKind::Walkthrough: {
+      platform::Lifetime lifetime;
+      platform::Invoker invoker{lifetime, log};
+      platform::SceneGraph scene{log};
+      platform::ActionRegistry actions{invoker, log};
+      platform::SceneLoader loader{scene, actions, invoker, log};
+      loaded = game::LoadWalkthroughFile(loader, log, {file.parent_path(), file.filename().string()})
+                   .Ok();
+      break;
+    }
   }
   return {loaded, log.Lines()};
 }

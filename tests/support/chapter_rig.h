@@ -4,6 +4,8 @@
 // is the next run of the game on the same data folder. A setup may name
 // other assets and other content: the game's own folders laid over the
 // fixture chapter's assets, and the registration of the chapter's modules.
+// On the real assets, stand-ins take the place of the rooms, scenes and
+// mini-games whose modules the content does not register yet.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "support/fixture_assets.h"
 #include "support/fixture_chapter.h"
 #include "support/log_lines.h"
+#include "support/stand_in_scene.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -34,6 +37,8 @@ struct ChapterRigSetup {
   std::vector<std::string> game_folders = {};
   // Registers the chapter's modules; none: the fixture chapter.
   std::function<void(platform::ModuleRegistry&, ChapterJournal&)> content = {};
+  // Registered after the content, each only where its path is still free.
+  std::vector<StandInRow> stand_ins = {};
   platform::DeviceProfile device = {};
 };
 
@@ -90,6 +95,9 @@ class ChapterRig {
   }
 
   platform::Platform& platform() { return *platform_; }
+  const std::filesystem::path& AssetsRoot() const { return setup_.assets_root; }
+  // Where the profiles and settings of the runs lie.
+  std::filesystem::path DataDir() const { return dir_.path() / "data"; }
   platform::SceneGraph& scene() { return platform_->scene(); }
   game::World& world() { return *dynamic_cast<game::World*>(platform_->levels().Current()); }
   game::Hubs& hubs() { return world().hubs(); }
@@ -134,6 +142,7 @@ class ChapterRig {
       setup_.content(platform_->modules(), journal_);
     else
       RegisterFixtureChapter(platform_->modules(), journal_);
+    RegisterStandIns(platform_->modules(), journal_, setup_.stand_ins);
   }
 
   void LayAssets() {

@@ -156,7 +156,10 @@ class CompositeChapter : public game::ChapterModule {
 
 inline void RegisterCompositeChapter(platform::ModuleRegistry& registry, ChapterJournal& journal) {
   ChapterJournal* j = &journal;
-  game::RegisterLevel1Modules(registry);
+  // The inventory module alone: the chapter's own list holds the real
+  // chapter module and rooms, which this small chapter stands in for.
+  registry.Register(std::string(game::level1::Level1InvModule::kPath),
+                    [] { return std::make_unique<game::level1::Level1InvModule>(); });
   registry.Register(std::string(kFixtureChapterPath),
                     [j] { return std::make_unique<CompositeChapter>(*j); });
   for (const char* room : {"rm_hall", "rm_mediumsstudy"}) {

@@ -101,7 +101,7 @@ class HudRig {
     CopyChapterAssets(assets, folders);
     platform_ =
         std::make_unique<platform::Platform>(TestPlatformOptions(dir_, {.device = setup_.device}));
-    game::InstallGame(*platform_);
+    game::InstallGame(*platform_, {.content = false});
     if (setup_.before) setup_.before(*platform_, journal_);
     RegisterFixtureChapter(platform_->modules(), journal_);
     if (!profile_made_) {

@@ -211,7 +211,7 @@ class MapRig {
   void Build() {
     platform_ =
         std::make_unique<platform::Platform>(TestPlatformOptions(dir_, {.device = setup_.device}));
-    game::InstallGame(*platform_);
+    game::InstallGame(*platform_, {.content = false});
     platform::ModuleRegistry& registry = platform_->modules();
     const bool bonus = setup_.bonus_room;
     registry.Register("assets/levels/level1/mod_level1",

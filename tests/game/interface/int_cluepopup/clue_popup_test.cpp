@@ -40,7 +40,7 @@ class ClueRig {
                                            {"interface/int_cluepopup", "interface/int_lock"});
     platform_ =
         std::make_unique<platform::Platform>(testing_support::TestPlatformOptions(dir_, {}));
-    InstallGame(*platform_);
+    InstallGame(*platform_, {.content = false});
     testing_support::RegisterFixtureChapter(platform_->modules(), journal_);
     testing_support::AddPlayerProfile(platform_->profiles());
     platform_->Launch(paths::kCommon);

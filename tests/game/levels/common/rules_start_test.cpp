@@ -38,7 +38,7 @@ class CommonImplStartTest : public ::testing::Test {
  protected:
   CommonImplStartTest() {
     platform = std::make_unique<platform::Platform>(testing_support::TestPlatformOptions(dir));
-    InstallGame(*platform);
+    InstallGame(*platform, {.content = false});
     for (const char* point : {"menu", "level1", "level2"}) {
       Hook* hook = &hooks[point];
       platform->modules().Register(

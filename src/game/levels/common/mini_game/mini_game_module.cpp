@@ -1,0 +1,269 @@
+#include "game/levels/common/mini_game/mini_game_module.h"
+
+#include <fmt/format.h>
+
+#include "game/shared/world.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kMusic = "audio/aud_mg_mus";
+constexpr const char* kPickupSound = "audio/aud_get_inv_sfx";
+constexpr const char* kMysteryRoom = "rm_mysteryroom";
+constexpr double kAmbienceFade = 1.0;
+
+}  // namespace
+
+MiniGameModule::MiniGameModule(MiniGameRecord record)
+    : SceneModule(MiniGameRoot(record)),
+      record_(std::move(record)),
+      root_(MiniGameRoot(record_)),
+      win_event_(MiniGameWinEvent(record_)) {
+  // The HUD's skip and reset buttons reach these by name as well.
+  DefineOperation("Skip", [this](const platform::Value&) { Skip(win_event_); });
+  DefineOperation("Reset", [this](const platform::Value&) { Reset(win_event_); });
+}
+
+bool MiniGameModule::Init() {
+  stage_ = std::make_unique<MiniGameStage>(world(), record_.game);
+  calls_ = std::make_unique<NeighbourCalls>(world(), root_);
+  BindInput();
+  BindRewards();
+  RegisterHints();
+  Subscribe();
+  return true;
+}
+
+bool MiniGameModule::PreOpen() {
+  Cmn& cmn = world().hubs().cmn;
+  if (InReplay()) calls_->Call(kMysteryRoom, "LoadHandlerMg");
+  // A replay resets the event after each win; the next visit plays afresh.
+  if (!cmn.IsEventDone(win_event_)) finishing_ = win_anim_started_ = won_ = left_ = false;
+  if (!cmn.IsEventStart(win_event_)) SaveState();
+  cmn.PlayMusEnv(std::string(kMusic), true);
+  world().hubs().common_impl.EnvPlay({record_.ambience}, kAmbienceFade, std::nullopt);
+  if (LoadsOnEveryEntry() && !cmn.IsEventDone(win_event_)) LoadState();
+  return true;
+}
+
+bool MiniGameModule::Open() {
+  Cmn& cmn = world().hubs().cmn;
+  if (!cmn.IsEventDone(win_event_)) cmn.MiniGameShow(std::nullopt, std::nullopt, std::nullopt);
+  return true;
+}
+
+bool MiniGameModule::PreClose() {
+  Cmn& cmn = world().hubs().cmn;
+  if (!cmn.IsEventDone(win_event_)) cmn.MiniGameHide(std::nullopt);
+  return true;
+}
+
+bool MiniGameModule::Close() {
+  world().hubs().cmn.PlayMusEnv(std::nullopt, std::nullopt);
+  return true;
+}
+
+bool MiniGameModule::Playable(std::string_view op) const {
+  if (!finishing_ && !EventDone(win_event_)) return true;
+  stage_->Trace(fmt::format("{} after the win is ignored", op));
+  return false;
+}
+
+bool MiniGameModule::Skip(const std::string&) {
+  if (!Playable("skip")) return true;
+  finishing_ = true;
+  SkipToSolved([this] { WinAnim(); });
+  return true;
+}
+
+bool MiniGameModule::Reset(const std::string&) {
+  if (!Playable("reset")) return true;
+  StopMotion();
+  StartLayout();
+  SaveState();
+  return true;
+}
+
+platform::Value* MiniGameModule::EntryState() const {
+  ProfileRecord& record = world().record();
+  auto set = record.progress.find(record.currentprogress);
+  if (set == record.progress.end()) return nullptr;
+  auto entry = set->second.events.find(win_event_);
+  if (entry == set->second.events.end()) return nullptr;
+  return &entry->second.extra;
+}
+
+void MiniGameModule::SaveState() {
+  platform::Value* state = EntryState();
+  if (!state) {
+    stage_->Trace(fmt::format("no progress entry '{}' to save into", win_event_));
+    return;
+  }
+  if (!state->is_object()) *state = platform::Value::object();
+  WriteState(*state);
+}
+
+void MiniGameModule::LoadState() {
+  platform::Value* state = EntryState();
+  std::string why;
+  if (state && !state->is_object()) why = "not a record";
+  if (state && state->is_object() && ReadState(*state, why)) {
+    PlaceFromModel();
+    return;
+  }
+  stage_->Trace(fmt::format("saved state of '{}' refused ({}); the game starts afresh", win_event_,
+                            state ? why : "no entry"));
+  StartLayout();
+  SaveState();
+}
+
+bool MiniGameModule::EventDone(const std::string& event) const {
+  return world().hubs().cmn.IsEventDone(event);
+}
+
+bool MiniGameModule::InReplay() const {
+  const std::optional<std::string>& type = world().hubs().prg.current;
+  return type && *type == "scr";
+}
+
+void MiniGameModule::WinAnim() {
+  if (won_ || win_anim_started_) return;
+  finishing_ = win_anim_started_ = true;
+  stage_->Lock(true);
+  BeforeWinAnim();
+  world().hubs().cmn.AnimPlay(
+      record_.win_anim,
+      [this] {
+        stage_->Lock(false);
+        Win();
+      },
+      record_.win_sound);
+}
+
+void MiniGameModule::Win() {
+  if (won_) return;
+  won_ = true;
+  Hubs& hubs = world().hubs();
+  hubs.cmn.MiniGameHide(std::nullopt);
+  hubs.cmn.SetEventDone(win_event_);
+  hubs.cmn.CallEventHandler(win_event_, std::nullopt, std::nullopt);
+  if (InReplay()) {
+    calls_->Call(kMysteryRoom, "ResetMg");
+    hubs.common_impl.PassingSecretWin();
+    return;
+  }
+  hubs.common_impl.PassingMgWin(std::nullopt);
+  if (!record_.stays_open) hubs.cmn.GotoRoom(record_.owner_room, std::nullopt, std::nullopt);
+}
+
+void MiniGameModule::WinHandler() {
+  if (EventDone(win_event_)) {
+    ShowSolved();
+    EnableRewards();
+    return;
+  }
+  if (world().hubs().cmn.IsEventStart(win_event_)) LoadState();
+}
+
+void MiniGameModule::RegisterHints() {
+  CommonImpl& impl = world().hubs().common_impl;
+  HintRecord win;
+  win.type = "win";
+  win.room = record_.owner_room;
+  win.zz = root_;
+  win.zz_gate = MiniGameEntryGate(record_);
+  impl.AddHintRecord(win_event_, win);
+  for (const MiniGameReward& reward : record_.rewards) {
+    HintRecord get;
+    get.type = "get";
+    get.room = root_;
+    get.get_obj = reward.sprite;
+    impl.AddHintRecord(reward.event, get);
+  }
+}
+
+void MiniGameModule::Subscribe() {
+  Cmn& cmn = world().hubs().cmn;
+  cmn.AddSubscriber(
+      win_event_, [this] { WinHandler(); }, root_);
+  for (const MiniGameReward& reward : record_.rewards) SubscribeReward(reward);
+}
+
+// Looked up at call time: a replay swaps the inventory entries meanwhile.
+void MiniGameModule::SubscribeReward(const MiniGameReward& reward) {
+  World* w = &world();
+  Cmn& cmn = w->hubs().cmn;
+  cmn.AddSubscriber(
+      reward.event,
+      [w, reward] {
+        Hubs& hubs = w->hubs();
+        if (reward.shows && w->platform().scene().Exists(*reward.shows))
+          w->platform().scene().SetNum(*reward.shows, platform::Num::alp, 1.0);
+        hubs.interface.InventoryItemAdd(reward.item, reward.sprite, std::nullopt, HudEndFn{});
+        if (reward.counter) hubs.common_impl.CountInv(*reward.counter);
+      },
+      std::nullopt);
+  cmn.AddSubscriber(
+      reward.event, [] {}, root_);
+}
+
+void MiniGameModule::BindRewards() {
+  for (const MiniGameReward& reward : record_.rewards)
+    stage_->Bind(reward.sprite, platform::InputEvent::MouseDown,
+                 [this, reward] { TakeReward(reward); });
+}
+
+// The rewards lie in the data inactive until the win; a taken one is gone.
+void MiniGameModule::EnableRewards() {
+  for (const MiniGameReward& reward : record_.rewards) {
+    if (EventDone(reward.event) || !stage_->Exists(reward.sprite)) continue;
+    stage_->Set(reward.sprite, platform::Num::active, 1.0);
+    stage_->Set(reward.sprite, platform::Num::alp, 1.0);
+    stage_->SetInput(reward.sprite, true);
+  }
+}
+
+void MiniGameModule::TakeReward(const MiniGameReward& reward) {
+  if (!EventDone(win_event_) || EventDone(reward.event)) return;
+  TakeOne(reward);
+  if (reward.takes_rest)
+    for (const MiniGameReward& other : record_.rewards)
+      if (!EventDone(other.event)) TakeOne(other);
+  LeaveWhenAllTaken();
+}
+
+void MiniGameModule::TakeOne(const MiniGameReward& reward) {
+  Cmn& cmn = world().hubs().cmn;
+  cmn.SetEventDone(reward.event);
+  cmn.CallEventHandler(reward.event, std::nullopt, std::nullopt);
+  stage_->Sound(kPickupSound);
+}
+
+void MiniGameModule::LeaveWhenAllTaken() {
+  for (const MiniGameReward& reward : record_.rewards)
+    if (!EventDone(reward.event)) return;
+  if (left_) return;
+  left_ = true;
+  Hubs& hubs = world().hubs();
+  hubs.cmn.GotoRoom(record_.owner_room, std::nullopt, std::nullopt);
+  if (record_.follow_up_task)
+    hubs.interface.KeyTaskAdd(*record_.follow_up_task, true, {}, std::nullopt);
+}
+
+ContentDeclaration MiniGameModule::DeclaredContent() const {
+  ContentDeclaration declared = GameContent();
+  declared.objects.push_back(root_);
+  declared.objects.push_back(MiniGameExitGate(record_));
+  declared.objects.push_back(record_.win_anim);
+  declared.events.push_back(win_event_);
+  declared.texts.push_back("ifo_" + record_.game);
+  for (const MiniGameReward& reward : record_.rewards) {
+    declared.objects.push_back(reward.sprite);
+    declared.objects.push_back(reward.item);
+    declared.events.push_back(reward.event);
+  }
+  return declared;
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+// What the views and controllers of every mini-game do to the scene: place
+// objects, run keyframe tracks with end callbacks, play effects, lock input
+// and bind input handlers. A missing object writes a trace line and does
+// nothing.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/geometry.h"
+#include "platform/scene_object.h"
+
+namespace game {
+
+class World;
+
+class MiniGameStage {
+ public:
+  using EndFn = std::function<void()>;
+  // Interpolation modes of the keyframe tracks.
+  static constexpr int kFade = 0;
+  static constexpr int kMove = 3;
+
+  MiniGameStage(World& world, std::string game) : world_(world), game_(std::move(game)) {}
+
+  bool Exists(std::string_view object) const;
+  double Get(std::string_view object, platform::Num n) const;
+  void Set(std::string_view object, platform::Num n, double v);
+  void SetInput(std::string_view object, bool on);
+  // Makes the object a child of `parent` at (x, y) in the parent's frame.
+  void PlaceIn(std::string_view object, std::string_view parent, platform::Vec2 at);
+  std::string ParentOf(std::string_view object) const;
+  // Makes the object a child of `parent` where it stands on screen.
+  void Reparent(std::string_view object, std::string_view parent);
+  void Delete(std::string_view object);
+
+  // One parameter from `from` to `to`; the end runs when the last key is reached.
+  void Animate(std::string_view object, platform::Num n, double from, double to, double seconds,
+               int mode, EndFn end = {});
+  void Move(std::string_view object, platform::Vec2 from, platform::Vec2 to, double seconds,
+            EndFn end = {});
+  // Stops a running track of the parameter without its end.
+  void Stop(std::string_view object, platform::Num n);
+
+  void Sound(const std::string& path);
+  // Runs `fn` after `seconds` on the services' shared delay.
+  void After(double seconds, EndFn fn);
+  void Lock(bool on);
+  void Bind(std::string_view object, platform::InputEvent event, std::function<void()> fn);
+  // A handler that receives the sender record (drops).
+  void BindSender(std::string_view object, platform::InputEvent event,
+                  std::function<void(const platform::Value&)> fn);
+  void Unbind(std::string_view object, platform::InputEvent event);
+  void Cursor(std::string_view name);
+  // The platform's drop test of the dragged object over the target.
+  bool DroppedOver(std::string_view dragged, std::string_view target) const;
+  void Trace(std::string_view what) const;
+
+ private:
+  bool Check(std::string_view op, std::string_view object) const;
+
+  World& world_;
+  std::string game_;
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// A chapter's walkthrough as a data file, read by one loader for every
+// chapter:
+//
+//   {"rows": [{"event": "beg_level1", "place": "rm_mediumsstudy", "prerequisites": []},
+//             {"event": "opn_mediumsstudy", "place": "rm_mediumsstudy",
+//              "prerequisites": ["beg_level1"]}, ...]}
+//
+// Rows stand in story order. An empty prerequisite list means none and is
+// kept as {""}. The whole table is refused on a duplicate event, an unknown
+// prerequisite, a cycle of prerequisites, an unknown or missing field, a
+// value that is not text, a name outside [a-z0-9_] or "" beside other
+// names; each fault writes one trace line
+// "walkthrough <file> row <n> '<event>': <fault>" (row 0 for the file).
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/shared/chapter_description.h"
+#include "platform/log.h"
+#include "platform/scene_loader.h"
+#include "platform/value.h"
+
+namespace game {
+
+struct WalkthroughSource {
+  std::filesystem::path assets_root;
+  // Relative to the assets root: "levels/level1/walkthrough.json".
+  std::string file;
+};
+
+struct WalkthroughTable {
+  // Empty when any fault was found.
+  std::vector<ProgressRow> rows;
+  int faults = 0;
+  bool Ok() const { return faults == 0; }
+};
+
+// "levels/<chapter>/walkthrough.json".
+std::string WalkthroughFileOf(std::string_view chapter);
+
+// Reads the file through the scene loader's guarded reader, then checks it.
+WalkthroughTable LoadWalkthroughFile(platform::SceneLoader& loader, platform::Log& log,
+                                     const WalkthroughSource& source);
+
+// The checks over an already parsed value; `file` labels the trace lines.
+WalkthroughTable ReadWalkthrough(const platform::Value& table, std::string_view file,
+                                 platform::Log& log);
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "game/levels/level1/mg_mglock/mglock_view.h"
+
+#include <fmt/format.h>
+
+#include "game/levels/level1/mg_mglock/mglock_tables.h"
+
+namespace game::level1 {
+
+using platform::Num;
+using namespace mglock;
+
+namespace {
+
+constexpr double kTurnSeconds = 0.4;
+constexpr double kSlideSeconds = 0.25;
+constexpr double kGlowSeconds = 0.2;
+
+}  // namespace
+
+std::string MglockView::Piece(int set, int index) {
+  return fmt::format("spr_mglock_obj{}_{}", set, index);
+}
+
+std::string MglockView::Ring(int ring) { return fmt::format("spr_mglock_{}round", ring); }
+
+void MglockView::Lay(const MglockModel& model) {
+  for (int s = 1; s <= kSets; ++s)
+    for (int j = 1; j <= kPieces; ++j) {
+      if (model.Placed(s, j))
+        PlacePlaced(s, j);
+      else
+        PlaceStart(s, j, s == model.stage());
+    }
+  stage_.Set(Ring(2), Num::ang, 0.0);
+  stage_.Set(Ring(3), Num::ang, 0.0);
+  SetRingInputs(model.stage());
+}
+
+void MglockView::PlacePlaced(int set, int index) {
+  const std::string piece = Piece(set, index);
+  stage_.PlaceIn(piece, Ring(set), kGameField[set - 1][index - 1].placed);
+  stage_.Set(piece, Num::ang, 0.0);
+  stage_.Set(piece, Num::drawoff_x, 0.0);
+  stage_.Set(piece, Num::drawoff_y, 0.0);
+  stage_.SetInput(piece, false);
+}
+
+void MglockView::PlaceStart(int set, int index, bool input) {
+  const std::string piece = Piece(set, index);
+  const PieceStart& start = kStartLayout[set - 1][index - 1];
+  stage_.PlaceIn(piece, Ring(set + 1), kGameField[set - 1][start.line - 1].start);
+  stage_.Set(piece, Num::ang, start.angle);
+  stage_.Set(piece, Num::drawoff_x, start.drawoff.x);
+  stage_.Set(piece, Num::drawoff_y, start.drawoff.y);
+  stage_.SetInput(piece, input);
+}
+
+void MglockView::SetRingInputs(int stage) {
+  stage_.SetInput(Ring(1), false);
+  stage_.SetInput(Ring(2), stage == 1);
+  stage_.SetInput(Ring(3), stage == 2);
+}
+
+void MglockView::InputOff() {
+  stage_.SetInput(kGroup, false);
+  for (int ring = 1; ring <= 3; ++ring) stage_.SetInput(Ring(ring), false);
+  for (int s = 1; s <= kSets; ++s)
+    for (int j = 1; j <= kPieces; ++j) stage_.SetInput(Piece(s, j), false);
+}
+
+double MglockView::RingAngle(int ring) const { return stage_.Get(Ring(ring), Num::ang); }
+
+void MglockView::TurnRing(int ring, double from, double to, EndFn end) {
+  stage_.Animate(Ring(ring), Num::ang, from, to, kTurnSeconds, MiniGameStage::kMove,
+                 std::move(end));
+}
+
+void MglockView::Slide(int set, int index, int spoke, bool inward, EndFn end) {
+  const LineSpots& spots = kGameField[set - 1][spoke - 1];
+  const platform::Vec2 from = inward ? spots.start : spots.placed;
+  const platform::Vec2 to = inward ? spots.placed : spots.start;
+  stage_.Move(Piece(set, index), from, to, kSlideSeconds, std::move(end));
+}
+
+void MglockView::GlowTo(const std::string& ring, double alpha) {
+  const std::string glow = Glow(ring);
+  if (!stage_.Exists(glow)) return;
+  stage_.Animate(glow, Num::alp, stage_.Get(glow, Num::alp), alpha, kGlowSeconds,
+                 MiniGameStage::kFade);
+}
+
+}  // namespace game::level1

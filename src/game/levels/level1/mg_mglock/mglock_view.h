@@ -1,0 +1,43 @@
+#pragma once
+// The two-ring lock on screen: pieces on their rings, the rings' turns, the
+// slides and the glows, laid out from the model.
+#include <functional>
+#include <string>
+
+#include "game/levels/common/mini_game/mini_game_stage.h"
+#include "game/levels/level1/mg_mglock/mglock_model.h"
+
+namespace game::level1 {
+
+class MglockView {
+ public:
+  using EndFn = std::function<void()>;
+  static constexpr const char* kGroup = "obj_mglock";
+
+  explicit MglockView(MiniGameStage& stage) : stage_(stage) {}
+
+  static std::string Piece(int set, int index);
+  // Ring 1 (innermost) to 3.
+  static std::string Ring(int ring);
+  static std::string Glow(const std::string& ring) { return ring + "_add"; }
+
+  // Every piece and ring from the model: placed pieces on their inner ring,
+  // the others at their start; only the current set's unplaced pieces and
+  // its turning ring take clicks.
+  void Lay(const MglockModel& model);
+  void PlacePlaced(int set, int index);
+  void PlaceStart(int set, int index, bool input);
+  void SetRingInputs(int stage);
+  // Nothing of the lock takes clicks any more.
+  void InputOff();
+
+  double RingAngle(int ring) const;
+  void TurnRing(int ring, double from, double to, EndFn end);
+  void Slide(int set, int index, int spoke, bool inward, EndFn end);
+  void GlowTo(const std::string& ring, double alpha);
+
+ private:
+  MiniGameStage& stage_;
+};
+
+}  // namespace game::level1

@@ -1,0 +1,186 @@
+#pragma once
+// The auto-play test bot `botcontroller` of cheat builds: it takes the next
+// open walkthrough event, travels through the gates to that event's place,
+// acts there by simulated input, waits and looks again, until nothing is
+// left, and says where and why when it cannot go on.
+#ifdef HOG_CHEATS
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/shared/cheater/bot/bot_config.h"
+#include "game/shared/cheater/bot/bot_run_state.h"
+#include "game/shared/cheater/bot/run_report.h"
+#include "game/shared/hubs/common_impl_hints.h"
+#include "game/shared/protocols.h"
+#include "platform/geometry.h"
+
+namespace game::bot {
+
+using BotHandler = std::function<bool()>;
+enum class Registry { Stack, Force, Action, Lock };
+
+class BotController : public ServiceModule {
+ public:
+  static constexpr const char* kStepTimer = "tmr_cheater_bot_step";
+  static constexpr const char* kLockTimer = "tmr_cheater_bot_step_wait_lock";
+  static constexpr const char* kAutoStartTimer = "tmr_cheater_bot_autostart";
+  static constexpr double kAutoStartDelay = 0.5;
+  static constexpr double kDropDelay = 0.65;
+  static constexpr double kCollectCheckDelay = 1.0;
+
+  BotController();
+
+  // --- lifecycle (bot_lifecycle.cpp) ---------------------------------------
+  void BotInit();
+  void BotTryStartStop();
+  void BotStart();
+  // The stop of a run for `end`; a stop while idle only writes the report.
+  void BotStop(const RunEnd& end = {RunOutcome::Stopped, "the key"});
+  void BotRestartCurrentLevel();
+  void BonusEnabled(bool flag) { bonus_enabled_ = flag; }
+  bool Running() const { return start_now_; }
+  const BotConfig& Config() const { return config_; }
+  // The report of the last stop, none before the first.
+  const std::optional<RunReport>& LastReport() const { return last_report_; }
+  const std::vector<std::string>& AddedErrors() const { return run_.errors; }
+  void AddLog(const std::string& line);
+
+  // --- simulated input (bot_input.cpp) -------------------------------------
+  void BotMouseDown(platform::Vec2 p);
+  void BotMouseUp(platform::Vec2 p);
+  void BotMouseMove(platform::Vec2 p);
+  void BotMouseLeave(platform::Vec2 p);
+  void BotMouseClick(platform::Vec2 p);
+  void BotMouseDragDrop(platform::Vec2 take, platform::Vec2 drop);
+  void BotSendKey(int code);
+
+  // --- handler registries and event order (bot_registries.cpp) -------------
+  void AddHandler(Registry registry, const std::string& event, BotHandler handler);
+  bool ExecuteHandler(Registry registry, const std::string& event);
+  bool ExecuteActionHandler(const std::string& event);
+  const std::vector<std::string>& GetProgressNames();
+
+  // --- waits, locks and predicates (bot_waits.cpp) -------------------------
+  std::optional<std::string> NextProgressName();
+  std::string CurrentPlace();
+  bool IsObjInPrg(const std::string& object);
+  bool IsAnyObjDragging();
+
+  // --- clicks and drags (bot_click.cpp) ------------------------------------
+  bool TryObjClick(const std::string& object, bool fake = false);
+  bool TryObjUse(const std::string& drag, const std::string& place, std::function<void()> end);
+  bool InvObjShow(const std::string& item);
+
+  // --- travel (bot_travel.cpp) ---------------------------------------------
+  bool TryGoTo(const std::string& place);
+
+ protected:
+  void Loaded() override;
+
+ private:
+  // lifecycle
+  void ReadSettings();
+  void ArmAutoStart();
+  void TryForceStart();
+  void SwitchToSavedChapter(const std::string& level);
+  void WriteReport(const RunEnd& end);
+  void EndApplication(const RunEnd& end);
+  void SetDragSuppression(bool on);
+  std::string CurrentChapter();
+  void DefinePublicOperations();
+
+  // deferred work, guarded by the run number
+  void Later(const std::string& timer, double seconds, std::function<void()> fn);
+  void StepWait(double steps);
+  void StepWaitLock();
+
+  // the step loop (bot_step.cpp)
+  void Step();
+  void StepBody();
+  bool HandleBlockers(const std::optional<std::string>& next);
+  bool AnswerTutorial();
+  bool DropHeldObject();
+  bool CheckCollectibles(const std::optional<std::string>& next);
+  void PlayNext();
+  void PlayWithHint(const std::string& event, const HintRecord& hint);
+  void ActByHint(const std::string& event, const HintRecord& hint);
+  void ActGet(const std::string& event, const HintRecord& hint);
+  void ActUse(const std::string& event, const HintRecord& hint);
+  void ActClick(const std::string& event, const HintRecord& hint);
+  void ActWin(const std::string& event, const HintRecord& hint);
+  void PlayOpening(const std::string& event);
+  void PlayWithoutHint(const std::string& event);
+  void AfterAction(const std::string& event, double wait_steps);
+  bool AtCredits();
+  void ChainEnd(const std::string& reason);
+
+  // waits and checks (bot_waits.cpp)
+  struct LockAnswer {
+    bool locked = false;
+    int count = 0;
+  };
+  LockAnswer IsGameLocked();
+  bool TakesInput(const std::string& object);
+  bool Exists(const std::string& object);
+  void StepSkip(const std::string& event, const std::string& reason);
+  bool StopOnMg(const std::string& event);
+  bool IsProgressDone(const std::string& event);
+  bool HasProgressEntry(const std::string& event);
+  std::optional<HintRecord> Hint(const std::string& event);
+
+  // clicks (bot_click.cpp)
+  bool InStorage(const std::string& object);
+  void CallHandlers(const std::string& object);
+  platform::Vec2 ClickPointOf(const std::string& object);
+  void FindClickablePoint(const std::string& object);
+  void TryObjDragDrop(const std::string& drag, const std::string& place, std::function<void()> end);
+  void ArmOneShotDrop(const std::string& drag, platform::Vec2 drop);
+
+  // travel (bot_travel.cpp)
+  void BuildGateGraph();
+  bool TravelByItem(const std::string& place, const std::string& item);
+  bool TravelByGate(const std::string& place);
+
+  // side actions (bot_side_actions.cpp)
+  bool TryMapOpen(const std::string& event);
+  bool TryMapClose();
+  bool TryForceQuit(const std::string& event);
+  bool TryHoDialogClick(const std::optional<std::string>& event);
+  bool TryUsePlaceClick(const std::string& place);
+  bool TryTouch();
+  void ToucherObjects(const std::string& root, std::vector<std::string>& list);
+
+  // scene actions (bot_scene_actions.cpp)
+  bool TrySkipMg();
+  bool TryHint(const std::string& event);
+  bool TryClickHoObj();
+  bool TryGetCollects(const std::string& event);
+  bool TryMakeScreenshot();
+  void MakeScreenshot() {}
+
+  BotConfig config_;
+  bool start_now_ = false;
+  bool step_now_ = false;
+  bool step_now_ended_ = true;
+  bool bonus_enabled_ = false;
+  int run_number_ = 0;
+  RunState run_;
+  // Kept from run to run for the life of the module.
+  std::optional<std::string> prg_previous_;
+  std::optional<std::vector<std::string>> alternate_order_;
+  std::vector<std::string> walkthrough_order_;
+  std::set<std::string> clicker_seen_;
+  std::map<Registry, std::map<std::string, BotHandler>> registries_;
+  CollectMemory collects_;
+  std::optional<RunReport> last_report_;
+  int later_count_ = 0;
+};
+
+}  // namespace game::bot
+
+#endif  // HOG_CHEATS

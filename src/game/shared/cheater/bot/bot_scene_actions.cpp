@@ -1,0 +1,153 @@
+// The bot's actions on scenes it does not play click by click: the mini-game
+// skip, the hint press, the hidden-object find, the collectible pick-ups and
+// the screenshot count.
+#include "game/shared/cheater/bot/bot_controller.h"
+
+#ifdef HOG_CHEATS
+
+#include <regex>
+
+#include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
+#include "game/shared/world.h"
+
+namespace game::bot {
+
+namespace {
+
+constexpr platform::Vec2 kNoteCloser{1.0, 1.0};
+constexpr double kNoteCloseDelay = 1.0;
+
+bool IsScenePlace(const std::string& name) {
+  static const std::regex kUsePlace("^obj_[A-Za-z]+[0-9]*_use_.*");
+  return std::regex_match(name, kUsePlace);
+}
+
+std::vector<std::string> HintObjects(const std::optional<platform::Value>& table) {
+  std::vector<std::string> out;
+  if (!table || !table->is_object() || !table->contains("hint") || !(*table)["hint"].is_array())
+    return out;
+  for (const platform::Value& entry : (*table)["hint"])
+    if (entry.is_object() && entry.contains("obj_name") && entry["obj_name"].is_string())
+      out.push_back(entry["obj_name"].get<std::string>());
+  return out;
+}
+
+}  // namespace
+
+bool BotController::TrySkipMg() {
+  if (!TakesInput("int_button_skip")) return false;
+  Hubs& hubs = world().hubs();
+  const std::string inv = hubs.interface.GetCurrentInv ? hubs.interface.GetCurrentInv() : "";
+  if (!inv.empty()) {
+    auto* module = world().FindAs<LevelInventoryModule>(CurrentChapter() + "_inv");
+    if (!module) return false;
+    module->Skip("");
+    return true;
+  }
+  auto* scene = world().FindAs<SceneModule>(hubs.common.GetCurrentRoom().value_or(""));
+  if (!scene) return false;
+  std::string event;
+  if (std::optional<std::string> zone = hubs.common.GetCurrentSubRoom();
+      zone && zone->rfind("zz_", 0) == 0)
+    event = "win_" + zone->substr(3);
+  return scene->Skip(event);
+}
+
+bool BotController::TryHint(const std::string& event) {
+  if (!config_.hint_on_step) return false;
+  const std::string place = CurrentPlace();
+  auto* button = world().FindAs<ButtonHintWidget>(ButtonHintWidget::kName);
+  if (!button || !TakesInput(std::string(ButtonHintWidget::kName))) return false;
+  if (TakesInput("int_dialog_hint")) return TryObjClick("obj_int_dialog_hint_teleport");
+  if (run_.hint_place == place && run_.hint_prg == event) return false;
+  Hubs& hubs = world().hubs();
+  if (hubs.common_impl.DeleteHintFx) hubs.common_impl.DeleteHintFx();
+  button->Reload(0.0, std::nullopt);
+  button->MouseDown();
+  run_.hint_place = place;
+  run_.hint_prg = event;
+  if (config_.hint_screenshot_time >= 0) MakeScreenshot();
+  return true;
+}
+
+bool BotController::TryClickHoObj() {
+  Interface& ui = world().hubs().interface;
+  std::optional<platform::Value> table;
+  if (ui.TaskPanelShown && ui.TaskPanelShown())
+    table = ui.TaskPanelGetHoHint();
+  else if (ui.TaskMiniPanelShown && ui.TaskMiniPanelShown())
+    table = ui.TaskMiniPanelGetHoHint();
+  else
+    return false;
+  const std::vector<std::string> objects = HintObjects(table);
+  if (objects.size() == 1) {
+    CommonImpl& rules = world().hubs().common_impl;
+    const bool note = rules.GetOpenedNoteName && !rules.GetOpenedNoteName().empty();
+    if (!TryObjClick(objects[0])) return false;
+    if (note)
+      Later("tmr_cheater_bot_note_close", kNoteCloseDelay, [this] { BotMouseClick(kNoteCloser); });
+    return true;
+  }
+  if (objects.size() != 2) return false;
+  if (IsScenePlace(objects[0])) return TryObjUse(objects[1], objects[0], {});
+  if (IsScenePlace(objects[1])) return TryObjUse(objects[0], objects[1], {});
+  return false;
+}
+
+bool BotController::TryGetCollects(const std::string& event) {
+  CollectMemory& memory = collects_;
+  memory.last_found.reset();
+  Hubs& hubs = world().hubs();
+  const bool inv_open = hubs.interface.GetCurrentInv && !hubs.interface.GetCurrentInv().empty();
+  if (inv_open || memory.last_prg == event) return false;
+  memory.last_prg = event;
+  platform::SceneGraph& scene = world().platform().scene();
+  const std::optional<std::string> zone = hubs.common.GetCurrentSubRoom();
+  if (config_.get_screensaver && zone && !zone->empty() && !memory.screensaver.count(*zone)) {
+    const std::string prefix = "spr_" + zone->substr(3) + "_screensaver_";
+    std::vector<std::string> pending = scene.ChildNames(*zone);
+    std::optional<std::string> found;
+    while (!pending.empty() && !found) {
+      const std::string name = pending.front();
+      pending.erase(pending.begin());
+      if (name.rfind(prefix, 0) == 0) found = name;
+      const std::vector<std::string> kids = scene.ChildNames(name);
+      pending.insert(pending.begin(), kids.begin(), kids.end());
+    }
+    if (!found) {
+      memory.screensaver[*zone] = "";
+      return false;
+    }
+    if (!TakesInput(*found)) return false;
+    if (TryObjClick(*found)) {
+      memory.screensaver[*zone] = "get" + found->substr(4 + zone->size() - 3);
+      memory.last_found = {"screensaver", *zone};
+      return true;
+    }
+  }
+  const std::string room = hubs.common.GetCurrentRoom().value_or("");
+  if (config_.get_collect && (!zone || zone->empty()) && !room.empty() &&
+      !memory.collect.count(room)) {
+    const std::string prefix = "spr_" + room.substr(3) + "_collect_";
+    for (const std::string& child : scene.ChildNames(room)) {
+      if (child.rfind(prefix, 0) != 0 || !TryObjClick(child)) continue;
+      memory.collect[room] = "get" + child.substr(4 + room.size() - 3);
+      memory.last_found = {"collect", room};
+      return true;
+    }
+    memory.collect[room] = "";
+  }
+  return false;
+}
+
+bool BotController::TryMakeScreenshot() {
+  if (config_.screenshot_steps_wait <= 0) return false;
+  if (++run_.screenshot_steps < config_.screenshot_steps_wait) return false;
+  MakeScreenshot();
+  run_.screenshot_steps = 0;
+  return true;
+}
+
+}  // namespace game::bot
+
+#endif  // HOG_CHEATS

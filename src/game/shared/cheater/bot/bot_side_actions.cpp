@@ -1,0 +1,112 @@
+// The bot's testing actions beside the walkthrough: the map test, the forced
+// quit to the menu, the hidden-object dialog click, the use-place clicks and
+// the toucher.
+#include "game/shared/cheater/bot/bot_controller.h"
+
+#ifdef HOG_CHEATS
+
+#include <array>
+#include <string_view>
+
+#include "game/shared/cheater/bot/force_quit_record.h"
+#include "game/shared/interface/widgets/int_map/map_widget.h"
+#include "game/shared/world.h"
+
+namespace game::bot {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kGateKinds = {"gzz", "grm", "gho", "gmg"};
+
+bool IsGate(const std::string& name) {
+  for (std::string_view kind : kGateKinds)
+    if (name.compare(0, kind.size(), kind) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+bool BotController::TryMapClose() {
+  platform::SceneGraph& scene = world().platform().scene();
+  if (!scene.Exists("int_map_impl") || scene.ParentName("int_map_impl") != "int_map") return false;
+  if (!TryObjClick("btn_map_button_close"))
+    if (auto* map = world().FindAs<MapWidget>(MapWidget::kName)) map->Close();
+  return true;
+}
+
+bool BotController::TryMapOpen(const std::string& event) {
+  if (config_.map_open <= 0) return false;
+  int& count = run_.map_open[event][CurrentPlace()];
+  if (TryMapClose()) return true;
+  if (count >= config_.map_open) return false;
+  if (TryObjClick("obj_int_button_map")) {
+    ++count;
+    return true;
+  }
+  count = static_cast<int>(config_.map_open);
+  return false;
+}
+
+bool BotController::TryForceQuit(const std::string& event) {
+  ProfileRecord& record = world().record();
+  if (!record.bot || !record.bot->is_object()) record.bot = platform::Value::object();
+  std::optional<ForceQuitRecord> next =
+      NextForceQuit(ReadForceQuit(*record.bot), event, config_.force_quit, CurrentChapter());
+  if (!next) return false;
+  WriteForceQuit(*record.bot, *next);
+  Hubs& hubs = world().hubs();
+  // The menu reloads the profile: the record must be saved before the switch.
+  if (hubs.common.SaveAll) hubs.common.SaveAll();
+  world().platform().PauseLevel();
+  hubs.common.LevelSwitch("menu", std::string("game"));
+  start_now_ = false;
+  step_now_ = false;
+  ++run_number_;
+  return true;
+}
+
+bool BotController::TryHoDialogClick(const std::optional<std::string>& event) {
+  if (!event || !TakesInput("int_dialog_ho") || !TakesInput("obj_int_dialog_ho_impl")) return false;
+  return TryObjClick("obj_int_dialog_ho_impl");
+}
+
+bool BotController::TryUsePlaceClick(const std::string& place) {
+  if (run_.use_place_clicks >= config_.use_place_clicks) {
+    run_.use_place_clicks = 0;
+    return false;
+  }
+  if (TryObjClick(place)) {
+    ++run_.use_place_clicks;
+    return true;
+  }
+  run_.use_place_clicks = 0;
+  return false;
+}
+
+bool BotController::TryTouch() {
+  if (config_.all_objs_touch <= 0) return false;
+  std::vector<std::string> list;
+  ToucherObjects(CurrentPlace(), list);
+  for (const std::string& name : list) {
+    int& count = run_.touched[name];
+    if (count < config_.all_objs_touch && TryObjClick(name)) {
+      ++count;
+      return true;
+    }
+  }
+  return false;
+}
+
+void BotController::ToucherObjects(const std::string& root, std::vector<std::string>& list) {
+  platform::SceneGraph& scene = world().platform().scene();
+  for (const std::string& child : scene.ChildNames(root)) {
+    if (!TakesInput(child) || child == "obj_int_frame_subroom_button" || IsGate(child)) continue;
+    if (scene.GetHandler(child, platform::InputEvent::MouseDown) && !IsObjInPrg(child))
+      list.push_back(child);
+    ToucherObjects(child, list);
+  }
+}
+
+}  // namespace game::bot
+
+#endif  // HOG_CHEATS

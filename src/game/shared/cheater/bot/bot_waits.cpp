@@ -1,0 +1,166 @@
+// The bot's waits, its lock check, the step skip, the stop at a mini-game and
+// its tests on events, places and carried objects.
+#include "game/shared/cheater/bot/bot_controller.h"
+
+#ifdef HOG_CHEATS
+
+#include <array>
+#include <string_view>
+
+#include "game/shared/world.h"
+
+namespace game::bot {
+
+namespace {
+
+constexpr platform::Vec2 kFieldMiddle{512.0, 384.0};
+constexpr std::array<std::string_view, 7> kEventKinds = {"clk", "get", "use", "opn",
+                                                         "win", "dlg", "see"};
+
+bool Begins(std::string_view text, std::string_view prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+}  // namespace
+
+void BotController::Later(const std::string& timer, double seconds, std::function<void()> fn) {
+  if (!start_now_) return;
+  platform::Platform& p = world().platform();
+  if (!p.scene().Exists(timer) && !p.timers().Create(timer, platform::roots::kOrigin)) return;
+  const int run = run_number_;
+  p.timers().Start(timer, seconds, [this, timer, run, fn = std::move(fn)] {
+    world().platform().scene().Delete(timer);
+    if (run != run_number_ || !start_now_) return;
+    fn();
+  });
+}
+
+void BotController::StepWait(double steps) {
+  Later(kStepTimer, steps * config_.step_wait_time, [this] { Step(); });
+}
+
+void BotController::StepWaitLock() {
+  platform::SceneGraph& scene = world().platform().scene();
+  if (IsGameLocked().locked) {
+    Later("tmr_cheater_bot_lock_poll", 0.0, [this] { StepWaitLock(); });
+    if (!scene.Exists(kLockTimer))
+      Later(kLockTimer, config_.step_wait_time * config_.game_lock_check_max,
+            [this] { run_.lock_count = static_cast<int>(config_.game_lock_check_max); });
+    return;
+  }
+  if (scene.Exists(kLockTimer)) scene.Delete(kLockTimer);
+  Later(kStepTimer, config_.lock_wait_time, [this] { Step(); });
+}
+
+bool BotController::Exists(const std::string& object) {
+  return world().platform().scene().Exists(object);
+}
+
+bool BotController::TakesInput(const std::string& object) {
+  platform::SceneGraph& scene = world().platform().scene();
+  return scene.Exists(object) && scene.GetNum(object, platform::Num::input) != 0.0;
+}
+
+BotController::LockAnswer BotController::IsGameLocked() {
+  platform::SceneGraph& scene = world().platform().scene();
+  bool locked = false;
+  if (scene.Exists("int_lock"))
+    for (const std::string& child : scene.ChildNames("int_lock"))
+      if (TakesInput(child)) locked = true;
+  if (!locked && TakesInput("int_dialog_video")) {
+    locked = true;
+    if (TakesInput("obj_int_dialog_video_skip")) CallHandlers("obj_int_dialog_video_skip");
+  }
+  if (!locked && TakesInput("int_dialog_character")) {
+    locked = true;
+    if (run_.lock_count < config_.game_prg_repeats_count / 2)
+      BotMouseClick(kFieldMiddle);
+    else if (world().hubs().common_impl.DialogCharacterSkipClick)
+      world().hubs().common_impl.DialogCharacterSkipClick();
+  }
+  run_.lock_count = locked ? run_.lock_count + 1 : 0;
+  return {locked, run_.lock_count};
+}
+
+void BotController::StepSkip(const std::string& event, const std::string& reason) {
+  if (ExecuteHandler(Registry::Stack, event)) {
+    StepWait(1);
+    return;
+  }
+  if (!config_.allow_skip) {
+    BotStop({RunOutcome::Stuck, reason});
+    return;
+  }
+  if (!HasProgressEntry(event)) {
+    world().log().Write("bot: '" + event + "' has no progress entry and is passed over");
+    run_.no_hint.insert(event);
+    StepWait(1);
+    return;
+  }
+  world().hubs().cmn.SetEventDone(event);
+  world().hubs().cmn.CallEventHandler(event, std::nullopt, std::nullopt);
+  StepWait(1);
+}
+
+bool BotController::StopOnMg(const std::string& event) {
+  if (!config_.stop_on_mg || !Begins(event, "win")) return false;
+  std::optional<HintRecord> hint = Hint(event);
+  if (!hint || hint->type == "win") return false;
+  BotStop({RunOutcome::Stopped, "stop at a mini-game"});
+  step_now_ended_ = true;
+  return true;
+}
+
+bool BotController::HasProgressEntry(const std::string& event) {
+  ProfileRecord& record = world().record();
+  auto set = record.progress.find(record.currentprogress);
+  return set != record.progress.end() && set->second.events.count(event) > 0;
+}
+
+bool BotController::IsProgressDone(const std::string& event) {
+  ProfileRecord& record = world().record();
+  auto set = record.progress.find(record.currentprogress);
+  if (set == record.progress.end()) return false;
+  auto entry = set->second.events.find(event);
+  return entry != set->second.events.end() && entry->second.done != 0;
+}
+
+std::optional<HintRecord> BotController::Hint(const std::string& event) {
+  CommonImpl& hub = world().hubs().common_impl;
+  if (!hub.FindHintRecord) return std::nullopt;
+  return hub.FindHintRecord(event);
+}
+
+std::optional<std::string> BotController::NextProgressName() {
+  return NextEvent({.order = &GetProgressNames(),
+                    .done = [this](const std::string& e) { return IsProgressDone(e); },
+                    .passed_over = &run_.no_hint});
+}
+
+std::string BotController::CurrentPlace() {
+  Hubs& hubs = world().hubs();
+  if (hubs.interface.GetCurrentInv) {
+    std::string inv = hubs.interface.GetCurrentInv();
+    if (!inv.empty()) return inv;
+  }
+  if (std::optional<std::string> zone = hubs.common.GetCurrentSubRoom(); zone && !zone->empty())
+    return *zone;
+  return hubs.common.GetCurrentRoom().value_or("");
+}
+
+bool BotController::IsObjInPrg(const std::string& object) {
+  for (const ProgressRow& row : world().game().progress_names_room) {
+    bool kind = false;
+    for (std::string_view k : kEventKinds) kind = kind || Begins(row.event, k);
+    if (!kind) continue;
+    std::optional<HintRecord> hint = Hint(row.event);
+    if (hint && (hint->get_obj == object || hint->use_place == object)) return true;
+  }
+  return false;
+}
+
+bool BotController::IsAnyObjDragging() { return world().platform().input().Dragging(); }
+
+}  // namespace game::bot
+
+#endif  // HOG_CHEATS

@@ -1,0 +1,107 @@
+// The walkthrough loader: rows as written, and every refusal with its one
+// trace line.
+#include "game/levels/common/walkthrough_file.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/action_registry.h"
+#include "platform/invoker.h"
+#include "platform/lifetime.h"
+#include "support/bad_walkthroughs.h"
+#include "support/temp_dir.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+using testing_support::BadWalkthrough;
+
+const std::string kFile = "levels/level1/walkthrough.json";
+
+struct LoaderFixture {
+  testing_support::TempDir dir;
+  platform::Log log;
+  platform::Lifetime lifetime;
+  platform::Invoker invoker{lifetime, log};
+  platform::SceneGraph scene{log};
+  platform::ActionRegistry actions{invoker, log};
+  platform::SceneLoader loader{scene, actions, invoker, log};
+
+  void Write(const std::string& text) {
+    std::filesystem::create_directories(dir.path() / "levels/level1");
+    std::ofstream(dir.path() / kFile) << text;
+  }
+  WalkthroughTable Load() { return LoadWalkthroughFile(loader, log, {dir.path(), kFile}); }
+  // The loader's own lines (the guarded reader adds its own before them).
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> out;
+    for (const std::string& line : log.Lines())
+      if (line.starts_with("walkthrough ")) out.push_back(line);
+    return out;
+  }
+};
+
+TEST(WalkthroughFileTest, RowsComeInFileOrderAndAnEmptyListMeansNone) {
+  LoaderFixture f;
+  f.Write(testing_support::WalkthroughRows(
+      R"({"event": "beg_x", "place": "rm_a", "prerequisites": []},
+         {"event": "get_b", "place": "inv_ipc", "prerequisites": ["beg_x", "use_c"]},
+         {"event": "use_c", "place": "rm_a", "prerequisites": [""]})"));
+  const WalkthroughTable table = f.Load();
+  ASSERT_TRUE(table.Ok());
+  ASSERT_EQ(table.rows.size(), 3u);
+  EXPECT_EQ(table.rows[0].event, "beg_x");
+  EXPECT_THAT(table.rows[0].prerequisites, ElementsAre(""));
+  EXPECT_EQ(table.rows[1].place, "inv_ipc");
+  EXPECT_THAT(table.rows[1].prerequisites, ElementsAre("beg_x", "use_c"));
+  EXPECT_THAT(table.rows[2].prerequisites, ElementsAre(""));
+  EXPECT_TRUE(f.log.Lines().empty());
+}
+
+TEST(WalkthroughFileTest, EachBadFileIsRefusedWithItsOneTraceLine) {
+  for (const BadWalkthrough& bad : testing_support::BadWalkthroughs()) {
+    SCOPED_TRACE(bad.label);
+    LoaderFixture f;
+    if (bad.text) f.Write(*bad.text);
+    const WalkthroughTable table = f.Load();
+    EXPECT_FALSE(table.Ok());
+    EXPECT_TRUE(table.rows.empty());
+    EXPECT_THAT(f.Lines(), ElementsAre(bad.trace));
+  }
+}
+
+TEST(WalkthroughFileTest, EveryFaultOfOneFileHasItsLine) {
+  LoaderFixture f;
+  f.Write(R"({"rows": [{"event": "a", "place": "rm_x", "prerequisites": ["a"]},
+                       {"event": "b", "place": "rm_x", "prerequisites": ["z"]},
+                       {"event": "c", "place": "rm_x", "prerequisites": [4]},
+                       "row"], "note": 1})");
+  const WalkthroughTable table = f.Load();
+  EXPECT_EQ(table.faults, 5);
+  EXPECT_THAT(f.Lines(),
+              ElementsAre("walkthrough " + kFile + " row 0 '': unknown field 'note'",
+                          "walkthrough " + kFile + " row 3 'c': a prerequisite is not text",
+                          "walkthrough " + kFile + " row 4 '': the row is not a record",
+                          "walkthrough " + kFile + " row 2 'b': unknown prerequisite 'z'",
+                          "walkthrough " + kFile + " row 1 'a': cycle a -> a"));
+}
+
+TEST(WalkthroughFileTest, ALongChainOfRowsIsWalkedWithoutDeepCalls) {
+  LoaderFixture f;
+  std::string rows = R"({"event": "e0", "place": "rm_x", "prerequisites": ["e19999"]})";
+  for (int i = 1; i < 20000; ++i)
+    rows += ",{\"event\": \"e" + std::to_string(i) +
+            "\", \"place\": \"rm_x\", \"prerequisites\": [\"e" + std::to_string(i - 1) + "\"]}";
+  f.Write(testing_support::WalkthroughRows(rows));
+  const WalkthroughTable table = f.Load();
+  EXPECT_EQ(table.faults, 1);
+  ASSERT_EQ(f.Lines().size(), 1u);
+  EXPECT_THAT(f.Lines()[0], ::testing::StartsWith("walkthrough " + kFile +
+                                                  " row 1 'e0': cycle e0 -> e19999 -> "));
+}
+
+}  // namespace
+}  // namespace game

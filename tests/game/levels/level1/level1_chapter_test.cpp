@@ -1,0 +1,317 @@
+// Chapter 1's start on the game's own assets: the twelve steps in order,
+// the walkthrough entries, the HUD's z orders, the replay of saved
+// composite steps before the plus markers, and the refusal of a faulty
+// walkthrough file with the saved record left as it was.
+#include "game/levels/level1/level1_chapter.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/levels/level1/level1_inv/level1_inv_module.h"
+#include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
+#include "support/bad_walkthroughs.h"
+#include "support/level1_rig.h"
+#include "support/level1_spy.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using testing_support::ChapterJournal;
+using testing_support::ChapterRig;
+using testing_support::ChapterRigSetup;
+using testing_support::Level1SpyJournal;
+
+// A menu chapter that only notes its start.
+class MenuStandIn : public ChapterModule {
+ public:
+  explicit MenuStandIn(ChapterJournal& journal) : ChapterModule("menu"), journal_(journal) {}
+  void Start(const std::optional<std::string>&) override { journal_.Add("menu.Start", 0.0); }
+
+ private:
+  ChapterJournal& journal_;
+};
+
+// The chapter's content with the spy in the chapter module's place.
+std::function<void(platform::ModuleRegistry&, ChapterJournal&)> SpyContent(Level1SpyJournal& spy) {
+  return [&spy](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+    registry.Register(std::string(level1::Level1Chapter::kPath),
+                      [&spy] { return std::make_unique<testing_support::Level1Spy>(spy); });
+    registry.Register("assets/levels/menu/mod_menu",
+                      [&journal] { return std::make_unique<MenuStandIn>(journal); });
+    RegisterLevel1Modules(registry);  // its chapter line is refused: the spy stands there
+  };
+}
+
+ChapterRigSetup SpySetup(Level1SpyJournal& spy) {
+  ChapterRigSetup setup = testing_support::Level1RigSetup();
+  setup.content = SpyContent(spy);
+  return setup;
+}
+
+std::vector<std::string> WalkthroughEvents(ChapterRig& rig) {
+  std::vector<std::string> events;
+  for (const ProgressRow& row : rig.world().game().progress_names_room) events.push_back(row.event);
+  return events;
+}
+
+std::vector<std::string> BarItems(ChapterRig& rig) {
+  std::vector<std::string> out;
+  if (auto* bar = rig.world().FindAs<InventoryWidget>(InventoryWidget::kName))
+    for (const InventoryEntry& e : bar->Entries()) out.push_back(e.name);
+  return out;
+}
+
+TEST(Level1ChapterTest, ANewProfileRunsTheTwelveStepsInOrder) {
+  Level1SpyJournal spy;
+  std::vector<std::string> at_load;
+  spy.at_step = [&at_load](const std::string& step, World& w) {
+    if (!step.starts_with("LevelLoad")) return;
+    // Steps 3 and 4 are done before the load.
+    const ChapterDescription& g = w.game();
+    at_load.push_back(fmt::format("rooms {}", g.room_names.size()));
+    at_load.push_back(
+        fmt::format("rows {} names {}", g.progress_names_room.size(), g.progress_names.size()));
+    at_load.push_back(fmt::format("relations {}", g.relations ? g.relations->size() : 99));
+    auto* inv = w.FindAs<level1::Level1InvModule>("level1_inv");
+    at_load.push_back(fmt::format("composites {}", inv ? inv->deploy_inventory.size() : 0));
+  };
+  ChapterRig rig(SpySetup(spy));
+  rig.NewProfile();
+  rig.Start();
+  rig.Wait(2.0);
+
+  std::vector<std::string> expected = {
+      "WidgetAdd InterfaceWidget_Pause 10000000",
+      "WidgetAdd InterfaceWidget_BtnMenu 15",
+      "WidgetAdd InterfaceWidget_BtnHint 15",
+      "WidgetAdd InterfaceWidget_BtnSkip 15",
+      "WidgetAdd InterfaceWidget_InfoPanel 12",
+      "WidgetAdd InterfaceWidget_Inventory 14",
+      "WidgetAdd InterfaceWidget_TaskPanel 12",
+      "WidgetAdd InterfaceWidget_ItemPanel 11",
+      "WidgetAdd InterfaceWidget_Effects 15",
+      "WidgetAdd InterfaceWidget_BtnMap 15",
+      "WidgetAdd InterfaceWidget_DialogHo 16",
+      "WidgetAdd InterfaceWidget_FrameSubroom 8",
+      "WidgetAdd InterfaceWidget_Popup 30",
+      "WidgetAdd InterfaceWidget_BlackBarText 1480",
+      "WidgetAdd InterfaceWidget_Dialog -",
+      "WidgetAdd InterfaceWidget_DialogVideo 26",
+      "WidgetAdd InterfaceWidget_DialogCharacter 26",
+      "WidgetAdd InterfaceWidget_StrategyGuide -",
+      "WidgetAdd InterfaceWidget_Window -",
+      "WidgetAdd InterfaceWidget_Tutorial 27",
+      "WidgetAdd InterfaceWidget_Map 26",
+      "WidgetAdd InterfaceWidget_BtnGuide 16",
+      "ButtonLockAdd",
+      "ButtonTaskAdd",
+      "ButtonResetAdd",
+      "ButtonChangeDifficultyAdd",
+      "LockAdd",
+      "DialogHintAdd",
+      "DialogTaskAdd",
+      "DeployInvAdd",
+      "WidgetTaskMiniPanelAdd",
+      "CluePopupAdd",
+      "BtnCollectibles2Add",
+      "BtnCollectiblesAdd",
+      "AchievementsAdd",
+      "LevelLoad level1 std rm_mediumsstudy - "
+      "rm_credits,rm_collectibles2,rm_collectibles,rm_achievements",
+      "DeployInvRelationsCreate",
+      "UpdatePerformanceMode",
+      "Collectibles2Load",
+      "SetCollectEventDone",
+      "TutorialSetParams",
+      "KeyUpdate",
+      "PlayMusEnv",
+  };
+  EXPECT_THAT(spy.steps, ElementsAreArray(expected));
+  const std::size_t rows = WalkthroughEvents(rig).size();
+  EXPECT_THAT(at_load, ElementsAre("rooms 12", fmt::format("rows {} names {}", rows, rows),
+                                   "relations 0", "composites 6"));
+
+  // Every row has a fresh entry, nothing was replayed, and the study opened.
+  const ChapterDescription& g = rig.world().game();
+  EXPECT_EQ(g.progress_names, WalkthroughEvents(rig));
+  std::vector<std::string> not_fresh;
+  for (const std::string& event : g.progress_names) {
+    auto it = rig.progress().events.find(event);
+    if (it == rig.progress().events.end() || it->second.done != 0 || it->second.start != 0)
+      not_fresh.push_back(event);
+  }
+  EXPECT_THAT(not_fresh, IsEmpty());
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_mediumsstudy"));
+  EXPECT_THAT(rig.journal().Texts(), Contains("rm_mediumsstudy.Open"));
+  ASSERT_TRUE(g.relations.has_value());
+  EXPECT_EQ(g.relations->size(), 12u);
+  auto* chapter = rig.world().FindAs<level1::Level1Chapter>("level1");
+  ASSERT_NE(chapter, nullptr);
+  EXPECT_THAT(chapter->menu_moduls(),
+              ElementsAre("rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"));
+  EXPECT_EQ(rig.LogCount("FATAL ERROR"), 0);
+}
+
+TEST(Level1ChapterTest, AJumpIdGoesToTheLoadUnchanged) {
+  Level1SpyJournal spy;
+  ChapterRig rig(SpySetup(spy));
+  rig.NewProfile();
+  rig.Start("3");
+  rig.Wait(1.0);
+  EXPECT_THAT(spy.steps, Contains("LevelLoad level1 std rm_mediumsstudy 3 "
+                                  "rm_credits,rm_collectibles2,rm_collectibles,rm_achievements"));
+  EXPECT_EQ(spy.steps.size(), 43u);
+}
+
+TEST(Level1ChapterTest, TheThirtyFiveWidgetsLieAtTheirZ) {
+  ChapterRig rig(testing_support::Level1RigSetup());
+  rig.NewProfile();
+  rig.Start();
+  rig.Wait(1.0);
+  // Without a z: the text dialogs and the guide take the count so far, the
+  // window 664, and the adders' widgets 0.
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"int_pause", 10000000},
+      {"int_button_menu", 15},
+      {"int_button_hint", 15},
+      {"int_button_skip", 15},
+      {"int_infopanel", 12},
+      {"int_inventory", 14},
+      {"int_taskpanel", 12},
+      {"int_itempanel", 11},
+      {"int_effects", 15},
+      {"int_button_map", 15},
+      {"int_dialog_ho", 16},
+      {"int_frame_subroom", 8},
+      {"int_popup", 30},
+      {"int_blackbartext", 1480},
+      {"int_dialog", 15},
+      {"int_dialog_video", 26},
+      {"int_dialog_character", 26},
+      {"int_strategy_guide", 18},
+      {"int_window", 664},
+      {"int_tutorial", 27},
+      {"int_map", 26},
+      {"int_button_guide", 16},
+      {"int_button_lock", 0},
+      {"int_button_task", 0},
+      {"int_button_reset", 0},
+      {"int_button_cd", 0},
+      {"int_lock", 1490},
+      {"int_dialog_hint", 0},
+      {"int_dialog_task", 20},
+      {"int_deploy_inv", 10},
+      {"int_taskminipanel", 11},
+      {"int_cluepopup", 20},
+      {"int_button_collectibles2", 25},
+      {"int_button_collectibles", 25},
+      {"int_achievements", 25},
+  };
+  std::vector<std::pair<std::string, int>> seen;
+  for (const auto& [widget, z] : expected) {
+    // The window widget draws its windows in a layer of its own.
+    const std::string layer = widget == "int_window" ? "int_window_hub" : widget;
+    const bool there = rig.world().Has(widget) && rig.scene().Exists(layer);
+    seen.push_back(
+        {widget, there ? static_cast<int>(rig.scene().GetNum(layer, platform::Num::pos_z)) : -1});
+  }
+  EXPECT_THAT(seen, ElementsAreArray(expected));
+}
+
+TEST(Level1ChapterTest, ASavedRunReplaysFinishedCompositeStepsBeforeTheMarkers) {
+  Level1SpyJournal spy;
+  ChapterRig rig(SpySetup(spy));
+  rig.NewProfile();
+  rig.Start();
+  rig.Wait(2.0);
+  // The vessels half built; the sachet built and its sedative taken.
+  for (const char* event : {"get_ipemptyvessels", "get_corks", "get_allseeingbasis", "use_corks",
+                            "get_ipsedativesachet", "get_chamomile", "get_lavender", "get_melissa",
+                            "use_chamomile", "use_lavender", "use_melissa", "get_sedative"})
+    rig.progress().events[event].done = 1;
+  rig.Run([&] { rig.hubs().common.SaveAll(); });
+
+  spy.steps.clear();
+  std::vector<std::string> bar_at_markers;
+  spy.at_step = [&](const std::string& step, World&) {
+    if (step == "DeployInvRelationsCreate") bar_at_markers = BarItems(rig);
+  };
+  rig.Restart();
+  rig.Start();
+  rig.Wait(2.0);
+
+  // The replay took the used parts and gave the result; the finished sachet
+  // is still there for the markers, which take it away.
+  EXPECT_THAT(bar_at_markers, ElementsAre("inv_ipsedativesachet", "inv_sedative",
+                                          "inv_ipemptyvessels", "inv_allseeingbasis"));
+  EXPECT_THAT(BarItems(rig),
+              ElementsAre("inv_sedative", "inv_ipemptyvessels", "inv_allseeingbasis"));
+  std::vector<std::string> without_entry;
+  for (const std::string& event : rig.world().game().progress_names)
+    if (!rig.progress().events.contains(event)) without_entry.push_back(event);
+  EXPECT_THAT(without_entry, IsEmpty());
+  // The vessels' second step waits on nothing more: the marker says so.
+  EXPECT_EQ(rig.scene().GetNum("inv_ipemptyvessels_plus_add", platform::Num::visible), 1.0);
+}
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+  std::map<std::string, std::string> out;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) out[fs::relative(e.path(), folder).string()] = Bytes(e.path());
+  return out;
+}
+
+TEST(Level1ChapterTest, AFaultyWalkthroughRefusesTheChapterAndLeavesTheSaveAsItWas) {
+  for (const testing_support::BadWalkthrough& bad : testing_support::BadWalkthroughs()) {
+    SCOPED_TRACE(bad.label);
+    Level1SpyJournal spy;
+    ChapterRigSetup setup{
+        .game_folders = {"interface", "shared/interface", "levels/level1", "strings.json"},
+        .content = SpyContent(spy),
+        .stand_ins = testing_support::Level1StandIns()};
+    ChapterRig rig(setup);
+    const fs::path file = rig.AssetsRoot() / "levels/level1/walkthrough.json";
+    fs::remove(file);
+    if (bad.text) std::ofstream(file) << *bad.text;
+    rig.NewProfile();
+    ProfileRecord saved;
+    saved.progress["std"].common.chapter = "level1";
+    saved.progress["std"].events["get_keycard"].done = 1;
+    rig.Save(saved);
+    const auto before = FolderBytes(rig.DataDir() / "profiles");
+
+    rig.Start();
+    rig.Wait(1.0);
+    EXPECT_EQ(rig.LogCount(bad.trace), 1);
+    EXPECT_THAT(spy.steps, IsEmpty());
+    EXPECT_THAT(rig.journal().Texts(), ElementsAre("menu.Start", "menu.Start"));
+    EXPECT_EQ(rig.world().FindAs<level1::Level1InvModule>("level1_inv"), nullptr);
+    EXPECT_EQ(FolderBytes(rig.DataDir() / "profiles"), before);
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,279 @@
+// The two-ring lock played by injected clicks over the real scene data:
+// both stages to the win and back to the hall, skip and reset through the
+// HUD buttons, leaving and reloading mid-game, and what must count for nothing.
+#include <cmath>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/levels/level1/mg_mglock/mglock_module.h"
+#include "game/levels/level1/mg_mglock/mglock_tables.h"
+#include "support/mini_game_rig.h"
+
+namespace game::level1 {
+namespace {
+
+using platform::Num;
+using platform::Value;
+using testing_support::MiniGameRig;
+
+constexpr const char* kGame = "mg_mglock";
+constexpr const char* kExit = "grm_mglock_abandonedhall";
+
+// The turn count at which each piece of a set stands on its own line.
+constexpr std::array<std::array<int, 8>, 2> kOwnTurn = {
+    {{6, 6, 2, 2, 6, 6, 2, 2}, {1, 6, 5, 2, 6, 3, 2, 7}}};
+
+std::string Piece(int s, int j) { return MglockView::Piece(s, j); }
+
+class MglockPlayTest : public ::testing::Test {
+ protected:
+  void Enter() { rig.Enter(kGame); }
+  const MglockModel& Model() { return rig.world().FindAs<MglockModule>(kGame)->model(); }
+  bool Turn() {
+    const bool clicked = rig.Click(MglockView::Ring(Model().stage() + 1));
+    rig.Wait(0.5);
+    return clicked;
+  }
+  bool Slide(int j) {
+    const bool clicked = rig.Click(Piece(Model().stage(), j));
+    rig.Wait(0.6);
+    return clicked;
+  }
+  // Plays the current stage: turns and slides each piece at its turn.
+  void PlayStage(int count = 8) {
+    const int s = Model().stage();
+    int placed = 0;
+    for (int t = 1; t <= 7 && placed < count; ++t) {
+      ASSERT_TRUE(Turn());
+      for (int j = 1; j <= 8 && placed < count; ++j)
+        if (kOwnTurn[s - 1][j - 1] == t) {
+          ASSERT_TRUE(Slide(j)) << s << " " << j;
+          ++placed;
+        }
+    }
+  }
+  Value Saved() { return rig.Entry("win_mglock").extra; }
+  // The piece sits at the start spot of its start line on its turning ring.
+  void ExpectAtStart(int s, int j) {
+    const mglock::PieceStart& start = mglock::kStartLayout[s - 1][j - 1];
+    const platform::Vec2 spot = mglock::kGameField[s - 1][start.line - 1].start;
+    EXPECT_EQ(rig.scene().ParentName(Piece(s, j)), MglockView::Ring(s + 1)) << s << j;
+    EXPECT_DOUBLE_EQ(rig.Num(Piece(s, j), Num::pos_x), spot.x) << s << j;
+    EXPECT_DOUBLE_EQ(rig.Num(Piece(s, j), Num::pos_y), spot.y) << s << j;
+    EXPECT_DOUBLE_EQ(rig.Num(Piece(s, j), Num::ang), start.angle) << s << j;
+  }
+  void ExpectPlaced(int s, int j) {
+    const platform::Vec2 spot = mglock::kGameField[s - 1][j - 1].placed;
+    EXPECT_EQ(rig.scene().ParentName(Piece(s, j)), MglockView::Ring(s)) << s << j;
+    EXPECT_DOUBLE_EQ(rig.Num(Piece(s, j), Num::pos_x), spot.x) << s << j;
+    EXPECT_DOUBLE_EQ(rig.Num(Piece(s, j), Num::pos_y), spot.y) << s << j;
+    EXPECT_DOUBLE_EQ(rig.Num(Piece(s, j), Num::ang), 0.0) << s << j;
+    EXPECT_EQ(rig.Num(Piece(s, j), Num::input), 0.0) << s << j;
+  }
+
+  MiniGameRig rig;
+};
+
+TEST_F(MglockPlayTest, BothStagesByClicksWinAndReturnToTheHall) {
+  rig.Begin();
+  Enter();
+  EXPECT_EQ(rig.Room(), kGame);
+  EXPECT_TRUE(rig.SkipShown());
+  EXPECT_TRUE(rig.PanelShown());
+  EXPECT_EQ(rig.Entry("win_mglock").start, 1);
+  EXPECT_EQ(Saved()["cur_stage"], 1);
+
+  PlayStage();
+  EXPECT_EQ(Model().stage(), 2);
+  EXPECT_EQ(rig.Sounds("audio/level1/aud_to_2nd_part_mg"), 1);
+  EXPECT_EQ(rig.Num(MglockView::Ring(2), Num::ang), 0.0);
+  EXPECT_EQ(rig.Num(MglockView::Ring(2), Num::input), 0.0);
+  EXPECT_EQ(rig.Num(MglockView::Ring(3), Num::input), 1.0);
+  EXPECT_EQ(Saved()["cur_count"], 0);
+  EXPECT_EQ(Saved()["turn_count"], 0);
+  for (int j = 1; j <= 8; ++j) ExpectPlaced(1, j);
+
+  PlayStage();
+  EXPECT_EQ(rig.Sounds("aud_win_lock"), 1);
+  rig.Wait(3.0);
+  EXPECT_TRUE(rig.IsDone("win_mglock"));
+  EXPECT_EQ(rig.Room(), "rm_abandonedhall");
+  EXPECT_FALSE(rig.SkipShown());
+  EXPECT_EQ(rig.LogCount("mg_mglock:"), 0);
+}
+
+TEST_F(MglockPlayTest, EightTurnsBringTheRingAndEveryPieceBack) {
+  rig.Begin();
+  Enter();
+  for (int t = 0; t < 8; ++t) ASSERT_TRUE(Turn());
+  EXPECT_DOUBLE_EQ(rig.Num(MglockView::Ring(2), Num::ang), 0.0);
+  EXPECT_EQ(Model().turn_count(), 0);
+  for (int j = 1; j <= 8; ++j) EXPECT_EQ(Model().Line(1, j), mglock::kStartLayout[0][j - 1].line);
+  EXPECT_EQ(rig.Sounds("audio/level1/aud_clk_disk_turn"), 8);
+}
+
+TEST_F(MglockPlayTest, ClicksThatMustCountForNothing) {
+  rig.Begin();
+  Enter();
+  // Piece 3 on a foreign line slides in and out.
+  ASSERT_TRUE(Slide(3));
+  EXPECT_EQ(rig.Sounds("audio/level1/aud_clk_slide_in"), 1);
+  EXPECT_EQ(rig.Sounds("audio/level1/aud_slide_out"), 1);
+  EXPECT_EQ(Model().cur_count(), 0);
+  ExpectAtStart(1, 3);
+
+  // After two turns it stays, upright on ring 1, and takes no more clicks.
+  Turn();
+  Turn();
+  ASSERT_TRUE(Slide(3));
+  ExpectPlaced(1, 3);
+  EXPECT_EQ(Model().cur_count(), 1);
+  EXPECT_FALSE(rig.Click(Piece(1, 3)));
+  // The set that is not being solved takes no input.
+  EXPECT_FALSE(rig.Click(Piece(2, 3)));
+  rig.Wait(0.6);
+  EXPECT_EQ(Model().cur_count(), 1);
+  EXPECT_EQ(Saved()["value"][0].size(), 1u);
+}
+
+TEST_F(MglockPlayTest, ResetPutsEverythingBackAndOnlySetOneTakesClicks) {
+  rig.Begin();
+  Enter();
+  PlayStage();
+  Turn();
+  ASSERT_TRUE(Slide(1));
+  ASSERT_TRUE(rig.PressReset());
+  rig.Wait(0.2);
+  EXPECT_EQ(Model().stage(), 1);
+  for (int s = 1; s <= 2; ++s)
+    for (int j = 1; j <= 8; ++j) ExpectAtStart(s, j);
+  EXPECT_EQ(rig.Num(MglockView::Ring(3), Num::ang), 0.0);
+  EXPECT_EQ(rig.Num(MglockView::Ring(2), Num::input), 1.0);
+  EXPECT_EQ(rig.Num(MglockView::Ring(3), Num::input), 0.0);
+  for (int j = 1; j <= 8; ++j) {
+    EXPECT_EQ(rig.Num(Piece(1, j), Num::input), 1.0);
+    EXPECT_EQ(rig.Num(Piece(2, j), Num::input), 0.0);
+  }
+  EXPECT_EQ(Saved()["cur_stage"], 1);
+  EXPECT_TRUE(Saved()["value"][0].empty());
+  EXPECT_TRUE(Saved()["value"][1].empty());
+}
+
+TEST_F(MglockPlayTest, SkipFromStageOneThroughTheChargedButton) {
+  rig.Begin();
+  Enter();
+  Turn();
+  ASSERT_TRUE(rig.PressSkip());
+  for (int s = 1; s <= 2; ++s)
+    for (int j = 1; j <= 8; ++j) ExpectPlaced(s, j);
+  rig.Wait(3.0);
+  EXPECT_TRUE(rig.IsDone("win_mglock"));
+  EXPECT_EQ(rig.Entry("win_mglock").skip_clk, true);
+  EXPECT_EQ(rig.Room(), "rm_abandonedhall");
+  // The saved state is not touched by the skip.
+  EXPECT_EQ(Saved()["turn_count"], 1);
+}
+
+TEST_F(MglockPlayTest, LeavingAndComingBackChangesNothing) {
+  rig.Begin();
+  Enter();
+  Turn();
+  Turn();
+  Slide(4);
+  Turn();
+  rig.Leave(kExit);
+  EXPECT_EQ(rig.Room(), "rm_abandonedhall");
+  EXPECT_FALSE(rig.SkipShown());
+  Enter();
+  EXPECT_EQ(Model().turn_count(), 3);
+  EXPECT_EQ(Model().cur_count(), 1);
+  EXPECT_NEAR(rig.Num(MglockView::Ring(2), Num::ang), -3 * 0.787, 1e-9);
+  ExpectPlaced(1, 4);
+  EXPECT_TRUE(rig.SkipShown());
+}
+
+TEST_F(MglockPlayTest, ReloadInStageTwoRebuildsFromProgressAlone) {
+  rig.Begin();
+  Enter();
+  PlayStage();
+  PlayStage(3);
+  ASSERT_EQ(Model().cur_count(), 3);
+  rig.Leave(kExit);
+  rig.Reload();
+  Enter();
+  EXPECT_EQ(Model().stage(), 2);
+  EXPECT_EQ(Model().cur_count(), 3);
+  EXPECT_EQ(Model().turn_count(), 0);
+  for (int j = 1; j <= 8; ++j) ExpectPlaced(1, j);
+  // Set 2's first three by turn order: piece 1 (1 turn), 4 and 7 (2 turns).
+  for (int j : {1, 4, 7}) ExpectPlaced(2, j);
+  for (int j : {2, 3, 5, 6, 8}) ExpectAtStart(2, j);
+  EXPECT_EQ(rig.Num(MglockView::Ring(3), Num::ang), 0.0);
+  EXPECT_EQ(rig.Num(MglockView::Ring(3), Num::input), 1.0);
+  EXPECT_EQ(rig.Num(MglockView::Ring(2), Num::input), 0.0);
+  // It plays on to the win from there.
+  for (int t = 1; t <= 7; ++t) {
+    ASSERT_TRUE(Turn());
+    for (int j : {2, 3, 5, 6, 8})
+      if (kOwnTurn[1][j - 1] == t) {
+        ASSERT_TRUE(Slide(j));
+      }
+  }
+  rig.Wait(3.0);
+  EXPECT_TRUE(rig.IsDone("win_mglock"));
+}
+
+TEST_F(MglockPlayTest, ASolvedLockAfterAReloadLeavesTheHudAlone) {
+  rig.Begin();
+  Enter();
+  ASSERT_TRUE(rig.PressSkip());
+  rig.Wait(3.0);
+  rig.Reload();
+  Enter();
+  EXPECT_EQ(rig.Room(), kGame);
+  EXPECT_FALSE(rig.SkipShown());
+  EXPECT_FALSE(rig.PanelShown());
+  rig.Leave(kExit);
+  EXPECT_EQ(rig.Room(), "rm_abandonedhall");
+}
+
+TEST_F(MglockPlayTest, DamagedSavesStartFromTheStartLayout) {
+  const Value cases[] = {
+      Value{{"cur_stage", 7}},
+      Value{{"cur_stage", 2},
+            {"cur_count", 1},
+            {"value", Value::array({{{"1", 0.0}}, {{"2", 0.0}}})}},
+      Value{{"cur_stage", 1}, {"cur_count", 1}, {"value", "everything"}},
+  };
+  for (const Value& saved : cases) {
+    SCOPED_TRACE(saved.dump());
+    MiniGameRig r;
+    r.Begin();
+    r.Entry("win_mglock").start = 1;
+    r.Entry("win_mglock").extra = saved;
+    r.Run([&] { r.hubs().common.SaveAll(); });
+    r.Restart();
+    r.Launch();
+    r.Enter(kGame);
+    EXPECT_EQ(r.LogCount("saved state of 'win_mglock' refused"), 1);
+    const Value now = r.Entry("win_mglock").extra;
+    EXPECT_EQ(now["cur_stage"], 1);
+    EXPECT_TRUE(now["value"][0].empty());
+    EXPECT_EQ(r.Num(Piece(1, 1), Num::input), 1.0);
+  }
+}
+
+TEST_F(MglockPlayTest, ReplayWinReturnsToTheMysteryRoom) {
+  rig.Begin("scr");
+  Enter();
+  EXPECT_THAT(rig.journal().With({"rm_mysteryroom.LoadHandlerMg"}), ::testing::SizeIs(1));
+  ASSERT_TRUE(rig.PressSkip());
+  rig.Wait(3.0);
+  EXPECT_THAT(rig.journal().With({"rm_mysteryroom.ResetMg"}), ::testing::SizeIs(1));
+  EXPECT_EQ(rig.Room(), "rm_mysteryroom");
+  EXPECT_EQ(rig.Entry("win_mglock").done, 0);
+}
+
+}  // namespace
+}  // namespace game::level1

@@ -1,0 +1,170 @@
+// Whole runs of the auto-play bot on the playable fixture chapter.
+#ifdef HOG_CHEATS
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/bot_rig.h"
+
+namespace {
+
+using testing_support::BotRun;
+using testing_support::BotRunSetup;
+using Settings = std::map<std::string, std::string>;
+
+bool Has(const std::optional<std::string>& line, const std::string& part) {
+  return line && line->find(part) != std::string::npos;
+}
+
+TEST(BotRun, PlaysTheFixtureChapterFromAFreshProfileToItsEnd) {
+  struct Case {
+    const char* name;
+    Settings settings;
+  };
+  for (const Case& c : std::vector<Case>{{"walkthrough order", {}},
+                                         {"alternate order", {{"use_alternate_progress", "true"}}},
+                                         {"force quit", {{"force_quit", "1"}}}}) {
+    SCOPED_TRACE(c.name);
+    BotRun run(BotRunSetup{.settings = c.settings});
+    const std::optional<std::string> report = run.Play();
+    ASSERT_TRUE(report) << "no report";
+    EXPECT_TRUE(Has(report, "bot: completed")) << *report;
+    EXPECT_EQ(run.UndoneEvents(), std::vector<std::string>{});
+    ASSERT_NE(run.Bot(), nullptr);
+    EXPECT_EQ(run.Bot()->AddedErrors(), std::vector<std::string>{});
+    // One run, one report: no stray chain ran beside it.
+    EXPECT_EQ(run.ReportLines().size(), 1u);
+    if (std::string(c.name) == "force quit") {
+      EXPECT_GT(run.Worlds(), 10);
+    }
+  }
+}
+
+TEST(BotRun, AfterAMidRunStopAndARestartTheBotFinishesFromTheSavedProgress) {
+  BotRun run(BotRunSetup{});
+  EXPECT_FALSE(run.Play(20.0));
+  run.rig().Run([&] { run.Bot()->BotTryStartStop(); });
+  ASSERT_EQ(run.ReportLines().size(), 1u);
+  EXPECT_NE(run.ReportLines()[0].find("bot: stopped"), std::string::npos);
+  EXPECT_NE(run.ReportLines()[0].find("reason=the key"), std::string::npos);
+  EXPECT_FALSE(run.rig().scene().Exists(game::bot::BotController::kStepTimer));
+  const std::vector<std::string> undone = run.UndoneEvents();
+  ASSERT_FALSE(undone.empty());
+  ASSERT_LT(undone.size(), 11u);
+  run.Restart();
+  const std::optional<std::string> report = run.Play();
+  EXPECT_TRUE(Has(report, "bot: completed")) << report.value_or("no report");
+  EXPECT_EQ(run.UndoneEvents(), std::vector<std::string>{});
+}
+
+TEST(BotRun, AStopAndAQuickStartRunOneChainOnly) {
+  BotRun clean(BotRunSetup{});
+  const std::optional<std::string> first = clean.Play();
+  ASSERT_TRUE(Has(first, "bot: completed"));
+  BotRun restarted(BotRunSetup{});
+  restarted.Play(0.0);
+  restarted.rig().Run([&] { restarted.Bot()->BotTryStartStop(); });
+  restarted.rig().Wait(0.1);
+  restarted.rig().Run([&] { restarted.Bot()->BotTryStartStop(); });
+  const std::optional<std::string> second = restarted.Continue(3600.0);
+  ASSERT_TRUE(Has(second, "bot: completed")) << second.value_or("no report");
+  // The same number of steps: the step scheduled before the stop did nothing.
+  const auto steps = [](const std::string& line) { return line.substr(line.find("steps=")); };
+  EXPECT_EQ(steps(*second).substr(0, steps(*second).find(' ')),
+            steps(*first).substr(0, steps(*first).find(' ')));
+}
+
+TEST(BotRun, AStuckRunSaysWhereAndWhy) {
+  struct Case {
+    const char* name;
+    Settings settings;
+    std::function<void(game::World&)> prepare;
+    std::vector<std::string> without_hint;
+    std::vector<std::string> expected;
+  };
+  auto input_off = [](const char* object) {
+    return [object](game::World& w) {
+      w.platform().scene().SetNum(object, platform::Num::input, 0.0);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"a gate with its input off",
+       {{"game_prg_repeats_count", "5"}},
+       input_off("grm_hall_study"),
+       {},
+       {"bot: stuck", "room=rm_hall", "event=opn_study", "steps on one event", "grm_hall_study"}},
+      {"a missing use place",
+       {},
+       [](game::World& w) { w.platform().scene().Delete("spr_study_door"); },
+       {},
+       {"bot: stuck", "place=rm_study", "event=use_letter",
+        "reason=missing use place: spr_study_door"}},
+      {"a lock that is never released",
+       {},
+       [](game::World& w) {
+         platform::SceneGraph& scene = w.platform().scene();
+         if (!scene.Exists("int_lock"))
+           scene.Create(platform::ObjectKind::Obj, "int_lock", platform::roots::kInterface);
+         if (!scene.Exists("obj_int_lock"))
+           scene.Create(platform::ObjectKind::Obj, "obj_int_lock", "int_lock");
+         scene.Attach("obj_int_lock", "int_lock");
+         scene.SetNum("obj_int_lock", platform::Num::input, 1.0);
+       },
+       {},
+       {"bot: stuck", "place=rm_hall", "event=get_key", "reason=locked for 31 checks"}},
+      {"an event without hint record",
+       {{"no_hint_skip", "false"}},
+       {},
+       {"clk_vase"},
+       {"bot: stuck", "place=rm_hall", "event=clk_vase", "reason=no hint record for clk_vase"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> without_hint = c.without_hint;
+    BotRunSetup setup{.settings = c.settings, .prepare = c.prepare};
+    setup.content = [without_hint](platform::ModuleRegistry& r,
+                                   testing_support::ChapterJournal& j) {
+      testing_support::RegisterPlayableChapterWith(r, j, without_hint);
+    };
+    BotRun run(std::move(setup));
+    const std::optional<std::string> report = run.Play();
+    ASSERT_TRUE(report);
+    for (const std::string& part : c.expected) EXPECT_TRUE(Has(report, part)) << *report;
+    ASSERT_NE(run.Bot(), nullptr);
+    ASSERT_EQ(run.Bot()->AddedErrors().size(), 1u);
+    EXPECT_EQ(run.Bot()->AddedErrors()[0], *report);
+  }
+}
+
+TEST(BotRun, WithAnAutomaticStartTheRunEndsTheApplicationWithItsOutcome) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> without_hint;
+    int exit_code;
+  };
+  for (const Case& c : std::vector<Case>{{"completed", {}, 0}, {"stuck", {"clk_vase"}, 3}}) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> without_hint = c.without_hint;
+    BotRunSetup setup{.settings = {{"start", "1"}, {"no_hint_skip", "false"}}};
+    setup.content = [without_hint](platform::ModuleRegistry& r,
+                                   testing_support::ChapterJournal& j) {
+      testing_support::RegisterPlayableChapterWith(r, j, without_hint);
+    };
+    BotRun run(std::move(setup));
+    run.rig().Start();
+    const std::optional<std::string> report = run.Continue(3600.0);
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(run.rig().platform().device().QuitRequested());
+    EXPECT_EQ(run.rig().platform().device().ExitCode(), c.exit_code) << *report;
+    // No collected logs are written when the application ends.
+    EXPECT_EQ(run.rig().LogCount("BotAddedLogs"), 0);
+  }
+}
+
+}  // namespace
+
+#endif  // HOG_CHEATS

@@ -1,0 +1,264 @@
+#pragma once
+// Chapter 1's mini-games in a small stand-in chapter over the game's own
+// assets: the real HUD parts a mini-game uses (lock, inventory, hint and
+// skip buttons, info panel with its reset button), chapter 1's modules,
+// stand-in owner rooms with the entry gates, and a journaling stand-in of
+// the mystery room. Started with the parameter "scr", the chapter plays as
+// a mystery-room replay.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "game/levels/level1/level1_inv/level1_inv_module.h"
+#include "game/levels/level1/mg_mglock/mglock_module.h"
+#include "game/levels/level1/mg_mgstash/mgstash_module.h"
+#include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_module.h"
+#include "game/shared/interface/widget_ids.h"
+#include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
+#include "platform/hit_test.h"
+#include "support/chapter_rig.h"
+
+namespace testing_support {
+
+struct MiniGameRow {
+  const char* event;
+  const char* place;
+};
+
+inline constexpr MiniGameRow kMiniGameRows[] = {
+    {"win_mglock", "rm_abandonedhall"},
+    {"win_mgstash", "rm_spiritsroom"},
+    {"get_lockelement33", "rm_spiritsroom"},
+    {"get_ipspellofpresence", "rm_spiritsroom"},
+    {"win_mgturningmechanism", "rm_torturechamber"},
+    {"get_ceiling_hook", "rm_torturechamber"},
+    {"get_ipglove", "rm_torturechamber"},
+};
+
+// An owner room: its root and the gate into its game, made in code.
+class MiniGameOwnerRoom : public game::SceneModule {
+ public:
+  MiniGameOwnerRoom(std::string name, std::string game, ChapterJournal& journal)
+      : SceneModule(std::move(name)), game_(std::move(game)), journal_(journal) {}
+  bool Init() override {
+    platform::Platform& p = world().platform();
+    platform::SceneGraph& scene = p.scene();
+    if (!scene.Exists(Name()))
+      scene.Create(platform::ObjectKind::Obj, Name(), platform::roots::kLevel);
+    const std::string gate = "gmg_" + Name().substr(3) + "_" + game_;
+    if (game_.empty() || scene.Exists(gate)) return true;
+    platform::Object* g = scene.Create(platform::ObjectKind::Obj, gate, Name());
+    for (auto [n, v] : {std::pair{platform::Num::pos_x, 512.0},
+                        {platform::Num::pos_y, 384.0},
+                        {platform::Num::width, 100.0},
+                        {platform::Num::height, 100.0},
+                        {platform::Num::input, 1.0}})
+      scene.SetNum(*g, n, v);
+    game::World* w = &world();
+    const std::string target = "mg_" + game_;
+    scene.SetHandler(gate, platform::InputEvent::MouseDown,
+                     platform::Handler{p.lifetime().Current(), [w, target](const platform::Value&) {
+                                         w->hubs().common.GotoRoom(target, true, std::nullopt);
+                                       }});
+    return true;
+  }
+  bool Open() override {
+    journal_.Add(Name() + ".Open", world().platform().Now());
+    return true;
+  }
+
+ private:
+  std::string game_;
+  ChapterJournal& journal_;
+};
+
+// The mystery room's replay hooks, journaled; ResetMg does what the real
+// one does to the entry and returns to the room.
+class MysteryRoomStandIn : public MiniGameOwnerRoom {
+ public:
+  explicit MysteryRoomStandIn(ChapterJournal& journal)
+      : MiniGameOwnerRoom("rm_mysteryroom", "", journal), journal_(journal) {
+    DefineOperation("LoadHandlerMg", [this](const platform::Value&) { Note("LoadHandlerMg"); });
+    DefineOperation("ResetMg", [this](const platform::Value&) {
+      Note("ResetMg");
+      game::World& w = world();
+      const std::string room = w.FindAs<game::RoomModule>(game::RoomModule::kName)->GetCurrent();
+      game::ProgressEntry& entry =
+          w.record().progress[w.record().currentprogress].events["win_" + room.substr(3)];
+      entry = game::ProgressEntry{};
+      w.hubs().common.GotoRoom("rm_mysteryroom", true, std::nullopt);
+    });
+  }
+
+ private:
+  void Note(const std::string& what) {
+    journal_.Add("rm_mysteryroom." + what, world().platform().Now());
+  }
+  ChapterJournal& journal_;
+};
+
+class MiniGameChapter : public game::ChapterModule {
+ public:
+  explicit MiniGameChapter(ChapterJournal& journal) : ChapterModule("level1"), journal_(journal) {}
+
+  void Start(const std::optional<std::string>& param) override {
+    game::World& w = world();
+    game::Interface& hud = w.hubs().interface;
+    w.record().inventory_autohide = false;
+    hud.LockAdd();
+    hud.DeployInvAdd(10);
+    hud.WidgetAdd(game::InterfaceWidget_Inventory, 14, std::nullopt);
+    hud.WidgetAdd(game::InterfaceWidget_BtnHint, 15, std::nullopt);
+    hud.WidgetAdd(game::InterfaceWidget_BtnSkip, 15, std::nullopt);
+    hud.WidgetAdd(game::InterfaceWidget_InfoPanel, 12, std::nullopt);
+    hud.ButtonResetAdd(std::nullopt);
+    hud.InventoryAutoHideLoad();
+    game::ChapterDescription& game = w.game();
+    game.room_names = {"rm_abandonedhall",     "rm_spiritsroom", "rm_torturechamber",
+                       "rm_mysteryroom",       "mg_mglock",      "mg_mgstash",
+                       "mg_mgturningmechanism"};
+    for (const MiniGameRow& row : kMiniGameRows) {
+      game.progress_names.push_back(row.event);
+      game.progress_names_room.push_back({row.event, row.place, {""}});
+    }
+    game.relations.emplace();
+    if (auto* inv = dynamic_cast<game::LevelInventoryModule*>(
+            w.LoadModule(game::level1::Level1InvModule::kPath)))
+      inv->Init();
+    const std::string type = param == std::optional<std::string>("scr") ? "scr" : "std";
+    const std::string start = type == "scr" ? "rm_mysteryroom" : "rm_abandonedhall";
+    journal_.Add("level1.Start " + type, w.platform().Now());
+    w.hubs().common.LevelLoad("level1", type, start, std::nullopt, std::nullopt);
+  }
+
+ private:
+  ChapterJournal& journal_;
+};
+
+inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJournal& journal) {
+  ChapterJournal* j = &journal;
+  // The inventory module and the games alone: this small chapter stands in
+  // for the real chapter module and rooms of the chapter's own list.
+  registry.Register(std::string(game::level1::Level1InvModule::kPath),
+                    [] { return std::make_unique<game::level1::Level1InvModule>(); });
+  registry.Register(std::string(game::level1::MglockModule::kPath),
+                    [] { return std::make_unique<game::level1::MglockModule>(); });
+  registry.Register(std::string(game::level1::MgstashModule::kPath),
+                    [] { return std::make_unique<game::level1::MgstashModule>(); });
+  registry.Register(std::string(game::level1::MgturningmechanismModule::kPath),
+                    [] { return std::make_unique<game::level1::MgturningmechanismModule>(); });
+  registry.Register(std::string(kFixtureChapterPath),
+                    [j] { return std::make_unique<MiniGameChapter>(*j); });
+  const std::pair<const char*, const char*> rooms[] = {{"rm_abandonedhall", "mglock"},
+                                                       {"rm_spiritsroom", "mgstash"},
+                                                       {"rm_torturechamber", "mgturningmechanism"}};
+  for (const auto& [room, game] : rooms) {
+    const std::string name = room;
+    const std::string g = game;
+    registry.Register("assets/levels/level1/" + name + "/mod_" + name.substr(3),
+                      [name, g, j] { return std::make_unique<MiniGameOwnerRoom>(name, g, *j); });
+  }
+  registry.Register("assets/levels/level1/rm_mysteryroom/mod_mysteryroom",
+                    [j] { return std::make_unique<MysteryRoomStandIn>(*j); });
+}
+
+class MiniGameRig : public ChapterRig {
+ public:
+  MiniGameRig()
+      : ChapterRig(ChapterRigSetup{
+            .game_folders = {"interface", "shared/interface", "levels/level1", "strings.json"},
+            .content = RegisterMiniGameChapter}) {}
+
+  void Begin(const std::optional<std::string>& type = std::nullopt) {
+    NewProfile();
+    Launch(type);
+  }
+  void Launch(const std::optional<std::string>& type = std::nullopt) {
+    Start(type);
+    Wait(2.0);
+  }
+  void Reload() {
+    Run([&] { hubs().common.SaveAll(); });
+    Restart();
+    Launch();
+  }
+  // Through the owner room's gate, as the player enters.
+  void Enter(const std::string& room) {
+    GotoRoom(room);
+    Wait(2.0);
+  }
+  void Leave(const std::string& exit_gate) {
+    Click(exit_gate);
+    Wait(2.0);
+  }
+  bool Click(const std::string& object) { return platform().Click(object); }
+  // Pressed on the object, moved over a few frames, released on the middle
+  // of the target's drawn bounds (or of `at`).
+  bool DragTo(const std::string& object, platform::Vec2 to) {
+    const platform::Object* from = scene().Find(object);
+    if (!from) return false;
+    const platform::Vec2 a = platform::InputAreaCentre(scene(), *from);
+    platform::InputSystem& input = platform().input();
+    input.MouseMove(a);
+    input.MouseDown(a);
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+      input.MouseMove({a.x + (to.x - a.x) * i / kSteps, a.y + (to.y - a.y) * i / kSteps});
+      Wait(0.02);
+    }
+    input.MouseUp(to);
+    return true;
+  }
+  platform::Vec2 Centre(const std::string& object) {
+    const auto bounds = scene().DrawnBounds(object);
+    if (!bounds) return {};
+    return {bounds->x + bounds->w / 2.0, bounds->y + bounds->h / 2.0};
+  }
+  std::string Room() { return room().GetCurrent(); }
+  bool IsDone(const std::string& event) {
+    auto it = progress().events.find(event);
+    return it != progress().events.end() && it->second.done == 1;
+  }
+  game::ProgressEntry& Entry(const std::string& event) {
+    return world().record().progress[world().record().currentprogress].events[event];
+  }
+  std::vector<std::string> Items() {
+    std::vector<std::string> out;
+    if (auto* bar = world().FindAs<game::InventoryWidget>(game::InventoryWidget::kName))
+      for (const game::InventoryEntry& e : bar->Entries()) out.push_back(e.name);
+    return out;
+  }
+  bool HasItem(const std::string& item) {
+    const auto items = Items();
+    return std::find(items.begin(), items.end(), item) != items.end();
+  }
+  double Num(const std::string& object, platform::Num n) { return scene().GetNum(object, n); }
+  bool Exists(const std::string& object) { return scene().Exists(object); }
+  // Whether a click on the object's middle would reach it now.
+  bool Reachable(const std::string& object) {
+    const platform::Object* o = scene().Find(object);
+    if (!o || !platform::TakesInput(scene(), *o)) return false;
+    return platform::HitTest(scene(), platform::InputAreaCentre(scene(), *o)) == object;
+  }
+  // The skip button and the info panel's reset button, as the player sees them.
+  bool SkipShown() { return Reachable("obj_int_button_skip_button"); }
+  bool PanelShown() { return Reachable("obj_int_button_reset_impl"); }
+  int Sounds(std::string_view fragment) {
+    int n = 0;
+    for (const std::string& line : platform().sound().Journal())
+      if (line.find(fragment) != std::string::npos) ++n;
+    return n;
+  }
+  // Every charge the skip button waits for, then its press.
+  bool PressSkip() {
+    Run([&] { hubs().interface.ButtonSkipReload(0.0, std::nullopt); });
+    Wait(0.5);
+    return Click("obj_int_button_skip_button");
+  }
+  bool PressReset() { return Click("obj_int_button_reset_impl"); }
+};
+
+}  // namespace testing_support
