@@ -1,5 +1,8 @@
 #pragma once
 // Puts the game on an engine.
+#include <memory>
+
+#include "game/shared/replays/replay_catalogue.h"
 #include "platform/platform.h"
 
 namespace game {
@@ -10,11 +13,16 @@ struct GameInstallOptions {
   bool content = true;
 };
 
-// Registers every module of the game by path, then installs the world.
-void InstallGame(platform::Platform& platform, GameInstallOptions options = {});
+// Registers every module of the game by path and the chapters' replay rows,
+// then installs the world. The catalogue answered is the one every world of
+// this engine reads; a rig may add its own chapter's rows to it before the
+// first world starts.
+std::shared_ptr<ReplayCatalogue> InstallGame(platform::Platform& platform,
+                                             GameInstallOptions options = {});
 
 // The framework's world factory, so Launch("assets/shared/mod_common") starts
 // it, and where the chapter module of a start point lives.
 void InstallWorld(platform::Platform& platform);
+void InstallWorld(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue> replays);
 
 }  // namespace game

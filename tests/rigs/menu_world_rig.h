@@ -15,6 +15,7 @@
 #include "game/shared/interface/widget_ids.h"
 #include "support/chapter_rig.h"
 #include "support/fixture_menu_chapter.h"
+#include "support/fixture_replays.h"
 
 namespace testing_support {
 
@@ -38,7 +39,8 @@ class MenuWorldRig {
                               RegisterFixtureMenu(registry, journal, true);
                               game::RegisterMenuModules(registry);
                             },
-                        .device = setup_.device});
+                        .device = setup_.device,
+                        .replays = AddFixtureReplays});
     rig_->NewProfile();
   }
 

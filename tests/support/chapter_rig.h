@@ -40,6 +40,8 @@ struct ChapterRigSetup {
   // Registered after the content, each only where its path is still free.
   std::vector<StandInRow> stand_ins = {};
   platform::DeviceProfile device = {};
+  // The chapter's rows of the replay catalogue, added at every install.
+  std::function<void(game::ReplayCatalogue&)> replays = {};
 };
 
 class ChapterRig {
@@ -137,7 +139,9 @@ class ChapterRig {
   void Build() {
     platform_ = std::make_unique<platform::Platform>(
         TestPlatformOptions(dir_, {.assets_root = setup_.assets_root, .device = setup_.device}));
-    game::InstallGame(*platform_, {.content = false});
+    std::shared_ptr<game::ReplayCatalogue> replays =
+        game::InstallGame(*platform_, {.content = false});
+    if (setup_.replays) setup_.replays(*replays);
     if (setup_.content)
       setup_.content(platform_->modules(), journal_);
     else

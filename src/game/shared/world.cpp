@@ -18,7 +18,12 @@ void HubTrace(std::string_view hub_entry) {
   if (g_hub_log) g_hub_log->Write(fmt::format("hub entry {} is not set", hub_entry));
 }
 
-World::World(platform::Platform& platform) : platform_(platform) {
+World::World(platform::Platform& platform)
+    : World(platform, std::make_shared<const ReplayCatalogue>()) {}
+
+World::World(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue> replays)
+    : platform_(platform),
+      replays_(replays ? std::move(replays) : std::make_shared<const ReplayCatalogue>()) {
   g_hub_log = &platform_.log();
   PullRecord();
 }

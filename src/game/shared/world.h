@@ -15,6 +15,7 @@
 #include "game/shared/game_module.h"
 #include "game/shared/hubs.h"
 #include "game/shared/profile/profile_record.h"
+#include "game/shared/replays/replay_catalogue.h"
 #include "platform/level_switcher.h"
 #include "platform/platform.h"
 
@@ -23,6 +24,8 @@ namespace game {
 class World : public platform::World {
  public:
   explicit World(platform::Platform& platform);
+  // The replay catalogue is the install's; a world without one sees it empty.
+  World(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue> replays);
   ~World() override;
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -35,6 +38,7 @@ class World : public platform::World {
   platform::Platform& platform() const { return platform_; }
   platform::Log& log() const { return platform_.log(); }
   Hubs& hubs() { return hubs_; }
+  const ReplayCatalogue& replays() const { return *replays_; }
 
   // The in-memory profile record of this world. It starts as the record the
   // platform holds; PullRecord replaces it with the platform's (after a
@@ -64,6 +68,7 @@ class World : public platform::World {
 
  private:
   platform::Platform& platform_;
+  std::shared_ptr<const ReplayCatalogue> replays_;
   Hubs hubs_;
   ProfileRecord record_;
   ChapterDescription game_;

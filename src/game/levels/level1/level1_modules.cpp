@@ -44,4 +44,25 @@ void RegisterLevel1Modules(platform::ModuleRegistry& registry) {
                     [] { return std::make_unique<level1::SpiritsRoom>(); });
 }
 
+// The hidden-object scenes are named by path; a build without them loses
+// those rows at the replay rooms' start, with a trace line each.
+void AddLevel1Replays(ReplayCatalogue& replays) {
+  replays.AddChapter({
+      .order = 1,
+      .folder = "level1",
+      .mini_games = {{"mg_mglock", "level1"},
+                     {"mg_mgstash", "level1"},
+                     {"mg_mgturningmechanism", "level1"}},
+      .scenes = {{"ho_homediumagatha", "level1"},
+                 {"ho_hospiritsvictim", "level1"},
+                 {"ho_hofamilyhistory", "level1"}},
+      .rooms = {{"rm_mediumsstudy", 1, "", {"get_collect2_obj_1"}},
+                {"rm_abandonedhall", 1, "", {"get_collect2_obj_2"}},
+                {"rm_castlekitchen", 1, "get_collect_item_1_1", {"get_collect2_obj_3"}},
+                {"rm_spiritsroom", 1, "get_collect_item_1_2", {"get_collect2_obj_4"}},
+                {"rm_basementcorridor", 1, "", {"get_collect2_obj_5"}},
+                {"rm_torturechamber", 1, "get_collect_item_1_3", {"get_collect2_obj_6"}}},
+  });
+}
+
 }  // namespace game

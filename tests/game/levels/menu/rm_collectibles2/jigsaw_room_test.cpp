@@ -139,5 +139,18 @@ TEST_F(JigsawRoomTest, DamagedSavedKeysCountAsTheirDefaults) {
   }
 }
 
+TEST(JigsawFromAGameRoomTest, TheCloseLeadsBackToTheGameRoom) {
+  MenuWorldRig rig({.rooms = {"rm_collectibles2"}});
+  rig.BootChapter();
+  rig.rig().GotoRoom("rm_hall");
+  rig.rig().Wait(2.0);
+  rig.rig().Run([&] { rig.hubs().common_impl.EnterBonusRm("rm_collectibles2"); });
+  rig.rig().Wait(2.0);
+  ASSERT_EQ(rig.rig().room().GetCurrent(), "rm_collectibles2");
+  rig.Click("obj_collectibles2_btn_exit", 2.0);
+  EXPECT_EQ(rig.rig().room().GetCurrent(), "rm_hall");
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_hall"));
+}
+
 }  // namespace
 }  // namespace game
