@@ -77,9 +77,9 @@ class MiniGameOwnerRoom : public game::SceneModule {
 
 // The mystery room's replay hooks, journaled; ResetMg does what the real
 // one does to the entry and returns to the room.
-class MysteryRoomStandIn : public MiniGameOwnerRoom {
+class MiniGameMysteryRoomStandIn : public MiniGameOwnerRoom {
  public:
-  explicit MysteryRoomStandIn(ChapterJournal& journal)
+  explicit MiniGameMysteryRoomStandIn(ChapterJournal& journal)
       : MiniGameOwnerRoom("rm_mysteryroom", "", journal), journal_(journal) {
     DefineOperation("LoadHandlerMg", [this](const platform::Value&) { Note("LoadHandlerMg"); });
     DefineOperation("ResetMg", [this](const platform::Value&) {
@@ -162,7 +162,7 @@ inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJ
                       [name, g, j] { return std::make_unique<MiniGameOwnerRoom>(name, g, *j); });
   }
   registry.Register("assets/levels/level1/rm_mysteryroom/mod_mysteryroom",
-                    [j] { return std::make_unique<MysteryRoomStandIn>(*j); });
+                    [j] { return std::make_unique<MiniGameMysteryRoomStandIn>(*j); });
 }
 
 class MiniGameRig : public ChapterRig {
