@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/levels/common/room_pattern/room_spec.h"
+#include "game/levels/common/room_pattern/room_tables.h"
 
 namespace game {
 

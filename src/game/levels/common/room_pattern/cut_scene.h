@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/common/room_pattern/room_spec.h"
+#include "game/levels/common/room_pattern/room_tables.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@ namespace names = room_names;
 using platform::Num;
 
 const RoomSpec& RoomBase::Spec() const {
-  // Describe's hooks capture the module itself; the spec is built once.
+  // Describe's hooks capture the module itself, so the tables are built once.
   if (!spec_) spec_ = const_cast<RoomBase*>(this)->Describe();
   return *spec_;
 }

@@ -5,7 +5,7 @@
 // puzzle's own rules live in a PuzzleState; this is the protocol around it.
 #include <string>
 
-#include "game/levels/common/room_pattern/room_spec.h"
+#include "game/levels/common/room_pattern/room_tables.h"
 #include "platform/value.h"
 
 namespace game {
