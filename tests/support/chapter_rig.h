@@ -18,6 +18,7 @@
 #include "game/shared/room/room_module.h"
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
+#include "platform/hit_test.h"
 #include "platform/platform.h"
 #include "support/fixture_assets.h"
 #include "support/fixture_chapter.h"
@@ -131,6 +132,32 @@ class ChapterRig {
     });
   }
   void Wait(double seconds) { platform_->Advance(seconds + kTick / 2.0); }
+  // As a player drags: pressed on the item in the bar, moved over a few
+  // frames, released on the middle of the target. Then `settle` seconds.
+  bool Drop(const std::string& item, const std::string& target, double settle = 0.0) {
+    const platform::Object* from = scene().Find(item);
+    const platform::Object* to = scene().Find(target);
+    if (!from || !to) return false;
+    const platform::Vec2 a = platform::InputAreaCentre(scene(), *from);
+    const platform::Vec2 b = platform::InputAreaCentre(scene(), *to);
+    platform::InputSystem& input = platform().input();
+    input.MouseMove(a);
+    input.MouseDown(a);
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+      input.MouseMove({a.x + (b.x - a.x) * i / kSteps, a.y + (b.y - a.y) * i / kSteps});
+      Wait(0.05);
+    }
+    Wait(0.3);
+    const bool dragged = input.Dragging();
+    input.MouseUp(b);
+    if (input.Dragging()) {
+      input.MouseDown(b);
+      input.MouseUp(b);
+    }
+    if (settle > 0.0) Wait(settle);
+    return dragged;
+  }
   int LogCount(std::string_view fragment) const {
     return test_support::CountLogLines(platform_->log(), fragment);
   }

@@ -244,32 +244,6 @@ class CompositeRig : public ChapterRig {
       if (line.find(fragment) != std::string::npos) ++n;
     return n;
   }
-  // As a player drags: pressed on the item in the bar, moved over a few
-  // frames, released on the middle of the target. Then `settle` seconds.
-  bool Drop(const std::string& item, const std::string& target, double settle = 0.0) {
-    const platform::Object* from = scene().Find(item);
-    const platform::Object* to = scene().Find(target);
-    if (!from || !to) return false;
-    const platform::Vec2 a = platform::InputAreaCentre(scene(), *from);
-    const platform::Vec2 b = platform::InputAreaCentre(scene(), *to);
-    platform::InputSystem& input = platform().input();
-    input.MouseMove(a);
-    input.MouseDown(a);
-    constexpr int kSteps = 10;
-    for (int i = 1; i <= kSteps; ++i) {
-      input.MouseMove({a.x + (b.x - a.x) * i / kSteps, a.y + (b.y - a.y) * i / kSteps});
-      Wait(0.05);
-    }
-    Wait(0.3);
-    const bool dragged = input.Dragging();
-    input.MouseUp(b);
-    if (input.Dragging()) {
-      input.MouseDown(b);
-      input.MouseUp(b);
-    }
-    if (settle > 0.0) Wait(settle);
-    return dragged;
-  }
 };
 
 }  // namespace testing_support
