@@ -61,10 +61,12 @@ struct CommonImplRuns {
   HubFn<void(const std::optional<std::string>&)> DialogHo_Show{"common_impl.DialogHo_Show"};
   HubFn<void(const std::optional<std::string>&)> DialogHo_Hide{"common_impl.DialogHo_Hide"};
 
-  // Item use and multi-part items: (checks); (counter key -> parts); (key).
+  // Item use and multi-part items: (checks); (counter key -> parts); (key);
+  // (key) -> parts counted, none while the item has no counter.
   HubFn<void(const std::vector<UseCheck>&)> UseItem{"common_impl.UseItem"};
   HubFn<void(const std::map<std::string, int>&)> InvCreateCounter{"common_impl.InvCreateCounter"};
   HubFn<void(const std::string&)> CountInv{"common_impl.CountInv"};
+  HubFn<std::optional<int>(const std::string&)> InvCount{"common_impl.InvCount"};
 
   // Composite items: (item "inv_ip" + x, active); (chapter); ().
   HubFn<void(const std::string&, bool)> InventoryPlusSetActive{

@@ -3,6 +3,7 @@
 // view and the zone's completion.
 #include <fmt/format.h>
 
+#include "game/levels/common/counted_part.h"
 #include "game/levels/common/room_pattern/room_base.h"
 #include "game/levels/common/room_pattern/room_names.h"
 #include "game/shared/world.h"
@@ -38,7 +39,10 @@ void RoomBase::RegisterGet(const GetSpec& get) {
       [this, &get] {
         if (get.no_item) return;
         const std::string from = get.fly_from.empty() ? get.pickup : get.fly_from;
-        hubs().interface.InventoryItemAdd(ItemOf(get), from, std::nullopt, {});
+        if (!get.counted.empty())
+          AddCountedPart(world(), {.slot = get.counted, .fly_from = from});
+        else
+          hubs().interface.InventoryItemAdd(ItemOf(get), from, std::nullopt, {});
       },
       std::nullopt);
   if (!get.zone.empty())

@@ -54,6 +54,9 @@ struct GetSpec {
   bool bind = true;
   // The inventory handler adds nothing (the item's own module does).
   bool no_item = false;
+  // A part of this multi-part slot ("thorns44"): the slot's picture follows
+  // the count of parts taken, not this part's own number.
+  std::string counted{};
 };
 
 struct UseSpec {

@@ -41,10 +41,16 @@ void ItemUse::InvCreateCounter(const std::map<std::string, int>& counters) {
 void ItemUse::CountInv(const std::string& key) {
   platform::Object* text = context_.platform().scene().Find(CounterName(key));
   if (!text) return;
+  text->SetRaw(Str::text_p1, std::to_string(InvCount(key).value_or(0) + 1));
+}
+
+std::optional<int> ItemUse::InvCount(const std::string& key) const {
+  const platform::Object* text = context_.platform().scene().Find(CounterName(key));
+  if (!text) return std::nullopt;
   const std::string& shown = text->Get(Str::text_p1);
   int found = 0;
   std::from_chars(shown.data(), shown.data() + shown.size(), found);
-  text->SetRaw(Str::text_p1, std::to_string(found + 1));
+  return found;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Item use dispatch and the counters of items collected in parts.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class ItemUse {
   static void UseItem(const std::vector<UseCheck>& checks);
   void InvCreateCounter(const std::map<std::string, int>& counters);
   void CountInv(const std::string& key);
+  std::optional<int> InvCount(const std::string& key) const;
 
   static std::string CounterName(const std::string& key) { return "txt_inv_" + key + "_count"; }
 

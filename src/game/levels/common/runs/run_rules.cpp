@@ -99,6 +99,7 @@ void RunRules::PublishItems() {
     items_.InvCreateCounter(counters);
   };
   hub.CountInv = [this](const std::string& key) { items_.CountInv(key); };
+  hub.InvCount = [this](const std::string& key) { return items_.InvCount(key); };
   hub.InventoryPlusSetActive = [this](const std::string& item, bool active) {
     composites_.InventoryPlusSetActive(item, active);
   };

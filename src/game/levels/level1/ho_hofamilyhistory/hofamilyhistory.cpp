@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/levels/common/counted_part.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
@@ -263,18 +264,8 @@ void HoHofamilyhistory::GetThorns() {
 
 // The piece joins the thorns item: its part picture, the flight, the counter.
 void HoHofamilyhistory::ThornsTaken() {
-  platform::SceneGraph& scene = world().platform().scene();
-  int count = 0;
-  if (const platform::Object* text = scene.Find("txt_inv_thorns44_count")) {
-    const std::string& shown = text->Get(platform::Str::text_p1);
-    std::from_chars(shown.data(), shown.data() + shown.size(), count);
-  }
-  const int part = count + 1;
-  for (int k = 1; k <= 4; ++k) stage().Alpha("spr_thorns" + std::to_string(k) + "4", k == part);
-  Hubs& hubs = world().hubs();
-  hubs.interface.InventoryItemAdd("inv_thorns44", std::string(kThorns), std::nullopt, HudEndFn{});
-  hubs.common_impl.CountInv("thorns44");
-  scene.Delete(kThorns);
+  AddCountedPart(world(), {.slot = "thorns44", .fly_from = kThorns});
+  world().platform().scene().Delete(kThorns);
 }
 
 void HoHofamilyhistory::Rewarded() { SetUseObject(); }

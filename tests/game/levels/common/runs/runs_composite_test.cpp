@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/levels/common/counted_part.h"
 #include "support/sachet_inventory.h"
 
 namespace game {
@@ -113,6 +114,28 @@ TEST_F(RunRulesCompositeTest, CounterShowsPartsFoundOutOfAll) {
   rules().CountInv("thorns44");
   EXPECT_EQ(counter->Get(Str::text_p1), "1");
   rules().CountInv("mirrorshard44");  // no counter: nothing
+  EXPECT_EQ(rules().InvCount("mirrorshard44"), std::nullopt);
+}
+
+// Whichever part comes first, the k-th part taken shows the k-th picture.
+TEST_F(RunRulesCompositeTest, APartsPictureFollowsTheCountNotThePart) {
+  w.scene().Create(platform::ObjectKind::Spr, "inv_thorns44", "itm_int_inventory_0");
+  for (int k = 1; k <= 4; ++k)
+    w.scene().Create(platform::ObjectKind::Spr, "spr_thorns" + std::to_string(k) + "4",
+                     "inv_thorns44");
+  rules().InvCreateCounter(std::map<std::string, int>{{"thorns44", 4}});
+  auto shown = [&] {
+    std::vector<int> parts;
+    for (int k = 1; k <= 4; ++k)
+      if (w.scene().GetNum("spr_thorns" + std::to_string(k) + "4", Num::alp) == 1.0)
+        parts.push_back(k);
+    return parts;
+  };
+  AddCountedPart(w.world(), {.slot = "thorns44", .fly_from = "spr_rack_thorns44"});
+  EXPECT_THAT(shown(), testing::ElementsAre(1));
+  AddCountedPart(w.world(), {.slot = "thorns44", .fly_from = "spr_guardsbench_thorns14"});
+  EXPECT_THAT(shown(), testing::ElementsAre(2));
+  EXPECT_EQ(rules().InvCount("thorns44"), 2);
 }
 
 TEST(RunRulesUseItemTest, ChecksRunInOrderUntilOneTakesTheDrop) {
