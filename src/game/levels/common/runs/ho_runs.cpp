@@ -1,5 +1,7 @@
 #include "game/levels/common/runs/ho_runs.h"
 
+#include <fmt/format.h>
+
 #include "game/levels/common/runs/run_context.h"
 #include "game/levels/common/runs/run_hud.h"
 #include "game/shared/hubs.h"
@@ -19,14 +21,42 @@ void HoRuns::InitHo(const std::string& scene) {
   entry->found = Value::array();
 }
 
+namespace {
+
+// A saved row names what it likes: only objects of the scene itself (its
+// name after the kind, or lying inside "ho_"/"zz_" + scene) may go.
+bool InsideScene(const platform::SceneGraph& graph, const std::string& scene,
+                 const std::string& object) {
+  if (!graph.Exists(object)) return false;
+  for (const char* kind : {"spr_", "itm_", "anm_"})
+    if (object.starts_with(kind + scene + "_")) return true;
+  constexpr int kMaxDepth = 32;
+  std::string at = graph.ParentName(object);
+  for (int depth = 0; !at.empty() && depth < kMaxDepth; ++depth) {
+    if (at == "ho_" + scene || at == "zz_" + scene) return true;
+    at = graph.ParentName(at);
+  }
+  return false;
+}
+
+}  // namespace
+
 void HoRuns::ProcessHoStart(const std::string& scene) {
   const Value* found = Found("ProcessHoStart", scene);
   if (!found) return;
   // Copy first: a deleted object's handlers may touch the entry.
   const Value rows = *found;
-  for (const Value& row : rows)
-    if (row.is_object() && row.contains("task") && row.value("object", Value()).is_string())
-      context_.platform().scene().Delete(row["object"].get<std::string>());
+  platform::SceneGraph& graph = context_.platform().scene();
+  for (const Value& row : rows) {
+    if (!row.is_object() || !row.contains("task") || !row.value("object", Value()).is_string())
+      continue;
+    const std::string object = row["object"].get<std::string>();
+    if (InsideScene(graph, scene, object))
+      graph.Delete(object);
+    else
+      context_.Trace(fmt::format("ProcessHoStart( '{}' ): '{}' is not of the scene; kept", scene,
+                                 object));
+  }
 }
 
 bool HoRuns::RecordTask(const std::string& scene, const std::string& object, const Value& task) {

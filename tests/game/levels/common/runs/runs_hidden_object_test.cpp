@@ -133,8 +133,13 @@ TEST(RunRulesHoReloadTest, FindsAndMarksComeBackAfterAReload) {
   rig.GotoRoom("ho_desk");
   rig.Wait(0.6);
   EXPECT_TRUE(rig.scene().Exists("spr_desk_pen"));
+  // A damaged row naming an object outside the scene deletes nothing.
+  rig.progress().events["win_desk"].found->push_back(Value{{"task", 9}, {"object", "rm_study"}});
   rig.Run([&] { rig.hubs().common_impl.ProcessHoStart("desk"); });
   EXPECT_FALSE(rig.scene().Exists("spr_desk_pen"));
+  EXPECT_TRUE(rig.scene().Exists("rm_study"));
+  rig.progress().events["win_desk"].found->erase(
+      rig.progress().events["win_desk"].found->end() - 1);
   EXPECT_TRUE(rig.scene().Exists("spr_desk_ring"));
   CommonImpl& rules = rig.hubs().common_impl;
   EXPECT_TRUE(rules.IsFound("desk", Value("3")));
