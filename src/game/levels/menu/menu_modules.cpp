@@ -14,6 +14,7 @@
 #include "game/levels/menu/rm_moregames/moregames_room.h"
 #include "game/levels/menu/rm_obb/obb_room.h"
 #include "game/levels/menu/rm_sequel/sequel_room.h"
+#include "game/levels/menu/rm_mysteryroom/mysteryroom_room.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ void RegisterMenuModules(platform::ModuleRegistry& registry) {
   Add<moregames::MoreGamesRoom>(registry);
   Add<obb::ObbRoom>(registry);
   Add<sequel::SequelRoom>(registry);
+  Add<mysteryroom::MysteryRoom>(registry);
 }
 
 }  // namespace game
