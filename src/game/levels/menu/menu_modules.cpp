@@ -15,6 +15,7 @@
 #include "game/levels/menu/rm_obb/obb_room.h"
 #include "game/levels/menu/rm_sequel/sequel_room.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_room.h"
+#include "game/levels/menu/rm_expedition/expedition_room.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void RegisterMenuModules(platform::ModuleRegistry& registry) {
   Add<obb::ObbRoom>(registry);
   Add<sequel::SequelRoom>(registry);
   Add<mysteryroom::MysteryRoom>(registry);
+  Add<expedition::ExpeditionRoom>(registry);
 }
 
 }  // namespace game
