@@ -35,6 +35,7 @@ void BackInTheRoom(platform::Platform& engine) {
 
 void BM_MysteryRoomPlayScene(benchmark::State& state) {
   const fs::path data = fs::temp_directory_path() / ("hog_replay_bench_" + std::to_string(getpid()));
+  bool ready = false;
   {
     platform::PlatformOptions options;
     options.data_dir = data;
@@ -52,17 +53,16 @@ void BM_MysteryRoomPlayScene(benchmark::State& state) {
     engine.Click(frame);
     engine.Advance(1.0);
     const auto* rooms = WorldOf(engine).FindAs<game::RoomModule>(game::RoomModule::kName);
-    if (!rooms || rooms->GetCurrent() != "ho_homediumagatha") {
-      state.SkipWithError("the scene did not open from the mystery room");
-      return;
-    }
+    ready = rooms && rooms->GetCurrent() == "ho_homediumagatha";
     for (auto _ : state) {
+      if (!ready) break;
       state.PauseTiming();
       BackInTheRoom(engine);
       state.ResumeTiming();
       engine.Click(frame);
     }
   }
+  if (!ready) state.SkipWithError("the scene did not open from the mystery room");
   std::error_code ec;
   fs::remove_all(data, ec);
 }
