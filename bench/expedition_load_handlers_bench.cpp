@@ -63,6 +63,7 @@ void BM_ExpeditionLoadHandlers(benchmark::State& state) {
     engine.Advance(1.0);
     const auto* rooms = WorldOf(engine).FindAs<game::RoomModule>(game::RoomModule::kName);
     ready = rooms && rooms->GetCurrent() == kRoom;
+    if (!ready) state.SkipWithError("the study did not open from the expedition");
     if (ready) {
       game::World& w = WorldOf(engine);
       const game::expedition::RoomEvents events = Subscribe(w);
@@ -70,7 +71,6 @@ void BM_ExpeditionLoadHandlers(benchmark::State& state) {
       for (auto _ : state) engine.Dispatch([&] { visit.LoadHandlers(); });
     }
   }
-  if (!ready) state.SkipWithError("the study did not open from the expedition");
   std::error_code ec;
   fs::remove_all(data, ec);
 }

@@ -54,6 +54,7 @@ void BM_MysteryRoomPlayScene(benchmark::State& state) {
     engine.Advance(1.0);
     const auto* rooms = WorldOf(engine).FindAs<game::RoomModule>(game::RoomModule::kName);
     ready = rooms && rooms->GetCurrent() == "ho_homediumagatha";
+    if (!ready) state.SkipWithError("the scene did not open from the mystery room");
     for (auto _ : state) {
       if (!ready) break;
       state.PauseTiming();
@@ -62,7 +63,6 @@ void BM_MysteryRoomPlayScene(benchmark::State& state) {
       engine.Click(frame);
     }
   }
-  if (!ready) state.SkipWithError("the scene did not open from the mystery room");
   std::error_code ec;
   fs::remove_all(data, ec);
 }
