@@ -11,7 +11,9 @@
 #include "game/levels/menu/rm_expedition/expedition_names.h"
 #include "game/levels/menu/rm_expedition/expedition_room.h"
 #include "rigs/menu_world_rig.h"
+#include "platform/notices.h"
 #include "support/fixture_expedition_rooms.h"
+#include "support/test_platform_options.h"
 
 namespace game::expedition {
 namespace {
@@ -45,8 +47,10 @@ std::string Walkthrough() {
 
 class ExpeditionRoomTest : public testing::Test {
  protected:
-  explicit ExpeditionRoomTest(std::string walkthrough = Walkthrough())
+  explicit ExpeditionRoomTest(std::string walkthrough = Walkthrough(),
+                              platform::DeviceProfile device = {})
       : menu({.rooms = {"rm_expedition", "rm_mysteryroom"},
+              .device = std::move(device),
               .content = testing_support::RegisterFixtureExpeditionRooms,
               .replays = AddRooms}) {
     std::ofstream(menu.rig().AssetsRoot() / "levels/level1/walkthrough.json") << walkthrough;
@@ -184,6 +188,25 @@ TEST_F(ExpeditionRefusedWalkthroughTest, ARefusedFileAddsNoEventsWithTheLoadersT
   Visit(1);
   EXPECT_EQ(Room(), "rm_hall");
   EXPECT_GE(menu.rig().LogCount("no events of 'rm_hall' to replay"), 1);
+}
+
+class ExpeditionOnAndroidTest : public ExpeditionRoomTest {
+ protected:
+  ExpeditionOnAndroidTest()
+      : ExpeditionRoomTest(Walkthrough(), testing_support::DeviceOn("android")) {}
+};
+
+// The menu world routes the key, whatever a story room on screen did to
+// is_inmenunow.
+TEST_F(ExpeditionOnAndroidTest, ABackPressDuringAVisitReachesTheMenusHandlerOnce) {
+  Open();
+  Visit(1);
+  ASSERT_EQ(Room(), "rm_hall");
+  ASSERT_NE(menu.hubs().cmn.is_inmenunow, std::optional<bool>(true));
+  menu.rig().journal().Clear();
+  menu.platform().bus().Send(platform::notices::kAndroidBack);
+  menu.rig().Wait(1.0);
+  EXPECT_EQ(Runs("menu.AndroidBack"), 1);
 }
 
 }  // namespace
