@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
+#include "game/shared/interface/widget_ids.h"
 #include "support/level1_replay_rig.h"
 
 namespace game::mysteryroom {
@@ -49,10 +50,16 @@ TEST_F(MysteryRoomLevel1Test, ArrowsWrapAndAClickDuringTheFadeIsRefused) {
   EXPECT_EQ(Param(FramePicture("ho"), "res"), Value(Picture("ho", "ho_homediumagatha")));
 }
 
-TEST_F(MysteryRoomLevel1Test, TheSecondAddOfTheEffectsLeavesOneWidget) {
+// The menu chapter adds the effects widget and the room adds it again: one
+// widget answers the hint message, at the later z order.
+TEST_F(MysteryRoomLevel1Test, AnEffectsWidgetAddedAgainLeavesOneWidget) {
   rig.Open();
-  const std::vector<std::string> names = rig.menu().world().ModuleNames();
-  EXPECT_EQ(std::count(names.begin(), names.end(), "int_effects"), 1);
+  platform::Platform& p = rig.menu().platform();
+  ASSERT_EQ(p.bus().Count(Command_Effect_ShowHoHint), 1u);
+  rig.menu().rig().Run(
+      [&] { rig.menu().hubs().interface.WidgetAdd(InterfaceWidget_Effects, 21, std::nullopt); });
+  EXPECT_EQ(p.bus().Count(Command_Effect_ShowHoHint), 1u);
+  EXPECT_EQ(p.scene().GetNum("int_effects", platform::Num::pos_z), 21.0);
 }
 
 TEST_F(MysteryRoomLevel1Test, AChapterOneGamePlaysFromItsFrameWithTheSkipButtonShown) {
