@@ -163,10 +163,10 @@ TEST_F(ExpeditionRoomTest, BackInTheExpeditionRoomChangesAreNotRecorded) {
 
 TEST_F(ExpeditionRoomTest, PagesWrapAndADamagedSavedPageCountsAsOne) {
   ProfileRecord saved;
-  saved.expedition = ExpeditionRecord{.current_page = 9};
+  saved.expedition = ExpeditionRecord{.current_page = 5};
   menu.rig().Save(saved);
   Open();
-  EXPECT_EQ(menu.rig().LogCount("rm_expedition: saved page 9 out of 1..1"), 1);
+  EXPECT_EQ(menu.rig().LogCount("rm_expedition: saved page 5 out of 1..1"), 1);
   EXPECT_EQ(menu.world().record().expedition->current_page, 1);
   ASSERT_TRUE(menu.Click(Button("arrow_left"), 0.1));
   EXPECT_EQ(menu.world().record().expedition->current_page, 1);
