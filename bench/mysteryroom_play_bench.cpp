@@ -34,7 +34,8 @@ void BackInTheRoom(platform::Platform& engine) {
 }
 
 void BM_MysteryRoomPlayScene(benchmark::State& state) {
-  const fs::path data = fs::temp_directory_path() / ("hog_replay_bench_" + std::to_string(getpid()));
+  const fs::path data =
+      fs::temp_directory_path() / ("hog_replay_bench_" + std::to_string(getpid()));
   bool ready = false;
   {
     platform::PlatformOptions options;

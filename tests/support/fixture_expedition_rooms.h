@@ -44,9 +44,7 @@ class FixtureExpeditionRoom : public FixtureScene {
   bool Open() override { return InExpedition() ? true : FixtureScene::Open(); }
 
  private:
-  bool InExpedition() {
-    return world().hubs().prg.current == std::optional<std::string>("exp");
-  }
+  bool InExpedition() { return world().hubs().prg.current == std::optional<std::string>("exp"); }
   // The story rooms keep their exits in one group.
   void GroupGates() {
     platform::SceneGraph& scene = world().platform().scene();

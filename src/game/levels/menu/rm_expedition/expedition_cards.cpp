@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kGrey = 0.4;
 
-
 }  // namespace
 
 int ExpeditionCards::MaxPage() const {

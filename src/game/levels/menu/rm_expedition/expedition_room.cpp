@@ -61,8 +61,10 @@ void ExpeditionRoom::BindButton(std::string_view button, std::function<void()> p
   World* pw = &w;
   const std::string focus = ButtonFocus(button);
   SetObjectHandler(w, Button(button), InputEvent::MouseDown, std::move(press));
-  SetObjectHandler(w, Button(button), InputEvent::MouseEnter, [pw, focus] { FocusEnter(*pw, focus); });
-  SetObjectHandler(w, Button(button), InputEvent::MouseLeave, [pw, focus] { FocusLeave(*pw, focus); });
+  SetObjectHandler(w, Button(button), InputEvent::MouseEnter,
+                   [pw, focus] { FocusEnter(*pw, focus); });
+  SetObjectHandler(w, Button(button), InputEvent::MouseLeave,
+                   [pw, focus] { FocusLeave(*pw, focus); });
 }
 
 void ExpeditionRoom::SubscribePerformance() {

@@ -74,7 +74,8 @@ std::vector<std::string> ExpeditionVisit::TakeEvents(const std::string& room) {
   const auto events = events_.find(room);
   auto* common = world_.FindAs<CommonModule>(CommonModule::kName);
   if (events == events_.end() || !common) {
-    world_.log().Write(fmt::format("{}: no events of '{}' to replay", kRoom, platform::ForTrace(room)));
+    world_.log().Write(
+        fmt::format("{}: no events of '{}' to replay", kRoom, platform::ForTrace(room)));
     return taken;
   }
   ProgressSet& exp = world_.record().progress[std::string(kProgressType)];
@@ -107,7 +108,8 @@ void ExpeditionVisit::LoadHandlers() {
       hubs.interface.InventoryItemRemove, [](const std::string&) {});
   const std::vector<std::string> taken = TakeEvents(room);
   ChangeGate(room);
-  for (const std::string& event : taken) hubs.cmn.CallEventHandler(event, std::nullopt, std::nullopt);
+  for (const std::string& event : taken)
+    hubs.cmn.CallEventHandler(event, std::nullopt, std::nullopt);
 }
 
 void ExpeditionVisit::ChangeGate(const std::string& room) {

@@ -26,10 +26,10 @@ struct WidgetRow {
 
 // The scenes' HUD, which the menu world lacks; the order is the layering.
 constexpr WidgetRow kWidgets[] = {
-    {InterfaceWidget_BtnSkip, 12},      {InterfaceWidget_BtnHint, 12},
-    {InterfaceWidget_InfoPanel, 11},    {InterfaceWidget_TaskPanel, 11},
-    {InterfaceWidget_ItemPanel, 11},    {InterfaceWidget_Effects, 13},
-    {InterfaceWidget_DialogHo, 16},     {InterfaceWidget_BlackBarText, 1480},
+    {InterfaceWidget_BtnSkip, 12},   {InterfaceWidget_BtnHint, 12},
+    {InterfaceWidget_InfoPanel, 11}, {InterfaceWidget_TaskPanel, 11},
+    {InterfaceWidget_ItemPanel, 11}, {InterfaceWidget_Effects, 13},
+    {InterfaceWidget_DialogHo, 16},  {InterfaceWidget_BlackBarText, 1480},
     {InterfaceWidget_BtnGuide, 16},
 };
 
@@ -46,7 +46,8 @@ void FadeTo(World& world, const std::string& object, double target) {
 
 void ShowWidget(World& world, std::string_view widget, bool shown, bool fade) {
   Interface& hud = world.hubs().interface;
-  hud.WidgetSetVisible(widget, shown, fade, fade ? std::optional<double>(kWidgetFade) : std::nullopt);
+  hud.WidgetSetVisible(widget, shown, fade,
+                       fade ? std::optional<double>(kWidgetFade) : std::nullopt);
   hud.WidgetSetInput(widget, shown);
 }
 
@@ -95,8 +96,8 @@ void MysteryRoom::AddWidgets() {
   World& w = world();
   Interface& hud = w.hubs().interface;
   for (const WidgetRow& row : kWidgets) hud.WidgetAdd(row.id, row.z, std::nullopt);
-  for (std::string_view button : {InterfaceWidget_BtnSkip, InterfaceWidget_BtnHint,
-                                  InterfaceWidget_BtnGuide})
+  for (std::string_view button :
+       {InterfaceWidget_BtnSkip, InterfaceWidget_BtnHint, InterfaceWidget_BtnGuide})
     ShowWidget(w, button, false, false);
   hud.WidgetAdd(InterfaceWidget_Dialog, std::nullopt, std::nullopt);
   hud.ButtonResetAdd(std::nullopt);
@@ -167,9 +168,9 @@ bool MysteryRoom::PreOpen() {
   if (!carousel_) return true;
   World& w = world();
   ProgressSet& scr = w.record().progress[std::string(kProgressType)];
-  carousel_->SetCurrent(EnsureRecord(
-      scr, {.log = w.log(), .mg_length = lists_.Length(kMiniGames),
-            .ho_length = lists_.Length(kScenes)}));
+  carousel_->SetCurrent(EnsureRecord(scr, {.log = w.log(),
+                                           .mg_length = lists_.Length(kMiniGames),
+                                           .ho_length = lists_.Length(kScenes)}));
   PrepareEntries();
   SweepWins(scr, lists_.mg);
   SweepWins(scr, lists_.ho);

@@ -61,8 +61,8 @@ void ReplayHooks::LoadHandlerMg() {
   const std::string win = WinEvent(module);
   const std::optional<HintRecord> record = hubs.common_impl.FindHintRecord(win);
   if (!record || record->zz != module) {
-    world_.log().Write(fmt::format("{}: no win record of '{}' to replay", kRoom,
-                                   platform::ForTrace(module)));
+    world_.log().Write(
+        fmt::format("{}: no win record of '{}' to replay", kRoom, platform::ForTrace(module)));
     return;
   }
   hubs.cmn.CallEventHandler(win, std::nullopt, std::nullopt);
@@ -81,8 +81,8 @@ void ReplayHooks::ChangeGateHo() {
     }
   }
   if (room.empty()) {
-    world_.log().Write(fmt::format("{}: '{}' names no exit room; its gate stays",
-                                   kRoom, platform::ForTrace(module)));
+    world_.log().Write(fmt::format("{}: '{}' names no exit room; its gate stays", kRoom,
+                                   platform::ForTrace(module)));
     return;
   }
   ChangeGate(module, room, kScenes);
@@ -108,7 +108,8 @@ void ReplayHooks::ChangeGate(const std::string& scene, const std::string& story_
   const std::string gate = "grm_" + SceneName(scene) + "_" + WithoutRoomPrefix(story_room);
   platform::SceneGraph& graph = world_.platform().scene();
   if (!graph.Exists(gate)) {
-    world_.log().Write(fmt::format("{}: no exit gate '{}' to turn", kRoom, platform::ForTrace(gate)));
+    world_.log().Write(
+        fmt::format("{}: no exit gate '{}' to turn", kRoom, platform::ForTrace(gate)));
     return;
   }
   World* w = &world_;

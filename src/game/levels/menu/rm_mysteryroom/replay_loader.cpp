@@ -47,8 +47,8 @@ void ReplayLoader::Load(const ReplaySceneRow& row, std::string_view kind) {
   const std::set<const SubscriberEntry*> before = Registered(world_);
   auto* scene = dynamic_cast<SceneModule*>(world_.LoadModule(path));
   if (!scene) {
-    world_.log().Write(fmt::format("{}: replay '{}' has no scene module", kRoom,
-                                   platform::ForTrace(row.module)));
+    world_.log().Write(
+        fmt::format("{}: replay '{}' has no scene module", kRoom, platform::ForTrace(row.module)));
     return;
   }
   platform::SceneGraph& graph = world_.platform().scene();

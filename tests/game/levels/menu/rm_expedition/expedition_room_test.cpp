@@ -10,8 +10,8 @@
 
 #include "game/levels/menu/rm_expedition/expedition_names.h"
 #include "game/levels/menu/rm_expedition/expedition_room.h"
-#include "rigs/menu_world_rig.h"
 #include "platform/notices.h"
+#include "rigs/menu_world_rig.h"
 #include "support/fixture_expedition_rooms.h"
 #include "support/test_platform_options.h"
 
@@ -176,7 +176,8 @@ TEST_F(ExpeditionRoomTest, PagesWrapAndADamagedSavedPageCountsAsOne) {
 class ExpeditionRefusedWalkthroughTest : public ExpeditionRoomTest {
  protected:
   ExpeditionRefusedWalkthroughTest()
-      : ExpeditionRoomTest(R"({"rows": [{"event": "a", "place": "rm_hall", "prerequisites": ["b"]}]})") {}
+      : ExpeditionRoomTest(
+            R"({"rows": [{"event": "a", "place": "rm_hall", "prerequisites": ["b"]}]})") {}
 };
 
 TEST_F(ExpeditionRefusedWalkthroughTest, ARefusedFileAddsNoEventsWithTheLoadersTrace) {

@@ -22,8 +22,8 @@ using testing_support::MenuWorldRig;
 class MysteryRoomReplayTest : public testing::Test {
  protected:
   MysteryRoomReplayTest()
-      : menu({.rooms = {"rm_mysteryroom"}, .content = testing_support::RegisterFixtureReplayScenes}) {
-  }
+      : menu({.rooms = {"rm_mysteryroom"},
+              .content = testing_support::RegisterFixtureReplayScenes}) {}
 
   void Open() {
     menu.Boot();
@@ -158,8 +158,8 @@ TEST_F(MysteryRoomReplayTest, DamagedSavedIndexesCountAsOneWithATrace) {
                          Value("current")};
   for (const Value& current : cases) {
     SCOPED_TRACE(current.dump());
-    MenuWorldRig m({.rooms = {"rm_mysteryroom"},
-                    .content = testing_support::RegisterFixtureReplayScenes});
+    MenuWorldRig m(
+        {.rooms = {"rm_mysteryroom"}, .content = testing_support::RegisterFixtureReplayScenes});
     ProfileRecord saved;
     saved.progress["scr"].mysteryroom = Value{{"current", current}, {"state", Value::array()}};
     m.rig().Save(saved);
@@ -176,9 +176,8 @@ TEST_F(MysteryRoomReplayTest, ACatalogueRowOfAMissingModuleIsLeftOutWithATrace) 
                   .content = testing_support::RegisterFixtureReplayScenes,
                   .replays = [](ReplayCatalogue& replays) {
                     testing_support::AddFixtureReplays(replays);
-                    replays.AddChapter({.order = 2,
-                                        .folder = "level2",
-                                        .mini_games = {{"mg_gone", "level2"}}});
+                    replays.AddChapter(
+                        {.order = 2, .folder = "level2", .mini_games = {{"mg_gone", "level2"}}});
                   }});
   m.Boot();
   m.Enter("rm_mysteryroom");
