@@ -98,12 +98,14 @@ TEST_F(MysteryRoomReplayTest, AWinBySkipResetsTheReplayAndCountsOnce) {
   EXPECT_EQ(Entry("win_lock").done, 0);
   EXPECT_EQ(Entry("win_lock").start, 0);
   EXPECT_EQ(Secret(), Value(1));
-  EXPECT_EQ(menu.rig().scene().GetNum("obj_int_button_skip_button", Num::input), 0.0);
+  EXPECT_EQ(menu.rig().scene().GetNum("int_button_skip", Num::input), 0.0);
   // The next Play loads the module afresh on its own scene data: the old
   // objects are gone and each handler runs once per firing.
+  menu.rig().Run([&] { menu.rig().scene().SetParam("spr_lock_back", "res", Value("old")); });
   Play("mg");
   EXPECT_EQ(Runs("mg_lock.Init"), 2);
-  EXPECT_EQ(menu.rig().scene().GetNum("spr_lock_dial", Num::visible), 1.0);
+  EXPECT_TRUE(menu.rig().scene().Exists("spr_lock_back"));
+  EXPECT_NE(menu.rig().scene().GetParam("spr_lock_back", "res"), Value("old"));
   menu.rig().journal().Clear();
   ASSERT_TRUE(PressSkip());
   EXPECT_EQ(Runs("run win_lock mg_lock"), 1);
