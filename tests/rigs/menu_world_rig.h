@@ -5,6 +5,7 @@
 // place of its placeholders. The window widget stands as the menu chapter
 // puts it, with the input lock, and the launch checks have run, so message
 // boxes open.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ struct MenuWorldSetup {
   // Menu rooms of the game to load, e.g. "rm_extra".
   std::vector<std::string> rooms;
   platform::DeviceProfile device = {};
+  // Registered before the fixture chapter, so its modules take the place of
+  // the fixture's of the same paths.
+  std::function<void(platform::ModuleRegistry&, ChapterJournal&)> content = {};
+  // The replay catalogue's rows; the fixture chapter's when none.
+  std::function<void(game::ReplayCatalogue&)> replays = {};
+  // More of the game's asset folders laid over the fixture ("levels/level1").
+  std::vector<std::string> folders = {};
 };
 
 class MenuWorldRig {
@@ -31,16 +39,19 @@ class MenuWorldRig {
     std::vector<std::string> folders = {"shared/dialogs", "shared/interface", "interface",
                                         "strings.json", "config.json"};
     for (const std::string& room : setup_.rooms) folders.push_back("levels/menu/" + room);
-    rig_ = std::make_unique<ChapterRig>(
-        ChapterRigSetup{.game_folders = folders,
-                        .content =
-                            [](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-                              RegisterFixtureChapter(registry, journal);
-                              RegisterFixtureMenu(registry, journal, true);
-                              game::RegisterMenuModules(registry);
-                            },
-                        .device = setup_.device,
-                        .replays = AddFixtureReplays});
+    folders.insert(folders.end(), setup_.folders.begin(), setup_.folders.end());
+    auto content = setup_.content;
+    rig_ = std::make_unique<ChapterRig>(ChapterRigSetup{
+        .game_folders = folders,
+        .content =
+            [content](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+              if (content) content(registry, journal);
+              RegisterFixtureChapter(registry, journal);
+              RegisterFixtureMenu(registry, journal, true);
+              game::RegisterMenuModules(registry);
+            },
+        .device = setup_.device,
+        .replays = setup_.replays ? setup_.replays : AddFixtureReplays});
     rig_->NewProfile();
   }
 

@@ -2,9 +2,9 @@
 // Chapter 1's hidden-object scenes on the chapter's real scene data, in a
 // small stand-in chapter: the HUD parts a scene needs (input lock,
 // inventory bar, task and item panels, effects, completion dialog), the
-// scenes' exit rooms as stand-ins, walkthrough rows for the scenes' wins
-// and a journaling stand-in of the mystery room. The progress type is
-// "std", or "scr" for a replay.
+// scenes' exit rooms as stand-ins and walkthrough rows for the scenes'
+// wins. The progress type is "std"; replays run through the real mystery
+// room of the menu world (level1_replay_rig.h).
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +15,6 @@
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "support/chapter_rig.h"
 #include "support/composite_rig.h"
-#include "support/mystery_room_stand_in.h"
 
 namespace testing_support {
 
@@ -70,7 +69,6 @@ class HoSceneChapter : public game::ChapterModule {
       game.progress_names_room.push_back({row.event, row.place, row.prerequisites});
     }
     game.relations.emplace();
-    w.LoadModule(MysteryRoomStandIn::kPath);
     w.hubs().common.LevelLoad("level1", setup_.prg_type, "rm_mediumsstudy", std::nullopt,
                               std::nullopt);
   }
@@ -86,8 +84,6 @@ inline void RegisterHoSceneChapter(platform::ModuleRegistry& registry, ChapterJo
   game::RegisterLevel1Modules(registry);
   registry.Register(std::string(kFixtureChapterPath),
                     [j, setup] { return std::make_unique<HoSceneChapter>(*j, setup); });
-  registry.Register(MysteryRoomStandIn::kPath,
-                    [j] { return std::make_unique<MysteryRoomStandIn>(*j); });
   for (const char* room : {"rm_mediumsstudy", "rm_abandonedhall", "rm_basementcorridor"}) {
     const std::string name = room;
     registry.Register("assets/levels/level1/" + name + "/mod_" + name.substr(3),

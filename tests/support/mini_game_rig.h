@@ -1,10 +1,9 @@
 #pragma once
 // Chapter 1's mini-games in a small stand-in chapter over the game's own
 // assets: the real HUD parts a mini-game uses (lock, inventory, hint and
-// skip buttons, info panel with its reset button), chapter 1's modules,
-// stand-in owner rooms with the entry gates, and a journaling stand-in of
-// the mystery room. Started with the parameter "scr", the chapter plays as
-// a mystery-room replay.
+// skip buttons, info panel with its reset button), chapter 1's modules and
+// stand-in owner rooms with the entry gates. Replays run through the real
+// mystery room of the menu world (level1_replay_rig.h).
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -75,36 +74,11 @@ class MiniGameOwnerRoom : public game::SceneModule {
   ChapterJournal& journal_;
 };
 
-// The mystery room's replay hooks, journaled; ResetMg does what the real
-// one does to the entry and returns to the room.
-class MiniGameMysteryRoomStandIn : public MiniGameOwnerRoom {
- public:
-  explicit MiniGameMysteryRoomStandIn(ChapterJournal& journal)
-      : MiniGameOwnerRoom("rm_mysteryroom", "", journal), journal_(journal) {
-    DefineOperation("LoadHandlerMg", [this](const platform::Value&) { Note("LoadHandlerMg"); });
-    DefineOperation("ResetMg", [this](const platform::Value&) {
-      Note("ResetMg");
-      game::World& w = world();
-      const std::string room = w.FindAs<game::RoomModule>(game::RoomModule::kName)->GetCurrent();
-      game::ProgressEntry& entry =
-          w.record().progress[w.record().currentprogress].events["win_" + room.substr(3)];
-      entry = game::ProgressEntry{};
-      w.hubs().common.GotoRoom("rm_mysteryroom", true, std::nullopt);
-    });
-  }
-
- private:
-  void Note(const std::string& what) {
-    journal_.Add("rm_mysteryroom." + what, world().platform().Now());
-  }
-  ChapterJournal& journal_;
-};
-
 class MiniGameChapter : public game::ChapterModule {
  public:
   explicit MiniGameChapter(ChapterJournal& journal) : ChapterModule("level1"), journal_(journal) {}
 
-  void Start(const std::optional<std::string>& param) override {
+  void Start(const std::optional<std::string>&) override {
     game::World& w = world();
     game::Interface& hud = w.hubs().interface;
     w.record().inventory_autohide = false;
@@ -117,9 +91,8 @@ class MiniGameChapter : public game::ChapterModule {
     hud.ButtonResetAdd(std::nullopt);
     hud.InventoryAutoHideLoad();
     game::ChapterDescription& game = w.game();
-    game.room_names = {"rm_abandonedhall",     "rm_spiritsroom", "rm_torturechamber",
-                       "rm_mysteryroom",       "mg_mglock",      "mg_mgstash",
-                       "mg_mgturningmechanism"};
+    game.room_names = {"rm_abandonedhall", "rm_spiritsroom", "rm_torturechamber",
+                       "mg_mglock",        "mg_mgstash",     "mg_mgturningmechanism"};
     for (const MiniGameRow& row : kMiniGameRows) {
       game.progress_names.push_back(row.event);
       game.progress_names_room.push_back({row.event, row.place, {""}});
@@ -128,10 +101,8 @@ class MiniGameChapter : public game::ChapterModule {
     if (auto* inv = dynamic_cast<game::LevelInventoryModule*>(
             w.LoadModule(game::level1::Level1InvModule::kPath)))
       inv->Init();
-    const std::string type = param == std::optional<std::string>("scr") ? "scr" : "std";
-    const std::string start = type == "scr" ? "rm_mysteryroom" : "rm_abandonedhall";
-    journal_.Add("level1.Start " + type, w.platform().Now());
-    w.hubs().common.LevelLoad("level1", type, start, std::nullopt, std::nullopt);
+    journal_.Add("level1.Start std", w.platform().Now());
+    w.hubs().common.LevelLoad("level1", "std", "rm_abandonedhall", std::nullopt, std::nullopt);
   }
 
  private:
@@ -161,8 +132,6 @@ inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJ
     registry.Register("assets/levels/level1/" + name + "/mod_" + name.substr(3),
                       [name, g, j] { return std::make_unique<MiniGameOwnerRoom>(name, g, *j); });
   }
-  registry.Register("assets/levels/level1/rm_mysteryroom/mod_mysteryroom",
-                    [j] { return std::make_unique<MiniGameMysteryRoomStandIn>(*j); });
 }
 
 class MiniGameRig : public ChapterRig {

@@ -14,6 +14,8 @@
 #include "game/levels/menu/rm_moregames/moregames_room.h"
 #include "game/levels/menu/rm_obb/obb_room.h"
 #include "game/levels/menu/rm_sequel/sequel_room.h"
+#include "game/levels/menu/rm_mysteryroom/mysteryroom_room.h"
+#include "game/levels/menu/rm_expedition/expedition_room.h"
 
 namespace game {
 
@@ -38,6 +40,8 @@ void RegisterMenuModules(platform::ModuleRegistry& registry) {
   Add<moregames::MoreGamesRoom>(registry);
   Add<obb::ObbRoom>(registry);
   Add<sequel::SequelRoom>(registry);
+  Add<mysteryroom::MysteryRoom>(registry);
+  Add<expedition::ExpeditionRoom>(registry);
 }
 
 }  // namespace game

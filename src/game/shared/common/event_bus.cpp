@@ -1,6 +1,8 @@
 #include "game/shared/common/event_bus.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -83,6 +85,32 @@ void EventBus::CallEventHandler(const std::string& event_name,
     }
   }
   CallRoomEventHandlers(room);
+}
+
+std::vector<const SubscriberEntry*> EventBus::Entries(std::string_view event_name) const {
+  std::vector<const SubscriberEntry*> out;
+  auto it = subscribers_.find(event_name);
+  if (it == subscribers_.end()) return out;
+  out.reserve(it->second.size());
+  for (const auto& entry : it->second) out.push_back(entry.get());
+  return out;
+}
+
+std::vector<const SubscriberEntry*> EventBus::AllEntries() const {
+  std::vector<const SubscriberEntry*> out;
+  for (const auto& [name, list] : subscribers_)
+    for (const auto& entry : list) out.push_back(entry.get());
+  return out;
+}
+
+void EventBus::Remove(const std::vector<const SubscriberEntry*>& entries) {
+  if (entries.empty()) return;
+  std::set<const SubscriberEntry*> gone(entries.begin(), entries.end());
+  std::erase_if(queue_, [&](const SubscriberEntry* e) { return gone.contains(e); });
+  for (auto it = subscribers_.begin(); it != subscribers_.end();) {
+    std::erase_if(it->second, [&](const auto& e) { return gone.contains(e.get()); });
+    it = it->second.empty() ? subscribers_.erase(it) : std::next(it);
+  }
 }
 
 std::vector<std::string> EventBus::QueuedOwners() const {

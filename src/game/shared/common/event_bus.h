@@ -49,6 +49,14 @@ class EventBus {
                         const std::optional<std::string>& current_room,
                         const std::optional<std::string>& prg = std::nullopt);
 
+  // The event's registered entries, in registration order (read only).
+  std::vector<const SubscriberEntry*> Entries(std::string_view event_name) const;
+  // Every registered entry, for a caller that notes what a load added.
+  std::vector<const SubscriberEntry*> AllEntries() const;
+  // Drops the entries from the registry and the queue. Not to be called
+  // from inside a scan: a click or a room step, never a handler.
+  void Remove(const std::vector<const SubscriberEntry*>& entries);
+
   // Owners of the queued entries, front first.
   std::vector<std::string> QueuedOwners() const;
   std::size_t QueueSize() const { return queue_.size(); }
@@ -60,7 +68,7 @@ class EventBus {
   CmnState& state_;
   CurrentRoomFn current_room_;
   platform::Log& log_;
-  // Entries are never removed, and each keeps its address for the queue.
+  // Each entry keeps its address for the queue; only Remove takes one out.
   std::map<std::string, std::vector<std::unique_ptr<SubscriberEntry>>, std::less<>> subscribers_;
   std::vector<SubscriberEntry*> queue_;
 };

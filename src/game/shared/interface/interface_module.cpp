@@ -105,6 +105,9 @@ void InterfaceModule::WidgetAdd(std::string_view type, std::optional<int> z,
     world().log().Write(fmt::format("interface.WidgetAdd: '{}' has no widget module", type));
     return;
   }
+  // A widget added again replaces the earlier one, whose subscriptions
+  // would otherwise run beside the new ones.
+  if (auto* earlier = world().FindAs<HudWidget>(*module)) earlier->Destroy();
   auto* widget = dynamic_cast<HudWidget*>(
       world().LoadModule(path.value_or(std::string(kCorePathPrefix) + *module)));
   if (!widget) {

@@ -10,6 +10,7 @@
 #include "game/levels/level1/ho_homediumagatha/homediumagatha.h"
 #include "game/levels/level1/ho_hospiritsvictim/hospiritsvictim.h"
 #include "support/ho_scene_rig.h"
+#include "support/level1_replay_rig.h"
 
 namespace game::level1 {
 namespace {
@@ -90,36 +91,31 @@ TEST(HoSceneSavedFindsTest, ARiddleWithDamagedFindsKeepsToItsValidStage) {
 // The replay: the exit gate turns to the mystery room, and the win counts
 // once toward the replay total with no dialog, reward or key task.
 TEST(HoSceneReplayTest, TheMysteryRoomReplayEndsWithoutDialogOrRewardAndCountsOnce) {
-  GTEST_SKIP() << "Pending: the replay stand-in meets the real menu chapter now registered.";
-  HoSceneRig rig({.prg_type = "scr"});
-  rig.NewProfile();
-  rig.Save(Saved("scr", "win_homediumagatha",
-                 Rows({"obj1", "obj2", "obj3", "obj4", "obj5", "obj7", "obj8", "obj10", "obj11",
-                       "obj12", "obj6", "obj9"})));
-  rig.Launch();
+  testing_support::Level1ReplayRig rig;
+  const Value twelve = Rows({"obj1", "obj2", "obj3", "obj4", "obj5", "obj7", "obj8", "obj10",
+                             "obj11", "obj12", "obj6", "obj9"});
+  rig.Save(Saved("scr", "win_homediumagatha", twelve));
+  rig.Open();
   for (int round = 0; round < 2; ++round) {
-    rig.Enter("ho_homediumagatha");
-    EXPECT_THAT(rig.journal().Texts(), Contains(testing::HasSubstr("rm_mysteryroom.ChangeGateHo")));
+    ASSERT_TRUE(rig.Play("ho", "ho_homediumagatha")) << round;
+    EXPECT_EQ(rig.GatePopup("grm_homediumagatha_mediumsstudy"), "mysteryroom") << round;
     ASSERT_TRUE(rig.Click("spr_homediumagatha_obj13")) << round;
     rig.Wait(3.0);
-    EXPECT_EQ(rig.Entry("win_homediumagatha").done, 1);
-    EXPECT_THAT(rig.journal().Texts(), Contains(testing::HasSubstr("rm_mysteryroom.ResetHo")));
-    EXPECT_EQ(rig.scene().GetNum("obj_int_dialog_ho_impl", platform::Num::visible), 0.0);
-    EXPECT_THAT(rig.Items(), Not(Contains("inv_topazlilyofthevalley")));
-    ASSERT_TRUE(rig.world().record().achievements.has_value());
-    const Value& counts = (*rig.world().record().achievements)["count"];
-    ASSERT_TRUE(counts.is_object());
-    EXPECT_EQ(counts.value("secret", Value(0)), Value(1)) << round;
-    // As the mystery room does before the next replay, which loads the
-    // scene afresh.
-    rig.Enter("rm_mediumsstudy");
-    rig.Run([&] {
+    // The win was taken back by the room at once: reset, and back there.
+    EXPECT_EQ(rig.OnScreen(), "rm_mysteryroom") << round;
+    EXPECT_EQ(rig.Entry("win_homediumagatha").done, 0) << round;
+    EXPECT_EQ(rig.menu().rig().scene().GetNum("obj_int_dialog_ho_impl", platform::Num::visible),
+              0.0);
+    EXPECT_EQ(rig.menu().rig().LogCount("inv_topazlilyofthevalley"), 0);
+    EXPECT_EQ(rig.Secret(), Value(1)) << round;
+    // The same twelve finds again for the next run, which loads the scene
+    // afresh.
+    rig.menu().rig().Run([&] {
       ProgressEntry& entry = rig.Entry("win_homediumagatha");
-      entry.done = 0;
-      entry.found->erase(entry.found->size() - 1);
+      entry.start = 1;
+      entry.found = twelve;
     });
     rig.Reload();
-    rig.journal().Clear();
   }
 }
 

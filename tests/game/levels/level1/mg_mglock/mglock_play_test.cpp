@@ -8,6 +8,7 @@
 
 #include "game/levels/level1/mg_mglock/mglock_module.h"
 #include "game/levels/level1/mg_mglock/mglock_tables.h"
+#include "support/level1_replay_rig.h"
 #include "support/mini_game_rig.h"
 
 namespace game::level1 {
@@ -264,15 +265,17 @@ TEST_F(MglockPlayTest, DamagedSavesStartFromTheStartLayout) {
   }
 }
 
-TEST_F(MglockPlayTest, ReplayWinReturnsToTheMysteryRoom) {
-  GTEST_SKIP() << "Pending: the replay stand-in meets the real menu chapter now registered.";
-  rig.Begin("scr");
-  Enter();
-  EXPECT_THAT(rig.journal().With({"rm_mysteryroom.LoadHandlerMg"}), ::testing::SizeIs(1));
+// The replay through the mystery room of the menu world: the room turns the
+// exit gate on entry and takes the win back at once.
+TEST(MglockReplayTest, ReplayWinReturnsToTheMysteryRoom) {
+  testing_support::Level1ReplayRig rig;
+  rig.Open();
+  ASSERT_TRUE(rig.Play("mg", kGame));
+  EXPECT_EQ(rig.GatePopup(kExit), "mysteryroom");
   ASSERT_TRUE(rig.PressSkip());
   rig.Wait(3.0);
-  EXPECT_THAT(rig.journal().With({"rm_mysteryroom.ResetMg"}), ::testing::SizeIs(1));
-  EXPECT_EQ(rig.Room(), "rm_mysteryroom");
+  EXPECT_EQ(rig.Secret(), Value(1));
+  EXPECT_EQ(rig.OnScreen(), "rm_mysteryroom");
   EXPECT_EQ(rig.Entry("win_mglock").done, 0);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level1/mg_mgstash/mgstash_module.h"
+#include "support/level1_replay_rig.h"
 #include "support/mini_game_rig.h"
 
 namespace game::level1 {
@@ -238,15 +239,17 @@ TEST_F(MgstashPlayTest, DamagedSavesStartFromTheStartLayout) {
   }
 }
 
-TEST_F(MgstashPlayTest, ReplayWinReturnsToTheMysteryRoomWithoutTheRewards) {
-  GTEST_SKIP() << "Pending: the replay stand-in meets the real menu chapter now registered.";
-  rig.Begin("scr");
-  rig.Enter(kGame);
+// Replayed through the mystery room of the menu world, which has no
+// inventory: the win gives no reward.
+TEST(MgstashReplayTest, ReplayWinReturnsToTheMysteryRoomWithoutTheRewards) {
+  testing_support::Level1ReplayRig rig;
+  rig.Open();
+  ASSERT_TRUE(rig.Play("mg", kGame));
   ASSERT_TRUE(rig.PressSkip());
   rig.Wait(3.0);
-  EXPECT_EQ(rig.Room(), "rm_mysteryroom");
-  EXPECT_FALSE(rig.HasItem("inv_lockelement33"));
+  EXPECT_EQ(rig.OnScreen(), "rm_mysteryroom");
   EXPECT_FALSE(rig.IsDone("get_lockelement33"));
+  EXPECT_FALSE(rig.IsDone("get_ipspellofpresence"));
 }
 
 }  // namespace

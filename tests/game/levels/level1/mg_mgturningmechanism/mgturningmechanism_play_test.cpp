@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_module.h"
+#include "support/level1_replay_rig.h"
 #include "support/mini_game_rig.h"
 
 namespace game::level1 {
@@ -199,14 +200,16 @@ TEST_F(MechanismPlayTest, ADamagedFlagStartsDarkAndSavesThat) {
   EXPECT_EQ(Saved()["comb2"], false);
 }
 
-TEST_F(MechanismPlayTest, ReplayWinReturnsToTheMysteryRoomAtOnce) {
-  GTEST_SKIP() << "Pending: the replay stand-in meets the real menu chapter now registered.";
-  rig.Begin("scr");
-  rig.Enter(kGame);
+// Replayed through the mystery room of the menu world: back at once, with
+// no reward.
+TEST(MechanismReplayTest, ReplayWinReturnsToTheMysteryRoomAtOnce) {
+  testing_support::Level1ReplayRig rig;
+  rig.Open();
+  ASSERT_TRUE(rig.Play("mg", kGame));
   ASSERT_TRUE(rig.PressSkip());
   rig.Wait(3.0);
-  EXPECT_EQ(rig.Room(), "rm_mysteryroom");
-  EXPECT_FALSE(rig.HasItem("inv_ipglove"));
+  EXPECT_EQ(rig.OnScreen(), "rm_mysteryroom");
+  EXPECT_FALSE(rig.IsDone("get_ipglove"));
 }
 
 }  // namespace
