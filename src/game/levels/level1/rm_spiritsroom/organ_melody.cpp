@@ -1,0 +1,221 @@
+// The organ's melody, played inside the organ zone: five notes on nine
+// keys, no demonstration. The counter is the position of the next note;
+// it is saved as "cur_note" in the entry of win_mmgmusic after every
+// correct note's press and at every reset. Keys take no input lock, so
+// presses overlap; the win runs once per run of the puzzle.
+#include <fmt/format.h>
+#include <cmath>
+
+#include "game/levels/common/room_pattern/alpha_keys.h"
+#include "game/levels/level1/rm_spiritsroom/spiritsroom.h"
+#include "game/shared/world.h"
+
+namespace game::level1 {
+
+using platform::Num;
+
+namespace {
+
+constexpr const char* kGame = "mmgmusic";
+constexpr const char* kZone = "zz_organ";
+constexpr const char* kLayer = "obj_mmg_music";
+constexpr const char* kWinAnim = "anm_organ_mmgmusic_win";
+constexpr const char* kNotesReaction = "anm_organ_notes_hh";
+constexpr const char* kWhiteKeyAnim = "anm_organ_use_whitekey";
+constexpr const char* kField = "cur_note";
+constexpr double kLightUp = 0.25;
+constexpr double kFadeOut = 0.1;
+// The note of key k is entry k - 2; there is no key 1.
+constexpr const char* kNoteNames[] = {"c1", "d1", "e1", "f1", "g1", "a1", "b1", "c2", "d2"};
+
+std::string Target(int n) { return "spr_mmg_music_targets_add" + std::to_string(n); }
+
+ProgressEntry* MelodyEntry(World& world) {
+  ProfileRecord& record = world.record();
+  auto set = record.progress.find(record.currentprogress);
+  if (set == record.progress.end()) return nullptr;
+  auto it = set->second.events.find(SpiritsRoom::kMelodyWin);
+  return it == set->second.events.end() ? nullptr : &it->second;
+}
+
+void SetLayer(platform::SceneGraph& scene, const std::string& object, double on) {
+  scene.SetNum(object, Num::alp, on);
+  scene.SetNum(object, Num::input, on);
+  scene.SetNum(object, Num::active, on);
+}
+
+}  // namespace
+
+ZoneHooks SpiritsRoom::OrganHooks() {
+  return {.Open =
+              [this] {
+                if (MelodyRunning()) hubs().cmn.MiniGameShow(kGame, std::nullopt, std::nullopt);
+              },
+          .PreClose =
+              [this] {
+                if (MelodyRunning()) hubs().cmn.MiniGameHide(kGame);
+              }};
+}
+
+bool SpiritsRoom::MelodyRunning() const {
+  return hubs().cmn.IsEventStart(kMelodyWin) && !Done(kMelodyWin);
+}
+
+// The second of the two organ uses starts the melody; on a replay it has
+// started or been won already.
+void SpiritsRoom::OrganStart(const std::string& other) {
+  if (!Done(other) || hubs().cmn.IsEventStart(kMelodyWin)) return;
+  world().platform().scene().Delete(kWhiteKeyAnim);
+  MusicStart();
+}
+
+void SpiritsRoom::MusicInit() {
+  cur_note_ = 1;
+  winning_ = false;
+}
+
+void SpiritsRoom::MusicStart() {
+  if (Done(kMelodyWin)) return;
+  hubs().cmn.MiniGameShow(kGame, std::nullopt, std::nullopt);
+  platform::SceneGraph& scene = world().platform().scene();
+  SetLayer(scene, kLayer, 1.0);
+  scene.SetNum(kWhiteKeyAnim, Num::alp, 0.0);
+}
+
+void SpiritsRoom::MusicKeyClick(int key) {
+  if (key < 2 || key > 10) return;
+  StepFn end;
+  if (cur_note_ <= kMelodyLength && kMelody[cur_note_ - 1] == key) {
+    Sfx("audio/level1/aud_sign_blue");
+    PlayAlphaKeys(
+        world(), Target(cur_note_),
+        {{0.0, world().platform().scene().GetNum(Target(cur_note_), Num::alp)}, {kLightUp, 1.0}});
+    ++cur_note_;
+    // The test reads the counter as it stands when this press ends.
+    end = [this] {
+      if (MusicCheckWin()) MusicWinAnim();
+      MusicSave();
+    };
+  } else {
+    Bbt("bbt_organ_mmg_wrongkey");
+    MusicReset();
+  }
+  PlayStep("anm_organ_key" + std::to_string(key), std::move(end), std::nullopt);
+  Sfx(std::string("audio/level1/aud_") + kNoteNames[key - 2]);
+}
+
+bool SpiritsRoom::MusicCheckWin() const { return cur_note_ > kMelodyLength; }
+
+void SpiritsRoom::MusicWinAnim() {
+  if (winning_) return;
+  winning_ = true;
+  Lock(true);
+  platform::SceneGraph& scene = world().platform().scene();
+  SetLayer(scene, kLayer, 0.0);
+  SetLayer(scene, kWinAnim, 1.0);
+  scene.SetNum(kNotesReaction, Num::alp, 0.0);
+  PlayStep(
+      kWinAnim,
+      [this] {
+        Lock(false);
+        MusicWin();
+      },
+      "aud_win_play_melody");
+}
+
+void SpiritsRoom::MusicWin() {
+  Cmn& cmn = hubs().cmn;
+  hubs().common_impl.PassingMgWin(kGame);
+  // Leaving acts only on a started event that is not done yet.
+  cmn.MiniGameHide(kGame);
+  cmn.SetEventDone(kMelodyWin);
+  cmn.CallEventHandler(kMelodyWin, kZone, std::nullopt);
+  cmn.CallEventHandler(kMelodyWin, kRoom, std::nullopt);
+}
+
+void SpiritsRoom::MusicSave() {
+  ProgressEntry* entry = MelodyEntry(world());
+  if (!entry) return;
+  if (!entry->extra.is_object()) entry->extra = platform::Value::object();
+  entry->extra[kField] = cur_note_;
+}
+
+int SpiritsRoom::SavedNote() {
+  const ProgressEntry* entry = MelodyEntry(world());
+  if (!entry || !entry->extra.is_object() || !entry->extra.contains(kField)) return 1;
+  const platform::Value& saved = entry->extra[kField];
+  if (saved.is_number()) {
+    const double v = saved.get<double>();
+    if (std::isfinite(v) && v == std::floor(v) && v >= 1 && v <= kMelodyLength + 1)
+      return static_cast<int>(v);
+  }
+  world().log().Write(fmt::format(
+      "rm_spiritsroom: saved cur_note {} is not 1 to 6; the melody starts over", saved.dump()));
+  return 1;
+}
+
+void SpiritsRoom::MusicLoad() {
+  cur_note_ = SavedNote();
+  winning_ = false;
+  platform::SceneGraph& scene = world().platform().scene();
+  SetLayer(scene, kLayer, 1.0);
+  scene.SetNum(kWhiteKeyAnim, Num::alp, 0.0);
+  MusicShowTargets();
+  MusicSave();
+}
+
+void SpiritsRoom::MusicShowTargets() const {
+  platform::SceneGraph& scene = world().platform().scene();
+  for (int n = 1; n < cur_note_; ++n) scene.SetNum(Target(n), Num::alp, 1.0);
+}
+
+void SpiritsRoom::MusicReset() {
+  cur_note_ = 1;
+  winning_ = false;
+  platform::SceneGraph& scene = world().platform().scene();
+  for (int n = 1; n <= kMelodyLength; ++n)
+    PlayAlphaKeys(world(), Target(n), {{0.0, scene.GetNum(Target(n), Num::alp)}, {kFadeOut, 0.0}});
+  MusicSave();
+}
+
+bool SpiritsRoom::Skip(const std::string& event) {
+  if (event != kMelodyWin || !MelodyRunning()) return false;
+  MusicWinAnim();
+  return true;
+}
+
+bool SpiritsRoom::Reset(const std::string& event) {
+  if (event != kMelodyWin || !MelodyRunning() || winning_) return false;
+  MusicReset();
+  return true;
+}
+
+void SpiritsRoom::RegisterMelodyHandler() {
+  HintRecord hint;
+  hint.type = "click";
+  hint.clk_place = kLayer;
+  hint.room = kRoom;
+  hint.zz = kZone;
+  hint.zz_gate = "gzz_spiritsroom_organ";
+  hubs().common_impl.AddHintRecord(kMelodyWin, hint);
+  hubs().cmn.AddSubscriber(
+      kMelodyWin, [this] { MelodyRoomHandler(); }, std::string(kRoom));
+}
+
+// Runs live from the win and at every replay: the end picture once won,
+// the saved counter while it runs.
+void SpiritsRoom::MelodyRoomHandler() {
+  if (!Done(kMelodyWin)) {
+    if (hubs().cmn.IsEventStart(kMelodyWin)) MusicLoad();
+    return;
+  }
+  platform::SceneGraph& scene = world().platform().scene();
+  scene.SetNum("spr_organ_crownpommel", Num::input, 1.0);
+  scene.SetNum("spr_organ_crownpommel", Num::active, 1.0);
+  SetLayer(scene, kLayer, 0.0);
+  ApplyEndState(world(), {AtFrame(kWinAnim, 300), Enable(kWinAnim),
+                          Show("spr_spiritsroom_organ_crownpommel_2"), Delete(kNotesReaction),
+                          Delete("spr_spiritsroom_organ_crownpommel_1")});
+}
+
+}  // namespace game::level1

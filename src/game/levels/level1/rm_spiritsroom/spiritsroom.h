@@ -1,0 +1,85 @@
+#pragma once
+// The spirits room, chapter 1's fourth room: the wall mosaic over the stash
+// mini-game, the ritual trap with its fire and crown, the door lattice to
+// the basement corridor and the organ's melody. Its tables are in
+// spiritsroom_data.cpp, the crown rise and the wall's stash in
+// spiritsroom_scenes.cpp, the melody in organ_melody.cpp.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/levels/common/room_pattern/room_base.h"
+
+namespace game::level1 {
+
+class SpiritsRoom : public RoomBase {
+ public:
+  static constexpr std::string_view kPath = "assets/levels/level1/rm_spiritsroom/mod_spiritsroom";
+  static constexpr const char* kRoom = "rm_spiritsroom";
+  static constexpr const char* kMelodyWin = "win_mmgmusic";
+  // The melody's keys, in order; keys are numbered 2 to 10.
+  static constexpr int kMelody[] = {2, 6, 7, 9, 3};
+  static constexpr int kMelodyLength = 5;
+
+  SpiritsRoom() : RoomBase(kRoom) {}
+
+  bool Init() override;
+  bool Skip(const std::string& event) override;
+  bool Reset(const std::string& event) override;
+
+  // The position of the next note to play, 1 to 6 (6: the melody is complete).
+  int cur_note() const { return cur_note_; }
+
+ protected:
+  RoomSpec Describe() override;
+
+ private:
+  // Data tables.
+  std::vector<ZoneSpec> Zones();
+  std::vector<GetSpec> PickUps();
+  std::vector<UseSpec> MosaicUses();
+  std::vector<UseSpec> TrapUses();
+  std::vector<UseSpec> LatticeAndOrganUses();
+  std::vector<ReactionSpec> Reactions() const;
+  std::vector<HandlerSpec> StoryHandlers() const;
+  std::vector<BindSpec> Binds();
+  void RegisterLockElementPart();
+
+  // The ritual trap's fire ambience, once the monocle is used.
+  void TrapAmbience(const char* path);
+  // The monocle's use: its animation, the shadows 2 s after its start.
+  AnimateFn MonocleStage();
+  // The second wall-mosaic use leads into the stash.
+  StepFn ToStashWhen(const std::string& other);
+
+  // The crown (spiritsroom_scenes.cpp).
+  AnimateFn CrownPetalStage();
+  AnimateFn CrownPommelStage();
+  void CrownRiseOrEnd(const std::string& other, StepFn done);
+  void CrownRise(StepFn done);
+
+  // The organ (organ_melody.cpp).
+  ZoneHooks OrganHooks();
+  bool MelodyRunning() const;
+  void OrganStart(const std::string& other);
+  void MusicInit();
+  void MusicStart();
+  void MusicKeyClick(int key);
+  bool MusicCheckWin() const;
+  void MusicWinAnim();
+  void MusicWin();
+  void MusicSave();
+  void MusicLoad();
+  void MusicReset();
+  void MusicShowTargets() const;
+  void RegisterMelodyHandler();
+  void MelodyRoomHandler();
+  // The saved counter, or 1 (with a trace) when it is absent or out of range.
+  int SavedNote();
+
+  int cur_note_ = 1;
+  // Set when the win animation starts: keys ending together win once.
+  bool winning_ = false;
+};
+
+}  // namespace game::level1
