@@ -1,6 +1,7 @@
 // The medium's study on the game's assets: the intro, the jar and the box
-// in both orders, the road description, the key card's rule, Ethan's
-// entrance after a reload, the dialogues and the castle road.
+// in both orders, the road description, the key card's rule, the declined
+// tutorial, Ethan's entrance after a reload, the dialogues and the castle
+// road.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,10 +106,8 @@ TEST_F(StudyTest, TheBoxOpensAfterTheSecondOfLetterAndScrollInEitherOrder) {
   }
 }
 
-// Clicks inside a zone run on the stand-in chapter: under the chapter's own
-// HUD the zone frame's grid still takes those clicks.
 TEST(StudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
-  StudyRig rig_(false);
+  StudyRig rig_;
   std::vector<std::string> texts_;
   const auto Shown = [&](const std::string& text) {
     return std::find(texts_.begin(), texts_.end(), text) != texts_.end();
@@ -130,6 +129,8 @@ TEST(StudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
   EXPECT_EQ(rig_.Sounds("aud_get_inv_sfx"), 2);
 }
 
+// On the stand-in chapter: under the chapter's own HUD the laboratory's
+// frame grid still takes the clicks on the card.
 TEST(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
   for (bool skipped : {false, true}) {
     SCOPED_TRACE(skipped);
@@ -142,6 +143,35 @@ TEST(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkippe
     EXPECT_TRUE(rig.Has("inv_keycard"));
     EXPECT_EQ(rig.OpenZoneName().has_value(), skipped);
   }
+}
+
+// Declined at the question: the laboratory's pages no longer come, and
+// Ethan's page, shown anyway, still does.
+TEST_F(StudyTest, TheTutorialDeclinedLeavesTheLaboratoryPagesOutButNotEthans) {
+  Lit();
+  const auto page = [&] {
+    const std::optional<platform::Value>& tutorial = rig_.world().record().tutorial;
+    if (!tutorial || !tutorial->contains("state")) return std::string();
+    const platform::Value current = (*tutorial)["state"].value("currentpage", platform::Value());
+    return current.is_string() ? current.get<std::string>() : std::string();
+  };
+  const auto declined = [&](const std::string& p) {
+    return rig_.LogCount("TutorialShow: '" + p + "' refused (declined)");
+  };
+  ASSERT_TRUE(rig_.Click("obj_mediumsstudy_clk_tutorialcheck", 1.0));
+  ASSERT_EQ(page(), "tutorial_start");
+  ASSERT_TRUE(rig_.Click("obj_int_tutorial_buttons_mid", 1.0));
+  EXPECT_FALSE(rig_.world().hubs().common_impl.IsTutorialDone());
+  rig_.OpenZone("laboratory");
+  EXPECT_EQ(declined("tutorial_page_2"), 1);
+  rig_.Did({"get_keycard"});
+  rig_.CloseZone();
+  EXPECT_EQ(declined("tutorial_page_3_1"), 1);
+  rig_.Did({"get_sedative"});
+  rig_.Run([&] { rig_.study().see_ethan_start(); });
+  rig_.Wait(6.0);
+  ASSERT_TRUE(rig_.IsDone("see_ethan"));
+  EXPECT_EQ(page(), "tutorial_dlg");
 }
 
 TEST_F(StudyTest, AReloadDuringEthansEntranceReplaysIt) {
