@@ -129,12 +129,10 @@ TEST(StudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
   EXPECT_EQ(rig_.Sounds("aud_get_inv_sfx"), 2);
 }
 
-// On the stand-in chapter: under the chapter's own HUD the laboratory's
-// frame grid still takes the clicks on the card.
 TEST(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
   for (bool skipped : {false, true}) {
     SCOPED_TRACE(skipped);
-    StudyRig rig(false);
+    StudyRig rig;
     rig.Begin();
     rig.PastIntro();
     if (skipped) rig.Run([&] { rig.world().record().tutorial = platform::Value{{"done", 1}}; });
@@ -145,9 +143,9 @@ TEST(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkippe
   }
 }
 
-// Declined at the question: the laboratory's pages no longer come, and
-// Ethan's page, shown anyway, still does.
-TEST_F(StudyTest, TheTutorialDeclinedLeavesTheLaboratoryPagesOutButNotEthans) {
+// Declined at the question: of the study's pages only those shown anyway
+// come, the sachet's and Ethan's; the key card still closes the laboratory.
+TEST_F(StudyTest, TheTutorialDeclinedLeavesOnlyTheSachetAndEthanPages) {
   Lit();
   const auto page = [&] {
     const std::optional<platform::Value>& tutorial = rig_.world().record().tutorial;
@@ -164,9 +162,15 @@ TEST_F(StudyTest, TheTutorialDeclinedLeavesTheLaboratoryPagesOutButNotEthans) {
   EXPECT_FALSE(rig_.world().hubs().common_impl.IsTutorialDone());
   rig_.OpenZone("laboratory");
   EXPECT_EQ(declined("tutorial_page_2"), 1);
-  rig_.Did({"get_keycard"});
-  rig_.CloseZone();
+  rig_.Click("spr_laboratory_keycard", 2.0);
+  EXPECT_TRUE(rig_.Has("inv_keycard"));
+  EXPECT_FALSE(rig_.OpenZoneName()) << "the key card closes the laboratory";
   EXPECT_EQ(declined("tutorial_page_3_1"), 1);
+  rig_.OpenZone("laboratory");
+  rig_.Click("spr_laboratory_ipsedativesachet", 2.0);
+  EXPECT_EQ(page(), "tutorial_deploy");
+  ASSERT_TRUE(rig_.Click("obj_int_tutorial_buttons_left", 1.0));
+  rig_.CloseZone();
   rig_.Did({"get_sedative"});
   rig_.Run([&] { rig_.study().see_ethan_start(); });
   rig_.Wait(6.0);
