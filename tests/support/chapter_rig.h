@@ -6,6 +6,7 @@
 // fixture chapter's assets, and the registration of the chapter's modules.
 // On the real assets, stand-ins take the place of the rooms, scenes and
 // mini-games whose modules the content does not register yet.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "game/game_install.h"
+#include "game/interface/int_lock/lock_widget.h"
 #include "game/shared/common/common_module.h"
+#include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/subroom/subroom_module.h"
@@ -157,6 +160,51 @@ class ChapterRig {
     }
     if (settle > 0.0) Wait(settle);
     return dragged;
+  }
+  // The items of the real inventory bar, in bar order.
+  std::vector<std::string> Items() {
+    std::vector<std::string> out;
+    if (auto* bar = world().FindAs<game::InventoryWidget>(game::InventoryWidget::kName))
+      for (const game::InventoryEntry& e : bar->Entries()) out.push_back(e.name);
+    return out;
+  }
+  bool Has(const std::string& item) {
+    const std::vector<std::string> items = Items();
+    return std::find(items.begin(), items.end(), item) != items.end();
+  }
+  // Done in the "std" progress set.
+  bool IsDone(const std::string& event) {
+    auto it = progress().events.find(event);
+    return it != progress().events.end() && it->second.done == 1;
+  }
+  // The event's entry in the current progress set.
+  game::ProgressEntry& Entry(const std::string& event) {
+    game::ProfileRecord& r = world().record();
+    return r.progress[r.currentprogress].events[event];
+  }
+  bool Input(const std::string& object) {
+    return scene().GetNum(object, platform::Num::input) != 0.0;
+  }
+  // The input lock's plain layer is off.
+  bool InputFree() {
+    const std::string layer(game::LockWidget::kLayer);
+    return scene().GetNum(layer, platform::Num::input) == 0.0 ||
+           scene().GetNum(layer, platform::Num::visible) == 0.0;
+  }
+  // Lines of the sound journal that hold the fragment.
+  int Sounds(std::string_view fragment) {
+    int n = 0;
+    for (const std::string& line : platform().sound().Journal())
+      if (line.find(fragment) != std::string::npos) ++n;
+    return n;
+  }
+  // Clicks through a dialogue's phrases as a player reads them.
+  void Talk(int phrases) {
+    for (int i = 0; i < phrases; ++i) {
+      platform().Click("obj_int_dialog_character_input");
+      Wait(3.0);
+    }
+    Wait(2.0);
   }
   int LogCount(std::string_view fragment) const {
     return test_support::CountLogLines(platform_->log(), fragment);

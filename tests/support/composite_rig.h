@@ -194,16 +194,6 @@ class CompositeRig : public ChapterRig {
   game::level1::Level1InvModule& inventory() {
     return *world().FindAs<game::level1::Level1InvModule>("level1_inv");
   }
-  std::vector<std::string> Items() {
-    std::vector<std::string> out;
-    if (auto* bar = world().FindAs<game::InventoryWidget>(game::InventoryWidget::kName))
-      for (const game::InventoryEntry& e : bar->Entries()) out.push_back(e.name);
-    return out;
-  }
-  bool Has(const std::string& item) {
-    const auto items = Items();
-    return std::find(items.begin(), items.end(), item) != items.end();
-  }
   // Gets the composite item and all its parts, as the rooms would.
   void GetAll(const CompositeSpec& spec) {
     Fire("get_" + spec.composite);
@@ -221,10 +211,6 @@ class CompositeRig : public ChapterRig {
     Wait(1.0);
   }
   std::string Window() { return hubs().interface.GetCurrentInv(); }
-  bool IsDone(const std::string& event) {
-    auto it = progress().events.find(event);
-    return it != progress().events.end() && it->second.done == 1;
-  }
   bool Locked() { return scene().GetNum("obj_int_lock", platform::Num::input) == 1.0; }
   bool Exists(const std::string& object) { return scene().Exists(object); }
   double Num(const std::string& object, platform::Num n) { return scene().GetNum(object, n); }
@@ -237,12 +223,6 @@ class CompositeRig : public ChapterRig {
     const std::string res = v.is_string() ? v.get<std::string>() : std::string();
     const std::size_t cut = res.rfind('/');
     return cut == std::string::npos ? res : res.substr(cut + 1);
-  }
-  int Sounds(std::string_view fragment) {
-    int n = 0;
-    for (const std::string& line : platform().sound().Journal())
-      if (line.find(fragment) != std::string::npos) ++n;
-    return n;
   }
 };
 

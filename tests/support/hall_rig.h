@@ -82,23 +82,9 @@ class HallRig : public ChapterRig {
     Restart();
     Launch();
   }
-  bool IsDone(const std::string& event) {
-    auto it = progress().events.find(event);
-    return it != progress().events.end() && it->second.done == 1;
-  }
   void Did(std::initializer_list<const char*> events) {
     for (const char* e : events) Fire(e);
     Wait(1.0);
-  }
-  std::vector<std::string> Items() {
-    std::vector<std::string> out;
-    if (auto* bar = world().FindAs<game::InventoryWidget>(game::InventoryWidget::kName))
-      for (const game::InventoryEntry& e : bar->Entries()) out.push_back(e.name);
-    return out;
-  }
-  bool Has(const std::string& item) {
-    const auto items = Items();
-    return std::find(items.begin(), items.end(), item) != items.end();
   }
   bool Exists(const std::string& object) { return scene().Exists(object); }
   double Num(const std::string& object, platform::Num n) { return scene().GetNum(object, n); }
@@ -115,16 +101,6 @@ class HallRig : public ChapterRig {
   }
   std::optional<std::string> OpenZoneName() { return hubs().common.GetCurrentSubRoom(); }
   std::string CurrentRoom() { return hubs().common.GetCurrentRoom().value_or(""); }
-  int Sounds(std::string_view fragment) {
-    int n = 0;
-    for (const std::string& line : platform().sound().Journal())
-      if (line.find(fragment) != std::string::npos) ++n;
-    return n;
-  }
-  void Talk(int phrases) {
-    for (int i = 0; i < phrases; ++i) Click("obj_int_dialog_character_input", 3.0);
-    Wait(2.0);
-  }
 };
 
 }  // namespace testing_support

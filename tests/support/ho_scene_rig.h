@@ -1,10 +1,11 @@
 #pragma once
 // Chapter 1's hidden-object scenes on the chapter's real scene data, in a
 // small stand-in chapter: the HUD parts a scene needs (input lock,
-// inventory bar, task and item panels, effects, completion dialog), the
-// scenes' exit rooms as stand-ins and walkthrough rows for the scenes'
-// wins. The progress type is "std"; replays run through the real mystery
-// room of the menu world (level1_replay_rig.h).
+// inventory bar, task and item panels, effects, completion dialog),
+// stand-ins for the exit rooms not registered yet and walkthrough rows for
+// the scenes' wins. The progress type is "std"; replays run through the real
+// mystery room of the menu world (level1_replay_rig.h). Or in the chapter's
+// own start, where the real rooms hold the scenes' gates.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,11 +16,15 @@
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "support/chapter_rig.h"
 #include "support/composite_rig.h"
+#include "support/level1_rig.h"
 
 namespace testing_support {
 
 struct HoSceneRigSetup {
   std::string prg_type = "std";
+  // Chapter 1's own start, HUD and rooms, whose gates lead into the scenes;
+  // otherwise the small stand-in chapter below.
+  bool own_chapter = false;
 };
 
 struct HoSceneRow {
@@ -93,12 +98,10 @@ inline void RegisterHoSceneChapter(platform::ModuleRegistry& registry, ChapterJo
 
 class HoSceneRig : public ChapterRig {
  public:
+  static constexpr const char* kBarClickArea = "obj_int_blackbartext_transpanent";
+
   explicit HoSceneRig(HoSceneRigSetup setup = {})
-      : ChapterRig(ChapterRigSetup{
-            .game_folders = {"interface", "shared/interface", "levels/level1", "strings.json"},
-            .content = [setup](platform::ModuleRegistry& r, ChapterJournal& j) {
-              RegisterHoSceneChapter(r, j, setup);
-            }}) {}
+      : ChapterRig(setup.own_chapter ? Level1RigSetup() : StandInSetup(setup)) {}
 
   void Begin() {
     NewProfile();
@@ -119,48 +122,31 @@ class HoSceneRig : public ChapterRig {
     GotoRoom(scene);
     Wait(2.0);
   }
+  // Through the gate as the player clicks it, the fade-in over.
+  bool EnterThrough(const std::string& gate) {
+    const bool clicked = platform().Click(gate);
+    Wait(2.0);
+    return clicked;
+  }
+  // A shown black-bar text clicked away, as the player reads it before the
+  // search goes on.
+  void ReadBar() {
+    const platform::Object* bar = scene().Find(kBarClickArea);
+    if (!bar || !platform::TakesInput(scene(), *bar)) return;
+    platform().Click(kBarClickArea);
+    Wait(0.5);
+  }
   bool Click(const std::string& object) { return platform().Click(object); }
-  // As a player drags: pressed on the item, moved over a few frames while
-  // it follows the pointer, released on the middle of the target.
-  bool Drop(const std::string& item, const std::string& target) {
-    const platform::Object* from = scene().Find(item);
-    const platform::Object* to = scene().Find(target);
-    if (!from || !to) return false;
-    const platform::Vec2 a = platform::InputAreaCentre(scene(), *from);
-    const platform::Vec2 b = platform::InputAreaCentre(scene(), *to);
-    platform::InputSystem& input = platform().input();
-    input.MouseMove(a);
-    input.MouseDown(a);
-    constexpr int kSteps = 10;
-    for (int i = 1; i <= kSteps; ++i) {
-      input.MouseMove({a.x + (b.x - a.x) * i / kSteps, a.y + (b.y - a.y) * i / kSteps});
-      Wait(0.05);
-    }
-    Wait(0.3);
-    const bool dragged = input.Dragging();
-    input.MouseUp(b);
-    return dragged;
-  }
-  std::vector<std::string> Items() {
-    std::vector<std::string> out;
-    if (auto* bar = world().FindAs<game::InventoryWidget>(game::InventoryWidget::kName))
-      for (const game::InventoryEntry& e : bar->Entries()) out.push_back(e.name);
-    return out;
-  }
-  game::ProgressEntry& Entry(const std::string& event) {
-    game::ProfileRecord& r = world().record();
-    return r.progress[r.currentprogress].events[event];
-  }
   double Alpha(const std::string& object) {
     return scene().GetNum(object, platform::Num::alp, -1.0);
   }
-  bool Input(const std::string& object) {
-    return scene().GetNum(object, platform::Num::input) != 0.0;
-  }
-  // The input lock's plain layer is off.
-  bool InputFree() {
-    return scene().GetNum(std::string(game::LockWidget::kLayer), platform::Num::input) == 0.0 ||
-           scene().GetNum(std::string(game::LockWidget::kLayer), platform::Num::visible) == 0.0;
+
+ private:
+  static ChapterRigSetup StandInSetup(const HoSceneRigSetup& setup) {
+    return {.game_folders = {"interface", "shared/interface", "levels/level1", "strings.json"},
+            .content = [setup](platform::ModuleRegistry& r, ChapterJournal& j) {
+              RegisterHoSceneChapter(r, j, setup);
+            }};
   }
 };
 

@@ -187,19 +187,6 @@ class MiniGameRig : public ChapterRig {
     return {bounds->x + bounds->w / 2.0, bounds->y + bounds->h / 2.0};
   }
   std::string Room() { return room().GetCurrent(); }
-  bool IsDone(const std::string& event) {
-    auto it = progress().events.find(event);
-    return it != progress().events.end() && it->second.done == 1;
-  }
-  game::ProgressEntry& Entry(const std::string& event) {
-    return world().record().progress[world().record().currentprogress].events[event];
-  }
-  std::vector<std::string> Items() {
-    std::vector<std::string> out;
-    if (auto* bar = world().FindAs<game::InventoryWidget>(game::InventoryWidget::kName))
-      for (const game::InventoryEntry& e : bar->Entries()) out.push_back(e.name);
-    return out;
-  }
   bool HasItem(const std::string& item) {
     const auto items = Items();
     return std::find(items.begin(), items.end(), item) != items.end();
@@ -215,12 +202,6 @@ class MiniGameRig : public ChapterRig {
   // The skip button and the info panel's reset button, as the player sees them.
   bool SkipShown() { return Reachable("obj_int_button_skip_button"); }
   bool PanelShown() { return Reachable("obj_int_button_reset_impl"); }
-  int Sounds(std::string_view fragment) {
-    int n = 0;
-    for (const std::string& line : platform().sound().Journal())
-      if (line.find(fragment) != std::string::npos) ++n;
-    return n;
-  }
   // Every charge the skip button waits for, then its press.
   bool PressSkip() {
     Run([&] { hubs().interface.ButtonSkipReload(0.0, std::nullopt); });

@@ -127,20 +127,6 @@ class RoomRig : private WorkshopAssets, public ChapterRig {
   }
 
   WorkshopRoom& workshop() { return *world().FindAs<WorkshopRoom>("rm_workshop"); }
-  std::vector<std::string> Items() {
-    std::vector<std::string> out;
-    if (auto* bar = world().FindAs<game::InventoryWidget>(game::InventoryWidget::kName))
-      for (const game::InventoryEntry& e : bar->Entries()) out.push_back(e.name);
-    return out;
-  }
-  bool Has(const std::string& item) {
-    const auto items = Items();
-    return std::find(items.begin(), items.end(), item) != items.end();
-  }
-  bool IsDone(const std::string& event) {
-    auto it = progress().events.find(event);
-    return it != progress().events.end() && it->second.done == 1;
-  }
   bool Exists(const std::string& object) { return scene().Exists(object); }
   double Alpha(const std::string& object) { return scene().GetNum(object, platform::Num::alp); }
   bool Click(const std::string& object, double settle = 0.5) {
@@ -154,12 +140,6 @@ class RoomRig : private WorkshopAssets, public ChapterRig {
     Wait(1.5);
   }
   std::optional<std::string> OpenZoneName() { return hubs().common.GetCurrentSubRoom(); }
-  int Sounds(std::string_view fragment) {
-    int n = 0;
-    for (const std::string& line : platform().sound().Journal())
-      if (line.find(fragment) != std::string::npos) ++n;
-    return n;
-  }
 };
 
 }  // namespace testing_support

@@ -113,20 +113,6 @@ class StudyRig : public ChapterRig {
   game::level1::MediumsStudy& study() {
     return *world().FindAs<game::level1::MediumsStudy>("rm_mediumsstudy");
   }
-  std::vector<std::string> Items() {
-    std::vector<std::string> out;
-    if (auto* bar = world().FindAs<game::InventoryWidget>(game::InventoryWidget::kName))
-      for (const game::InventoryEntry& e : bar->Entries()) out.push_back(e.name);
-    return out;
-  }
-  bool Has(const std::string& item) {
-    const auto items = Items();
-    return std::find(items.begin(), items.end(), item) != items.end();
-  }
-  bool IsDone(const std::string& event) {
-    auto it = progress().events.find(event);
-    return it != progress().events.end() && it->second.done == 1;
-  }
   // Events set done as the player did them, without their steps.
   void Did(std::initializer_list<const char*> events) {
     for (const char* e : events) Fire(e);
@@ -146,17 +132,6 @@ class StudyRig : public ChapterRig {
     Wait(1.5);
   }
   std::optional<std::string> OpenZoneName() { return hubs().common.GetCurrentSubRoom(); }
-  int Sounds(std::string_view fragment) {
-    int n = 0;
-    for (const std::string& line : platform().sound().Journal())
-      if (line.find(fragment) != std::string::npos) ++n;
-    return n;
-  }
-  // Clicks through a dialogue's phrases.
-  void Talk(int phrases) {
-    for (int i = 0; i < phrases; ++i) Click("obj_int_dialog_character_input", 3.0);
-    Wait(2.0);
-  }
 };
 
 }  // namespace testing_support

@@ -101,8 +101,12 @@ void HoScene::RegisterWin() {
 // may go.
 void HoScene::DeleteFound() {
   platform::SceneGraph& scene = world().platform().scene();
-  for (const HoFind& find : Finds(false))
+  for (const HoFind& find : Finds(false)) {
     if (Holds(find.object)) scene.Delete(find.object);
+    // A placed item took its place with it, as at the find.
+    const std::string place = "obj_" + scene_ + "_use_" + find.task;
+    if (record_.list == HoListKind::item_panel && Holds(place)) scene.Delete(place);
+  }
 }
 
 bool HoScene::Holds(const std::string& object) const {

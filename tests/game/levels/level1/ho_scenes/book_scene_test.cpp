@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/levels/level1/ho_homediumagatha/homediumagatha.h"
+#include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
 #include "support/ho_scene_rig.h"
 
 namespace game::level1 {
@@ -22,6 +23,8 @@ using testing_support::HoSceneRig;
 
 constexpr const char* kScene = "ho_homediumagatha";
 constexpr const char* kWin = "win_homediumagatha";
+constexpr const char* kGate = "gho_mediumsstudy_homediumagatha";
+constexpr const char* kExit = "grm_homediumagatha_mediumsstudy";
 
 // The objects in the order the pages offer them.
 const std::vector<std::vector<int>> kPageObjects = {{1, 2}, {3, 4},   {5, 7}, {8},
@@ -38,10 +41,21 @@ class BookSceneTest : public testing::Test {
   int Frame(const std::string& anim) {
     return static_cast<int>(rig.scene().GetNum(anim, platform::Num::frame));
   }
-  // The saved record of a started book with these finds.
-  ProfileRecord Saved(const std::vector<int>& finds) {
+  // The saved record of the study with its box open, which shows the book's
+  // gate.
+  static ProfileRecord StudyOpen() {
     ProfileRecord record;
     record.currentprogress = "std";
+    for (const char* event : {"beg_level1", "opn_mediumsstudy", "clk_box"}) {
+      ProgressEntry& done = record.progress["std"].events[event];
+      done.done = 1;
+      done.start = 1;
+    }
+    return record;
+  }
+  // The saved record of a started book with these finds.
+  static ProfileRecord Saved(const std::vector<int>& finds) {
+    ProfileRecord record = StudyOpen();
     ProgressEntry& entry = record.progress["std"].events[kWin];
     entry.start = 1;
     entry.found = Value::array();
@@ -49,20 +63,30 @@ class BookSceneTest : public testing::Test {
       entry.found->push_back(Value{{"task", "obj" + std::to_string(n)}, {"object", Sprite(n)}});
     return record;
   }
+  // The game continued in the study, and the book entered by its gate; its
+  // page's black-bar text read and clicked away.
+  void EnterFromTheStudy(const ProfileRecord& record) {
+    rig.NewProfile();
+    rig.Save(record);
+    rig.Launch();
+    ASSERT_EQ(rig.room().GetCurrent(), "rm_mediumsstudy");
+    ASSERT_TRUE(rig.EnterThrough(kGate));
+    ASSERT_EQ(rig.room().GetCurrent(), kScene);
+    rig.ReadBar();
+  }
   void FindPage(int page) {
+    rig.ReadBar();
     for (int n : kPageObjects[page - 1]) {
       ASSERT_TRUE(rig.Click(Sprite(n))) << n;
       rig.Wait(0.2);
     }
   }
 
-  HoSceneRig rig;
+  HoSceneRig rig{{.own_chapter = true}};
 };
 
 TEST_F(BookSceneTest, PlayedPageByPageToTheUnderlineAndTheReward) {
-  GTEST_SKIP() << "Pending: the real study now owns the scene's gate; the rig still expects its stand-in.";
-  rig.Begin();
-  rig.Enter(kScene);
+  EnterFromTheStudy(StudyOpen());
   EXPECT_EQ(rig.Entry(kWin).start, 1);
   EXPECT_TRUE(rig.Entry(kWin).found->empty());
   EXPECT_TRUE(rig.Input(Sprite(1)));
@@ -86,6 +110,7 @@ TEST_F(BookSceneTest, PlayedPageByPageToTheUnderlineAndTheReward) {
   // The last page shows only text 13; obj13 counts through the underline.
   for (int n = 1; n <= 12; ++n) EXPECT_DOUBLE_EQ(rig.Alpha(Text(n)), 0.0) << n;
   EXPECT_DOUBLE_EQ(rig.Alpha(Text(13)), 1.0);
+  rig.ReadBar();
   ASSERT_TRUE(rig.Click(Sprite(13)));
   EXPECT_FALSE(rig.InputFree());
   rig.Wait(3.0);
@@ -99,14 +124,14 @@ TEST_F(BookSceneTest, PlayedPageByPageToTheUnderlineAndTheReward) {
 }
 
 TEST_F(BookSceneTest, LeavingAndComingBackKeepsThePage) {
-  GTEST_SKIP() << "Pending: the real study now owns the scene's gate; the rig still expects its stand-in.";
-  rig.Begin();
-  rig.Enter(kScene);
+  EnterFromTheStudy(StudyOpen());
   FindPage(1);
   rig.Wait(3.0);
   ASSERT_EQ(book().CurrentPage(), 2);
-  rig.Enter("rm_mediumsstudy");
-  rig.Enter(kScene);
+  rig.ReadBar();
+  ASSERT_TRUE(rig.EnterThrough(kExit));
+  ASSERT_EQ(rig.room().GetCurrent(), "rm_mediumsstudy");
+  ASSERT_TRUE(rig.EnterThrough(kGate));
   EXPECT_EQ(book().CurrentPage(), 2);
   EXPECT_TRUE(rig.Input(Sprite(3)));
   EXPECT_DOUBLE_EQ(rig.Alpha(PageAnim(2)), 1.0);
@@ -116,17 +141,16 @@ TEST_F(BookSceneTest, LeavingAndComingBackKeepsThePage) {
 // Leaving within the 0.7 s before a page turn: the page is open when the
 // player comes back, and nothing holds the input lock in the room.
 TEST_F(BookSceneTest, LeavingBeforeThePageTurnsOpensTheNextPageAtOnce) {
-  GTEST_SKIP() << "Pending: the real study now owns the scene's gate; the rig still expects its stand-in.";
-  rig.Begin();
-  rig.Enter(kScene);
+  EnterFromTheStudy(StudyOpen());
   FindPage(1);
   rig.Wait(0.1);
-  rig.GotoRoom("rm_mediumsstudy");
+  ASSERT_TRUE(rig.Click(kExit));
   rig.Wait(3.0);
   EXPECT_EQ(rig.room().GetCurrent(), "rm_mediumsstudy");
   EXPECT_TRUE(rig.InputFree());
   EXPECT_EQ(book().CurrentPage(), 2);
-  rig.Enter(kScene);
+  ASSERT_TRUE(rig.EnterThrough(kGate));
+  rig.ReadBar();
   EXPECT_TRUE(rig.InputFree());
   EXPECT_EQ(Frame(PageAnim(2)), 300);
   EXPECT_DOUBLE_EQ(rig.Alpha(PageAnim(2)), 1.0);
@@ -177,12 +201,13 @@ TEST_F(BookSceneTest, AReloadRebuildsThePageAndTheFindsFromProgress) {
 }
 
 TEST_F(BookSceneTest, ThreeSavedFindsOpenPageTwoWithTenLeftOnThePanel) {
-  GTEST_SKIP() << "Pending: the real study now owns the scene's gate; the rig still expects its stand-in.";
-  rig.NewProfile();
-  rig.Save(Saved({1, 2, 3}));
-  rig.Launch();
-  rig.Enter(kScene);
+  EnterFromTheStudy(Saved({1, 2, 3}));
   EXPECT_EQ(book().CurrentPage(), 2);
+  const auto* panel = rig.world().FindAs<TaskPanelWidget>(TaskPanelWidget::kName);
+  ASSERT_TRUE(panel && panel->Tasks());
+  EXPECT_EQ(std::count_if(panel->Tasks()->begin(), panel->Tasks()->end(),
+                          [](const TaskPanelTask& t) { return t.completed == 0; }),
+            10);
   EXPECT_DOUBLE_EQ(rig.Alpha(Line(3)), 1.0);
   EXPECT_DOUBLE_EQ(rig.Alpha(Text(3)), 0.4);
   EXPECT_TRUE(rig.Input(Sprite(4)));

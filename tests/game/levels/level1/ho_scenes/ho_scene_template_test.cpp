@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,43 @@ TEST(HoSceneHintTest, HintsKeepToTheOpenPageAndStage) {
       const std::string text = hint->dump();
       const bool offered = text.find(c.offered[0]) != std::string::npos ||
                            text.find(c.offered[1]) != std::string::npos;
+      EXPECT_TRUE(offered) << c.scene << " " << text;
+    }
+  }
+}
+
+// Restored mid-way, the hint keeps to what is open then: the rest of the
+// book's second page, the rest of the riddle's third stage.
+TEST(HoSceneHintTest, RestoredMidWayHintsKeepToTheOpenPageAndStage) {
+  struct Case {
+    const char* scene;
+    std::vector<std::string> found;
+    std::vector<std::string> offered;
+  };
+  const Case cases[] = {
+      {"ho_homediumagatha", {"obj1", "obj2", "obj3"}, {"spr_homediumagatha_obj4"}},
+      {"ho_hospiritsvictim",
+       {"obj1", "obj2", "obj3", "obj4", "obj5", "obj6", "obj7"},
+       {"spr_hospiritsvictim_obj8", "spr_hospiritsvictim_obj9"}},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.scene).substr(3);
+    HoSceneRig rig;
+    rig.NewProfile();
+    Value found = Value::array();
+    for (const std::string& task : c.found)
+      found.push_back(Value{{"task", task}, {"object", "spr_" + name + "_" + task}});
+    rig.Save(Saved("std", "win_" + name, found));
+    rig.Launch();
+    rig.Enter(c.scene);
+    for (int draw = 0; draw < 20; ++draw) {
+      std::optional<Value> hint;
+      rig.Run([&] { hint = rig.hubs().interface.TaskPanelGetHoHint(); });
+      ASSERT_TRUE(hint) << c.scene;
+      const std::string text = hint->dump();
+      const bool offered = std::any_of(c.offered.begin(), c.offered.end(), [&](const auto& o) {
+        return text.find(o) != std::string::npos;
+      });
       EXPECT_TRUE(offered) << c.scene << " " << text;
     }
   }

@@ -22,6 +22,9 @@ constexpr const char* kScene = "ho_hospiritsvictim";
 constexpr const char* kWin = "win_hospiritsvictim";
 constexpr const char* kRiddle = HoHospiritsvictim::kRiddle;
 constexpr const char* kHand = HoHospiritsvictim::kHand;
+constexpr const char* kHall = "rm_abandonedhall";
+constexpr const char* kGate = "gho_abandonedhall_hospiritsvictim";
+constexpr const char* kExit = "grm_hospiritsvictim_abandonedhall";
 
 const std::vector<std::vector<int>> kStages = {{1, 2}, {3, 4, 5}, {6, 7, 8, 9}, {10, 11, 12}};
 
@@ -42,15 +45,37 @@ class RiddleSceneTest : public testing::Test {
                                           rig.platform().sound().Journal().end(),
                                           [&](const std::string& l) { return l.find(line) == 0; }));
   }
-  ProfileRecord Saved(int finds) {
+  // The saved record of the hall after Martha's dialogue, which shows the
+  // riddle's gate.
+  static ProfileRecord AfterMartha() {
     ProfileRecord record;
     record.currentprogress = "std";
+    record.progress["std"].common.currentroom = kHall;
+    for (const char* event : {"beg_level1", "opn_mediumsstudy", "see_castleroad",
+                              "opn_abandonedhall", "see_enter", "dlg_martha"}) {
+      ProgressEntry& done = record.progress["std"].events[event];
+      done.done = 1;
+      done.start = 1;
+    }
+    return record;
+  }
+  static ProfileRecord Saved(int finds) {
+    ProfileRecord record = AfterMartha();
     ProgressEntry& entry = record.progress["std"].events[kWin];
     entry.start = 1;
     entry.found = Value::array();
     for (int n = 1; n <= finds; ++n)
       entry.found->push_back(Value{{"task", "obj" + std::to_string(n)}, {"object", Sprite(n)}});
     return record;
+  }
+  // The game continued in the hall, and the riddle entered by its gate.
+  void EnterFromTheHall() {
+    rig.NewProfile();
+    rig.Save(AfterMartha());
+    rig.Launch();
+    ASSERT_EQ(rig.room().GetCurrent(), kHall);
+    ASSERT_TRUE(rig.EnterThrough(kGate));
+    ASSERT_EQ(rig.room().GetCurrent(), kScene);
   }
   void FindAll() {
     for (const std::vector<int>& stage : kStages)
@@ -60,7 +85,7 @@ class RiddleSceneTest : public testing::Test {
       }
   }
 
-  HoSceneRig rig;
+  HoSceneRig rig{{.own_chapter = true}};
 };
 
 TEST(RiddleColourTest, ColourParametersKeepTheGameFormatWithWholeNumbers) {
@@ -69,9 +94,7 @@ TEST(RiddleColourTest, ColourParametersKeepTheGameFormatWithWholeNumbers) {
 }
 
 TEST_F(RiddleSceneTest, PlayedThroughFourStagesTheArmAndTheHandToTheReward) {
-  GTEST_SKIP() << "Pending: the real hall now owns the scene's gate; the rig still expects its stand-in.";
-  rig.Begin();
-  rig.Enter(kScene);
+  EnterFromTheHall();
   EXPECT_EQ(Param("text"), "tsk_hospiritsvictim_task1");
   EXPECT_EQ(Voices(2), 1);
   EXPECT_FALSE(rig.Input(Sprite(3)));
@@ -112,21 +135,20 @@ TEST_F(RiddleSceneTest, PlayedThroughFourStagesTheArmAndTheHandToTheReward) {
   rig.Wait(3.0);
   EXPECT_TRUE(rig.hubs().common_impl.IsEventDone(kWin));
   EXPECT_THAT(rig.Items(), Contains("inv_skeletonhand"));
-  EXPECT_EQ(rig.room().GetCurrent(), "rm_abandonedhall");
+  EXPECT_EQ(rig.room().GetCurrent(), kHall);
   ASSERT_TRUE(rig.Entry(kWin).extra.is_object());
   EXPECT_EQ(rig.Entry(kWin).extra.value("cur_page", Value(0)), Value(4));
 }
 
 TEST_F(RiddleSceneTest, ReEnteringPlaysTheStageVoiceAgainAndLeavingStopsIt) {
-  GTEST_SKIP() << "Pending: the real hall now owns the scene's gate; the rig still expects its stand-in.";
-  rig.Begin();
-  rig.Enter(kScene);
+  EnterFromTheHall();
   for (int n : kStages[0]) ASSERT_TRUE(rig.Click(Sprite(n)));
   rig.Wait(0.5);
   EXPECT_EQ(Voices(3), 1);
-  rig.Enter("rm_abandonedhall");
+  ASSERT_TRUE(rig.EnterThrough(kExit));
+  ASSERT_EQ(rig.room().GetCurrent(), kHall);
   EXPECT_FALSE(rig.platform().sound().IsPlaying("audio/level1/aud_martha_3_voc"));
-  rig.Enter(kScene);
+  ASSERT_TRUE(rig.EnterThrough(kGate));
   EXPECT_EQ(Voices(3), 2);
   EXPECT_EQ(Param("text"), "tsk_hospiritsvictim_task2");
 }
@@ -172,15 +194,13 @@ TEST_F(RiddleSceneTest, AReloadRestoresTheStageItsWordsAndTheHandPhase) {
 }
 
 TEST_F(RiddleSceneTest, LeavingBeforeTheArmRisesRaisesItAtOnceWithInputFree) {
-  GTEST_SKIP() << "Pending: the real hall now owns the scene's gate; the rig still expects its stand-in.";
-  rig.Begin();
-  rig.Enter(kScene);
+  EnterFromTheHall();
   FindAll();
-  rig.GotoRoom("rm_abandonedhall");
+  ASSERT_TRUE(rig.Click(kExit));
   rig.Wait(3.0);
-  EXPECT_EQ(rig.room().GetCurrent(), "rm_abandonedhall");
+  EXPECT_EQ(rig.room().GetCurrent(), kHall);
   EXPECT_TRUE(rig.InputFree());
-  rig.Enter(kScene);
+  ASSERT_TRUE(rig.EnterThrough(kGate));
   EXPECT_TRUE(rig.InputFree());
   EXPECT_EQ(rig.scene().GetParam(kRiddle, "text"), Value("tsk_hospiritsvictim_task5"));
   EXPECT_DOUBLE_EQ(rig.Alpha("anm_hospiritsvictim_win_static"), 1.0);

@@ -1,6 +1,7 @@
 // The medium's study on the game's assets: the intro, the jar and the box
-// in both orders, the road description, the key card's rule, Ethan's
-// entrance after a reload, the dialogues and the castle road.
+// in both orders, the road description, the key card's rule, the declined
+// tutorial, Ethan's entrance after a reload, the dialogues and the castle
+// road.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,10 +106,8 @@ TEST_F(StudyTest, TheBoxOpensAfterTheSecondOfLetterAndScrollInEitherOrder) {
   }
 }
 
-// Clicks inside a zone run on the stand-in chapter: under the chapter's own
-// HUD the zone frame's grid still takes those clicks.
 TEST(StudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
-  StudyRig rig_(false);
+  StudyRig rig_;
   std::vector<std::string> texts_;
   const auto Shown = [&](const std::string& text) {
     return std::find(texts_.begin(), texts_.end(), text) != texts_.end();
@@ -133,7 +132,7 @@ TEST(StudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
 TEST(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
   for (bool skipped : {false, true}) {
     SCOPED_TRACE(skipped);
-    StudyRig rig(false);
+    StudyRig rig;
     rig.Begin();
     rig.PastIntro();
     if (skipped) rig.Run([&] { rig.world().record().tutorial = platform::Value{{"done", 1}}; });
@@ -142,6 +141,41 @@ TEST(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkippe
     EXPECT_TRUE(rig.Has("inv_keycard"));
     EXPECT_EQ(rig.OpenZoneName().has_value(), skipped);
   }
+}
+
+// Declined at the question: of the study's pages only those shown anyway
+// come, the sachet's and Ethan's; the key card still closes the laboratory.
+TEST_F(StudyTest, TheTutorialDeclinedLeavesOnlyTheSachetAndEthanPages) {
+  Lit();
+  const auto page = [&] {
+    const std::optional<platform::Value>& tutorial = rig_.world().record().tutorial;
+    if (!tutorial || !tutorial->contains("state")) return std::string();
+    const platform::Value current = (*tutorial)["state"].value("currentpage", platform::Value());
+    return current.is_string() ? current.get<std::string>() : std::string();
+  };
+  const auto declined = [&](const std::string& p) {
+    return rig_.LogCount("TutorialShow: '" + p + "' refused (declined)");
+  };
+  ASSERT_TRUE(rig_.Click("obj_mediumsstudy_clk_tutorialcheck", 1.0));
+  ASSERT_EQ(page(), "tutorial_start");
+  ASSERT_TRUE(rig_.Click("obj_int_tutorial_buttons_mid", 1.0));
+  EXPECT_FALSE(rig_.world().hubs().common_impl.IsTutorialDone());
+  rig_.OpenZone("laboratory");
+  EXPECT_EQ(declined("tutorial_page_2"), 1);
+  rig_.Click("spr_laboratory_keycard", 2.0);
+  EXPECT_TRUE(rig_.Has("inv_keycard"));
+  EXPECT_FALSE(rig_.OpenZoneName()) << "the key card closes the laboratory";
+  EXPECT_EQ(declined("tutorial_page_3_1"), 1);
+  rig_.OpenZone("laboratory");
+  rig_.Click("spr_laboratory_ipsedativesachet", 2.0);
+  EXPECT_EQ(page(), "tutorial_deploy");
+  ASSERT_TRUE(rig_.Click("obj_int_tutorial_buttons_left", 1.0));
+  rig_.CloseZone();
+  rig_.Did({"get_sedative"});
+  rig_.Run([&] { rig_.study().see_ethan_start(); });
+  rig_.Wait(6.0);
+  ASSERT_TRUE(rig_.IsDone("see_ethan"));
+  EXPECT_EQ(page(), "tutorial_dlg");
 }
 
 TEST_F(StudyTest, AReloadDuringEthansEntranceReplaysIt) {
