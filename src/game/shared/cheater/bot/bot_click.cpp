@@ -224,8 +224,11 @@ bool BotController::InvObjShow(const std::string& item) {
   platform::Platform& p = world().platform();
   const std::string& carried = p.input().Dragged();
   if (carried == item || (!carried.empty() && p.scene().ParentName(item) == carried)) return true;
+  // A chapter without the bar leaves no trace line at every use.
+  constexpr const char* kBar = "obj_int_inventory";
+  if (!p.scene().Exists(kBar)) return true;
   const std::string holder = "hub_int_inventory_" + SecondPiece(item);
-  const std::vector<std::string> bar = p.scene().ChildNames("obj_int_inventory");
+  const std::vector<std::string> bar = p.scene().ChildNames(kBar);
   if (std::find(bar.begin(), bar.end(), holder) == bar.end()) return true;
   if (run_.inv_showed == item) return true;
   run_.inv_showed = item;

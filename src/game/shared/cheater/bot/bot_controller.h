@@ -69,6 +69,8 @@ class BotController : public ServiceModule {
   std::optional<std::string> NextProgressName();
   std::string CurrentPlace();
   bool IsObjInPrg(const std::string& object);
+  // Every object that a walkthrough event's hint record takes or uses.
+  std::set<std::string> ObjectsInPrg();
   bool IsAnyObjDragging();
 
   // --- clicks and drags (bot_click.cpp) ------------------------------------
@@ -91,6 +93,7 @@ class BotController : public ServiceModule {
   void WriteReport(const RunEnd& end);
   void EndApplication(const RunEnd& end);
   void SetDragSuppression(bool on);
+  void SetTimeScale(bool on);
   std::string CurrentChapter();
   void DefinePublicOperations();
 

@@ -5,6 +5,8 @@
 
 #include <regex>
 
+#include <fmt/format.h>
+
 #include "game/shared/cheater/bot/bot_paths.h"
 #include "game/shared/cheater/bot/force_quit_record.h"
 #include "game/shared/world.h"
@@ -89,6 +91,7 @@ void BotController::BotStart() {
   BuildGateGraph();
   run_.started_at = world().platform().Now();
   start_now_ = true;
+  SetTimeScale(true);
   SetDragSuppression(true);
   Step();
 }
@@ -108,6 +111,7 @@ void BotController::BotStop(const RunEnd& end) {
   ++run_number_;
   MakeScreenshot();
   SetDragSuppression(false);
+  SetTimeScale(false);
   WriteReport(end);
   if (config_.start > 0) {
     EndApplication(end);
@@ -166,6 +170,18 @@ void BotController::EndApplication(const RunEnd& end) {
 
 void BotController::SetDragSuppression(bool on) {
   world().platform().input().SetGameDragsSuppressed(on);
+}
+
+// The console's time-scale test mode: a run plays at its "speed".
+void BotController::SetTimeScale(bool on) {
+  platform::TimeScale& scale = world().platform().time_scale();
+  if (!on) {
+    scale.Off();
+    return;
+  }
+  if (!scale.On(config_.speed))
+    world().log().Write(fmt::format(
+        "bot: speed {} is no time factor, the time scale stays as it was", config_.speed));
 }
 
 void BotController::AddLog(const std::string& line) {

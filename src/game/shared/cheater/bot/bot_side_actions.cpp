@@ -6,6 +6,7 @@
 #ifdef HOG_CHEATS
 
 #include <array>
+#include <set>
 #include <string_view>
 
 #include "game/shared/cheater/bot/force_quit_record.h"
@@ -83,26 +84,30 @@ bool BotController::TryUsePlaceClick(const std::string& place) {
   return false;
 }
 
+// The walkthrough's objects are looked up once per touch, not once per
+// object of the place.
 bool BotController::TryTouch() {
   if (config_.all_objs_touch <= 0) return false;
   std::vector<std::string> list;
   ToucherObjects(CurrentPlace(), list);
+  if (list.empty()) return false;
+  const std::set<std::string> named = ObjectsInPrg();
   for (const std::string& name : list) {
-    int& count = run_.touched[name];
-    if (count < config_.all_objs_touch && TryObjClick(name)) {
-      ++count;
-      return true;
-    }
+    if (named.count(name) || !TryObjClick(name)) continue;
+    ++run_.touched[name];
+    return true;
   }
   return false;
 }
 
+// The place's clickable objects, depth first, that are still to be touched.
 void BotController::ToucherObjects(const std::string& root, std::vector<std::string>& list) {
   platform::SceneGraph& scene = world().platform().scene();
   for (const std::string& child : scene.ChildNames(root)) {
     if (!TakesInput(child) || child == "obj_int_frame_subroom_button" || IsGate(child)) continue;
-    if (scene.GetHandler(child, platform::InputEvent::MouseDown) && !IsObjInPrg(child))
-      list.push_back(child);
+    const auto touched = run_.touched.find(child);
+    const bool due = touched == run_.touched.end() || touched->second < config_.all_objs_touch;
+    if (due && scene.GetHandler(child, platform::InputEvent::MouseDown)) list.push_back(child);
     ToucherObjects(child, list);
   }
 }

@@ -149,14 +149,21 @@ std::string BotController::CurrentPlace() {
 }
 
 bool BotController::IsObjInPrg(const std::string& object) {
+  return ObjectsInPrg().count(object) > 0;
+}
+
+std::set<std::string> BotController::ObjectsInPrg() {
+  std::set<std::string> out;
   for (const ProgressRow& row : world().game().progress_names_room) {
     bool kind = false;
     for (std::string_view k : kEventKinds) kind = kind || Begins(row.event, k);
     if (!kind) continue;
     std::optional<HintRecord> hint = Hint(row.event);
-    if (hint && (hint->get_obj == object || hint->use_place == object)) return true;
+    if (!hint) continue;
+    if (hint->get_obj) out.insert(*hint->get_obj);
+    if (hint->use_place) out.insert(*hint->use_place);
   }
-  return false;
+  return out;
 }
 
 bool BotController::IsAnyObjDragging() { return world().platform().input().Dragging(); }

@@ -45,7 +45,8 @@ TEST(BotRun, PlaysTheFixtureChapterFromAFreshProfileToItsEnd) {
 }
 
 TEST(BotRun, AfterAMidRunStopAndARestartTheBotFinishesFromTheSavedProgress) {
-  BotRun run(BotRunSetup{});
+  // At speed 1 the 20 s below are game seconds, well before the end.
+  BotRun run(BotRunSetup{.settings = {{"speed", "1"}}});
   EXPECT_FALSE(run.Play(20.0));
   run.rig().Run([&] { run.Bot()->BotTryStartStop(); });
   ASSERT_EQ(run.ReportLines().size(), 1u);
