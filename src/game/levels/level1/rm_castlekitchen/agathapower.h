@@ -39,7 +39,6 @@ class AgathaPower {
   // The room handler of win_agathapower.
   void RoomHandler();
 
-  const AgathaPowerState& state() const { return state_; }
   // The objects the puzzle names, for the room's content declaration.
   static std::vector<std::string> Objects();
 
