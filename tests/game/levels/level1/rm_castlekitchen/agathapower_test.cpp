@@ -203,4 +203,26 @@ TEST(AgathaPowerTest, SavedFieldsThatAreNoStateAreTracedAndStartRoundOne) {
   }
 }
 
+// A save from before the first round's set-up, or from inside the win.
+TEST(AgathaPowerTest, ASavedRoundOutsidePlaySetsUpRoundOneOrPlaysTheWin) {
+  for (int round : {0, 4}) {
+    SCOPED_TRACE(round);
+    KitchenRig rig;
+    StartPuzzle(rig);
+    rig.Entry("win_agathapower").extra["puzzle"] =
+        Value{{"cur_round", round}, {"clk_count", 0}, {"cur_choices", Value::array()}};
+    rig.Quit();
+    rig.Wait(KitchenRig::kStep);
+    EXPECT_EQ(rig.LogCount("bad saved state"), 0);
+    if (round == 4) {
+      EXPECT_TRUE(rig.IsDone("win_agathapower"));
+      EXPECT_TRUE(rig.Has("inv_lockelement33"));
+      continue;
+    }
+    rig.OpenZone("firststone");
+    EXPECT_EQ(Saved(rig).value("cur_round", -1), 1);
+    EXPECT_EQ(rig.Alpha("spr_firststone_task1"), 1.0);
+  }
+}
+
 }  // namespace
