@@ -1,0 +1,250 @@
+#include "game/levels/level1/rm_castlekitchen/agathapower.h"
+
+#include "game/levels/common/room_pattern/end_state.h"
+#include "game/shared/world.h"
+
+namespace game::level1 {
+
+namespace names = agathapower_names;
+using platform::Num;
+
+namespace {
+
+constexpr double kRoundFade = 0.5;
+constexpr double kMarkerFade = 0.1;
+constexpr double kLayerFade = 0.2;
+constexpr double kTransitionDelay = 0.5;
+constexpr int kEaseKind = 3;
+
+}  // namespace
+
+AgathaPower::AgathaPower(const GameModule& owner) : owner_(owner), state_(owner) {}
+
+World& AgathaPower::world() const { return owner_.world(); }
+
+void AgathaPower::Init(AgathaPowerSetup setup) {
+  setup_ = std::move(setup);
+  state_.cur_round = 0;
+  state_.ClearChoices();
+  puzzle_.emplace(PuzzleSpec{.name = kName,
+                             .room = setup_.room,
+                             .zone = setup_.zone,
+                             .layer = names::kLayer,
+                             .win_anim = [this](StepFn done) { WinAnim(std::move(done)); },
+                             .solved_end = {Enable("spr_firststone_lockelement13"),
+                                            GateOn(names::kKey), Delete(names::kLayer)},
+                             .reward =
+                                 [this] {
+                                   if (setup_.reward) setup_.reward();
+                                 }},
+                  state_);
+}
+
+ZoneHooks AgathaPower::Hooks() {
+  if (!puzzle_) return {};
+  return puzzle_->Hooks(world());
+}
+
+bool AgathaPower::Playing() const {
+  Cmn& cmn = world().hubs().cmn;
+  return cmn.IsEventStart(kWinEvent) && !cmn.IsEventDone(kWinEvent);
+}
+
+bool AgathaPower::Expedition() const { return world().record().currentprogress == "exp"; }
+
+void AgathaPower::SetAlpha(const std::string& object, double alpha) const {
+  world().platform().scene().SetNum(object, Num::alp, alpha);
+}
+
+void AgathaPower::Fade(const std::string& object, double from, double to, double seconds) const {
+  std::vector<platform::TrackPlayer::Key> keys = {{.time = 0.0, .kind = 0, .v = {from, 0.0, 0.0}},
+                                                  {.time = seconds, .kind = kEaseKind, .v = {to}}};
+  world().platform().tracks().Play(object, platform::TrackTarget::Of(Num::alp), std::move(keys),
+                                   false);
+}
+
+void AgathaPower::ShowLamps(int lit_up_to) const {
+  for (int i = 1; i <= AgathaPowerState::kMaxRound; ++i)
+    SetAlpha(names::Lamp(i), i <= lit_up_to ? 1.0 : 0.0);
+}
+
+void AgathaPower::HideSigns() const {
+  for (int k = 1; k <= AgathaPowerState::kSigns; ++k) SetAlpha(names::Sign(k), 0.0);
+}
+
+void AgathaPower::Saved() {
+  if (puzzle_) puzzle_->Changed(world(), false);
+}
+
+void AgathaPower::Start() {
+  Cmn& cmn = world().hubs().cmn;
+  if (!puzzle_ || cmn.IsEventDone(kWinEvent)) return;
+  cmn.MiniGameShow(std::string(kName), std::nullopt, std::nullopt);
+  ApplyEndState(world(), {GateOn(names::kLayer)});
+  state_.cur_round = 0;
+  state_.ClearChoices();
+  NextRound();
+}
+
+void AgathaPower::ChoiceClick(int sign) {
+  if (!Playing() || sign < 1 || sign > AgathaPowerState::kSigns) return;
+  if (state_.IsLit(sign)) {
+    SetAlpha(names::Sign(sign), 0.0);
+    state_.Unlight(sign);
+    Saved();
+    return;
+  }
+  state_.Light(sign);
+  SetAlpha(names::Sign(sign), 1.0);
+  world().hubs().cmn.PlayAudio("sfx", "audio/level1/aud_clk_sign", std::nullopt, std::nullopt);
+  Saved();
+  if (state_.clk_count == AgathaPowerState::kMaxChoices) CheckRound();
+}
+
+void AgathaPower::CheckRound() {
+  Cmn& cmn = world().hubs().cmn;
+  if (state_.RightPair()) {
+    cmn.PlayAudio("sfx", "audio/level1/aud_right_signs", std::nullopt, std::nullopt);
+    cmn.Lock(true);
+    transition_lock_ = true;
+    SetAlpha(names::kBall, 1.0);
+    HideSigns();
+    SetAlpha(names::kStatic, 1.0);
+    SetAlpha(names::kSpiritBall, 0.0);
+    NextRound();
+    return;
+  }
+  cmn.Lock(true);
+  cmn.AnimPlay(
+      names::kBallLoss,
+      [this] {
+        world().hubs().cmn.Lock(false);
+        SetAlpha(names::kBall, 1.0);
+        HideSigns();
+        SetAlpha(names::kBallLoss, 0.0);
+        ResetRound();
+      },
+      std::string("aud_false_signs"));
+}
+
+void AgathaPower::ResetRound() {
+  state_.ClearChoices();
+  Saved();
+}
+
+void AgathaPower::NextRound() {
+  const int c = state_.cur_round;
+  ShowLamps(c);
+  if (c == 0 || c >= AgathaPowerState::kMaxRound) {
+    SetUp(c);
+    return;
+  }
+  Fade(names::Task(c), 1.0, 0.0, kRoundFade);
+  Fade(names::Marker(c), 1.0, 0.0, kMarkerFade);
+  Fade(names::kBallDown, 1.0, 0.0, kRoundFade);
+  Fade(names::kBall, 1.0, 0.0, kRoundFade);
+  world().hubs().cmn.DelayFunc(
+      kTransitionDelay,
+      [this, c] {
+        SetAlpha(names::kStatic, 0.0);
+        world().hubs().cmn.AnimPlay(
+            names::kSpiritBall, [this, c] { SetUp(c); }, std::nullopt);
+      },
+      std::nullopt, std::nullopt);
+}
+
+// After the third right pair the round is left at 4 and the win plays; the
+// win animation deletes the round's animations, so nothing else is set.
+void AgathaPower::SetUp(int from_round) {
+  state_.cur_round = from_round + 1;
+  state_.ClearChoices();
+  if (from_round >= AgathaPowerState::kMaxRound) {
+    transition_lock_ = false;
+    if (puzzle_) puzzle_->Changed(world(), true);
+    return;
+  }
+  SetAlpha(names::kSpiritBall, 0.0);
+  SetAlpha(names::kStatic, 1.0);
+  SetAlpha(names::kBall, 1.0);
+  Fade(names::Task(from_round + 1), 0.0, 1.0, kRoundFade);
+  Fade(names::Marker(from_round + 1), 0.0, 1.0, kRoundFade);
+  Fade(names::kBallDown, 0.0, 1.0, kRoundFade);
+  Saved();
+  if (transition_lock_) {
+    transition_lock_ = false;
+    world().hubs().cmn.Lock(false);
+  }
+}
+
+void AgathaPower::WinAnim(StepFn done) {
+  platform::SceneGraph& scene = world().platform().scene();
+  for (const char* gone : {names::kCorpseSuit, names::kStatic, names::kSpiritBall})
+    scene.Delete(gone);
+  world().hubs().cmn.AnimPlay(names::kKey, std::move(done), std::string("aud_take_key"));
+  Fade(names::kLayer, 1.0, 0.0, kLayerFade);
+}
+
+bool AgathaPower::Skip(const std::string& event) {
+  return puzzle_ && puzzle_->Skip(world(), event);
+}
+
+bool AgathaPower::Reset(const std::string& event) {
+  if (!puzzle_ || event != kWinEvent || !Playing()) return false;
+  state_.cur_round = 0;
+  for (int r = 1; r <= AgathaPowerState::kMaxRound; ++r) {
+    SetAlpha(names::Task(r), 0.0);
+    SetAlpha(names::Marker(r), 0.0);
+  }
+  HideSigns();
+  NextRound();
+  return true;
+}
+
+// The load runs for a won puzzle too, before its solved state, so that the
+// lamps show the rounds completed (a skip leaves them as they were); a
+// round that had not begun is set up, and a win still playing plays again.
+void AgathaPower::RoomHandler() {
+  if (!puzzle_) return;
+  Cmn& cmn = world().hubs().cmn;
+  const bool done = cmn.IsEventDone(kWinEvent);
+  if (!Expedition() && cmn.IsEventStart(kWinEvent)) {
+    if (done) {
+      ShowSavedLamps();
+    } else {
+      puzzle_->RoomHandler(world());
+      if (state_.cur_round == 0)
+        NextRound();
+      else if (state_.cur_round > AgathaPowerState::kMaxRound)
+        puzzle_->Skip(world(), kWinEvent);
+    }
+    if (setup_.started_end) setup_.started_end();
+  }
+  if (done) puzzle_->RoomHandler(world());
+}
+
+void AgathaPower::ShowSavedLamps() {
+  ProfileRecord& record = world().record();
+  auto set = record.progress.find(record.currentprogress);
+  if (set == record.progress.end()) return;
+  auto entry = set->second.events.find(kWinEvent);
+  if (entry == set->second.events.end()) return;
+  const platform::Value& extra = entry->second.extra;
+  if (!extra.is_object() || !extra.contains(RoomPuzzle::kSavedField)) return;
+  if (state_.Load(extra[RoomPuzzle::kSavedField])) ShowLamps(state_.cur_round - 1);
+}
+
+std::vector<std::string> AgathaPower::Objects() {
+  std::vector<std::string> out = {
+      names::kLayer,    names::kBall,       names::kBallDown,
+      names::kBallLoss, names::kStatic,     names::kSpiritBall,
+      names::kKey,      names::kCorpseSuit, "spr_firststone_lockelement13"};
+  for (int r = 1; r <= AgathaPowerState::kMaxRound; ++r) {
+    out.push_back(names::Task(r));
+    out.push_back(names::Marker(r));
+    out.push_back(names::Lamp(r));
+  }
+  for (int k = 1; k <= AgathaPowerState::kSigns; ++k) out.push_back(names::Sign(k));
+  return out;
+}
+
+}  // namespace game::level1
