@@ -2,9 +2,9 @@
 // The fixture chapter's two rooms as the expedition revisits them: the
 // fixture's journaling rooms taught the story rooms' agreement under "exp"
 // (PreOpen calls LoadHandlers of the expedition and returns, Open returns
-// at once), with their gates in "obj_<room>_gates" and a puzzle piece (the
-// hall's vase, the study's slot) and, in the study, a collectible item (its
-// safe) picked up by a click.
+// at once), with their gates in "obj_<room>_gates", a puzzle piece and, in
+// the study, a collectible item, each a sprite of its own picked up by a
+// click.
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +56,17 @@ class FixtureExpeditionRoom : public FixtureScene {
   }
   void Subscribe(const FixtureCollectible& c) {
     game::World& w = world();
+    platform::SceneGraph& scene = w.platform().scene();
+    if (!scene.Exists(c.sprite)) {
+      scene.Create(platform::ObjectKind::Spr, c.sprite, Name());
+      scene.SetParams(c.sprite, platform::Value{{"pos_x", 100.0 + 80.0 * c.piece},
+                                                {"pos_y", 600.0},
+                                                {"width", 40.0},
+                                                {"height", 40.0},
+                                                {"drawoff_x", -20.0},
+                                                {"drawoff_y", -20.0},
+                                                {"input", 1.0}});
+    }
     game::World* pw = &w;
     const std::string sprite = c.sprite;
     w.hubs().cmn.AddSubscriber(
@@ -82,13 +93,13 @@ inline void RegisterFixtureExpeditionRooms(platform::ModuleRegistry& registry,
   registry.Register("assets/levels/level1/rm_hall/mod_hall", [j] {
     return std::make_unique<FixtureExpeditionRoom>(
         "rm_hall", std::vector<std::string>{"zz_cabinet", "zz_drawer"},
-        std::vector<FixtureCollectible>{{"get_collect2_obj_1", "spr_hall_vase", 1}}, *j);
+        std::vector<FixtureCollectible>{{"get_collect2_obj_1", "spr_hall_piece", 1}}, *j);
   });
   registry.Register("assets/levels/level1/rm_study/mod_study", [j] {
     return std::make_unique<FixtureExpeditionRoom>(
         "rm_study", std::vector<std::string>{},
-        std::vector<FixtureCollectible>{{"get_collect2_obj_2", "spr_study_slot", 2},
-                                        {"get_collect_item_1_1", "spr_study_safe", 0}},
+        std::vector<FixtureCollectible>{{"get_collect2_obj_2", "spr_study_piece", 2},
+                                        {"get_collect_item_1_1", "spr_study_item", 0}},
         *j);
   });
 }

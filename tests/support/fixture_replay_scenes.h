@@ -3,8 +3,8 @@
 // room replays them: the fixture's journaling scenes taught the replay
 // hooks that every real scene calls under "scr", with their win hint record
 // and exit gates ("grm_lock_study", "grm_desk_study"). The mini-game is won
-// by its Skip or a click on its dial; the scene by a click on its ring,
-// which ends the search as the HUD does.
+// by its Skip or a click on its dial; the scene by a click on its pen, the
+// last find, which ends the search as the HUD does.
 #include <memory>
 #include <string>
 
@@ -43,6 +43,15 @@ class FixtureReplayGame : public FixtureScene {
     w.hubs().cmn.SetEventStart("win_lock");
     return FixtureScene::PreOpen();
   }
+  bool Open() override {
+    if (!world().hubs().cmn.IsEventDone("win_lock"))
+      world().hubs().cmn.MiniGameShow(std::nullopt, std::nullopt, std::nullopt);
+    return FixtureScene::Open();
+  }
+  bool PreClose() override {
+    if (!world().hubs().cmn.IsEventDone("win_lock")) world().hubs().cmn.MiniGameHide(std::nullopt);
+    return FixtureScene::PreClose();
+  }
   bool Skip(const std::string&) override {
     Win();
     return true;
@@ -71,7 +80,7 @@ class FixtureReplayDesk : public FixtureScene {
     auto& relations = w.game().relations;
     if (!relations) relations.emplace();
     (*relations)["ho_desk"] = platform::Value{{"exitroom", "rm_study"}};
-    game::SetObjectHandler(w, "spr_desk_ring", platform::InputEvent::MouseDown, [this] { Win(); });
+    game::SetObjectHandler(w, "spr_desk_pen", platform::InputEvent::MouseDown, [this] { Win(); });
     return true;
   }
   bool PreOpen() override {

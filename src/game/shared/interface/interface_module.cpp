@@ -105,15 +105,16 @@ void InterfaceModule::WidgetAdd(std::string_view type, std::optional<int> z,
     world().log().Write(fmt::format("interface.WidgetAdd: '{}' has no widget module", type));
     return;
   }
-  // A widget added again replaces the earlier one, whose subscriptions
-  // would otherwise run beside the new ones.
-  if (auto* earlier = world().FindAs<HudWidget>(*module)) earlier->Destroy();
+  auto* earlier = world().FindAs<HudWidget>(*module);
   auto* widget = dynamic_cast<HudWidget*>(
       world().LoadModule(path.value_or(std::string(kCorePathPrefix) + *module)));
   if (!widget) {
     world().log().Write(fmt::format("interface.WidgetAdd: no widget '{}'", *module));
     return;
   }
+  // A widget added again replaces the earlier one, whose subscriptions
+  // would otherwise run beside the new ones.
+  if (earlier && earlier != widget) earlier->Destroy();
   if (type == InterfaceWidget_Window && !z) z = kWindowZ;
   widget->Init(z.value_or(count));
   if (IsIphoneX(world().platform())) AdaptForIphoneX(world().platform().scene(), *module);

@@ -52,7 +52,8 @@ TEST(MenuStart, EachStartEntersItsFirstRoomWithTheMenuLayering) {
     EXPECT_EQ(scene.GetNum("int_window_hub", Num::pos_z), 664);
     EXPECT_EQ(scene.GetNum("int_pause", Num::pos_z), 666);
     EXPECT_EQ(scene.GetNum("int_dialog_video", Num::pos_z), 3);
-    EXPECT_EQ(scene.GetNum("int_effects", Num::pos_z), 4);
+    // The mystery room adds the effects again, at its own z order.
+    EXPECT_EQ(scene.GetNum("int_effects", Num::pos_z), 13);
     EXPECT_EQ(scene.GetNum("int_strategy_guide", Num::pos_z), 17);
     EXPECT_EQ(scene.GetNum("int_popup", Num::pos_z), 6);
     EXPECT_EQ(scene.GetNum("int_frame_subroom", Num::pos_z), 8);

@@ -148,7 +148,9 @@ TEST_F(Facade, CustomWidgetsLieAtZeroAndAReAddTakesTheNewZ) {
   hud().CustomWidgetAdd("InterfaceWidget_BtnLock", "assets/interface/mod_button_lock",
                         "int_button_lock", std::nullopt);
   hud().WidgetAdd(game::InterfaceWidget_Effects, 13, std::nullopt);
-  EXPECT_THAT(journal(), ElementsAre("int_effects z 1", "int_button_lock z 0", "int_effects z 13"));
+  // The replaced widget lets go of what it holds before the new one starts.
+  EXPECT_THAT(journal(), ElementsAre("int_effects z 1", "int_button_lock z 0",
+                                     "destroy int_effects", "int_effects z 13"));
   EXPECT_EQ(scene().GetNum("int_effects", Num::pos_z), 13);
   EXPECT_EQ(facade().registry().Module("InterfaceWidget_BtnLock"), "int_button_lock");
   EXPECT_EQ(facade().registry().Counter(), 3);
@@ -156,7 +158,7 @@ TEST_F(Facade, CustomWidgetsLieAtZeroAndAReAddTakesTheNewZ) {
   hud().WidgetAdd(game::InterfaceWidget_Custom, std::nullopt, std::nullopt);
   hud().WidgetAdd(game::InterfaceWidget_Effects, std::nullopt,
                   std::string("assets/interface/mod_missing"));
-  EXPECT_EQ(journal().size(), 3u);
+  EXPECT_EQ(journal().size(), 4u);
 }
 
 TEST_F(Facade, LooksAreAttachedAndPlacedByTheirAnchor) {

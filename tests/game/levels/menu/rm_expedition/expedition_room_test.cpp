@@ -111,7 +111,11 @@ TEST_F(ExpeditionRoomTest, CardsShowTheRoomsAndGreyTheCollectiblesFound) {
 
 TEST_F(ExpeditionRoomTest, AVisitRebuildsTheRoomAndLeavesTheMissedPiece) {
   Open();
-  EXPECT_FALSE(menu.hubs().interface.InventoryItemAdd);
+  int added = 0;
+  menu.rig().Run([&] {
+    menu.hubs().interface.InventoryItemAdd = [&added](const std::string&, const OptText&,
+                                                      const OptText&, HudEndFn) { ++added; };
+  });
   Visit(1);
   EXPECT_EQ(Room(), "rm_hall");
   EXPECT_EQ(menu.world().record().currentprogress, "exp");
@@ -124,13 +128,17 @@ TEST_F(ExpeditionRoomTest, AVisitRebuildsTheRoomAndLeavesTheMissedPiece) {
   EXPECT_EQ(Entry("get_collect2_obj_1").done, 0);
   EXPECT_EQ(Runs("run get_key rm_hall"), 1);
   EXPECT_EQ(Visible("spr_hall_key"), 0.0);
-  EXPECT_EQ(Visible("spr_hall_vase"), 1.0) << "the piece not found yet stays";
-  EXPECT_FALSE(menu.hubs().interface.InventoryItemAdd) << "the kept entry is back";
+  EXPECT_EQ(Visible("spr_hall_piece"), 1.0) << "the piece not found yet stays";
+  EXPECT_EQ(added, 0) << "the instant handlers' adds went to the visit's own";
+  menu.rig().Run([&] {
+    menu.hubs().interface.InventoryItemAdd("inv_key", std::nullopt, std::nullopt, HudEndFn{});
+  });
+  EXPECT_EQ(added, 1) << "the kept entry is back";
   // Picking the piece up records it, and its handler takes it away.
-  ASSERT_TRUE(menu.Click("spr_hall_vase", 1.0));
+  ASSERT_TRUE(menu.Click("spr_hall_piece", 1.0));
   ASSERT_TRUE(menu.world().record().collectibles2.has_value());
   EXPECT_EQ((*menu.world().record().collectibles2)["get_collect2_obj_1"]["done"], Value(true));
-  EXPECT_EQ(Visible("spr_hall_vase"), 0.0);
+  EXPECT_EQ(Visible("spr_hall_piece"), 0.0);
   // The strip leads back; the room's graphics go once the screen is black.
   platform::NativeBridge& bridge = menu.platform().bridge();
   ASSERT_TRUE(menu.Click(Strip("rm_hall"), 0.1));
