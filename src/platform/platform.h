@@ -14,6 +14,7 @@
 #include "platform/config.h"
 #include "platform/cursors.h"
 #include "platform/device_info.h"
+#include "platform/frame_stats.h"
 #include "platform/injector.h"
 #include "platform/input_system.h"
 #include "platform/invoker.h"
@@ -83,6 +84,7 @@ class Platform {
   TouchState& touch() { return touch_; }
   Random& random() { return random_; }
   TimeScale& time_scale() { return time_scale_; }
+  FrameStats& frame_stats() { return frame_stats_; }
 
   // --- time ----------------------------------------------------------------
   // Runs as many whole ticks as the accumulated time allows.
@@ -147,6 +149,7 @@ class Platform {
   TouchState touch_;
   Random random_;
   TimeScale time_scale_;
+  FrameStats frame_stats_{1.0 / kTick};
   MessageBus bus_;
   ModuleRegistry modules_;
   LevelSwitcher levels_;

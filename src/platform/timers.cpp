@@ -76,6 +76,12 @@ bool Timers::Start(std::string_view name, double seconds, std::function<void()> 
   return true;
 }
 
+bool Timers::StartBackground(std::string_view name, double seconds, std::function<void()> on_end) {
+  if (!Start(name, seconds, std::move(on_end))) return false;
+  if (Run* r = Running(scene_.Find(name))) r->background = true;
+  return true;
+}
+
 bool Timers::SetDuration(std::string_view name, double seconds) {
   Object* o = TimerObject(name, "timer duration");
   if (!o) return false;
@@ -134,7 +140,7 @@ bool Timers::IsPlaying(std::string_view name) const {
 }
 
 std::size_t Timers::Count() const {
-  return runs_.CountWhere([](const Run& r) { return !r.stopwatch; });
+  return runs_.CountWhere([](const Run& r) { return !r.stopwatch && !r.background; });
 }
 
 bool Timers::StopwatchStart(std::string_view name, double from_seconds) {

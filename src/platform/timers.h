@@ -29,6 +29,9 @@ class Timers {
   // timer. The action never runs inside the call that starts the timer, not
   // even for 0 s; starting a running timer replaces its time and action.
   bool Start(std::string_view name, double seconds, std::function<void()> on_end);
+  // As Start, for a countdown that leaves the engine idle: a readout that
+  // refreshes itself for ever would otherwise keep every wait from ending.
+  bool StartBackground(std::string_view name, double seconds, std::function<void()> on_end);
   bool SetDuration(std::string_view name, double seconds);
   bool SetCallback(std::string_view name, std::function<void()> on_end);
   // Starts with the stored duration (else the object's "time" parameter)
@@ -38,7 +41,8 @@ class Timers {
   bool Stop(std::string_view name);
   double Remaining(std::string_view name) const;
   bool IsPlaying(std::string_view name) const;
-  // Countdowns still to end (a stopwatch never ends, so it is not counted).
+  // Countdowns still to end (a stopwatch never ends and a background
+  // countdown never waits on anything, so neither is counted).
   std::size_t Count() const;
 
   bool StopwatchStart(std::string_view name, double from_seconds = 0.0);
@@ -59,6 +63,7 @@ class Timers {
     Object* object = nullptr;
     bool stopwatch = false;
     bool paused = false;
+    bool background = false;
     double elapsed = 0.0;  // countdown: time spent; stopwatch: its reading
     double duration = 0.0;
   };

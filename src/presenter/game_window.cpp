@@ -103,7 +103,7 @@ double GameWindow::FrameSeconds() {
   const double seconds =
       static_cast<double>(now - last_counter_) / static_cast<double>(SDL_GetPerformanceFrequency());
   last_counter_ = now;
-  return std::clamp(seconds, 0.0, kMaxFrameSeconds);
+  return seconds;
 }
 
 void GameWindow::HandleEvents() {
@@ -150,13 +150,17 @@ bool GameWindow::Frame() {
   if (!window_ || closed_) return false;
   HandleEvents();
   if (closed_) return false;
-  platform_.Advance(FrameSeconds());
+  // The readout reports the real frame length; the game only ever leaps a
+  // bounded step.
+  const double seconds = FrameSeconds();
+  platform_.Advance(std::clamp(seconds, 0.0, kMaxFrameSeconds));
   if (platform_.device().QuitRequested()) {
     platform_.Close();
     closed_ = true;
     return false;
   }
   Draw();
+  platform_.frame_stats().RecordFrame(seconds, static_cast<int>(scene_->DrawnCount()));
   return true;
 }
 

@@ -46,6 +46,8 @@ struct ChapterRigSetup {
   platform::DeviceProfile device = {};
   // The chapter's rows of the replay catalogue, added at every install.
   std::function<void(game::ReplayCatalogue&)> replays = {};
+  // Registered before the game's own list, so these paths stand in its place.
+  std::function<void(platform::ModuleRegistry&)> before_install = {};
 };
 
 class ChapterRig {
@@ -214,6 +216,7 @@ class ChapterRig {
   void Build() {
     platform_ = std::make_unique<platform::Platform>(
         TestPlatformOptions(dir_, {.assets_root = setup_.assets_root, .device = setup_.device}));
+    if (setup_.before_install) setup_.before_install(platform_->modules());
     std::shared_ptr<game::ReplayCatalogue> replays =
         game::InstallGame(*platform_, {.content = false});
     if (setup_.replays) setup_.replays(*replays);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/cheater/bot_link.h"
 #include "game/shared/cheater/cheater_module.h"
 #include "game/shared/cheater/progress_executor.h"
 #include "platform/input_system.h"
@@ -17,12 +18,16 @@ namespace testing_support {
 struct CheaterRigSetup {
   bool cheat = true;
   bool editor = true;
+  // False: a build whose test bot cannot be loaded.
+  bool bot = true;
 };
 
 class CheaterRig {
  public:
   explicit CheaterRig(CheaterRigSetup setup = {})
-      : rig_(ChapterRigSetup{.game_folders = {"shared/cheater"}, .device = Device(setup)}) {}
+      : rig_(ChapterRigSetup{.game_folders = {"shared/cheater"},
+                             .device = Device(setup),
+                             .before_install = setup.bot ? nullptr : &WithoutBot}) {}
 
   // A new profile, the chapter started and its first room on screen.
   void Start() {
@@ -62,6 +67,12 @@ class CheaterRig {
   }
 
  private:
+  // The bot's path taken first by a factory that makes nothing, so the
+  // game's own registration is refused and no bot ever loads.
+  static void WithoutBot(platform::ModuleRegistry& registry) {
+    registry.Register(std::string(game::bot_link::kPath),
+                      [] { return std::unique_ptr<platform::Module>(); });
+  }
   static platform::DeviceProfile Device(const CheaterRigSetup& setup) {
     platform::DeviceProfile device;
     device.cheat_build = setup.cheat;

@@ -32,6 +32,8 @@ struct MenuRigSetup {
   platform::Value answers = platform::Value::object();
   // When given: the game's texts without its credits, and these instead.
   std::optional<platform::Value> credits_texts = std::nullopt;
+  // Registered before the game's own list, so these paths stand in its place.
+  std::function<void(platform::ModuleRegistry&)> before_install = {};
 };
 
 class MenuRig {
@@ -125,6 +127,7 @@ class MenuRig {
       for (const auto& [k, v] : setup_.answers.items()) answers[k] = v;
       platform_->bridge().SetAnswers(answers);
     }
+    if (setup_.before_install) setup_.before_install(platform_->modules());
     game::InstallGame(*platform_);
     platform_->Launch(game::paths::kCommon);
   }

@@ -6,6 +6,7 @@
 
 #include "game/shared/cheater/cheater_module.h"
 #include "game/shared/cheater/console_cursor.h"
+#include "game/shared/cheater/fps_readout.h"
 #include "game/shared/cheater/panel_objects.h"
 #include "game/shared/cheater/review_mode.h"
 #include "game/shared/world.h"
@@ -127,6 +128,7 @@ void CheatPanel::ButDown() {
     scene.SetNum(kVersion, Num::raw_text, 1.0);
     scene.SetParam(kVersion, "text", fmt::format("ver: {} / {}", version, version));
   }
+  fps_readout::Show(world, !fps_readout::Running(world));
   const bool in_menu = world.hubs().cmn.is_inmenunow == true;
   for (std::string_view section : kSections) {
     const std::string group = fmt::format("cheater_{}", section);

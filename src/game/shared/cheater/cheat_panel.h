@@ -26,7 +26,8 @@ class CheatPanel {
 
   // Binds the buttons' handlers.
   void InitButtons();
-  // Once per load: the version line and which sections this place offers.
+  // Once per load: the version line, the frame-rate readout and which
+  // sections this place offers.
   void ButDown();
   // Toggles the section's list and closes the others.
   void ButtonDown(std::string_view section);

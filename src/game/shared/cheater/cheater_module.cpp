@@ -14,6 +14,7 @@
 #include "game/shared/cheater/checkbox_menu.h"
 #include "game/shared/cheater/console_commands.h"
 #include "game/shared/cheater/debug_switches.h"
+#include "game/shared/cheater/fps_readout.h"
 #include "game/shared/cheater/hot_keys.h"
 #include "game/shared/cheater/list_records.h"
 #include "game/shared/cheater/onscreen_keyboard.h"
@@ -105,7 +106,8 @@ void CheaterModule::Destroy() {
   if (!Bound()) return;
   platform::Platform& platform = world().platform();
   if (review_) review_->Stop();
-  for (std::string_view object : {kHub, kPanel, kReviewField, kSubroomTimer, ReviewMode::kField})
+  for (std::string_view object :
+       {kHub, kPanel, kReviewField, kSubroomTimer, fps_readout::kTimer, ReviewMode::kField})
     if (platform.scene().Exists(object)) platform.scene().Delete(object);
   for (platform::SubscriptionId& id : subscriptions_)
     if (id != platform::kNoSubscription) platform.bus().Unsubscribe(std::exchange(id, 0));

@@ -141,5 +141,20 @@ TEST(Credits, AWonStoryIsSavedAndTheMenuAnnouncesItsBonusOnce) {
   EXPECT_FALSE(rig.WindowOpen("common"));
 }
 
+TEST(Credits, TheirMusicIsNotCutOffByTheRotation) {
+  MenuRig rig({.credits_texts = PagedCredits()});
+  EnterMenu(rig);
+  OpenCredits(rig);
+  platform::Platform& p = rig.platform();
+  ASSERT_TRUE(p.sound().IsPlaying("audio/aud_credits_mus"));
+  // The track has no row in the length table: it gets the default length,
+  // and the rotation waits that long before its next track.
+  EXPECT_NEAR(p.timers().Remaining("tmr_mus_env"), 180.0, 1.0);
+  rig.Advance(20.0);
+  ASSERT_EQ(rig.Current(), "rm_credits");
+  EXPECT_TRUE(p.sound().IsPlaying("audio/aud_credits_mus"));
+  EXPECT_FALSE(p.sound().IsPlaying("audio/aud_main_theme_mus"));
+}
+
 }  // namespace
 }  // namespace game::menu

@@ -7,6 +7,7 @@
 #include "game/levels/menu/menu_chapter.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
 #include "platform/native_stand_in_startup.h"
+#include "support/level1_spy.h"
 #include "support/menu_rig.h"
 
 namespace game::menu {
@@ -60,6 +61,67 @@ TEST(MenuStart, EachStartEntersItsFirstRoomWithTheMenuLayering) {
     EXPECT_EQ(scene.GetNum("int_lock", Num::pos_z), 1490);
     EXPECT_TRUE(rig.world().hubs().cmn.is_inmenunow.value_or(false));
     EXPECT_EQ(rig.platform().strings().Text("window_title_ce"), "Hollow Manor");
+  }
+}
+
+// The menu chapter with a journal of what its start fires: the rooms'
+// performance events, wherever they go, and the project line after them.
+class PerformanceSpyMenu : public MenuChapter {
+ public:
+  explicit PerformanceSpyMenu(std::vector<std::string>& journal) : journal_(journal) {}
+  void Start(const std::optional<std::string>& param) override {
+    Hubs& h = world().hubs();
+    const auto note = [this](const std::string& event) {
+      if (starting_ && event.starts_with("update_performance_mode_")) journal_.push_back(event);
+    };
+    testing_support::WrapEntry(h.cmn.CallEventHandler,
+                               [note](const std::string& event, std::optional<std::string>,
+                                      std::optional<std::string>) { note(event); });
+    testing_support::WrapEntry(h.common.AddSubscribersToQueue, note);
+    testing_support::WrapEntry(h.common.ProjectSet, [this] {
+      if (starting_) journal_.push_back("ProjectSet");
+    });
+    starting_ = true;
+    MenuChapter::Start(param);
+    starting_ = false;
+  }
+
+ private:
+  std::vector<std::string>& journal_;
+  bool starting_ = false;
+};
+
+TEST(MenuStart, EachStartFiresTheRoomsPerformanceEventsInOrderBeforeTheProjectLine) {
+  std::vector<std::string> fired;
+  for (const char* room : {"intro", "menu", "extra", "moregames", "achievements", "collectibles2",
+                           "collectibles", "credits", "mysteryroom", "expedition"})
+    fired.push_back(std::string("update_performance_mode_") + room);
+  fired.push_back("ProjectSet");
+  const StartCase cases[] = {
+      {"launch", std::nullopt, "pc", "", "rm_intro"},
+      {"from a game", "game", "pc", "", "rm_menu"},
+      {"from a replay", "mysteryroom", "pc", "", "rm_mysteryroom"},
+      {"android, download", std::nullopt, "android", "download", "rm_obb"},
+  };
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::vector<std::string> journal;
+    MenuRig rig({.device = DeviceOn(c.platform),
+                 .answers = Value{{"obbCheck", c.expansion}},
+                 .before_install = [&journal](platform::ModuleRegistry& registry) {
+                   registry.Register(std::string(MenuChapter::kPath), [&journal] {
+                     return std::make_unique<PerformanceSpyMenu>(journal);
+                   });
+                 }});
+    if (c.param) {
+      journal.clear();
+      SwitchToMenu(rig, c.param);
+    }
+    // The main menu's PreOpen, inside the load, applies its own mode first.
+    std::vector<std::string> expected;
+    if (std::string_view(c.first_room) == "rm_menu") expected.push_back(fired[1]);
+    expected.insert(expected.end(), fired.begin(), fired.end());
+    EXPECT_EQ(journal, expected);
   }
 }
 
@@ -122,6 +184,16 @@ TEST(MenuStart, ANewPlayerGoesFromConsentThroughLogosAndVideoToChapterOne) {
   rig.Restart();
   rig.Advance(0.5);
   EXPECT_FALSE(rig.WindowOpen("gdpr"));
+  // Logos and video again, then the menu with the name; the story started
+  // before, so Play offers the choice.
+  rig.Advance(40.0);
+  ASSERT_EQ(rig.Current(), "rm_menu");
+  EXPECT_FALSE(rig.WindowOpen("addprofile"));
+  EXPECT_EQ(rig.platform().scene().GetParam("txt_menu_button_profile", "text"), "Ann");
+  rig.platform().Click("obj_menu_but_play");
+  rig.Advance(1.6);
+  EXPECT_TRUE(rig.WindowOpen("playchoice"));
+  EXPECT_FALSE(rig.WindowOpen("gamemode"));
 }
 
 TEST(MenuStart, ASlowNativeSideStillAsksForConsentAndAWrongAnswerCountsAsNo) {

@@ -208,8 +208,9 @@ TEST_F(CheaterKeys, AfterAChapterSwitchTheConsoleIsNewWithOneSubscriptionPerNoti
   EXPECT_EQ(rig.scene().GetNum("cheater", platform::Num::visible), 1);
 }
 
-TEST_F(CheaterKeys, TheBotKeyTracesWhileNoBotIsLoaded) {
-  GTEST_SKIP() << "Pending: the test bot is registered in cheat builds now, so a rig without it is needed.";
+TEST(CheaterBotKey, TheBotKeyTracesWhileNoBotIsLoaded) {
+  CheaterRig rig(CheaterRigSetup{.bot = false});
+  rig.Start();
   rig.Key(keys::kT);
   EXPECT_EQ(rig.rig().LogCount("cheater.BotTryStartStop: no test bot loaded"), 1);
 }

@@ -1,0 +1,131 @@
+// A new player's way through the start-up in a real window: the clicks come
+// as SDL mouse events, time from the injected clock between frames, and Play
+// ends in chapter 1's first room.
+#include <SDL.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/game_install.h"
+#include "game/levels/level1/level1_chapter.h"
+#include "game/shared/module_paths.h"
+#include "game/shared/room/room_module.h"
+#include "game/shared/world.h"
+#include "platform/platform.h"
+#include "presenter/game_window.h"
+#include "presenter/letterbox.h"
+#include "support/temp_dir.h"
+#include "support/test_display.h"
+#include "support/test_platform_options.h"
+
+namespace presenter {
+namespace {
+
+class MenuWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!display.Ok()) GTEST_SKIP() << "no display and no Xvfb";
+    p = std::make_unique<platform::Platform>(
+        testing_support::TestPlatformOptions(dir, {.assets_root = HOG_SOURCE_ASSETS}));
+    game::InstallGame(*p);
+    // Video stays up for the whole test program (see the window test).
+    static const bool kept_up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    ASSERT_TRUE(kept_up) << SDL_GetError();
+    window = std::make_unique<GameWindow>(*p);
+    ASSERT_TRUE(window->Open());
+    // What an earlier test's window left queued (its focus loss would pause
+    // this game) is not this player's.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    p->Launch(game::paths::kCommon);
+  }
+  void TearDown() override { window.reset(); }
+
+  game::World* World() { return dynamic_cast<game::World*>(p->levels().Current()); }
+  std::string Room() {
+    game::World* w = World();
+    auto* rooms = w ? w->FindAs<game::RoomModule>(game::RoomModule::kName) : nullptr;
+    return rooms ? rooms->GetCurrent() : std::string();
+  }
+  bool WindowOpen(const std::string& dialog) {
+    return p->scene().ParentName("wnd_dialog_" + dialog) == "int_window_hub";
+  }
+  // Game time from the clock, then a frame that draws it.
+  void Wait(double seconds) {
+    p->Advance(seconds);
+    window->Frame();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) window->Frame();
+  }
+  // The player's click on the middle of an object, as the window gets it.
+  bool ClickOn(const std::string& object) {
+    const auto bounds = p->scene().DrawnBounds(object);
+    if (!bounds) return false;
+    const platform::Vec2 at = LayoutToWindow(window->Fit(), bounds->Center());
+    const int x = static_cast<int>(std::lround(at.x));
+    const int y = static_cast<int>(std::lround(at.y));
+    SDL_WarpMouseInWindow(window->Window(), x, y);
+    Frames(3);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.windowID = SDL_GetWindowID(window->Window());
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = x;
+      e.button.y = y;
+      if (SDL_PushEvent(&e) != 1) return false;
+    }
+    Frames(2);
+    return true;
+  }
+
+  testing_support::TestDisplay& display = testing_support::SharedTestDisplay();
+  testing_support::TempDir dir;
+  std::unique_ptr<platform::Platform> p;
+  std::unique_ptr<GameWindow> window;
+};
+
+TEST_F(MenuWindowTest, ANewPlayerClicksFromTheConsentIntoTheStudy) {
+  Wait(0.5);
+  ASSERT_TRUE(WindowOpen("gdpr"));
+  Wait(0.5);
+  ASSERT_TRUE(ClickOn("but_dialog_gdpr_button_accept"));
+  Wait(1.0);
+  EXPECT_FALSE(WindowOpen("gdpr"));
+  // Logos and the intro video run out on the clock.
+  for (int i = 0; i < 40 && Room() != "rm_menu"; ++i) Wait(1.0);
+  ASSERT_EQ(Room(), "rm_menu");
+  Wait(0.6);
+  ASSERT_TRUE(WindowOpen("addprofile"));
+  p->Dispatch([&] {
+    for (int i = 0; i < 12; ++i)
+      p->actions().Run("DialogBackspaceTap", platform::Value::array(), platform::Value::object());
+    for (char c : std::string("Ann"))
+      p->actions().Run("DialogKeyTap", platform::Value::array({std::string(1, c)}),
+                       platform::Value::object());
+  });
+  ASSERT_TRUE(ClickOn("dialog_addprofile_button_center"));
+  Wait(0.6);
+  EXPECT_EQ(p->profiles().GetCurrent().name, "Ann");
+
+  ASSERT_TRUE(ClickOn("obj_menu_but_play"));
+  Wait(1.6);
+  ASSERT_TRUE(WindowOpen("gamemode"));
+  Wait(0.5);
+  ASSERT_TRUE(ClickOn("dialog_gamemode_button_center"));
+  for (int i = 0; i < 20 && Room() != game::level1::Level1Chapter::kStartRoom; ++i) Wait(0.5);
+  ASSERT_NE(World(), nullptr);
+  EXPECT_TRUE(World()->Has("level1"));
+  EXPECT_EQ(Room(), game::level1::Level1Chapter::kStartRoom);
+  // The frames drew the study, and the readout's query says so.
+  EXPECT_GT(p->frame_stats().DrawCalls(), 0);
+}
+
+}  // namespace
+}  // namespace presenter
