@@ -124,27 +124,6 @@ class HoSceneRig : public ChapterRig {
     Wait(2.0);
   }
   bool Click(const std::string& object) { return platform().Click(object); }
-  // As a player drags: pressed on the item, moved over a few frames while
-  // it follows the pointer, released on the middle of the target.
-  bool Drop(const std::string& item, const std::string& target) {
-    const platform::Object* from = scene().Find(item);
-    const platform::Object* to = scene().Find(target);
-    if (!from || !to) return false;
-    const platform::Vec2 a = platform::InputAreaCentre(scene(), *from);
-    const platform::Vec2 b = platform::InputAreaCentre(scene(), *to);
-    platform::InputSystem& input = platform().input();
-    input.MouseMove(a);
-    input.MouseDown(a);
-    constexpr int kSteps = 10;
-    for (int i = 1; i <= kSteps; ++i) {
-      input.MouseMove({a.x + (b.x - a.x) * i / kSteps, a.y + (b.y - a.y) * i / kSteps});
-      Wait(0.05);
-    }
-    Wait(0.3);
-    const bool dragged = input.Dragging();
-    input.MouseUp(b);
-    return dragged;
-  }
   std::vector<std::string> Items() {
     std::vector<std::string> out;
     if (auto* bar = world().FindAs<game::InventoryWidget>(game::InventoryWidget::kName))
