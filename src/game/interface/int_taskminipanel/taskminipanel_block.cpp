@@ -4,6 +4,7 @@
 
 #include "game/interface/int_taskminipanel/taskminipanel_widget.h"
 #include "game/shared/interface/widgets/ho_panels/ho_scene.h"
+#include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -41,6 +42,9 @@ void Restore(World& w, TaskPanelList& tasks, const std::string& scene, int& coun
 void Win(World& w, const std::string& object, const std::string& scene) {
   ho::MarkWon(w, scene);
   w.hubs().common_impl.Lock(true);
+  // A room's zone answers through its table, then a module of the name.
+  if (auto* subroom = w.FindAs<SubroomModule>(SubroomModule::kName))
+    subroom->RunMiniHoComplete("zz_" + scene);
   std::vector<std::string> owners = {"ho_" + scene, "zz_" + scene};
   if (object.find("inv") != std::string::npos) owners.push_back(scene);
   for (const std::string& name : owners)

@@ -7,6 +7,7 @@
 #include "game/interface/int_taskpanel_impl/taskpanel_look.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/ho_panels/ho_scene.h"
+#include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
 #include "platform/platform.h"
@@ -295,6 +296,8 @@ void TaskMiniPanelWidget::OnCheatKey(const Value& payload) {
   const std::optional<std::string> place = Place();
   if (!place) return;
   ho::Send(world(), "Event_DialogHo_Show", {{"ho_name", *place}});
+  if (auto* subroom = world().FindAs<SubroomModule>(SubroomModule::kName))
+    subroom->RunMiniHoComplete(*place);
   if (auto* module = world().FindAs<SceneModule>(*place)) module->MiniHoComplete();
 }
 

@@ -12,6 +12,7 @@
 #include "game/levels/level1/mg_mgstash/mgstash_module.h"
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_module.h"
 #include "game/levels/level1/rm_abandonedhall/abandonedhall.h"
+#include "game/levels/level1/rm_basementcorridor/basementcorridor.h"
 #include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
 #include "game/levels/level1/rm_spiritsroom/spiritsroom.h"
@@ -45,6 +46,8 @@ void RegisterLevel1Modules(platform::ModuleRegistry& registry) {
                     [] { return std::make_unique<level1::SpiritsRoom>(); });
   registry.Register(std::string(level1::CastleKitchen::kPath),
                     [] { return std::make_unique<level1::CastleKitchen>(); });
+  registry.Register(std::string(level1::BasementCorridor::kPath),
+                    [] { return std::make_unique<level1::BasementCorridor>(); });
 }
 
 // The hidden-object scenes are named by path; a build without them loses

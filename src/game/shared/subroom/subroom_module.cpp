@@ -117,6 +117,15 @@ ZoneCallbacks& SubroomModule::Define(const std::string& zone) {
   return callbacks_.insert_or_assign(zone, ZoneCallbacks{}).first->second;
 }
 
+bool SubroomModule::RunMiniHoComplete(const std::string& zone) {
+  auto it = callbacks_.find(zone);
+  if (it == callbacks_.end() || !it->second.MiniHoComplete) return false;
+  // A copy: the hook may define the zone's table anew.
+  const std::function<void()> hook = it->second.MiniHoComplete;
+  hook();
+  return true;
+}
+
 // The toolkit's extra lifecycle hooks run around each step, also for a zone
 // without callbacks, through the hub (this layer does not know the toolkit).
 void SubroomModule::Run(const std::string& zone, std::function<void()> ZoneCallbacks::*callback) {

@@ -23,6 +23,8 @@ struct ZoneCallbacks {
   std::function<void()> Open;
   std::function<void()> PreClose;
   std::function<void()> Close;
+  // A mini search in the zone is won (its panel calls it by the zone's name).
+  std::function<void()> MiniHoComplete;
 };
 
 class SubroomModule : public ServiceModule {
@@ -42,6 +44,8 @@ class SubroomModule : public ServiceModule {
   void Destroy() {}
   // A new, empty callback table for the zone, replacing an earlier one.
   ZoneCallbacks& Define(const std::string& zone);
+  // Runs the zone's MiniHoComplete; false when its table has none.
+  bool RunMiniHoComplete(const std::string& zone);
   void Open(const std::string& zone, const ZonePoints& points, const std::string& frame,
             const std::optional<platform::Vec2>& button_position);
   void Close();

@@ -73,6 +73,7 @@ struct UseSpec {
   EndState room_end{};
   // Replaces the plain use animation (chained animations, a video).
   AnimateFn animate{};
+  StepFn first{};   // once the drop is taken, before the item leaves and the lock
   StepFn before{};  // before the animation, after the item left
   StepFn then{};    // follow-ups after the end step
   // A refusal branch tried when neither the place nor the gate takes the drop.

@@ -62,6 +62,7 @@ bool RoomBase::TryUse(const UseSpec& use) {
   const bool in_zone = !use.zone.empty();
   const bool parents = hubs().cmn.IsParentEventsDone(use.event);
   if (common.ApplyObj(item, PlaceOf(use, Name()), in_zone, std::nullopt) && parents) {
+    if (use.first) use.first();
     hubs().cmn.CallEventHandler(names::InvStep(use.event), std::nullopt, std::nullopt);
     Lock(true);
     platform::SceneGraph& scene = world().platform().scene();

@@ -1,7 +1,8 @@
-// The portrait wall played by drags and clicks on the chapter's scene data:
-// three portraits from the inventory bar into their frames, finds on the
-// wall and inside both portrait views, the strip's slides, the thirteenth
-// object and the reward; kept as it was on leaving; rebuilt after a reload.
+// The portrait wall played by drags and clicks on the chapter's scene data,
+// entered through the basement corridor's gate: three portraits from the
+// inventory bar into their frames, finds on the wall and inside both
+// portrait views, the strip's slides, the thirteenth object and the reward;
+// kept as it was on leaving; rebuilt after a reload.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "game/levels/level1/ho_hofamilyhistory/hofamilyhistory.h"
-#include "support/ho_scene_rig.h"
+#include "support/corridor_rig.h"
 
 namespace game::level1 {
 namespace {
@@ -17,63 +18,69 @@ namespace {
 using platform::Num;
 using platform::Value;
 using testing::Contains;
-using testing_support::HoSceneRig;
+using testing_support::CorridorRig;
 
 constexpr const char* kScene = "ho_hofamilyhistory";
 constexpr const char* kWin = "win_hofamilyhistory";
+constexpr const char* kGate = "gho_basementcorridor_hofamilyhistory";
+constexpr const char* kBack = "grm_hofamilyhistory_basementcorridor";
 const std::vector<std::string> kPortraits = {"grandfathersportrait", "ancestorsportrait",
                                              "raysportrait"};
 
 std::string Sprite(int n) { return "spr_hofamilyhistory_obj" + std::to_string(n); }
 std::string Silhouette(int i) { return SilhouetteStrip::Silhouette(i); }
 
+// Into the wall by the corridor's gate, and back by the wall's exit.
+void EnterWall(CorridorRig& r) {
+  ASSERT_EQ(r.CurrentRoom(), "rm_basementcorridor");
+  ASSERT_TRUE(r.Click(kGate, 2.0));
+  ASSERT_EQ(r.CurrentRoom(), kScene);
+}
+void BackToCorridor(CorridorRig& r) {
+  ASSERT_TRUE(r.Click(kBack, 2.0));
+  ASSERT_EQ(r.CurrentRoom(), "rm_basementcorridor");
+}
+
+// A saved game standing in the corridor, the portraits hung, the wall's
+// finds in its entry; `edit` changes the record further.
+void BeginWall(CorridorRig& r, const std::vector<int>& finds,
+               const std::function<void(ProgressSet&)>& edit = {}) {
+  r.Begin({}, [&](ProfileRecord& record) {
+    ProgressSet& set = record.progress["std"];
+    for (const std::string& p : kPortraits) set.events["use_" + p].done = 1;
+    ProgressEntry& entry = set.events[kWin];
+    entry.start = 1;
+    entry.found = Value::array();
+    for (int n : finds)
+      entry.found->push_back(Value{{"task", "obj" + std::to_string(n)}, {"object", Sprite(n)}});
+    if (edit) edit(set);
+  });
+}
+
 class StripSceneTest : public testing::Test {
  protected:
   HoHofamilyhistory& wall() { return *rig.world().FindAs<HoHofamilyhistory>(kScene); }
   double X(const std::string& object) { return rig.scene().GetNum(object, Num::pos_x); }
   void GivePortraits() {
-    rig.Fire("opn_basementcorridor");
-    rig.Run([&] {
-      for (const std::string& p : kPortraits)
-        rig.hubs().interface.InventoryItemAdd("inv_" + p, std::nullopt, std::nullopt, HudEndFn{});
-    });
-    rig.Wait(2.0);
+    rig.Give({"inv_grandfathersportrait", "inv_ancestorsportrait", "inv_raysportrait"});
   }
   void FindInView(int small, int object) {
-    ASSERT_TRUE(rig.Click("spr_hofamilyhistory_portrait" + std::to_string(small)));
+    ASSERT_TRUE(rig.Click("spr_hofamilyhistory_portrait" + std::to_string(small), 0.0));
     rig.Wait(1.5);
-    ASSERT_TRUE(rig.Click(Sprite(object))) << object;
+    ASSERT_TRUE(rig.Click(Sprite(object), 0.0)) << object;
     rig.Wait(0.3);
     EXPECT_FALSE(rig.InputFree());
     rig.Wait(2.0);
     EXPECT_TRUE(rig.InputFree());
     EXPECT_FALSE(rig.scene().Exists("spr_hofamilyhistory_portrait" + std::to_string(small)));
   }
-  ProfileRecord Saved(const std::vector<int>& finds) {
-    ProfileRecord record;
-    record.currentprogress = "std";
-    ProgressSet& set = record.progress["std"];
-    for (const std::string& p : kPortraits) set.events["use_" + p].done = 1;
-    set.events["opn_basementcorridor"].done = 1;
-    ProgressEntry& entry = set.events[kWin];
-    entry.start = 1;
-    entry.found = Value::array();
-    for (int n : finds)
-      entry.found->push_back(Value{{"task", "obj" + std::to_string(n)}, {"object", Sprite(n)}});
-    return record;
-  }
 
-  HoSceneRig rig;
+  CorridorRig rig;
 };
 
 TEST_F(StripSceneTest, FindsOnTheWallAndInsideBothViewsToTheThirteenthAndTheReward) {
-  GTEST_SKIP() << "Pending: the rig's stand-in rooms meet the real rooms now registered.";
-  rig.NewProfile();
-  ProfileRecord saved = Saved({});
-  saved.progress["std"].events.erase(kWin);
-  rig.Save(saved);
-  rig.Launch();
-  rig.Enter(kScene);
+  BeginWall(rig, {}, [](ProgressSet& set) { set.events.erase(kWin); });
+  EnterWall(rig);
   EXPECT_DOUBLE_EQ(rig.Alpha(HoHofamilyhistory::kLayer), 1.0);
   EXPECT_TRUE(rig.hubs().interface.TaskPanelShown());
   EXPECT_FALSE(rig.Entry(kWin).use_object.has_value());
@@ -81,7 +88,7 @@ TEST_F(StripSceneTest, FindsOnTheWallAndInsideBothViewsToTheThirteenthAndTheRewa
   for (int i = 1; i <= 12; ++i) EXPECT_EQ(rig.Input(Silhouette(i)), i <= 8) << i;
 
   // obj3: held 0.5 s, faded by 1 s, then the later ones slide one slot left.
-  ASSERT_TRUE(rig.Click(Sprite(3)));
+  ASSERT_TRUE(rig.Click(Sprite(3), 0.0));
   rig.Wait(0.4);
   EXPECT_DOUBLE_EQ(rig.Alpha(Silhouette(3)), 1.0);
   rig.Wait(0.7);
@@ -94,7 +101,7 @@ TEST_F(StripSceneTest, FindsOnTheWallAndInsideBothViewsToTheThirteenthAndTheRewa
 
   // Quick finds overlap their slides and still end on whole slots.
   for (int n : {1, 2, 4, 5, 6, 7, 8, 9, 10}) {
-    ASSERT_TRUE(rig.Click(Sprite(n))) << n;
+    ASSERT_TRUE(rig.Click(Sprite(n), 0.0)) << n;
     rig.Wait(0.3);
   }
   rig.Wait(2.0);
@@ -105,27 +112,24 @@ TEST_F(StripSceneTest, FindsOnTheWallAndInsideBothViewsToTheThirteenthAndTheRewa
   EXPECT_DOUBLE_EQ(wall().strip().X(12), SilhouetteStrip::StartX(1));
   EXPECT_DOUBLE_EQ(rig.Alpha(SilhouetteStrip::kLast), 1.0);
   EXPECT_DOUBLE_EQ(rig.Alpha("anm_hofamilyhistory_symbols"), 0.0);
-  ASSERT_TRUE(rig.Click(Sprite(13)));
+  ASSERT_TRUE(rig.Click(Sprite(13), 0.0));
   rig.Wait(3.0);
   EXPECT_EQ(rig.Entry(kWin).done, 1);
-  ASSERT_TRUE(rig.Click("obj_int_dialog_ho_button"));
+  ASSERT_TRUE(rig.Click("obj_int_dialog_ho_button", 0.0));
   rig.Wait(3.0);
   EXPECT_TRUE(rig.hubs().common_impl.IsEventDone(kWin));
   EXPECT_THAT(rig.Items(), Contains("inv_hatchring"));
-  EXPECT_EQ(rig.room().GetCurrent(), "rm_basementcorridor");
+  EXPECT_EQ(rig.CurrentRoom(), "rm_basementcorridor");
 }
 
 TEST_F(StripSceneTest, LeavingAndComingBackKeepsTheStripAsItWas) {
-  GTEST_SKIP() << "Pending: the rig's stand-in rooms meet the real rooms now registered.";
-  rig.NewProfile();
-  rig.Save(Saved({}));
-  rig.Launch();
-  rig.Enter(kScene);
-  ASSERT_TRUE(rig.Click(Sprite(2)));
+  BeginWall(rig, {});
+  EnterWall(rig);
+  ASSERT_TRUE(rig.Click(Sprite(2), 0.0));
   rig.Wait(2.5);
   const double x3 = X(Silhouette(3));
-  rig.Enter("rm_basementcorridor");
-  rig.Enter(kScene);
+  BackToCorridor(rig);
+  EnterWall(rig);
   EXPECT_DOUBLE_EQ(X(Silhouette(3)), x3);
   EXPECT_DOUBLE_EQ(rig.Alpha(Silhouette(2)), 0.0);
   EXPECT_TRUE(rig.Input(Silhouette(9)));
@@ -134,16 +138,13 @@ TEST_F(StripSceneTest, LeavingAndComingBackKeepsTheStripAsItWas) {
 
 // The restore cases of the wall: the item phase, a mid-find, the thirteenth.
 TEST_F(StripSceneTest, AReloadRebuildsTheStripFromProgress) {
-  GTEST_SKIP() << "Pending: the rig's stand-in rooms meet the real rooms now registered.";
   {
-    HoSceneRig r;
-    r.NewProfile();
-    ProfileRecord saved = Saved({});
-    saved.progress["std"].events.erase("use_raysportrait");
-    saved.progress["std"].events.erase(kWin);
-    r.Save(saved);
-    r.Launch();
-    r.Enter(kScene);
+    CorridorRig r;
+    BeginWall(r, {}, [](ProgressSet& set) {
+      set.events.erase("use_raysportrait");
+      set.events.erase(kWin);
+    });
+    EnterWall(r);
     EXPECT_FALSE(r.hubs().interface.TaskPanelShown());
     EXPECT_DOUBLE_EQ(r.Alpha(HoHofamilyhistory::kLayer), 0.0);
     EXPECT_FALSE(r.scene().Exists("obj_hofamilyhistory_use_grandfathersportrait"));
@@ -154,11 +155,9 @@ TEST_F(StripSceneTest, AReloadRebuildsTheStripFromProgress) {
     EXPECT_TRUE(r.Entry(kWin).use_object.value_or(false));
   }
   {
-    HoSceneRig r;
-    r.NewProfile();
-    r.Save(Saved({3, 12}));
-    r.Launch();
-    r.Enter(kScene);
+    CorridorRig r;
+    BeginWall(r, {3, 12});
+    EnterWall(r);
     EXPECT_DOUBLE_EQ(r.Alpha(HoHofamilyhistory::kLayer), 1.0);
     EXPECT_DOUBLE_EQ(r.Alpha(Silhouette(3)), 0.0);
     EXPECT_DOUBLE_EQ(r.Alpha(Silhouette(12)), 0.0);
@@ -172,24 +171,20 @@ TEST_F(StripSceneTest, AReloadRebuildsTheStripFromProgress) {
     EXPECT_FALSE(r.Input(Sprite(13)));
   }
   {
-    HoSceneRig r;
-    r.NewProfile();
-    r.Save(Saved({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-    r.Launch();
-    r.Enter(kScene);
+    CorridorRig r;
+    BeginWall(r, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    EnterWall(r);
     EXPECT_DOUBLE_EQ(r.Alpha(SilhouetteStrip::kLast), 1.0);
     EXPECT_DOUBLE_EQ(r.Alpha("anm_hofamilyhistory_symbols"), 0.0);
     EXPECT_TRUE(r.Input(Sprite(13)));
-    EXPECT_TRUE(r.Click(Sprite(13)));
+    EXPECT_TRUE(r.Click(Sprite(13), 0.0));
   }
 }
 
 // Only offered silhouettes lead the hint: never objects 9 to 13 at the start.
 TEST_F(StripSceneTest, HintsKeepToTheOfferedSilhouettes) {
-  rig.NewProfile();
-  rig.Save(Saved({}));
-  rig.Launch();
-  rig.Enter(kScene);
+  BeginWall(rig, {});
+  EnterWall(rig);
   for (int draw = 0; draw < 30; ++draw) {
     std::optional<Value> hint;
     rig.Run([&] { hint = rig.hubs().interface.TaskPanelGetHoHint(); });
@@ -204,16 +199,43 @@ TEST_F(StripSceneTest, HintsKeepToTheOfferedSilhouettes) {
   }
 }
 
-TEST_F(StripSceneTest, TheThornsPieceJoinsTheInventoryInAnyPhase) {
-  GTEST_SKIP() << "Pending: the rig's stand-in rooms meet the real rooms now registered.";
+// Dropped from the bar: each portrait hangs, its event is set, the lock goes
+// and the corridor shows it at once; the last one starts the find phase.
+TEST_F(StripSceneTest, PortraitsDroppedOnTheirFramesHangAndShowInTheCorridorAtOnce) {
   rig.Begin();
   GivePortraits();
-  rig.Enter(kScene);
-  ASSERT_TRUE(rig.Click(HoHofamilyhistory::kThorns));
+  // A portrait dropped on the corridor's gate enters the wall.
+  rig.Drop("inv_raysportrait", kGate, 2.0);
+  ASSERT_EQ(rig.CurrentRoom(), kScene);
+  EXPECT_TRUE(rig.Has("inv_raysportrait"));
+  const std::vector<std::string> pictures = {"greatgrandfather", "ancestor", "grangmater"};
+  for (std::size_t i = 0; i < kPortraits.size(); ++i) {
+    const std::string& p = kPortraits[i];
+    rig.Drop("inv_" + p, "obj_hofamilyhistory_use_" + p, 3.0);
+    EXPECT_TRUE(rig.IsDone("use_" + p)) << p;
+    EXPECT_TRUE(rig.InputFree()) << p;
+    EXPECT_FALSE(rig.Has("inv_" + p)) << p;
+    EXPECT_DOUBLE_EQ(rig.Alpha("spr_basementcorridor_hofamilyhistory_picture_" + pictures[i]), 1.0)
+        << p;
+  }
+  EXPECT_DOUBLE_EQ(rig.Alpha(HoHofamilyhistory::kLayer), 1.0);
+  EXPECT_TRUE(rig.hubs().interface.TaskPanelShown());
+  rig.Quit();
+  BackToCorridor(rig);
+  for (const std::string& picture : pictures)
+    EXPECT_DOUBLE_EQ(rig.Alpha("spr_basementcorridor_hofamilyhistory_picture_" + picture), 1.0)
+        << picture;
+}
+
+TEST_F(StripSceneTest, TheThornsPieceJoinsTheInventoryInAnyPhase) {
+  rig.Begin();
+  GivePortraits();
+  EnterWall(rig);
+  ASSERT_TRUE(rig.Click(HoHofamilyhistory::kThorns, 0.0));
   rig.Wait(1.0);
   EXPECT_TRUE(rig.hubs().common_impl.IsEventDone("get_thorns34"));
   EXPECT_THAT(rig.Items(), Contains("inv_thorns44"));
-  EXPECT_EQ(rig.room().GetCurrent(), kScene);
+  EXPECT_EQ(rig.CurrentRoom(), kScene);
 }
 
 }  // namespace
