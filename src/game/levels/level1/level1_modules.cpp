@@ -13,6 +13,7 @@
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_module.h"
 #include "game/levels/level1/rm_abandonedhall/abandonedhall.h"
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
+#include "game/levels/level1/rm_torturechamber/torturechamber.h"
 
 namespace game {
 
@@ -39,6 +40,9 @@ void RegisterLevel1Modules(platform::ModuleRegistry& registry) {
                     [] { return std::make_unique<level1::MediumsStudy>(); });
   registry.Register(std::string(level1::AbandonedHall::kPath),
                     [] { return std::make_unique<level1::AbandonedHall>(); });
+  // The torture chamber.
+  registry.Register(std::string(level1::TortureChamber::kPath),
+                    [] { return std::make_unique<level1::TortureChamber>(); });
 }
 
 // The hidden-object scenes are named by path; a build without them loses
