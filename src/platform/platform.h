@@ -120,6 +120,8 @@ class Platform {
   void SetWidescreen(bool on);
   void PauseLevel();
   void ResumeLevel();
+  // Asks the presenter to free the resources no object uses any more.
+  void ReleaseUnused();
   // The application is closing: sends the closing notice, ends the world and
   // saves what changed since the last save (a record this run never loaded is
   // never written).

@@ -22,6 +22,10 @@ void ImageCache::Trim() {
   if (entries_.size() > kMaxEntries) entries_.clear();
 }
 
+void ImageCache::DropUnused(const std::unordered_set<std::string>& used) {
+  std::erase_if(entries_, [&used](const auto& entry) { return !used.contains(entry.first); });
+}
+
 PixelImage ImageCache::Load(std::string_view res) {
   const auto file = ImageFileFor(assets_root_, res);
   if (!file) return {};

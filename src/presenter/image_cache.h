@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/log.h"
 #include "presenter/pixel_image.h"
@@ -23,6 +24,8 @@ class ImageCache {
   // Frees everything when the cache has grown past its bound; call between
   // frames, since it invalidates what Find answered.
   void Trim();
+  // Frees the images of resource names outside `used`; between frames too.
+  void DropUnused(const std::unordered_set<std::string>& used);
   std::size_t Size() const { return entries_.size(); }
 
  private:

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <unordered_set>
 
+#include "platform/release_notices.h"
 #include "presenter/image_drawing.h"
 #include "presenter/placeholder_look.h"
 
@@ -48,7 +51,22 @@ SceneRenderer::SceneRenderer(platform::Platform& platform)
     : platform_(platform),
       images_(platform.AssetsRoot(), platform.log()),
       text_(platform.text(), platform.log()),
-      ctx_{canvas_, text_, platform} {}
+      ctx_{canvas_, text_, platform} {
+  release_ = platform_.bus().Subscribe(
+      std::string(platform::notices::kReleaseUnused),
+      [this](const platform::Value&) { ReleaseUnusedImages(); }, platform::kPlatformOwner);
+}
+
+SceneRenderer::~SceneRenderer() { platform_.bus().Unsubscribe(release_); }
+
+void SceneRenderer::ReleaseUnusedImages() {
+  std::unordered_set<std::string> used;
+  platform_.scene().VisitDrawOrder([&used](const Object& o) {
+    if (!o.Get(Str::res).empty()) used.insert(o.Get(Str::res));
+    return true;
+  });
+  images_.DropUnused(used);
+}
 
 void SceneRenderer::Draw(const PixelTarget& target, double gamma) {
   canvas_.SetTarget(target);

@@ -17,6 +17,9 @@ namespace presenter {
 class SceneRenderer {
  public:
   explicit SceneRenderer(platform::Platform& platform);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // Clears the pixels to the background and draws the scene over them, the
   // layout being their size; then multiplies the colours by `gamma`.
@@ -33,6 +36,8 @@ class SceneRenderer {
   };
 
   bool Enter(const platform::Object& o);
+  // The platform's request: only images some object of the scene names stay.
+  void ReleaseUnusedImages();
   void DrawObject(const Placed& p);
   void DrawText(const Placed& p);
   std::string TextOf(const platform::Object& o) const;
@@ -44,6 +49,7 @@ class SceneRenderer {
   DrawContext ctx_;
   std::vector<Frame> stack_;
   std::size_t drawn_ = 0;
+  platform::SubscriptionId release_ = platform::kNoSubscription;
 };
 
 }  // namespace presenter

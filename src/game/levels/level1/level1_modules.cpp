@@ -16,6 +16,7 @@
 #include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
 #include "game/levels/level1/rm_spiritsroom/spiritsroom.h"
+#include "game/levels/level1/rm_torturechamber/torturechamber.h"
 
 namespace game {
 
@@ -48,6 +49,9 @@ void RegisterLevel1Modules(platform::ModuleRegistry& registry) {
                     [] { return std::make_unique<level1::CastleKitchen>(); });
   registry.Register(std::string(level1::BasementCorridor::kPath),
                     [] { return std::make_unique<level1::BasementCorridor>(); });
+  // The torture chamber.
+  registry.Register(std::string(level1::TortureChamber::kPath),
+                    [] { return std::make_unique<level1::TortureChamber>(); });
 }
 
 // The hidden-object scenes are named by path; a build without them loses

@@ -1,0 +1,296 @@
+#include "game/levels/level1/rm_torturechamber/crackinthewall.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "game/levels/common/room_pattern/alpha_keys.h"
+#include "game/shared/world.h"
+
+namespace game::level1 {
+
+using platform::Num;
+
+namespace {
+
+// The points offered as steps 1 to 5 begin; the sixth list follows the fifth point.
+const std::array<std::vector<int>, CrackInTheWall::kSteps + 1> kPools = {{
+    {1, 6, 7},
+    {2, 8, 9, 10, 11},
+    {3, 12, 13},
+    {4, 14, 15, 16, 17},
+    {5},
+    {},
+}};
+
+constexpr const char* kWall = "spr_crackinthewall_wall";
+constexpr const char* kOverWall = "spr_crackinthewall_ower_wall";
+constexpr const char* kBall = "anm_crackinthewall_use_hanging_ball";
+constexpr const char* kCrash = "anm_crackinthewall_crash_wall";
+constexpr const char* kCrashSound = "audio/level1/aud_crash_brickwall";
+constexpr const char* kWrongSound = "audio/level1/aud_clk_wrong_brick";
+constexpr const char* kBrickSound = "audio/level1/aud_clk_crack_brick_";
+
+ProgressEntry* Entry(World& world, const std::string& event) {
+  ProfileRecord& record = world.record();
+  auto set = record.progress.find(record.currentprogress);
+  if (set == record.progress.end()) return nullptr;
+  auto it = set->second.events.find(event);
+  return it == set->second.events.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+std::string CrackInTheWall::ClickArea(int i) {
+  return fmt::format("obj_crackinthewall_point_{}", i);
+}
+std::string CrackInTheWall::Highlight(int i) {
+  return fmt::format("spr_crackinthewall_point_{}_add", i);
+}
+std::string CrackInTheWall::FoundPoint(int k) {
+  return fmt::format("spr_crackinthewall_point_{}", k);
+}
+std::string CrackInTheWall::Segment(int k) { return fmt::format("spr_crackinthewall_crack_{}", k); }
+std::string CrackInTheWall::Icon(int k) { return fmt::format("spr_crackinthewall_icon_{}_add", k); }
+
+std::vector<std::string> CrackInTheWall::Objects() {
+  std::vector<std::string> out = {kLayer, kWall, kOverWall, kBall, kCrash};
+  for (int i = 1; i <= kPoints; ++i) {
+    out.push_back(ClickArea(i));
+    out.push_back(Highlight(i));
+  }
+  for (int k = 1; k <= kSteps; ++k) {
+    out.push_back(FoundPoint(k));
+    out.push_back(Segment(k));
+    out.push_back(Icon(k));
+  }
+  return out;
+}
+
+void CrackInTheWall::Attach(World& world, StepFn after_win) {
+  world_ = &world;
+  after_win_ = std::move(after_win);
+}
+
+ZoneHooks CrackInTheWall::Hooks() {
+  return {.Open =
+              [this] {
+                if (Available()) Start();
+              },
+          .Close =
+              [this] {
+                if (Available()) world_->hubs().cmn.MiniGameHide(std::string(kName));
+              }};
+}
+
+bool CrackInTheWall::Available() const {
+  Cmn& cmn = world_->hubs().cmn;
+  return !cmn.IsEventDone(kWin) && cmn.IsParentEventsDone(kWin);
+}
+
+bool CrackInTheWall::Playing() const {
+  Cmn& cmn = world_->hubs().cmn;
+  return cmn.IsEventStart(kWin) && !cmn.IsEventDone(kWin);
+}
+
+void CrackInTheWall::Start() {
+  if (!world_ || world_->hubs().cmn.IsEventDone(kWin)) return;
+  world_->hubs().cmn.MiniGameShow(std::string(kName), std::nullopt, std::nullopt);
+  current_ = 1;
+  Bind();
+  if (const std::optional<int> saved = Saved()) Load(*saved);
+  --current_;
+  Advance(current_, true);
+}
+
+void CrackInTheWall::Bind() {
+  platform::Platform& p = world_->platform();
+  for (int i = 1; i <= kPoints; ++i) {
+    const std::string area = ClickArea(i);
+    if (!p.scene().Exists(area)) continue;  // the content check names it
+    p.scene().SetHandler(
+        area, platform::InputEvent::MouseDown,
+        platform::Handler{p.lifetime().Current(), [this, i](const platform::Value&) { Click(i); }});
+  }
+}
+
+void CrackInTheWall::Click(int point) {
+  if (won_ || current_ < 1 || current_ > kSteps) return;
+  if (point != current_) {
+    Wrong();
+    return;
+  }
+  Advance(point, false);
+  const auto n = world_->platform().random().Int(1, 3);
+  world_->hubs().cmn.PlayAudio("sfx", fmt::format("{}{}", kBrickSound, n), std::nullopt,
+                               std::nullopt);
+}
+
+// Nothing is put back: the step and the offered points stay.
+void CrackInTheWall::Wrong() {
+  world_->hubs().cmn.Lock(true);
+  world_->hubs().cmn.PlayAudio("sfx", kWrongSound, std::nullopt, std::nullopt);
+  Unlock(2 * kBlink);
+  platform::SceneGraph& scene = world_->platform().scene();
+  for (int i = 1; i <= kPoints; ++i) {
+    const std::string light = Highlight(i);
+    const double a = scene.GetNum(light, Num::alp);
+    if (a <= 0.0) continue;
+    PlayAlphaKeys(*world_, light,
+                  {{0.0, a}, {kBlink / 2, 0.0}, {kBlink, a}, {1.5 * kBlink, 0.0}, {2 * kBlink, a}});
+  }
+}
+
+void CrackInTheWall::Advance(int step, bool fast) {
+  world_->hubs().cmn.Lock(true);
+  if (step >= 1) Input(ClickArea(step), false);
+  ShowFound(step, fast);
+  Offer(step + 1, fast);
+  if (current_ < kSteps) {
+    ++current_;
+    LightIcons();
+    Save();
+    Unlock(kBlink);
+    return;
+  }
+  Win();
+}
+
+void CrackInTheWall::ShowFound(int step, bool fast) {
+  if (step < 1) return;
+  if (fast) {
+    Alpha(Segment(step), 1.0);
+    Alpha(FoundPoint(step), 1.0);
+    Alpha(Highlight(step), 0.0);
+    return;
+  }
+  Fade(Segment(step), 0.0, 1.0);
+  Fade(FoundPoint(step), 0.0, 1.0);
+  Fade(Highlight(step), kOffered, 0.0);
+}
+
+void CrackInTheWall::Offer(int pool, bool fast) {
+  for (int point : kPools[static_cast<std::size_t>(pool - 1)]) {
+    if (fast)
+      Alpha(Highlight(point), kOffered);
+    else
+      Fade(Highlight(point), 0.0, kOffered);
+    Input(ClickArea(point), true);
+  }
+}
+
+void CrackInTheWall::LightIcons() {
+  platform::SceneGraph& scene = world_->platform().scene();
+  for (int n = 1; n < current_; ++n)
+    if (scene.GetNum(Icon(n), Num::alp) == 0.0) Fade(Icon(n), 0.0, kOffered);
+}
+
+void CrackInTheWall::Save() {
+  if (current_ <= 0) return;
+  if (ProgressEntry* entry = Entry(*world_, kWin)) {
+    if (!entry->extra.is_object()) entry->extra = platform::Value::object();
+    entry->extra[kSavedField] = current_;
+  }
+}
+
+std::optional<int> CrackInTheWall::Saved() const {
+  const ProgressEntry* entry = Entry(*world_, kWin);
+  if (!entry || !entry->extra.is_object() || !entry->extra.contains(kSavedField)) return {};
+  const platform::Value& value = entry->extra[kSavedField];
+  if (value.is_number()) {
+    const double step = value.get<double>();
+    if (step >= 1 && step <= kSteps && step == std::floor(step)) return static_cast<int>(step);
+  }
+  world_->log().Write(fmt::format("{}: saved step {} is none of 1 to {}; starts from the first",
+                                  kWin, value.dump(), kSteps));
+  return {};
+}
+
+void CrackInTheWall::Load(int step) {
+  current_ = step;
+  for (int n = 1; n < step; ++n) {
+    Alpha(Icon(n), kOffered);
+    Alpha(FoundPoint(n), 1.0);
+    Alpha(Segment(n), 1.0);
+  }
+  for (int n = 1; n <= step; ++n) {
+    Offer(n, true);
+    if (n == step) continue;
+    Input(ClickArea(n), false);
+    Alpha(Highlight(n), 0.0);
+    Alpha(FoundPoint(n), 1.0);
+  }
+}
+
+bool CrackInTheWall::Reset() {
+  if (!world_ || won_ || !Playing()) return false;
+  for (int k = 1; k <= kSteps; ++k) {
+    Alpha(Icon(k), 0.0);
+    Alpha(FoundPoint(k), 0.0);
+    Alpha(Segment(k), 0.0);
+  }
+  for (int i = 1; i <= kPoints; ++i) {
+    Alpha(Highlight(i), 0.0);
+    Input(ClickArea(i), false);
+  }
+  current_ = 0;
+  Advance(0, false);
+  return true;
+}
+
+bool CrackInTheWall::Skip() {
+  if (!world_ || !Playing()) return false;
+  Win();
+  return true;
+}
+
+// Runs once: a skip during the crash finds it under way.
+void CrackInTheWall::Win() {
+  if (won_) return;
+  won_ = true;
+  world_->hubs().cmn.Lock(true);
+  PlayAlphaKeys(*world_, kLayer, {{0.0, 1.0}, {2 * kBlink, 0.0}});
+  PlayAlphaKeys(*world_, kCrash, {{0.0, 0.0}, {2 * kBlink, 1.0}}, [this] { Crash(); });
+  world_->hubs().cmn.PlayAudio("sfx", kCrashSound, std::nullopt, std::nullopt);
+}
+
+void CrackInTheWall::Crash() {
+  Alpha(kOverWall, 0.0);
+  Alpha(kBall, 0.0);
+  world_->hubs().cmn.AnimPlay(
+      kCrash, [this] { Broken(); }, std::nullopt);
+  world_->platform().scene().Delete(kWall);
+}
+
+void CrackInTheWall::Broken() {
+  Cmn& cmn = world_->hubs().cmn;
+  cmn.Lock(false);
+  cmn.SetEventDone(kWin);
+  cmn.CallEventHandler(std::string(kWin) + "_loc", std::nullopt, std::nullopt);
+  cmn.CallEventHandler(std::string(kWin) + "_zz", std::string(kZone), std::nullopt);
+  if (after_win_) after_win_();
+}
+
+// A timed unlock never ends the lock of the win.
+void CrackInTheWall::Unlock(double after) {
+  world_->hubs().cmn.DelayFunc(
+      after,
+      [this] {
+        if (!won_) world_->hubs().cmn.Lock(false);
+      },
+      std::nullopt, std::nullopt);
+}
+
+void CrackInTheWall::Alpha(const std::string& object, double a) const {
+  world_->platform().scene().SetNum(object, Num::alp, a);
+}
+
+void CrackInTheWall::Input(const std::string& object, bool on) const {
+  world_->platform().scene().SetNum(object, Num::input, on ? 1.0 : 0.0);
+}
+
+void CrackInTheWall::Fade(const std::string& object, double from, double to, StepFn end) const {
+  PlayAlphaKeys(*world_, object, {{0.0, from}, {kBlink, to}}, std::move(end));
+}
+
+}  // namespace game::level1
