@@ -1,0 +1,182 @@
+#pragma once
+// One room of chapter 1 on the game's own assets, started as the chapter's
+// first room in a stand-in for chapter 1's start: the HUD parts the room's
+// steps reach, the chapter's inventory module, the walkthrough file's rows,
+// the chapter's real modules, and stand-ins for the rooms next door.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/levels/common/walkthrough_file.h"
+#include "game/levels/level1/level1_inv/level1_inv_module.h"
+#include "game/levels/level1/level1_modules.h"
+#include "game/shared/interface/widget_ids.h"
+#include "support/chapter_rig.h"
+#include "support/room_rig.h"
+
+namespace testing_support {
+
+// A stand-in for a room next door: its root, nothing more.
+class StudyNeighbour : public game::SceneModule {
+ public:
+  explicit StudyNeighbour(std::string name) : SceneModule(std::move(name)) {}
+  bool Init() override {
+    platform::SceneGraph& scene = world().platform().scene();
+    if (!scene.Exists(Name()))
+      scene.Create(platform::ObjectKind::Obj, Name(), platform::roots::kLevel);
+    return true;
+  }
+};
+
+struct RoomChapterStart {
+  std::string first_room;
+  std::vector<std::string> room_names;
+  // HUD widgets beside the input lock and the composite window, with their z.
+  std::vector<std::pair<std::string_view, int>> widgets;
+  // The reset button of in-room puzzles.
+  bool reset_button = false;
+  // A start parameter "exp" loads the expedition's stand-in first.
+  bool expedition = false;
+};
+
+// A start parameter "exp" plays the expedition's replay.
+class RoomChapterStandIn : public game::ChapterModule {
+ public:
+  explicit RoomChapterStandIn(RoomChapterStart start)
+      : ChapterModule("level1"), start_(std::move(start)) {}
+
+  void Start(const std::optional<std::string>& param) override {
+    game::World& w = world();
+    if (start_.expedition && param == "exp") w.LoadModule(ExpeditionStandIn::kPath);
+    AddHud(w);
+    Describe(w);
+    if (auto* inv = dynamic_cast<game::LevelInventoryModule*>(
+            w.LoadModule(game::level1::Level1InvModule::kPath)))
+      inv->Init();
+    w.hubs().common.LevelLoad("level1", param == "exp" ? "exp" : "std", start_.first_room,
+                              std::nullopt, std::nullopt);
+    w.hubs().common_impl.DeployInvRelationsCreate();
+  }
+
+ private:
+  void AddHud(game::World& w) {
+    game::Interface& hud = w.hubs().interface;
+    w.record().inventory_autohide = false;
+    hud.LockAdd();
+    hud.DeployInvAdd(10);
+    for (const auto& [widget, z] : start_.widgets) hud.WidgetAdd(widget, z, std::nullopt);
+    if (start_.reset_button) hud.ButtonResetAdd(std::nullopt);
+    hud.InventoryAutoHideLoad();
+  }
+  void Describe(game::World& w) {
+    game::ChapterDescription& game = w.game();
+    game.room_names = start_.room_names;
+    const game::WalkthroughTable rows = game::LoadWalkthroughFile(
+        w.platform().loader(), w.log(),
+        {.assets_root = w.platform().AssetsRoot(), .file = game::WalkthroughFileOf("level1")});
+    for (const game::ProgressRow& row : rows.rows) {
+      game.progress_names.push_back(row.event);
+      game.progress_names_room.push_back(row);
+    }
+    game.relations.emplace();
+  }
+
+  RoomChapterStart start_;
+};
+
+struct RoomChapterSetup {
+  RoomChapterStart start;
+  // Rooms, scenes and games next door, by module name: stand-ins take their
+  // places ahead of the chapter's own modules.
+  std::vector<std::string> neighbours = {};
+  // Further registrations (a next chapter's stand-in).
+  std::function<void(platform::ModuleRegistry&, ChapterJournal&)> more = {};
+};
+
+inline std::function<void(platform::ModuleRegistry&, ChapterJournal&)> RoomChapterContent(
+    RoomChapterSetup setup) {
+  return [setup = std::move(setup)](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+    const RoomChapterStart start = setup.start;
+    registry.Register(std::string(kFixtureChapterPath),
+                      [start] { return std::make_unique<RoomChapterStandIn>(start); });
+    for (const std::string& name : setup.neighbours)
+      registry.Register("assets/levels/level1/" + name + "/mod_" + name.substr(name.find('_') + 1),
+                        [name] { return std::make_unique<StudyNeighbour>(name); });
+    if (setup.start.expedition) {
+      ChapterJournal* j = &journal;
+      registry.Register(ExpeditionStandIn::kPath,
+                        [j] { return std::make_unique<ExpeditionStandIn>(*j); });
+    }
+    if (setup.more) setup.more(registry, journal);
+    game::RegisterLevel1Modules(registry);
+  };
+}
+
+inline ChapterRigSetup RoomChapterRigSetup(RoomChapterSetup setup) {
+  return {.game_folders = {"interface", "shared/interface", "levels/level1", "strings.json"},
+          .content = RoomChapterContent(std::move(setup))};
+}
+
+// The player's moves and the reads of one room's tests.
+class RoomChapterRig : public ChapterRig {
+ public:
+  explicit RoomChapterRig(const RoomChapterSetup& setup)
+      : RoomChapterRig(RoomChapterRigSetup(setup), setup.start.first_room) {}
+  // Another start of the chapter, standing in `room`.
+  RoomChapterRig(ChapterRigSetup setup, const std::string& room)
+      : ChapterRig(std::move(setup)), gates_("gzz_" + room.substr(room.find('_') + 1) + "_") {}
+
+  void Begin() {
+    NewProfile();
+    Launch();
+  }
+  void Launch(const std::optional<std::string>& param = std::nullopt) {
+    Start(param);
+    Wait(2.0);
+  }
+  // The next run on the same save, back in the room.
+  void Quit() {
+    platform().Close();
+    Restart();
+    Launch();
+  }
+  bool IsStarted(const std::string& event) {
+    auto it = progress().events.find(event);
+    return it != progress().events.end() && it->second.start > 0;
+  }
+  void Did(std::initializer_list<const char*> events) {
+    for (const char* e : events) Fire(e);
+    Wait(1.0);
+  }
+  // Items the player brings from other rooms.
+  void Give(std::initializer_list<const char*> items) {
+    Run([&] {
+      for (const char* item : items) hubs().interface.InventoryItemAdd(item, "", std::nullopt, {});
+    });
+    Wait(1.0);
+  }
+  bool Exists(const std::string& object) { return scene().Exists(object); }
+  double Num(const std::string& object, platform::Num n) { return scene().GetNum(object, n); }
+  double Alpha(const std::string& object) { return Num(object, platform::Num::alp); }
+  bool Click(const std::string& object, double settle = 0.5) {
+    const bool clicked = platform().Click(object);
+    Wait(settle);
+    return clicked;
+  }
+  void OpenZone(const std::string& zone) { Click(gates_ + zone, 3.0); }
+  void CloseZone() {
+    Run([&] { hubs().common.CloseSubRoom(); });
+    Wait(1.5);
+  }
+  std::optional<std::string> OpenZoneName() { return hubs().common.GetCurrentSubRoom(); }
+  std::string CurrentRoom() { return hubs().common.GetCurrentRoom().value_or(""); }
+
+ private:
+  std::string gates_;
+};
+
+}  // namespace testing_support
