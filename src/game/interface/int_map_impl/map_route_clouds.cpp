@@ -4,6 +4,7 @@
 
 #include "game/interface/int_map_impl/map_look.h"
 #include "game/shared/common/object_names.h"
+#include "game/shared/profile/current_entry.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -16,11 +17,7 @@ namespace {
 constexpr std::string_view kOpenPrefix = "opn";
 
 ProgressEntry* EntryOf(World& world, const std::string& event) {
-  ProfileRecord& record = world.record();
-  auto set = record.progress.find(record.currentprogress);
-  if (set == record.progress.end()) return nullptr;
-  auto entry = set->second.events.find(event);
-  return entry == set->second.events.end() ? nullptr : &entry->second;
+  return CurrentEntry(world.record(), event);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/levels/common/room_pattern/room_puzzle.h"
 
 #include "game/levels/common/room_pattern/end_state.h"
+#include "game/shared/profile/current_entry.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -8,11 +9,7 @@ namespace game {
 namespace {
 
 ProgressEntry* Entry(World& world, const std::string& event) {
-  ProfileRecord& record = world.record();
-  auto set = record.progress.find(record.currentprogress);
-  if (set == record.progress.end()) return nullptr;
-  auto it = set->second.events.find(event);
-  return it == set->second.events.end() ? nullptr : &it->second;
+  return CurrentEntry(world.record(), event);
 }
 
 }  // namespace

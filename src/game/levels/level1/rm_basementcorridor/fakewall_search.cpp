@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "game/levels/level1/rm_basementcorridor/basementcorridor.h"
+#include "game/shared/profile/current_entry.h"
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
 
@@ -22,11 +23,7 @@ constexpr const char* kOverlay = "spr_fakewall_over_map";
 constexpr const char* kOverlayTask = "obj5";
 
 ProgressEntry* SearchEntry(World& world) {
-  ProfileRecord& record = world.record();
-  auto set = record.progress.find(record.currentprogress);
-  if (set == record.progress.end()) return nullptr;
-  auto entry = set->second.events.find(BasementCorridor::kSearchWin);
-  return entry == set->second.events.end() ? nullptr : &entry->second;
+  return CurrentEntry(world.record(), BasementCorridor::kSearchWin);
 }
 
 bool HasTask(const Value& rows, const std::string& task) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
+#include "game/shared/profile/current_entry.h"
 #include "game/shared/world.h"
 
 namespace game::level1 {
@@ -20,11 +21,7 @@ constexpr const char* kZoneFireAmbience = "audio/level1/aud_zz_fireplace_env";
 constexpr double kFallDelay = 1.2;
 
 ProgressEntry* EntryOf(World& world, const std::string& event) {
-  ProfileRecord& record = world.record();
-  auto set = record.progress.find(record.currentprogress);
-  if (set == record.progress.end()) return nullptr;
-  auto it = set->second.events.find(event);
-  return it == set->second.events.end() ? nullptr : &it->second;
+  return CurrentEntry(world.record(), event);
 }
 
 }  // namespace

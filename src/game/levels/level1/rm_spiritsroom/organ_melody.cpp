@@ -8,6 +8,7 @@
 
 #include "game/levels/common/room_pattern/alpha_keys.h"
 #include "game/levels/level1/rm_spiritsroom/spiritsroom.h"
+#include "game/shared/profile/current_entry.h"
 #include "game/shared/world.h"
 
 namespace game::level1 {
@@ -31,11 +32,7 @@ constexpr const char* kNoteNames[] = {"c1", "d1", "e1", "f1", "g1", "a1", "b1", 
 std::string Target(int n) { return "spr_mmg_music_targets_add" + std::to_string(n); }
 
 ProgressEntry* MelodyEntry(World& world) {
-  ProfileRecord& record = world.record();
-  auto set = record.progress.find(record.currentprogress);
-  if (set == record.progress.end()) return nullptr;
-  auto it = set->second.events.find(SpiritsRoom::kMelodyWin);
-  return it == set->second.events.end() ? nullptr : &it->second;
+  return CurrentEntry(world.record(), SpiritsRoom::kMelodyWin);
 }
 
 void SetLayer(platform::SceneGraph& scene, const std::string& object, double on) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/room_pattern/alpha_keys.h"
+#include "game/shared/profile/current_entry.h"
 #include "game/shared/world.h"
 
 namespace game::level1 {
@@ -32,11 +33,7 @@ constexpr const char* kWrongSound = "audio/level1/aud_clk_wrong_brick";
 constexpr const char* kBrickSound = "audio/level1/aud_clk_crack_brick_";
 
 ProgressEntry* Entry(World& world, const std::string& event) {
-  ProfileRecord& record = world.record();
-  auto set = record.progress.find(record.currentprogress);
-  if (set == record.progress.end()) return nullptr;
-  auto it = set->second.events.find(event);
-  return it == set->second.events.end() ? nullptr : &it->second;
+  return CurrentEntry(world.record(), event);
 }
 
 }  // namespace
