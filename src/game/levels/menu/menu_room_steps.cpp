@@ -72,4 +72,17 @@ bool OnPhoneSystem(World& world) {
   return OnPlatform(world, "android") || OnPlatform(world, "ios");
 }
 
+void SubscribePerformanceAnims(World& world, PerformanceAnims anims) {
+  World* w = &world;
+  const std::string event = anims.event;
+  std::optional<std::string> owner = anims.owner;
+  w->hubs().cmn.AddSubscriber(
+      event,
+      [w, objects = std::move(anims.objects)] {
+        const double on = w->platform().settings().PerformanceMode() == 1 ? 0.0 : 1.0;
+        for (const std::string& object : objects) SetNum(*w, object, platform::Num::active, on);
+      },
+      owner);
+}
+
 }  // namespace game::menu

@@ -2,6 +2,7 @@
 // Small steps the menu rooms share: fades and holds of one parameter, the
 // switches of a group, sounds by channel and the platform they run on.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,15 @@ void PlayLooped(World& world, const std::string& type, const std::string& path);
 // The named timer (made inside `parent` when missing) runs `end` once.
 void StartTimer(World& world, std::string_view timer, std::string_view parent, double seconds,
                 Step end);
+
+// The objects' animations pause in performance mode: whenever `event` fires,
+// each object's `active` follows the mode.
+struct PerformanceAnims {
+  std::string event;
+  std::vector<std::string> objects;
+  std::optional<std::string> owner{};
+};
+void SubscribePerformanceAnims(World& world, PerformanceAnims anims);
 
 bool OnPlatform(World& world, std::string_view name);
 bool OnPhoneSystem(World& world);

@@ -5,6 +5,7 @@
 
 #include "game/levels/common/services_records.h"
 #include "game/levels/menu/focus_hover.h"
+#include "game/levels/menu/menu_room_steps.h"
 #include "game/levels/menu/popup_placement.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/interface/widget_ids.h"
@@ -66,14 +67,9 @@ void AchievementsRoom::BindClose() {
 }
 
 void AchievementsRoom::SubscribePerformance() {
-  World* w = &world();
-  world().hubs().cmn.AddSubscriber(
-      std::string(kPerformanceEvent),
-      [w] {
-        const bool low = w->platform().settings().PerformanceMode() == 1;
-        w->platform().scene().SetNum(kAnims, Num::active, low ? 0 : 1);
-      },
-      std::nullopt);
+  menu::SubscribePerformanceAnims(world(), {.event = std::string(kPerformanceEvent),
+                                            .objects = {std::string(kAnims)},
+                                            .owner = std::nullopt});
 }
 
 bool AchievementsRoom::Earned(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/levels/menu/focus_hover.h"
+#include "game/levels/menu/menu_room_steps.h"
 #include "game/levels/menu/popup_placement.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/world.h"
@@ -97,15 +98,10 @@ void CollectiblesRoom::BindScreen() {
 }
 
 void CollectiblesRoom::SubscribePerformance() {
-  World* w = &world();
-  world().hubs().cmn.AddSubscriber(
-      std::string(kPerformanceEvent),
-      [w] {
-        const bool low = w->platform().settings().PerformanceMode() == 1;
-        for (std::string_view key : kAnimatedItems)
-          w->platform().scene().SetNum(SmallAnim(std::string(key)), Num::active, low ? 0 : 1);
-      },
-      std::nullopt);
+  std::vector<std::string> anims;
+  for (std::string_view key : kAnimatedItems) anims.push_back(SmallAnim(std::string(key)));
+  menu::SubscribePerformanceAnims(
+      world(), {.event = std::string(kPerformanceEvent), .objects = anims, .owner = std::nullopt});
 }
 
 void CollectiblesRoom::ShowItems() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/levels/menu/focus_hover.h"
+#include "game/levels/menu/menu_room_steps.h"
 #include "game/levels/menu/rm_collectibles2/puzzle_keys.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/world.h"
@@ -111,15 +112,10 @@ void JigsawRoom::BindPieces() {
 }
 
 void JigsawRoom::SubscribePerformance() {
-  World* w = &world();
-  world().hubs().cmn.AddSubscriber(
-      std::string(kPerformanceEvent),
-      [w] {
-        const bool low = w->platform().settings().PerformanceMode() == 1;
-        for (const char* anim : kDecorations)
-          w->platform().scene().SetNum(anim, Num::active, low ? 0 : 1);
-      },
-      std::nullopt);
+  menu::SubscribePerformanceAnims(world(),
+                                  {.event = std::string(kPerformanceEvent),
+                                   .objects = {std::begin(kDecorations), std::end(kDecorations)},
+                                   .owner = std::nullopt});
 }
 
 void JigsawRoom::LoadState() {

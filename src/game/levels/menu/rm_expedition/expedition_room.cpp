@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/levels/menu/focus_hover.h"
+#include "game/levels/menu/menu_room_steps.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/replays/replay_rows_in_build.h"
 #include "game/shared/world.h"
@@ -68,14 +69,9 @@ void ExpeditionRoom::BindButton(std::string_view button, std::function<void()> p
 }
 
 void ExpeditionRoom::SubscribePerformance() {
-  World* w = &world();
-  world().hubs().cmn.AddSubscriber(
-      std::string(kPerformanceEvent),
-      [w] {
-        const bool low = w->platform().settings().PerformanceMode() == 1;
-        w->platform().scene().SetNum(kAnims, Num::active, low ? 0 : 1);
-      },
-      Name());
+  menu::SubscribePerformanceAnims(
+      world(),
+      {.event = std::string(kPerformanceEvent), .objects = {std::string(kAnims)}, .owner = Name()});
 }
 
 bool ExpeditionRoom::PreOpen() {

@@ -4,6 +4,7 @@
 
 #include "game/levels/common/cursor_ids.h"
 #include "game/levels/menu/focus_hover.h"
+#include "game/levels/menu/menu_room_steps.h"
 #include "game/levels/menu/rm_extra/extra_controls.h"
 #include "game/levels/menu/rm_extra/extra_names.h"
 #include "game/shared/interface/object_handlers.h"
@@ -128,14 +129,9 @@ void ExtraRoom::AddMessageBoxes() {
 }
 
 void ExtraRoom::SubscribePerformance() {
-  World* w = &world();
-  world().hubs().cmn.AddSubscriber(
-      std::string(kPerformanceEvent),
-      [w] {
-        const bool low = w->platform().settings().PerformanceMode() == 1;
-        w->platform().scene().SetNum(kBackAnim, platform::Num::active, low ? 0 : 1);
-      },
-      std::nullopt);
+  menu::SubscribePerformanceAnims(world(), {.event = std::string(kPerformanceEvent),
+                                            .objects = {std::string(kBackAnim)},
+                                            .owner = std::nullopt});
 }
 
 bool ExtraRoom::PreOpen() {

@@ -75,14 +75,9 @@ void MainMenuRoom::SetSubMenuTexts() {
 void MainMenuRoom::HideSubMenu() { ShowGroup(world(), kSubMenu, false, true); }
 
 void MainMenuRoom::RegisterPerformanceHandler() {
-  World& w = world();
-  w.hubs().cmn.AddSubscriber(
-      std::string(kPerformanceEvent),
-      [&w] {
-        const double on = w.platform().settings().PerformanceMode() == 1 ? 0.0 : 1.0;
-        for (std::string_view group : kHeavyGroups) SetNum(w, group, Num::active, on);
-      },
-      std::string(kName));
+  SubscribePerformanceAnims(world(), {.event = std::string(kPerformanceEvent),
+                                      .objects = {std::begin(kHeavyGroups), std::end(kHeavyGroups)},
+                                      .owner = std::string(kName)});
 }
 
 bool MainMenuRoom::PreOpen() {

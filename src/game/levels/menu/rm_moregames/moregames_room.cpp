@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/menu/focus_hover.h"
+#include "game/levels/menu/menu_room_steps.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/world.h"
 #include "platform/native_stand_in_files.h"
@@ -41,14 +42,9 @@ void FadeTo(World& world, const std::string& focus, double target) {
 bool MoreGamesRoom::Init() {
   for (std::string_view key : kEntries) BindEntry(std::string(key));
   BindBack();
-  World* w = &world();
-  world().hubs().cmn.AddSubscriber(
-      std::string(kPerformanceEvent),
-      [w] {
-        const bool low = w->platform().settings().PerformanceMode() == 1;
-        w->platform().scene().SetNum(kAnims, Num::active, low ? 0 : 1);
-      },
-      Name());
+  menu::SubscribePerformanceAnims(
+      world(),
+      {.event = std::string(kPerformanceEvent), .objects = {std::string(kAnims)}, .owner = Name()});
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/menu/focus_hover.h"
+#include "game/levels/menu/menu_room_steps.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_record.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/interface/widget_ids.h"
@@ -154,14 +155,9 @@ void MysteryRoom::BindKind(std::string_view kind) {
 }
 
 void MysteryRoom::SubscribePerformance() {
-  World* w = &world();
-  world().hubs().cmn.AddSubscriber(
-      std::string(kPerformanceEvent),
-      [w] {
-        const bool low = w->platform().settings().PerformanceMode() == 1;
-        w->platform().scene().SetNum(kAnims, Num::active, low ? 0 : 1);
-      },
-      Name());
+  menu::SubscribePerformanceAnims(
+      world(),
+      {.event = std::string(kPerformanceEvent), .objects = {std::string(kAnims)}, .owner = Name()});
 }
 
 bool MysteryRoom::PreOpen() {
