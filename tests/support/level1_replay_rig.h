@@ -65,12 +65,7 @@ class Level1ReplayRig {
   bool PressSkip() {
     menu_.rig().Run([&] { menu_.hubs().interface.ButtonSkipReload(0.0, std::nullopt); });
     menu_.rig().Wait(0.5);
-    // The guide button lies over the skip button in this layout; the press
-    // goes to the skip button's own handler.
-    const auto handler = menu_.rig().scene().GetHandler("obj_int_button_skip_button",
-                                                        platform::InputEvent::MouseDown);
-    if (!handler) return false;
-    menu_.rig().Run([&] { handler->fn(platform::Value()); });
+    if (!menu_.rig().platform().Click("obj_int_button_skip_button")) return false;
     return true;
   }
   bool Click(const std::string& object) { return menu_.Click(object, 0.0); }

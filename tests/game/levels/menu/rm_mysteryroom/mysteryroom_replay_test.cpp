@@ -42,12 +42,7 @@ class MysteryRoomReplayTest : public testing::Test {
   bool PressSkip() {
     menu.rig().Run([&] { menu.hubs().interface.ButtonSkipReload(0.0, std::nullopt); });
     menu.rig().Wait(0.5);
-    // The guide button lies over the skip button in this layout; the press
-    // goes to the skip button's own handler.
-    const auto handler = menu.rig().scene().GetHandler("obj_int_button_skip_button",
-                                                       platform::InputEvent::MouseDown);
-    if (!handler) return false;
-    menu.rig().Run([&] { handler->fn(Value()); });
+    if (!menu.rig().platform().Click("obj_int_button_skip_button")) return false;
     menu.rig().Wait(3.0);
     return true;
   }
