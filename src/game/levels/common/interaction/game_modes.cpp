@@ -71,7 +71,10 @@ bool GameModes::CreateUgmFuncs() {
 void GameModes::RoomHandler(const std::string& module, const std::string& room) {
   platform::SceneGraph& scene = world_.platform().scene();
   const bool shown = SparklesShown();
-  const std::vector<std::string> gates = scene.ChildNames("obj_" + room + "_gates");
+  // A room without gates has nothing to show or hide.
+  const std::string group = "obj_" + room + "_gates";
+  if (!scene.Exists(group)) return;
+  const std::vector<std::string> gates = scene.ChildNames(group);
   if (gates.empty()) return;
   std::vector<std::pair<std::string, bool>> visibility;
   std::vector<std::string> parents = {module};

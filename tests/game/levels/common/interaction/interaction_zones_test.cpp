@@ -117,6 +117,11 @@ TEST_F(InteractionZonesTest, GameModeReachesTheRoomOnScreenAtOnceAndAnotherAtIts
   EXPECT_EQ(Res("gfx_study_glint"), kOn);
 }
 
+TEST_F(InteractionZonesTest, ARoomWithoutGatesTakesTheModeQuietly) {
+  SetMode(1);
+  EXPECT_EQ(rig_.LogCount("obj_hall_gates"), 0);
+}
+
 TEST_F(InteractionZonesTest, PlusMarkersHideInHardcoreAndInCustomWithoutThem) {
   const std::string chapter = rig_.progress().common.chapter;
   rig_.Make(chapter + "_inv_deploy", std::string(platform::roots::kLevel), Value::object(),
