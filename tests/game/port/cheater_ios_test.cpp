@@ -10,6 +10,7 @@
 #include "game/levels/common/port/cheater_ios/ios_log_window.h"
 #include "game/levels/common/port/cheater_ios/ios_progress.h"
 #include "game/levels/common/port/cheater_ios/log_buffer.h"
+#include "platform/release_notices.h"
 #include "support/cheater_ios_rig.h"
 
 namespace game {
@@ -70,6 +71,40 @@ TEST_F(CheaterIos, TheToggleOpensAndClosesTheButtonPanelWithItsReadouts) {
   ASSERT_TRUE(rig.Tap("spr_dialog_cheater_visible"));
   EXPECT_FALSE(rig.panel()->ButtonsOpen());
   EXPECT_FALSE(rig.platform().Click("wnd_dialog_cheater_next"));
+}
+
+// The readout ticks while the panel is in use and, once asked to stay, keeps
+// ticking on the panel's root after the buttons close.
+TEST_F(CheaterIos, TheFrameRateReadoutStaysOnlyWhenAsked) {
+  int releases = 0;
+  rig.platform().bus().Subscribe(
+      std::string(platform::notices::kReleaseUnused), [&](const platform::Value&) { ++releases; },
+      platform::kPlatformOwner);
+  auto ticking = [&] { return rig.platform().timers().IsPlaying("tmr_dialog_cheater_fps"); };
+  Open();
+  EXPECT_TRUE(ticking());
+  // Headless frames come at the tick rate: the whole number, not two characters.
+  EXPECT_EQ(rig.Text("txt_dialog_cheater_fps_check"), "60");
+  EXPECT_EQ(rig.Text("txt_dialog_cheater_fps"), "Hide");
+  const int before = releases;
+  rig.rig().Wait(0.5);
+  EXPECT_GE(releases - before, 4) << "each tick asks for the clean-up";
+
+  ASSERT_TRUE(rig.Tap("spr_dialog_cheater_visible"));  // closed, not asked to stay
+  EXPECT_FALSE(ticking());
+  EXPECT_EQ(rig.Text("txt_dialog_cheater_fps"), "Show");
+
+  Open();
+  ASSERT_TRUE(rig.Tap("wnd_dialog_cheater_fps"));  // stay, from the next close
+  EXPECT_EQ(rig.scene().ParentName("obj_cheater_fps_object"), "wnd_dialog_cheater_button");
+  ASSERT_TRUE(rig.Tap("spr_dialog_cheater_visible"));
+  EXPECT_TRUE(ticking());
+  EXPECT_EQ(rig.scene().ParentName("obj_cheater_fps_object"), "wnd_dialog_cheater");
+  EXPECT_DOUBLE_EQ(rig.Num("txt_dialog_cheater_fps_check", Num::pos_y), 30.0);
+
+  Open();  // back into the panel
+  EXPECT_EQ(rig.scene().ParentName("obj_cheater_fps_object"), "wnd_dialog_cheater_button");
+  EXPECT_DOUBLE_EQ(rig.Num("txt_dialog_cheater_fps_check", Num::pos_y), 275.0);
 }
 
 TEST_F(CheaterIos, TwoNextTapsExecuteTwoEventsAndRunTheRoomsQueue) {

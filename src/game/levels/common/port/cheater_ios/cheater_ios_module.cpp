@@ -9,6 +9,7 @@
 
 #include "game/interface/int_button_hint_impl/button_hint_look.h"
 #include "game/levels/common/common_impl_module.h"
+#include "game/levels/common/port/cheater_ios/ios_fps.h"
 #include "game/levels/common/port/cheater_ios/ios_lists.h"
 #include "game/levels/common/port/cheater_ios/ios_log_window.h"
 #include "game/levels/common/port/cheater_ios/ios_progress.h"
@@ -90,11 +91,17 @@ ContentDeclaration CheaterIosModule::DeclaredContent() const {
                                     IosLogWindow::kText,
                                     IosLogWindow::kButton,
                                     IosLogWindow::kThumb,
-                                    IosLogWindow::kAnchor})};
+                                    IosLogWindow::kAnchor,
+                                    IosFps::kGroup,
+                                    IosFps::kBack,
+                                    IosFps::kValue,
+                                    IosFps::kTimer,
+                                    IosFps::kCaption,
+                                    IosFps::kButton})};
 }
 
 bool CheaterIosModule::Usable() {
-  return Bound() && IsCheatBuild(world().platform()) && lists_ && log_;
+  return Bound() && IsCheatBuild(world().platform()) && lists_ && log_ && fps_;
 }
 
 void CheaterIosModule::Init() {
@@ -102,6 +109,7 @@ void CheaterIosModule::Init() {
   progress_ = std::make_unique<IosProgress>(world());
   lists_ = std::make_unique<IosLists>(world(), *progress_);
   log_ = std::make_unique<IosLogWindow>(world());
+  fps_ = std::make_unique<IosFps>(world());
   highlight_ = false;
   platform::SceneGraph& scene = world().platform().scene();
   if (!scene.Exists(kRoot)) {
@@ -125,6 +133,8 @@ void CheaterIosModule::Destroy() {
   if (!Bound()) return;
   platform::SceneGraph& scene = world().platform().scene();
   if (scene.Exists(IosLists::kList)) scene.Delete(IosLists::kList);
+  if (fps_ && scene.Exists(IosFps::kTimer)) world().platform().timers().Stop(IosFps::kTimer);
+  fps_.reset();
   log_.reset();
   lists_.reset();
   progress_.reset();
@@ -138,6 +148,7 @@ void CheaterIosModule::BindButtons() {
   }
   ios_scene::OnDown(world(), kExample, [this] { ExampleFunction(); });
   ios_scene::OnDown(world(), kHighlight, [this] { Highlight(); });
+  ios_scene::OnDown(world(), IosFps::kButton, [this] { FpsChange(); });
   lists_->Bind();
   log_->Bind();
 }
@@ -211,12 +222,18 @@ void CheaterIosModule::ToggleButtons() {
   log_->Hide();
   ios_scene::Text(world(), kHighlightText, highlight_ ? "h on" : "h off");
   if (ButtonsOpen()) {
+    fps_->PanelClosing();
     ShowButtons(false);
     lists_->Close();
     return;
   }
   ShowButtons(true);
+  fps_->PanelOpened();
   GreyMenuButtons();
+}
+
+void CheaterIosModule::FpsChange() {
+  if (Usable()) fps_->Change(ButtonsOpen());
 }
 
 // Hidden as well: a closed panel's buttons take no tap through its input.
@@ -249,6 +266,7 @@ void CheaterIosModule::Readouts() {
   const std::string chapter = set == record.progress.end() ? "" : set->second.common.chapter;
   ios_scene::Text(world(), kLevelText, chapter);
   ios_scene::Set(world(), kLevelText, Num::visible, chapter.empty() ? 0 : 1);
+  fps_->Tick();
 }
 
 void CheaterIosModule::Highlight() {

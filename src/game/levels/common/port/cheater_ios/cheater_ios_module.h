@@ -13,6 +13,7 @@
 
 namespace game {
 
+class IosFps;
 class IosLists;
 class IosLogWindow;
 class IosProgress;
@@ -64,10 +65,12 @@ class CheaterIosModule : public PortModule {
   void Drag(int on);
   void HintReady();
   void ShowList(bool progress);
+  void FpsChange();
 
   std::unique_ptr<IosProgress> progress_;
   std::unique_ptr<IosLists> lists_;
   std::unique_ptr<IosLogWindow> log_;
+  std::unique_ptr<IosFps> fps_;
   bool highlight_ = false;
 };
 
