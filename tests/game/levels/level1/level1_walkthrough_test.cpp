@@ -140,6 +140,19 @@ TEST(Level1WalkthroughTest, EveryEventTheChapterModulesDeclareHasARow) {
   EXPECT_THAT(missing, IsEmpty());
 }
 
+// No dead rows: each row's event is one that some chapter module declares.
+TEST(Level1WalkthroughTest, EveryRowIsAnEventAModuleDeclares) {
+  testing_support::TempDir dir;
+  ShippedWalkthrough w;
+  const ContentCheckSetup setup{HOG_SOURCE_ASSETS, dir.path(), RegisterLevel1Modules};
+  const std::vector<std::string> declared = DeclaredEvents(setup, "level1");
+  const std::set<std::string> known(declared.begin(), declared.end());
+  std::vector<std::string> dead;
+  for (const ProgressRow& row : w.table.rows)
+    if (!known.contains(row.event)) dead.push_back(row.event);
+  EXPECT_THAT(dead, IsEmpty());
+}
+
 // Rule 4 both ways: each step and result of a composite item has a row in
 // its window, and each row in a window is a step or the result of its item.
 TEST(Level1WalkthroughTest, TheCompositeWindowRowsMatchTheInventoryModule) {
