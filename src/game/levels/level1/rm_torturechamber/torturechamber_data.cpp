@@ -121,7 +121,7 @@ std::vector<UseSpec> TortureChamber::GuillotineUses() {
        .room_end = {Show("spr_torturechamber_guillotine_wood_plate_2"),
                     Delete("spr_torturechamber_guillotine_wood_plate_1")},
        // The lead lies on the hemp's place: it goes into the bar first.
-       .before = Gets({"get_iplead"})},
+       .first = Gets({"get_iplead"})},
       {.event = "use_guillotine_blade",
        .zone = kGuillotine,
        .hide = {"anm_guillotine_guillotine_blade_hh"},

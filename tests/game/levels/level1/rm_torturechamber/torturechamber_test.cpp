@@ -68,8 +68,14 @@ TEST_F(ChamberTest, TheHempTakesTheLeadFirstThenOpensThePlaceOfTheBlade) {
   rig.CloseZone();
   rig.OpenZone("guillotine");
   const int pickups = rig.Sounds("aud_get_inv_sfx");
+  std::optional<bool> hemp_in_bar;
+  rig.Run([&] {
+    rig.hubs().cmn.AddSubscriber(
+        "get_iplead", [&] { hemp_in_bar = rig.Has("inv_hemp"); }, std::nullopt);
+  });
   rig.Drop("inv_hemp", "obj_guillotine_use_hemp", 0.2);
   EXPECT_TRUE(rig.IsDone("get_iplead")) << "the lead goes before the hemp's animation";
+  EXPECT_EQ(hemp_in_bar, true) << "and before the hemp leaves the bar";
   EXPECT_FALSE(rig.IsDone("use_hemp"));
   EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), pickups + 1);
   rig.Wait(kStep);
