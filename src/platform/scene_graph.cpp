@@ -21,7 +21,10 @@ SceneGraph::SceneGraph(Log& log) : log_(log) {
 SceneGraph::~SceneGraph() = default;
 
 void SceneGraph::Trace(std::string_view op, std::string_view name) const {
-  log_.Write(fmt::format("scene: {}: no object '{}'", op, name));
+  if (made_names_.count(std::string(name)) != 0)
+    log_.Write(fmt::format("scene: {}: '{}' is deleted", op, name));
+  else
+    log_.Write(fmt::format("scene: {}: no object '{}'", op, name));
 }
 
 Object* SceneGraph::MakeObject(ObjectKind kind, std::string_view name, Object* parent) {
@@ -29,6 +32,7 @@ Object* SceneGraph::MakeObject(ObjectKind kind, std::string_view name, Object* p
   Object* o = owned.get();
   o->revisions_ = &revisions_;
   objects_.emplace(o->name_, std::move(owned));
+  made_names_.insert(o->name_);
   if (parent) Link(o, parent);
   return o;
 }
@@ -117,6 +121,7 @@ void SceneGraph::DeleteAllContent() {
     for (Object* c : children)
       if (!IsRoot(c)) DestroySubtree(c);
   }
+  made_names_.clear();
 }
 
 bool SceneGraph::Attach(std::string_view name, std::string_view parent, bool keep_screen) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -140,6 +141,9 @@ class SceneGraph {
 
   Log& log_;
   std::unordered_map<std::string, std::unique_ptr<Object>> objects_;
+  // Every name made in this world: an operation on one of them that is gone
+  // is a second deletion's kind, not a misspelt name, and traces apart.
+  std::unordered_set<std::string> made_names_;
   std::vector<std::function<void(Object&)>> delete_listeners_;
   TextMeasure measure_;
   std::uint64_t seq_ = 0;

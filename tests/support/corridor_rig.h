@@ -47,8 +47,10 @@ class CorridorRig : public RoomChapterRig {
   }
   void Give(std::initializer_list<const char*> items) {
     Run([&] {
-      for (const char* item : items)
+      for (const char* item : items) {
         hubs().interface.InventoryItemAdd(item, std::nullopt, std::nullopt, {});
+        MarkTaken(item);
+      }
     });
     Wait(1.5);
   }

@@ -152,12 +152,20 @@ class RoomChapterRig : public ChapterRig {
     for (const char* e : events) Fire(e);
     Wait(1.0);
   }
-  // Items the player brings from other rooms.
+  // Items the player brings from other rooms, taken there: a use step's
+  // prerequisites name the get step of its item.
   void Give(std::initializer_list<const char*> items) {
     Run([&] {
-      for (const char* item : items) hubs().interface.InventoryItemAdd(item, "", std::nullopt, {});
+      for (const char* item : items) {
+        hubs().interface.InventoryItemAdd(item, "", std::nullopt, {});
+        MarkTaken(item);
+      }
     });
     Wait(1.0);
+  }
+  void MarkTaken(std::string_view item) {
+    const std::string event = "get_" + std::string(item.substr(item.find('_') + 1));
+    if (progress().events.count(event) != 0) hubs().cmn.SetEventDone(event);
   }
   bool Exists(const std::string& object) { return scene().Exists(object); }
   double Num(const std::string& object, platform::Num n) { return scene().GetNum(object, n); }

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
+#include "game/shared/interface/widgets/int_button_skip/button_skip_widget.h"
 #include "game/shared/world.h"
 
 namespace game::bot {
@@ -35,7 +36,11 @@ std::vector<std::string> HintObjects(const std::optional<platform::Value>& table
 }  // namespace
 
 bool BotController::TrySkipMg() {
-  if (!TakesInput("int_button_skip")) return false;
+  // The game's button is in play while its group takes input, a stand-in
+  // while its root does.
+  auto* skip = world().FindAs<ButtonSkipWidget>(ButtonSkipWidget::kName);
+  if (!TakesInput(std::string(ButtonSkipWidget::kName)) && !(skip && TakesInput(skip->Group())))
+    return false;
   Hubs& hubs = world().hubs();
   const std::string inv = hubs.interface.GetCurrentInv ? hubs.interface.GetCurrentInv() : "";
   if (!inv.empty()) {
@@ -48,8 +53,13 @@ bool BotController::TrySkipMg() {
   if (!scene) return false;
   std::string event;
   if (std::optional<std::string> zone = hubs.common.GetCurrentSubRoom();
-      zone && zone->rfind("zz_", 0) == 0)
-    event = "win_" + zone->substr(3);
+      zone && zone->rfind("zz_", 0) == 0) {
+    // A puzzle named apart from its zone ("agathapower" in "zz_firststone")
+    // is the mini-game in play.
+    const std::optional<std::string> game =
+        hubs.common_impl.CurrentMiniGame ? hubs.common_impl.CurrentMiniGame() : std::nullopt;
+    event = "win_" + (game && !game->empty() ? *game : zone->substr(3));
+  }
   return scene->Skip(event);
 }
 
@@ -57,7 +67,8 @@ bool BotController::TryHint(const std::string& event) {
   if (!config_.hint_on_step) return false;
   const std::string place = CurrentPlace();
   auto* button = world().FindAs<ButtonHintWidget>(ButtonHintWidget::kName);
-  if (!button || !TakesInput(std::string(ButtonHintWidget::kName))) return false;
+  if (!button || !(TakesInput(std::string(ButtonHintWidget::kName)) || TakesInput(button->Group())))
+    return false;
   if (TakesInput("int_dialog_hint")) return TryObjClick("obj_int_dialog_hint_teleport");
   if (run_.hint_place == place && run_.hint_prg == event) return false;
   Hubs& hubs = world().hubs();
@@ -91,6 +102,13 @@ bool BotController::TryClickHoObj() {
   if (objects.size() != 2) return false;
   if (IsScenePlace(objects[0])) return TryObjUse(objects[1], objects[0], {});
   if (IsScenePlace(objects[1])) return TryObjUse(objects[0], objects[1], {});
+  // An object hinted with its panel silhouette: the find is the one in the
+  // scene.
+  platform::SceneGraph& scene = world().platform().scene();
+  for (const std::string& object : objects) {
+    const platform::Object* o = scene.Find(object);
+    if (o && scene.UnderLevelRoot(*o) && TakesInput(object)) return TryObjClick(object);
+  }
   return false;
 }
 

@@ -1,6 +1,7 @@
 // The bot's decision loop: one look at the screen and the progress per step,
 // at most one action, and exactly one successor, a hand-over or the end.
 #include "game/shared/cheater/bot/bot_controller.h"
+#include "game/shared/interface/widgets/int_button_skip/button_skip_widget.h"
 
 #ifdef HOG_CHEATS
 
@@ -214,7 +215,8 @@ void BotController::ActUse(const std::string& event, const HintRecord& hint) {
 }
 
 void BotController::ActClick(const std::string& event, const HintRecord& hint) {
-  const std::string place = hint.clk_place.value_or("");
+  // A record may name only its click object, as the hint effect allows.
+  const std::string place = hint.clk_place.value_or(hint.clk_obj.value_or(""));
   const std::string failed =
       "the click on " + (place.empty() ? "its clk_place" : place) + " failed";
   if (Begins(event, "dlg_")) {
@@ -247,6 +249,8 @@ void BotController::ActWin(const std::string& event, const HintRecord&) {
   if (Begins(event, "win_mg")) {
     if (TrySkipMg())
       AfterAction(event, 3);
+    else if (Exists(std::string(ButtonSkipWidget::kName)))
+      StepWait(1);  // a game entered by a step shows its skip button a moment later
     else
       StepSkip(event, "the skip of the mini-game failed");
     return;

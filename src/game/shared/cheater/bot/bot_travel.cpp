@@ -22,6 +22,9 @@ bool BotController::TryGoTo(const std::string& place) {
     TryObjClick("spr_int_deploy_inv_close");
     return true;
   }
+  // A hidden-object scene's close-up views are the scene's own: the bot
+  // stays in them to take what they hold.
+  if (place.rfind("ho_", 0) == 0 && hubs.common.GetCurrentRoom() == place) return false;
   if (std::optional<std::string> zone = hubs.common.GetCurrentSubRoom(); zone && !zone->empty()) {
     if (*zone == place) return false;
     TryObjClick("obj_int_frame_subroom_button");

@@ -85,11 +85,7 @@ TEST_F(HallTest, TheRitualInEveryOrderRaisesTheSkeletonOnlyAtTheLastUse) {
     Enter(rig);
     rig.Did({"see_skeletonrats", "get_tilelivingdeath"});
     // The chalk and the coal come from the kitchen: only their items here.
-    rig.Run([&] {
-      for (const char* item : {"inv_chalk", "inv_livecoal"})
-        rig.hubs().interface.InventoryItemAdd(item, "", std::nullopt, {});
-    });
-    rig.Wait(1.0);
+    rig.Give({"inv_chalk", "inv_livecoal"});
     rig.OpenZone("skeleton");
     for (std::size_t i = 0; i < order.size(); ++i) {
       const std::string item = order[i];
@@ -124,8 +120,7 @@ TEST_F(HallTest, EitherKeySecondShowsTheLockAndGoesToTheLockGame) {
     HallRig rig;
     Enter(rig);
     rig.Did({"see_skeletonrats", "get_starskey", "clk_ivy"});
-    rig.Run([&] { rig.hubs().interface.InventoryItemAdd("inv_sunkey", "", std::nullopt, {}); });
-    rig.Wait(1.0);
+    rig.Give({"inv_sunkey"});
     rig.OpenZone("fresco");
     const std::vector<std::string> keys = sun_first
                                               ? std::vector<std::string>{"sunkey", "starskey"}
@@ -195,10 +190,7 @@ TEST_F(HallTest, TheSolutionIsRefusedByTheDirtyMirrorAndKeptAfterItsUse) {
   HallRig rig;
   Enter(rig);
   rig.Did({"see_skeletonrats", "get_pieceoffabric"});
-  rig.Run([&] {
-    rig.hubs().interface.InventoryItemAdd("inv_allseeingsolution", "", std::nullopt, {});
-  });
-  rig.Wait(1.0);
+  rig.Give({"inv_allseeingsolution"});
   rig.OpenZone("skeleton");
   rig.Drop("inv_allseeingsolution", "obj_skeleton_use_pieceoffabric", 1.0);
   EXPECT_TRUE(Shown("bbt_skeleton_use_allseeingsolution"));

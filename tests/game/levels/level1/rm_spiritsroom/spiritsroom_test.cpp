@@ -152,7 +152,8 @@ TEST_F(SpiritsRoomTest, TheLockElementsPartCountsAndTheAssembledElementOpensTheD
   EXPECT_EQ(count->Get(platform::Str::text_p1), "1");
   EXPECT_FALSE(rig.Exists("spr_spiritsroom_ritualtrap_element_key"));
   rig.CloseZone();
-  rig.Did({"get_lockelement33"});
+  // The kitchen's part and the stash's.
+  rig.Did({"get_lockelement13", "get_lockelement33"});
   rig.OpenZone("doorlattice");
   rig.Drop("inv_lockelement33", "obj_doorlattice_use_lockelement33", kStep);
   ASSERT_TRUE(rig.IsDone("use_lockelement33"));
