@@ -2,6 +2,7 @@
 // rules layer and the collectibles rely on, and against what the chapter's
 // modules declare they set, start or test.
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -127,6 +128,60 @@ TEST(Level1WalkthroughTest, HoldsTheRowsOfThePuzzlePiecesAndCollectibleItems) {
     if (!events.contains(e)) missing.push_back(e);
   }
   EXPECT_THAT(missing, IsEmpty());
+}
+
+// Composite steps and results stand in their item's window; puzzle pieces
+// and collectible items in the room that holds them (the map counts them
+// per place). Order-free: only the place of each row is checked.
+TEST(Level1WalkthroughTest, CompositeAndCollectibleRowsStandAtTheirPlaces) {
+  ShippedWalkthrough w;
+  struct Row {
+    const char* event;
+    const char* place;
+  };
+  const std::vector<Row> places = {
+      {"use_chamomile", "inv_ipsedativesachet"},
+      {"use_lavender", "inv_ipsedativesachet"},
+      {"use_melissa", "inv_ipsedativesachet"},
+      {"get_sedative", "inv_ipsedativesachet"},
+      {"win_ipenvelope", "inv_ipenvelope"},
+      {"win_ipenvelope1", "inv_ipenvelope"},
+      {"win_ipenvelope2", "inv_ipenvelope"},
+      {"win_ipenvelope3", "inv_ipenvelope"},
+      {"win_ipenvelope4", "inv_ipenvelope"},
+      {"get_letter", "inv_ipenvelope"},
+      {"use_corks", "inv_ipemptyvessels"},
+      {"use_allseeingbasis", "inv_ipemptyvessels"},
+      {"get_allseeingsolution", "inv_ipemptyvessels"},
+      {"use_casketkernel", "inv_ipritualbox"},
+      {"use_boxhandle", "inv_ipritualbox"},
+      {"get_magicturn", "inv_ipritualbox"},
+      {"use_alcohol", "inv_ipspellofpresence"},
+      {"use_silverneedle", "inv_ipspellofpresence"},
+      {"use_landmap", "inv_ipspellofpresence"},
+      {"get_eternalpresence", "inv_ipspellofpresence"},
+      {"use_thorns44", "inv_iplead"},
+      {"use_ceiling_hook", "inv_iplead"},
+      {"get_hanging_ball", "inv_iplead"},
+      {"get_collect2_obj_1", "rm_mediumsstudy"},
+      {"get_collect2_obj_2", "rm_abandonedhall"},
+      {"get_collect2_obj_3", "rm_castlekitchen"},
+      {"get_collect2_obj_4", "rm_spiritsroom"},
+      {"get_collect2_obj_5", "rm_basementcorridor"},
+      {"get_collect2_obj_6", "rm_torturechamber"},
+      {"get_collect_item_1_1", "rm_castlekitchen"},
+      {"get_collect_item_1_2", "rm_spiritsroom"},
+      {"get_collect_item_1_3", "rm_torturechamber"},
+  };
+  std::map<std::string, std::string> place_of;
+  for (const ProgressRow& row : w.table.rows) place_of[row.event] = row.place;
+  std::vector<std::string> wrong;
+  for (const Row& row : places) {
+    auto it = place_of.find(row.event);
+    const std::string found = it == place_of.end() ? "no row" : it->second;
+    if (found != row.place) wrong.push_back(std::string(row.event) + " at " + found);
+  }
+  EXPECT_THAT(wrong, IsEmpty());
 }
 
 TEST(Level1WalkthroughTest, EveryEventTheChapterModulesDeclareHasARow) {
