@@ -288,9 +288,8 @@ RoomSpec SpiritsRoom::Describe() {
       .ambience = {kRoomEnv},
       .zones = Zones(),
       .extra_lists = {{.zone = "zz_spiritsroom"}},
-      // Entered only by the kitchen's fall: no exit leads here, so the first
-      // visit has no hint to point at.
-      .first_visit = {.text = "bbt_spiritsroom_open",
+      .first_visit = {.from = "rm_castlekitchen",
+                      .text = "bbt_spiritsroom_open",
                       .task = "task1_10",
                       .end = {Delete("grm_spiritsroom_castlekitchen"), MapLock("abandonedhall"),
                               MapLock("castlekitchen")}},
