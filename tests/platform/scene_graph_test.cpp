@@ -31,6 +31,24 @@ TEST_F(SceneGraphTest, MissingObjectsTraceAndDoNothing) {
   EXPECT_TRUE(log.Contains("no object 'spr_none'"));
 }
 
+TEST_F(SceneGraphTest, ANameDeletedEarlierTracesApartFromOneNeverMade) {
+  Make("obj_room", roots::kLevel, ObjectKind::Obj);
+  Make("spr_child", "obj_room");
+  ASSERT_TRUE(scene.Delete("obj_room"));
+  EXPECT_FALSE(scene.Delete("spr_child"));
+  EXPECT_FALSE(scene.SetNum("obj_room", Num::alp, 1.0));
+  EXPECT_TRUE(log.Contains("scene: delete: 'spr_child' is deleted"));
+  EXPECT_TRUE(log.Contains("'obj_room' is deleted"));
+  EXPECT_FALSE(log.Contains("no object"));
+  EXPECT_FALSE(scene.Delete("spr_chlid"));
+  EXPECT_TRUE(log.Contains("scene: delete: no object 'spr_chlid'"));
+  // A new world starts with no names made.
+  Make("spr_gone");
+  scene.DeleteAllContent();
+  EXPECT_FALSE(scene.Delete("spr_gone"));
+  EXPECT_TRUE(log.Contains("no object 'spr_gone'"));
+}
+
 TEST_F(SceneGraphTest, DeleteRemovesWholeSubtreeChildrenFirst) {
   Make("obj_room", roots::kLevel, ObjectKind::Obj);
   Make("spr_child", "obj_room");

@@ -8,44 +8,25 @@
 
 #include "game/levels/level1/rm_torturechamber/torturechamber.h"
 #include "platform/release_notices.h"
+#include "support/level2_stand_in.h"
 #include "support/room_chapter_rig.h"
 
 namespace testing_support {
 
-// Chapter 2 as far as the chamber's end needs it: its start, noted.
-class ChamberNextChapter : public game::ChapterModule {
- public:
-  explicit ChamberNextChapter(ChapterJournal& journal)
-      : ChapterModule("level2"), journal_(journal) {}
-  void Start(const std::optional<std::string>&) override {
-    game::ProfileRecord& record = world().record();
-    const game::ProgressCommon& common = record.progress[record.currentprogress].common;
-    journal_.Add("level2.Start " + common.chapter + " " + common.currentroom.value_or(""),
-                 world().platform().Now());
-  }
-
- private:
-  ChapterJournal& journal_;
-};
-
 inline RoomChapterSetup ChamberSetup() {
-  return {.start = {.first_room = "rm_torturechamber",
-                    .room_names = {"rm_basementcorridor", "rm_torturechamber",
-                                   "mg_mgturningmechanism"},
-                    .widgets = {{game::InterfaceWidget_Inventory, 14},
-                                {game::InterfaceWidget_BtnHint, 15},
-                                {game::InterfaceWidget_BtnSkip, 15},
-                                {game::InterfaceWidget_InfoPanel, 12},
-                                {game::InterfaceWidget_BlackBarText, 20},
-                                {game::InterfaceWidget_DialogVideo, 26},
-                                {game::InterfaceWidget_Tutorial, 28}},
-                    .reset_button = true},
-          .neighbours = {"rm_basementcorridor"},
-          .more = [](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-            ChapterJournal* j = &journal;
-            registry.Register("assets/levels/level2/mod_level2",
-                              [j] { return std::make_unique<ChamberNextChapter>(*j); });
-          }};
+  return {
+      .start = {.first_room = "rm_torturechamber",
+                .room_names = {"rm_basementcorridor", "rm_torturechamber", "mg_mgturningmechanism"},
+                .widgets = {{game::InterfaceWidget_Inventory, 14},
+                            {game::InterfaceWidget_BtnHint, 15},
+                            {game::InterfaceWidget_BtnSkip, 15},
+                            {game::InterfaceWidget_InfoPanel, 12},
+                            {game::InterfaceWidget_BlackBarText, 20},
+                            {game::InterfaceWidget_DialogVideo, 26},
+                            {game::InterfaceWidget_Tutorial, 28}},
+                .reset_button = true},
+      .neighbours = {"rm_basementcorridor"},
+      .more = RegisterLevel2StandIn};
 }
 
 class ChamberRig : public RoomChapterRig {

@@ -89,6 +89,8 @@ class BotController : public ServiceModule {
   void ReadSettings();
   void ArmAutoStart();
   void TryForceStart();
+  // A run whose chapter switched to the next one under it ended with it.
+  bool EndRunOfLeftChapter();
   void SwitchToSavedChapter(const std::string& level);
   void WriteReport(const RunEnd& end);
   void EndApplication(const RunEnd& end);

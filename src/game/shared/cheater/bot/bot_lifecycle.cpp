@@ -52,7 +52,21 @@ void BotController::ArmAutoStart() {
   });
 }
 
+namespace {
+constexpr const char* kRunChapter = "run_chapter";
+}  // namespace
+
+bool BotController::EndRunOfLeftChapter() {
+  const platform::Value bot = world().record().bot.value_or(platform::Value());
+  if (!bot.is_object() || !bot.contains(kRunChapter) || !bot[kRunChapter].is_string()) return false;
+  const std::string chapter = bot[kRunChapter].get<std::string>();
+  if (chapter == CurrentChapter()) return false;
+  BotStop({RunOutcome::Completed, "chapter " + chapter + " ended"});
+  return true;
+}
+
 void BotController::TryForceStart() {
+  if (EndRunOfLeftChapter()) return;
   const std::optional<ForceQuitRecord> saved =
       ReadForceQuit(world().record().bot.value_or(platform::Value()));
   const bool in_chapter =
@@ -90,6 +104,9 @@ void BotController::BotStart() {
   ++run_number_;
   BuildGateGraph();
   run_.started_at = world().platform().Now();
+  ProfileRecord& record = world().record();
+  if (!record.bot || !record.bot->is_object()) record.bot = platform::Value::object();
+  (*record.bot)[kRunChapter] = CurrentChapter();
   start_now_ = true;
   SetTimeScale(true);
   SetDragSuppression(true);

@@ -146,9 +146,12 @@ bool BotController::TryGetCollects(const std::string& event) {
   const std::string room = hubs.common.GetCurrentRoom().value_or("");
   if (config_.get_collect && (!zone || zone->empty()) && !room.empty() &&
       !memory.collect.count(room)) {
-    const std::string prefix = "spr_" + room.substr(3) + "_collect_";
+    // The rooms' collectible is "spr_<room>_collect" itself, beside the
+    // patches and parts named after it.
+    const std::string base = "spr_" + room.substr(3) + "_collect";
     for (const std::string& child : scene.ChildNames(room)) {
-      if (child.rfind(prefix, 0) != 0 || !TryObjClick(child)) continue;
+      const bool named = child == base || child.rfind(base + "_", 0) == 0;
+      if (!named || !TakesInput(child) || !TryObjClick(child)) continue;
       memory.collect[room] = "get" + child.substr(4 + room.size() - 3);
       memory.last_found = {"collect", room};
       return true;

@@ -255,6 +255,12 @@ void BotController::ActWin(const std::string& event, const HintRecord&) {
       StepSkip(event, "the skip of the mini-game failed");
     return;
   }
+  // A puzzle in a room's zone shows the skip button as a mini-game does; the
+  // console's skip key would do the same, where the console is loaded.
+  if (TrySkipMg()) {
+    AfterAction(event, 3);
+    return;
+  }
   if (!config_.ho_skip && TryClickHoObj()) {
     StepWait(2.5);
     return;

@@ -1,0 +1,51 @@
+// The auto-play bot on chapter 1 itself: from a fresh profile it plays every
+// room, scene and puzzle headless up to the switch to chapter 2.
+#ifdef HOG_CHEATS
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/bot_rig.h"
+#include "support/level1_rig.h"
+#include "support/level2_stand_in.h"
+#include "support/log_lines.h"
+
+namespace {
+
+using testing_support::BotRun;
+using testing_support::BotRunSetup;
+
+BotRunSetup Level1BotSetup() {
+  const testing_support::ChapterRigSetup chapter = testing_support::Level1RigSetup();
+  return {.assets_root = chapter.assets_root,
+          .content =
+              [content = chapter.content](platform::ModuleRegistry& registry,
+                                          testing_support::ChapterJournal& journal) {
+                content(registry, journal);
+                testing_support::RegisterLevel2StandIn(registry, journal);
+              },
+          // The collectible items are walkthrough rows too.
+          .settings = {{"get_collect", "true"}}};
+}
+
+TEST(Level1BotRun, PlaysChapterOneFromAFreshProfileToTheSwitchToChapterTwo) {
+  BotRun run(Level1BotSetup());
+  const std::optional<std::string> report = run.Play(3.0 * 3600.0);
+  ASSERT_TRUE(report) << "no report";
+  EXPECT_NE(report->find("bot: completed"), std::string::npos) << *report;
+  EXPECT_EQ(run.UndoneEvents(), std::vector<std::string>{});
+  EXPECT_EQ(run.rig().journal().With({"level2.Start"}),
+            std::vector<std::string>{"level2.Start level2 rm_villagesquare"});
+  ASSERT_NE(run.Bot(), nullptr);
+  EXPECT_EQ(run.Bot()->AddedErrors(), std::vector<std::string>{});
+  for (const char* fault : {"is not set", "actions: no action '", "no object '", "no item object '",
+                            "has no progress entry"})
+    EXPECT_EQ(run.rig().LogCount(fault), 0) << fault;
+}
+
+}  // namespace
+
+#endif  // HOG_CHEATS
