@@ -92,6 +92,15 @@ bool SaveProfile(const fs::path& data, Saved saved) {
   return true;
 }
 
+// A start that went back to the menu, or stopped short of a room, measures
+// something else.
+bool InChapterRoom(platform::Platform& p) {
+  auto* world = dynamic_cast<game::World*>(p.levels().Current());
+  if (!world || world->record().progress["std"].common.chapter != "level1") return false;
+  const std::optional<std::string> room = world->hubs().common.GetCurrentRoom();
+  return room && room->starts_with("rm_");
+}
+
 void BM_Level1Start(benchmark::State& state) {
   const auto saved = static_cast<Saved>(state.range(0));
   state.SetLabel(LabelOf(saved));
@@ -114,6 +123,10 @@ void BM_Level1Start(benchmark::State& state) {
     });
     benchmark::DoNotOptimize(p->scene().Count());
     state.PauseTiming();
+    if (!InChapterRoom(*p)) {
+      state.SkipWithError("the chapter's start entered no room");
+      break;
+    }
     const std::vector<std::string> lines = bench_support::FaultLines(p->log());
     faults = lines.size();
     if (!shown)
