@@ -1,5 +1,6 @@
-// A whole auto-play run of the bot on the playable fixture chapter, headless:
-// game seconds played per wall second (the goal is at least 1,000). The
+// A whole auto-play run of the bot, headless, on the playable fixture chapter
+// and on chapter 1 of the game's own assets: game seconds played per wall
+// second (the goal is at least 1,000). The
 // same per second of the process's processor time stays readable on a
 // loaded machine, where the wall figure waits for the processor and for the
 // disk's flushes of each room entry's autosave.
@@ -11,35 +12,78 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "fault_lines.h"
 #include "support/bot_rig.h"
+#include "support/level1_rig.h"
 
 namespace {
 
-void BM_BotRunFixtureChapter(benchmark::State& state) {
+struct RunFigures {
   double game_seconds = 0.0;
   double wall_seconds = 0.0;
   double cpu_seconds = 0.0;
   bool completed = true;
-  for (auto _ : state) {
-    testing_support::BotRun run(testing_support::BotRunSetup{});
-    // The chapter's start and the bot's first step; the run itself is timed.
-    run.Play(0.0);
-    const double before = run.rig().platform().Now();
-    const auto start = std::chrono::steady_clock::now();
-    const std::clock_t cpu_start = std::clock();
-    const std::optional<std::string> report = run.Continue(3600.0);
-    cpu_seconds += static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
-    wall_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    game_seconds += run.rig().platform().Now() - before;
-    completed = completed && report && report->find("bot: completed") != std::string::npos;
-  }
-  state.counters["game_s_per_wall_s"] = wall_seconds > 0.0 ? game_seconds / wall_seconds : 0.0;
-  state.counters["game_s_per_cpu_s"] = cpu_seconds > 0.0 ? game_seconds / cpu_seconds : 0.0;
-  state.counters["game_s_per_run"] = game_seconds / static_cast<double>(state.iterations());
-  state.counters["completed"] = completed ? 1.0 : 0.0;
+  // Of the last run: its report line, its walkthrough events left undone and
+  // its trace lines that show a fault.
+  std::string report = "no report";
+  std::size_t undone = 0;
+  std::vector<std::string> faults;
+};
+
+// One run from a fresh profile, bounded in game time so a run that never
+// reports ends too.
+void PlayOnce(const testing_support::BotRunSetup& setup, double max_game_seconds,
+              RunFigures& figures) {
+  testing_support::BotRun run(setup);
+  // The chapter's start and the bot's first step; the run itself is timed.
+  run.Play(0.0);
+  const double before = run.rig().platform().Now();
+  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t cpu_start = std::clock();
+  const std::optional<std::string> report = run.Continue(max_game_seconds);
+  figures.cpu_seconds += static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
+  figures.wall_seconds +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  figures.game_seconds += run.rig().platform().Now() - before;
+  figures.completed =
+      figures.completed && report && report->find("bot: completed") != std::string::npos;
+  figures.report = report.value_or("no report");
+  figures.undone = run.UndoneEvents().size();
+  figures.faults = bench_support::FaultLines(run.rig().platform().log());
+}
+
+void Report(benchmark::State& state, std::string_view name, const RunFigures& f) {
+  state.counters["game_s_per_wall_s"] =
+      f.wall_seconds > 0.0 ? f.game_seconds / f.wall_seconds : 0.0;
+  state.counters["game_s_per_cpu_s"] = f.cpu_seconds > 0.0 ? f.game_seconds / f.cpu_seconds : 0.0;
+  state.counters["game_s_per_run"] = f.game_seconds / static_cast<double>(state.iterations());
+  state.counters["completed"] = f.completed ? 1.0 : 0.0;
+  state.counters["events_undone"] = static_cast<double>(f.undone);
+  state.counters["fault_lines"] = static_cast<double>(f.faults.size());
+  bench_support::ShowLines(name, f.faults);
+  bench_support::ShowLines(name, {f.report});
+}
+
+void BM_BotRunFixtureChapter(benchmark::State& state) {
+  RunFigures figures;
+  for (auto _ : state) PlayOnce(testing_support::BotRunSetup{}, 3600.0, figures);
+  Report(state, "BotRunFixtureChapter", figures);
 }
 BENCHMARK(BM_BotRunFixtureChapter)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Chapter 1 with its own modules; the stand-ins are not needed, every room,
+// scene and mini-game of the chapter has its module.
+void BM_BotRunLevel1(benchmark::State& state) {
+  const testing_support::BotRunSetup setup{.assets_root = HOG_SOURCE_ASSETS,
+                                           .content = testing_support::Level1RigSetup().content};
+  RunFigures figures;
+  for (auto _ : state) PlayOnce(setup, 7200.0, figures);
+  Report(state, "BotRunLevel1", figures);
+}
+BENCHMARK(BM_BotRunLevel1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,69 +1,116 @@
 // Chapter 1's start on the game's own assets: from the switch into the
 // chapter to the end of its Start (HUD, walkthrough file, inventory module,
-// chapter load), with a new profile and with one whose first composite
-// items are built.
+// chapter load, the saved room's entry), with a new profile, with one whose
+// first composite items are built, and with the heaviest replay: every
+// walkthrough event but the last done, so the load queues every handler.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
-#include <unistd.h>
 
-#include "game/game_install.h"
+#include "fault_lines.h"
+#include "game/levels/common/walkthrough_file.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
 #include "game/shared/world.h"
-#include "platform/platform.h"
+#include "installed_game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class DataDir {
- public:
-  DataDir() {
-    static std::atomic<int> counter{0};
-    path_ = fs::temp_directory_path() / fmt::format("hog-bench-l1-{}-{}", ::getpid(), counter++);
-  }
-  ~DataDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
+using bench_support::DataDir;
+using bench_support::MakePlatform;
 
- private:
-  fs::path path_;
-};
+// The benchmark's argument.
+enum class Saved { fresh = 0, composites_built = 1, all_but_last = 2 };
 
-std::unique_ptr<platform::Platform> MakePlatform(const fs::path& data) {
-  platform::PlatformOptions options;
-  options.data_dir = data;
-  options.assets_root = HOG_SOURCE_ASSETS;
-  auto p = std::make_unique<platform::Platform>(options);
-  game::InstallGame(*p);
-  return p;
+game::ProfileRecord CompositesBuilt() {
+  game::ProfileRecord record;
+  for (const char* e : {"get_ipsedativesachet", "get_chamomile", "get_lavender", "get_melissa",
+                        "use_chamomile", "use_lavender", "use_melissa", "get_sedative",
+                        "get_ipemptyvessels", "get_corks", "use_corks"})
+    record.progress["std"].events[e].done = 1;
+  return record;
 }
 
-void SaveProfile(const fs::path& data, bool built) {
+// Every row of the shipped walkthrough but the last done, the player in the
+// last row's room, where that last step waits. Empty when the file is refused.
+std::optional<game::ProfileRecord> AllButLast(platform::Platform& p) {
+  const game::WalkthroughTable table = game::LoadWalkthroughFile(
+      p.loader(), p.log(), {p.AssetsRoot(), game::WalkthroughFileOf("level1")});
+  if (!table.Ok() || table.rows.empty()) return std::nullopt;
+  game::ProfileRecord record;
+  game::ProgressSet& set = record.progress["std"];
+  set.common.chapter = "level1";
+  set.common.currentroom = table.rows.back().place;
+  for (std::size_t i = 0; i + 1 < table.rows.size(); ++i) {
+    game::ProgressEntry& entry = set.events[table.rows[i].event];
+    entry.done = 1;
+    entry.start = 1;
+  }
+  return record;
+}
+
+std::optional<game::ProfileRecord> RecordOf(Saved saved, platform::Platform& p) {
+  switch (saved) {
+    case Saved::composites_built:
+      return CompositesBuilt();
+    case Saved::all_but_last:
+      return AllButLast(p);
+    case Saved::fresh:
+      break;
+  }
+  return game::ProfileRecord{};
+}
+
+const char* LabelOf(Saved saved) {
+  switch (saved) {
+    case Saved::composites_built:
+      return "composites built";
+    case Saved::all_but_last:
+      return "all but the last event done";
+    case Saved::fresh:
+      break;
+  }
+  return "new profile";
+}
+
+bool SaveProfile(const fs::path& data, Saved saved) {
   auto p = MakePlatform(data);
+  const std::optional<game::ProfileRecord> record = RecordOf(saved, *p);
+  if (!record) return false;
   p->profiles().Add("player");
   p->profiles().SetCurrent("player");
-  game::ProfileRecord record;
-  if (built)
-    for (const char* e : {"get_ipsedativesachet", "get_chamomile", "get_lavender", "get_melissa",
-                          "use_chamomile", "use_lavender", "use_melissa", "get_sedative",
-                          "get_ipemptyvessels", "get_corks", "use_corks"})
-      record.progress["std"].events[e].done = 1;
-  p->profiles().Record() = game::ProfileRecordToValue(record);
+  p->profiles().Record() = game::ProfileRecordToValue(*record);
   p->profiles().SaveAll();
+  return true;
+}
+
+// A start that went back to the menu, or stopped short of a room, measures
+// something else.
+bool InChapterRoom(platform::Platform& p) {
+  auto* world = dynamic_cast<game::World*>(p.levels().Current());
+  if (!world || world->record().progress["std"].common.chapter != "level1") return false;
+  const std::optional<std::string> room = world->hubs().common.GetCurrentRoom();
+  return room && room->starts_with("rm_");
 }
 
 void BM_Level1Start(benchmark::State& state) {
+  const auto saved = static_cast<Saved>(state.range(0));
+  state.SetLabel(LabelOf(saved));
   DataDir data;
-  SaveProfile(data.path(), state.range(0) == 1);
+  if (!SaveProfile(data.path(), saved)) {
+    state.SkipWithError("the walkthrough file is refused");
+    return;
+  }
+  std::size_t faults = 0;
+  bool shown = false;
   for (auto _ : state) {
     state.PauseTiming();
     auto p = MakePlatform(data.path());
@@ -76,15 +123,26 @@ void BM_Level1Start(benchmark::State& state) {
     });
     benchmark::DoNotOptimize(p->scene().Count());
     state.PauseTiming();
+    if (!InChapterRoom(*p)) {
+      state.SkipWithError("the chapter's start entered no room");
+      break;
+    }
+    const std::vector<std::string> lines = bench_support::FaultLines(p->log());
+    faults = lines.size();
+    if (!shown)
+      bench_support::ShowLines(fmt::format("level1.Start/saved:{}", state.range(0)), lines);
+    shown = true;
     p.reset();
     state.ResumeTiming();
   }
+  state.counters["fault_lines"] = static_cast<double>(faults);
 }
 BENCHMARK(BM_Level1Start)
     ->Name("level1.Start")
     ->ArgName("saved")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,6 +17,23 @@ namespace {
 
 constexpr int kEscape = 27;
 
+// A world's start is the level's load: the rooms replay their saved steps
+// in it, and nothing may fly or animate for them. Scopes nest: each puts
+// back what it found.
+class LevelLoadingScope {
+ public:
+  explicit LevelLoadingScope(DeviceInfo& device) : device_(device), was_(device.LevelLoading()) {
+    device_.SetLevelLoading(true);
+  }
+  ~LevelLoadingScope() { device_.SetLevelLoading(was_); }
+  LevelLoadingScope(const LevelLoadingScope&) = delete;
+  LevelLoadingScope& operator=(const LevelLoadingScope&) = delete;
+
+ private:
+  DeviceInfo& device_;
+  bool was_;
+};
+
 // The file is named here; a presenter writes it when it hears the path, and
 // the saved notice comes on the next tick either way.
 void SaveReviewScreenshot(const PlatformOptions& options, DeviceInfo& device, MessageBus& bus,
@@ -195,12 +212,18 @@ void Platform::Dispatch(const std::function<void()>& fn) {
   ++dispatch_depth_;
   invoker_.Call(kPlatformOwner, "dispatch", fn);
   --dispatch_depth_;
-  if (dispatch_depth_ == 0 && levels_.Pending()) levels_.Flush();
+  if (dispatch_depth_ == 0 && levels_.Pending()) {
+    LevelLoadingScope loading(device_);
+    levels_.Flush();
+  }
 }
 
 bool Platform::Launch(std::string_view framework_path) {
   bool ok = false;
-  Dispatch([&] { ok = levels_.Launch(framework_path); });
+  Dispatch([&] {
+    LevelLoadingScope loading(device_);
+    ok = levels_.Launch(framework_path);
+  });
   return ok;
 }
 

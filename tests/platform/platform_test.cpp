@@ -35,6 +35,19 @@ class RecordingWorld : public World {
   std::vector<std::string>& journal_;
 };
 
+// A world that notes whether the engine reports a level loading in its start.
+class LoadingProbeWorld : public World {
+ public:
+  LoadingProbeWorld(Platform& p, std::vector<bool>& seen) : p_(p), seen_(seen) {}
+  void Start(const std::optional<StartTrigger>&) override {
+    seen_.push_back(p_.device().LevelLoading());
+  }
+
+ private:
+  Platform& p_;
+  std::vector<bool>& seen_;
+};
+
 class PlatformTest : public ::testing::Test {
  protected:
   PlatformTest() {
@@ -65,6 +78,21 @@ TEST_F(PlatformTest, AdvanceRunsWholeTicksOnly) {
   EXPECT_EQ(platform->TickCount(), 61u);
   platform->Advance(-3.0);
   EXPECT_EQ(platform->TickCount(), 61u);
+}
+
+TEST_F(PlatformTest, ALevelIsLoadingForTheLengthOfAWorldsStartOnly) {
+  std::vector<bool> seen;
+  platform->levels().SetWorldFactory(
+      kFramework, [&] { return std::make_unique<LoadingProbeWorld>(*platform, seen); });
+  ASSERT_TRUE(platform->Launch(kFramework));
+  EXPECT_FALSE(platform->device().LevelLoading());
+  platform->Dispatch([&] {
+    EXPECT_FALSE(platform->device().LevelLoading());
+    platform->levels().Request(
+        {.framework_path = kFramework, .start = *StartTrigger::Make("level1", "3")});
+  });
+  EXPECT_FALSE(platform->device().LevelLoading());
+  EXPECT_EQ(seen, (std::vector<bool>{true, true}));
 }
 
 TEST_F(PlatformTest, SwitchAskedInsideACallbackHappensWhenItReturns) {

@@ -265,7 +265,9 @@ void HoHofamilyhistory::GetThorns() {
 // The piece joins the thorns item: its part picture, the flight, the counter.
 void HoHofamilyhistory::ThornsTaken() {
   AddCountedPart(world(), {.slot = "thorns44", .fly_from = kThorns});
-  world().platform().scene().Delete(kThorns);
+  // While a level loads the bar has deleted it already.
+  platform::SceneGraph& scene = world().platform().scene();
+  if (scene.Exists(kThorns)) scene.Delete(kThorns);
 }
 
 void HoHofamilyhistory::Rewarded() { SetUseObject(); }
