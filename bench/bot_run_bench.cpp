@@ -17,7 +17,7 @@
 
 #include "fault_lines.h"
 #include "support/bot_rig.h"
-#include "support/level1_rig.h"
+#include "support/level1_bot_setup.h"
 
 namespace {
 
@@ -74,11 +74,9 @@ void BM_BotRunFixtureChapter(benchmark::State& state) {
 }
 BENCHMARK(BM_BotRunFixtureChapter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Chapter 1 with its own modules; the stand-ins are not needed, every room,
-// scene and mini-game of the chapter has its module.
+// Chapter 1 with its own modules, to the switch to chapter 2.
 void BM_BotRunLevel1(benchmark::State& state) {
-  const testing_support::BotRunSetup setup{.assets_root = HOG_SOURCE_ASSETS,
-                                           .content = testing_support::Level1RigSetup().content};
+  const testing_support::BotRunSetup setup = testing_support::Level1BotSetup();
   RunFigures figures;
   for (auto _ : state) PlayOnce(setup, 7200.0, figures);
   Report(state, "BotRunLevel1", figures);

@@ -9,30 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "support/bot_rig.h"
-#include "support/level1_rig.h"
-#include "support/level2_stand_in.h"
-#include "support/log_lines.h"
+#include "support/level1_bot_setup.h"
 
 namespace {
 
 using testing_support::BotRun;
-using testing_support::BotRunSetup;
-
-BotRunSetup Level1BotSetup() {
-  const testing_support::ChapterRigSetup chapter = testing_support::Level1RigSetup();
-  return {.assets_root = chapter.assets_root,
-          .content =
-              [content = chapter.content](platform::ModuleRegistry& registry,
-                                          testing_support::ChapterJournal& journal) {
-                content(registry, journal);
-                testing_support::RegisterLevel2StandIn(registry, journal);
-              },
-          // The collectible items are walkthrough rows too.
-          .settings = {{"get_collect", "true"}}};
-}
 
 TEST(Level1BotRun, PlaysChapterOneFromAFreshProfileToTheSwitchToChapterTwo) {
-  BotRun run(Level1BotSetup());
+  BotRun run(testing_support::Level1BotSetup());
   const std::optional<std::string> report = run.Play(3.0 * 3600.0);
   ASSERT_TRUE(report) << "no report";
   EXPECT_NE(report->find("bot: completed"), std::string::npos) << *report;
