@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <system_error>
 #include <unordered_set>
@@ -212,8 +213,14 @@ bool IsModulePathChar(char c) {
 }  // namespace
 
 bool SceneLoader::LoadFile(const std::filesystem::path& file, std::string_view parent) {
-  const std::optional<Value> tree = ReadSceneFile(file);
-  return tree && Load(*tree, parent, file.string());
+  std::shared_ptr<const Value> tree = parsed_.Find(file);
+  if (!tree) {
+    std::optional<Value> read = ReadSceneFile(file);
+    if (!read) return false;
+    tree = std::make_shared<const Value>(std::move(*read));
+    parsed_.Keep(file, tree);
+  }
+  return Load(*tree, parent, file.string());
 }
 
 bool SceneLoader::LoadValue(const Value& tree, std::string_view parent) {

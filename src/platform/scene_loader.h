@@ -33,6 +33,7 @@
 #include "platform/action_registry.h"
 #include "platform/invoker.h"
 #include "platform/log.h"
+#include "platform/parsed_file_cache.h"
 #include "platform/scene_graph.h"
 #include "platform/value.h"
 
@@ -52,7 +53,8 @@ class SceneLoader {
   SceneLoader(SceneGraph& scene, ActionRegistry& actions, Invoker& invoker, Log& log)
       : scene_(scene), actions_(actions), invoker_(invoker), log_(log) {}
 
-  // Creates the tree as the last child of `parent`.
+  // Creates the tree as the last child of `parent`. A file read before and
+  // unchanged since is not parsed again.
   bool LoadFile(const std::filesystem::path& file, std::string_view parent);
   bool LoadValue(const Value& tree, std::string_view parent);
 
@@ -74,6 +76,7 @@ class SceneLoader {
   ActionRegistry& actions_;
   Invoker& invoker_;
   Log& log_;
+  ParsedFileCache parsed_;
 };
 
 }  // namespace platform

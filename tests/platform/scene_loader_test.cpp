@@ -1,5 +1,6 @@
 #include "platform/scene_loader.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -276,6 +277,34 @@ TEST_F(SceneLoaderTest, ScenePathTakesOnlyPlainModulePaths) {
     EXPECT_TRUE(loader.ScenePath("root", bad).empty()) << bad;
   }
   EXPECT_TRUE(log.Contains("refused module path"));
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(SceneFileTest, AFileChangedSinceItWasReadIsReadAgain) {
+  const fs::path file = Write("room.json", R"({"name": "spr_a", "kind": "spr"})");
+  ASSERT_TRUE(loader.LoadFile(file, roots::kLevel));
+  ASSERT_TRUE(scene.Delete("spr_a"));
+  // Unchanged: the same tree again.
+  ASSERT_TRUE(loader.LoadFile(file, roots::kLevel));
+  EXPECT_TRUE(scene.Exists("spr_a"));
+  ASSERT_TRUE(scene.Delete("spr_a"));
+  // Another size, then the same size with a later time.
+  Write("room.json", R"({"name": "spr_bb", "kind": "spr"})");
+  ASSERT_TRUE(loader.LoadFile(file, roots::kLevel));
+  EXPECT_TRUE(scene.Exists("spr_bb"));
+  Write("room.json", R"({"name": "spr_cc", "kind": "spr"})");
+  fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(2));
+  ASSERT_TRUE(loader.LoadFile(file, roots::kLevel));
+  EXPECT_TRUE(scene.Exists("spr_cc"));
+  // A file that turned bad is refused, not served from before.
+  Write("room.json", R"({"name": "spr_dd", "kind": )");
+  EXPECT_FALSE(loader.LoadFile(file, roots::kLevel));
+  EXPECT_FALSE(scene.Exists("spr_dd"));
 }
 
 }  // namespace
