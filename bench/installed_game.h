@@ -1,37 +1,19 @@
 #pragma once
 // The game installed on a headless platform over the game's own assets, with
 // its data folder in a temporary directory that goes with the benchmark.
-#include <atomic>
 #include <filesystem>
 #include <memory>
-#include <system_error>
-
-#include <fmt/format.h>
-#include <unistd.h>
+#include <optional>
 
 #include "game/game_install.h"
+#include "game/shared/profile/profile_record.h"
 #include "platform/platform.h"
+#include "support/temp_dir.h"
 
 namespace bench_support {
 
-class DataDir {
- public:
-  DataDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            fmt::format("hog-bench-{}-{}", ::getpid(), counter++);
-  }
-  ~DataDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  DataDir(const DataDir&) = delete;
-  DataDir& operator=(const DataDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+// The benchmark's data folder.
+using DataDir = testing_support::TempDir;
 
 inline std::unique_ptr<platform::Platform> MakePlatform(const std::filesystem::path& data) {
   platform::PlatformOptions options;
@@ -40,6 +22,16 @@ inline std::unique_ptr<platform::Platform> MakePlatform(const std::filesystem::p
   auto p = std::make_unique<platform::Platform>(options);
   game::InstallGame(*p);
   return p;
+}
+
+// Stores the record as the current profile "player" of the data folder.
+inline bool SavePlayer(platform::Platform& p, const std::optional<game::ProfileRecord>& record) {
+  if (!record) return false;
+  p.profiles().Add("player");
+  p.profiles().SetCurrent("player");
+  p.profiles().Record() = game::ProfileRecordToValue(*record);
+  p.profiles().SaveAll();
+  return true;
 }
 
 }  // namespace bench_support

@@ -83,13 +83,7 @@ const char* LabelOf(Saved saved) {
 
 bool SaveProfile(const fs::path& data, Saved saved) {
   auto p = MakePlatform(data);
-  const std::optional<game::ProfileRecord> record = RecordOf(saved, *p);
-  if (!record) return false;
-  p->profiles().Add("player");
-  p->profiles().SetCurrent("player");
-  p->profiles().Record() = game::ProfileRecordToValue(*record);
-  p->profiles().SaveAll();
-  return true;
+  return bench_support::SavePlayer(*p, RecordOf(saved, *p));
 }
 
 // A start that went back to the menu, or stopped short of a room, measures

@@ -48,13 +48,7 @@ std::optional<game::ProfileRecord> JustArrived(platform::Platform& p) {
 
 bool SaveProfile(const std::filesystem::path& data) {
   auto p = bench_support::MakePlatform(data);
-  const std::optional<game::ProfileRecord> record = JustArrived(*p);
-  if (!record) return false;
-  p->profiles().Add("player");
-  p->profiles().SetCurrent("player");
-  p->profiles().Record() = game::ProfileRecordToValue(*record);
-  p->profiles().SaveAll();
-  return true;
+  return bench_support::SavePlayer(*p, JustArrived(*p));
 }
 
 // Nothing in the game plays the effects group yet; as an ambient loop would,

@@ -66,13 +66,15 @@ TEST(Level1WalkthroughTest, EveryPrerequisiteStandsInAnEarlierRow) {
   EXPECT_THAT(late, IsEmpty());
 }
 
+// A row's event and place.
+struct EventPlace {
+  const char* event;
+  const char* place;
+};
+
 TEST(Level1WalkthroughTest, TheFirstThirtyRowsStandInStoryOrder) {
   ShippedWalkthrough w;
-  struct Row {
-    const char* event;
-    const char* place;
-  };
-  const std::vector<Row> story = {
+  const std::vector<EventPlace> story = {
       {"beg_level1", "rm_mediumsstudy"},
       {"opn_mediumsstudy", "rm_mediumsstudy"},
       {"clk_tutorialcheck", "rm_mediumsstudy"},
@@ -135,11 +137,7 @@ TEST(Level1WalkthroughTest, HoldsTheRowsOfThePuzzlePiecesAndCollectibleItems) {
 // per place). Order-free: only the place of each row is checked.
 TEST(Level1WalkthroughTest, CompositeAndCollectibleRowsStandAtTheirPlaces) {
   ShippedWalkthrough w;
-  struct Row {
-    const char* event;
-    const char* place;
-  };
-  const std::vector<Row> places = {
+  const std::vector<EventPlace> places = {
       {"use_chamomile", "inv_ipsedativesachet"},
       {"use_lavender", "inv_ipsedativesachet"},
       {"use_melissa", "inv_ipsedativesachet"},
@@ -176,7 +174,7 @@ TEST(Level1WalkthroughTest, CompositeAndCollectibleRowsStandAtTheirPlaces) {
   std::map<std::string, std::string> place_of;
   for (const ProgressRow& row : w.table.rows) place_of[row.event] = row.place;
   std::vector<std::string> wrong;
-  for (const Row& row : places) {
+  for (const EventPlace& row : places) {
     auto it = place_of.find(row.event);
     const std::string found = it == place_of.end() ? "no row" : it->second;
     if (found != row.place) wrong.push_back(std::string(row.event) + " at " + found);
