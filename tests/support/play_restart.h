@@ -3,11 +3,13 @@
 // window sends (which saves), the next run of the game on the same data
 // folder, and the chapter started again until it stands in its room with
 // input free.
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "game/shared/world.h"
 #include "platform/hit_test.h"
+#include "platform/log.h"
 #include "support/chapter_rig.h"
 
 namespace testing_support {
@@ -19,6 +21,8 @@ struct RestartWait {
   double bound = 30.0;
   // The chapter's start parameter.
   std::optional<std::string> param = std::nullopt;
+  // Reads the closed run's log before the next run replaces it.
+  std::function<void(const platform::Log&)> closed = {};
 };
 
 // The room's module is loaded and current, no switch is pending, the input
@@ -40,6 +44,7 @@ inline bool StandsInRoomWithInputFree(ChapterRig& rig, const std::string& room) 
 // the room with input free within the bound.
 inline bool QuitAsWindowAndRestart(ChapterRig& rig, const RestartWait& wait) {
   rig.platform().Close();
+  if (wait.closed) wait.closed(rig.platform().log());
   rig.Restart();
   rig.Start(wait.param);
   const int ticks = static_cast<int>(wait.bound / ChapterRig::kTick);

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "platform/log.h"
 #include "support/corridor_rig.h"
 #include "support/kitchen_rig.h"
 #include "support/play_restart.h"
@@ -28,14 +30,34 @@ using testing_support::SnapshotScope;
 using testing_support::StudyRig;
 using testing_support::TakePlaySnapshot;
 
+// Lines of the log from `from` on that tell of a fault: an unset hub entry,
+// an unknown action, a missing object or item, an event without an entry.
+std::vector<std::string> FaultLines(const platform::Log& log, std::size_t from = 0) {
+  static constexpr const char* kFaults[] = {"hub entry ", "actions: no action '", ": no object '",
+                                            "no item object '", "the event has no progress entry"};
+  std::vector<std::string> out;
+  const std::vector<std::string>& lines = log.Lines();
+  for (std::size_t i = from; i < lines.size(); ++i)
+    for (const char* fault : kFaults)
+      if (lines[i].find(fault) != std::string::npos) out.push_back(lines[i]);
+  return out;
+}
+
 // Snapshots before and after the window's close and the next start; with a
 // zone, it is opened again by its gate, as the player does after a reload.
+// Neither the closing nor the next run traces a fault.
 void ExpectSameAfterReload(testing_support::RoomChapterRig& rig, const SnapshotScope& scope,
                            const std::string& open_zone = {}) {
   const PlaySnapshot before = TakePlaySnapshot(rig, scope);
-  ASSERT_TRUE(QuitAsWindowAndRestart(rig, {.room = scope.room}));
+  const std::size_t closing = rig.platform().log().Lines().size();
+  std::vector<std::string> faults;
+  ASSERT_TRUE(QuitAsWindowAndRestart(
+      rig, {.room = scope.room,
+            .closed = [&](const platform::Log& log) { faults = FaultLines(log, closing); }}));
   if (!open_zone.empty()) rig.OpenZone(open_zone);
   EXPECT_TRUE(SameSnapshot(before, TakePlaySnapshot(rig, scope)));
+  for (const std::string& line : FaultLines(rig.platform().log())) faults.push_back(line);
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
 TEST(Level1ReloadTest, TheStudyAfterEthansSecondDialogue) {
