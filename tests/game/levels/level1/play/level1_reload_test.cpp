@@ -60,8 +60,11 @@ void ExpectSameAfterReload(testing_support::RoomChapterRig& rig, const SnapshotS
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
-TEST(Level1ReloadTest, TheStudyAfterEthansSecondDialogue) {
-  StudyRig rig;
+constexpr const char* kStudyZones[] = {"toolstand", "laboratory", "filecabinet", "reagentcabinet"};
+
+// From a save with Ethan's first dialogue done, the sedative given and his
+// second dialogue read through.
+void PlayToDialogueTwo(StudyRig& rig) {
   rig.NewProfile();
   game::ProfileRecord record;
   game::ProgressSet& set = record.progress["std"];
@@ -80,9 +83,38 @@ TEST(Level1ReloadTest, TheStudyAfterEthansSecondDialogue) {
   rig.Talk(2);
   ASSERT_TRUE(rig.IsDone("dlg_ethan2"));
   ASSERT_TRUE(rig.InputFree());
-  ExpectSameAfterReload(
-      rig, {.room = "rm_mediumsstudy",
-            .zones = {"zz_toolstand", "zz_laboratory", "zz_filecabinet", "zz_reagentcabinet"}});
+}
+
+TEST(Level1ReloadTest, TheStudyAfterEthansSecondDialogue) {
+  StudyRig rig;
+  PlayToDialogueTwo(rig);
+  SnapshotScope scope = {.room = "rm_mediumsstudy"};
+  for (const char* zone : kStudyZones) scope.zones.push_back(std::string("zz_") + zone);
+  ExpectSameAfterReload(rig, scope);
+}
+
+// Each zone opened by its gate, seen and closed again.
+std::vector<PlaySnapshot> VisitStudyZones(StudyRig& rig) {
+  std::vector<PlaySnapshot> seen;
+  for (const char* zone : kStudyZones) {
+    rig.OpenZone(zone);
+    EXPECT_EQ(rig.OpenZoneName(), std::string("zz_") + zone);
+    seen.push_back(TakePlaySnapshot(
+        rig, {.room = "rm_mediumsstudy", .zones = {rig.OpenZoneName().value_or("")}}));
+    rig.CloseZone();
+  }
+  return seen;
+}
+
+TEST(Level1ReloadTest, TheStudysZonesAfterEthansSecondDialogueOpenAsBefore) {
+  StudyRig rig;
+  PlayToDialogueTwo(rig);
+  const std::vector<PlaySnapshot> before = VisitStudyZones(rig);
+  ASSERT_TRUE(QuitAsWindowAndRestart(rig, {.room = "rm_mediumsstudy"}));
+  const std::vector<PlaySnapshot> after = VisitStudyZones(rig);
+  ASSERT_EQ(before.size(), after.size());
+  for (std::size_t i = 0; i < before.size(); ++i)
+    EXPECT_TRUE(SameSnapshot(before[i], after[i])) << kStudyZones[i];
 }
 
 TEST(Level1ReloadTest, AgathasPowerInRoundTwoWithOneSignLit) {
