@@ -105,10 +105,11 @@ std::vector<UseSpec> BasementCorridor::WallAndBenchUses() {
                     Delete("spr_basementcorridor_fakewall_lock")}},
       {.event = "use_irontongs",
        .zone = kFakewall,
-       .hide = {"anm_fakewall_irontongs_hh", "anm_fakewall_use_woodengear"},
+       // The gear's animation is gone already: the gear's own end deletes it.
+       .hide = {"anm_fakewall_irontongs_hh"},
        .zone_end = {AtFrame("anm_fakewall_use_irontongs", 999),
-                    InputOn("anm_fakewall_use_irontongs"), Delete("anm_fakewall_use_woodengear"),
-                    Delete("anm_fakewall_irontongs_hh"), Delete("obj_fakewall_use_irontongs")},
+                    InputOn("anm_fakewall_use_irontongs"), Delete("anm_fakewall_irontongs_hh"),
+                    Delete("obj_fakewall_use_irontongs")},
        .room_end = {Delete("spr_basementcorridor_fakewall_lattence")},
        // What still lies in the wall comes out before the tongs go in.
        .first = Gets({"get_stashhandle", "get_thorns24"}),

@@ -77,6 +77,11 @@ void AgathaPowerState::Show() {
     scene.SetNum(names::Lamp(r), Num::alp, r < cur_round ? 1.0 : 0.0);
   }
   for (int k = 1; k <= kSigns; ++k) scene.SetNum(names::Sign(k), Num::alp, IsLit(k) ? 1.0 : 0.0);
+  // A round in play shows the ball and the spirit as its set-up left them,
+  // so a reload mid-round does not lose them.
+  if (cur_round >= 1 && cur_round <= kMaxRound)
+    for (const char* shown : {names::kStatic, names::kBall, names::kBallDown})
+      scene.SetNum(shown, Num::alp, 1.0);
   for (const std::string& lit : cur_choices)
     world.log().Write(fmt::format("agathapower: sign {} lit", names::Sign(std::stoi(lit))));
 }

@@ -116,8 +116,10 @@ void CastleKitchen::FinishClick(int count) {
 void CastleKitchen::StoneZoneHandler() {
   const std::optional<int> count = SavedClicks();
   if (Done(kStoneEvent) || count.value_or(0) >= 3) {
+    // The stone stays turned, as the first click left it.
     ApplyEndState(world(), {Delete(kMonsterVideo), Delete("anm_firststone_anim_spirit"),
-                            Delete(kClickPlace), AtFrame("anm_firststone_static", 900)});
+                            Delete(kClickPlace), AtFrame(kTurnStone, 999),
+                            AtFrame("anm_firststone_static", 900)});
     if (!IsExpedition() && !hubs().cmn.IsEventStart(AgathaPower::kWinEvent)) agatha_.Start();
     StoreClicks(std::nullopt);
     return;

@@ -350,7 +350,9 @@ std::vector<HandlerSpec> MediumsStudy::StoryHandlers() const {
       {.event = study::kDlgEthan1,
        .end = {InputOn("obj_mediumsstudy_use_sedative"), Delete(study::kEthanPlace)},
        .hint = talk},
-      {.event = study::kDlgEthan2, .end = {GateOn("spr_mediumsstudy_ipenvelope")}},
+      // Ethan's talking pose belongs to the dialogue: the study shows only his figure after it.
+      {.event = study::kDlgEthan2,
+       .end = {GateOn("spr_mediumsstudy_ipenvelope"), Hide(study::kTalkAnim)}},
       {.event = study::kDlgEthan3,
        .end = {Show(study::kCastleRoadPicture), InputOn(study::kCastleRoadPicture),
                Delete(study::kEthanStatic)}},
