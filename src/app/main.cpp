@@ -88,10 +88,7 @@ int main(int argc, char** argv) {
   game::InstallGame(engine);
   if (!shows->names.empty()) game::InstallPortWindowHost(engine, shows->names);
   engine.Launch(kFramework);
-  if (run->start && game::MayStart(engine, *run->start)) {
-    engine.Dispatch(
-        [&] { engine.levels().Request({.framework_path = kFramework, .start = *run->start}); });
-  }
+  if (run->start) game::RequestDeveloperStart(engine, kFramework, *run->start);
   if (run->scene && !engine.loader().LoadFile(*run->scene, platform::roots::kLevel)) {
     std::fprintf(stderr, "hog: cannot load the scene %s (see the log)\n",
                  run->scene->string().c_str());
