@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/native_show_options.h"
+#include "app/usage.h"
 #include "game/developer_start.h"
 #include "game/game_install.h"
 #include "game/levels/common/port/port_modules.h"
@@ -68,6 +70,11 @@ int RunWindowed(platform::Platform& engine, const presenter::RunOptions& run) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (app::AsksForHelp(args)) {
+    const std::string_view usage = app::UsageText();
+    std::fwrite(usage.data(), 1, usage.size(), stdout);
+    return 0;
+  }
   platform::PlatformOptions base;
   base.data_dir = platform::DefaultDataDir();
   base.assets_root = HOG_SOURCE_ASSETS;
