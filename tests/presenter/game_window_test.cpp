@@ -128,6 +128,8 @@ TEST_F(GameWindowTest, ANewPlayerOpensTheLaboratoryByRealClicksAndTheCloseSavesI
   // Logos and the menu's intro video run out on the clock.
   ASSERT_TRUE(player->WaitUntil([&] { return Room() == "rm_menu"; }, 40.0, 1.0)) << Room();
   ASSERT_TRUE(player->WaitUntil([&] { return WindowOpen("addprofile"); }, 3.0));
+  // The dialog takes its first key once it has shown.
+  player->Wait(0.6);
   ASSERT_TRUE(MakeProfile("ANN"));
   player->Wait(0.6);
   EXPECT_EQ(p->profiles().GetCurrent().name, "ANN");
