@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/native_show_options.h"
+#include "app/usage.h"
 #include "game/developer_start.h"
 #include "game/game_install.h"
 #include "game/levels/common/port/port_modules.h"
@@ -68,6 +70,11 @@ int RunWindowed(platform::Platform& engine, const presenter::RunOptions& run) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (app::AsksForHelp(args)) {
+    const std::string_view usage = app::UsageText();
+    std::fwrite(usage.data(), 1, usage.size(), stdout);
+    return 0;
+  }
   platform::PlatformOptions base;
   base.data_dir = platform::DefaultDataDir();
   base.assets_root = HOG_SOURCE_ASSETS;
@@ -88,10 +95,7 @@ int main(int argc, char** argv) {
   game::InstallGame(engine);
   if (!shows->names.empty()) game::InstallPortWindowHost(engine, shows->names);
   engine.Launch(kFramework);
-  if (run->start && game::MayStart(engine, *run->start)) {
-    engine.Dispatch(
-        [&] { engine.levels().Request({.framework_path = kFramework, .start = *run->start}); });
-  }
+  if (run->start) game::RequestDeveloperStart(engine, kFramework, *run->start);
   if (run->scene && !engine.loader().LoadFile(*run->scene, platform::roots::kLevel)) {
     std::fprintf(stderr, "hog: cannot load the scene %s (see the log)\n",
                  run->scene->string().c_str());

@@ -10,4 +10,12 @@ bool MayStart(platform::Platform& engine, const platform::StartTrigger& start) {
   return false;
 }
 
+bool RequestDeveloperStart(platform::Platform& engine, const std::string& framework_path,
+                           const platform::StartTrigger& start) {
+  if (!MayStart(engine, start)) return false;
+  engine.Dispatch(
+      [&] { engine.levels().Request({.framework_path = framework_path, .start = start}); });
+  return true;
+}
+
 }  // namespace game

@@ -1,41 +1,43 @@
+// The game in a real window between letterbox bars, on a fresh data folder:
+// by SDL mouse events only, a new player makes a profile, picks a
+// difficulty, starts chapter 1, skips its intro and opens the study's
+// laboratory through its gate; closing the window saves, and the saved
+// profile holds the chapter's first two steps.
 #include "presenter/game_window.h"
 
 #include <SDL.h>
 
-#include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "game/game_install.h"
+#include "game/levels/level1/level1_chapter.h"
+#include "game/shared/module_paths.h"
+#include "game/shared/profile/profile_record.h"
+#include "game/shared/room/room_module.h"
+#include "game/shared/world.h"
 #include "platform/notices.h"
 #include "platform/platform.h"
-#include "presenter/letterbox.h"
+#include "platform/profile_store.h"
 #include "support/temp_dir.h"
 #include "support/test_display.h"
 #include "support/test_platform_options.h"
+#include "support/window_player.h"
 
 namespace presenter {
 namespace {
 
-const std::filesystem::path kAssets =
-    std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
-const std::filesystem::path kScene = kAssets / "levels/fixture/rm_parlor/scene.json";
+constexpr const char* kGate = "gzz_mediumsstudy_laboratory";
 
 class GameWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!display.Ok()) GTEST_SKIP() << "no display and no Xvfb";
     p = std::make_unique<platform::Platform>(
-        testing_support::TestPlatformOptions(dir, {.assets_root = kAssets}));
-    ASSERT_TRUE(p->loader().LoadFile(kScene, platform::roots::kLevel));
-    p->actions().Register(
-        "OpenZone",
-        [this](const platform::Value& args, const platform::Value&) {
-          p->scene().SetNum(args.at(0).get<std::string>(), platform::Num::visible, 1);
-        },
-        platform::kPlatformOwner);
+        testing_support::TestPlatformOptions(dir, {.assets_root = HOG_SOURCE_ASSETS}));
+    game::InstallGame(*p);
     p->bus().Subscribe(
         std::string(platform::notices::kAppClosing), [this](const platform::Value&) { closing++; },
         platform::kPlatformOwner);
@@ -45,8 +47,16 @@ class GameWindowTest : public ::testing::Test {
     ASSERT_TRUE(kept_up) << SDL_GetError();
     window = std::make_unique<GameWindow>(*p);
     ASSERT_TRUE(window->Open()) << (p->log().Lines().empty() ? "" : p->log().Lines().back());
+    // What an earlier test's window left queued (its focus loss would pause
+    // this game) is not this player's.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    player = std::make_unique<testing_support::WindowPlayer>(*p, *window);
   }
-  void TearDown() override { window.reset(); }
+  void TearDown() override {
+    player.reset();
+    window.reset();
+  }
 
   // Frames until `done`, for at most two seconds of real time.
   template <typename F>
@@ -59,26 +69,47 @@ class GameWindowTest : public ::testing::Test {
     return false;
   }
 
-  void Push(Uint32 type, platform::Vec2 at) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.windowID = SDL_GetWindowID(window->Window());
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = static_cast<Sint32>(std::lround(at.x));
-    e.button.y = static_cast<Sint32>(std::lround(at.y));
-    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  game::World* World() { return dynamic_cast<game::World*>(p->levels().Current()); }
+  std::string Room() {
+    game::World* w = World();
+    auto* rooms = w ? w->FindAs<game::RoomModule>(game::RoomModule::kName) : nullptr;
+    return rooms ? rooms->GetCurrent() : std::string();
+  }
+  std::string Zone() {
+    game::World* w = World();
+    return w ? w->hubs().common.GetCurrentSubRoom().value_or("") : std::string();
+  }
+  bool WindowOpen(const std::string& dialog) {
+    return p->scene().ParentName("wnd_dialog_" + dialog) == "int_window_hub";
+  }
+  bool Shows(const std::string& object) {
+    const platform::Object* o = p->scene().Find(object);
+    return o && p->scene().EffectivelyVisible(*o) && o->Flag(platform::Num::input);
+  }
+  // The name on the add-profile dialog's own keys (the first press clears
+  // the default name), then its OK.
+  bool MakeProfile(const std::string& name) {
+    for (char c : name)
+      if (!player->ClickOn("wnd_dialog_addprofile_" + std::string(1, c))) return false;
+    return player->ClickOn("dialog_addprofile_button_center");
+  }
+  // The saved record of the current profile, as the next run reads it.
+  game::ProfileRecord SavedRecord() {
+    platform::Log log;
+    platform::ProfileStore store(log, p->Options().data_dir / "profiles");
+    if (!store.LoadCurrent()) return {};
+    return game::ProfileRecordFromValue(store.Record(), log);
   }
 
   testing_support::TestDisplay& display = testing_support::SharedTestDisplay();
   testing_support::TempDir dir;
   std::unique_ptr<platform::Platform> p;
   std::unique_ptr<GameWindow> window;
+  std::unique_ptr<testing_support::WindowPlayer> player;
   int closing = 0;
 };
 
-TEST_F(GameWindowTest, RealMouseEventsOpenTheZone) {
+TEST_F(GameWindowTest, ANewPlayerOpensTheLaboratoryByRealClicksAndTheCloseSavesIt) {
   // Another shape than the layout's, so the picture sits between bars.
   SDL_SetWindowSize(window->Window(), 1200, 900);
   ASSERT_TRUE(FramesUntil([&] {
@@ -86,32 +117,61 @@ TEST_F(GameWindowTest, RealMouseEventsOpenTheZone) {
     SDL_GetWindowSize(window->Window(), &w, &h);
     return w == 1200 && h == 900;
   }));
-  const LayoutFit fit = window->Fit();
-  EXPECT_GT(fit.offset_y, 50.0);
+  EXPECT_GT(window->Fit().offset_y, 50.0);
+  p->Launch(game::paths::kCommon);
 
-  const auto gate = p->scene().DrawnBounds("gzz_parlor_desk");
+  ASSERT_TRUE(player->WaitUntil([&] { return WindowOpen("gdpr"); }, 5.0));
+  player->Wait(0.5);
+  ASSERT_TRUE(player->ClickOn("but_dialog_gdpr_button_accept"));
+  player->Wait(1.0);
+  ASSERT_FALSE(WindowOpen("gdpr"));
+  // Logos and the menu's intro video run out on the clock.
+  ASSERT_TRUE(player->WaitUntil([&] { return Room() == "rm_menu"; }, 40.0, 1.0)) << Room();
+  ASSERT_TRUE(player->WaitUntil([&] { return WindowOpen("addprofile"); }, 3.0));
+  // The dialog takes its first key once it has shown.
+  player->Wait(0.6);
+  ASSERT_TRUE(MakeProfile("ANN"));
+  player->Wait(0.6);
+  EXPECT_EQ(p->profiles().GetCurrent().name, "ANN");
+  EXPECT_FALSE(WindowOpen("addprofile"));
+
+  ASSERT_TRUE(player->ClickOn("obj_menu_but_play"));
+  ASSERT_TRUE(player->WaitUntil([&] { return WindowOpen("gamemode"); }, 3.0));
+  player->Wait(0.5);
+  ASSERT_TRUE(player->ClickOn("dialog_gamemode_button_center"));
+  ASSERT_TRUE(
+      player->WaitUntil([&] { return Room() == game::level1::Level1Chapter::kStartRoom; }, 10.0));
+
+  ASSERT_TRUE(player->WaitUntil([&] { return Shows("obj_int_dialog_video_skip"); }, 3.0, 0.25));
+  ASSERT_TRUE(player->ClickOn("obj_int_dialog_video_skip"));
+  player->Wait(1.0);
+  ASSERT_TRUE(player->WaitUntil([&] { return Shows("obj_int_dialog_task"); }, 3.0));
+  ASSERT_TRUE(player->ClickOn("obj_int_dialog_task"));
+  player->Wait(2.0);
+
+  const auto gate = p->scene().DrawnBounds(kGate);
   ASSERT_TRUE(gate);
-  const platform::Vec2 centre = gate->Center();
-  const platform::Vec2 in_window = LayoutToWindow(fit, centre);
-  SDL_WarpMouseInWindow(window->Window(), int(std::lround(in_window.x)),
-                        int(std::lround(in_window.y)));
-  ASSERT_TRUE(FramesUntil([&] { return p->input().Hovered() == "gzz_parlor_desk"; }));
-  EXPECT_NEAR(p->input().Pointer().x, centre.x, 2.0);
-  EXPECT_NEAR(p->input().Pointer().y, centre.y, 2.0);
+  ASSERT_TRUE(player->PointAt(kGate));
+  ASSERT_TRUE(FramesUntil([&] { return p->input().Hovered() == kGate; }));
+  EXPECT_NEAR(p->input().Pointer().x, gate->Center().x, 2.0);
+  EXPECT_NEAR(p->input().Pointer().y, gate->Center().y, 2.0);
+  EXPECT_EQ(Zone(), "");
+  ASSERT_TRUE(player->ClickOn(kGate));
+  ASSERT_TRUE(player->WaitUntil([&] { return Zone() == "zz_laboratory"; }, 3.0));
+  EXPECT_GT(p->TickCount(), 0u);
 
-  EXPECT_EQ(p->scene().GetNum("zz_parlor_desk", platform::Num::visible), 0.0);
-  Push(SDL_MOUSEBUTTONDOWN, in_window);
-  Push(SDL_MOUSEBUTTONUP, in_window);
-  ASSERT_TRUE(FramesUntil(
-      [&] { return p->scene().GetNum("zz_parlor_desk", platform::Num::visible) == 1.0; }));
-  EXPECT_GT(p->TickCount(), 0u);  // time ran with the frames
-
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  SDL_PushEvent(&quit);
-  EXPECT_TRUE(FramesUntil([&] { return window->Closed(); }));
+  ASSERT_TRUE(player->CloseWindow());
   EXPECT_EQ(closing, 1);
   EXPECT_FALSE(window->Frame());
+  const game::ProfileRecord saved = SavedRecord();
+  const auto set = saved.progress.find(std::string(game::level1::Level1Chapter::kProgressType));
+  ASSERT_NE(set, saved.progress.end());
+  for (const char* event : {"beg_level1", "opn_mediumsstudy"}) {
+    SCOPED_TRACE(event);
+    const auto entry = set->second.events.find(event);
+    ASSERT_NE(entry, set->second.events.end());
+    EXPECT_EQ(entry->second.done, 1);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // ends in chapter 1's first room.
 #include <SDL.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -16,10 +15,10 @@
 #include "game/shared/world.h"
 #include "platform/platform.h"
 #include "presenter/game_window.h"
-#include "presenter/letterbox.h"
 #include "support/temp_dir.h"
 #include "support/test_display.h"
 #include "support/test_platform_options.h"
+#include "support/window_player.h"
 
 namespace presenter {
 namespace {
@@ -40,9 +39,13 @@ class MenuWindowTest : public ::testing::Test {
     // this game) is not this player's.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    player = std::make_unique<testing_support::WindowPlayer>(*p, *window);
     p->Launch(game::paths::kCommon);
   }
-  void TearDown() override { window.reset(); }
+  void TearDown() override {
+    player.reset();
+    window.reset();
+  }
 
   game::World* World() { return dynamic_cast<game::World*>(p->levels().Current()); }
   std::string Room() {
@@ -53,42 +56,14 @@ class MenuWindowTest : public ::testing::Test {
   bool WindowOpen(const std::string& dialog) {
     return p->scene().ParentName("wnd_dialog_" + dialog) == "int_window_hub";
   }
-  // Game time from the clock, then a frame that draws it.
-  void Wait(double seconds) {
-    p->Advance(seconds);
-    window->Frame();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) window->Frame();
-  }
-  // The player's click on the middle of an object, as the window gets it.
-  bool ClickOn(const std::string& object) {
-    const auto bounds = p->scene().DrawnBounds(object);
-    if (!bounds) return false;
-    const platform::Vec2 at = LayoutToWindow(window->Fit(), bounds->Center());
-    const int x = static_cast<int>(std::lround(at.x));
-    const int y = static_cast<int>(std::lround(at.y));
-    SDL_WarpMouseInWindow(window->Window(), x, y);
-    Frames(3);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.windowID = SDL_GetWindowID(window->Window());
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.clicks = 1;
-      e.button.x = x;
-      e.button.y = y;
-      if (SDL_PushEvent(&e) != 1) return false;
-    }
-    Frames(2);
-    return true;
-  }
+  void Wait(double seconds) { player->Wait(seconds); }
+  bool ClickOn(const std::string& object) { return player->ClickOn(object); }
 
   testing_support::TestDisplay& display = testing_support::SharedTestDisplay();
   testing_support::TempDir dir;
   std::unique_ptr<platform::Platform> p;
   std::unique_ptr<GameWindow> window;
+  std::unique_ptr<testing_support::WindowPlayer> player;
 };
 
 TEST_F(MenuWindowTest, ANewPlayerClicksFromTheConsentIntoTheStudy) {
