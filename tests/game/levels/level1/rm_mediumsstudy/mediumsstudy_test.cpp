@@ -129,6 +129,19 @@ TEST(StudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
   EXPECT_EQ(rig_.Sounds("aud_get_inv_sfx"), 2);
 }
 
+// Opened by a click on its gate as by a drop there, the tool stand keeps its
+// frame under the picture: the ball in its corner takes the click.
+TEST(StudyZoneClickTest, TheToolStandOpenedByItsGateLetsTheCornerBallBeTaken) {
+  StudyRig rig;
+  rig.Begin();
+  rig.PastIntro();
+  rig.OpenZone("toolstand");
+  EXPECT_EQ(rig.Num("int_frame_subroom_zz_toolstand", Num::pos_z), -5.0);
+  ASSERT_TRUE(rig.Click("spr_toolstand_allseeingball", 2.0));
+  EXPECT_TRUE(rig.IsDone("get_allseeingball"));
+  EXPECT_TRUE(rig.Has("inv_allseeingball"));
+}
+
 TEST(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
   for (bool skipped : {false, true}) {
     SCOPED_TRACE(skipped);
