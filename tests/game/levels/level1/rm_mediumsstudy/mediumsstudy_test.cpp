@@ -142,6 +142,19 @@ TEST(StudyZoneClickTest, TheToolStandOpenedByItsGateLetsTheCornerBallBeTaken) {
   EXPECT_TRUE(rig.Has("inv_allseeingball"));
 }
 
+// The piece's effect takes it away; its handler then finds nothing to delete.
+TEST(StudyZoneClickTest, ThePieceInTheReagentCabinetIsTakenWithoutASecondDeletion) {
+  StudyRig rig;
+  rig.Begin();
+  rig.PastIntro();
+  rig.Did({"use_topazlilyofthevalley"});
+  rig.OpenZone("reagentcabinet");
+  ASSERT_TRUE(rig.Click("spr_reagentcabinet_collect2", 3.0));
+  EXPECT_TRUE(rig.IsDone("get_collect2_obj_1"));
+  EXPECT_FALSE(rig.Exists("spr_reagentcabinet_collect2"));
+  EXPECT_EQ(rig.LogCount("scene: delete: no object"), 0);
+}
+
 TEST(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
   for (bool skipped : {false, true}) {
     SCOPED_TRACE(skipped);
