@@ -155,6 +155,28 @@ TEST(StudyZoneClickTest, ThePieceInTheReagentCabinetIsTakenWithoutASecondDeletio
   EXPECT_EQ(rig.LogCount("scene: delete: no object"), 0);
 }
 
+// After a reload the tool stand rebuilds from progress: the key card's end
+// state meets pick-ups already taken, which is where play left them.
+TEST(StudyZoneClickTest, TheToolStandAfterAReloadMeetsItsTakenPickUpsWithoutATrace) {
+  StudyRig rig;
+  rig.Begin();
+  rig.PastIntro();
+  rig.Run([&] { rig.world().record().tutorial = platform::Value{{"done", 1}}; });
+  rig.OpenZone("laboratory");
+  rig.Click("spr_laboratory_keycard", 2.0);
+  rig.CloseZone();
+  rig.OpenZone("toolstand");
+  ASSERT_TRUE(rig.Drop("inv_keycard", "obj_toolstand_use_keycard", 3.0));
+  for (const char* item : {"scrollofknowledge", "corks", "chamomile"})
+    ASSERT_TRUE(rig.Click(std::string("spr_toolstand_") + item, 1.0)) << item;
+  rig.CloseZone();
+  rig.Quit();
+  rig.OpenZone("toolstand");
+  EXPECT_EQ(rig.OpenZoneName(), std::optional<std::string>("zz_toolstand"));
+  EXPECT_FALSE(rig.Exists("spr_toolstand_corks"));
+  EXPECT_EQ(rig.LogCount("no object"), 0);
+}
+
 TEST(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
   for (bool skipped : {false, true}) {
     SCOPED_TRACE(skipped);
