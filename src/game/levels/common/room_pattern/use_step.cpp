@@ -57,6 +57,9 @@ void RoomBase::RegisterUse(const UseSpec& use) {
 }
 
 bool RoomBase::TryUse(const UseSpec& use) {
+  // A kept item is offered to every use it has; one done is not asked again
+  // (its place may be gone).
+  if (Done(use.event)) return false;
   CommonCore& common = hubs().common;
   const std::string item = ItemOf(use);
   const bool in_zone = !use.zone.empty();

@@ -177,6 +177,28 @@ TEST(StudyZoneClickTest, TheToolStandAfterAReloadMeetsItsTakenPickUpsWithoutATra
   EXPECT_EQ(rig.LogCount("no object"), 0);
 }
 
+// The solution stays in the bar after the monster: dropped in the hall, its
+// done use in the study is not tried on its place, which is gone.
+TEST(StudyZoneClickTest, TheKeptSolutionDroppedInTheHallDoesNotTryItsDoneStudyUse) {
+  StudyRig rig;
+  rig.Begin();
+  rig.PastIntro();
+  rig.Run([&] { rig.world().record().tutorial = platform::Value{{"done", 1}}; });
+  rig.Did({"use_keycard", "get_allseeingsolution"});
+  rig.Give({"inv_allseeingsolution"});
+  rig.OpenZone("toolstand");
+  ASSERT_TRUE(rig.Drop("inv_allseeingsolution", "obj_toolstand_use_allseeingsolution", 5.0));
+  ASSERT_TRUE(rig.IsDone("use_allseeingsolution"));
+  ASSERT_FALSE(rig.Exists("obj_toolstand_use_allseeingsolution"));
+  rig.CloseZone();
+  rig.GotoRoom("rm_abandonedhall");
+  rig.Wait(4.0);
+  ASSERT_TRUE(rig.Click("gzz_abandonedhall_skeleton", 5.0));
+  // A place that takes another item: every use of the solution is asked.
+  rig.Drop("inv_allseeingsolution", "obj_skeleton_use_pieceoffabric", 3.0);
+  EXPECT_EQ(rig.LogCount("no object 'obj_toolstand_use_allseeingsolution'"), 0);
+}
+
 TEST(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
   for (bool skipped : {false, true}) {
     SCOPED_TRACE(skipped);
