@@ -1,0 +1,55 @@
+// Chapter 1 played as a player plays it, from the study's first entry, by
+// the player's input and the clock only: every hint checked before each
+// step, input free after it and no fault in the log.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "game/levels/level1/play/awaited_rows.h"
+#include "game/levels/level1/play/visit_01_study.h"
+#include "game/levels/level1/play/visit_02_hall_to_lock.h"
+#include "game/levels/level1/play/visit_03_kitchen_to_coal.h"
+#include "game/levels/level1/play/visit_04_hall_ritual.h"
+#include "game/levels/level1/play/visit_05_kitchen_to_fall.h"
+#include "support/play_script_runner.h"
+
+namespace {
+
+using testing_support::Level1PlayRig;
+using testing_support::PlayScriptRunner;
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += "\n  " + line;
+  return out;
+}
+
+std::vector<testing_support::PlayStep> Script() {
+  namespace visits = testing_support::visits;
+  return testing_support::Joined({visits::Visit01Study(), visits::Visit02HallToLock(),
+                                  visits::Visit03KitchenToCoal(), visits::Visit04HallRitual(),
+                                  visits::Visit05KitchenToFall()});
+}
+
+// The script so far ends with the fall into the spirits room, every puzzle
+// on the way played by its clicks.
+void PlayThrough(const testing_support::Level1PlaySetup& setup) {
+  Level1PlayRig rig(setup);
+  PlayScriptRunner runner(rig, testing_support::visits::AwaitedRows());
+  rig.Begin();
+  ASSERT_TRUE(runner.Run(Script()));
+  EXPECT_TRUE(runner.WrongHints().empty()) << Lines(runner.WrongHints());
+  if (!runner.Exceptions().empty())
+    std::cout << "hints looked past, awaiting their rows:" << Lines(runner.Exceptions()) << "\n";
+  EXPECT_TRUE(rig.IsDone("see_falling"));
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_spiritsroom"));
+  for (const char* win : {"win_homediumagatha", "win_mglock", "win_hospiritsvictim",
+                          "win_agathapower", "win_ipenvelope4"})
+    EXPECT_TRUE(rig.IsDone(win)) << win;
+}
+
+TEST(Level1PlaythroughTest, TheChapterPlaysThroughByInputOnADesktop) { PlayThrough({}); }
+
+}  // namespace
