@@ -52,4 +52,9 @@ void PlayThrough(const testing_support::Level1PlaySetup& setup) {
 
 TEST(Level1PlaythroughTest, TheChapterPlaysThroughByInputOnADesktop) { PlayThrough({}); }
 
+// As `--platform android --device phone`.
+TEST(Level1PlaythroughTest, TheChapterPlaysThroughByInputOnAPhone) {
+  PlayThrough({.device = testing_support::PhoneDevice()});
+}
+
 }  // namespace
