@@ -11,6 +11,7 @@ namespace testing_support {
 enum class PlayKind {
   Click,      // object: clicked at its drawn centre
   Drag,       // object: the bar's item, brought into view; target: the place
+  Move,       // object: a scene object dragged; target: where it is dropped
   OpenZone,   // object: the zone's gate
   CloseZone,  // the open zone's close button
   Travel,     // object: the room's travel gate, or "map" and target: the room on the open map
@@ -75,6 +76,12 @@ inline PlayStep Drag(std::string item, std::string place, double settle = 3.0) {
           .target = std::move(place),
           .seconds = settle};
 }
+inline PlayStep Move(std::string object, std::string onto, double settle = 0.5) {
+  return {.kind = PlayKind::Move,
+          .object = std::move(object),
+          .target = std::move(onto),
+          .seconds = settle};
+}
 inline PlayStep OpenZone(std::string gate) {
   return {.kind = PlayKind::OpenZone, .object = std::move(gate), .seconds = 3.0};
 }
@@ -112,9 +119,31 @@ inline PlayStep Reload(std::string point) {
 }  // namespace play
 
 inline std::string KindName(PlayKind kind) {
-  static const char* const kNames[] = {"Click", "Drag",     "OpenZone", "CloseZone", "Travel",
-                                       "Wait",  "Tutorial", "Talk",     "Video",     "Reload"};
-  return kNames[static_cast<int>(kind)];
+  switch (kind) {
+    case PlayKind::Click:
+      return "Click";
+    case PlayKind::Drag:
+      return "Drag";
+    case PlayKind::Move:
+      return "Move";
+    case PlayKind::OpenZone:
+      return "OpenZone";
+    case PlayKind::CloseZone:
+      return "CloseZone";
+    case PlayKind::Travel:
+      return "Travel";
+    case PlayKind::Wait:
+      return "Wait";
+    case PlayKind::Tutorial:
+      return "Tutorial";
+    case PlayKind::Talk:
+      return "Talk";
+    case PlayKind::Video:
+      return "Video";
+    case PlayKind::Reload:
+      return "Reload";
+  }
+  return "?";
 }
 
 // "Drag inv_key -> obj_door" and the like, for failure messages.

@@ -25,6 +25,7 @@ class PlayScriptRunner {
   static constexpr const char* kTutorialYes = "obj_int_tutorial_buttons_left";
   static constexpr const char* kTutorialNo = "obj_int_tutorial_buttons_mid";
   static constexpr const char* kTaskDialog = "obj_int_dialog_task";
+  static constexpr const char* kTaskDialogLock = "obj_int_lock_dialog_task";
   static constexpr const char* kBarText = "obj_int_blackbartext_transpanent";
   static constexpr const char* kCloseButton = "obj_int_frame_subroom_button_";
 
@@ -78,6 +79,12 @@ class PlayScriptRunner {
   // A black-bar text or a new task's dialog covers the screen until it is
   // read: the player clicks it away before acting.
   void ReadNotices() {
+    // A task dialog on its way in covers the screen before it takes a click.
+    for (double t = 0.0; t < 5.0 && !rig_.TakesClick(kTaskDialog); t += 0.2) {
+      const platform::Object* cover = rig_.scene().Find(kTaskDialogLock);
+      if (!cover || !platform::TakesInput(rig_.scene(), *cover)) break;
+      rig_.Wait(0.2);
+    }
     for (const char* notice : {kTaskDialog, kBarText}) {
       if (!rig_.TakesClick(notice)) continue;
       rig_.platform().Click(notice);
@@ -110,6 +117,9 @@ class PlayScriptRunner {
         if (!rig_.BringIntoView(step.object)) return step.object + " is not in the bar";
         if (!rig_.TakesClick(step.object))
           return step.object + " does not take the press" + Cover(step.object);
+        return rig_.Drop(step.object, step.target) ? "" : "nothing was dragged";
+      case PlayKind::Move:
+        if (!rig_.TakesClick(step.object)) return step.object + " does not take the press";
         return rig_.Drop(step.object, step.target) ? "" : "nothing was dragged";
       case PlayKind::CloseZone: {
         const std::optional<std::string> zone = rig_.hubs().common.GetCurrentSubRoom();

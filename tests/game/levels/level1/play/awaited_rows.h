@@ -37,6 +37,8 @@ inline std::vector<PlayHintCheck::AwaitedRow> AwaitedRows() {
       {"use_allseeingball", "get_allseeingball"},
       {"use_skeletonhand", "win_hospiritsvictim"},
       {"use_scepter", "get_scepter"},
+      {"get_silverneedle", "use_crownpetal and use_crownpommel"},
+      {"get_woodengear", "use_crownpetal and use_crownpommel"},
   };
 }
 
