@@ -39,6 +39,8 @@ inline std::vector<PlayHintCheck::AwaitedRow> AwaitedRows() {
       {"use_scepter", "get_scepter"},
       {"get_silverneedle", "use_crownpetal and use_crownpommel"},
       {"get_woodengear", "use_crownpetal and use_crownpommel"},
+      {"get_thorns24", "use_woodengear"},
+      {"get_alcohol", "use_stashhandle"},
   };
 }
 

@@ -14,6 +14,7 @@
 #include "game/levels/level1/play/visit_04_hall_ritual.h"
 #include "game/levels/level1/play/visit_05_kitchen_to_fall.h"
 #include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
+#include "game/levels/level1/play/visit_07_corridor_portraits.h"
 #include "support/play_script_runner.h"
 
 namespace {
@@ -31,12 +32,12 @@ std::vector<testing_support::PlayStep> Script() {
   namespace visits = testing_support::visits;
   return testing_support::Joined({visits::Visit01Study(), visits::Visit02HallToLock(),
                                   visits::Visit03KitchenToCoal(), visits::Visit04HallRitual(),
-                                  visits::Visit05KitchenToFall(),
-                                  visits::Visit06SpiritsToLattice()});
+                                  visits::Visit05KitchenToFall(), visits::Visit06SpiritsToLattice(),
+                                  visits::Visit07CorridorPortraits()});
 }
 
-// The script so far ends with the lattice door of the spirits room open,
-// every puzzle on the way played by its clicks.
+// The script so far ends in the corridor with two portraits hung, every
+// puzzle on the way played by its clicks.
 void PlayThrough(const testing_support::Level1PlaySetup& setup) {
   Level1PlayRig rig(setup);
   PlayScriptRunner runner(rig, testing_support::visits::AwaitedRows());
@@ -45,8 +46,9 @@ void PlayThrough(const testing_support::Level1PlaySetup& setup) {
   EXPECT_TRUE(runner.WrongHints().empty()) << Lines(runner.WrongHints());
   if (!runner.Exceptions().empty())
     std::cout << "hints looked past, awaiting their rows:" << Lines(runner.Exceptions()) << "\n";
-  EXPECT_TRUE(rig.IsDone("use_lockelement33"));
-  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_spiritsroom"));
+  for (const char* last : {"use_lockelement33", "use_raysportrait", "use_ancestorsportrait"})
+    EXPECT_TRUE(rig.IsDone(last)) << last;
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_basementcorridor"));
   for (const char* win : {"win_homediumagatha", "win_mglock", "win_hospiritsvictim",
                           "win_agathapower", "win_ipenvelope4", "win_mgstash"})
     EXPECT_TRUE(rig.IsDone(win)) << win;
