@@ -69,7 +69,9 @@ bool RoomBase::TryUse(const UseSpec& use) {
     hubs().cmn.CallEventHandler(names::InvStep(use.event), std::nullopt, std::nullopt);
     Lock(true);
     platform::SceneGraph& scene = world().platform().scene();
-    for (const std::string& anim : use.hide) scene.SetNum(anim, platform::Num::alp, 0.0);
+    // An earlier step may have taken one away already (the crown's second part).
+    for (const std::string& anim : use.hide)
+      if (scene.Exists(anim)) scene.SetNum(anim, platform::Num::alp, 0.0);
     if (use.before) use.before();
     const StepFn end = [this, &use] { EndUse(use); };
     if (use.animate) {
