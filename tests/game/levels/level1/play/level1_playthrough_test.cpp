@@ -15,6 +15,7 @@
 #include "game/levels/level1/play/visit_05_kitchen_to_fall.h"
 #include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
 #include "game/levels/level1/play/visit_07_corridor_portraits.h"
+#include "game/levels/level1/play/visit_08_spirits_organ_crown.h"
 #include "support/play_script_runner.h"
 
 namespace {
@@ -33,10 +34,11 @@ std::vector<testing_support::PlayStep> Script() {
   return testing_support::Joined({visits::Visit01Study(), visits::Visit02HallToLock(),
                                   visits::Visit03KitchenToCoal(), visits::Visit04HallRitual(),
                                   visits::Visit05KitchenToFall(), visits::Visit06SpiritsToLattice(),
-                                  visits::Visit07CorridorPortraits()});
+                                  visits::Visit07CorridorPortraits(),
+                                  visits::Visit08SpiritsOrganCrown()});
 }
 
-// The script so far ends in the corridor with two portraits hung, every
+// The script so far ends in the spirits room with the crown set up, every
 // puzzle on the way played by its clicks.
 void PlayThrough(const testing_support::Level1PlaySetup& setup) {
   Level1PlayRig rig(setup);
@@ -46,11 +48,12 @@ void PlayThrough(const testing_support::Level1PlaySetup& setup) {
   EXPECT_TRUE(runner.WrongHints().empty()) << Lines(runner.WrongHints());
   if (!runner.Exceptions().empty())
     std::cout << "hints looked past, awaiting their rows:" << Lines(runner.Exceptions()) << "\n";
-  for (const char* last : {"use_lockelement33", "use_raysportrait", "use_ancestorsportrait"})
+  for (const char* last : {"use_lockelement33", "use_raysportrait", "use_ancestorsportrait",
+                           "use_crownpommel", "get_woodengear"})
     EXPECT_TRUE(rig.IsDone(last)) << last;
-  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_basementcorridor"));
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_spiritsroom"));
   for (const char* win : {"win_homediumagatha", "win_mglock", "win_hospiritsvictim",
-                          "win_agathapower", "win_ipenvelope4", "win_mgstash"})
+                          "win_agathapower", "win_ipenvelope4", "win_mgstash", "win_mmgmusic"})
     EXPECT_TRUE(rig.IsDone(win)) << win;
 }
 
