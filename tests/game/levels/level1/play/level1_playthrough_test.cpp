@@ -16,6 +16,7 @@
 #include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
 #include "game/levels/level1/play/visit_07_corridor_portraits.h"
 #include "game/levels/level1/play/visit_08_spirits_organ_crown.h"
+#include "game/levels/level1/play/visit_09_corridor_to_hatch.h"
 #include "support/play_script_runner.h"
 
 namespace {
@@ -31,15 +32,15 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 std::vector<testing_support::PlayStep> Script() {
   namespace visits = testing_support::visits;
-  return testing_support::Joined({visits::Visit01Study(), visits::Visit02HallToLock(),
-                                  visits::Visit03KitchenToCoal(), visits::Visit04HallRitual(),
-                                  visits::Visit05KitchenToFall(), visits::Visit06SpiritsToLattice(),
-                                  visits::Visit07CorridorPortraits(),
-                                  visits::Visit08SpiritsOrganCrown()});
+  return testing_support::Joined(
+      {visits::Visit01Study(), visits::Visit02HallToLock(), visits::Visit03KitchenToCoal(),
+       visits::Visit04HallRitual(), visits::Visit05KitchenToFall(),
+       visits::Visit06SpiritsToLattice(), visits::Visit07CorridorPortraits(),
+       visits::Visit08SpiritsOrganCrown(), visits::Visit09CorridorToHatch()});
 }
 
-// The script so far ends in the spirits room with the crown set up, every
-// puzzle on the way played by its clicks.
+// The script so far ends in the corridor with the hatch open, every puzzle
+// on the way played by its clicks.
 void PlayThrough(const testing_support::Level1PlaySetup& setup) {
   Level1PlayRig rig(setup);
   PlayScriptRunner runner(rig, testing_support::visits::AwaitedRows());
@@ -48,12 +49,14 @@ void PlayThrough(const testing_support::Level1PlaySetup& setup) {
   EXPECT_TRUE(runner.WrongHints().empty()) << Lines(runner.WrongHints());
   if (!runner.Exceptions().empty())
     std::cout << "hints looked past, awaiting their rows:" << Lines(runner.Exceptions()) << "\n";
-  for (const char* last : {"use_lockelement33", "use_raysportrait", "use_ancestorsportrait",
-                           "use_crownpommel", "get_woodengear"})
+  for (const char* last :
+       {"use_lockelement33", "use_raysportrait", "use_ancestorsportrait", "use_crownpommel",
+        "get_woodengear", "use_grandfathersportrait", "use_hatchring"})
     EXPECT_TRUE(rig.IsDone(last)) << last;
-  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_spiritsroom"));
-  for (const char* win : {"win_homediumagatha", "win_mglock", "win_hospiritsvictim",
-                          "win_agathapower", "win_ipenvelope4", "win_mgstash", "win_mmgmusic"})
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_basementcorridor"));
+  for (const char* win :
+       {"win_homediumagatha", "win_mglock", "win_hospiritsvictim", "win_agathapower",
+        "win_ipenvelope4", "win_mgstash", "win_mmgmusic", "win_hofamilyhistory"})
     EXPECT_TRUE(rig.IsDone(win)) << win;
 }
 
