@@ -41,6 +41,9 @@ inline std::vector<PlayHintCheck::AwaitedRow> AwaitedRows() {
       {"get_woodengear", "use_crownpetal and use_crownpommel"},
       {"get_thorns24", "use_woodengear"},
       {"get_alcohol", "use_stashhandle"},
+      {"get_thorns44", "use_ironbeam"},
+      {"get_valve", "use_ironbeam"},
+      {"use_ironbeam", "get_ironbeam"},
   };
 }
 

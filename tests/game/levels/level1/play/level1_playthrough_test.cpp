@@ -17,6 +17,7 @@
 #include "game/levels/level1/play/visit_07_corridor_portraits.h"
 #include "game/levels/level1/play/visit_08_spirits_organ_crown.h"
 #include "game/levels/level1/play/visit_09_corridor_to_hatch.h"
+#include "game/levels/level1/play/visit_10_chamber_to_tongs.h"
 #include "support/play_script_runner.h"
 
 namespace {
@@ -36,11 +37,12 @@ std::vector<testing_support::PlayStep> Script() {
       {visits::Visit01Study(), visits::Visit02HallToLock(), visits::Visit03KitchenToCoal(),
        visits::Visit04HallRitual(), visits::Visit05KitchenToFall(),
        visits::Visit06SpiritsToLattice(), visits::Visit07CorridorPortraits(),
-       visits::Visit08SpiritsOrganCrown(), visits::Visit09CorridorToHatch()});
+       visits::Visit08SpiritsOrganCrown(), visits::Visit09CorridorToHatch(),
+       visits::Visit10ChamberToTongs()});
 }
 
-// The script so far ends in the corridor with the hatch open, every puzzle
-// on the way played by its clicks.
+// The script so far ends in the torture chamber with the iron tongs, every
+// puzzle on the way played by its clicks.
 void PlayThrough(const testing_support::Level1PlaySetup& setup) {
   Level1PlayRig rig(setup);
   PlayScriptRunner runner(rig, testing_support::visits::AwaitedRows());
@@ -51,9 +53,9 @@ void PlayThrough(const testing_support::Level1PlaySetup& setup) {
     std::cout << "hints looked past, awaiting their rows:" << Lines(runner.Exceptions()) << "\n";
   for (const char* last :
        {"use_lockelement33", "use_raysportrait", "use_ancestorsportrait", "use_crownpommel",
-        "get_woodengear", "use_grandfathersportrait", "use_hatchring"})
+        "get_woodengear", "use_grandfathersportrait", "use_hatchring", "get_irontongs"})
     EXPECT_TRUE(rig.IsDone(last)) << last;
-  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_basementcorridor"));
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_torturechamber"));
   for (const char* win :
        {"win_homediumagatha", "win_mglock", "win_hospiritsvictim", "win_agathapower",
         "win_ipenvelope4", "win_mgstash", "win_mmgmusic", "win_hofamilyhistory"})
