@@ -109,6 +109,10 @@ class PlayScriptRunner {
   std::string Act(const PlayStep& step) {
     switch (step.kind) {
       case PlayKind::Click:
+        // An item of the bar (a composite opened) is scrolled into view first.
+        if (rig_.Has(step.object) && !rig_.BringIntoView(step.object))
+          return step.object + " cannot be brought into view";
+        return Click(step.object);
       case PlayKind::OpenZone:
         return Click(step.object);
       case PlayKind::Travel:

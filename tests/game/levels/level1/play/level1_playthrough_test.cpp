@@ -18,6 +18,7 @@
 #include "game/levels/level1/play/visit_08_spirits_organ_crown.h"
 #include "game/levels/level1/play/visit_09_corridor_to_hatch.h"
 #include "game/levels/level1/play/visit_10_chamber_to_tongs.h"
+#include "game/levels/level1/play/visit_11_corridor_false_wall.h"
 #include "support/play_script_runner.h"
 
 namespace {
@@ -38,11 +39,11 @@ std::vector<testing_support::PlayStep> Script() {
        visits::Visit04HallRitual(), visits::Visit05KitchenToFall(),
        visits::Visit06SpiritsToLattice(), visits::Visit07CorridorPortraits(),
        visits::Visit08SpiritsOrganCrown(), visits::Visit09CorridorToHatch(),
-       visits::Visit10ChamberToTongs()});
+       visits::Visit10ChamberToTongs(), visits::Visit11CorridorFalseWall()});
 }
 
-// The script so far ends in the torture chamber with the iron tongs, every
-// puzzle on the way played by its clicks.
+// The script so far ends in the corridor with the iron beam, every puzzle
+// on the way played by its clicks.
 void PlayThrough(const testing_support::Level1PlaySetup& setup) {
   Level1PlayRig rig(setup);
   PlayScriptRunner runner(rig, testing_support::visits::AwaitedRows());
@@ -51,14 +52,14 @@ void PlayThrough(const testing_support::Level1PlaySetup& setup) {
   EXPECT_TRUE(runner.WrongHints().empty()) << Lines(runner.WrongHints());
   if (!runner.Exceptions().empty())
     std::cout << "hints looked past, awaiting their rows:" << Lines(runner.Exceptions()) << "\n";
-  for (const char* last :
-       {"use_lockelement33", "use_raysportrait", "use_ancestorsportrait", "use_crownpommel",
-        "get_woodengear", "use_grandfathersportrait", "use_hatchring", "get_irontongs"})
+  for (const char* last : {"use_lockelement33", "use_raysportrait", "use_ancestorsportrait",
+                           "use_crownpommel", "get_woodengear", "use_grandfathersportrait",
+                           "use_hatchring", "get_irontongs", "get_ironbeam"})
     EXPECT_TRUE(rig.IsDone(last)) << last;
-  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_torturechamber"));
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_basementcorridor"));
   for (const char* win :
        {"win_homediumagatha", "win_mglock", "win_hospiritsvictim", "win_agathapower",
-        "win_ipenvelope4", "win_mgstash", "win_mmgmusic", "win_hofamilyhistory"})
+        "win_ipenvelope4", "win_mgstash", "win_mmgmusic", "win_hofamilyhistory", "win_fakewall"})
     EXPECT_TRUE(rig.IsDone(win)) << win;
 }
 
