@@ -163,12 +163,15 @@ void CommonImplModule::AdaptDialogsToDevice() {
   const std::string& name = platform.device().PlatformName();
   if (name != "ios" && name != "android") return;
   platform::SceneGraph& scene = platform.scene();
+  // Only the dialogs this world holds: a chapter world has none of them.
   for (const char* control :
        {"dialog_options_fullscreen", "dialog_options_widescreen", "dialog_options_cursor"}) {
+    if (!scene.Exists(control)) continue;
     scene.SetNum(control, platform::Num::visible, 0.0);
     scene.SetNum(control, platform::Num::active, 0.0);
   }
-  scene.SetNum("spr_dialog_addprofile", platform::Num::pos_y, name == "ios" ? -200.0 : -120.0);
+  if (scene.Exists("spr_dialog_addprofile"))
+    scene.SetNum("spr_dialog_addprofile", platform::Num::pos_y, name == "ios" ? -200.0 : -120.0);
 }
 
 }  // namespace game

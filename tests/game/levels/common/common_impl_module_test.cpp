@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/log_lines.h"
 #include "support/rules_world.h"
 
 namespace game {
@@ -97,6 +98,12 @@ TEST(CommonImplTest, DialogsAdaptToPhonesAndTabletsOnly) {
     EXPECT_EQ(scene.GetNum("spr_dialog_addprofile", platform::Num::pos_y), c.sprite_y)
         << c.platform;
   }
+}
+
+TEST(CommonImplTest, APhoneWorldWithoutTheDialogsAdaptsNothingAndTracesNoMissingObject) {
+  testing_support::RulesWorld rules(Device("android"));
+  rules.impl().Init();
+  EXPECT_EQ(test_support::CountLogLines(rules.platform().log(), "no object"), 0);
 }
 
 TEST(CommonImplTest, InitPublishesThePortHubAndTheAliases) {

@@ -24,8 +24,18 @@ bool Holds(World& world, const EndOp& op) {
   return state == op.want;
 }
 
+// The operations on one scene object. A replay runs every room-wide
+// handler before the zone handlers, so a zone's end state may meet an object
+// that a later step of live play took away: gone is where live play ended.
+bool OnSceneObject(EndOp::Kind kind) {
+  using K = EndOp::Kind;
+  return kind == K::Show || kind == K::Hide || kind == K::Enable || kind == K::InputOn ||
+         kind == K::Activate || kind == K::Delete || kind == K::MoveTo || kind == K::GateOn;
+}
+
 void ApplyOne(World& world, const EndOp& op) {
   platform::SceneGraph& scene = world.platform().scene();
+  if (OnSceneObject(op.kind) && !scene.Exists(op.name)) return;
   switch (op.kind) {
     case EndOp::Kind::Show:
       scene.SetNum(op.name, Num::alp, 1.0);

@@ -12,7 +12,11 @@ void RoomBase::RegisterPiece(const PieceSpec& piece) {
   Subscribe(
       names::PieceEvent(piece.number),
       [this, &piece] {
-        world().platform().scene().Delete(names::PieceObject(piece.zone));
+        // Taken in play, the collectibles' effect has removed it already;
+        // only a replay at load finds it still there.
+        platform::SceneGraph& scene = world().platform().scene();
+        if (scene.Exists(names::PieceObject(piece.zone)))
+          scene.Delete(names::PieceObject(piece.zone));
         ApplyEndState(world(), piece.room_end);
         AskCheck(piece.zone);
       },

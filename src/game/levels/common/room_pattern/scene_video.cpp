@@ -17,12 +17,13 @@ void PlaySceneVideo(World& world, const SceneVideoSpec& spec) {
   world.platform().videos().Play(spec.video, [&world, &spec] {
     Hubs& h = world.hubs();
     h.cmn.Lock(false);
-    h.cmn.SetEventDone(spec.event);
-    h.cmn.CallEventHandler(spec.event, std::nullopt, std::nullopt);
+    // Put away before the handlers run: they may delete the video.
     platform::SceneGraph& s = world.platform().scene();
     s.SetNum(spec.video, Num::active, 0.0);
     s.SetNum(spec.video, Num::input, 0.0);
     s.SetNum(spec.video, Num::alp, 0.0);
+    h.cmn.SetEventDone(spec.event);
+    h.cmn.CallEventHandler(spec.event, std::nullopt, std::nullopt);
     if (spec.then) spec.then();
   });
 }

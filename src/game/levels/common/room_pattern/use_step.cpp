@@ -57,6 +57,9 @@ void RoomBase::RegisterUse(const UseSpec& use) {
 }
 
 bool RoomBase::TryUse(const UseSpec& use) {
+  // A kept item is offered to every use it has; one done is not asked again
+  // (its place may be gone).
+  if (Done(use.event)) return false;
   CommonCore& common = hubs().common;
   const std::string item = ItemOf(use);
   const bool in_zone = !use.zone.empty();
@@ -66,7 +69,9 @@ bool RoomBase::TryUse(const UseSpec& use) {
     hubs().cmn.CallEventHandler(names::InvStep(use.event), std::nullopt, std::nullopt);
     Lock(true);
     platform::SceneGraph& scene = world().platform().scene();
-    for (const std::string& anim : use.hide) scene.SetNum(anim, platform::Num::alp, 0.0);
+    // An earlier step may have taken one away already (the crown's second part).
+    for (const std::string& anim : use.hide)
+      if (scene.Exists(anim)) scene.SetNum(anim, platform::Num::alp, 0.0);
     if (use.before) use.before();
     const StepFn end = [this, &use] { EndUse(use); };
     if (use.animate) {

@@ -130,9 +130,12 @@ void HoHofamilyhistory::RegisterPortraitSteps(const PortraitRow& row) {
   Cmn& cmn = world().hubs().cmn;
   const std::string use_event = row.use;
   auto remove = [this, &row] { world().hubs().interface.InventoryItemRemove(row.item); };
+  // Run twice in live play (the scene's own step, then the corridor's call
+  // of the event), once at a replay: the frame goes the first time.
   auto hang = [this, &row] {
     stage().ShowAt(row.place_anim, HoStage::kHeldFrame);
-    world().platform().scene().Delete(row.frame);
+    platform::SceneGraph& scene = world().platform().scene();
+    if (scene.Exists(row.frame)) scene.Delete(row.frame);
     if (UseEventsDone() && !Won())
       if (ProgressEntry* entry = Entry()) entry->use_object.reset();
   };

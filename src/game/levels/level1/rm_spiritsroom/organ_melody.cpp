@@ -76,7 +76,8 @@ void SpiritsRoom::MusicStart() {
   hubs().cmn.MiniGameShow(kGame, std::nullopt, std::nullopt);
   platform::SceneGraph& scene = world().platform().scene();
   SetLayer(scene, kLayer, 1.0);
-  scene.SetNum(kWhiteKeyAnim, Num::alp, 0.0);
+  // The start in play has deleted the key's animation already.
+  if (scene.Exists(kWhiteKeyAnim)) scene.SetNum(kWhiteKeyAnim, Num::alp, 0.0);
 }
 
 void SpiritsRoom::MusicKeyClick(int key) {
@@ -156,7 +157,7 @@ void SpiritsRoom::MusicLoad() {
   winning_ = false;
   platform::SceneGraph& scene = world().platform().scene();
   SetLayer(scene, kLayer, 1.0);
-  scene.SetNum(kWhiteKeyAnim, Num::alp, 0.0);
+  if (scene.Exists(kWhiteKeyAnim)) scene.SetNum(kWhiteKeyAnim, Num::alp, 0.0);
   MusicShowTargets();
   MusicSave();
 }

@@ -227,6 +227,19 @@ TEST_F(StripSceneTest, PortraitsDroppedOnTheirFramesHangAndShowInTheCorridorAtOn
         << picture;
 }
 
+// The hang runs for the scene's step and again for the corridor's call of
+// the event: the frame is deleted once.
+TEST_F(StripSceneTest, APortraitHungInPlayDeletesItsFrameOnce) {
+  rig.Begin();
+  GivePortraits();
+  rig.Drop("inv_raysportrait", kGate, 2.0);
+  ASSERT_EQ(rig.CurrentRoom(), kScene);
+  rig.Drop("inv_raysportrait", "obj_hofamilyhistory_use_raysportrait", 3.0);
+  ASSERT_TRUE(rig.IsDone("use_raysportrait"));
+  EXPECT_FALSE(rig.Exists("obj_hofamilyhistory_use_raysportrait"));
+  EXPECT_EQ(rig.LogCount("scene: delete: no object"), 0);
+}
+
 TEST_F(StripSceneTest, TheThornsPieceJoinsTheInventoryInAnyPhase) {
   rig.Begin();
   GivePortraits();

@@ -75,6 +75,17 @@ TEST_F(HallTest, TheFirstEntryPlaysOnceAndTheRatsOnlyAtTheFirstOpening) {
   EXPECT_EQ(rig.Sounds("aud_see_enter"), 0) << "the entrance plays only on the first entry";
 }
 
+// The rats' handler deletes the video: it is put away before, not after.
+TEST_F(HallTest, TheRatsVideoEndsWithoutTouchingTheVideoItsHandlerDeleted) {
+  HallRig rig;
+  rig.Begin();
+  rig.Wait(HallRig::kEntrance);
+  rig.OpenZone("skeleton");
+  rig.Wait(kStep);
+  ASSERT_TRUE(rig.IsDone("see_skeletonrats"));
+  EXPECT_EQ(rig.LogCount("no object 'vid_skeleton_rats'"), 0);
+}
+
 TEST_F(HallTest, TheRitualInEveryOrderRaisesTheSkeletonOnlyAtTheLastUse) {
   std::vector<std::string> order = {"chalk", "livecoal", "tilelivingdeath"};
   std::sort(order.begin(), order.end());

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/hit_test.h"
 #include "support/kitchen_rig.h"
+#include "support/level1_rig.h"
 
 namespace {
 
@@ -289,6 +291,55 @@ TEST_F(KitchenTest, UnderTheExpeditionOnlyTheHandlersAreLoaded) {
   EXPECT_EQ(rig.journal().With({"rm_expedition.LoadHandlers"}).size(), 1u);
   EXPECT_EQ(rig.Sounds("aud_castlekitchen_env"), 1);
   EXPECT_EQ(rig.Sounds("aud_danger_2_mus"), 0) << "Open does nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// In chapter 1's own start the zones open in the real zoom frame, whose
+// border takes the clicks: every pick-up and use place lies in its open
+// middle.
+TEST(KitchenFrameTest, EveryZoneObjectLiesInTheFrameOpenMiddle) {
+  testing_support::RoomChapterRig rig(testing_support::Level1RigSetup(), "rm_castlekitchen");
+  rig.NewProfile();
+  game::ProfileRecord record;
+  record.currentprogress = "std";
+  record.tutorial = platform::Value{{"done", 1}};
+  game::ProgressSet& set = record.progress["std"];
+  set.common.chapter = "level1";
+  set.common.currentroom = "rm_castlekitchen";
+  for (const char* e : {"beg_level1", "opn_castlekitchen", "use_sharpstar"}) set.events[e].done = 1;
+  rig.Save(record);
+  rig.Launch();
+  rig.Wait(3.0);
+  if (rig.Input("obj_int_blackbartext_transpanent")) rig.Click("obj_int_blackbartext_transpanent");
+  const std::vector<std::pair<std::string, std::vector<std::string>>> zones = {
+      {"firststone", {"spr_firststone_curlyhandle", "obj_firststone_use_magicturn"}},
+      {"fireplace",
+       {"spr_fireplace_monocle", "spr_fireplace_bearsgreeneye", "spr_fireplace_ipritualbox",
+        "spr_fireplace_collect2", "obj_fireplace_use_curlyhandle", "obj_fireplace_use_lighter",
+        "obj_fireplace_use_firetongs"}},
+      {"lionstatue",
+       {"spr_lionstatue_chalk", "spr_lionstatue_sharpstar", "spr_lionstatue_lighter",
+        "obj_lionstatue_use_bearsblueeye", "obj_lionstatue_use_bearsgreeneye"}},
+      {"basket", {"spr_basket_firetongs", "spr_basket_boxhandle", "obj_basket_use_file"}},
+  };
+  for (const auto& [zone, objects] : zones) {
+    SCOPED_TRACE(zone);
+    ASSERT_TRUE(rig.Click("gzz_castlekitchen_" + zone, 3.0));
+    ASSERT_EQ(rig.OpenZoneName(), std::optional<std::string>("zz_" + zone));
+    const std::string grid = "grd_int_frame_subroom_zz_" + zone;
+    ASSERT_TRUE(rig.Exists(grid));
+    for (const std::string& name : objects) {
+      const platform::Object* o = rig.scene().Find(name);
+      ASSERT_NE(o, nullptr) << name;
+      const platform::Object* top =
+          rig.platform().input().HitAt(platform::InputAreaCentre(rig.scene(), *o));
+      EXPECT_TRUE(top == nullptr || top->Name() != grid) << name << " lies under the frame";
+    }
+    rig.CloseZone();
+  }
 }
 
 }  // namespace

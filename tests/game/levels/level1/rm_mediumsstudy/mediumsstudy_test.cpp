@@ -129,6 +129,76 @@ TEST(StudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
   EXPECT_EQ(rig_.Sounds("aud_get_inv_sfx"), 2);
 }
 
+// Opened by a click on its gate as by a drop there, the tool stand keeps its
+// frame under the picture: the ball in its corner takes the click.
+TEST(StudyZoneClickTest, TheToolStandOpenedByItsGateLetsTheCornerBallBeTaken) {
+  StudyRig rig;
+  rig.Begin();
+  rig.PastIntro();
+  rig.OpenZone("toolstand");
+  EXPECT_EQ(rig.Num("int_frame_subroom_zz_toolstand", Num::pos_z), -5.0);
+  ASSERT_TRUE(rig.Click("spr_toolstand_allseeingball", 2.0));
+  EXPECT_TRUE(rig.IsDone("get_allseeingball"));
+  EXPECT_TRUE(rig.Has("inv_allseeingball"));
+}
+
+// The piece's effect takes it away; its handler then finds nothing to delete.
+TEST(StudyZoneClickTest, ThePieceInTheReagentCabinetIsTakenWithoutASecondDeletion) {
+  StudyRig rig;
+  rig.Begin();
+  rig.PastIntro();
+  rig.Did({"use_topazlilyofthevalley"});
+  rig.OpenZone("reagentcabinet");
+  ASSERT_TRUE(rig.Click("spr_reagentcabinet_collect2", 3.0));
+  EXPECT_TRUE(rig.IsDone("get_collect2_obj_1"));
+  EXPECT_FALSE(rig.Exists("spr_reagentcabinet_collect2"));
+  EXPECT_EQ(rig.LogCount("scene: delete: no object"), 0);
+}
+
+// After a reload the tool stand rebuilds from progress: the key card's end
+// state meets pick-ups already taken, which is where play left them.
+TEST(StudyZoneClickTest, TheToolStandAfterAReloadMeetsItsTakenPickUpsWithoutATrace) {
+  StudyRig rig;
+  rig.Begin();
+  rig.PastIntro();
+  rig.Run([&] { rig.world().record().tutorial = platform::Value{{"done", 1}}; });
+  rig.OpenZone("laboratory");
+  rig.Click("spr_laboratory_keycard", 2.0);
+  rig.CloseZone();
+  rig.OpenZone("toolstand");
+  ASSERT_TRUE(rig.Drop("inv_keycard", "obj_toolstand_use_keycard", 3.0));
+  for (const char* item : {"scrollofknowledge", "corks", "chamomile"})
+    ASSERT_TRUE(rig.Click(std::string("spr_toolstand_") + item, 1.0)) << item;
+  rig.CloseZone();
+  rig.Quit();
+  rig.OpenZone("toolstand");
+  EXPECT_EQ(rig.OpenZoneName(), std::optional<std::string>("zz_toolstand"));
+  EXPECT_FALSE(rig.Exists("spr_toolstand_corks"));
+  EXPECT_EQ(rig.LogCount("no object"), 0);
+}
+
+// The solution stays in the bar after the monster: dropped in the hall, its
+// done use in the study is not tried on its place, which is gone.
+TEST(StudyZoneClickTest, TheKeptSolutionDroppedInTheHallDoesNotTryItsDoneStudyUse) {
+  StudyRig rig;
+  rig.Begin();
+  rig.PastIntro();
+  rig.Run([&] { rig.world().record().tutorial = platform::Value{{"done", 1}}; });
+  rig.Did({"use_keycard", "get_allseeingsolution"});
+  rig.Give({"inv_allseeingsolution"});
+  rig.OpenZone("toolstand");
+  ASSERT_TRUE(rig.Drop("inv_allseeingsolution", "obj_toolstand_use_allseeingsolution", 5.0));
+  ASSERT_TRUE(rig.IsDone("use_allseeingsolution"));
+  ASSERT_FALSE(rig.Exists("obj_toolstand_use_allseeingsolution"));
+  rig.CloseZone();
+  rig.GotoRoom("rm_abandonedhall");
+  rig.Wait(4.0);
+  ASSERT_TRUE(rig.Click("gzz_abandonedhall_skeleton", 5.0));
+  // A place that takes another item: every use of the solution is asked.
+  rig.Drop("inv_allseeingsolution", "obj_skeleton_use_pieceoffabric", 3.0);
+  EXPECT_EQ(rig.LogCount("no object 'obj_toolstand_use_allseeingsolution'"), 0);
+}
+
 TEST(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
   for (bool skipped : {false, true}) {
     SCOPED_TRACE(skipped);

@@ -122,6 +122,15 @@ TEST(OrganMelodyTest, KeySequences) {
   }
 }
 
+// The second organ use deletes the white key's animation, then starts the
+// melody without touching it again.
+TEST(OrganMelodyTest, TheMelodyStartsWithoutAMissingObjectTrace) {
+  OrganRun o;
+  o.StartMelody();
+  EXPECT_FALSE(o.rig.Exists("anm_organ_use_whitekey"));
+  EXPECT_EQ(o.rig.LogCount("no object 'anm_organ_use_whitekey'"), 0);
+}
+
 TEST(OrganMelodyTest, TheKeysTakeNoClickBeforeTheMelodyStarts) {
   OrganRun o;
   o.rig.Begin();

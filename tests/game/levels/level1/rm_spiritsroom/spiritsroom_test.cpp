@@ -185,6 +185,19 @@ std::map<std::string, double> CrownPicture(SpiritsRig& r) {
   return out;
 }
 
+// The pommel's use hides the petal's loop, which the petal's use has deleted.
+TEST_F(SpiritsRoomTest, ThePommelAfterThePetalTracesNoMissingObject) {
+  SpiritsRig r;
+  r.Begin();
+  r.Did({"get_oakum", "use_oakum", "use_monocle", "opn_basementcorridor", "get_crownpommel"});
+  r.Give({"inv_crownpetal"});
+  r.OpenZone("ritualtrap");
+  r.Drop("inv_crownpetal", "obj_ritualtrap_use_crownpetal", kStep);
+  r.Drop("inv_crownpommel", "obj_ritualtrap_use_crownpommel", kStep);
+  ASSERT_TRUE(r.IsDone("use_crownpommel"));
+  EXPECT_EQ(r.LogCount("no object 'vid_ritualtrap_crown_loop_1'"), 0);
+}
+
 TEST_F(SpiritsRoomTest, TheCrownInBothOrdersRisesAtTheSecondPartAndEndsInOnePicture) {
   std::vector<std::map<std::string, double>> pictures;
   for (bool petal_first : {true, false}) {

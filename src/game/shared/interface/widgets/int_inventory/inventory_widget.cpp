@@ -235,11 +235,15 @@ void InventoryWidget::EventAnimEnd(const std::string& event_id) {
   }
 }
 
-// A flight the transporter refuses (its slot was removed meanwhile) lands
-// where it is at once, so it is never counted as under way for ever.
+// A flight the transporter refuses lands where it is at once, so it is never
+// counted as under way for ever. A slot removed before the flight began (the
+// item used right after its pick-up, as a replay at load does) is not asked
+// for at all: that is no missing object.
 void InventoryWidget::StdItemFlyAnimation(const std::string& obj, const std::string& target,
                                           EndFn on_end, int first) {
-  if (world().platform().transporter().FlyToHolder(obj, target, first == 1, on_end)) return;
+  if (world().platform().scene().Exists(target) &&
+      world().platform().transporter().FlyToHolder(obj, target, first == 1, on_end))
+    return;
   world().log().Write(fmt::format("int_inventory: '{}' cannot fly to '{}'", obj, target));
   if (on_end) on_end();
 }

@@ -5,6 +5,7 @@
 #include "game/shared/interface/widgets/int_inventory/item_drop.h"
 #include "game/shared/interface/widgets/slot_strip/slot_strip.h"
 #include "support/inventory_rig.h"
+#include "support/log_lines.h"
 
 namespace {
 
@@ -296,6 +297,19 @@ TEST(InventoryBar, RemovingAnItemInFlightRunsNoCallbackAtLanding) {
   EXPECT_FALSE(rig.scene().Exists("fly_int_inventory_key_1"));
   EXPECT_FALSE(rig.scene().Exists("spr_hall_key"));
   EXPECT_EQ(rig.bar().FlightsUnderWay(), 0);
+}
+
+// A use right after the pick-up (as the replay of a saved game does) removes
+// the slot before the flight begins: it lands at once, with no trace of a
+// missing object.
+TEST(InventoryBar, RemovingAnItemBeforeItsFlightBeginsTracesNoMissingObject) {
+  InventoryRig rig;
+  rig.Add("inv_key", "spr_hall_key");
+  rig.Remove("inv_key");
+  rig.Wait(2.0);
+  EXPECT_EQ(test_support::CountLogLines(rig.platform().log(), "fly to holder: no object"), 0);
+  EXPECT_EQ(rig.bar().FlightsUnderWay(), 0);
+  EXPECT_FALSE(rig.scene().Exists("fly_int_inventory_key_1"));
 }
 
 TEST(InventoryBar, NothingFliesWhileALevelLoads) {

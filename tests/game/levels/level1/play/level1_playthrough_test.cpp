@@ -1,0 +1,73 @@
+// Chapter 1 played as a player plays it, from the study's first entry, by
+// the player's input and the clock only: every hint checked before each
+// step, input free after it and no fault in the log.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "game/levels/level1/play/awaited_rows.h"
+#include "game/levels/level1/play/visit_01_study.h"
+#include "game/levels/level1/play/visit_02_hall_to_lock.h"
+#include "game/levels/level1/play/visit_03_kitchen_to_coal.h"
+#include "game/levels/level1/play/visit_04_hall_ritual.h"
+#include "game/levels/level1/play/visit_05_kitchen_to_fall.h"
+#include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
+#include "game/levels/level1/play/visit_07_corridor_portraits.h"
+#include "game/levels/level1/play/visit_08_spirits_organ_crown.h"
+#include "game/levels/level1/play/visit_09_corridor_to_hatch.h"
+#include "game/levels/level1/play/visit_10_chamber_to_tongs.h"
+#include "game/levels/level1/play/visit_11_corridor_false_wall.h"
+#include "support/play_script_runner.h"
+
+namespace {
+
+using testing_support::Level1PlayRig;
+using testing_support::PlayScriptRunner;
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += "\n  " + line;
+  return out;
+}
+
+std::vector<testing_support::PlayStep> Script() {
+  namespace visits = testing_support::visits;
+  return testing_support::Joined(
+      {visits::Visit01Study(), visits::Visit02HallToLock(), visits::Visit03KitchenToCoal(),
+       visits::Visit04HallRitual(), visits::Visit05KitchenToFall(),
+       visits::Visit06SpiritsToLattice(), visits::Visit07CorridorPortraits(),
+       visits::Visit08SpiritsOrganCrown(), visits::Visit09CorridorToHatch(),
+       visits::Visit10ChamberToTongs(), visits::Visit11CorridorFalseWall()});
+}
+
+// The script so far ends in the corridor with the iron beam, every puzzle
+// on the way played by its clicks.
+void PlayThrough(const testing_support::Level1PlaySetup& setup) {
+  Level1PlayRig rig(setup);
+  PlayScriptRunner runner(rig, testing_support::visits::AwaitedRows());
+  rig.Begin();
+  ASSERT_TRUE(runner.Run(Script()));
+  EXPECT_TRUE(runner.WrongHints().empty()) << Lines(runner.WrongHints());
+  if (!runner.Exceptions().empty())
+    std::cout << "hints looked past, awaiting their rows:" << Lines(runner.Exceptions()) << "\n";
+  for (const char* last : {"use_lockelement33", "use_raysportrait", "use_ancestorsportrait",
+                           "use_crownpommel", "get_woodengear", "use_grandfathersportrait",
+                           "use_hatchring", "get_irontongs", "get_ironbeam"})
+    EXPECT_TRUE(rig.IsDone(last)) << last;
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_basementcorridor"));
+  for (const char* win :
+       {"win_homediumagatha", "win_mglock", "win_hospiritsvictim", "win_agathapower",
+        "win_ipenvelope4", "win_mgstash", "win_mmgmusic", "win_hofamilyhistory", "win_fakewall"})
+    EXPECT_TRUE(rig.IsDone(win)) << win;
+}
+
+TEST(Level1PlaythroughTest, TheChapterPlaysThroughByInputOnADesktop) { PlayThrough({}); }
+
+// As `--platform android --device phone`.
+TEST(Level1PlaythroughTest, TheChapterPlaysThroughByInputOnAPhone) {
+  PlayThrough({.device = testing_support::PhoneDevice()});
+}
+
+}  // namespace
