@@ -182,7 +182,10 @@ void InventoryLook::ItemFlyAnim(const std::string& fly, const std::string& sub, 
   }
   const std::string o = children.front();
   const std::string icon = res ? o + "_morph" : "inv_" + ItemShortName(sub) + "_morph";
-  MakeFlightIcon(fly, sub, icon, res);
+  // Another flight of the item is under way with this icon: its track must
+  // keep its own end, which restores the slot.
+  const bool icon_taken = scene.Exists(icon);
+  if (!icon_taken) MakeFlightIcon(fly, sub, icon, res);
   MakeEffect("fx_" + ShortName(o) + "_top", fly, kFlashFx, kFlashZ);
   const double from = scene.GetNum(o, Num::scale_x, 1.0);
   platform.tracks().Play(o, TrackTarget::ScalePair(),
@@ -196,7 +199,7 @@ void InventoryLook::ItemFlyAnim(const std::string& fly, const std::string& sub, 
     look->MakeEffect("fx_" + ShortName(o) + "_bot", fly, kSmokeFx, std::nullopt);
     core->StdItemFlyAnimation(fly, sub, report, first);
   };
-  if (!scene.Exists(icon) ||
+  if (icon_taken || !scene.Exists(icon) ||
       !platform.tracks().Play(icon, TrackTarget::ScalePair(),
                               {{0.0, 0, {0.0, 0.0}}, {kMorphTime, 0, {1.0, 1.0}}}, false, fly_on))
     fly_on();

@@ -141,6 +141,20 @@ TEST(BasementCorridorTest, TheThornsShowThePictureOfTheCountWhateverTheOrder) {
   }
 }
 
+// A load replays both parts, so two flights of one item are under way at
+// once; the item must still land drawn and take the pointer.
+TEST(BasementCorridorTest, TwoThornsPartsReplayedAtALoadLeaveTheItemDrawnInTheBar) {
+  CorridorRig rig;
+  rig.Begin({"use_woodengear", "get_thorns14", "get_thorns24"});
+  rig.Wait(3.0);
+  ASSERT_TRUE(rig.Has("inv_thorns44"));
+  EXPECT_DOUBLE_EQ(rig.scene().GetNum("sub_int_inventory_thorns44", platform::Num::scale_x), 1.0);
+  const platform::Object* item = rig.scene().Find("inv_thorns44");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(platform::HitTest(rig.scene(), platform::InputAreaCentre(rig.scene(), *item)),
+            "inv_thorns44");
+}
+
 TEST(BasementCorridorTest, TheBenchClosesOnlyOnceItsPieceIsTakenToo) {
   CorridorRig rig;
   rig.Begin({"get_detectivestoken", "use_detectivestoken", "get_stashhandle", "use_stashhandle",
