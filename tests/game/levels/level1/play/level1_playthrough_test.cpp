@@ -19,6 +19,7 @@
 #include "game/levels/level1/play/visit_09_corridor_to_hatch.h"
 #include "game/levels/level1/play/visit_10_chamber_to_tongs.h"
 #include "game/levels/level1/play/visit_11_corridor_false_wall.h"
+#include "game/levels/level1/play/visit_12_chamber_mechanism.h"
 #include "support/play_script_runner.h"
 
 namespace {
@@ -39,11 +40,12 @@ std::vector<testing_support::PlayStep> Script() {
        visits::Visit04HallRitual(), visits::Visit05KitchenToFall(),
        visits::Visit06SpiritsToLattice(), visits::Visit07CorridorPortraits(),
        visits::Visit08SpiritsOrganCrown(), visits::Visit09CorridorToHatch(),
-       visits::Visit10ChamberToTongs(), visits::Visit11CorridorFalseWall()});
+       visits::Visit10ChamberToTongs(), visits::Visit11CorridorFalseWall(),
+       visits::Visit12ChamberMechanism()});
 }
 
-// The script so far ends in the corridor with the iron beam, every puzzle
-// on the way played by its clicks.
+// The script so far ends in the torture chamber with the mechanism's
+// rewards, every puzzle on the way played by its clicks.
 void PlayThrough(const testing_support::Level1PlaySetup& setup) {
   Level1PlayRig rig(setup);
   PlayScriptRunner runner(rig, testing_support::visits::AwaitedRows());
@@ -54,12 +56,12 @@ void PlayThrough(const testing_support::Level1PlaySetup& setup) {
     std::cout << "hints looked past, awaiting their rows:" << Lines(runner.Exceptions()) << "\n";
   for (const char* last : {"use_lockelement33", "use_raysportrait", "use_ancestorsportrait",
                            "use_crownpommel", "get_woodengear", "use_grandfathersportrait",
-                           "use_hatchring", "get_irontongs", "get_ironbeam"})
+                           "use_hatchring", "get_irontongs", "get_ironbeam", "get_ipglove"})
     EXPECT_TRUE(rig.IsDone(last)) << last;
-  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_basementcorridor"));
-  for (const char* win :
-       {"win_homediumagatha", "win_mglock", "win_hospiritsvictim", "win_agathapower",
-        "win_ipenvelope4", "win_mgstash", "win_mmgmusic", "win_hofamilyhistory", "win_fakewall"})
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_torturechamber"));
+  for (const char* win : {"win_homediumagatha", "win_mglock", "win_hospiritsvictim",
+                          "win_agathapower", "win_ipenvelope4", "win_mgstash", "win_mmgmusic",
+                          "win_hofamilyhistory", "win_fakewall", "win_mgturningmechanism"})
     EXPECT_TRUE(rig.IsDone(win)) << win;
 }
 
