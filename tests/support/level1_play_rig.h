@@ -13,6 +13,7 @@
 #include "game/shared/profile/profile_record.h"
 #include "platform/hit_test.h"
 #include "support/level1_rig.h"
+#include "support/level2_stand_in.h"
 #include "support/player_profile.h"
 
 namespace testing_support {
@@ -92,9 +93,15 @@ class Level1PlayRig : public ChapterRig {
     Start();
     Wait(0.5);
   }
+  // Chapter 2's stand-in notes the switch at the chapter's end.
   static ChapterRigSetup WithDevice(platform::DeviceProfile device) {
     ChapterRigSetup setup = Level1RigSetup();
     setup.device = std::move(device);
+    setup.content = [content = setup.content](platform::ModuleRegistry& registry,
+                                              ChapterJournal& journal) {
+      content(registry, journal);
+      RegisterLevel2StandIn(registry, journal);
+    };
     return setup;
   }
   static int IndexOf(const game::InventoryWidget& bar, const std::string& item) {

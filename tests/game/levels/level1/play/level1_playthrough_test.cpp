@@ -3,11 +3,9 @@
 // step, input free after it and no fault in the log.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
-#include "game/levels/level1/play/awaited_rows.h"
 #include "game/levels/level1/play/visit_01_study.h"
 #include "game/levels/level1/play/visit_02_hall_to_lock.h"
 #include "game/levels/level1/play/visit_03_kitchen_to_coal.h"
@@ -20,7 +18,9 @@
 #include "game/levels/level1/play/visit_10_chamber_to_tongs.h"
 #include "game/levels/level1/play/visit_11_corridor_false_wall.h"
 #include "game/levels/level1/play/visit_12_chamber_mechanism.h"
+#include "game/levels/level1/play/visit_12_lead_crack_outro.h"
 #include "support/play_script_runner.h"
+#include "support/play_snapshot.h"
 
 namespace {
 
@@ -41,28 +41,50 @@ std::vector<testing_support::PlayStep> Script() {
        visits::Visit06SpiritsToLattice(), visits::Visit07CorridorPortraits(),
        visits::Visit08SpiritsOrganCrown(), visits::Visit09CorridorToHatch(),
        visits::Visit10ChamberToTongs(), visits::Visit11CorridorFalseWall(),
-       visits::Visit12ChamberMechanism()});
+       visits::Visit12ChamberMechanism(), visits::Visit12LeadCrackOutro()});
 }
 
-// The script so far ends in the torture chamber with the mechanism's
-// rewards, every puzzle on the way played by its clicks.
+// At a reload point: what the room and its open zone show, the bar and the
+// progress are the same after the quit and the next run, the zone opened
+// again by its gate; then the zone is left as it was for the script.
+void CompareAcrossTheReload(Level1PlayRig& rig, const std::string& point,
+                            const PlayScriptRunner::Restart& restart) {
+  SCOPED_TRACE(point);
+  const std::string room = rig.hubs().common.GetCurrentRoom().value_or("");
+  const std::optional<std::string> zone = rig.hubs().common.GetCurrentSubRoom();
+  testing_support::SnapshotScope scope{.room = room};
+  if (zone) scope.zones.push_back(*zone);
+  const testing_support::PlaySnapshot before = testing_support::TakePlaySnapshot(rig, scope);
+  restart();
+  const std::string gate = zone ? "gzz_" + room.substr(3) + "_" + zone->substr(3) : "";
+  if (zone) {
+    EXPECT_TRUE(rig.platform().Click(gate)) << gate;
+    rig.Wait(3.0);
+  }
+  EXPECT_TRUE(testing_support::SameSnapshot(before, testing_support::TakePlaySnapshot(rig, scope)));
+  if (zone) {
+    rig.Run([&] { rig.hubs().common.CloseSubRoom(); });
+    rig.Wait(2.0);
+  }
+}
+
+// The whole chapter, every puzzle on the way played by its clicks, to the
+// switch to chapter 2.
 void PlayThrough(const testing_support::Level1PlaySetup& setup) {
   Level1PlayRig rig(setup);
-  PlayScriptRunner runner(rig, testing_support::visits::AwaitedRows());
+  PlayScriptRunner runner(rig, {}, CompareAcrossTheReload);
   rig.Begin();
   ASSERT_TRUE(runner.Run(Script()));
   EXPECT_TRUE(runner.WrongHints().empty()) << Lines(runner.WrongHints());
-  if (!runner.Exceptions().empty())
-    std::cout << "hints looked past, awaiting their rows:" << Lines(runner.Exceptions()) << "\n";
-  for (const char* last : {"use_lockelement33", "use_raysportrait", "use_ancestorsportrait",
-                           "use_crownpommel", "get_woodengear", "use_grandfathersportrait",
-                           "use_hatchring", "get_irontongs", "get_ironbeam", "get_ipglove"})
-    EXPECT_TRUE(rig.IsDone(last)) << last;
-  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_torturechamber"));
-  for (const char* win : {"win_homediumagatha", "win_mglock", "win_hospiritsvictim",
-                          "win_agathapower", "win_ipenvelope4", "win_mgstash", "win_mmgmusic",
-                          "win_hofamilyhistory", "win_fakewall", "win_mgturningmechanism"})
+  EXPECT_TRUE(runner.Exceptions().empty()) << Lines(runner.Exceptions());
+  for (const char* win :
+       {"win_homediumagatha", "win_mglock", "win_hospiritsvictim", "win_agathapower",
+        "win_ipenvelope4", "win_mgstash", "win_mmgmusic", "win_hofamilyhistory", "win_fakewall",
+        "win_mgturningmechanism", "win_crackinthewall", "see_outro"})
     EXPECT_TRUE(rig.IsDone(win)) << win;
+  EXPECT_EQ(rig.journal().With({"level2.Start"}),
+            std::vector<std::string>{"level2.Start level2 rm_villagesquare"})
+      << "one switch to chapter 2, into its first room";
 }
 
 TEST(Level1PlaythroughTest, TheChapterPlaysThroughByInputOnADesktop) { PlayThrough({}); }

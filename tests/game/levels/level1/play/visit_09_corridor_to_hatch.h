@@ -34,6 +34,8 @@ inline std::vector<PlayStep> Visit09CorridorToHatch() {
       Click("spr_guardsbench_alcohol", 2.0),
       Travel("gho_basementcorridor_hofamilyhistory"),
       Drag("inv_grandfathersportrait", "obj_hofamilyhistory_use_grandfathersportrait", 4.0),
+      // The third of the four thorns lies on the wall.
+      Click("spr_hofamilyhistory_thorns34", 1.5).Expect(HintExpect::SceneOwn),
   };
   for (int n : {3, 1, 2, 4, 5, 6, 7, 8, 9, 10}) steps.push_back(WallFind(n));
   steps.push_back(Wait(2.0));
