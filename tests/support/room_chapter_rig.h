@@ -134,6 +134,19 @@ class RoomChapterRig : public ChapterRig {
     NewProfile();
     Launch();
   }
+  // A saved game of chapter 1 standing in `room` with these events done.
+  void BeginSavedIn(const std::string& room, std::initializer_list<const char*> done) {
+    NewProfile();
+    game::ProfileRecord record;
+    record.currentprogress = "std";
+    game::ProgressSet& set = record.progress["std"];
+    set.common.chapter = "level1";
+    set.common.currentroom = room;
+    for (const char* e : done) set.events[e].done = 1;
+    Save(record);
+    Start();
+    Wait(3.0);
+  }
   void Launch(const std::optional<std::string>& param = std::nullopt) {
     Start(param);
     Wait(2.0);

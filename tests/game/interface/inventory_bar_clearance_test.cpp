@@ -13,17 +13,7 @@ namespace {
 
 TEST(InventoryBarClearance, EverySlotInViewTakesItsItemsPress) {
   testing_support::RoomChapterRig rig(testing_support::Level1RigSetup(), "rm_mediumsstudy");
-  rig.NewProfile();
-  game::ProfileRecord record;
-  record.currentprogress = "std";
-  game::ProgressSet& set = record.progress["std"];
-  set.common.chapter = "level1";
-  set.common.currentroom = "rm_mediumsstudy";
-  for (const char* e : {"beg_level1", "opn_mediumsstudy", "clk_tutorialcheck"})
-    set.events[e].done = 1;
-  rig.Save(record);
-  rig.Start();
-  rig.Wait(3.0);
+  rig.BeginSavedIn("rm_mediumsstudy", {"beg_level1", "opn_mediumsstudy", "clk_tutorialcheck"});
   const std::vector<std::string> items = {"inv_keycard",  "inv_corks",   "inv_chamomile",
                                           "inv_lavender", "inv_melissa", "inv_treat",
                                           "inv_letter"};

@@ -14,21 +14,6 @@ namespace {
 
 using testing_support::RoomChapterRig;
 
-// A saved game standing in `room`, past the study's opening.
-void EnterRoom(RoomChapterRig& rig, const std::string& room) {
-  rig.NewProfile();
-  game::ProfileRecord record;
-  record.currentprogress = "std";
-  game::ProgressSet& set = record.progress["std"];
-  set.common.chapter = "level1";
-  set.common.currentroom = room;
-  for (const char* e : {"beg_level1", "opn_mediumsstudy", "clk_tutorialcheck"})
-    set.events[e].done = 1;
-  rig.Save(record);
-  rig.Start();
-  rig.Wait(3.0);
-}
-
 std::vector<std::string> ZonesOf(platform::SceneGraph& scene, const std::string& room) {
   std::vector<std::string> zones;
   for (const std::string& child : scene.ChildNames("room_hub"))
@@ -59,7 +44,7 @@ TEST(Level1ZoneLayout, NothingAZoneHoldsLiesUnderItsFramesBorder) {
                                  "rm_spiritsroom", "rm_basementcorridor", "rm_torturechamber"}) {
     SCOPED_TRACE(room);
     RoomChapterRig rig(testing_support::Level1RigSetup(), room);
-    EnterRoom(rig, room);
+    rig.BeginSavedIn(room, {"beg_level1", "opn_mediumsstudy", "clk_tutorialcheck"});
     const std::vector<std::string> zones = ZonesOf(rig.scene(), room);
     EXPECT_FALSE(zones.empty());
     for (const std::string& zone : zones) {

@@ -174,37 +174,3 @@ TEST_F(ChamberTest, TheValveLeadsIntoTheMechanismWhoseGateStaysUntilBothRewards)
 }
 
 }  // namespace
-
-namespace {
-
-// In chapter 1's own start the zones open in the real zoom frame, whose
-// border takes the clicks: the crack's blade and hanging-ball place lie in
-// its open middle.
-TEST(ChamberFrameTest, TheCrackZoneObjectsLieInTheFrameOpenMiddle) {
-  testing_support::RoomChapterRig rig(testing_support::Level1RigSetup(), "rm_torturechamber");
-  rig.NewProfile();
-  game::ProfileRecord record;
-  record.currentprogress = "std";
-  record.tutorial = platform::Value{{"done", 1}};
-  game::ProgressSet& set = record.progress["std"];
-  set.common.chapter = "level1";
-  set.common.currentroom = "rm_torturechamber";
-  for (const char* e : {"beg_level1", "opn_torturechamber"}) set.events[e].done = 1;
-  rig.Save(record);
-  rig.Launch();
-  rig.Wait(6.0);
-  if (rig.Input("obj_int_blackbartext_transpanent")) rig.Click("obj_int_blackbartext_transpanent");
-  ASSERT_TRUE(rig.Click("gzz_torturechamber_crackinthewall", 3.0));
-  const std::string grid = "grd_int_frame_subroom_zz_crackinthewall";
-  ASSERT_TRUE(rig.Exists(grid));
-  for (const char* name :
-       {"spr_crackinthewall_guillotine_blade", "obj_crackinthewall_use_hanging_ball"}) {
-    const platform::Object* o = rig.scene().Find(name);
-    ASSERT_NE(o, nullptr) << name;
-    const platform::Object* top =
-        rig.platform().input().HitAt(platform::InputAreaCentre(rig.scene(), *o));
-    EXPECT_TRUE(top == nullptr || top->Name() != grid) << name << " lies under the frame";
-  }
-}
-
-}  // namespace
