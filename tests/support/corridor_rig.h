@@ -22,17 +22,11 @@ class CorridorRig : public RoomChapterRig {
   // may change the record further before it is stored.
   void Begin(std::initializer_list<const char*> done = {},
              const std::function<void(game::ProfileRecord&)>& edit = {}) {
-    NewProfile();
-    game::ProfileRecord record;
-    record.currentprogress = "std";
-    game::ProgressSet& set = record.progress["std"];
-    set.common.chapter = "level1";
-    set.common.currentroom = kRoom;
-    for (const char* e : {"beg_level1", "opn_spiritsroom"}) set.events[e].done = 1;
-    for (const char* e : done) set.events[e].done = 1;
-    if (edit) edit(record);
-    Save(record);
-    Launch();
+    BeginSavedIn(kRoom, done, [&](game::ProfileRecord& record) {
+      for (const char* e : {"beg_level1", "opn_spiritsroom"})
+        record.progress["std"].events[e].done = 1;
+      if (edit) edit(record);
+    });
   }
   void Launch() {
     Start();

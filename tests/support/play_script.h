@@ -38,9 +38,6 @@ struct PlayStep {
   double seconds = 0.0;
   int count = 0;
   HintExpect hint = HintExpect::Step;
-  // A named exception: the hint check is left out until this walkthrough
-  // row lands as the text says.
-  std::string awaited = {};
 
   PlayStep NoHint() const {
     PlayStep s = *this;
@@ -50,11 +47,6 @@ struct PlayStep {
   PlayStep Expect(HintExpect e) const {
     PlayStep s = *this;
     s.hint = e;
-    return s;
-  }
-  PlayStep Awaiting(std::string row) const {
-    PlayStep s = *this;
-    s.awaited = std::move(row);
     return s;
   }
   // Seconds the game is given after the action.

@@ -25,18 +25,7 @@ class PlayHintCheck {
   static constexpr const char* kDeployRoom = "int_deploy_inv";
   static constexpr const char* kHintButton = "obj_int_button_hint_button";
 
-  // A walkthrough row known to be wrong until the table is mended: while
-  // the hint on `event` fails its check, the search looks past it.
-  struct AwaitedRow {
-    std::string event;
-    std::string awaited;  // what the row should say
-  };
-
-  explicit PlayHintCheck(Level1PlayRig& rig, std::vector<AwaitedRow> awaited = {})
-      : rig_(rig), awaited_(std::move(awaited)) {}
-
-  // The rows looked past so far, once each, with the first fault seen.
-  const std::vector<std::string>& Waived() const { return waived_; }
+  explicit PlayHintCheck(Level1PlayRig& rig) : rig_(rig) {}
 
   std::string Check(HintExpect expect) {
     switch (expect) {
@@ -56,19 +45,15 @@ class PlayHintCheck {
     return "";
   }
 
-  // The event the button would hint now, or none; `past` counts as done.
-  std::optional<std::string> Hinted(const std::vector<std::string>& past = {}) {
+  // The event the button would hint now, or none.
+  std::optional<std::string> Hinted() {
     game::HintRules* rules = Rules();
     const game::HintTable* table = rules ? rules->records().Table() : nullptr;
     if (!table) return std::nullopt;
     const game::HintScreen screen(rig_.world());
     return game::HintSearch::Find(
         rig_.world().game(), table->records,
-        [&](const std::string& event) {
-          return screen.IsEventDone(event) ||
-                 std::find(past.begin(), past.end(), event) != past.end();
-        },
-        screen.Scene());
+        [&](const std::string& event) { return screen.IsEventDone(event); }, screen.Scene());
   }
 
  private:
@@ -82,24 +67,7 @@ class PlayHintCheck {
     return nullptr;
   }
 
-  const AwaitedRow* Awaited(const std::string& event) const {
-    for (const AwaitedRow& row : awaited_)
-      if (row.event == event) return &row;
-    return nullptr;
-  }
-
-  std::string StepFault() {
-    std::vector<std::string> past;
-    for (;;) {
-      const std::optional<std::string> event = Hinted(past);
-      const std::string fault = HintFault(event);
-      const AwaitedRow* row = event ? Awaited(*event) : nullptr;
-      if (fault.empty() || !row) return fault;
-      const std::string note = row->event + " awaits " + row->awaited + " (" + fault + ")";
-      if (std::find(waived_.begin(), waived_.end(), note) == waived_.end()) waived_.push_back(note);
-      past.push_back(*event);
-    }
-  }
+  std::string StepFault() { return HintFault(Hinted()); }
 
   std::string HintFault(const std::optional<std::string>& event) {
     if (!event) return "no hint at all";
@@ -186,8 +154,6 @@ class PlayHintCheck {
   }
 
   Level1PlayRig& rig_;
-  std::vector<AwaitedRow> awaited_;
-  std::vector<std::string> waived_;
 };
 
 }  // namespace testing_support

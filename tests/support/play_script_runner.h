@@ -36,9 +36,8 @@ class PlayScriptRunner {
       std::function<void(Level1PlayRig&, const std::string& point, const Restart& restart)>;
 
   // Declare the runner after the rig: it leaves the rig's log on its end.
-  PlayScriptRunner(Level1PlayRig& rig, std::vector<PlayHintCheck::AwaitedRow> awaited = {},
-                   ReloadHook reload = {})
-      : rig_(rig), hints_(rig, std::move(awaited)), reload_(std::move(reload)) {
+  explicit PlayScriptRunner(Level1PlayRig& rig, ReloadHook reload = {})
+      : rig_(rig), hints_(rig), reload_(std::move(reload)) {
     rig_.on_run = [this](platform::Platform& p) { logs_.Watch(p.log()); };
   }
   ~PlayScriptRunner() { rig_.on_run = {}; }
@@ -61,20 +60,8 @@ class PlayScriptRunner {
   // The hint checks that failed, each with its step.
   const std::vector<std::string>& WrongHints() const { return wrong_hints_; }
 
-  // The named hint exceptions the run passed: the steps' own, with what the
-  // button showed, then the awaited rows the search looked past.
-  std::vector<std::string> Exceptions() const {
-    std::vector<std::string> all = exceptions_;
-    all.insert(all.end(), hints_.Waived().begin(), hints_.Waived().end());
-    return all;
-  }
-
  private:
-  std::string CheckHint(const PlayStep& step) {
-    if (step.awaited.empty()) return hints_.Check(step.hint);
-    exceptions_.push_back(step.awaited + " (hinted: " + hints_.Hinted().value_or("none") + ")");
-    return "";
-  }
+  std::string CheckHint(const PlayStep& step) { return hints_.Check(step.hint); }
 
   // A black-bar text or a new task's dialog covers the screen until it is
   // read: the player clicks it away before acting.
@@ -218,7 +205,6 @@ class PlayScriptRunner {
   PlayHintCheck hints_;
   PlayLogCheck logs_;
   ReloadHook reload_;
-  std::vector<std::string> exceptions_;
   std::vector<std::string> wrong_hints_;
 };
 

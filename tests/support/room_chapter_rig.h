@@ -134,8 +134,10 @@ class RoomChapterRig : public ChapterRig {
     NewProfile();
     Launch();
   }
-  // A saved game of chapter 1 standing in `room` with these events done.
-  void BeginSavedIn(const std::string& room, std::initializer_list<const char*> done) {
+  // A saved game of chapter 1 standing in `room` with these events done;
+  // `edit` may change the record further before it is stored.
+  void BeginSavedIn(const std::string& room, std::initializer_list<const char*> done,
+                    const std::function<void(game::ProfileRecord&)>& edit = {}) {
     NewProfile();
     game::ProfileRecord record;
     record.currentprogress = "std";
@@ -143,6 +145,7 @@ class RoomChapterRig : public ChapterRig {
     set.common.chapter = "level1";
     set.common.currentroom = room;
     for (const char* e : done) set.events[e].done = 1;
+    if (edit) edit(record);
     Save(record);
     Start();
     Wait(3.0);

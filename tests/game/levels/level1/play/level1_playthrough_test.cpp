@@ -72,11 +72,10 @@ void CompareAcrossTheReload(Level1PlayRig& rig, const std::string& point,
 // switch to chapter 2.
 void PlayThrough(const testing_support::Level1PlaySetup& setup) {
   Level1PlayRig rig(setup);
-  PlayScriptRunner runner(rig, {}, CompareAcrossTheReload);
+  PlayScriptRunner runner(rig, CompareAcrossTheReload);
   rig.Begin();
   ASSERT_TRUE(runner.Run(Script()));
   EXPECT_TRUE(runner.WrongHints().empty()) << Lines(runner.WrongHints());
-  EXPECT_TRUE(runner.Exceptions().empty()) << Lines(runner.Exceptions());
   for (const char* win :
        {"win_homediumagatha", "win_mglock", "win_hospiritsvictim", "win_agathapower",
         "win_ipenvelope4", "win_mgstash", "win_mmgmusic", "win_hofamilyhistory", "win_fakewall",
