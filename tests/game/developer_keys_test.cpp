@@ -1,5 +1,7 @@
-// Developer keys against the player's saved game: a player run ignores every
-// developer key; a cheat run acts on them.
+// Developer keys and jumps against the player's saved game. A player run
+// ignores every developer key; a cheat run acts on them, but a jump to a
+// chapter this build does not hold, or one made without a player, is refused
+// before anything is written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -143,6 +145,59 @@ TEST(DeveloperKeys, ACheatRunActsOnTheKeys) {
     rig.Advance(0.5);
     EXPECT_TRUE(c.acted(rig));
   }
+}
+
+TEST(DeveloperKeys, AJumpToAChapterThisBuildLacksIsRefusedBeforeAnythingIsWritten) {
+  MenuRig rig({.device = Device(true)});
+  InChapter1(rig);
+  const testing_support::SavedFiles saved = SavedProfileFiles(DataDir(rig));
+  const std::string story = Story(rig.world().record());
+  const int switches = rig.LogCount("level switch: requested");
+  struct Case {
+    int key;
+    const char* chapter;
+  };
+  const Case cases[] = {{kF2, "level2"}, {kF3, "level3"}, {kF4, "levelext"}, {kHome, "levelext"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::string refusal = std::string("developer jump to '") + c.chapter +
+                                "' refused: this build has no such chapter";
+    const int refused = rig.LogCount(refusal);
+    rig.platform().Key(c.key);
+    rig.Advance(2.0);
+    EXPECT_EQ(rig.LogCount(refusal), refused + 1);
+    EXPECT_EQ(rig.LogCount("level switch: requested"), switches);
+    EXPECT_EQ(SavedProfileFiles(DataDir(rig)), saved);
+    EXPECT_EQ(Story(rig.world().record()), story);
+    EXPECT_TRUE(rig.world().Has("level1"));
+  }
+}
+
+TEST(DeveloperKeys, F1InTheMenuWithoutAPlayerStartsNothingAndAsksForOne) {
+  MenuRig rig({.device = Device(true)});
+  ConsentGiven(rig);
+  for (double t = 0.0; t < kLaunchSeconds && rig.Current() != "rm_menu"; t += 0.5) rig.Advance(0.5);
+  rig.Advance(1.0);
+  ASSERT_EQ(rig.Current(), "rm_menu");
+  ASSERT_TRUE(rig.WindowOpen("addprofile"));
+  // Put away, so the key's own opening shows.
+  auto* window = rig.world().FindAs<WindowWidget>(WindowWidget::kName);
+  ASSERT_TRUE(window);
+  rig.Run([&](World&) { window->Hide(std::string("wnd_dialog_addprofile")); });
+  rig.Advance(1.0);
+  ASSERT_FALSE(rig.WindowOpen("addprofile"));
+  const testing_support::SavedFiles saved = SavedProfileFiles(DataDir(rig));
+
+  rig.platform().Key(kF1);
+  rig.Advance(2.0);
+
+  EXPECT_EQ(rig.LogCount("developer jump to 'level1' refused: no current profile"), 1);
+  EXPECT_EQ(rig.LogCount("level switch: requested"), 0);
+  EXPECT_FALSE(rig.world().Has("level1"));
+  EXPECT_EQ(rig.Current(), "rm_menu");
+  EXPECT_TRUE(rig.WindowOpen("addprofile"));
+  EXPECT_TRUE(rig.platform().profiles().Names().empty()) << "no profile made silently";
+  EXPECT_EQ(SavedProfileFiles(DataDir(rig)), saved);
 }
 
 #endif  // HOG_CHEATS
