@@ -1,6 +1,7 @@
 // The `hog` program as a player or a developer starts it from a shell, on a
 // data folder of its own: a plain run is a player run, `--cheat` asks for the
-// developer tools.
+// developer tools, and `--start level1` on a profile that finished chapter 1
+// plays chapter 1 from its own start room.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +10,9 @@
 
 #include "platform/atomic_file.h"
 #include "platform/log.h"
+#include "platform/profile_store.h"
 #include "support/hog_program.h"
+#include "support/saved_profiles.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -46,5 +49,22 @@ TEST(HogProgram, CheatAsksForTheDeveloperTools) {
   EXPECT_NE(RunLog(dir.path()).find(kCheatEdition), std::string::npos);
 }
 #endif
+
+TEST(HogProgram, StartLevel1OnAFinishedChapterPlaysItFromItsOwnStartRoom) {
+  testing_support::TempDir dir;
+  {
+    platform::Log log;
+    platform::ProfileStore store(log, dir.path() / "profiles");
+    testing_support::AddPlayerWithRecord(store, testing_support::FinishedChapter1Record());
+  }
+  ASSERT_EQ(RunHogProgram(Headless(dir.path(), {"--start", "level1"})), 0);
+  const auto record = testing_support::SavedCurrentRecord(dir.path());
+  ASSERT_TRUE(record);
+  const game::ProgressCommon& story = record->progress.at("std").common;
+  EXPECT_EQ(story.chapter, "level1");
+  EXPECT_EQ(story.currentroom, "rm_mediumsstudy");
+  EXPECT_NE(RunLog(dir.path()).find("the saved room 'rm_villagesquare' is no room of the chapter"),
+            std::string::npos);
+}
 
 }  // namespace

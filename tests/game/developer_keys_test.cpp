@@ -1,7 +1,8 @@
 // Developer keys and jumps against the player's saved game. A player run
 // ignores every developer key; a cheat run acts on them, but a jump to a
 // chapter this build does not hold, or one made without a player, is refused
-// before anything is written.
+// before anything is written; a start in chapter 1 on a profile that finished
+// it never saves chapter 2's room as chapter 1's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -201,6 +202,37 @@ TEST(DeveloperKeys, F1InTheMenuWithoutAPlayerStartsNothingAndAsksForOne) {
 }
 
 #endif  // HOG_CHEATS
+
+TEST(DeveloperStartOnAFinishedChapter, StartsChapter1WithoutSavingChapter2sRoomAsItsOwn) {
+  MenuRig rig;
+  testing_support::AddPlayerProfile(rig.platform().profiles());
+  // Through the world, whose record the closing of the run writes back.
+  rig.Run([](World& w) {
+    w.record() = testing_support::FinishedChapter1Record();
+    ASSERT_TRUE(w.hubs().common.SaveAll());
+  });
+  ConsentGiven(rig);
+  ASSERT_EQ(
+      testing_support::SavedCurrentRecord(DataDir(rig))->progress.at("std").common.currentroom,
+      "rm_villagesquare");
+  StartLevel1(rig);
+  // The start's first save comes with the entry into the first room.
+  for (int i = 0; i < 30; ++i) {
+    const auto record = testing_support::SavedCurrentRecord(DataDir(rig));
+    ASSERT_TRUE(record);
+    const ProgressCommon& story = record->progress.at("std").common;
+    ASSERT_FALSE(story.chapter == "level1" && story.currentroom == "rm_villagesquare")
+        << "after " << i * 0.1 << " s";
+    rig.Advance(0.1);
+  }
+  EXPECT_TRUE(rig.world().Has("level1"));
+  EXPECT_EQ(rig.Current(), "rm_mediumsstudy");
+  rig.platform().Close();
+  const auto record = testing_support::SavedCurrentRecord(DataDir(rig));
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->progress.at("std").common.chapter, "level1");
+  EXPECT_EQ(record->progress.at("std").common.currentroom, "rm_mediumsstudy");
+}
 
 }  // namespace
 }  // namespace game
