@@ -1,6 +1,5 @@
 #include "game/shared/common/developer_jump.h"
 
-#include <optional>
 #include <string>
 
 #include <fmt/format.h>
