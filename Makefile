@@ -1,11 +1,11 @@
-# Two commands do everything: `make play` builds and starts the game,
-# `make test` builds twice (normal, and with AddressSanitizer +
+# Two commands do everything: `make play` builds the game alone and starts
+# it as a player meets it, `make test` builds twice (normal, and with AddressSanitizer +
 # UndefinedBehaviorSanitizer) and runs every test on both builds.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: setup build build-asan play test test-normal test-asan bench clean
+.PHONY: setup configure build build-asan play test test-normal test-asan bench clean
 
 setup:
 	bash scripts/setup.sh
@@ -14,9 +14,11 @@ setup:
 # for a small disk, and line tables are all that stack traces need. The game
 # is built as shared libraries, so the test, bench and game programs share
 # one copy of it instead of each holding its own.
-build: setup
+configure: setup
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DBUILD_SHARED_LIBS=ON
+
+build: configure
 	bash scripts/timed.sh $(BUILD)/.time-build cmake --build $(BUILD) -j $(JOBS)
 
 # The sanitizer build at -O1: its code is far smaller than at -O0 and its
@@ -26,7 +28,11 @@ build-asan: setup
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DBUILD_SHARED_LIBS=ON
 	bash scripts/timed.sh $(ASAN_BUILD)/.time-build cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-play: build
+# Only the game and its libraries: the first window waits for no test or
+# benchmark program. It runs as a player build; `--cheat` asks for the
+# developer tools.
+play: configure
+	cmake --build $(BUILD) -j $(JOBS) --target hog
 	./$(BUILD)/src/app/hog
 
 test-normal: build

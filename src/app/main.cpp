@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
   platform::PlatformOptions base;
   base.data_dir = platform::DefaultDataDir();
   base.assets_root = HOG_SOURCE_ASSETS;
-  base.device.cheat_build = kCheatBuild;
+  // A player run: the developer tools are the build's capacity, asked for by --cheat.
+  base.device.cheat_build = false;
   platform::Log early;
   early.SetEcho(true);
   std::vector<std::string> rest;
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
   if (!shows) return 2;
   const auto run = presenter::ParseRunOptions(shows->rest, early);
   if (!run) return 2;
-  if (run->cheat) options->device.cheat_build = true;
+  if (run->cheat) options->device.cheat_build = kCheatBuild;
   if (run->editor) options->device.editor_build = true;
 
   platform::Platform engine(*options);

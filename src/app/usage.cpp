@@ -19,7 +19,8 @@ main menu, where a new player makes a profile and starts chapter 1 with Play.
                           --os-version V, --screen WxH
   --start POINT [PARAM]   developer start at a start point (a chapter needs a
                           current profile; without one the menu asks for it)
-  --cheat                 cheat build (default: the build's own setting)
+  --cheat                 developer keys, console and cheats (off without it;
+                          only in a build made with them)
   --editor                editor build; with --cheat the developer's console set-up
   --scene FILE            load scene data under the level root before running
   --seconds N             stop after N seconds

@@ -24,6 +24,7 @@
 #include "game/shared/cheater/review_mode.h"
 #include "game/shared/cheater/room_list.h"
 #include "game/shared/common/cheat_build.h"
+#include "game/shared/common/developer_jump.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -192,6 +193,7 @@ void CheaterModule::RestartCurrentLevel() {
     world().log().Write("cheater.RestartCurrentLevel: no current progress; skipped");
     return;
   }
+  if (!AllowJump(world(), set->common.chapter)) return;
   world().hubs().common.LevelSwitch(set->common.chapter, std::nullopt);
 }
 

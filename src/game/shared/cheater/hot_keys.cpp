@@ -9,6 +9,7 @@
 #include "game/shared/cheater/place_progress.h"
 #include "game/shared/cheater/progress_executor.h"
 #include "game/shared/cheater/review_mode.h"
+#include "game/shared/common/developer_jump.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 
@@ -101,7 +102,8 @@ void HotKeys::Extended(int code) {
     case kEnd:
       return console_.RestartCurrentLevel();
     case kHome:
-      world.hubs().common.LevelSwitch(std::string(kBonusChapter), std::nullopt);
+      if (AllowJump(world, kBonusChapter))
+        world.hubs().common.LevelSwitch(std::string(kBonusChapter), std::nullopt);
       return;
     case kInsert:
     case kInsertPresenter:

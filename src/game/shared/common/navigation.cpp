@@ -160,22 +160,26 @@ constexpr std::string_view kCreditsRoom = "rm_credits";
 }  // namespace
 
 void Navigation::GotoStartRoom(const std::string& start_room) {
-  const ProfileRecord& record = world_.record();
-  std::optional<std::string> saved;
-  if (auto set = record.progress.find(record.currentprogress); set != record.progress.end())
-    saved = set->second.common.currentroom;
+  ProfileRecord& record = world_.record();
+  auto set = record.progress.find(record.currentprogress);
+  const std::optional<std::string> saved =
+      set != record.progress.end() ? set->second.common.currentroom : std::nullopt;
   std::string target = start_room;
   if (saved) {
     const std::vector<std::string>& rooms = world_.game().room_names;
     // The saved room names a module: only the chapter's own are entered, and
     // the credits the chapter loaded, so a story left during them ends there.
     const bool own = std::find(rooms.begin(), rooms.end(), *saved) != rooms.end();
-    if (own || (*saved == kCreditsRoom && world_.Has(kCreditsRoom)))
+    if (own || (*saved == kCreditsRoom && world_.Has(kCreditsRoom))) {
       target = *saved;
-    else
+    } else {
       world_.log().Write(fmt::format(
           "common.GotoStartRoom: the saved room '{}' is no room of the chapter; going to '{}'",
           *saved, start_room));
+      // The first room's entry saves before it records the room: the record
+      // must not pair this chapter with another chapter's room.
+      set->second.common.currentroom = start_room;
+    }
   }
   GotoRoom(target, false, std::nullopt);
 }

@@ -7,6 +7,7 @@
 
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/common/common_module.h"
+#include "game/shared/common/developer_jump.h"
 #include "game/shared/common/neighbour_calls.h"
 #include "game/shared/common/trace.h"
 #include "game/shared/world.h"
@@ -32,7 +33,7 @@ void FKeyJump(World& world, int key) {
   if (number < 1 || number > kLastFKey) return;
   auto* common = world.FindAs<CommonModule>(CommonModule::kName);
   const CheaterKeyF* jump = common ? common->cheater_keys().Find(number) : nullptr;
-  if (!jump || number > kLastChapterKey) return;
+  if (!jump || number > kLastChapterKey || !AllowJump(world, jump->level)) return;
   world.hubs().common.LevelSwitch(jump->level, std::to_string(number));
 }
 

@@ -1,9 +1,12 @@
 #include "game/levels/common/handlers/chapter_jump.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/levels/common/services_records.h"
 #include "game/shared/common/cheat_build.h"
+#include "game/shared/common/developer_jump.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -13,6 +16,7 @@ namespace {
 constexpr int kFKeyBase = 111;
 constexpr int kLastStoryKey = 3;
 constexpr int kBonusKey = 4;
+constexpr std::string_view kBonusChapter = "levelext";
 
 ProgressSet FreshSet(bool gamestart, bool gamewin, std::string chapter) {
   ProgressSet set;
@@ -24,18 +28,25 @@ ProgressSet FreshSet(bool gamestart, bool gamewin, std::string chapter) {
   return set;
 }
 
+std::optional<std::string> LevelOfKey(int number) {
+  if (number >= 1 && number <= kLastStoryKey) return "level" + std::to_string(number);
+  if (number == kBonusKey) return std::string(kBonusChapter);
+  return std::nullopt;
+}
+
 }  // namespace
 
 void ChapterJump::CheaterKeyPress(int key) {
   // The jump destroys story progress: developer builds only.
   if (!IsCheatBuild(world_.platform())) return;
   const int number = key - kFKeyBase;
-  if (number >= 1 && number <= kLastStoryKey)
-    StoryChapter(number);
-  else if (number == kBonusKey)
+  const std::optional<std::string> level = LevelOfKey(number);
+  // The routing has traced a refused jump; the record stays as it was.
+  if (!level || JudgeJump(world_, *level) != JumpVerdict::Go) return;
+  if (number == kBonusKey)
     BonusChapter();
   else
-    return;
+    StoryChapter(number);
   ResetExtras();
 }
 
@@ -51,7 +62,7 @@ void ChapterJump::BonusChapter() {
   ProfileRecord& record = world_.record();
   record.progress.insert_or_assign("std", FreshSet(false, true, "level1"));
   record.currentprogress = "ext";
-  record.progress.insert_or_assign("ext", FreshSet(true, false, "levelext"));
+  record.progress.insert_or_assign("ext", FreshSet(true, false, std::string(kBonusChapter)));
   record.bonusunlock = true;
 }
 

@@ -1,3 +1,5 @@
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,9 +159,21 @@ TEST_F(HudHandlersTest, NotificationClickIsTracedAndHooksDoNothing) {
   EXPECT_EQ(rig_.LogCount("is not set"), unset_before);
 }
 
+// A chapter the jumps may go to: only a registered one is jumped to.
+class StandInChapter : public game::ChapterModule {
+ public:
+  using ChapterModule::ChapterModule;
+  void Start(const std::optional<std::string>&) override {}
+};
+
 class HudHandlersCheatTest : public HudHandlersTest {
  protected:
-  HudHandlersCheatTest() : HudHandlersTest(true) {}
+  HudHandlersCheatTest() : HudHandlersTest(true) {
+    for (const char* chapter : {"level3", "levelext"})
+      rig_.platform().modules().Register(
+          fmt::format("assets/levels/{0}/mod_{0}", chapter),
+          [chapter] { return std::make_unique<StandInChapter>(chapter); });
+  }
 };
 
 TEST_F(HudHandlersCheatTest, ChapterJumpResetsTheRecord) {

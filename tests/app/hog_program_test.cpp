@@ -1,0 +1,70 @@
+// The `hog` program as a player or a developer starts it from a shell, on a
+// data folder of its own: a plain run is a player run, `--cheat` asks for the
+// developer tools, and `--start level1` on a profile that finished chapter 1
+// plays chapter 1 from its own start room.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/log.h"
+#include "platform/profile_store.h"
+#include "support/hog_program.h"
+#include "support/saved_profiles.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::RunHogProgram;
+
+// The version banner names the edition the run is.
+constexpr const char* kPlayerEdition = "( COLLECTORS ).";
+constexpr const char* kCheatEdition = "( COLLECTORS CHEATER ).";
+
+std::string RunLog(const fs::path& data_dir) {
+  return platform::ReadFile(data_dir / "hog.log").value_or("");
+}
+
+std::vector<std::string> Headless(const fs::path& data_dir, std::vector<std::string> more) {
+  std::vector<std::string> args = {"--headless", "--seconds", "3", "--data-dir", data_dir.string()};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+TEST(HogProgram, APlainRunIsAPlayerRun) {
+  testing_support::TempDir dir;
+  ASSERT_EQ(RunHogProgram(Headless(dir.path(), {})), 0);
+  const std::string log = RunLog(dir.path());
+  EXPECT_NE(log.find(kPlayerEdition), std::string::npos) << log;
+  EXPECT_EQ(log.find("CHEATER"), std::string::npos);
+}
+
+#ifdef HOG_CHEATS
+TEST(HogProgram, CheatAsksForTheDeveloperTools) {
+  testing_support::TempDir dir;
+  ASSERT_EQ(RunHogProgram(Headless(dir.path(), {"--cheat"})), 0);
+  EXPECT_NE(RunLog(dir.path()).find(kCheatEdition), std::string::npos);
+}
+#endif
+
+TEST(HogProgram, StartLevel1OnAFinishedChapterPlaysItFromItsOwnStartRoom) {
+  testing_support::TempDir dir;
+  {
+    platform::Log log;
+    platform::ProfileStore store(log, dir.path() / "profiles");
+    testing_support::AddPlayerWithRecord(store, testing_support::FinishedChapter1Record());
+  }
+  ASSERT_EQ(RunHogProgram(Headless(dir.path(), {"--start", "level1"})), 0);
+  const auto record = testing_support::SavedCurrentRecord(dir.path());
+  ASSERT_TRUE(record);
+  const game::ProgressCommon& story = record->progress.at("std").common;
+  EXPECT_EQ(story.chapter, "level1");
+  EXPECT_EQ(story.currentroom, "rm_mediumsstudy");
+  EXPECT_NE(RunLog(dir.path()).find("the saved room 'rm_villagesquare' is no room of the chapter"),
+            std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+// What the profile store left on disk, read back as a tester compares it:
+// every file of the profiles folder byte for byte, and the story of the
+// current profile's saved record. Also the record a player has who finished
+// chapter 1, as its end leaves it.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "game/shared/profile/profile_record.h"
+#include "platform/atomic_file.h"
+#include "platform/log.h"
+#include "platform/profile_store.h"
+#include "platform/value.h"
+
+namespace testing_support {
+
+// File name -> its bytes.
+using SavedFiles = std::map<std::string, std::string>;
+
+inline SavedFiles SavedProfileFiles(const std::filesystem::path& data_dir) {
+  SavedFiles files;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(data_dir / "profiles", ec))
+    files[e.path().filename().string()] = platform::ReadFile(e.path()).value_or("<unreadable>");
+  return files;
+}
+
+// Per progress set its chapter, room, start and win flags and done events;
+// the set in play and the bonus flags. Timers and counters are left out.
+inline std::string Story(const game::ProfileRecord& record) {
+  std::string story =
+      fmt::format("in play {}; bonus {}; secret {}\n", record.currentprogress,
+                  record.bonusunlock.value_or(false), record.secretunlock.value_or(false));
+  for (const auto& [type, set] : record.progress) {
+    story +=
+        fmt::format("{}: {} {} start {} win {}; done", type, set.common.chapter,
+                    set.common.currentroom.value_or("-"), set.common.gamestart, set.common.gamewin);
+    for (const auto& [event, entry] : set.events)
+      if (entry.done == 1) story += " " + event;
+    story += "\n";
+  }
+  return story;
+}
+
+// The current profile's record as saved; none without one.
+inline std::optional<game::ProfileRecord> SavedCurrentRecord(
+    const std::filesystem::path& data_dir) {
+  platform::Log log;
+  platform::ProfileStore store(log, data_dir / "profiles");
+  if (!store.LoadCurrent()) return std::nullopt;
+  return game::ProfileRecordFromValue(store.Record(), log);
+}
+
+// Every event of chapter 1's walkthrough done, the story set at chapter 2's
+// start room, as the end of chapter 1 writes it before it asks for chapter 2.
+inline game::ProfileRecord FinishedChapter1Record() {
+  game::ProfileRecord record;
+  game::ProgressSet& set = record.progress["std"];
+  set.common.gamestart = true;
+  set.common.chapter = "level2";
+  set.common.currentroom = "rm_villagesquare";
+  std::ifstream in(std::filesystem::path(HOG_SOURCE_ASSETS) / "levels/level1/walkthrough.json");
+  const platform::Value table = platform::Value::parse(in, nullptr, false);
+  if (table.is_object() && table.contains("rows") && table["rows"].is_array()) {
+    for (const platform::Value& row : table["rows"]) {
+      if (!row.is_object() || !row.contains("event") || !row["event"].is_string()) continue;
+      game::ProgressEntry& entry = set.events[row["event"].get<std::string>()];
+      entry.done = 1;
+      entry.start = 1;
+    }
+  }
+  return record;
+}
+
+// The profile "player", current, saved with that record.
+inline void AddPlayerWithRecord(platform::ProfileStore& store, const game::ProfileRecord& record) {
+  store.Add("player");
+  store.SetCurrent("player");
+  store.Record() = game::ProfileRecordToValue(record);
+  store.SaveAll();
+}
+
+}  // namespace testing_support
