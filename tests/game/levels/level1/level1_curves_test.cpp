@@ -1,7 +1,7 @@
 // The fades and moves of chapter 1 whose curve the story names, sampled a
 // quarter of the way through: the ivy's light dims on an ease-out, the
-// basket's fall swings on an ease-in-out, Agatha's puzzle layer leaves on a
-// straight line.
+// basket's fall swings on an ease-in-out, Agatha's puzzle layer leaves and
+// the crown's pommel rises on a straight line.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/easing.h"
+#include "support/curve_sample.h"
 #include "support/hall_rig.h"
 #include "support/kitchen_rig.h"
+#include "support/spirits_rig.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ using platform::Num;
 using testing_support::HallRig;
 using testing_support::KitchenRig;
 using testing_support::RoomChapterRig;
-
-constexpr double kTick = platform::Platform::kTick;
+using testing_support::SpiritsRig;
 
 struct CurveCase {
   const char* name;
@@ -29,39 +29,13 @@ struct CurveCase {
   std::function<void(RoomChapterRig&)> start;
   std::string object;
   Num n;
-  double from;
-  double to;
-  double seconds;
-  int kind;
+  testing_support::CurveSpec curve;
 };
-
-struct Sample {
-  double value = 0.0;
-  double elapsed = -1.0;  // since the fade left its first value; < 0: it never did
-};
-
-// Ticks until the value leaves `from` (within a bound), then on to a quarter
-// of the fade.
-Sample QuarterOf(RoomChapterRig& rig, const CurveCase& c) {
-  platform::Platform& p = rig.platform();
-  double started = -1.0;
-  for (int i = 0; i < 600 && started < 0.0; ++i) {
-    const double before = p.Now();
-    p.Advance(kTick);
-    if (rig.Num(c.object, c.n) != c.from) started = before;
-  }
-  if (started < 0.0) return {};
-  while (p.Now() - started + 1e-9 < c.seconds / 4.0) p.Advance(kTick);
-  return {.value = rig.Num(c.object, c.n), .elapsed = p.Now() - started};
-}
-
-double OnCurve(const CurveCase& c, double elapsed) {
-  return c.from + (c.to - c.from) * platform::Ease(c.kind, elapsed / c.seconds);
-}
 
 std::vector<CurveCase> Cases() {
   const auto hall = [] { return std::make_unique<HallRig>(); };
   const auto kitchen = [] { return std::make_unique<KitchenRig>(); };
+  const auto spirits = [] { return std::make_unique<SpiritsRig>(); };
   return {
       {.name = "the ivy's light",
        .rig = hall,
@@ -75,10 +49,7 @@ std::vector<CurveCase> Cases() {
            },
        .object = "anm_abandonedhall_light_ivy",
        .n = Num::alp,
-       .from = 1.0,
-       .to = 0.0,
-       .seconds = 1.25,
-       .kind = 2},
+       .curve = {.from = 1.0, .to = 0.0, .seconds = 1.25, .kind = 2}},
       {.name = "the basket's fall",
        .rig = kitchen,
        .start =
@@ -90,10 +61,7 @@ std::vector<CurveCase> Cases() {
            },
        .object = "rm_castlekitchen",
        .n = Num::pos_x,
-       .from = 0.0,
-       .to = -400.0,
-       .seconds = 0.3,
-       .kind = 3},
+       .curve = {.from = 0.0, .to = -400.0, .seconds = 0.3, .kind = 3}},
       {.name = "Agatha's puzzle layer at the win",
        .rig = kitchen,
        .start =
@@ -107,10 +75,22 @@ std::vector<CurveCase> Cases() {
            },
        .object = "obj_mmg_agathapower",
        .n = Num::alp,
-       .from = 1.0,
-       .to = 0.0,
-       .seconds = 0.2,
-       .kind = 0},
+       .curve = {.from = 1.0, .to = 0.0, .seconds = 0.2, .kind = 0}},
+      {.name = "the crown's pommel rising",
+       .rig = spirits,
+       .start =
+           [](RoomChapterRig& rig) {
+             rig.Begin();
+             rig.Did({"get_oakum", "use_oakum", "use_monocle", "opn_basementcorridor",
+                      "get_crownpommel"});
+             rig.Give({"inv_crownpetal"});
+             rig.OpenZone("ritualtrap");
+             rig.Drop("inv_crownpetal", "obj_ritualtrap_use_crownpetal", 4.0);
+             rig.Drop("inv_crownpommel", "obj_ritualtrap_use_crownpommel");
+           },
+       .object = "spr_ritualtrap_pommel",
+       .n = Num::pos_y,
+       .curve = {.from = 34.0, .to = 24.0, .seconds = 1.0, .kind = 0}},
   };
 }
 
@@ -119,9 +99,11 @@ TEST(Level1CurvesTest, EachNamedFadeAndMoveRunsItsCurve) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<RoomChapterRig> rig = c.rig();
     c.start(*rig);
-    const Sample s = QuarterOf(*rig, c);
+    const testing_support::CurveSample s = testing_support::SampleQuarter(
+        rig->platform(), [&] { return rig->Num(c.object, c.n); }, c.curve);
     ASSERT_GE(s.elapsed, 0.0) << "it never started";
-    EXPECT_NEAR(s.value, OnCurve(c, s.elapsed), 1e-6) << "after " << s.elapsed << " s";
+    EXPECT_NEAR(s.value, testing_support::OnCurve(c.curve, s.elapsed), 1e-6)
+        << "after " << s.elapsed << " s";
   }
 }
 
