@@ -1,7 +1,8 @@
 #pragma once
 // The trace lines a clean play-through never writes: an unset hub entry, an
-// unknown action, a missing scene object or bar item, an event without its
-// progress entry. It sees each line as the log writes it.
+// unknown action, a missing scene object or bar item, an act on a scene
+// object already deleted, an event without its progress entry. It sees each
+// line as the log writes it.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +18,9 @@ class PlayLogCheck {
     std::vector<std::string_view> fragments;
   };
   static inline const std::vector<Fault> kFaults = {
-      {{"hub entry ", " is not set"}},
-      {{"actions: no action '"}},
-      {{"scene: ", ": no object '"}},
-      {{"int_inventory: no item object '"}},
-      {{"the event has no progress entry; ignored"}},
+      {{"hub entry ", " is not set"}},       {{"actions: no action '"}},
+      {{"scene: ", ": no object '"}},        {{"scene: ", "' is deleted"}},
+      {{"int_inventory: no item object '"}}, {{"the event has no progress entry; ignored"}},
   };
 
   PlayLogCheck() = default;

@@ -1,7 +1,8 @@
 #pragma once
 // Keyframed alpha animations that steps add to their use animation: keys of
-// {seconds, alpha}, all with interpolation kind 0. An object the scene data
-// lacks ends at once (with the track player's trace), so a chain goes on.
+// {seconds, alpha}, all with one interpolation kind (0, linear, unless the
+// fade names another). An object the scene data lacks ends at once (with
+// the track player's trace), so a chain goes on.
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,5 +16,15 @@ class World;
 using AlphaKeys = std::vector<std::pair<double, double>>;
 
 void PlayAlphaKeys(World& world, const std::string& object, const AlphaKeys& keys, StepFn end = {});
+
+// A fade on another curve of the platform's keyframe animation.
+struct AlphaFade {
+  std::string object;
+  AlphaKeys keys;
+  int kind = 0;
+  StepFn end{};
+};
+
+void PlayAlphaFade(World& world, const AlphaFade& fade);
 
 }  // namespace game

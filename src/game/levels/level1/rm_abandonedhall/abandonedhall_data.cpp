@@ -222,7 +222,9 @@ std::vector<UseSpec> AbandonedHall::SkeletonUses() {
        .sound = "aud_use_allseeingsolution_abandonedhall",
        .hide = {"anm_skeleton_allseeingsolution_hh"},
        .keep_item = true,
-       .zone_end = {AtFrame("anm_skeleton_use_allseeingsolution2", 300),
+       // The sight's end takes the animation away before a reload opens the zone.
+       .zone_end = {Unless("see_magicalsight",
+                           {AtFrame("anm_skeleton_use_allseeingsolution2", 300)}),
                     Delete("anm_skeleton_mirror_hh"),
                     Delete("obj_skeleton_use_allseeingsolution2")},
        .room_end = {Hide("spr_abandonedhall_skeleton_reflection_fresco_1"),

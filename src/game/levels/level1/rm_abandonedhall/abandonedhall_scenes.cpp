@@ -15,6 +15,7 @@ constexpr const char* kAmbience = "audio/level1/aud_abandonedhall_env";
 constexpr const char* kSightSound = "audio/level1/aud_abandonedhall_vidmagicalvision";
 constexpr const char* kLightIvy = "anm_abandonedhall_light_ivy";
 constexpr double kIvyFade = 1.25;
+constexpr int kIvyCurve = 2;  // ease-out: the light dims fast, then lingers
 
 }  // namespace
 
@@ -104,12 +105,15 @@ void AbandonedHall::MagicalSightEnd() {
 void AbandonedHall::ClickIvy() {
   Lock(true);
   PlayStep("anm_abandonedhall_clk_ivy", {}, "aud_clk_ivy");
-  PlayAlphaKeys(world(), kLightIvy, {{0.0, 1.0}, {kIvyFade, 0.0}}, [this] {
-    Lock(false);
-    SetAndFire("clk_ivy");
-    KeyTask("task1_8");
-    Bbt("bbt_abandonedhall_ivy");
-  });
+  PlayAlphaFade(world(), {.object = kLightIvy,
+                          .keys = {{0.0, 1.0}, {kIvyFade, 0.0}},
+                          .kind = kIvyCurve,
+                          .end = [this] {
+                            Lock(false);
+                            SetAndFire("clk_ivy");
+                            KeyTask("task1_8");
+                            Bbt("bbt_abandonedhall_ivy");
+                          }});
 }
 
 bool AbandonedHall::RitualReady() const {

@@ -1,5 +1,6 @@
 #include "game/levels/level1/rm_castlekitchen/agathapower.h"
 
+#include "game/levels/common/room_pattern/alpha_keys.h"
 #include "game/levels/common/room_pattern/end_state.h"
 #include "game/shared/world.h"
 
@@ -181,7 +182,8 @@ void AgathaPower::WinAnim(StepFn done) {
   for (const char* gone : {names::kCorpseSuit, names::kStatic, names::kSpiritBall})
     scene.Delete(gone);
   world().hubs().cmn.AnimPlay(names::kKey, std::move(done), std::string("aud_take_key"));
-  Fade(names::kLayer, 1.0, 0.0, kLayerFade);
+  // The input layer leaves on a straight line, unlike the rounds' eased fades.
+  PlayAlphaFade(world(), {.object = names::kLayer, .keys = {{0.0, 1.0}, {kLayerFade, 0.0}}});
 }
 
 bool AgathaPower::Skip(const std::string& event) {

@@ -208,10 +208,10 @@ void SpiritsRoom::MelodyRoomHandler() {
     return;
   }
   platform::SceneGraph& scene = world().platform().scene();
-  scene.SetNum("spr_organ_crownpommel", Num::input, 1.0);
-  scene.SetNum("spr_organ_crownpommel", Num::active, 1.0);
   SetLayer(scene, kLayer, 0.0);
-  ApplyEndState(world(), {AtFrame(kWinAnim, 300), Enable(kWinAnim),
+  // A pommel already taken left the scene with its pick-up.
+  ApplyEndState(world(), {Unless("get_crownpommel", {Enable("spr_organ_crownpommel")}),
+                          AtFrame(kWinAnim, 300), Enable(kWinAnim),
                           Show("spr_spiritsroom_organ_crownpommel_2"), Delete(kNotesReaction),
                           Delete("spr_spiritsroom_organ_crownpommel_1")});
 }

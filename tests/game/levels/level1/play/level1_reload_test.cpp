@@ -31,9 +31,11 @@ using testing_support::StudyRig;
 using testing_support::TakePlaySnapshot;
 
 // Lines of the log from `from` on that tell of a fault: an unset hub entry,
-// an unknown action, a missing object or item, an event without an entry.
+// an unknown action, a missing or deleted object or item, an event without
+// an entry.
 std::vector<std::string> FaultLines(const platform::Log& log, std::size_t from = 0) {
-  static constexpr const char* kFaults[] = {"hub entry ", "actions: no action '", ": no object '",
+  static constexpr const char* kFaults[] = {"hub entry ",       "actions: no action '",
+                                            ": no object '",    "' is deleted",
                                             "no item object '", "the event has no progress entry"};
   std::vector<std::string> out;
   const std::vector<std::string>& lines = log.Lines();

@@ -216,6 +216,24 @@ TEST_F(HallTest, TheSolutionIsRefusedByTheDirtyMirrorAndKeptAfterItsUse) {
   EXPECT_FALSE(rig.OpenZoneName().has_value()) << "the zone closes for the video";
 }
 
+// The solution waits for the clean mirror, wherever on the mirror it lands.
+TEST_F(HallTest, TheSolutionOnItsOwnPlaceWaitsForTheFabric) {
+  HallRig rig;
+  Enter(rig);
+  rig.Did({"see_skeletonrats", "get_pieceoffabric"});
+  rig.Give({"inv_allseeingsolution"});
+  rig.OpenZone("skeleton");
+  rig.Drop("inv_allseeingsolution", "obj_skeleton_use_allseeingsolution2", kStep);
+  EXPECT_FALSE(rig.IsDone("use_allseeingsolution2"));
+  EXPECT_EQ(rig.OpenZoneName(), "zz_skeleton");
+  EXPECT_TRUE(rig.Has("inv_allseeingsolution"));
+  EXPECT_TRUE(rig.Exists("spr_skeleton_mirror_hh_dirt"));
+  EXPECT_EQ(rig.Alpha("spr_abandonedhall_skeleton_dirt_mirror"), 1.0);
+  rig.Drop("inv_pieceoffabric", "obj_skeleton_use_pieceoffabric", kStep);
+  rig.Drop("inv_allseeingsolution", "obj_skeleton_use_allseeingsolution2", kStep);
+  EXPECT_TRUE(rig.IsDone("use_allseeingsolution2"));
+}
+
 TEST_F(HallTest, TheMagicalSightSkippedOrWatchedLeavesTheIvyClickable) {
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip);
