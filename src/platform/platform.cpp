@@ -10,6 +10,7 @@
 #include "platform/native_stand_in_files.h"
 #include "platform/notices.h"
 #include "platform/screenshot_notices.h"
+#include "platform/typing_notices.h"
 
 namespace platform {
 
@@ -53,6 +54,13 @@ void SaveReviewScreenshot(const PlatformOptions& options, DeviceInfo& device, Me
   }
   bus.Send(notices::kScreenshotPath, {{"path", file.string()}});
   bridge.QueueNotice(std::string(notices::kScreenshotSaved), {{"path", file.string()}});
+}
+
+// The same test the input system makes before it types into a field.
+bool FieldTakesText(SceneGraph& scene, const InputSystem& input) {
+  const Object* field = input.Focused().empty() ? nullptr : scene.Find(input.Focused());
+  return field && !scene.InStorage(*field) && scene.EffectivelyVisible(*field) &&
+         scene.EffectivelyActive(*field);
 }
 
 }  // namespace
@@ -119,6 +127,7 @@ void Platform::WireServices() {
   });
   invoker_.SetErrorSink([this](const Value& record) { bus_.Send(notices::kScriptError, record); });
   input_.SetKeySink([this](int code) {
+    bus_.Send(notices::kKeyPressed, {{"key", code}});
     if (device_.CheatBuild()) bus_.Send(notices::kCheatKey, {{"key", code}});
     if (code == kEscape && device_.PlatformName() == "android") bus_.Send(notices::kAndroidBack);
   });
@@ -260,7 +269,13 @@ void Platform::Key(int code, KeyModifiers mods) {
 }
 
 void Platform::Type(std::string_view text) {
-  Dispatch([&] { injector_.Type(text); });
+  Dispatch([&] {
+    if (!injector_.Type(text) || FieldTakesText(scene_, input_)) return;
+    std::string printable;
+    for (const char c : text)
+      if (c >= 0x20 && c <= 0x7e) printable.push_back(c);
+    if (!printable.empty()) bus_.Send(notices::kTextTyped, {{"text", printable}});
+  });
 }
 
 void Platform::SetFullscreen(bool on) {

@@ -40,51 +40,72 @@ class WindowPlayer {
   // Moves the mouse onto the middle of an object as drawn; false when it is
   // not drawn.
   std::optional<SDL_Point> PointAt(const std::string& object) {
+    const auto point = WindowPointOf(object);
+    if (!point) return std::nullopt;
+    SDL_WarpMouseInWindow(window_.Window(), point->x, point->y);
+    Frames(3);
+    return point;
+  }
+  // The window pixel of an object's drawn middle, through the letterbox.
+  std::optional<SDL_Point> WindowPointOf(const std::string& object) const {
     const auto bounds = platform_.scene().DrawnBounds(object);
     if (!bounds) return std::nullopt;
     const platform::Vec2 at = presenter::LayoutToWindow(window_.Fit(), bounds->Center());
-    const SDL_Point point{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
-    SDL_WarpMouseInWindow(window_.Window(), point.x, point.y);
-    Frames(3);
-    return point;
+    return SDL_Point{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
   }
   bool ClickOn(const std::string& object) {
     const auto point = PointAt(object);
     if (!point) return false;
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.windowID = SDL_GetWindowID(window_.Window());
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.clicks = 1;
-      e.button.x = point->x;
-      e.button.y = point->y;
-      if (SDL_PushEvent(&e) != 1) return false;
-    }
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+      if (!PushButton(type, *point)) return false;
     Frames(2);
     return true;
   }
   bool PressKey(SDL_Keycode key) {
-    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.key.windowID = SDL_GetWindowID(window_.Window());
-      e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.key.keysym.sym = key;
-      e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-      if (SDL_PushEvent(&e) != 1) return false;
-    }
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP})
+      if (!PushKey(type, key)) return false;
     Frames(1);
+    return true;
+  }
+  // Typed on the keyboard as the window hears it: each character's key
+  // goes down, its text comes, the key goes up.
+  bool TypeKeys(const std::string& text) {
+    for (char c : text) {
+      const SDL_Keycode key = static_cast<SDL_Keycode>(
+          c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : static_cast<unsigned char>(c));
+      if (!PushKey(SDL_KEYDOWN, key) || !PushText(std::string(1, c)) || !PushKey(SDL_KEYUP, key))
+        return false;
+      Frames(1);
+    }
+    return true;
+  }
+  // Presses on one object, moves in steps and lets go on another, as a
+  // hand does; an item that is picked up rather than held is put down by
+  // a second press there.
+  bool Drag(const std::string& from, const std::string& to, int steps = 12) {
+    const auto a = PointAt(from);
+    const auto b = WindowPointOf(to);
+    if (!a || !b) return false;
+    if (!PushButton(SDL_MOUSEBUTTONDOWN, *a)) return false;
+    Frames(1);
+    const platform::Object* held = platform_.scene().Find(platform_.input().Dragged());
+    const bool picked = held && !held->Flag(platform::Num::realdrag);
+    if (picked && !PushButton(SDL_MOUSEBUTTONUP, *a)) return false;
+    for (int i = 1; i <= steps; ++i) {
+      const SDL_Point p{a->x + (b->x - a->x) * i / steps, a->y + (b->y - a->y) * i / steps};
+      SDL_WarpMouseInWindow(window_.Window(), p.x, p.y);
+      Frames(1);
+    }
+    // What follows the pointer catches up with it before the drop.
+    Wait(0.5);
+    if (picked && !PushButton(SDL_MOUSEBUTTONDOWN, *b)) return false;
+    if (!PushButton(SDL_MOUSEBUTTONUP, *b)) return false;
+    Frames(2);
     return true;
   }
   // Text as the keyboard's text input delivers it.
   bool Type(const std::string& text) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    e.text.windowID = SDL_GetWindowID(window_.Window());
-    SDL_strlcpy(e.text.text, text.c_str(), sizeof(e.text.text));
-    if (SDL_PushEvent(&e) != 1) return false;
+    if (!PushText(text)) return false;
     Frames(1);
     return true;
   }
@@ -101,6 +122,34 @@ class WindowPlayer {
   }
 
  private:
+  bool PushButton(Uint32 type, SDL_Point at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(window_.Window());
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = at.x;
+    e.button.y = at.y;
+    return SDL_PushEvent(&e) == 1;
+  }
+  bool PushKey(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.windowID = SDL_GetWindowID(window_.Window());
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    return SDL_PushEvent(&e) == 1;
+  }
+  bool PushText(const std::string& text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = SDL_GetWindowID(window_.Window());
+    SDL_strlcpy(e.text.text, text.c_str(), sizeof(e.text.text));
+    return SDL_PushEvent(&e) == 1;
+  }
+
   platform::Platform& platform_;
   presenter::GameWindow& window_;
 };

@@ -5,6 +5,7 @@
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
+#include "platform/typing_notices.h"
 
 namespace game {
 
@@ -99,6 +100,27 @@ std::vector<std::string> DialogWindows::WindowNames() {
 void DialogWindows::Init() {
   LoadLayouts();
   RegisterActions();
+  SubscribeKeyboard();
+}
+
+// The world owns these subscriptions; a second Init of the same world
+// replaces them.
+void DialogWindows::SubscribeKeyboard() {
+  platform::MessageBus& bus = world_.platform().bus();
+  for (platform::SubscriptionId id : keyboard_) bus.Unsubscribe(id);
+  keyboard_.clear();
+  keyboard_.push_back(
+      bus.Subscribe(std::string(platform::notices::kTextTyped), [this](const Value& payload) {
+        const auto text = payload.find("text");
+        if (text != payload.end() && text->is_string())
+          addprofile_.TextTyped(text->get<std::string>());
+      }));
+  keyboard_.push_back(
+      bus.Subscribe(std::string(platform::notices::kKeyPressed), [this](const Value& payload) {
+        const auto key = payload.find("key");
+        if (key != payload.end() && key->is_number_integer())
+          addprofile_.KeyPressed(key->get<int>());
+      }));
 }
 
 // The windows are parked in storage until the window layer lends them out.

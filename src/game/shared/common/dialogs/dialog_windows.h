@@ -16,6 +16,7 @@
 #include "game/shared/common/dialogs/profile_dialogs.h"
 #include "game/shared/common/dialogs/toggle_screen.h"
 #include "game/shared/game_module.h"
+#include "platform/message_bus.h"
 
 namespace game {
 
@@ -46,6 +47,7 @@ class DialogWindows {
   void RegisterDialogs();
   void LoadLayouts();
   void RegisterActions();
+  void SubscribeKeyboard();
 
   World& world_;
   DialogState state_;
@@ -60,6 +62,7 @@ class DialogWindows {
   GameModeCustomDialog gamemode_custom_;
   ToggleScreenDialog togglescreen_;
   OptionsDialog options_;
+  std::vector<platform::SubscriptionId> keyboard_;
 };
 
 }  // namespace game

@@ -1,12 +1,16 @@
 #include "game/shared/common/dialogs/profile_dialogs.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
 #include "game/shared/common/dialogs/dialog_helpers.h"
+#include "game/shared/common/dialogs/dialog_registry.h"
 #include "game/shared/common/dialogs/dialog_state.h"
+#include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "game/shared/world.h"
+#include "platform/input_system.h"
 #include "platform/platform.h"
 #include "platform/profile_name.h"
 
@@ -65,6 +69,7 @@ void AddProfileDialog::Open(const std::string& variant) {
   state_.newprofileclick = 1;
   if (world_.hubs().port.inDevices() == 1)
     world_.platform().bridge().Call("analyticsEvent", Value{{"event", "profile_name_window"}});
+  ok_button_ = variant == "add" ? "left" : "center";
   const Value buttons = {{"new", {false, true, false}}, {"add", {true, false, true}}};
   world_.hubs().common.DialogButtonsSet(std::string(kName), buttons, variant);
 }
@@ -86,7 +91,10 @@ void AddProfileDialog::TakeFirstPress() {
 
 void AddProfileDialog::ButtonTap(const std::string& character) {
   ButtonClickSound(world_);
-  ButtonFadeOn("wnd_dialog_addprofile_" + character);
+  // A typed lower-case letter presses the key of its capital.
+  std::string key = character;
+  if (!key.empty()) key[0] = UpperAscii(key[0]);
+  ButtonFadeOn("wnd_dialog_addprofile_" + key);
   TakeFirstPress();
   std::string field = Field();
   if (field.size() >= kMaxBytes) return;
@@ -115,6 +123,33 @@ void AddProfileDialog::ButtonFadeOn(const std::string& object) {
   platform.tracks().Play(object, TrackTarget::Colour(),
                          {{0.0, 0, {1, 1, 1}}, {0.15, 0, {0.6, 0.6, 0.6}}, {0.3, 0, {1, 1, 1}}},
                          false);
+}
+
+// Phones and tablets have only the on-screen keys.
+bool AddProfileDialog::TakesKeyboard() const {
+  if (world_.hubs().port.inDevices() == 1) return false;
+  const std::string window = DialogRegistry::WindowOf(std::string(kName));
+  const auto* windows = world_.FindAs<WindowWidget>(WindowWidget::kName);
+  return windows && !windows->Stack().empty() && windows->Stack().back() == window &&
+         world_.platform().scene().GetNum(window, Num::input) > 0.5;
+}
+
+void AddProfileDialog::TextTyped(const std::string& text) {
+  if (!TakesKeyboard()) return;
+  const platform::SceneGraph& scene = world_.platform().scene();
+  for (char c : text) {
+    const std::string key(1, UpperAscii(c));
+    // Only what the on-screen keyboard has a key for.
+    if (scene.Exists("wnd_dialog_addprofile_" + key) && std::isalnum(static_cast<unsigned char>(c)))
+      ButtonTap(std::string(1, c));
+  }
+}
+
+void AddProfileDialog::KeyPressed(int code) {
+  if (!TakesKeyboard()) return;
+  if (code == platform::keys::kBackspace) BackspaceTap();
+  if (code == platform::keys::kEnter)
+    world_.hubs().common.DialogButtonMouseDown(std::string(kName), ok_button_, "");
 }
 
 bool AddProfileDialog::NameTaken(const std::string& name) const {

@@ -28,8 +28,14 @@ class AddProfileDialog {
   void ButtonTap(const std::string& character);
   void BackspaceTap();
   void ButtonFadeOn(const std::string& object);
+  // A physical keyboard, by the on-screen keys' rules: letters and digits
+  // type, Backspace removes, Enter is OK. Ignored unless the dialog is the
+  // top window and takes input.
+  void TextTyped(const std::string& text);
+  void KeyPressed(int code);
 
  private:
+  bool TakesKeyboard() const;
   std::string Field() const;
   void SetField(const std::string& text);
   // The first key press after an opening clears the default name.
@@ -38,6 +44,8 @@ class AddProfileDialog {
 
   World& world_;
   DialogState& state_;
+  // The variant's OK button, which Enter presses.
+  std::string ok_button_ = "center";
 };
 
 class ProfileDialog {

@@ -32,6 +32,7 @@ void BlackBarTextWidget::Init(int pos_z) {
   world().hubs().interface.LoadImplementation("blackbartext", std::nullopt);
   isalreadyshow_ = false;
   pending_.reset();
+  SetRootInput(false);
   if (reload_ != platform::kNoSubscription) platform.bus().Unsubscribe(reload_);
   World* w = &world();
   reload_ = platform.bus().Subscribe(std::string(platform::notices::kTexturesReloaded),
@@ -50,8 +51,13 @@ BlackBarTextLook* BlackBarTextWidget::Look() const {
   return world().FindAs<BlackBarTextLook>(BlackBarTextLook::kName);
 }
 
+// A parent's input switch does not reach its children in the hit test, so
+// the click area follows the root: a line that slides or has gone takes no
+// click meant for what lies under it (a close-up's close button, the HUD).
 void BlackBarTextWidget::SetRootInput(bool on) {
-  world().platform().scene().SetNum(kName, Num::input, on ? 1.0 : 0.0);
+  platform::SceneGraph& scene = world().platform().scene();
+  scene.SetNum(kName, Num::input, on ? 1.0 : 0.0);
+  scene.SetNum(BlackBarTextLook::kClickArea, Num::input, on ? 1.0 : 0.0);
 }
 
 void BlackBarTextWidget::Show(const std::string& text, const std::optional<Value>& extended) {

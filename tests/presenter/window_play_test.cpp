@@ -1,0 +1,239 @@
+// A new player's first minutes in a real window between letterbox bars, by
+// SDL mouse and keyboard events only: a profile typed on the keyboard, Play,
+// the study's laboratory opened, the line of the black bar clicked away
+// where it lies over the close-up's close button, an item taken, the
+// close-up closed, the item dragged from the bar onto the tool stand, the
+// map and the options opened and closed, and the window closed. The next
+// start finds the profile and its progress. Every position comes from the
+// scene's object boxes through the letterbox.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/game_install.h"
+#include "game/levels/level1/level1_chapter.h"
+#include "game/shared/module_paths.h"
+#include "game/shared/profile/profile_record.h"
+#include "game/shared/room/room_module.h"
+#include "game/shared/world.h"
+#include "platform/hit_test.h"
+#include "platform/platform.h"
+#include "presenter/game_window.h"
+#include "support/temp_dir.h"
+#include "support/test_display.h"
+#include "support/test_platform_options.h"
+#include "support/window_player.h"
+
+namespace presenter {
+namespace {
+
+using platform::Num;
+using Level1 = game::level1::Level1Chapter;
+
+constexpr const char* kBar = "obj_int_blackbartext";
+constexpr const char* kBarRoot = "int_blackbartext";
+constexpr const char* kLaboratory = "zz_laboratory";
+constexpr const char* kToolStand = "zz_toolstand";
+
+std::string CloseButton(const std::string& zone) { return "obj_int_frame_subroom_button_" + zone; }
+
+class WindowPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!display.Ok()) GTEST_SKIP() << "no display and no Xvfb";
+    // Video stays up for the whole test program (see the window test).
+    static const bool kept_up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    ASSERT_TRUE(kept_up) << SDL_GetError();
+  }
+  void TearDown() override { EndRun(); }
+
+  // A start of the program on the same data folder, in a window of another
+  // shape than the layout's.
+  void StartRun() {
+    p = std::make_unique<platform::Platform>(
+        testing_support::TestPlatformOptions(dir, {.assets_root = HOG_SOURCE_ASSETS}));
+    game::InstallGame(*p);
+    window = std::make_unique<GameWindow>(*p);
+    ASSERT_TRUE(window->Open());
+    SDL_SetWindowSize(window->Window(), 1200, 900);
+    for (int i = 0; i < 200 && window->Fit().offset_y < 50.0; ++i) {
+      window->Frame();
+      SDL_Delay(10);
+    }
+    ASSERT_GT(window->Fit().offset_y, 50.0);
+    // What an earlier window left queued (its focus loss would pause this
+    // game) is not this player's.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    player = std::make_unique<testing_support::WindowPlayer>(*p, *window);
+    p->Launch(game::paths::kCommon);
+  }
+  void EndRun() {
+    player.reset();
+    window.reset();
+    p.reset();
+  }
+
+  game::World* World() { return dynamic_cast<game::World*>(p->levels().Current()); }
+  std::string Room() {
+    game::World* w = World();
+    auto* rooms = w ? w->FindAs<game::RoomModule>(game::RoomModule::kName) : nullptr;
+    return rooms ? rooms->GetCurrent() : std::string();
+  }
+  std::string Zone() {
+    game::World* w = World();
+    return w ? w->hubs().common.GetCurrentSubRoom().value_or("") : std::string();
+  }
+  bool WindowOpen(const std::string& dialog) {
+    return p->scene().ParentName("wnd_dialog_" + dialog) == "int_window_hub";
+  }
+  // A press at the object's middle reaches the object itself.
+  bool TakesClick(const std::string& object) {
+    const platform::Object* o = p->scene().Find(object);
+    return o && platform::TakesInput(p->scene(), *o) &&
+           p->input().HitAt(platform::InputAreaCentre(p->scene(), *o)) == o;
+  }
+  // The bar's line has arrived and takes its click.
+  bool LineShown() {
+    return p->scene().GetNum(kBar, Num::pos_y) > 0.0 &&
+           p->scene().GetNum(kBarRoot, Num::input) > 0.5;
+  }
+  bool LineGone() { return p->scene().GetNum(kBar, Num::pos_y) <= -100.0; }
+  bool Done(const std::string& event) {
+    game::World* w = World();
+    if (!w) return false;
+    const auto set = w->record().progress.find(std::string(Level1::kProgressType));
+    if (set == w->record().progress.end()) return false;
+    const auto entry = set->second.events.find(event);
+    return entry != set->second.events.end() && entry->second.done == 1;
+  }
+  bool OpenZone(const std::string& gate, const std::string& zone) {
+    if (!player->ClickOn(gate)) return false;
+    if (!player->WaitUntil([&] { return Zone() == zone; }, 3.0)) return false;
+    player->Wait(1.0);
+    return true;
+  }
+  // The close-up's close button, freed first by a click on a line that
+  // lies over it.
+  bool CloseZone(const std::string& zone) {
+    if (!TakesClick(CloseButton(zone))) {
+      if (!LineShown() || !player->ClickOn(CloseButton(zone))) return false;
+      if (!player->WaitUntil([&] { return LineGone(); }, 1.0, 0.1)) return false;
+    }
+    if (!player->ClickOn(CloseButton(zone))) return false;
+    if (!player->WaitUntil([&] { return Zone().empty(); }, 3.0)) return false;
+    player->Wait(1.0);  // the closing animation
+    return true;
+  }
+
+  testing_support::TestDisplay& display = testing_support::SharedTestDisplay();
+  testing_support::TempDir dir;
+  std::unique_ptr<platform::Platform> p;
+  std::unique_ptr<GameWindow> window;
+  std::unique_ptr<testing_support::WindowPlayer> player;
+};
+
+TEST_F(WindowPlayTest, ANewPlayerPlaysTheStudyByMouseAndKeyboardAndTheNextStartKeepsIt) {
+  ASSERT_NO_FATAL_FAILURE(StartRun());
+  ASSERT_TRUE(player->WaitUntil([&] { return WindowOpen("gdpr"); }, 5.0));
+  player->Wait(0.5);
+  ASSERT_TRUE(player->ClickOn("but_dialog_gdpr_button_accept"));
+  ASSERT_TRUE(player->WaitUntil([&] { return Room() == "rm_menu"; }, 40.0, 1.0)) << Room();
+
+  // The name from the keyboard; Enter is OK.
+  ASSERT_TRUE(player->WaitUntil([&] { return WindowOpen("addprofile"); }, 3.0));
+  player->Wait(0.6);
+  ASSERT_TRUE(player->TypeKeys("ann"));
+  EXPECT_EQ(p->scene().GetParam("ted_dialog_addprofile", "text"), "Ann");
+  ASSERT_TRUE(player->PressKey(SDLK_RETURN));
+  player->Wait(0.6);
+  EXPECT_EQ(p->profiles().GetCurrent().name, "Ann");
+  EXPECT_FALSE(WindowOpen("addprofile"));
+
+  ASSERT_TRUE(player->ClickOn("obj_menu_but_play"));
+  ASSERT_TRUE(player->WaitUntil([&] { return WindowOpen("gamemode"); }, 3.0));
+  player->Wait(0.5);
+  ASSERT_TRUE(player->ClickOn("dialog_gamemode_button_center"));
+  ASSERT_TRUE(player->WaitUntil([&] { return Room() == Level1::kStartRoom; }, 10.0));
+  // The intro runs out; the study's first line comes and stays (no timer).
+  ASSERT_TRUE(player->WaitUntil([&] { return LineShown(); }, 60.0, 0.25));
+  ASSERT_TRUE(player->WaitUntil([&] { return TakesClick("obj_int_dialog_task"); }, 3.0, 0.1));
+  ASSERT_TRUE(player->ClickOn("obj_int_dialog_task"));
+  player->Wait(5.0);
+  ASSERT_TRUE(LineShown());
+
+  // The line lies over the laboratory's close button. The first click there
+  // takes the line away; the next one, while the line is still leaving,
+  // reaches the close button.
+  ASSERT_TRUE(OpenZone("gzz_mediumsstudy_laboratory", kLaboratory)) << Zone();
+  ASSERT_TRUE(LineShown());
+  EXPECT_FALSE(TakesClick(CloseButton(kLaboratory)));
+  ASSERT_TRUE(player->ClickOn(CloseButton(kLaboratory)));
+  EXPECT_EQ(Zone(), kLaboratory);
+  EXPECT_FALSE(LineShown());
+  EXPECT_FALSE(LineGone());
+  ASSERT_TRUE(player->ClickOn(CloseButton(kLaboratory)));
+  ASSERT_TRUE(player->WaitUntil([&] { return Zone().empty(); }, 3.0)) << Zone();
+  player->Wait(1.0);
+  EXPECT_TRUE(LineGone());
+
+  // Items taken in the close-up, which closes by its button or by itself.
+  ASSERT_TRUE(OpenZone("gzz_mediumsstudy_laboratory", kLaboratory)) << Zone();
+  ASSERT_TRUE(player->ClickOn("spr_laboratory_ipsedativesachet"));
+  ASSERT_TRUE(player->WaitUntil([&] { return Done("get_ipsedativesachet"); }, 4.0));
+  player->Wait(2.0);
+  ASSERT_TRUE(CloseZone(kLaboratory)) << Zone();
+  ASSERT_TRUE(OpenZone("gzz_mediumsstudy_laboratory", kLaboratory)) << Zone();
+  ASSERT_TRUE(player->ClickOn("spr_laboratory_keycard"));
+  ASSERT_TRUE(player->WaitUntil([&] { return Done("get_keycard"); }, 4.0));
+  ASSERT_TRUE(player->WaitUntil([&] { return Zone().empty(); }, 4.0)) << Zone();
+  player->Wait(1.0);
+
+  // The key card from the bar onto the tool stand's lock.
+  ASSERT_TRUE(OpenZone("gzz_mediumsstudy_toolstand", kToolStand)) << Zone();
+  ASSERT_TRUE(player->Drag("inv_keycard", "obj_toolstand_use_keycard"));
+  ASSERT_TRUE(player->WaitUntil([&] { return Done("use_keycard"); }, 4.0));
+  player->Wait(2.0);
+  ASSERT_TRUE(CloseZone(kToolStand)) << Zone();
+
+  ASSERT_TRUE(player->ClickOn("spr_int_button_map_button"));
+  ASSERT_TRUE(player->WaitUntil([&] { return TakesClick("obj_map_btn_close"); }, 3.0));
+  ASSERT_TRUE(player->ClickOn("obj_map_btn_close"));
+  ASSERT_TRUE(player->WaitUntil([&] { return !TakesClick("obj_map_btn_close"); }, 3.0));
+  player->Wait(1.0);
+
+  ASSERT_TRUE(player->ClickOn("obj_int_button_menu"));
+  ASSERT_TRUE(player->WaitUntil([&] { return WindowOpen("options"); }, 3.0));
+  player->Wait(0.5);
+  ASSERT_TRUE(player->ClickOn("dialog_options_button_right"));
+  ASSERT_TRUE(player->WaitUntil([&] { return !WindowOpen("options"); }, 3.0));
+  EXPECT_EQ(Room(), Level1::kStartRoom);
+
+  ASSERT_TRUE(player->CloseWindow());
+  EndRun();
+
+  // The next start: no consent, no new profile; Play continues the story.
+  ASSERT_NO_FATAL_FAILURE(StartRun());
+  ASSERT_TRUE(player->WaitUntil([&] { return Room() == "rm_menu"; }, 40.0, 1.0)) << Room();
+  player->Wait(1.0);
+  EXPECT_FALSE(WindowOpen("gdpr"));
+  EXPECT_FALSE(WindowOpen("addprofile"));
+  EXPECT_EQ(p->profiles().GetCurrent().name, "Ann");
+  ASSERT_TRUE(player->ClickOn("obj_menu_but_play"));
+  ASSERT_TRUE(player->WaitUntil([&] { return WindowOpen("playchoice"); }, 3.0));
+  player->Wait(0.5);
+  ASSERT_TRUE(player->ClickOn("spr_dialog_playchoice_std_button_play"));
+  ASSERT_TRUE(player->WaitUntil([&] { return Room() == Level1::kStartRoom; }, 10.0));
+  for (const char* event : {"get_ipsedativesachet", "get_keycard", "use_keycard"})
+    EXPECT_TRUE(Done(event)) << event;
+  // No intro again, and the study takes the player's clicks.
+  player->Wait(1.0);
+  EXPECT_FALSE(TakesClick("obj_int_dialog_video_skip"));
+  EXPECT_TRUE(OpenZone("gzz_mediumsstudy_toolstand", kToolStand)) << Zone();
+}
+
+}  // namespace
+}  // namespace presenter
