@@ -49,6 +49,8 @@ inline const std::vector<BadWalkthrough>& BadWalkthroughs() {
        WalkthroughRows(R"({"event": "a", "place": "rm_X", "prerequisites": []})"),
        "walkthrough levels/level1/walkthrough.json row 1 'a': 'place' name 'rm_X' is outside "
        "[a-z0-9_]"},
+      {"no_rows", WalkthroughRows(""),
+       "walkthrough levels/level1/walkthrough.json row 0 '': no rows"},
       {"not_json", std::string("{\"rows\": [{\"event\": "),
        "walkthrough levels/level1/walkthrough.json row 0 '': the file does not load"},
       {"missing_file", std::nullopt,

@@ -10,6 +10,7 @@
 
 #include "game/shared/common/common_module.h"
 #include "game/shared/game_module.h"
+#include "game/shared/scene_wiring.h"
 #include "platform/platform.h"
 
 namespace game {
@@ -22,16 +23,6 @@ constexpr std::string_view kLevelsFolder = "levels";
 constexpr std::string_view kSharedLevelFolder = "common";
 constexpr std::string_view kLevelsPrefix = "assets/levels/";
 constexpr std::string_view kSceneFile = "scene.json";
-
-// The chapter a module path belongs to; "" for the framework, the HUD and
-// levels/common, which every world loads.
-std::string ChapterOfModule(std::string_view path) {
-  if (!path.starts_with(kLevelsPrefix)) return {};
-  path.remove_prefix(kLevelsPrefix.size());
-  const std::string_view chapter = path.substr(0, path.find('/'));
-  if (chapter == kSharedLevelFolder || chapter == path) return {};
-  return std::string(chapter);
-}
 
 // The same for a scene file, by its path relative to the assets root.
 std::string ChapterOfFile(const fs::path& relative) {
@@ -87,10 +78,23 @@ class GroupCheck {
 
   void CheckModule(const std::string& path) {
     const ContentDeclaration declared = Declared(path);
-    for (const std::string& object : declared.objects)
-      if (!engine_->scene().Exists(object)) Add(ContentFaultKind::kObject, path, object);
-    for (const std::string& text : declared.texts)
-      if (!engine_->strings().Has(text)) Add(ContentFaultKind::kText, path, text);
+    std::vector<ContentFault> found;
+    CheckDeclared(*engine_, {.source = path, .declared = declared}, found);
+    for (ContentFault& fault : found) Add(std::move(fault));
+  }
+
+  // After every file is loaded: a handler may name a place of another file.
+  void CheckWiring() {
+    const platform::SceneGraph& scene = engine_->scene();
+    const WiringLookup lookup{
+        .has_object = [&scene](std::string_view o) { return scene.Exists(o); }};
+    for (const fs::path& relative : wired_) {
+      const std::optional<platform::Value> tree =
+          engine_->loader().ReadSceneFile(setup_.assets_root / relative);
+      std::vector<ContentFault> found;
+      if (tree) CheckSceneWiring(*tree, relative.generic_string(), lookup, found);
+      for (ContentFault& fault : found) Add(std::move(fault));
+    }
   }
 
   // Asks a module that belongs to no world: declarations come from tables.
@@ -102,21 +106,27 @@ class GroupCheck {
 
  private:
   void LoadScene(const fs::path& relative) {
-    if (!engine_->loader().LoadFile(setup_.assets_root / relative, platform::roots::kStorage))
-      Add(ContentFaultKind::kSceneData, relative.generic_string(), "");
+    if (!engine_->loader().LoadFile(setup_.assets_root / relative, platform::roots::kStorage)) {
+      Add({.kind = ContentFaultKind::kSceneData, .source = relative.generic_string()});
+      return;
+    }
+    // The actions are those of chapters' data.
+    if (!ChapterOfFile(relative).empty()) wired_.push_back(relative);
   }
 
-  void Add(ContentFaultKind kind, std::string source, std::string name) {
+  void Add(ContentFault fault) {
     const bool known = std::any_of(faults_.begin(), faults_.end(), [&](const ContentFault& f) {
-      return f.kind == kind && f.source == source && f.name == name;
+      return f.kind == fault.kind && f.source == fault.source && f.name == fault.name &&
+             f.object == fault.object;
     });
     // Every group loads the shared files: their faults are told once.
-    if (!known) faults_.push_back({kind, std::move(source), std::move(name)});
+    if (!known) faults_.push_back(std::move(fault));
   }
 
   const ContentCheckSetup& setup_;
   std::vector<ContentFault>& faults_;
   std::unique_ptr<platform::Platform> engine_;
+  std::vector<fs::path> wired_;
 };
 
 std::map<std::string, std::vector<std::string>> RegisteredByChapter(
@@ -138,6 +148,25 @@ std::vector<fs::path> WorldFiles(const std::map<std::string, std::vector<fs::pat
 
 }  // namespace
 
+std::string ChapterOfModule(std::string_view path) {
+  if (!path.starts_with(kLevelsPrefix)) return {};
+  path.remove_prefix(kLevelsPrefix.size());
+  const std::string_view chapter = path.substr(0, path.find('/'));
+  if (chapter == kSharedLevelFolder || chapter == path) return {};
+  return std::string(chapter);
+}
+
+void CheckDeclared(platform::Platform& engine, const DeclaredCheck& check,
+                   std::vector<ContentFault>& faults) {
+  for (const std::string& object : check.declared.objects)
+    if (!engine.scene().Exists(object))
+      faults.push_back({.kind = ContentFaultKind::kObject, .source = check.source, .name = object});
+  if (!check.texts) return;
+  for (const std::string& text : check.declared.texts)
+    if (!engine.strings().Has(text))
+      faults.push_back({.kind = ContentFaultKind::kText, .source = check.source, .name = text});
+}
+
 std::vector<ContentFault> CheckContent(const ContentCheckSetup& setup) {
   std::vector<ContentFault> faults;
   const auto files = SceneFilesByChapter(setup.assets_root);
@@ -145,6 +174,7 @@ std::vector<ContentFault> CheckContent(const ContentCheckSetup& setup) {
     GroupCheck group(setup, faults);
     group.LoadData(WorldFiles(files, chapter));
     for (const std::string& path : paths) group.CheckModule(path);
+    group.CheckWiring();
   }
   return faults;
 }
@@ -172,6 +202,20 @@ std::string Describe(const ContentFault& fault) {
                          fault.source);
     case ContentFaultKind::kText:
       return fmt::format("text id '{}' of {} is in no string table", fault.name, fault.source);
+    case ContentFaultKind::kModule:
+      return fmt::format("module '{}' cannot be loaded", fault.source);
+    case ContentFaultKind::kAction:
+      return fmt::format("'{}' in {} names action '{}', which is no action of the game",
+                         platform::ForTrace(fault.object), fault.source,
+                         platform::ForTrace(fault.name));
+    case ContentFaultKind::kEvent:
+      return fmt::format("'{}' in {} runs '{}' on handler event '{}', which it does not run on",
+                         platform::ForTrace(fault.object), fault.source, fault.action,
+                         platform::ForTrace(fault.name));
+    case ContentFaultKind::kTarget:
+      return fmt::format("'{}' in {} names '{}' for '{}', which its world does not hold",
+                         platform::ForTrace(fault.object), fault.source,
+                         platform::ForTrace(fault.name), fault.action);
   }
   return {};
 }

@@ -16,15 +16,24 @@
 //   - the string tables the framework loads at its start.
 // Then every declared object must exist in that scene graph and every
 // declared text id must resolve in those tables. A scene file that does not
-// load is a fault of its own. Declared events are not checked against data:
-// a chapter's walkthrough test compares its rows with DeclaredEvents.
+// load is a fault of its own. The handlers of a chapter's scene files must
+// name an action of the game on an input event it runs on, and a place or
+// item that the chapter's data holds (see scene_wiring.h); a chapter's start
+// runs the same checks on the world it has just loaded. Declared events are
+// not checked against data: a chapter's walkthrough test compares its rows
+// with DeclaredEvents.
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/shared/content_declaration.h"
 #include "platform/module_registry.h"
+
+namespace platform {
+class Platform;
+}
 
 namespace game {
 
@@ -36,16 +45,43 @@ struct ContentCheckSetup {
   std::function<void(platform::ModuleRegistry&)> register_modules;
 };
 
-enum class ContentFaultKind { kSceneData, kObject, kText };
+enum class ContentFaultKind {
+  kSceneData,  // a scene file does not load
+  kObject,     // a declared object is in no scene data
+  kText,       // a declared text id is in no string table
+  kModule,     // a module of the chapter cannot be made
+  kAction,     // a handler names no action
+  kEvent,      // a handler stands on an input event its action does not run on
+  kTarget      // a handler's args name what its world does not hold
+};
 
 struct ContentFault {
   ContentFaultKind kind = ContentFaultKind::kObject;
-  // The module path that declared the name, or the scene file (relative to
-  // the assets root) that does not load.
-  std::string source;
-  // The object or text id; empty for a scene file.
-  std::string name;
+  // The module path that declared the name, the module path that cannot be
+  // made, or the scene file (relative to the assets root) that does not load
+  // or holds the handler.
+  std::string source = {};
+  // The object, text id, action, input event or named target; empty for a
+  // scene file or a module.
+  std::string name = {};
+  // For a handler: the object that holds it and the action it names.
+  std::string object = {};
+  std::string action = {};
 };
+
+// The chapter folder of a module path ("assets/levels/<chapter>/..."); ""
+// for the framework, the HUD and levels/common, which every world loads.
+std::string ChapterOfModule(std::string_view path);
+
+// The declared objects of `source` missing from the engine's scene graph,
+// and with `texts` its declared text ids missing from its string tables.
+struct DeclaredCheck {
+  std::string source;
+  const ContentDeclaration& declared;
+  bool texts = true;
+};
+void CheckDeclared(platform::Platform& engine, const DeclaredCheck& check,
+                   std::vector<ContentFault>& faults);
 
 // Every fault, chapter by chapter; empty when all declared content exists.
 std::vector<ContentFault> CheckContent(const ContentCheckSetup& setup);

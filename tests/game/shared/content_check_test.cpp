@@ -18,6 +18,7 @@
 namespace game {
 namespace {
 
+using platform::Value;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing_support::TempDir;
@@ -118,6 +119,36 @@ TEST_F(ContentCheckTest, ScenesThatDoNotLoadAreToldOnceAndTheRestIsStillChecked)
                           "scene data 'levels/level1/rm_broken/scene.json' does not load",
                           "object 'spr_nowhere' of assets/levels/level1/rm_attic/mod_attic is in "
                           "no scene data its world loads"));
+}
+
+TEST_F(ContentCheckTest, AChaptersHandlersNameAnActionOnItsEventAndAPlaceItsWorldHolds) {
+  const std::filesystem::path assets = dir.path() / "assets";
+  std::filesystem::copy(kContentAssets, assets, std::filesystem::copy_options::recursive);
+  auto gate = [](const char* name, const char* event, const char* action, const char* place) {
+    return Value{{"name", name},
+                 {"kind", "obj"},
+                 {"handlers", {{event, {{"action", action}, {"args", {place}}}}}}};
+  };
+  const Value attic{{"name", "rm_attic"},
+                    {"kind", "obj"},
+                    {"children",
+                     {{{"name", "spr_attic_box"}, {"kind", "spr"}},
+                      gate("gzz_attic_chest", "mouse_down", "GotoZz", "attic_chest"),
+                      gate("grm_attic_renamed", "mouse_down", "GotoRoom", "attic"),
+                      gate("grm_attic_moved", "mouse_up", "GotoRm", "attic"),
+                      gate("grm_attic_misspelt", "mouse_down", "GotoRm", "atic")}}};
+  std::ofstream(assets / "levels/level1/rm_attic/scene.json") << attic.dump();
+  // Outside the chapters' data other actions stand, and are not these rows'.
+  std::ofstream(assets / "shared/scene.json")
+      << gate("obj_common_layer", "mouse_down", "DialogButtonMouseDown", "x").dump();
+  EXPECT_THAT(
+      Lines(CheckContent(Setup(assets, "assets/levels/level1/rm_attic/mod_attic", {}))),
+      ElementsAre("'grm_attic_renamed' in levels/level1/rm_attic/scene.json names action "
+                  "'GotoRoom', which is no action of the game",
+                  "'grm_attic_moved' in levels/level1/rm_attic/scene.json runs 'GotoRm' on "
+                  "handler event 'mouse_up', which it does not run on",
+                  "'grm_attic_misspelt' in levels/level1/rm_attic/scene.json names 'rm_atic' for "
+                  "'GotoRm', which its world does not hold"));
 }
 
 TEST_F(ContentCheckTest, FixtureChapterPassesAndDeclaresItsWalkthroughEvents) {

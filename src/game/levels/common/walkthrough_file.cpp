@@ -51,6 +51,11 @@ class Checker {
       Fault(0, "", "no list of rows");
       return nullptr;
     }
+    // A chapter with no rows would start with nothing to mark done or hint.
+    if (it->empty()) {
+      Fault(0, "", "no rows");
+      return nullptr;
+    }
     return &*it;
   }
 

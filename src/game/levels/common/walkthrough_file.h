@@ -7,10 +7,10 @@
 //              "prerequisites": ["beg_level1"]}, ...]}
 //
 // Rows stand in story order. An empty prerequisite list means none and is
-// kept as {""}. The whole table is refused on a duplicate event, an unknown
-// prerequisite, a cycle of prerequisites, an unknown or missing field, a
-// value that is not text, a name outside [a-z0-9_] or "" beside other
-// names; each fault writes one trace line
+// kept as {""}. The whole table is refused when it has no rows, on a
+// duplicate event, an unknown prerequisite, a cycle of prerequisites, an
+// unknown or missing field, a value that is not text, a name outside
+// [a-z0-9_] or "" beside other names; each fault writes one trace line
 // "walkthrough <file> row <n> '<event>': <fault>" (row 0 for the file).
 #include <filesystem>
 #include <string>

@@ -7,6 +7,7 @@
 
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
+#include "game/shared/common/chapter_refusal.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
@@ -73,8 +74,7 @@ Level1Chapter::Level1Chapter() : ChapterModule(std::string(kName)) {}
 
 void Level1Chapter::Start(const std::optional<std::string>& param) {
   if (!ReadWalkthrough()) {
-    world().log().Write("level1: the walkthrough is refused; back to the menu");
-    world().hubs().common.LevelSwitch("menu", std::nullopt);
+    RefuseChapter(world(), std::string(kName), "the walkthrough is refused");
     return;
   }
   AddHudWidgets();
@@ -139,6 +139,9 @@ void Level1Chapter::RunSetUpSteps(const std::optional<std::string>& param) {
   Hubs& hubs = world().hubs();
   hubs.common.LevelLoad(std::string(kName), std::string(kProgressType), std::string(kStartRoom),
                         param, menu_moduls_);
+  // The load refused the chapter and is going back to the menu: nothing more
+  // is set up or marked done.
+  if (world().platform().levels().Pending()) return;
   hubs.common_impl.DeployInvRelationsCreate();
   hubs.common_impl.UpdatePerformanceMode();
   hubs.common_impl.Collectibles2Load();

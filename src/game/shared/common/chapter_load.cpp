@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <fmt/printf.h>
 
+#include "game/shared/common/chapter_content.h"
+#include "game/shared/common/chapter_refusal.h"
 #include "game/shared/common/cheater_keys.h"
 #include "game/shared/common/navigation.h"
 #include "game/shared/common/object_names.h"
@@ -58,6 +60,10 @@ void ChapterLoad::LevelLoad(const std::string& level, const std::string& prg_typ
   Hubs& hubs = world_.hubs();
   InitLevelModules(level);
   if (menu_moduls) InitLevelModules(std::string(kMenuFolder), menu_moduls);
+  if (!ContentHolds(level)) {
+    RefuseChapter(world_, level, "its scene data misses what its modules need");
+    return;
+  }
   if (!hubs.common.LoadCurrent()) {
     world_.log().Write(std::string(kNoSave));
   } else {
@@ -72,6 +78,13 @@ void ChapterLoad::LevelLoad(const std::string& level, const std::string& prg_typ
   if (auto* room = world_.FindAs<RoomModule>(RoomModule::kName)) room->SetAutosave(true);
   navigation_.GotoStartRoom(start_room);
   if (cheater_reset_) cheater_reset_();
+}
+
+bool ChapterLoad::ContentHolds(const std::string& level) {
+  const std::vector<ContentFault> faults = CheckChapterWorld(world_, level);
+  for (const ContentFault& fault : faults)
+    world_.log().Write(fmt::format("common.LevelLoad: {}", Describe(fault)));
+  return faults.empty();
 }
 
 void ChapterLoad::InitLevelModules(const std::string& level,

@@ -31,6 +31,9 @@ class ChapterLoad {
 
   void Publish(CommonCore& core, CommonProfiles& profiles);
 
+  // When the chapter's modules miss what they need in its scene data, each
+  // fault has its trace line and the chapter is refused before the profile
+  // is loaded: the load stops there, with the switch to the menu pending.
   void LevelLoad(const std::string& level, const std::string& prg_type,
                  const std::string& start_room, const std::optional<std::string>& key_f_id,
                  const std::optional<std::vector<std::string>>& menu_moduls);
@@ -45,6 +48,7 @@ class ChapterLoad {
 
  private:
   void InitModule(const std::string& level, const std::string& name);
+  bool ContentHolds(const std::string& level);
   void MakeProgressCurrent(const std::string& level, const std::string& prg_type);
   void RestoreHud(const std::string& prg_type);
   void JumpByKeyF(const std::string& prg_type, const std::string& key_f_id);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/levels/common/ho_scene/ho_scene.h"
+#include "game/levels/level1/level1_inv/level1_inv_module.h"
 #include "game/shared/interface/widget_ids.h"
 #include "support/chapter_rig.h"
 
@@ -72,6 +73,9 @@ void RegisterPantryChapter(platform::ModuleRegistry& registry, ChapterJournal&) 
   registry.Register(std::string(testing_support::kFixtureChapterPath),
                     [] { return std::make_unique<PantryChapter>(); });
   registry.Register(PantryScene::kPath, [] { return std::make_unique<PantryScene>(); });
+  // The chapter's item data names the inventory's uses; the pantry never loads it.
+  registry.Register(std::string(game::level1::Level1InvModule::kPath),
+                    [] { return std::make_unique<game::level1::Level1InvModule>(); });
 }
 
 // The game's HUD assets with the pantry laid over them.
