@@ -76,8 +76,8 @@ bool KnownStart(const presenter::RunOptions& run, platform::Log& early) {
   if (std::find(points.begin(), points.end(), run.start->point()) != points.end()) return true;
   std::string list;
   for (const std::string& p : points) list += (list.empty() ? "" : ", ") + p;
-  early.Write("hog: --start: '" + run.start->point() + "' is not a start point (start points: " +
-              list + ")");
+  early.Write("hog: --start: '" + run.start->point() +
+              "' is not a start point (start points: " + list + ")");
   return false;
 }
 

@@ -17,7 +17,8 @@ void LaunchChecks::SaveFolderCheck() {
   const platform::DataFolderCheck folder =
       platform::CheckDataFolder(world_.platform().Options().data_dir);
   world_.log().Write(fmt::format("common.SaveFolderCheck: data folder writable {}{}",
-                                 folder.writable, folder.writable ? "" : " (" + folder.reason + ")"));
+                                 folder.writable,
+                                 folder.writable ? "" : " (" + folder.reason + ")"));
   if (!folder.writable && !dialogs::MenuFromGame(world_)) {
     dialogs::Show(world_, "common", std::string(kNoSaveBox), false);
     return;

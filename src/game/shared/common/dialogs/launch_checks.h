@@ -1,7 +1,8 @@
 #pragma once
 // The menu's launch checks (a data folder that cannot be written, then forced
-// screen mode, then sound device, then the profile), the end of the frame-rate check, and the storing of the hint and
-// skip timers when the application closes in a chapter.
+// screen mode, then sound device, then the profile), the end of the
+// frame-rate check, and the storing of the hint and skip timers when the
+// application closes in a chapter.
 #include <string_view>
 
 namespace game {
