@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/native_show_options.h"
@@ -11,6 +10,9 @@
 #include "game/developer_start.h"
 #include "game/game_install.h"
 #include "game/levels/common/port/port_modules.h"
+#include "game/start_points.h"
+#include "platform/data_folder.h"
+#include "platform/instance_lock.h"
 #include "platform/platform.h"
 #include "presenter/game_window.h"
 #include "presenter/mixer_backend.h"
@@ -66,12 +68,42 @@ int RunWindowed(platform::Platform& engine, const presenter::RunOptions& run) {
   return engine.device().ExitCode().value_or(0);
 }
 
+// Refused before anything is touched, as a malformed start is: otherwise the
+// run would go on in the menu as if it had been asked for.
+bool KnownStart(const presenter::RunOptions& run, platform::Log& early) {
+  if (!run.start) return true;
+  const std::vector<std::string> points = game::GameStartPoints();
+  if (std::find(points.begin(), points.end(), run.start->point()) != points.end()) return true;
+  std::string list;
+  for (const std::string& p : points) list += (list.empty() ? "" : ", ") + p;
+  early.Write("hog: --start: '" + run.start->point() +
+              "' is not a start point (start points: " + list + ")");
+  return false;
+}
+
+// False when another run holds the data folder: this one must leave it as it is.
+bool OwnsDataFolder(const platform::InstanceLock& lock, const std::filesystem::path& data_dir) {
+  if (lock.state() != platform::InstanceLock::State::Busy) return true;
+  std::fprintf(stderr,
+               "hog: another hog is running on the data folder %s; only one may use it at a time\n",
+               platform::ForTrace(data_dir).c_str());
+  return false;
+}
+
+// The game plays on; the menu's launch checks tell the player too.
+void TellIfUnsaved(const std::filesystem::path& data_dir) {
+  const platform::DataFolderCheck folder = platform::CheckDataFolder(data_dir);
+  if (folder.writable) return;
+  std::fprintf(stderr, "hog: progress cannot be saved: the data folder %s cannot be written (%s)\n",
+               platform::ForTrace(data_dir).c_str(), platform::ForTrace(folder.reason).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (app::AsksForHelp(args)) {
-    const std::string_view usage = app::UsageText();
+    const std::string usage = app::UsageText(game::GameStartPoints());
     std::fwrite(usage.data(), 1, usage.size(), stdout);
     return 0;
   }
@@ -88,9 +120,15 @@ int main(int argc, char** argv) {
   const auto shows = app::TakeNativeShows(rest, early);
   if (!shows) return 2;
   const auto run = presenter::ParseRunOptions(shows->rest, early);
-  if (!run) return 2;
+  if (!run || !KnownStart(*run, early)) return 2;
   if (run->cheat) options->device.cheat_build = kCheatBuild;
   if (run->editor) options->device.editor_build = true;
+
+  // Held to the end of main, after the engine has saved and gone.
+  const platform::InstanceLock lock(options->data_dir);
+  if (!OwnsDataFolder(lock, options->data_dir)) return 1;
+
+  TellIfUnsaved(options->data_dir);
 
   platform::Platform engine(*options);
   game::InstallGame(engine);

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 namespace app {
 
 namespace {
 
+// {} is the list of start points.
 constexpr std::string_view kUsage = R"(Usage: hog [options]
 
 With no options, hog opens the game's window: the start-up screens, then the
@@ -18,7 +22,8 @@ main menu, where a new player makes a profile and starts chapter 1 with Play.
                           desktop|tablet|phone); also --model M,
                           --os-version V, --screen WxH
   --start POINT [PARAM]   developer start at a start point (a chapter needs a
-                          current profile; without one the menu asks for it)
+                          current profile; without one the menu asks for it);
+                          start points: {}
   --cheat                 developer keys, console and cheats (off without it;
                           only in a build made with them)
   --editor                editor build; with --cheat the developer's console set-up
@@ -42,6 +47,8 @@ bool AsksForHelp(const std::vector<std::string>& args) {
                      [](const std::string& a) { return a == "--help" || a == "-h"; });
 }
 
-std::string_view UsageText() { return kUsage; }
+std::string UsageText(const std::vector<std::string>& start_points) {
+  return fmt::format(kUsage, fmt::join(start_points, ", "));
+}
 
 }  // namespace app

@@ -1,7 +1,6 @@
 #pragma once
 // `hog --help`: the options of the command line, printed instead of a run.
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace app {
@@ -9,7 +8,7 @@ namespace app {
 // True when the arguments hold "--help" or "-h".
 bool AsksForHelp(const std::vector<std::string>& args);
 
-// The text that `--help` prints.
-std::string_view UsageText();
+// The text that `--help` prints, with the start points that --start takes.
+std::string UsageText(const std::vector<std::string>& start_points);
 
 }  // namespace app

@@ -13,6 +13,9 @@ struct GameInstallOptions {
   bool content = true;
 };
 
+// Every module of the game by path, as InstallGame registers them.
+void RegisterGameModules(platform::ModuleRegistry& modules, const GameInstallOptions& options);
+
 // Registers every module of the game by path and the chapters' replay rows,
 // then installs the world. The catalogue answered is the one every world of
 // this engine reads; a rig may add its own chapter's rows to it before the

@@ -11,14 +11,17 @@
 #include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/profile_store.h"
-#include "support/hog_program.h"
+#include "support/hog_process.h"
 #include "support/saved_profiles.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::RunHogProgram;
+
+int RunHogProgram(std::vector<std::string> args) {
+  return testing_support::HogProcess::Run({.args = std::move(args)}).code;
+}
 
 // The version banner names the edition the run is.
 constexpr const char* kPlayerEdition = "( COLLECTORS ).";

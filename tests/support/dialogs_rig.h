@@ -2,6 +2,7 @@
 // The game on a headless platform with its own dialog layouts, a stand-in
 // menu chapter (window widget, MenuLoad) and two menu rooms; the main menu's
 // Open runs the launch checks first, as the real one does.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,11 +53,21 @@ class DialogsMenu : public game::ChapterModule {
   std::vector<std::string>& starts_;
 };
 
+struct DialogsRigSetup {
+  std::string platform_name = "pc";
+  // Empty: "data" under the rig's own folder.
+  std::filesystem::path data_dir = {};
+};
+
 class DialogsRig {
  public:
-  explicit DialogsRig(std::string platform_name = "pc") {
-    platform_ = std::make_unique<platform::Platform>(TestPlatformOptions(
-        dir_, {.assets_root = HOG_SOURCE_ASSETS, .device = DeviceOn(std::move(platform_name))}));
+  explicit DialogsRig(std::string platform_name = "pc")
+      : DialogsRig(DialogsRigSetup{.platform_name = std::move(platform_name)}) {}
+  explicit DialogsRig(DialogsRigSetup setup) {
+    platform::PlatformOptions options = TestPlatformOptions(
+        dir_, {.assets_root = HOG_SOURCE_ASSETS, .device = DeviceOn(std::move(setup.platform_name))});
+    if (!setup.data_dir.empty()) options.data_dir = setup.data_dir;
+    platform_ = std::make_unique<platform::Platform>(std::move(options));
     game::InstallGame(*platform_, {.content = false});  // its own menu chapter
     platform_->modules().Register("assets/levels/menu/mod_menu", [this] {
       return std::make_unique<DialogsMenu>(starts);

@@ -43,6 +43,11 @@ void DialogWindows::RegisterDialogs() {
   registry_.Add(std::string(GameModeCustomDialog::kName), gamemode_custom_.Handler());
   registry_.Add(std::string(OptionsDialog::kName), options_.Handler());
   registry_.Add(std::string(ToggleScreenDialog::kName), togglescreen_.Handler());
+  // The box's own handlers know nothing of the launch checks it interrupts.
+  box_.AddHandler(std::string(LaunchChecks::kNoSaveHandler), [this] {
+    box_.Close();
+    checks_.CheckForceFullScreen();
+  });
 }
 
 void DialogWindows::Publish(const GameModule::OperationDefiner& define) {

@@ -6,11 +6,25 @@
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
+#include "platform/data_folder.h"
 #include "platform/platform.h"
 
 namespace game {
 
 using platform::Value;
+
+void LaunchChecks::SaveFolderCheck() {
+  const platform::DataFolderCheck folder =
+      platform::CheckDataFolder(world_.platform().Options().data_dir);
+  world_.log().Write(fmt::format("common.SaveFolderCheck: data folder writable {}{}",
+                                 folder.writable,
+                                 folder.writable ? "" : " (" + folder.reason + ")"));
+  if (!folder.writable && !dialogs::MenuFromGame(world_)) {
+    dialogs::Show(world_, "common", std::string(kNoSaveBox), false);
+    return;
+  }
+  CheckForceFullScreen();
+}
 
 void LaunchChecks::CheckForceFullScreen() {
   const Value forced = world_.platform().bridge().Call(kForcedFullScreen, Value::object());

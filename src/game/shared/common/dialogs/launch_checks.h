@@ -1,7 +1,8 @@
 #pragma once
-// The menu's launch checks (forced screen mode, then sound device, then the
-// profile), the end of the frame-rate check, and the storing of the hint and
-// skip timers when the application closes in a chapter.
+// The menu's launch checks (a data folder that cannot be written, then forced
+// screen mode, then sound device, then the profile), the end of the
+// frame-rate check, and the storing of the hint and skip timers when the
+// application closes in a chapter.
 #include <string_view>
 
 namespace game {
@@ -13,8 +14,16 @@ class LaunchChecks {
   // The native bridge's answers: true when the platform forced full screen.
   static constexpr std::string_view kForcedFullScreen = "isForcedFullScreen";
 
+  // The box that tells the player nothing will be saved; its button goes on
+  // with the checks.
+  static constexpr std::string_view kNoSaveBox = "nosave";
+  static constexpr std::string_view kNoSaveHandler = "NoSave";
+
   explicit LaunchChecks(World& world) : world_(world) {}
 
+  // The first check: the box when the data folder cannot be written (a real
+  // write tells), else the screen-mode check at once.
+  void SaveFolderCheck();
   void CheckForceFullScreen();
   void SoundDeviceCheck();
   // The end action of the timer "tmr_common_fps".

@@ -67,7 +67,7 @@ void MenuEntry::MenuCheckStart() {
   if (!platform.scene().Exists(fps)) platform.timers().Create(fps, CommonModule::kTimerRoot);
   platform.scene().Attach(fps, CommonModule::kTimerRoot);
   dialogs::SetShowWindowEnabled(world_, true);
-  checks_.CheckForceFullScreen();
+  checks_.SaveFolderCheck();
 }
 
 bool MenuEntry::MenuGetFirstPlay() const { return !dialogs::MenuFromGame(world_); }

@@ -7,6 +7,7 @@
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/common/dialogs/dialog_registry.h"
 #include "game/shared/common/dialogs/dialog_state.h"
+#include "game/shared/common/dialogs/launch_checks.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -62,6 +63,7 @@ void MessageBox::DefineRows() {
       {"reset", YesNo("Reset")},          {"thxplaying", Ok("ThxPlaying")},
       {"fpscheck", YesNo("PerfModeOff")}, {"bonusunlock", Ok("Close")},
       {"secretunlock", Ok("Close")},
+      {std::string(LaunchChecks::kNoSaveBox), Ok(std::string(LaunchChecks::kNoSaveHandler))},
       {"obberror",
        {MessageBoxSlot{"accept", "Accept"}, std::nullopt, MessageBoxSlot{"reject", "Reject"}}},
   };

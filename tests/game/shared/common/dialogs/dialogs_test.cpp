@@ -1,8 +1,11 @@
 // The framework's dialogs driven by injected clicks: message boxes, launch
 // checks, profiles, play choice, difficulty and options.
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "support/dialogs_rig.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -43,6 +46,22 @@ TEST(DialogWindowsTest, NoSoundDeviceShowsNoAudioAndConfirmingSetsTheProfile) {
   rig.record().gamemode = 2;
   EXPECT_TRUE(rig.Click("dialog_common_button_center"));
   EXPECT_EQ(rig.record().gamemode, 0);  // loaded again from the store
+}
+
+// A data folder under a regular file cannot be made by anyone, root included.
+TEST(DialogWindowsTest, AnUnwritableDataFolderIsToldFirstAndConfirmingGoesOnWithTheChecks) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.path() / "file") << "not a folder";
+  DialogsRig rig(testing_support::DialogsRigSetup{.data_dir = dir.path() / "file" / "data"});
+  rig.LaunchToMenu();
+  ASSERT_TRUE(rig.Open("common"));
+  EXPECT_EQ(rig.Text("txt_dialog_common"), "str_dialog_common_nosave");
+  EXPECT_TRUE(rig.platform().strings().Has("str_dialog_common_nosave"));
+  EXPECT_FALSE(rig.Open("addprofile"));
+  EXPECT_FALSE(rig.Visible("dialog_common_button_left"));
+  EXPECT_TRUE(rig.Click("dialog_common_button_center"));
+  EXPECT_FALSE(rig.Open("common"));
+  EXPECT_TRUE(rig.Open("addprofile"));  // no profile yet
 }
 
 TEST(DialogWindowsTest, ForcedFullScreenOpensToggleScreenWhoseCloseRunsTheSoundCheck) {
