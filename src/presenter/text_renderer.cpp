@@ -33,6 +33,23 @@ int PixelSize(double size) {
 
 const Rect kWholeTexture{0, 0, 1, 1};
 
+// The widest a label may be asked to fit, in pixels.
+constexpr double kMaxLabelWidth = 1 << 20;
+
+// The line in pieces, each ending where the line may break: after an
+// underscore or a blank.
+std::vector<std::string_view> BreakPieces(std::string_view line) {
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '_' && line[i] != ' ') continue;
+    pieces.push_back(line.substr(start, i + 1 - start));
+    start = i + 1;
+  }
+  if (start < line.size()) pieces.push_back(line.substr(start));
+  return pieces;
+}
+
 Uint8 Byte(double v) {
   return static_cast<Uint8>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0) * 255));
 }
@@ -164,37 +181,68 @@ void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
   }
 }
 
-void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, Rgba colour, int px,
-                         bool bold, bool backing, std::optional<Rgba> ground) {
+const std::vector<std::string>& TextRenderer::LabelLines(const std::string& file, int px,
+                                                         std::string_view text, double max_width) {
+  const int width = std::isfinite(max_width)
+                        ? static_cast<int>(std::lround(std::clamp(max_width, 0.0, kMaxLabelWidth)))
+                        : -1;
+  std::string key = fmt::format("{}\n{}\n{}\n", file, px, width);
+  key.append(text);
+  if (auto it = wrapped_.find(key); it != wrapped_.end()) return it->second;
+  TTF_Font* font = width >= 0 ? Font(file, px, 0) : nullptr;
+  std::vector<std::string> out;
+  for (std::string_view one : platform::SplitLines(text)) {
+    if (!font) {
+      out.emplace_back(one);
+      continue;
+    }
+    std::string line;
+    for (std::string_view piece : BreakPieces(one)) {
+      std::string longer = line + std::string(piece);
+      int w = 0, h = 0;
+      if (!line.empty() && TTF_SizeUTF8(font, longer.c_str(), &w, &h) == 0 && w > width) {
+        out.push_back(std::move(line));
+        line.assign(piece);
+      } else {
+        line = std::move(longer);
+      }
+    }
+    out.push_back(std::move(line));
+  }
+  return wrapped_.emplace(std::move(key), std::move(out)).first->second;
+}
+
+void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, const LabelStyle& style) {
   if (text.empty()) return;
-  const auto file = FileFor(bold ? "bold" : "");
+  const auto file = FileFor(style.bold ? "bold" : "");
   if (!file) return;
-  if (backing) ground = kLabelBacking;
+  const Rgba colour = style.colour;
+  const std::optional<Rgba> ground = style.backing ? kLabelBacking : style.ground;
   // A fading label shows what lies beneath it, so it cannot be opaque.
   const bool opaque = ground && colour.a >= 1.0;
   const std::optional<SDL_Color> under =
       opaque ? std::optional<SDL_Color>(Opaque(*ground)) : std::nullopt;
-  std::vector<const Line*>& lines = label_lines_;
-  lines.clear();
+  std::vector<const Line*>& drawn = label_lines_;
+  drawn.clear();
   double w = 0, h = 0;
-  for (std::string_view one : platform::SplitLines(text)) {
+  for (const std::string& one : LabelLines(*file, style.px, text, style.max_width)) {
     SDL_Color baked = Opaque(colour);
     baked.a = Byte(std::round(std::clamp(colour.a, 0.0, 1.0) * kAlphaSteps) / kAlphaSteps);
     const Line* line =
-        (one.empty() || baked.a == 0) ? nullptr : Render(*file, px, 0, one, baked, under);
+        (one.empty() || baked.a == 0) ? nullptr : Render(*file, style.px, 0, one, baked, under);
     if (!line) continue;
-    lines.push_back(line);
+    drawn.push_back(line);
     w = std::max(w, double(line->image.w()));
     h += line->image.h();
   }
-  if (lines.empty()) return;
+  if (drawn.empty()) return;
   const Affine identity;
-  if (backing) {
+  if (style.backing) {
     canvas.Fill(identity, {at.x - kLabelPad, at.y - 1.0, w + 2.0 * kLabelPad, h + 2.0},
                 WithAlpha(kLabelBacking, colour.a));
   }
   double y = at.y;
-  for (const Line* line : lines) {
+  for (const Line* line : drawn) {
     const PixelImage& image = line->image;
     canvas.Image(identity, {at.x, y, double(image.w()), double(image.h())}, image, kWholeTexture,
                  AlphaOnly(1.0), opaque ? Blend::Replace : Blend::Over);
@@ -203,6 +251,7 @@ void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, Rgba co
 }
 
 void TextRenderer::EndFrame() {
+  if (wrapped_.size() > kMaxLines) wrapped_.clear();
   if (lines_.size() > kMaxLines) {
     std::erase_if(lines_, [this](const auto& entry) { return entry.second.used < frame_; });
   }

@@ -5,7 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -29,9 +31,25 @@ struct TextStyle {
   Rgba colour;
 };
 
+inline constexpr int kLabelPixels = 12;
+
+// How a placeholder's label is drawn.
+struct LabelStyle {
+  Rgba colour;
+  int px = kLabelPixels;
+  bool bold = false;
+  // A dark backing makes the label read over see-through shapes.
+  bool backing = false;
+  // The opaque colour the label lies on, when known: the glyphs are then
+  // smoothed onto it once, and drawing the label needs no blending.
+  std::optional<Rgba> ground;
+  // Wider lines break after an underscore or a blank where they can.
+  double max_width = std::numeric_limits<double>::infinity();
+};
+
 class TextRenderer {
  public:
-  static constexpr int kLabelSize = 12;
+  static constexpr int kLabelSize = kLabelPixels;
   static constexpr std::size_t kMaxLines = 2048;
 
   TextRenderer(platform::TextService& text, platform::Log& log);
@@ -40,13 +58,9 @@ class TextRenderer {
   // local bounds); an outline is drawn dark beneath the glyphs.
   void Draw(Canvas& canvas, const platform::Affine& world, const platform::Rect& bounds,
             const TextStyle& style, std::string_view text);
-  // An upright label (lines split at '\n') with its top-left corner at
-  // `at`; a dark backing makes it read over see-through shapes. `ground` is
-  // the opaque colour the label lies on, when known: the glyphs are then
-  // smoothed onto it once, and drawing the label needs no blending.
-  void Label(Canvas& canvas, platform::Vec2 at, std::string_view text, Rgba colour,
-             int px = kLabelSize, bool bold = false, bool backing = false,
-             std::optional<Rgba> ground = std::nullopt);
+  // An upright label (lines split at '\n', and where they are too wide)
+  // with its top-left corner at `at`.
+  void Label(Canvas& canvas, platform::Vec2 at, std::string_view text, const LabelStyle& style);
   // Frees line images that were not drawn in the last frame, once there
   // are too many.
   void EndFrame();
@@ -65,6 +79,9 @@ class TextRenderer {
                      SDL_Color colour, std::optional<SDL_Color> ground = std::nullopt);
   // The font's file; null when there is none.
   const std::string* FileFor(std::string_view font);
+  // The label's lines as drawn: its own, each broken to fit the width.
+  const std::vector<std::string>& LabelLines(const std::string& file, int px, std::string_view text,
+                                             double max_width);
 
   platform::TextService& text_;
   platform::Log& log_;
@@ -76,6 +93,7 @@ class TextRenderer {
   std::unordered_map<std::string, std::optional<std::string>, NameHash, std::equal_to<>> files_;
   std::string key_;
   std::vector<const Line*> label_lines_;
+  std::unordered_map<std::string, std::vector<std::string>> wrapped_;
   std::uint64_t frame_ = 1;
   bool missing_font_reported_ = false;
 };
