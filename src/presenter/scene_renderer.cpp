@@ -139,7 +139,8 @@ void SceneRenderer::DrawObject(const Placed& p) {
   DrawPlaceholder(p, look);
   if (!HasBody(look) || !Shows(p, look)) return;
   if (AlwaysNamed(p.object)) {
-    if (const std::optional<LabelSpec> label = LabelOf(ctx_, p, look)) DrawLabel(ctx_, p, *label);
+    if (const std::optional<LabelSpec> label = LabelOf(ctx_, p, look, LabelName::Short))
+      DrawLabel(ctx_, p, *label);
   }
   // A group's outline only marks out its children; the pointer is on them.
   if (look != Look::Group) TrackHover(p, ShapeArea(p, look), look);
@@ -192,7 +193,7 @@ void SceneRenderer::DrawHoverLabel() {
   if (!hovered_) return;
   const Placed p{*hovered_->object, hovered_->world, hovered_->local, hovered_->alpha,
                  hovered_->parent_alpha};
-  if (const std::optional<LabelSpec> label = LabelOf(ctx_, p, hovered_->look))
+  if (const std::optional<LabelSpec> label = LabelOf(ctx_, p, hovered_->look, LabelName::Full))
     DrawWholeLabel(ctx_, p, *label);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/text_colour_markup.h"
+#include "presenter/label_fit.h"
 
 namespace presenter {
 namespace {
@@ -36,18 +37,10 @@ const Rect kWholeTexture{0, 0, 1, 1};
 // The widest a label may be asked to fit, in pixels.
 constexpr double kMaxLabelWidth = 1 << 20;
 
-// The line in pieces, each ending where the line may break: after an
-// underscore or a blank.
-std::vector<std::string_view> BreakPieces(std::string_view line) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != '_' && line[i] != ' ') continue;
-    pieces.push_back(line.substr(start, i + 1 - start));
-    start = i + 1;
-  }
-  if (start < line.size()) pieces.push_back(line.substr(start));
-  return pieces;
+// A room for a label in whole pixels; -1 where there is no limit.
+int Pixels(double room) {
+  return std::isfinite(room) ? static_cast<int>(std::lround(std::clamp(room, 0.0, kMaxLabelWidth)))
+                             : -1;
 }
 
 Uint8 Byte(double v) {
@@ -181,35 +174,21 @@ void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
   }
 }
 
-const std::vector<std::string>& TextRenderer::LabelLines(const std::string& file, int px,
-                                                         std::string_view text, double max_width) {
-  const int width = std::isfinite(max_width)
-                        ? static_cast<int>(std::lround(std::clamp(max_width, 0.0, kMaxLabelWidth)))
-                        : -1;
-  std::string key = fmt::format("{}\n{}\n{}\n", file, px, width);
+const LabelFit& TextRenderer::FitLabel(const std::string& file, std::string_view text,
+                                       const LabelStyle& style) {
+  const int width = Pixels(style.max_width);
+  const int height = Pixels(style.max_height);
+  const int largest = std::max(style.px, 1);
+  const int smallest = style.min_px > 0 ? std::clamp(style.min_px, 1, largest) : largest;
+  std::string key = fmt::format("{}\n{}\n{}\n{}\n{}\n", file, largest, smallest, width, height);
   key.append(text);
   if (auto it = wrapped_.find(key); it != wrapped_.end()) return it->second;
-  TTF_Font* font = width >= 0 ? Font(file, px, 0) : nullptr;
-  std::vector<std::string> out;
-  for (std::string_view one : platform::SplitLines(text)) {
-    if (!font) {
-      out.emplace_back(one);
-      continue;
-    }
-    std::string line;
-    for (std::string_view piece : BreakPieces(one)) {
-      std::string longer = line + std::string(piece);
-      int w = 0, h = 0;
-      if (!line.empty() && TTF_SizeUTF8(font, longer.c_str(), &w, &h) == 0 && w > width) {
-        out.push_back(std::move(line));
-        line.assign(piece);
-      } else {
-        line = std::move(longer);
-      }
-    }
-    out.push_back(std::move(line));
+  LabelFit fit{largest, SplitLabelLines(text)};
+  if (width >= 0) {
+    const auto font_at = [this, &file](int px) { return Font(file, px, 0); };
+    fit = FitLabelLines(font_at, text, {largest, smallest, width, height});
   }
-  return wrapped_.emplace(std::move(key), std::move(out)).first->second;
+  return wrapped_.emplace(std::move(key), std::move(fit)).first->second;
 }
 
 void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, const LabelStyle& style) {
@@ -225,11 +204,12 @@ void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, const L
   std::vector<const Line*>& drawn = label_lines_;
   drawn.clear();
   double w = 0, h = 0;
-  for (const std::string& one : LabelLines(*file, style.px, text, style.max_width)) {
+  const LabelFit& fit = FitLabel(*file, text, style);
+  for (const std::string& one : fit.lines) {
     SDL_Color baked = Opaque(colour);
     baked.a = Byte(std::round(std::clamp(colour.a, 0.0, 1.0) * kAlphaSteps) / kAlphaSteps);
     const Line* line =
-        (one.empty() || baked.a == 0) ? nullptr : Render(*file, style.px, 0, one, baked, under);
+        (one.empty() || baked.a == 0) ? nullptr : Render(*file, fit.px, 0, one, baked, under);
     if (!line) continue;
     drawn.push_back(line);
     w = std::max(w, double(line->image.w()));

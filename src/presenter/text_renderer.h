@@ -18,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/text_service.h"
 #include "presenter/canvas.h"
+#include "presenter/label_fit.h"
 #include "presenter/pixel_image.h"
 #include "presenter/sdl_handles.h"
 
@@ -32,6 +33,8 @@ struct TextStyle {
 };
 
 inline constexpr int kLabelPixels = 12;
+// The smallest a label shrinks to fit its shape and still reads.
+inline constexpr int kMinLabelPixels = 9;
 
 // How a placeholder's label is drawn.
 struct LabelStyle {
@@ -43,8 +46,12 @@ struct LabelStyle {
   // The opaque colour the label lies on, when known: the glyphs are then
   // smoothed onto it once, and drawing the label needs no blending.
   std::optional<Rgba> ground;
-  // Wider lines break after an underscore or a blank where they can.
+  // The room the label has. Where it does not fit at `px`, it is drawn
+  // smaller, down to `min_px`, before it breaks: after an underscore or a
+  // blank where it can, within a word where it must.
   double max_width = std::numeric_limits<double>::infinity();
+  double max_height = std::numeric_limits<double>::infinity();
+  int min_px = 0;  // none smaller than `px`
 };
 
 class TextRenderer {
@@ -58,8 +65,8 @@ class TextRenderer {
   // local bounds); an outline is drawn dark beneath the glyphs.
   void Draw(Canvas& canvas, const platform::Affine& world, const platform::Rect& bounds,
             const TextStyle& style, std::string_view text);
-  // An upright label (lines split at '\n', and where they are too wide)
-  // with its top-left corner at `at`.
+  // An upright label (lines split at '\n') with its top-left corner at
+  // `at`, fitted to the style's room (label_fit.h).
   void Label(Canvas& canvas, platform::Vec2 at, std::string_view text, const LabelStyle& style);
   // Frees line images that were not drawn in the last frame, once there
   // are too many.
@@ -79,9 +86,8 @@ class TextRenderer {
                      SDL_Color colour, std::optional<SDL_Color> ground = std::nullopt);
   // The font's file; null when there is none.
   const std::string* FileFor(std::string_view font);
-  // The label's lines as drawn: its own, each broken to fit the width.
-  const std::vector<std::string>& LabelLines(const std::string& file, int px, std::string_view text,
-                                             double max_width);
+  // The size and lines the label is drawn with, kept until there are many.
+  const LabelFit& FitLabel(const std::string& file, std::string_view text, const LabelStyle& style);
 
   platform::TextService& text_;
   platform::Log& log_;
@@ -93,7 +99,7 @@ class TextRenderer {
   std::unordered_map<std::string, std::optional<std::string>, NameHash, std::equal_to<>> files_;
   std::string key_;
   std::vector<const Line*> label_lines_;
-  std::unordered_map<std::string, std::vector<std::string>> wrapped_;
+  std::unordered_map<std::string, LabelFit> wrapped_;
   std::uint64_t frame_ = 1;
   bool missing_font_reported_ = false;
 };

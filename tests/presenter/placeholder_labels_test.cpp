@@ -1,6 +1,7 @@
 // Which placeholders carry their names, and how: what takes clicks, gates,
-// items and the shape under the pointer are named, each name cut to its own
-// shape; an open close-up stands over its room dimmed.
+// items and the shape under the pointer are named, in short unless under the
+// pointer, each name made smaller or broken to fit its own shape and cut to
+// it; an open close-up stands over its room dimmed.
 #include <SDL.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "platform/platform.h"
 #include "presenter/placeholder_look.h"
 #include "presenter/screenshot.h"
+#include "presenter/text_renderer.h"
 #include "support/surface_pixels.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
@@ -62,6 +64,18 @@ class PlaceholderLabelsTest : public ::testing::Test {
     const Rect b = Box(name);
     return InkIn({b.x + 4, b.y + 4, b.w - 8, 14});
   }
+  // The width the label's first line spans on the picture.
+  int InkWidthOnFirstLine(const std::string& name) {
+    const Rect b = Box(name);
+    int left = picture->w, right = -1;
+    for (int y = int(b.y) + 4; y < int(b.y) + 18; ++y)
+      for (int x = std::max(0, int(b.x)); x < std::min(picture->w, int(b.x + b.w)); ++x)
+        if (Ink(testing_support::PixelAt(picture, x, y))) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    return right < left ? 0 : right - left + 1;
+  }
   Rgb At(double x, double y) { return testing_support::PixelAt(picture, int(x), int(y)); }
   void Render(std::optional<platform::Vec2> pointer = std::nullopt) {
     view->SetPointer(pointer);
@@ -105,19 +119,56 @@ TEST_F(PlaceholderLabelsTest, NamesGoOnWhatTakesInputGatesItemsAndTheShapeUnderT
   EXPECT_GT(InkOnFirstLine("rm_labels"), 20);
 }
 
-TEST_F(PlaceholderLabelsTest, ALongNameBreaksToFitItsShapeAndIsCutThere) {
+TEST_F(PlaceholderLabelsTest, LabelsReadShortUnlessUnderThePointer) {
+  ASSERT_TRUE(loaded);
+  const Rect bell = Box("obj_labels_bell");
+  const Rect lamp = Box("spr_labels_lamp");
+  struct Case {
+    const char* object;
+    std::optional<platform::Vec2> pointer;
+    const char* reads;
+    bool close_up_open = false;
+  };
+  const Case cases[] = {
+      {"obj_labels_bell", std::nullopt, "bell"},
+      {"gzz_labels_desk", std::nullopt, "\u2192 desk"},
+      {"inv_labels_key", std::nullopt, "key"},
+      {"obj_labels_bell", platform::Vec2{bell.x + 100, bell.y + 60}, "obj_labels_bell"},
+      {"spr_labels_lamp", platform::Vec2{lamp.x + 100, lamp.y + 60}, "spr_labels_lamp"},
+      // In the close-up, whose words it drops.
+      {"spr_desk_drawer", std::nullopt, "drawer", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object);
+    p->scene().SetNum("zz_labels_desk", Num::visible, c.close_up_open ? 1 : 0);
+    Render(c.pointer);
+    // Glyph ink spans the text's width less its side bearings.
+    const double wide = p->text().Measure("", TextRenderer::kLabelSize, c.reads).x;
+    EXPECT_NEAR(InkWidthOnFirstLine(c.object), wide - 2, 3);
+  }
+}
+
+TEST_F(PlaceholderLabelsTest, ALabelShrinksThenBreaksToFitItsShapeAndIsCutThere) {
   ASSERT_TRUE(loaded);
   Render();
+  // Too wide for its small box at full size, the name is drawn smaller and
+  // broken within itself, whole inside: its second line has ink, the strip
+  // just inside the right edge none.
+  const Rect ball = Box("spr_labels_allseeingball");
+  EXPECT_GT(InkIn({ball.x + 2, ball.y + 2, ball.w - 4, 12}), 10);
+  EXPECT_GT(InkIn({ball.x + 2, ball.y + 14, ball.w - 4, ball.h - 16}), 10);
+  EXPECT_EQ(InkIn({ball.x + ball.w - 3, ball.y, 3, ball.h}), 0);
   // Broken after its underscores, the cupboard's name runs over three lines.
   const Rect cupboard = Box("spr_labels_tall_narrow_cupboard");
   for (int line = 0; line < 3; ++line)
     EXPECT_GT(InkIn({cupboard.x + 4, cupboard.y + 4 + 14.0 * line, cupboard.w - 8, 14}), 10)
         << line;
   EXPECT_EQ(InkIn({cupboard.x + cupboard.w, cupboard.y, 30, cupboard.h}), 0);
-  // A name too long for its shape stops at the shape's edge: the unnamed
-  // neighbour beside it and the floor below stay clear.
-  const Rect candle = Box("spr_labels_candle_on_the_mantelpiece");
-  EXPECT_GT(InkOnFirstLine("spr_labels_candle_on_the_mantelpiece"), 20);
+  // A name too long for its shape at any size stops at the shape's edge:
+  // the unnamed neighbour beside it and the floor below stay clear.
+  const std::string candle_name = "spr_labels_candle_on_the_mantelpiece_of_the_west_tower";
+  const Rect candle = Box(candle_name);
+  EXPECT_GT(InkOnFirstLine(candle_name), 20);
   EXPECT_EQ(InkIn(Box("spr_labels_neighbour")), 0);
   EXPECT_EQ(InkIn({candle.x, candle.y + candle.h, candle.w, 30}), 0);
   // Under the pointer, the cut name shows whole, over its neighbour.

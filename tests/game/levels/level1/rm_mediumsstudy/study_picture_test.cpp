@@ -1,6 +1,6 @@
 // The study drawn headless, as a player without art sees it: the gates and
-// the objects that take clicks carry their names, plain sprites do not, and
-// an open close-up stands out over the dimmed room. With HOG_TEST_PICTURES
+// the objects that take clicks carry their short names, plain sprites do
+// not, and an open close-up stands out over the dimmed room. With HOG_TEST_PICTURES
 // set, the pictures are written there.
 #include <algorithm>
 #include <cstdlib>
@@ -78,9 +78,16 @@ TEST_F(StudyPicture, GatesAreNamedAndAnOpenCloseUpStandsOverTheDimmedRoom) {
   rig.Wait(1.0);
   EXPECT_LT(Brightness(gate.x + gate.w / 2, gate.y + gate.h - 10), room_before / 2);
   EXPECT_EQ(InkOnFirstLine("gzz_mediumsstudy_toolstand"), 0);
-  EXPECT_GT(InkOnFirstLine("spr_toolstand_allseeingball"), 10);
+  // Each thing to click in the close-up carries its short name whole inside
+  // its small box: the strip inside its right edge stays clear.
+  for (const char* name :
+       {"spr_toolstand_allseeingball", "obj_toolstand_use_keycard", "spr_toolstand_paper"}) {
+    const Rect b = Box(name);
+    EXPECT_GT(InkIn({b.x + 1, b.y + 1, b.w - 2, b.h - 2}), 10) << name;
+    EXPECT_EQ(InkIn({b.x + b.w - 3, b.y, 3, b.h}), 0) << name;
+  }
   SavePicture(view, "study_toolstand.png");
-  // The paper's name is too long for it; under the pointer it reads whole.
+  // "paper" fits its box; under the pointer the full name reads, past it.
   const Rect paper = Box("spr_toolstand_paper");
   const Rect past_it{paper.x + paper.w, paper.y + 4, 60, 14};
   EXPECT_EQ(InkIn(past_it), 0);
