@@ -42,6 +42,15 @@ double SignedArea2(const ConvexRegion& region) {
   return sum;
 }
 
+bool RegionContains(const ConvexRegion& region, Vec2 p) {
+  const double area = SignedArea2(region);
+  if (region.size() < 3 || std::abs(area) < 1e-9) return false;
+  const double side = area > 0 ? 1.0 : -1.0;
+  for (std::size_t i = 0; i < region.size(); ++i)
+    if (side * Cross(region[i], region[(i + 1) % region.size()], p) < 0) return false;
+  return true;
+}
+
 ClipPolygon ClipToConvex(const ClipPolygon& subject, const ConvexRegion& region) {
   const double area = SignedArea2(region);
   if (region.size() < 3 || std::abs(area) < 1e-9 || subject.size() < 3) return {};

@@ -24,6 +24,9 @@ ClipPolygon ClipToConvex(const ClipPolygon& subject, const ConvexRegion& region)
 // The common part of two convex regions.
 ConvexRegion IntersectRegions(const ConvexRegion& a, const ConvexRegion& b);
 
+// Whether the point lies inside the convex region (edges included).
+bool RegionContains(const ConvexRegion& region, platform::Vec2 p);
+
 // Twice the signed area: positive when the points turn clockwise on screen.
 double SignedArea2(const ConvexRegion& region);
 

@@ -110,8 +110,24 @@ void GameWindow::HandleEvents() {
   SDL_Event event;
   while (!closed_ && SDL_PollEvent(&event)) {
     const InputCall call = MapEvent(event);
+    TrackPointer(call);
     Apply(platform_, call);
     if (call.kind == InputCall::Kind::Close) closed_ = true;
+  }
+}
+
+void GameWindow::TrackPointer(const InputCall& call) {
+  switch (call.kind) {
+    case InputCall::Kind::MouseMove:
+    case InputCall::Kind::MouseDown:
+    case InputCall::Kind::MouseUp:
+      pointer_ = call.at;
+      return;
+    case InputCall::Kind::PointerLeft:
+      pointer_.reset();
+      return;
+    default:
+      return;
   }
 }
 
@@ -119,7 +135,8 @@ void GameWindow::Draw() {
   const platform::PixelSize layout = platform_.device().AppSize();
   cursor_->Show(ChooseCursor(platform_.cursors()));
   SDL_Surface* frame = target_->Ensure(layout.w, layout.h);
-  if (frame) scene_->Draw(target_->Pixels(), platform_.settings().Gamma());
+  if (frame)
+    scene_->Draw(target_->Pixels(), {.gamma = platform_.settings().Gamma(), .pointer = pointer_});
   Present(frame);
 }
 

@@ -22,6 +22,8 @@
 
 namespace presenter {
 
+struct InputCall;
+
 class GameWindow {
  public:
   // A frame longer than this (a breakpoint, a dragged window) advances the
@@ -50,6 +52,8 @@ class GameWindow {
  private:
   void ApplyScreenMode();
   void HandleEvents();
+  // The pointer the frame is drawn with follows the mouse events.
+  void TrackPointer(const InputCall& call);
   void Draw();
   // Shows the finished frame's pixels in the window.
   void Present(SDL_Surface* frame);
@@ -66,6 +70,8 @@ class GameWindow {
   std::unique_ptr<CursorDisplay> cursor_;
   platform::SubscriptionId screen_mode_ = platform::kNoSubscription;
   platform::SubscriptionId screenshot_ = platform::kNoSubscription;
+  // The mouse in layout coordinates while it is over the window.
+  std::optional<platform::Vec2> pointer_;
   std::uint64_t last_counter_ = 0;
   bool vsync_ = false;
   bool closed_ = false;

@@ -13,6 +13,14 @@ bool IsGateName(std::string_view name) {
   return false;
 }
 
+bool IsItemName(std::string_view name) { return name.starts_with("inv_"); }
+
+bool IsZoneName(std::string_view name) { return name.starts_with("zz_"); }
+
+bool AlwaysNamed(const platform::Object& o) {
+  return o.Flag(Num::input) || IsGateName(o.Name()) || IsItemName(o.Name());
+}
+
 Look LookOf(const platform::Object& o) {
   switch (o.Kind()) {
     case ObjectKind::Txt: return Look::Text;
@@ -22,14 +30,17 @@ Look LookOf(const platform::Object& o) {
     case ObjectKind::Vid: return Look::Video;
     case ObjectKind::Anim: return Look::Animation;
     case ObjectKind::Timer: return Look::None;
-    case ObjectKind::Spr: return IsGateName(o.Name()) ? Look::Gate : Look::Sprite;
+    case ObjectKind::Spr:
+      // Close-ups come as sprites; they keep the zone's own colours.
+      if (IsZoneName(o.Name())) return Look::Zone;
+      return IsGateName(o.Name()) ? Look::Gate : Look::Sprite;
     case ObjectKind::Obj:
     case ObjectKind::Scc: break;
   }
   const std::string_view name = o.Name();
   if (IsGateName(name)) return Look::Gate;
   if (name.starts_with("rm_")) return Look::Room;
-  if (name.starts_with("zz_")) return Look::Zone;
+  if (IsZoneName(name)) return Look::Zone;
   return o.Flag(Num::input) ? Look::InputArea : Look::Group;
 }
 

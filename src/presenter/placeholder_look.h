@@ -1,7 +1,8 @@
 #pragma once
 // What a scene object looks like while it has no art: its look follows its
 // kind and its name (rooms "rm_", zoom zones "zz_", gates "gzz_", "grm_",
-// "gho_", "gmg_"), each with its own colours.
+// "gho_", "gmg_"), each with its own colours. Only what the player can act
+// on carries its name, so the names stay few enough to read.
 #include <string_view>
 
 #include "platform/scene_object.h"
@@ -27,6 +28,13 @@ enum class Look {
 
 Look LookOf(const platform::Object& o);
 bool IsGateName(std::string_view name);
+// Inventory items, in the bar, flying to it or lying about, are "inv_".
+bool IsItemName(std::string_view name);
+// A close-up shown over its room.
+bool IsZoneName(std::string_view name);
+// Whether the object carries its name whether or not the pointer is on it:
+// it takes input, or it is a gate or an item.
+bool AlwaysNamed(const platform::Object& o);
 
 struct Palette {
   Rgba fill;

@@ -1,12 +1,8 @@
 #include "presenter/placeholders.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
-
-#include "presenter/placeholder_look.h"
 
 namespace presenter {
 namespace {
@@ -16,10 +12,6 @@ using platform::Num;
 using platform::Rect;
 using platform::Vec2;
 
-constexpr double kLabelInset = 5.0;
-constexpr double kMinLabelW = 16.0;
-constexpr double kMinLabelH = 10.0;
-constexpr int kRoomLabelSize = 16;
 constexpr int kDots = 14;
 constexpr double kDotSize = 3.0;
 constexpr double kBarHeight = 6.0;
@@ -30,21 +22,7 @@ double HintAlpha(const Placed& p) {
   return p.parent_alpha * std::max(std::clamp(p.object.Get(Num::alp), 0.0, 1.0), kMinHintAlpha);
 }
 
-void NameLabel(DrawContext& ctx, const Placed& p, const Rect& local, std::string_view text,
-               double alpha, int px = TextRenderer::kLabelSize, bool bold = false) {
-  const Rect bounds = p.world.Bounds(local);
-  if (bounds.w < kMinLabelW || bounds.h < kMinLabelH) return;
-  const Palette& pal = PaletteOf(LookOf(p.object));
-  // Over an opaque fill the name lies on that fill; over see-through shapes,
-  // which may lie on anything, it gets a backing.
-  const bool backing = pal.fill.a < 1.0;
-  const std::optional<Rgba> ground =
-      backing ? std::nullopt : std::optional<Rgba>(Tinted(p.object, pal.fill));
-  ctx.text.Label(ctx.canvas, {bounds.x + kLabelInset, bounds.y + kLabelInset}, text,
-                 WithAlpha(pal.label, alpha), px, bold, backing, ground);
-}
-
-// Fill, outline and name: the body of most looks.
+// Fill and outline: the body of most looks.
 void Box(DrawContext& ctx, const Placed& p, const Rect& local, double alpha, double edge_px) {
   const Palette& pal = PaletteOf(LookOf(p.object));
   ctx.canvas.Fill(p.world, local, WithAlpha(Tinted(p.object, pal.fill), alpha));
@@ -55,6 +33,16 @@ void Box(DrawContext& ctx, const Placed& p, const Rect& local, double alpha, dou
 Rgba Mix(Rgba under, Rgba over, double share) {
   return {under.r + (over.r - under.r) * share, under.g + (over.g - under.g) * share,
           under.b + (over.b - under.b) * share, 1.0};
+}
+
+// The frame drawn around a text field. An empty field measures nothing; it
+// still needs a place to click and type.
+Rect FieldFrame(const Placed& p) {
+  const double size = std::clamp(p.object.Get(Num::font_size), 1.0, 200.0);
+  Rect box = p.local;
+  box.w = std::max(box.w, 6.0 * size);
+  box.h = std::max(box.h, 1.25 * size);
+  return {box.x - 4.0, box.y - 2.0, box.w + 8.0, box.h + 4.0};
 }
 
 // A fixed pseudo-random number in 0..1 for a dot of a system, so the dots
@@ -81,50 +69,35 @@ Blend BlendOf(const platform::Object& o) {
              : Blend::Over;
 }
 
+Rect ShapeArea(const Placed& p, Look look) {
+  if (look == Look::TextField) return FieldFrame(p);
+  if (look == Look::Room && !(p.local.w > 0 && p.local.h > 0)) return kFieldRect;
+  return p.local;
+}
+
+void DimUnderZone(DrawContext& ctx, const platform::Affine& room_world, const Rect& room_area,
+                  double zone_alpha) {
+  ctx.canvas.Fill(room_world, room_area, WithAlpha(kZoneVeil, zone_alpha));
+}
+
 void DrawRoom(DrawContext& ctx, const Placed& p) {
-  const bool sized = p.local.w > 0 && p.local.h > 0;
-  const Rect area = sized ? p.local : kFieldRect;
-  Box(ctx, p, area, p.alpha, 2.0);
-  NameLabel(ctx, p, area, p.object.Name(), p.alpha, kRoomLabelSize, true);
+  Box(ctx, p, ShapeArea(p, Look::Room), p.alpha, 2.0);
 }
 
-void DrawZone(DrawContext& ctx, const Placed& p) {
-  Box(ctx, p, p.local, p.alpha, 2.0);
-  NameLabel(ctx, p, p.local, p.object.Name(), p.alpha, kRoomLabelSize, true);
-}
+void DrawZone(DrawContext& ctx, const Placed& p) { Box(ctx, p, p.local, p.alpha, 2.0); }
 
-void DrawSprite(DrawContext& ctx, const Placed& p) {
-  Box(ctx, p, p.local, p.alpha, 1.0);
-  NameLabel(ctx, p, p.local, p.object.Name(), p.alpha);
-}
+void DrawSprite(DrawContext& ctx, const Placed& p) { Box(ctx, p, p.local, p.alpha, 1.0); }
 
-void DrawInputArea(DrawContext& ctx, const Placed& p) {
-  const double alpha = HintAlpha(p);
-  Box(ctx, p, p.local, alpha, 1.5);
-  NameLabel(ctx, p, p.local, p.object.Name(), alpha);
-}
+void DrawInputArea(DrawContext& ctx, const Placed& p) { Box(ctx, p, p.local, HintAlpha(p), 1.5); }
 
-void DrawGate(DrawContext& ctx, const Placed& p) {
-  const double alpha = HintAlpha(p);
-  Box(ctx, p, p.local, alpha, 2.0);
-  NameLabel(ctx, p, p.local, fmt::format("\u2192 {}", p.object.Name()), alpha);
-}
+void DrawGate(DrawContext& ctx, const Placed& p) { Box(ctx, p, p.local, HintAlpha(p), 2.0); }
 
 void DrawGroup(DrawContext& ctx, const Placed& p) {
   const Palette& pal = PaletteOf(Look::Group);
   ctx.canvas.Frame(p.world, p.local, WithAlpha(pal.edge, p.alpha), 1.0);
-  NameLabel(ctx, p, p.local, p.object.Name(), p.alpha);
 }
 
-void DrawAnimation(DrawContext& ctx, const Placed& p) {
-  Box(ctx, p, p.local, p.alpha, 1.0);
-  const int frame = static_cast<int>(p.object.Get(Num::frame));
-  const std::string label =
-      p.object.anim_frames > 0
-          ? fmt::format("{}\nframe {}/{}", p.object.Name(), frame, p.object.anim_frames)
-          : fmt::format("{}\nframe {}", p.object.Name(), frame);
-  NameLabel(ctx, p, p.local, label, p.alpha);
-}
+void DrawAnimation(DrawContext& ctx, const Placed& p) { Box(ctx, p, p.local, p.alpha, 1.0); }
 
 void DrawVideo(DrawContext& ctx, const Placed& p) {
   Box(ctx, p, p.local, p.alpha, 1.0);
@@ -136,8 +109,6 @@ void DrawVideo(DrawContext& ctx, const Placed& p) {
   ctx.canvas.Fill(p.world, track, WithAlpha(PaletteOf(Look::Video).edge, 0.35 * p.alpha));
   ctx.canvas.Fill(p.world, {track.x, track.y, track.w * done, track.h},
                   WithAlpha(Rgba{0.82, 0.35, 0.35, 1.0}, p.alpha));
-  NameLabel(ctx, p, p.local,
-            fmt::format("{}\n{:.1f} / {:.1f} s", p.object.Name(), position, duration), p.alpha);
 }
 
 void DrawParticles(DrawContext& ctx, const Placed& p) {
@@ -187,16 +158,10 @@ void DrawGrid(DrawContext& ctx, const Placed& p) {
 }
 
 void DrawTextField(DrawContext& ctx, const Placed& p) {
-  // An empty field measures nothing; it still needs a place to click and type.
-  const double size = std::clamp(p.object.Get(Num::font_size), 1.0, 200.0);
-  Rect box = p.local;
-  box.w = std::max(box.w, 6.0 * size);
-  box.h = std::max(box.h, 1.25 * size);
-  const Rect framed{box.x - 4.0, box.y - 2.0, box.w + 8.0, box.h + 4.0};
+  const Rect framed = ShapeArea(p, Look::TextField);
   Box(ctx, p, framed, p.alpha, 1.0);
-  if (p.local.w <= 0) NameLabel(ctx, p, framed, p.object.Name(), 0.6 * p.alpha);
   if (ctx.platform.input().Focused() != p.object.Name()) return;
-  ctx.canvas.Fill(p.world, {p.local.x + p.local.w + 1.0, box.y + 2.0, 2.0, box.h - 4.0},
+  ctx.canvas.Fill(p.world, {p.local.x + p.local.w + 1.0, framed.y + 4.0, 2.0, framed.h - 8.0},
                   WithAlpha(PaletteOf(Look::TextField).edge, p.alpha));
 }
 

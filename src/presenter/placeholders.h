@@ -1,10 +1,12 @@
 #pragma once
-// Placeholder drawing, one function per look: a shape in the look's colours
-// with the object's name, so a room reads and plays without its art.
+// Placeholder drawing, one function per look: a shape in the look's colours,
+// so a room reads and plays without its art (the names on the shapes are
+// placeholder_labels.h).
 #include "platform/geometry.h"
 #include "platform/platform.h"
 #include "platform/scene_object.h"
 #include "presenter/canvas.h"
+#include "presenter/placeholder_look.h"
 #include "presenter/text_renderer.h"
 
 namespace presenter {
@@ -29,12 +31,22 @@ struct Placed {
 inline constexpr double kMinHintAlpha = 0.6;
 // A room without a size of its own is shown over the 1024 x 768 game field.
 inline constexpr platform::Rect kFieldRect{0, 0, 1024, 768};
+// Laid over what is drawn of a room before a close-up shown in it.
+inline constexpr Rgba kZoneVeil{0.0, 0.0, 0.0, 0.55};
 
 // The colour times the object's own colour multiply.
 Rgba Tinted(const platform::Object& o, Rgba c);
 // How the object asks to be laid over the frame.
 Blend BlendOf(const platform::Object& o);
 
+// The local rectangle the look's shape covers.
+platform::Rect ShapeArea(const Placed& p, Look look);
+// Darkens what is drawn of a room so far, before a close-up shown in it
+// (`zone_alpha` being the close-up's own).
+void DimUnderZone(DrawContext& ctx, const platform::Affine& room_world,
+                  const platform::Rect& room_area, double zone_alpha);
+
+// The shapes, without their labels.
 void DrawRoom(DrawContext& ctx, const Placed& p);
 void DrawZone(DrawContext& ctx, const Placed& p);
 void DrawSprite(DrawContext& ctx, const Placed& p);

@@ -8,6 +8,7 @@
 
 #include "platform/release_notices.h"
 #include "presenter/image_drawing.h"
+#include "presenter/placeholder_labels.h"
 #include "presenter/placeholder_look.h"
 
 namespace presenter {
@@ -45,6 +46,18 @@ bool CanHaveImage(Look look) {
          look != Look::None;
 }
 
+// Whether the look is drawn as a shape that hides what lies under it from
+// the pointer's label; texts and particles let it through.
+bool HasBody(Look look) {
+  return look != Look::Text && look != Look::Particles && look != Look::None;
+}
+
+// Whether anything of the shape is drawn: input areas and gates stay
+// findable when see-through.
+bool Shows(const Placed& p, Look look) {
+  return p.alpha > 0.0 || look == Look::InputArea || look == Look::Gate;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(platform::Platform& platform)
@@ -68,15 +81,18 @@ void SceneRenderer::ReleaseUnusedImages() {
   images_.DropUnused(used);
 }
 
-void SceneRenderer::Draw(const PixelTarget& target, double gamma) {
+void SceneRenderer::Draw(const PixelTarget& target, const FrameOptions& options) {
   canvas_.SetTarget(target);
   canvas_.Clear(kBackground);
   images_.Trim();
   stack_.clear();
   drawn_ = 0;
+  pointer_ = options.pointer;
+  hovered_.reset();
   platform_.scene().VisitDrawOrder([this](const Object& o) { return Enter(o); });
+  DrawHoverLabel();
   canvas_.SetClip(nullptr);
-  canvas_.MultiplyColours(gamma);
+  canvas_.MultiplyColours(options.gamma);
   text_.EndFrame();
 }
 
@@ -96,6 +112,7 @@ bool SceneRenderer::Enter(const Object& o) {
         frame.clip ? IntersectRegions(*frame.clip, crop) : crop);
     if (frame.clip->empty()) return false;  // cropped away, children and all
   }
+  if (IsZoneName(o.Name()) && frame.alpha > 0.0) DimRoomUnder(frame);
   canvas_.SetClip(frame.clip);
   DrawObject({o, frame.world, platform_.scene().LocalBounds(o), frame.alpha, parent_alpha});
   // A fully transparent object hides its subtree.
@@ -111,6 +128,7 @@ void SceneRenderer::DrawObject(const Placed& p) {
   if (CanHaveImage(look)) {
     if (const PixelImage* image = images_.Find(p.object.Get(Str::res))) {
       ++drawn_;
+      if (p.alpha > 0.0) TrackHover(p, p.local, Look::None);
       return look == Look::Grid ? DrawNineSlice(ctx_, p, *image) : DrawImage(ctx_, p, *image);
     }
   }
@@ -118,6 +136,17 @@ void SceneRenderer::DrawObject(const Placed& p) {
   // What a crop or the screen edge hides costs nothing further.
   if (sized && look != Look::Particles && !canvas_.MayShow(p.world, p.local)) return;
   ++drawn_;
+  DrawPlaceholder(p, look);
+  if (!HasBody(look) || !Shows(p, look)) return;
+  if (AlwaysNamed(p.object)) {
+    if (const std::optional<LabelSpec> label = LabelOf(ctx_, p, look, LabelName::Short))
+      DrawLabel(ctx_, p, *label);
+  }
+  // A group's outline only marks out its children; the pointer is on them.
+  if (look != Look::Group) TrackHover(p, ShapeArea(p, look), look);
+}
+
+void SceneRenderer::DrawPlaceholder(const Placed& p, Look look) {
   switch (look) {
     case Look::Room:
       return DrawRoom(ctx_, p);
@@ -146,6 +175,35 @@ void SceneRenderer::DrawObject(const Placed& p) {
       return DrawText(p);
     case Look::None:
       return;
+  }
+}
+
+void SceneRenderer::TrackHover(const Placed& p, const Rect& area, Look look) {
+  if (!pointer_ || !(area.w > 0 && area.h > 0)) return;
+  const platform::Vec2 at = p.world.Inverse().Apply(*pointer_);
+  if (!area.Contains(at)) return;
+  // What a crop hides is not under the pointer.
+  const Canvas::SharedRegion& clip = canvas_.Clip();
+  if (clip && !RegionContains(*clip, *pointer_)) return;
+  hovered_ = Hovered{&p.object, p.world, p.local, p.alpha, p.parent_alpha, look};
+}
+
+// Last, so the name reads over whatever was drawn on the shape since.
+void SceneRenderer::DrawHoverLabel() {
+  if (!hovered_) return;
+  const Placed p{*hovered_->object, hovered_->world, hovered_->local, hovered_->alpha,
+                 hovered_->parent_alpha};
+  if (const std::optional<LabelSpec> label = LabelOf(ctx_, p, hovered_->look, LabelName::Full))
+    DrawWholeLabel(ctx_, p, *label);
+}
+
+void SceneRenderer::DimRoomUnder(const Frame& zone) {
+  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+    if (LookOf(*it->object) != Look::Room) continue;
+    const Placed room{*it->object, it->world, platform_.scene().LocalBounds(*it->object)};
+    canvas_.SetClip(it->clip);
+    DimUnderZone(ctx_, room.world, ShapeArea(room, Look::Room), zone.alpha);
+    return;
   }
 }
 

@@ -2,7 +2,9 @@
 // Draws the platform's scene graph in depth order: each object at its world
 // transform, with its alpha (times its ancestors'), colour, crop rectangle
 // (which cuts its whole subtree) and visibility; from its image when its
-// resource file exists, else as a placeholder.
+// resource file exists, else as a placeholder. Placeholders carry their
+// names when the player can act on them, and the one under the pointer
+// shows its name over everything.
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,13 @@
 
 namespace presenter {
 
+struct FrameOptions {
+  // The finished frame's colours are multiplied by it.
+  double gamma = 1.0;
+  // Where the pointer is, in layout coordinates, when there is one.
+  std::optional<platform::Vec2> pointer;
+};
+
 class SceneRenderer {
  public:
   explicit SceneRenderer(platform::Platform& platform);
@@ -22,8 +31,8 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // Clears the pixels to the background and draws the scene over them, the
-  // layout being their size; then multiplies the colours by `gamma`.
-  void Draw(const PixelTarget& target, double gamma = 1.0);
+  // layout being their size.
+  void Draw(const PixelTarget& target, const FrameOptions& options = {});
   // Objects drawn by the last Draw.
   std::size_t DrawnCount() const { return drawn_; }
 
@@ -35,10 +44,28 @@ class SceneRenderer {
     Canvas::SharedRegion clip;
   };
 
+  // The topmost drawn shape under the pointer so far; an image's look is
+  // None, for it has no label.
+  struct Hovered {
+    const platform::Object* object = nullptr;
+    platform::Affine world;
+    platform::Rect local;
+    double alpha = 1.0;
+    double parent_alpha = 1.0;
+    Look look = Look::None;
+  };
+
   bool Enter(const platform::Object& o);
   // The platform's request: only images some object of the scene names stay.
   void ReleaseUnusedImages();
   void DrawObject(const Placed& p);
+  void DrawPlaceholder(const Placed& p, Look look);
+  // Takes the shape as the hovered one when the pointer is on `area` of it.
+  void TrackHover(const Placed& p, const platform::Rect& area, Look look);
+  void DrawHoverLabel();
+  // Before a close-up shown inside a room: that room, as drawn so far, is
+  // darkened.
+  void DimRoomUnder(const Frame& zone);
   void DrawText(const Placed& p);
   std::string TextOf(const platform::Object& o) const;
 
@@ -48,6 +75,8 @@ class SceneRenderer {
   TextRenderer text_;
   DrawContext ctx_;
   std::vector<Frame> stack_;
+  std::optional<platform::Vec2> pointer_;
+  std::optional<Hovered> hovered_;
   std::size_t drawn_ = 0;
   platform::SubscriptionId release_ = platform::kNoSubscription;
 };

@@ -13,7 +13,7 @@ OffscreenView::OffscreenView(platform::Platform& platform)
 
 SDL_Surface* OffscreenView::Render() {
   if (!Ok()) return nullptr;
-  scene_.Draw(target_.Pixels(), platform_.settings().Gamma());
+  scene_.Draw(target_.Pixels(), {.gamma = platform_.settings().Gamma(), .pointer = pointer_});
   return target_.Surface();
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/platform.h"
 #include "presenter/frame_target.h"
@@ -20,6 +21,8 @@ class OffscreenView {
   OffscreenView& operator=(const OffscreenView&) = delete;
 
   bool Ok() const { return target_.Surface() != nullptr; }
+  // A picture has no pointer unless it is given one (layout coordinates).
+  void SetPointer(std::optional<platform::Vec2> pointer) { pointer_ = pointer; }
   // Draws the scene as it is now; null when the view could not be made. The
   // surface belongs to the view and is redrawn by the next call.
   SDL_Surface* Render();
@@ -31,6 +34,7 @@ class OffscreenView {
   platform::Platform& platform_;
   FrameTarget target_;
   SceneRenderer scene_;
+  std::optional<platform::Vec2> pointer_;
 };
 
 // One picture of the scene as it is now, written to file.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/text_colour_markup.h"
+#include "presenter/label_fit.h"
 
 namespace presenter {
 namespace {
@@ -32,6 +33,15 @@ int PixelSize(double size) {
 }
 
 const Rect kWholeTexture{0, 0, 1, 1};
+
+// The widest a label may be asked to fit, in pixels.
+constexpr double kMaxLabelWidth = 1 << 20;
+
+// A room for a label in whole pixels; -1 where there is no limit.
+int Pixels(double room) {
+  return std::isfinite(room) ? static_cast<int>(std::lround(std::clamp(room, 0.0, kMaxLabelWidth)))
+                             : -1;
+}
 
 Uint8 Byte(double v) {
   return static_cast<Uint8>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0) * 255));
@@ -164,37 +174,55 @@ void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
   }
 }
 
-void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, Rgba colour, int px,
-                         bool bold, bool backing, std::optional<Rgba> ground) {
+const LabelFit& TextRenderer::FitLabel(const std::string& file, std::string_view text,
+                                       const LabelStyle& style) {
+  const int width = Pixels(style.max_width);
+  const int height = Pixels(style.max_height);
+  const int largest = std::max(style.px, 1);
+  const int smallest = style.min_px > 0 ? std::clamp(style.min_px, 1, largest) : largest;
+  std::string key = fmt::format("{}\n{}\n{}\n{}\n{}\n", file, largest, smallest, width, height);
+  key.append(text);
+  if (auto it = wrapped_.find(key); it != wrapped_.end()) return it->second;
+  LabelFit fit{largest, SplitLabelLines(text)};
+  if (width >= 0) {
+    const auto font_at = [this, &file](int px) { return Font(file, px, 0); };
+    fit = FitLabelLines(font_at, text, {largest, smallest, width, height});
+  }
+  return wrapped_.emplace(std::move(key), std::move(fit)).first->second;
+}
+
+void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, const LabelStyle& style) {
   if (text.empty()) return;
-  const auto file = FileFor(bold ? "bold" : "");
+  const auto file = FileFor(style.bold ? "bold" : "");
   if (!file) return;
-  if (backing) ground = kLabelBacking;
+  const Rgba colour = style.colour;
+  const std::optional<Rgba> ground = style.backing ? kLabelBacking : style.ground;
   // A fading label shows what lies beneath it, so it cannot be opaque.
   const bool opaque = ground && colour.a >= 1.0;
   const std::optional<SDL_Color> under =
       opaque ? std::optional<SDL_Color>(Opaque(*ground)) : std::nullopt;
-  std::vector<const Line*>& lines = label_lines_;
-  lines.clear();
+  std::vector<const Line*>& drawn = label_lines_;
+  drawn.clear();
   double w = 0, h = 0;
-  for (std::string_view one : platform::SplitLines(text)) {
+  const LabelFit& fit = FitLabel(*file, text, style);
+  for (const std::string& one : fit.lines) {
     SDL_Color baked = Opaque(colour);
     baked.a = Byte(std::round(std::clamp(colour.a, 0.0, 1.0) * kAlphaSteps) / kAlphaSteps);
     const Line* line =
-        (one.empty() || baked.a == 0) ? nullptr : Render(*file, px, 0, one, baked, under);
+        (one.empty() || baked.a == 0) ? nullptr : Render(*file, fit.px, 0, one, baked, under);
     if (!line) continue;
-    lines.push_back(line);
+    drawn.push_back(line);
     w = std::max(w, double(line->image.w()));
     h += line->image.h();
   }
-  if (lines.empty()) return;
+  if (drawn.empty()) return;
   const Affine identity;
-  if (backing) {
+  if (style.backing) {
     canvas.Fill(identity, {at.x - kLabelPad, at.y - 1.0, w + 2.0 * kLabelPad, h + 2.0},
                 WithAlpha(kLabelBacking, colour.a));
   }
   double y = at.y;
-  for (const Line* line : lines) {
+  for (const Line* line : drawn) {
     const PixelImage& image = line->image;
     canvas.Image(identity, {at.x, y, double(image.w()), double(image.h())}, image, kWholeTexture,
                  AlphaOnly(1.0), opaque ? Blend::Replace : Blend::Over);
@@ -203,6 +231,7 @@ void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, Rgba co
 }
 
 void TextRenderer::EndFrame() {
+  if (wrapped_.size() > kMaxLines) wrapped_.clear();
   if (lines_.size() > kMaxLines) {
     std::erase_if(lines_, [this](const auto& entry) { return entry.second.used < frame_; });
   }

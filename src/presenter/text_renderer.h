@@ -5,7 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -16,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/text_service.h"
 #include "presenter/canvas.h"
+#include "presenter/label_fit.h"
 #include "presenter/pixel_image.h"
 #include "presenter/sdl_handles.h"
 
@@ -29,9 +32,31 @@ struct TextStyle {
   Rgba colour;
 };
 
+inline constexpr int kLabelPixels = 12;
+// The smallest a label shrinks to fit its shape and still reads.
+inline constexpr int kMinLabelPixels = 9;
+
+// How a placeholder's label is drawn.
+struct LabelStyle {
+  Rgba colour;
+  int px = kLabelPixels;
+  bool bold = false;
+  // A dark backing makes the label read over see-through shapes.
+  bool backing = false;
+  // The opaque colour the label lies on, when known: the glyphs are then
+  // smoothed onto it once, and drawing the label needs no blending.
+  std::optional<Rgba> ground;
+  // The room the label has. Where it does not fit at `px`, it is drawn
+  // smaller, down to `min_px`, before it breaks: after an underscore or a
+  // blank where it can, within a word where it must.
+  double max_width = std::numeric_limits<double>::infinity();
+  double max_height = std::numeric_limits<double>::infinity();
+  int min_px = 0;  // none smaller than `px`
+};
+
 class TextRenderer {
  public:
-  static constexpr int kLabelSize = 12;
+  static constexpr int kLabelSize = kLabelPixels;
   static constexpr std::size_t kMaxLines = 2048;
 
   TextRenderer(platform::TextService& text, platform::Log& log);
@@ -41,12 +66,8 @@ class TextRenderer {
   void Draw(Canvas& canvas, const platform::Affine& world, const platform::Rect& bounds,
             const TextStyle& style, std::string_view text);
   // An upright label (lines split at '\n') with its top-left corner at
-  // `at`; a dark backing makes it read over see-through shapes. `ground` is
-  // the opaque colour the label lies on, when known: the glyphs are then
-  // smoothed onto it once, and drawing the label needs no blending.
-  void Label(Canvas& canvas, platform::Vec2 at, std::string_view text, Rgba colour,
-             int px = kLabelSize, bool bold = false, bool backing = false,
-             std::optional<Rgba> ground = std::nullopt);
+  // `at`, fitted to the style's room (label_fit.h).
+  void Label(Canvas& canvas, platform::Vec2 at, std::string_view text, const LabelStyle& style);
   // Frees line images that were not drawn in the last frame, once there
   // are too many.
   void EndFrame();
@@ -65,6 +86,8 @@ class TextRenderer {
                      SDL_Color colour, std::optional<SDL_Color> ground = std::nullopt);
   // The font's file; null when there is none.
   const std::string* FileFor(std::string_view font);
+  // The size and lines the label is drawn with, kept until there are many.
+  const LabelFit& FitLabel(const std::string& file, std::string_view text, const LabelStyle& style);
 
   platform::TextService& text_;
   platform::Log& log_;
@@ -76,6 +99,7 @@ class TextRenderer {
   std::unordered_map<std::string, std::optional<std::string>, NameHash, std::equal_to<>> files_;
   std::string key_;
   std::vector<const Line*> label_lines_;
+  std::unordered_map<std::string, LabelFit> wrapped_;
   std::uint64_t frame_ = 1;
   bool missing_font_reported_ = false;
 };

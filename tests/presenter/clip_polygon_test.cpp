@@ -64,5 +64,17 @@ TEST(IntersectRegionsTest, NestedCropsNarrowDown) {
   EXPECT_TRUE(IntersectRegions(outer, {{200, 200}, {300, 200}, {300, 300}}).empty());
 }
 
+TEST(RegionContainsTest, InsideInEitherWindingAndNeverInAFlatRegion) {
+  const ConvexRegion diamond = {{5, 0}, {10, 5}, {5, 10}, {0, 5}};
+  const ConvexRegion reversed(diamond.rbegin(), diamond.rend());
+  for (const ConvexRegion& r : {diamond, reversed}) {
+    EXPECT_TRUE(RegionContains(r, {5, 5}));
+    EXPECT_TRUE(RegionContains(r, {5, 0}));   // a corner
+    EXPECT_FALSE(RegionContains(r, {1, 1}));  // the square's corner, cut off
+  }
+  EXPECT_FALSE(RegionContains({{0, 0}, {10, 0}, {20, 0}}, {5, 0}));
+  EXPECT_FALSE(RegionContains({}, {0, 0}));
+}
+
 }  // namespace
 }  // namespace presenter

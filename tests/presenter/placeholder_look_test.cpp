@@ -24,6 +24,7 @@ TEST(PlaceholderLookTest, LookFollowsKindNameAndInput) {
   const Case cases[] = {
       {ObjectKind::Obj, "rm_hall", false, Look::Room},
       {ObjectKind::Obj, "zz_hall_desk", false, Look::Zone},
+      {ObjectKind::Spr, "zz_hall_shelf", false, Look::Zone},  // close-ups come as sprites
       {ObjectKind::Obj, "gzz_hall_desk", true, Look::Gate},
       {ObjectKind::Obj, "grm_study", true, Look::Gate},
       {ObjectKind::Spr, "gho_library", true, Look::Gate},
@@ -46,6 +47,32 @@ TEST(PlaceholderLookTest, LookFollowsKindNameAndInput) {
     ASSERT_NE(o, nullptr) << c.name;
     scene.SetNum(*o, platform::Num::input, c.input ? 1 : 0);
     EXPECT_EQ(LookOf(*o), c.look) << c.name;
+  }
+}
+
+TEST(PlaceholderLookTest, WhatTheNameIsWrittenOnWithoutThePointer) {
+  platform::Log log;
+  platform::SceneGraph scene(log);
+  struct Case {
+    ObjectKind kind;
+    const char* name;
+    bool input;
+    bool named;
+  };
+  const Case cases[] = {
+      {ObjectKind::Spr, "spr_hall_vase", true, true},  // takes input
+      {ObjectKind::Obj, "grm_study", false, true},     // a gate, input or not
+      {ObjectKind::Spr, "inv_candle", false, true},    // an item
+      {ObjectKind::Spr, "spr_hall_vase_back", false, false},
+      {ObjectKind::Obj, "rm_hall", false, false},
+      {ObjectKind::Anim, "anm_hall_clock", false, false},
+      {ObjectKind::Spr, "invisible_ink", false, false},  // "inv" alone is no item
+  };
+  for (const Case& c : cases) {
+    platform::Object* o = scene.Create(c.kind, c.name, platform::roots::kLevel);
+    ASSERT_NE(o, nullptr) << c.name;
+    scene.SetNum(*o, platform::Num::input, c.input ? 1 : 0);
+    EXPECT_EQ(AlwaysNamed(*o), c.named) << c.name;
   }
 }
 

@@ -39,11 +39,13 @@ Rgb Of(Rgba c) {
 }
 
 // `top` drawn with its alpha over the opaque `below`.
-Rgb Over(Rgba top, Rgba below) {
+Rgba Blended(Rgba top, Rgba below) {
   const double a = top.a;
-  return Of({top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a),
-             top.b * a + below.b * (1 - a), 1});
+  return {top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a),
+          top.b * a + below.b * (1 - a), 1};
 }
+
+Rgb Over(Rgba top, Rgba below) { return Of(Blended(top, below)); }
 
 ::testing::AssertionResult Near(Rgb got, Rgb want, int tolerance = 3) {
   if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
@@ -143,8 +145,10 @@ TEST_F(ScreenshotTest, HiddenZoneShowsOnceVisible) {
   EXPECT_TRUE(Near(RoomAt(s, letter_x, letter_y),
                    Over(PaletteOf(Look::Sprite).fill, PaletteOf(Look::Zone).fill)));
   p->scene().SetNum("zz_parlor_desk", Num::alp, 0.5);
+  // Half shown, it lays half its veil over the room beneath.
+  const Rgba veiled = Blended(WithAlpha(kZoneVeil, 0.5), room_fill);
   EXPECT_TRUE(
-      Near(RoomAt(Render(), x, y), Over(WithAlpha(PaletteOf(Look::Zone).fill, 0.5), room_fill)));
+      Near(RoomAt(Render(), x, y), Over(WithAlpha(PaletteOf(Look::Zone).fill, 0.5), veiled)));
   // A parent's alpha is its children's too.
   p->scene().SetNum("zz_parlor_desk", Num::alp, 0.0);
   EXPECT_TRUE(Near(RoomAt(Render(), letter_x, letter_y), Of(room_fill)));

@@ -1,0 +1,126 @@
+#include "presenter/placeholder_labels.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "presenter/short_name.h"
+
+namespace presenter {
+namespace {
+
+using platform::Num;
+using platform::Rect;
+
+// A label keeps this far from its shape's edges, less on small shapes,
+// where every pixel of the name counts.
+constexpr double kLabelInset = 5.0;
+constexpr double kSmallLabelInset = 2.0;
+constexpr double kInsetShare = 0.1;
+constexpr double kMinLabelW = 16.0;
+constexpr double kMinLabelH = 10.0;
+constexpr int kRoomLabelSize = 16;
+
+double Inset(const Rect& bounds) {
+  return std::clamp(kInsetShare * std::min(bounds.w, bounds.h), kSmallLabelInset, kLabelInset);
+}
+
+std::string AnimationLabel(const platform::Object& o, const std::string& name) {
+  const int frame = static_cast<int>(o.Get(Num::frame));
+  return o.anim_frames > 0 ? fmt::format("{}\nframe {}/{}", name, frame, o.anim_frames)
+                           : fmt::format("{}\nframe {}", name, frame);
+}
+
+std::string VideoLabel(DrawContext& ctx, const platform::Object& o, const std::string& name) {
+  const double position = ctx.platform.videos().Position(o.Name());
+  return fmt::format("{}\n{:.1f} / {:.1f} s", name, position, o.video_duration);
+}
+
+// The label as the look words it, before the size check.
+std::optional<LabelSpec> LookLabel(DrawContext& ctx, const Placed& p, Look look, LabelName naming) {
+  const std::string name = naming == LabelName::Full ? p.object.Name() : ShortName(p.object);
+  const Rect area = ShapeArea(p, look);
+  switch (look) {
+    case Look::Room:
+    case Look::Zone:
+      return LabelSpec{name, area, p.alpha, kRoomLabelSize, true};
+    case Look::Sprite:
+    case Look::Group:
+      return LabelSpec{name, area, p.alpha};
+    // What the player can click reads in full even where its shape is faint.
+    case Look::InputArea:
+      return LabelSpec{name, area, p.parent_alpha};
+    case Look::Gate:
+      return LabelSpec{fmt::format("\u2192 {}", name), area, p.parent_alpha};
+    case Look::Animation:
+      return LabelSpec{AnimationLabel(p.object, name), area, p.alpha};
+    case Look::Video:
+      return LabelSpec{VideoLabel(ctx, p.object, name), area, p.alpha};
+    case Look::TextField:
+      // A field with text shows the text; an empty one says what it is.
+      if (p.local.w > 0) return std::nullopt;
+      return LabelSpec{name, area, 0.6 * p.alpha};
+    case Look::None:
+    case Look::Text:
+    case Look::Particles:
+    case Look::Grid:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+LabelStyle StyleOf(const Placed& p, const LabelSpec& label) {
+  const Palette& pal = PaletteOf(LookOf(p.object));
+  LabelStyle style;
+  style.colour = WithAlpha(pal.label, label.alpha);
+  style.px = label.px;
+  style.bold = label.bold;
+  // Over an opaque fill the name lies on that fill; over see-through shapes,
+  // which may lie on anything, it gets a backing.
+  style.backing = pal.fill.a < 1.0;
+  if (!style.backing) style.ground = Tinted(p.object, pal.fill);
+  return style;
+}
+
+}  // namespace
+
+std::optional<LabelSpec> LabelOf(DrawContext& ctx, const Placed& p, Look look, LabelName naming) {
+  std::optional<LabelSpec> label = LookLabel(ctx, p, look, naming);
+  if (!label || !(label->alpha > 0.0)) return std::nullopt;
+  const Rect bounds = p.world.Bounds(label->area);
+  if (!(bounds.w >= kMinLabelW) || !(bounds.h >= kMinLabelH)) return std::nullopt;
+  return label;
+}
+
+void DrawLabel(DrawContext& ctx, const Placed& p, const LabelSpec& label) {
+  const Rect bounds = p.world.Bounds(label.area);
+  const Rect& a = label.area;
+  const ConvexRegion box = {p.world.Apply({a.x, a.y}), p.world.Apply({a.x + a.w, a.y}),
+                            p.world.Apply({a.x + a.w, a.y + a.h}), p.world.Apply({a.x, a.y + a.h})};
+  const Canvas::SharedRegion outer = ctx.canvas.Clip();
+  auto cut = std::make_shared<const ConvexRegion>(outer ? IntersectRegions(*outer, box) : box);
+  if (cut->size() < 3) return;
+  const double inset = Inset(bounds);
+  LabelStyle style = StyleOf(p, label);
+  style.max_width = bounds.w - 2.0 * inset;
+  style.max_height = bounds.h - 2.0 * inset;
+  style.min_px = kMinLabelPixels;
+  ctx.canvas.SetClip(std::move(cut));
+  ctx.text.Label(ctx.canvas, {bounds.x + inset, bounds.y + inset}, label.text, style);
+  ctx.canvas.SetClip(outer);
+}
+
+void DrawWholeLabel(DrawContext& ctx, const Placed& p, const LabelSpec& label) {
+  const Rect bounds = p.world.Bounds(label.area);
+  LabelStyle style = StyleOf(p, label);
+  style.backing = true;
+  style.ground.reset();
+  const double inset = Inset(bounds);
+  const Canvas::SharedRegion outer = ctx.canvas.Clip();
+  ctx.canvas.SetClip(nullptr);
+  ctx.text.Label(ctx.canvas, {bounds.x + inset, bounds.y + inset}, label.text, style);
+  ctx.canvas.SetClip(outer);
+}
+
+}  // namespace presenter
