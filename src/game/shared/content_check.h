@@ -15,8 +15,10 @@
 //     own and the other files of its chapter;
 //   - the string tables the framework loads at its start.
 // Then every declared object must exist in that scene graph and every
-// declared text id must resolve in those tables. A scene file that does not
-// load is a fault of its own. Declared events are not checked against data:
+// declared text id must resolve in those tables, as must every text id that
+// the loaded scene data's objects show (SceneTextIds): the HUD's, the
+// dialogs', the menu's and the chapters'. A scene file that does not load is
+// a fault of its own. Declared events are not checked against data:
 // a chapter's walkthrough test compares its rows with DeclaredEvents.
 #include <filesystem>
 #include <functional>
@@ -41,7 +43,7 @@ enum class ContentFaultKind { kSceneData, kObject, kText };
 struct ContentFault {
   ContentFaultKind kind = ContentFaultKind::kObject;
   // The module path that declared the name, or the scene file (relative to
-  // the assets root) that does not load.
+  // the assets root) that does not load or shows the text id.
   std::string source;
   // The object or text id; empty for a scene file.
   std::string name;
