@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine_version.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ struct DeviceProfile {
   int screen_h = 768;
   bool cheat_build = false;
   bool editor_build = false;
-  std::string version_text;
+  std::string version_text{kEngineVersionText};
 };
 
 struct PixelSize {

@@ -4,12 +4,14 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
 
 #include "game/shared/common/common_module.h"
 #include "game/shared/game_module.h"
+#include "game/shared/scene_text_ids.h"
 #include "game/shared/scene_wiring.h"
 #include "platform/platform.h"
 
@@ -106,12 +108,22 @@ class GroupCheck {
 
  private:
   void LoadScene(const fs::path& relative) {
-    if (!engine_->loader().LoadFile(setup_.assets_root / relative, platform::roots::kStorage)) {
+    const fs::path file = setup_.assets_root / relative;
+    if (!engine_->loader().LoadFile(file, platform::roots::kStorage)) {
       Add({.kind = ContentFaultKind::kSceneData, .source = relative.generic_string()});
       return;
     }
     // The actions are those of chapters' data.
     if (!ChapterOfFile(relative).empty()) wired_.push_back(relative);
+    CheckSceneTexts(relative, engine_->loader().ReadSceneFile(file));
+  }
+
+  // The texts a scene file's objects show are the file's own to resolve.
+  void CheckSceneTexts(const fs::path& relative, const std::optional<platform::Value>& tree) {
+    if (!tree) return;
+    for (const std::string& text : SceneTextIds(*tree))
+      if (!engine_->strings().Has(text))
+        Add({.kind = ContentFaultKind::kText, .source = relative.generic_string(), .name = text});
   }
 
   void Add(ContentFault fault) {

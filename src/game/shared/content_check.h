@@ -15,13 +15,15 @@
 //     own and the other files of its chapter;
 //   - the string tables the framework loads at its start.
 // Then every declared object must exist in that scene graph and every
-// declared text id must resolve in those tables. A scene file that does not
-// load is a fault of its own. The handlers of a chapter's scene files must
-// name an action of the game on an input event it runs on, and a place or
-// item that the chapter's data holds (see scene_wiring.h); a chapter's start
-// runs the same checks on the world it has just loaded. Declared events are
-// not checked against data: a chapter's walkthrough test compares its rows
-// with DeclaredEvents.
+// declared text id must resolve in those tables, as must every text id that
+// the loaded scene data's objects show (SceneTextIds): the HUD's, the
+// dialogs', the menu's and the chapters'. A scene file that does not load is
+// a fault of its own. The handlers of a chapter's scene files must name an
+// action of the game on an input event it runs on, and a place or item that
+// the chapter's data holds (see scene_wiring.h); a chapter's start runs the
+// same checks on the world it has just loaded. Declared events are not
+// checked against data: a chapter's walkthrough test compares its rows with
+// DeclaredEvents.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -59,7 +61,7 @@ struct ContentFault {
   ContentFaultKind kind = ContentFaultKind::kObject;
   // The module path that declared the name, the module path that cannot be
   // made, or the scene file (relative to the assets root) that does not load
-  // or holds the handler.
+  // holds the handler or shows the text id.
   std::string source = {};
   // The object, text id, action, input event or named target; empty for a
   // scene file or a module.

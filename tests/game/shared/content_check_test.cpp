@@ -151,6 +151,35 @@ TEST_F(ContentCheckTest, AChaptersHandlersNameAnActionOnItsEventAndAPlaceItsWorl
                   "'GotoRm', which its world does not hold"));
 }
 
+// A text id that a scene file's object shows is that file's to resolve, as a
+// module's declared text is the module's; raw and empty texts are the code's.
+TEST_F(ContentCheckTest, TextsThatSceneDataShowsResolve) {
+  const std::filesystem::path assets = dir.path() / "assets";
+  std::filesystem::copy(kContentAssets, assets, std::filesystem::copy_options::recursive);
+  std::ofstream(assets / "interface/int_badge/scene.json") << R"({"name": "int_badge", "kind": "obj",
+    "children": [
+      {"name": "spr_int_badge", "kind": "spr",
+       "children": [{"name": "txt_int_badge_caption", "kind": "txt",
+                     "params": {"text": "str_int_badge_caption"}}]},
+      {"name": "txt_int_badge_note", "kind": "txt", "params": {"text": "str_attic_note"}},
+      {"name": "txt_int_badge_count", "kind": "txt", "params": {"text": "12", "raw_text": true}},
+      {"name": "txt_int_badge_score", "kind": "txt", "params": {"text": "0", "raw_text": 1}},
+      {"name": "txt_int_badge_name", "kind": "txt", "params": {"text": ""}}]})";
+  std::ofstream(assets / "levels/level1/rm_attic/scene.json") << R"({"name": "rm_attic", "kind": "obj",
+    "children": [
+      {"name": "spr_attic_box", "kind": "spr"},
+      {"name": "txt_attic_bonus", "kind": "txt", "params": {"text": "str_ce_bonus", "raw_text": false}},
+      {"name": "ted_attic_sign", "kind": "ted", "params": {"text": "str_attic_sign"}}]})";
+  // A chapter that no registered module runs is no world's data.
+  std::ofstream(assets / "levels/level2/rm_cellar/scene.json") << R"({"name": "rm_cellar", "kind": "obj",
+    "children": [{"name": "txt_cellar_sign", "kind": "txt", "params": {"text": "str_cellar_sign"}}]})";
+  EXPECT_THAT(
+      Lines(CheckContent(Setup(assets, "assets/levels/level1/rm_attic/mod_attic", {}))),
+      ElementsAre(
+          "text id 'str_int_badge_caption' of interface/int_badge/scene.json is in no string table",
+          "text id 'str_attic_sign' of levels/level1/rm_attic/scene.json is in no string table"));
+}
+
 TEST_F(ContentCheckTest, FixtureChapterPassesAndDeclaresItsWalkthroughEvents) {
   testing_support::ChapterJournal journal;
   const ContentCheckSetup setup{std::filesystem::path(HOG_TEST_FIXTURES) / "chapter" / "assets",

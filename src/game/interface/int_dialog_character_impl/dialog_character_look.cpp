@@ -71,8 +71,7 @@ bool DialogCharacterLook::WideScreenUpdate() {
 void DialogCharacterLook::SetContinueCaption() {
   const bool on = world().hubs().interface.continue_visible;
   world().platform().scene().SetParam(kContinueText, "text",
-                                      on ? "str_int_dialog_character_continue"
-                                         : "str_int_dialog_character_choise_question");
+                                      std::string(on ? kContinueCaption : kChoiceCaption));
 }
 
 void DialogCharacterLook::ShowAnim(const std::string& event_id) {

@@ -22,11 +22,17 @@ class DialogCharacterLook : public ConstantLook {
   static constexpr std::string_view kContinueText = "txt_int_dialog_character_continue";
   static constexpr std::string_view kSkip = "obj_int_dialog_character_skip";
   static constexpr std::string_view kSkipFocus = "spr_int_dialog_character_skip_focus";
+  // The continue caption's texts: to go on, and while a choice is pending.
+  static constexpr std::string_view kContinueCaption = "str_int_dialog_character_continue";
+  static constexpr std::string_view kChoiceCaption = "str_int_dialog_character_choise_question";
+  // The name plate shows this followed by the speaker's name.
+  static constexpr std::string_view kNamePlatePrefix = "str_dialog_character_";
 
   DialogCharacterLook() : ConstantLook(std::string(kName)) {}
   ContentDeclaration DeclaredContent() const override {
     return {.objects = DeclaredNames({kName, kPanel, kPhraseText, kNamePlate, kNameText, kInput,
-                                      kContinue, kContinueText, kSkip, kSkipFocus})};
+                                      kContinue, kContinueText, kSkip, kSkipFocus}),
+            .texts = DeclaredNames({kContinueCaption, kChoiceCaption})};
   }
 
   void Init() override;

@@ -91,8 +91,8 @@ void TutorialLook::ShowAnim(const std::string& event_id, GridSize /*size*/) {
   lock_held_ = true;
   scene.SetNum(kName, Num::visible, 1.0);
   overlays::SetInput(scene, kName, true);
-  const bool start = scene.GetParam(TutorialWidget::kText, "text") == Value("str_tutorial_start");
-  scene.SetParam(kLeftCaption, "text", start ? "str_int_tutorial_yes" : "str_int_tutorial_ok");
+  const bool start = scene.GetParam(TutorialWidget::kText, "text") == Value(std::string(kStartPageText));
+  scene.SetParam(kLeftCaption, "text", std::string(start ? kYesCaption : kOkCaption));
   World* w = &world();
   overlays::Animate(platform, kCore, Num::alp, 0.0, 1.0, ConstantOr("SHOW_ANIM_TIME", 0.3),
                     kBoxFadeKind, [w, event_id] {
@@ -190,7 +190,8 @@ void TutorialLook::ArrowHide(int arrow_id) {
 }
 
 ContentDeclaration TutorialLook::DeclaredContent() const {
-  ContentDeclaration declared{.objects = DeclaredNames({kName, kLeftCaption, kTemplateArrow})};
+  ContentDeclaration declared{.objects = DeclaredNames({kName, kLeftCaption, kTemplateArrow}),
+                              .texts = DeclaredNames({kYesCaption, kOkCaption})};
   for (const ButtonAnswer& b : kButtons) declared.objects.emplace_back(b.button);
   return declared;
 }

@@ -17,6 +17,10 @@ class TutorialLook : public ConstantLook {
   static constexpr std::string_view kLeftCaption = "txt_int_tutorial_buttons_left";
   static constexpr std::string_view kTemplateArrow = "spr_int_tutorial_arrow";
   static constexpr std::string_view kShowLock = "tutorial_show";
+  // The left button's caption: an answer to the first page, else an ok.
+  static constexpr std::string_view kStartPageText = "str_tutorial_start";
+  static constexpr std::string_view kYesCaption = "str_int_tutorial_yes";
+  static constexpr std::string_view kOkCaption = "str_int_tutorial_ok";
 
   TutorialLook() : ConstantLook(std::string(kName)) {}
   ContentDeclaration DeclaredContent() const override;

@@ -32,6 +32,9 @@ class CommonImplModule : public ServiceModule, public RulesHooks {
   CommonImplModule() : ServiceModule("common_impl") {}
 
   void Init() override;
+  // The texts its rules show by id: the tutorial's pages, the notices of the
+  // hint and skip buttons, the wrong-use answers and the parts counter.
+  ContentDeclaration DeclaredContent() const override;
   bool GotoRoomHook(const std::string& room, std::optional<bool> fade) override;
   bool GotoSubRoomHook(const std::string& zone, const ZoneOpenOptions& options) override;
   // The touch adaptations reach the `port` table.

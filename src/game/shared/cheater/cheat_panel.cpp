@@ -123,10 +123,11 @@ void CheatPanel::ButDown() {
   World& world = console_.world();
   platform::SceneGraph& scene = world.platform().scene();
   const std::string project = world.platform().config().ProjectVersion();
-  const std::string version = project.empty() ? "unknown" : project;
+  const std::string& engine = world.platform().device().VersionText();
   if (scene.Exists(kVersion)) {
     scene.SetNum(kVersion, Num::raw_text, 1.0);
-    scene.SetParam(kVersion, "text", fmt::format("ver: {} / {}", version, version));
+    scene.SetParam(kVersion, "text",
+                   fmt::format("ver: {} / {}", engine, project.empty() ? "unknown" : project));
   }
   fps_readout::Show(world, !fps_readout::Running(world));
   const bool in_menu = world.hubs().cmn.is_inmenunow == true;

@@ -4,6 +4,7 @@
 #include <fmt/printf.h>
 
 #include "game/shared/common/cheat_build.h"
+#include "game/shared/common/dialogs/message_box.h"
 #include "game/shared/common/drop_guard.h"
 #include "game/shared/common/message_ids.h"
 #include "game/shared/common/open_note.h"
@@ -54,6 +55,13 @@ CommonModule::Parts::Parts(World& world, std::function<void()> cheater_reset)
 CommonModule::CommonModule() : GameModule(std::string(kName)) {}
 
 CommonModule::~CommonModule() = default;
+
+ContentDeclaration CommonModule::DeclaredContent() const {
+  ContentDeclaration declared{.objects = DialogWindows::WindowNames(),
+                              .texts = MessageBox::FrameworkTexts()};
+  declared.texts.emplace_back(kProjectNameText);
+  return declared;
+}
 
 void CommonModule::Loaded() {
   parts_ = std::make_unique<Parts>(world(), [this] { CheaterReset(); });

@@ -45,9 +45,8 @@ class CommonModule : public GameModule {
 
   CommonModule();
   ~CommonModule() override;
-  ContentDeclaration DeclaredContent() const override {
-    return {.objects = DialogWindows::WindowNames(), .texts = DeclaredNames({kProjectNameText})};
-  }
+  // The dialog windows, the project name and the message boxes' texts.
+  ContentDeclaration DeclaredContent() const override;
 
   void Start(const std::optional<std::string>& point, const std::optional<std::string>& param);
   // Asks for the switch; the old world goes on until the callback returns.

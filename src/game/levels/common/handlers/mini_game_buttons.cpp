@@ -44,11 +44,11 @@ std::string MiniGameButtons::TargetModule() const {
 void MiniGameButtons::ButtonSkip_Click(std::optional<bool> skip_ready) {
   Hubs& hubs = world_.hubs();
   if (!SkipAllowed()) {
-    hubs.interface.DialogShow("str_skip_hardcore", kDialogX, kDialogY, std::nullopt);
+    hubs.interface.DialogShow(std::string(kSkipHardcoreText), kDialogX, kDialogY, std::nullopt);
     return;
   }
   if (skip_ready != true) {
-    hubs.interface.DialogShow("hnt_not_ready", kDialogX, kDialogY, std::nullopt);
+    hubs.interface.DialogShow(std::string(kNotReadyText), kDialogX, kDialogY, std::nullopt);
     return;
   }
   hubs.common_impl.PlayAudio("sfx", "audio/aud_skip_mg", std::nullopt, std::nullopt);

@@ -2,6 +2,7 @@
 // The skip, reset and change-difficulty buttons of the mini-game in play.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -11,6 +12,10 @@ class SceneModule;
 class MiniGameButtons {
  public:
   explicit MiniGameButtons(World& world) : world_(world) {}
+
+  // The text dialog's notices when the skip button cannot act.
+  static constexpr std::string_view kSkipHardcoreText = "str_skip_hardcore";
+  static constexpr std::string_view kNotReadyText = "hnt_not_ready";
 
   void ButtonSkip_Click(std::optional<bool> skip_ready);
   void ButtonReset_Click();

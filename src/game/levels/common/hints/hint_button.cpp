@@ -75,11 +75,11 @@ std::optional<std::string> HintButton::FoundPrgName() {
 void HintButton::Click(bool hint_state) {
   if (!TakeGuard()) return;
   if (!HintsAllowed()) {
-    hud_.ShowText("hnt_hardcore");
+    hud_.ShowText(std::string(kHardcoreText));
     return;
   }
   if (!hint_state) {
-    hud_.ShowText("hnt_not_ready");
+    hud_.ShowText(std::string(kNotReadyText));
     return;
   }
   hud_.EnableButtonAfter(kButtonInputDelay);

@@ -4,6 +4,7 @@
 // search and the marks, the way to the step or the teleport dialog.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -32,6 +33,9 @@ class HintButton {
 
   static constexpr double kGuardSeconds = 1.0;
   static constexpr double kButtonInputDelay = 2.0;
+  // The text dialog's notices when the button cannot act.
+  static constexpr std::string_view kHardcoreText = "hnt_hardcore";
+  static constexpr std::string_view kNotReadyText = "hnt_not_ready";
 
  private:
   bool TakeGuard();

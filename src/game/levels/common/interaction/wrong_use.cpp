@@ -11,6 +11,8 @@ constexpr const char* kKey = "bbt_wrongapply";
 constexpr const char* kSound = "audio/aud_wrongapply3";
 }  // namespace
 
+std::string WrongUse::TextId(int n) { return fmt::format("{}_{}", kKey, n); }
+
 void WrongUse::Publish(const GameModule::OperationDefiner& define) {
   CommonImplInteraction& hub = world_.hubs().common_impl;
   hub.WrongApply = [this] { WrongApply(); };
@@ -30,7 +32,7 @@ void WrongUse::WrongApply() {
   while (last && n == *last) n = static_cast<int>(random.Int(1, kTexts));
   stored[kKey] = n;
   // Through the hub, so the game mode's text rule applies.
-  world_.hubs().common_impl.ShowBbt(fmt::format("{}_{}", kKey, n), std::nullopt, std::nullopt);
+  world_.hubs().common_impl.ShowBbt(TextId(n), std::nullopt, std::nullopt);
   WrongApplyAudio();
 }
 

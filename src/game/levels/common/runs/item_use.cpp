@@ -31,7 +31,7 @@ void ItemUse::InvCreateCounter(const std::map<std::string, int>& counters) {
     scene.SetNum(*text, Num::font_color_g, kCounterGreen);
     scene.SetNum(*text, Num::font_color_b, kCounterBlue);
     text->SetRaw(Str::font, "assets/fonts/lora_regular");
-    text->SetRaw(Str::text, "str_int_inventory_counter");
+    text->SetRaw(Str::text, kCounterText);
     // The string places parts found, then the total.
     text->SetRaw(Str::text_p1, "0");
     text->SetRaw(Str::text_p2, std::to_string(parts));

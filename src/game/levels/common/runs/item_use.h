@@ -13,6 +13,8 @@ class RunContext;
 
 class ItemUse {
  public:
+  // Parts found and the total, on a counted item.
+  static constexpr const char* kCounterText = "str_int_inventory_counter";
   static constexpr double kCounterX = 18.0;
   static constexpr double kCounterY = 28.0;
   static constexpr double kCounterZ = 100.0;

@@ -120,7 +120,7 @@ void Tutorial::TutorialShow(const std::string& page) {
   ShowButtons(Field(State(), "no"));
   (*State())["currentpage"] = page;
   const TutorialPage& row = pages_->at(page);
-  world_.hubs().interface.TutorialShow("str_" + page, row.input, row.posx, row.posy,
+  world_.hubs().interface.TutorialShow(TutorialText(page), row.input, row.posx, row.posy,
                                        ArrowsValue(row), std::nullopt);
 }
 

@@ -51,6 +51,8 @@ TutorialPages BuildTutorialPages() {
   return pages;
 }
 
+std::string TutorialText(const std::string& page) { return "str_" + page; }
+
 platform::Value ArrowsValue(const TutorialPage& page) {
   platform::Value list = platform::Value::array();
   for (const TutorialArrow& a : page.arrows)

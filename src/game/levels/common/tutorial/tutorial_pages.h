@@ -31,6 +31,8 @@ using TutorialPages = std::map<std::string, TutorialPage, std::less<>>;
 inline constexpr const char* kTutorialStart = "tutorial_start";
 
 TutorialPages BuildTutorialPages();
+// The text id of a page: "str_" + its id.
+std::string TutorialText(const std::string& page);
 // The arrows as the HUD takes them: a list of {pos_x, pos_y, ang, target}.
 platform::Value ArrowsValue(const TutorialPage& page);
 

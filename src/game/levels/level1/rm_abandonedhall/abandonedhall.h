@@ -24,6 +24,8 @@ class AbandonedHall : public RoomBase {
   AbandonedHall();
 
   bool Init() override;
+  // The room's table and the texts of Martha's dialogue.
+  ContentDeclaration DeclaredContent() const override;
 
  protected:
   RoomSpec Describe() override;

@@ -2,6 +2,7 @@
 // ivy, the ritual's last stage and the rising skeleton, Martha. Each step
 // starts one action and names the next step as its end.
 #include "game/levels/common/room_pattern/alpha_keys.h"
+#include "game/levels/common/room_pattern/dialogue_texts.h"
 #include "game/levels/level1/rm_abandonedhall/abandonedhall.h"
 #include "game/shared/world.h"
 
@@ -20,6 +21,12 @@ constexpr int kIvyCurve = 2;  // ease-out: the light dims fast, then lingers
 }  // namespace
 
 AbandonedHall::AbandonedHall() : RoomBase(kRoom) { BuildSequences(); }
+
+ContentDeclaration AbandonedHall::DeclaredContent() const {
+  ContentDeclaration declared = RoomBase::DeclaredContent();
+  for (std::string& text : DialogueTexts(martha_, kRoom)) declared.texts.push_back(std::move(text));
+  return declared;
+}
 
 bool AbandonedHall::Init() {
   const bool ok = RoomBase::Init();

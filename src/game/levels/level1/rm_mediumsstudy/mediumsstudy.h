@@ -24,6 +24,8 @@ class MediumsStudy : public RoomBase {
   MediumsStudy();
 
   bool Close() override;
+  // The room's table and the texts of Ethan's three dialogues.
+  ContentDeclaration DeclaredContent() const override;
   // Ethan's entrance, also started by the sedative's composite window.
   void see_ethan_start();
 

@@ -3,6 +3,7 @@
 // step starts one action and names the next step as its end.
 #include <fmt/format.h>
 
+#include "game/levels/common/room_pattern/dialogue_texts.h"
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy_names.h"
 #include "game/shared/world.h"
@@ -66,6 +67,14 @@ void MediumsStudy::BuildSequences() {
              .location = study::kEthanStatic,
              .set_event = false,
              .then = [this] { ExitZoomIn(); }};
+}
+
+ContentDeclaration MediumsStudy::DeclaredContent() const {
+  ContentDeclaration declared = RoomBase::DeclaredContent();
+  for (const DialogueSpec* dialogue : {&ethan1_, &ethan2_, &ethan3_})
+    for (std::string& text : DialogueTexts(*dialogue, kRoom))
+      declared.texts.push_back(std::move(text));
+  return declared;
 }
 
 bool MediumsStudy::Close() {

@@ -54,8 +54,28 @@ DialogHandler MessageBox::Handler() {
   return h;
 }
 
-void MessageBox::DefineRows() {
-  buttons_ = {
+void MessageBox::DefineRows() { buttons_ = FrameworkRows(); }
+
+std::string MessageBox::BoxText(std::string_view type) {
+  return "str_dialog_common_" + std::string(type);
+}
+
+std::string MessageBox::CaptionText(std::string_view caption) {
+  return "str_common_" + std::string(caption);
+}
+
+std::vector<std::string> MessageBox::FrameworkTexts() {
+  std::vector<std::string> texts;
+  for (const auto& [type, row] : FrameworkRows()) {
+    texts.push_back(BoxText(type));
+    for (const std::optional<MessageBoxSlot>& slot : {row.left, row.center, row.right})
+      if (slot) texts.push_back(CaptionText(slot->text));
+  }
+  return texts;
+}
+
+MessageBox::Rows MessageBox::FrameworkRows() {
+  return {
       {"finishstd", YesNo("FinishStd")},  {"finishext", YesNo("FinishExt")},
       {"noaudio", Ok("NoAudio")},         {"corrupt", Ok("Corrupt")},
       {"quit", YesNo("Quit")},            {"emptyfield", Ok("Close")},
@@ -97,7 +117,7 @@ void MessageBox::AddHandler(const std::string& func, std::function<void()> handl
 void MessageBox::Open(const std::string& type) {
   current_ = type;
   platform::SceneGraph& scene = world_.platform().scene();
-  scene.SetParam(kText, "text", Value("str_dialog_common_" + type));
+  scene.SetParam(kText, "text", Value(BoxText(type)));
   scene.SetNum(kText, Num::visible, 1);
   const auto row = buttons_.find(type);
   const MessageBoxRow empty;
@@ -120,7 +140,7 @@ void MessageBox::ShowButton(const std::string& slot, const std::optional<Message
     scene.SetNum(button, Num::input, 0);
     return;
   }
-  scene.SetParam("txt_" + button, "text", Value("str_common_" + cell->text));
+  scene.SetParam("txt_" + button, "text", Value(CaptionText(cell->text)));
   scene.SetNum(button, Num::visible, 1);
   scene.SetNum(button, Num::active, 1);
   scene.SetNum(button, Num::input, 1);

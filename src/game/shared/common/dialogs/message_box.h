@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/shared/hubs/common_dialogs.h"
 
@@ -24,7 +25,16 @@ class MessageBox {
   static constexpr double GRID_CORNER_W = 79, GRID_CORNER_H = 79;
   static constexpr double GRID_MID_W = 2, GRID_MID_H = 2;
 
+  using Rows = std::map<std::string, MessageBoxRow, std::less<>>;
+
   MessageBox(World& world, DialogState& state);
+
+  // The framework's own box types and their buttons.
+  static Rows FrameworkRows();
+  // What those boxes show: each type's text and each button's caption.
+  static std::vector<std::string> FrameworkTexts();
+  static std::string BoxText(std::string_view type);
+  static std::string CaptionText(std::string_view caption);
 
   DialogHandler Handler();
   void AddRow(const std::string& type, const MessageBoxRow& row);
@@ -53,7 +63,7 @@ class MessageBox {
   World& world_;
   DialogState& state_;
   std::string current_;
-  std::map<std::string, MessageBoxRow, std::less<>> buttons_;
+  Rows buttons_;
   std::map<std::string, std::function<void()>, std::less<>> handlers_;
 };
 

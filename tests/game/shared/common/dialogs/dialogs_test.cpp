@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine_version.h"
 #include "support/dialogs_rig.h"
 #include "support/temp_dir.h"
 
@@ -201,6 +202,19 @@ TEST(DifficultyDialogsTest, ModeLightsAndCustomSliders) {
   EXPECT_TRUE(rig.Click("dialog_gamemode_button_right"));
   EXPECT_EQ(rig.record().gamemode, 2);
   EXPECT_FALSE(rig.record().gamemode_custom.tasks);
+}
+
+// On a desktop the version line names the engine's version before the game's.
+TEST(OptionsDialogTest, TheVersionLineReadsTheEngineAndTheProjectVersion) {
+  DialogsRig rig;
+  rig.AddProfiles({"anna"});
+  rig.LaunchToMenu();
+  rig.Run([&] { rig.hubs().common.MenuOptions(); });
+  rig.Settle();
+  ASSERT_TRUE(rig.Open("options"));
+  const std::optional<game::ProjectRecord>& project = rig.world().record().project;
+  EXPECT_EQ(rig.Text("txt_dialog_options_info"),
+            std::string(platform::kEngineVersionText) + "/" + (project ? project->version : ""));
 }
 
 TEST(OptionsDialogTest, SlidersPercentGammaAndRefusedScreenChange) {

@@ -146,7 +146,8 @@ void DialogCharacterWidget::EventAnimEnd(const std::string& event_id) {
     const bool named = char_name_.has_value() && !char_name_->empty();
     scene.SetNum(DialogCharacterLook::kNamePlate, Num::alp, named ? 1.0 : 0.0);
     scene.SetParam(DialogCharacterLook::kNameText, "text",
-                   named ? "str_dialog_character_" + *char_name_ : std::string());
+                   named ? std::string(DialogCharacterLook::kNamePlatePrefix) + *char_name_
+                         : std::string());
     if (look) look->ChangeProcAnim("change_proc");
   } else if (event_id == "hide") {
     EndHide();
