@@ -104,6 +104,7 @@ void Platform::ApplySettings() {
   device_.SetFullscreen(settings_.Fullscreen());
   device_.SetWidescreen(settings_.Widescreen());
   device_.SetPerformanceMode(settings_.PerformanceMode() != 0);
+  PlaceApplicationRoot();
   for (std::string_view channel : SoundSystem::kChannels) sound_.SetVolume(channel, settings_.Volume(channel));
   cursors_.SetSystemMode(settings_.SystemCursor());
   Value answers = settings_.BridgeAnswers();
@@ -282,7 +283,7 @@ void Platform::SetFullscreen(bool on) {
   Dispatch([&] {
     const bool changed = settings_.SetFullscreen(on);
     device_.SetFullscreen(settings_.Fullscreen());
-    SendScreenModeNotice({{"togglefullscreen", changed}, {"togglewidescreen", false}});
+    AnnounceScreenMode(changed, {{"togglefullscreen", changed}, {"togglewidescreen", false}});
   });
 }
 
@@ -290,8 +291,21 @@ void Platform::SetWidescreen(bool on) {
   Dispatch([&] {
     const bool changed = settings_.SetWidescreen(on);
     device_.SetWidescreen(settings_.Widescreen());
-    SendScreenModeNotice({{"togglefullscreen", false}, {"togglewidescreen", changed}});
+    AnnounceScreenMode(changed, {{"togglefullscreen", false}, {"togglewidescreen", changed}});
   });
+}
+
+void Platform::PlaceApplicationRoot() {
+  const bool centred = device_.Fullscreen() && device_.Widescreen();
+  const double shift = 0.5 * (DeviceInfo::kWideWidth - DeviceInfo::kFieldWidth);
+  scene_.SetNum(roots::kApp, Num::pos_x, centred ? shift : 0.0);
+  scene_.SetNum(roots::kApp, Num::scale_x, 1.0);
+}
+
+void Platform::AnnounceScreenMode(bool changed, const Value& payload) {
+  if (changed) PlaceApplicationRoot();
+  SendScreenModeNotice(payload);
+  if (changed) bus_.Send(notices::kTexturesReloaded);
 }
 
 void Platform::SendScreenModeNotice(const Value& payload) { bus_.Send(notices::kScreenMode, payload); }

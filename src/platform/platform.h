@@ -133,6 +133,14 @@ class Platform {
   void ApplySettings();
   void EndWorld();
   void SendScreenModeNotice(const Value& payload);
+  // Where the application root stands for the screen mode before the game
+  // adjusts it: the field centred in a full-screen wide layout, else at the
+  // layout's origin (a window's wide layout is the game's to place).
+  void PlaceApplicationRoot();
+  // A mode that changed is applied as a full-screen engine does: the root
+  // placed anew, the notice, then the textures-and-size notice so that every
+  // HUD widget takes its place for the new width.
+  void AnnounceScreenMode(bool changed, const Value& payload);
 
   PlatformOptions options_;
   Log log_;

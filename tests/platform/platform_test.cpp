@@ -171,6 +171,26 @@ TEST_F(PlatformTest, ScreenModeChangeAndRefusalAreReported) {
   EXPECT_EQ(notices_seen[1]["togglewidescreen"], false);
 }
 
+TEST_F(PlatformTest, AChangedScreenModePlacesTheFieldAndAnnouncesTheNewSizes) {
+  int reloads = 0;
+  platform->bus().Subscribe(std::string(notices::kTexturesReloaded), [&](const Value&) { ++reloads; },
+                            kPlatformOwner);
+  const auto root_x = [&] { return platform->scene().GetNum(roots::kApp, Num::pos_x); };
+  // A window's wide layout is the game's to shift; full screen centres the field itself.
+  platform->scene().SetNum(roots::kApp, Num::pos_x, 171);
+  platform->SetFullscreen(true);
+  EXPECT_EQ(root_x(), 171);
+  platform->SetWidescreen(false);
+  EXPECT_EQ(root_x(), 0);
+  EXPECT_EQ(reloads, 2);
+  // A refused change moves nothing and announces no new sizes.
+  platform->settings().SetRefuseScreenMode(true);
+  platform->scene().SetNum(roots::kApp, Num::pos_x, 5);
+  platform->SetWidescreen(true);
+  EXPECT_EQ(root_x(), 5);
+  EXPECT_EQ(reloads, 2);
+}
+
 TEST_F(PlatformTest, CheatKeysReachTheBusOnlyInCheatBuilds) {
   std::vector<int> keys;
   platform->bus().Subscribe(std::string(notices::kCheatKey), [&](const Value& v) { keys.push_back(v["key"]); },

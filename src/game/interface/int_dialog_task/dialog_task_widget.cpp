@@ -112,6 +112,9 @@ void DialogTaskWidget::HideEnded() {
   Lock(false);
   show_ = false;
   scene.SetNum(kBody, Num::input, 0);
+  // Its start x lies only part of the panel's width beyond the screen's
+  // edge, most of all on a wide screen: parked there it would still show.
+  scene.SetNum(kBody, Num::visible, 0);
   scene.SetNum(kOverlay, Num::visible, 0);
   scene.SetNum(kOverlay, Num::input, 0);
   // Taken, so a second closing does not run the story step again.

@@ -52,9 +52,11 @@ void AdaptForIphoneX(platform::SceneGraph& scene, std::string_view root) {
   using platform::Num;
   if (In(kLeftAlone, root) || !scene.Exists(root)) return;
   if (!In(kSqueezedOnly, root)) {
+    // The crop is the game field; a root that stands off the HUD's origin
+    // (the bar's at the bottom middle) sees the field shifted in its frame.
     scene.SetNum(root, Num::croprect_init, 1.0);
-    scene.SetNum(root, Num::croprect_x, 0.0);
-    scene.SetNum(root, Num::croprect_y, 0.0);
+    scene.SetNum(root, Num::croprect_x, -scene.GetNum(root, Num::pos_x));
+    scene.SetNum(root, Num::croprect_y, -scene.GetNum(root, Num::pos_y));
     scene.SetNum(root, Num::croprect_w, 1024.0);
     scene.SetNum(root, Num::croprect_h, 768.0);
   }
