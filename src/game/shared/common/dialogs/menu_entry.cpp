@@ -75,8 +75,9 @@ bool MenuEntry::MenuGetFirstPlay() const { return !dialogs::MenuFromGame(world_)
 void MenuEntry::MenuPlay() {
   const ProfileRecord& record = world_.record();
   const auto std_set = record.progress.find("std");
-  const bool fresh = std_set == record.progress.end() ||
-                     (!std_set->second.common.gamestart && !std_set->second.common.gamewin);
+  const bool fresh =
+      std_set == record.progress.end() ||
+      (!std_set->second.common.gamestart.value_or(false) && !std_set->second.common.gamewin);
   if (fresh)
     dialogs::Show(world_, "gamemode", std::string("newgame"), true);
   else
