@@ -7,6 +7,7 @@
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/world.h"
 #include "platform/expansion_notices.h"
+#include "platform/native_stand_in_startup.h"
 #include "platform/platform.h"
 
 namespace game::obb {
@@ -16,7 +17,7 @@ using platform::Value;
 
 namespace {
 
-constexpr std::string_view kCheck = "obbCheck";
+constexpr std::string_view kCheck = platform::startup_calls::kExpansionCheck;
 constexpr std::string_view kBackground = "spr_obb_bg";
 constexpr std::string_view kHub = "obj_obb_hub";
 constexpr std::string_view kProgressGroup = "obj_obb_progress";

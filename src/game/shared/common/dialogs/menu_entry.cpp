@@ -6,6 +6,7 @@
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/common/dialogs/launch_checks.h"
 #include "game/shared/world.h"
+#include "platform/native_stand_in_startup.h"
 #include "platform/platform.h"
 
 namespace game {
@@ -14,7 +15,7 @@ using platform::Value;
 
 namespace {
 
-constexpr std::string_view kExpansionCheck = "obbCheck";
+constexpr std::string_view kExpansionCheck = platform::startup_calls::kExpansionCheck;
 
 }  // namespace
 
