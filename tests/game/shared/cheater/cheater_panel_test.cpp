@@ -87,6 +87,16 @@ TEST_F(CheaterPanel, TheSectionsOpenOneAtATime) {
   EXPECT_THAT(rig.DoneEvents(), ElementsAre("get_key"));
 }
 
+TEST(CheaterPanelVersion, ThePlatformsVersionStandsBeforeTheProjects) {
+  for (const auto& [platform_version, line] : std::vector<std::pair<std::string, std::string>>{
+           {"2.4.1", "ver: 2.4.1 / 1.0.0"}, {"", "ver: unknown / 1.0.0"}}) {
+    CheaterRig rig({.version = platform_version});
+    rig.Start();
+    rig.Key(platform::keys::kF1, true);
+    EXPECT_EQ(rig.scene().GetParam("txt_cheater_current_version", "text").get<std::string>(), line);
+  }
+}
+
 TEST_F(CheaterPanel, EnterInTheCommandFieldRunsOnlyAcceptedLines) {
   ASSERT_TRUE(rig.Click("spr_cheater_execute_back"));
   auto enter = [&](const std::string& line) {
