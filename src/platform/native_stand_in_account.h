@@ -29,7 +29,6 @@ inline constexpr std::string_view kOsVersion = "getOsVersion";
 // The native side raises the row answers["changeMail"] names ("mail_changed"
 // when none) through the port-window request.
 inline constexpr std::string_view kChangeMail = "changeMail";
-inline constexpr std::string_view kChangeBirthday = "changeBirthday";    // {day, month, year}
 inline constexpr std::string_view kChangePassword = "changePassword";    // no fields: no secret
 inline constexpr std::string_view kRecoverPassword = "recoverPassword";  // {name}
 }  // namespace account_calls

@@ -24,6 +24,9 @@ void WireStartupStandIn(NativeBridge& bridge) {
   bridge.SetAnswerer(std::string(startup_calls::kGameCanStart), [&bridge](const Value&) {
     return AnswerOr(bridge, startup_calls::kGameCanStart, Value(1));
   });
+  bridge.SetAnswerer(std::string(startup_calls::kExpansionCheck), [&bridge](const Value&) {
+    return AnswerOr(bridge, startup_calls::kExpansionCheck, Value("ready"));
+  });
   for (std::string_view flag : {startup_calls::kIsRated, startup_calls::kIsOnline}) {
     bridge.SetAnswerer(std::string(flag),
                        [&bridge, flag](const Value&) { return AnswerOr(bridge, flag, Value(0)); });

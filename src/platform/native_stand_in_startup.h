@@ -22,6 +22,9 @@ inline constexpr std::string_view kMoreGames = "moreGamesPressed";
 inline constexpr std::string_view kIsRated = "isGameRated";  // -> 1 | 0, no by default
 inline constexpr std::string_view kIsOnline = "isOnline";    // -> 1 | 0, no by default
 inline constexpr std::string_view kOpenUrl = "openUrl";      // {url}
+// -> "download" | "ready" | "error"; "ready" by default: the game's data is
+// installed with it, there is no expansion file to fetch.
+inline constexpr std::string_view kExpansionCheck = "obbCheck";
 }  // namespace startup_calls
 
 void WireStartupStandIn(NativeBridge& bridge);

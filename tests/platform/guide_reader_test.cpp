@@ -1,6 +1,8 @@
 // The strategy-guide reader: the XML document as the tree the guide builds
 // its model from, and one trace line for a document it cannot use.
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,64 @@ TEST(GuideReader, TracesOnceWithTheErrorAndOffsetForWhatItCannotUse) {
   platform::Log log;
   std::ofstream(dir.path() / "good.xml") << "<guide/>";
   EXPECT_TRUE(platform::ReadGuide(dir.path(), "assets/good.xml", log));
+}
+
+// Documents that could expand, fetch or hide content are refused before they
+// are built, each with one escaped trace line; XML's own references and
+// comments or character data holding anything stay readable.
+TEST(GuideReader, RefusesDocumentTypesEntitiesAndSecondRoots) {
+  const std::string lol =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [<!ENTITY lol \"lol\">"
+      "<!ENTITY lol2 \"&lol;&lol;&lol;\">]>\n<guide><toc header=\"&lol2;\"/></guide>";
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* trace;  // "" when the document is read
+  };
+  const std::vector<Case> cases = {
+      {"entity expansion", lol, "a document type (DTD)"},
+      {"external entity",
+       "<!DOCTYPE g [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><guide>&x;</guide>",
+       "a document type (DTD)"},
+      {"a bare entity declaration", "<!ENTITY x \"y\"><guide/>", "an entity declaration"},
+      {"an undeclared reference", "<guide><toc header=\"&lol10;\"/></guide>",
+       "an entity reference XML does not define"},
+      {"two roots", "<guide/><guide/>", "2 root elements"},
+      {"unclosed", "<guide><toc>", "not read"},
+      {"XML's own references", "<guide><toc header=\"a &amp; b &#233; &#xE9; &lt;\"/></guide>", ""},
+      {"anything inside comments and data",
+       "<guide><!-- &lol; <!DOCTYPE --><toc><entry><![CDATA[&x; <!ENTITY]]></entry></toc>"
+       "</guide>",
+       ""},
+  };
+  for (const Case& c : cases) {
+    platform::Log log;
+    const auto tree = platform::ParseGuide(c.text, "guide\nforged", log);
+    if (*c.trace == '\0') {
+      EXPECT_TRUE(tree) << c.name;
+      EXPECT_TRUE(log.Lines().empty()) << c.name;
+      continue;
+    }
+    EXPECT_FALSE(tree) << c.name;
+    ASSERT_EQ(log.Lines().size(), 1u) << c.name;
+    EXPECT_NE(log.Lines()[0].find(c.trace), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("guide\\nforged"), std::string::npos) << log.Lines()[0];
+  }
+}
+
+TEST(GuideReader, RefusesAFileOverTheSizeLimitUnread) {
+  testing_support::TempDir dir;
+  {
+    std::ofstream big(dir.path() / "big.xml", std::ios::binary);
+    big << "<guide>";
+    const std::string chunk(64 * 1024, ' ');
+    for (std::uintmax_t n = 0; n * chunk.size() <= platform::kMaxGuideBytes; ++n) big << chunk;
+    big << "</guide>";
+  }
+  platform::Log log;
+  EXPECT_FALSE(platform::ReadGuide(dir.path(), "assets/big.xml", log));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("over the limit"), std::string::npos) << log.Lines()[0];
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ struct CheaterRigSetup {
   bool editor = true;
   // False: a build whose test bot cannot be loaded.
   bool bot = true;
+  // The platform's own version string.
+  std::string version = {};
 };
 
 class CheaterRig {
@@ -77,6 +79,7 @@ class CheaterRig {
     platform::DeviceProfile device;
     device.cheat_build = setup.cheat;
     device.editor_build = setup.editor;
+    device.version_text = setup.version;
     return device;
   }
 

@@ -173,16 +173,18 @@ TEST(AccountDialog, SexChoiceAndInformationPopup) {
   EXPECT_DOUBLE_EQ(r.scene().GetNum("spr_dialog_myaccount_back", Num::alp), 1.0);
 }
 
-TEST(AccountDialog, BirthdayPickerSendsTheChosenDate) {
+// The chosen date goes nowhere: no call to the native side carries it and
+// nothing of it is saved.
+TEST(AccountDialog, TheBirthdayPickerNeitherSendsNorKeepsTheDate) {
   AccountRig r;
   r.Press("but_dialog_system_button_center");
   r.Press("txt_dialog_myaccount_change_birthday");
   ASSERT_TRUE(r.OnScreen("wnd_dialog_birthdaychange"));
+  const std::size_t calls_before = r.platform().bridge().Journal().size();
   r.Press("but_dialog_birthdaychange_button_change");
-  EXPECT_EQ(r.Last(calls::kChangeBirthday), (Value{{"day", 1}, {"month", 1}, {"year", 2021}}));
   EXPECT_FALSE(r.OnScreen("wnd_dialog_birthdaychange"));
 
-  // Dragging the years far down reaches the earliest choosable year.
+  // Dragging the years far down, then changing: still nothing goes out.
   r.Press("txt_dialog_myaccount_change_birthday");
   const platform::Vec2 at =
       r.scene().WorldTransform(*r.scene().Find("scc_dialog_birthdaychange_year")).Apply({0, 0});
@@ -191,11 +193,14 @@ TEST(AccountDialog, BirthdayPickerSendsTheChosenDate) {
   r.platform().MouseMove(at.x, at.y + 6000);
   r.platform().MouseUp(at.x, at.y + 6000);
   r.Press("but_dialog_birthdaychange_button_change");
-  EXPECT_EQ(r.Last(calls::kChangeBirthday)["year"], 1891);
-  // The next opening chooses the current year again.
-  r.Press("txt_dialog_myaccount_change_birthday");
-  r.Press("but_dialog_birthdaychange_button_cancel");
-  EXPECT_EQ(r.Calls(calls::kChangeBirthday), 2u);
+  const auto& journal = r.platform().bridge().Journal();
+  for (std::size_t i = calls_before; i < journal.size(); ++i) {
+    const std::string fields = journal[i]["fields"].dump();
+    EXPECT_EQ(fields.find("year"), std::string::npos) << journal[i].dump();
+    EXPECT_EQ(fields.find("1891"), std::string::npos) << journal[i].dump();
+  }
+  EXPECT_EQ(r.platform().settings().Consent().dump().find("1891"), std::string::npos);
+  EXPECT_FALSE(r.OnScreen("wnd_dialog_birthdaychange"));
 }
 
 TEST(AccountDialog, PasswordChangeSendsARequestWithoutASecret) {

@@ -83,8 +83,15 @@ TEST_F(CheaterIos, TheFrameRateReadoutStaysOnlyWhenAsked) {
   auto ticking = [&] { return rig.platform().timers().IsPlaying("tmr_dialog_cheater_fps"); };
   Open();
   EXPECT_TRUE(ticking());
-  // Headless frames come at the tick rate: the whole number, not two characters.
+  // Headless frames come at the tick rate.
   EXPECT_EQ(rig.Text("txt_dialog_cheater_fps_check"), "60");
+  // The first two characters of the rate as shown frames report it.
+  for (const auto& [seconds, shown] : std::vector<std::pair<double, std::string>>{
+           {0.4, "2."}, {0.125, "8"}, {0.008, "12"}, {1.0 / 7.5, "7."}}) {
+    rig.platform().frame_stats().RecordFrame(seconds, 0);
+    rig.rig().Wait(0.1);
+    EXPECT_EQ(rig.Text("txt_dialog_cheater_fps_check"), shown) << seconds;
+  }
   EXPECT_EQ(rig.Text("txt_dialog_cheater_fps"), "Hide");
   const int before = releases;
   rig.rig().Wait(0.5);

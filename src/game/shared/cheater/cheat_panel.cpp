@@ -122,12 +122,12 @@ void CheatPanel::ConsoleEnter() { console_.review().TextEditingDone(); }
 void CheatPanel::ButDown() {
   World& world = console_.world();
   platform::SceneGraph& scene = world.platform().scene();
-  const std::string project = world.platform().config().ProjectVersion();
-  const std::string& engine = world.platform().device().VersionText();
+  const auto known = [](const std::string& v) { return v.empty() ? std::string("unknown") : v; };
   if (scene.Exists(kVersion)) {
     scene.SetNum(kVersion, Num::raw_text, 1.0);
     scene.SetParam(kVersion, "text",
-                   fmt::format("ver: {} / {}", engine, project.empty() ? "unknown" : project));
+                   fmt::format("ver: {} / {}", known(world.platform().device().VersionText()),
+                               known(world.platform().config().ProjectVersion())));
   }
   fps_readout::Show(world, !fps_readout::Running(world));
   const bool in_menu = world.hubs().cmn.is_inmenunow == true;

@@ -279,8 +279,7 @@ bool CheaterModule::RunConsoleLine(const std::string& line) {
   const CommandContext context{world().game().progress_names, world().game().room_names};
   const ParsedCommand parsed = ParseConsoleLine(line, context);
   if (!parsed.command) {
-    world().log().Write(fmt::format("ERROR console can't execute '{}'", line));
-    world().log().Write("  " + parsed.why);
+    world().log().Write(ConsoleRefusalLine(line, parsed.why));
     return false;
   }
   const ConsoleCommand& c = *parsed.command;

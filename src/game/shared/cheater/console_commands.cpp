@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/log.h"
+
 namespace game {
 
 namespace {
@@ -15,6 +17,8 @@ using enum CommandArg;
 
 constexpr std::size_t kMaxLine = 200;
 constexpr std::size_t kMaxPositionDigits = 6;
+// Bytes of a console line shown in a trace line.
+constexpr std::size_t kMaxShown = 120;
 
 bool IsWordChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -105,6 +109,19 @@ const std::vector<CommandRow>& ConsoleCommandTable() {
       {"FPS_lower", {}},
   };
   return table;
+}
+
+std::string ConsoleTextForTrace(std::string_view text) {
+  if (text.size() <= kMaxShown) return platform::ForTrace(text);
+  std::size_t cut = kMaxShown;
+  // Never half a UTF-8 character: back off over its continuation bytes.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return fmt::format("{}...({} bytes)", platform::ForTrace(text.substr(0, cut)), text.size());
+}
+
+std::string ConsoleRefusalLine(std::string_view line, std::string_view why) {
+  return fmt::format("ERROR console can't execute '{}': {}", ConsoleTextForTrace(line),
+                     platform::ForTrace(why));
 }
 
 ParsedCommand ParseConsoleLine(std::string_view line, const CommandContext& context) {

@@ -42,6 +42,13 @@ struct ParsedCommand {
 
 ParsedCommand ParseConsoleLine(std::string_view line, const CommandContext& context);
 
+// Console text as it may stand in a trace line: cut to a bounded length (on a
+// character boundary, the cut marked with the full length) and escaped, so a
+// hostile line can neither forge log lines nor fill the log.
+std::string ConsoleTextForTrace(std::string_view text);
+// The one trace line of a refused console line.
+std::string ConsoleRefusalLine(std::string_view line, std::string_view why);
+
 }  // namespace game
 
 #endif  // HOG_CHEATS

@@ -6,6 +6,7 @@
 
 #include "game/shared/cheater/cheat_panel.h"
 #include "game/shared/cheater/cheater_module.h"
+#include "game/shared/cheater/console_commands.h"
 #include "game/shared/cheater/console_cursor.h"
 #include "game/shared/cheater/panel_objects.h"
 #include "game/shared/common/cheat_build.h"
@@ -172,7 +173,7 @@ void OnscreenKeyboard::Enter() {
   world.log().Write("ConsoleDown");
   if (IsCheatEditorBuild(world.platform()))
     world.log().Write("[ cmn.INFO ] || Code executed: " +
-                      (text.is_string() ? text.get<std::string>() : std::string()));
+                      ConsoleTextForTrace(text.is_string() ? text.get<std::string>() : ""));
   Toggle();
 }
 

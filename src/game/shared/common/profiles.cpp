@@ -61,6 +61,7 @@ void Profiles::ProgressReset(const std::string& prg, const std::optional<Progres
   }
   ProfileRecord& record = world_.record();
   ProgressSet fresh;
+  fresh.common.gamestart = false;
   fresh.common.gamewin = save ? save->gamewin : false;
   record.progress.insert_or_assign(prg, std::move(fresh));
   record.task_current = "none";

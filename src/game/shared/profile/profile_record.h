@@ -32,7 +32,8 @@ struct ProgressEntry {
 };
 
 struct ProgressCommon {
-  bool gamestart = false;
+  // Absent until a reset or a start sets it; an absent value is neither.
+  std::optional<bool> gamestart;
   bool gamewin = false;
   std::string chapter = "level";
   std::optional<std::string> currentroom;

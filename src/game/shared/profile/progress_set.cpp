@@ -59,7 +59,7 @@ Value EntryToValue(const ProgressEntry& e) {
 ProgressCommon CommonFromValue(const Value& v, const std::string& where, platform::Log& log) {
   FieldReader in(v, where, log);
   ProgressCommon c;
-  c.gamestart = in.Bool("gamestart").value_or(false);
+  c.gamestart = in.Bool("gamestart");
   c.gamewin = in.Bool("gamewin").value_or(false);
   c.chapter = in.Text("chapter").value_or("level");
   c.currentroom = in.Text("currentroom");
@@ -70,7 +70,7 @@ ProgressCommon CommonFromValue(const Value& v, const std::string& where, platfor
 
 Value CommonToValue(const ProgressCommon& c) {
   Value v = c.extra.is_object() ? c.extra : Value::object();
-  v["gamestart"] = c.gamestart;
+  PutOptional(v, "gamestart", c.gamestart);
   v["gamewin"] = c.gamewin;
   v["chapter"] = c.chapter;
   PutOptional(v, "currentroom", c.currentroom);

@@ -20,6 +20,8 @@ TEST(Level1BotRun, PlaysChapterOneFromAFreshProfileToTheSwitchToChapterTwo) {
   const std::optional<std::string> report = run.Play(3.0 * 3600.0);
   ASSERT_TRUE(report) << "no report";
   EXPECT_NE(report->find("bot: completed"), std::string::npos) << *report;
+  for (const char* empty : {"place=-", "room=-", "event=-", "steps=0 "})
+    EXPECT_EQ(report->find(empty), std::string::npos) << *report;
   EXPECT_EQ(run.UndoneEvents(), std::vector<std::string>{});
   EXPECT_EQ(run.rig().journal().With({"level2.Start"}),
             std::vector<std::string>{"level2.Start level2 rm_villagesquare"});

@@ -38,6 +38,9 @@ TEST(MainMenu, AnnouncesEachUnlockOncePerProfile) {
       {"story won", true, false, std::nullopt, std::nullopt, {"bonusunlock", "", ""}},
       {"story restarted", true, true, std::nullopt, std::nullopt, {"", "", ""}},
       {"story not won", false, false, std::nullopt, std::nullopt, {"", "", ""}},
+      // A record that never had the start flag is not a finished story.
+      {"story won, start absent", true, std::nullopt, std::nullopt, std::nullopt, {"", "", ""}},
+      {"bonus won, start absent", std::nullopt, std::nullopt, true, std::nullopt, {"", "", ""}},
       {"both won", true, false, true, false, {"bonusunlock", "secretunlock", ""}},
       {"bonus won only", std::nullopt, std::nullopt, true, false, {"secretunlock", "", ""}},
   };

@@ -39,16 +39,20 @@ TEST(MenuStart, EachStartEntersItsFirstRoomWithTheMenuLayering) {
       {"from a replay", "mysteryroom", "pc", "", "rm_mysteryroom"},
       {"android, download", std::nullopt, "android", "download", "rm_obb"},
       {"android, ready", std::nullopt, "android", "ready", "rm_intro"},
+      // A device whose native side names no answer has the data installed.
+      {"android, no answer", std::nullopt, "android", nullptr, "rm_intro"},
   };
   for (const StartCase& c : cases) {
     SCOPED_TRACE(c.label);
-    MenuRig rig({.device = DeviceOn(c.platform), .answers = Value{{"obbCheck", c.expansion}}});
+    MenuRig rig({.device = DeviceOn(c.platform),
+                 .answers = c.expansion ? Value{{"obbCheck", c.expansion}} : Value::object()});
     if (c.param) SwitchToMenu(rig, c.param);
     rig.Advance(0.05);
     // Rooms not built yet are skipped with the loader's trace; the choice stands.
     const std::string first = rig.world().Has(c.first_room) ? rig.Current() : c.first_room;
     EXPECT_EQ(first, c.first_room);
     EXPECT_EQ(rig.LogCount("Project < Hollow Manor > version: 1.0.0"), c.param ? 1 : 1);
+    EXPECT_EQ(rig.LogCount("expansion file 'error'"), 0);
     platform::SceneGraph& scene = rig.platform().scene();
     EXPECT_EQ(scene.GetNum("int_window_hub", Num::pos_z), 664);
     EXPECT_EQ(scene.GetNum("int_pause", Num::pos_z), 666);
@@ -176,7 +180,7 @@ TEST(MenuStart, ANewPlayerGoesFromConsentThroughLogosAndVideoToChapterOne) {
   rig.Advance(1.6);
   ASSERT_TRUE(rig.WindowOpen("gamemode"));
   EXPECT_TRUE(rig.platform().Click("dialog_gamemode_button_center"));
-  EXPECT_TRUE(rig.world().record().progress["std"].common.gamestart);
+  EXPECT_EQ(rig.world().record().progress["std"].common.gamestart, true);
   rig.Advance(0.05);
   // Chapter 1 starts, or, while its module is not built, the switch says so.
   EXPECT_TRUE(rig.world().Has("level1") || rig.LogCount("'level1' names no chapter") == 1);

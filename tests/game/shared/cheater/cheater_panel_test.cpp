@@ -87,6 +87,16 @@ TEST_F(CheaterPanel, TheSectionsOpenOneAtATime) {
   EXPECT_THAT(rig.DoneEvents(), ElementsAre("get_key"));
 }
 
+TEST(CheaterPanelVersion, ThePlatformsVersionStandsBeforeTheProjects) {
+  for (const auto& [platform_version, line] : std::vector<std::pair<std::string, std::string>>{
+           {"2.4.1", "ver: 2.4.1 / 1.0.0"}, {"", "ver: unknown / 1.0.0"}}) {
+    CheaterRig rig({.version = platform_version});
+    rig.Start();
+    rig.Key(platform::keys::kF1, true);
+    EXPECT_EQ(rig.scene().GetParam("txt_cheater_current_version", "text").get<std::string>(), line);
+  }
+}
+
 TEST_F(CheaterPanel, EnterInTheCommandFieldRunsOnlyAcceptedLines) {
   ASSERT_TRUE(rig.Click("spr_cheater_execute_back"));
   auto enter = [&](const std::string& line) {
@@ -105,6 +115,39 @@ TEST_F(CheaterPanel, EnterInTheCommandFieldRunsOnlyAcceptedLines) {
   enter("ProgressExecute 4 1");
   rig.platform().RunUntilIdle(10.0);
   EXPECT_THAT(rig.DoneEvents(), ElementsAre("get_key"));
+}
+
+// A hostile line leaves exactly one refusal line: escaped, so it forges no
+// other line, and cut, so a huge line cannot fill the log.
+TEST_F(CheaterPanel, AHostileLineIsRefusedWithOneEscapedBoundedLine) {
+  ASSERT_TRUE(rig.Click("spr_cheater_execute_back"));
+  const std::string nul("Step\0ERROR forged", 17);
+  const std::vector<std::string> lines = {"Step\nERROR forged line",
+                                          "Step\r\nERROR forged",
+                                          "Step\x1b[2J",
+                                          nul,
+                                          std::string(1 << 20, 'A') + "\nERROR forged",
+                                          "\xc3\xa9" + std::string(300, '\xc3')};
+  for (const std::string& line : lines) {
+    const std::size_t before = rig.platform().log().Lines().size();
+    rig.scene().SetParam("ted_cheater_execute", "text", line);
+    ASSERT_TRUE(rig.Click("ted_cheater_execute"));
+    rig.Key(platform::keys::kEnter);
+    const std::vector<std::string>& log = rig.platform().log().Lines();
+    std::vector<std::string> added(log.begin() + static_cast<std::ptrdiff_t>(before), log.end());
+    const auto refusal = std::find_if(added.begin(), added.end(), [](const std::string& l) {
+      return l.find("ERROR console can't execute") != std::string::npos;
+    });
+    ASSERT_NE(refusal, added.end()) << line.substr(0, 40);
+    EXPECT_EQ(
+        std::count_if(added.begin(), added.end(),
+                      [](const std::string& l) { return l.find("ERROR") != std::string::npos; }),
+        1);
+    EXPECT_LT(refusal->size(), 400u);
+    for (char c : *refusal) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << *refusal;
+  }
+  EXPECT_EQ(rig.rig().LogCount("(1048589 bytes)"), 1);
+  EXPECT_EQ(rig.rig().LogCount("Step\\nERROR forged line"), 1);
 }
 
 TEST_F(CheaterPanel, CheckboxEntriesRunByClickAndByAltDigit) {

@@ -173,7 +173,7 @@ TEST_P(ProfilesResetTest, ResetDropsTheSetAndKeepsOnlyTheWinFlag) {
   const ProgressSet& after = r.progress.at(c.type);
   EXPECT_TRUE(after.events.empty());
   EXPECT_EQ(after.common.gamewin, c.kept);
-  EXPECT_FALSE(after.common.gamestart);
+  EXPECT_EQ(after.common.gamestart, false);
   EXPECT_FALSE(after.common.currentroom.has_value());
   EXPECT_EQ(after.common.hinttimer, 0.0);
   EXPECT_EQ(after.common.chapter, c.chapter);

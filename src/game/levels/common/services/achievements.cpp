@@ -123,7 +123,7 @@ void Achievements::CountHardMode(int mode) {
   if (!list.is_array()) list = Value::array();
   const auto std_set = context_.world().record().progress.find("std");
   const bool started = std_set != context_.world().record().progress.end() &&
-                       std_set->second.common.gamestart;
+                       std_set->second.common.gamestart.value_or(false);
   if (!started) {
     list = Value::array({mode});
     return;

@@ -19,10 +19,10 @@ void ExtraDoors::BonusChapter() {
   }
   record.currentprogress = kBonusProgress;
   const ProgressCommon& run = record.progress[kBonusProgress].common;
-  if (run.gamewin && !run.gamestart) {
+  if (run.gamewin && !run.gamestart.value_or(false)) {
     Report("extra_finishext");
     common.DialogWindowShow("common", std::string("finishext"), true);
-  } else if (!run.gamestart) {
+  } else if (!run.gamestart.value_or(false)) {
     common.DialogWindowShow("gamemode", std::string("newgame"), false);
   } else {
     ShowCursor(world_, "CURSOR_DEFAULT");

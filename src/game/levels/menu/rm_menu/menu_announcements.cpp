@@ -21,7 +21,8 @@ constexpr std::array<Unlock, 2> kUnlocks = {{
 
 bool Won(const ProfileRecord& record, std::string_view progress) {
   const auto it = record.progress.find(progress);
-  return it != record.progress.end() && it->second.common.gamewin && !it->second.common.gamestart;
+  return it != record.progress.end() && it->second.common.gamewin &&
+         it->second.common.gamestart == false;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/world.h"
 #include "platform/expansion_notices.h"
+#include "platform/native_stand_in_startup.h"
 #include "platform/platform.h"
 
 namespace game::obb {
@@ -16,7 +17,7 @@ using platform::Value;
 
 namespace {
 
-constexpr std::string_view kCheck = "obbCheck";
+constexpr std::string_view kCheck = platform::startup_calls::kExpansionCheck;
 constexpr std::string_view kBackground = "spr_obb_bg";
 constexpr std::string_view kHub = "obj_obb_hub";
 constexpr std::string_view kProgressGroup = "obj_obb_progress";
@@ -151,17 +152,17 @@ void ObbRoom::HideStep() {
     return;
   }
   show_ = false;
-  platform::SceneGraph& scene = world().platform().scene();
-  scene.SetNum(kHub, Num::visible, 0);
-  scene.SetNum(kHub, Num::input, 0);
-  scene.SetNum(kHub, Num::alp, 0.1);
-  world().hubs().ld.Anim.Set(std::string(kHub), Value{{"alp", 0.0}},
-                             TimedEnd{kHideTime, [this] { EndStep(); }}, std::nullopt, std::nullopt,
-                             {});
+  platform::Platform& platform = world().platform();
+  platform.scene().SetNum(kHub, Num::visible, 0);
+  platform.scene().SetNum(kHub, Num::input, 0);
+  platform.tracks().Stop(kHub, platform::TrackTarget::Of(Num::alp));
+  platform.tracks().Play(kHub, platform::TrackTarget::Of(Num::alp),
+                         {{0.0, 0, {0.1}}, {kHideTime, 0, {0.0}}}, false, [this] { EndStep(); });
 }
 
 void ObbRoom::EndStep() {
   platform::Platform& platform = world().platform();
+  platform.tracks().Stop(kHub, platform::TrackTarget::Of(Num::alp));
   platform.scene().SetNum(kHub, Num::alp, 0);
   platform.scene().SetNum(kHub, Num::input, 0);
   platform.scene().SetParam(kProgressText, "text", Value(""));

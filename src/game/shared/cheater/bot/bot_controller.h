@@ -28,6 +28,7 @@ class BotController : public ServiceModule {
  public:
   static constexpr const char* kStepTimer = "tmr_cheater_bot_step";
   static constexpr const char* kLockTimer = "tmr_cheater_bot_step_wait_lock";
+  static constexpr const char* kLockPollTimer = "tmr_cheater_bot_lock_poll";
   static constexpr const char* kAutoStartTimer = "tmr_cheater_bot_autostart";
   static constexpr double kAutoStartDelay = 0.5;
   static constexpr double kDropDelay = 0.65;
@@ -93,6 +94,10 @@ class BotController : public ServiceModule {
   bool EndRunOfLeftChapter();
   void SwitchToSavedChapter(const std::string& level);
   void WriteReport(const RunEnd& end);
+  // Where the run stands, kept in the profile's `bot` record so that the
+  // report of a run its chapter's end cut short still says it.
+  void NoteRunProgress();
+  std::optional<RunReport> CarriedRun(const platform::Value& bot);
   void EndApplication(const RunEnd& end);
   void SetDragSuppression(bool on);
   void SetTimeScale(bool on);
@@ -183,6 +188,8 @@ class BotController : public ServiceModule {
   std::map<Registry, std::map<std::string, BotHandler>> registries_;
   CollectMemory collects_;
   std::optional<RunReport> last_report_;
+  // The report of a run that a chapter switch ended, read back from the profile.
+  std::optional<RunReport> carried_;
   int later_count_ = 0;
 };
 

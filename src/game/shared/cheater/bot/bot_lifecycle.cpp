@@ -54,13 +54,46 @@ void BotController::ArmAutoStart() {
 
 namespace {
 constexpr const char* kRunChapter = "run_chapter";
+constexpr const char* kRunSteps = "run_steps";
+constexpr const char* kRunPlace = "run_place";
+constexpr const char* kRunRoom = "run_room";
+constexpr const char* kRunEvent = "run_event";
+constexpr const char* kRunStartedAt = "run_started_at";
+
+std::string TextField(const platform::Value& bot, const char* key) {
+  return bot.contains(key) && bot[key].is_string() ? bot[key].get<std::string>() : std::string();
+}
 }  // namespace
+
+void BotController::NoteRunProgress() {
+  ProfileRecord& record = world().record();
+  if (!start_now_ || !record.bot || !record.bot->is_object()) return;
+  platform::Value& bot = *record.bot;
+  bot[kRunSteps] = run_.steps;
+  bot[kRunPlace] = CurrentPlace();
+  bot[kRunRoom] = world().hubs().common.GetCurrentRoom().value_or("");
+  bot[kRunEvent] = prg_previous_.value_or("");
+}
+
+// Values from a save: taken only when they have their kinds.
+std::optional<RunReport> BotController::CarriedRun(const platform::Value& bot) {
+  if (!bot.contains(kRunSteps) || !bot[kRunSteps].is_number_integer()) return std::nullopt;
+  RunReport carried;
+  carried.steps = bot[kRunSteps].get<int>();
+  carried.place = TextField(bot, kRunPlace);
+  carried.room = TextField(bot, kRunRoom);
+  carried.event = TextField(bot, kRunEvent);
+  if (bot.contains(kRunStartedAt) && bot[kRunStartedAt].is_number())
+    carried.game_seconds = world().platform().Now() - bot[kRunStartedAt].get<double>();
+  return carried;
+}
 
 bool BotController::EndRunOfLeftChapter() {
   const platform::Value bot = world().record().bot.value_or(platform::Value());
   if (!bot.is_object() || !bot.contains(kRunChapter) || !bot[kRunChapter].is_string()) return false;
   const std::string chapter = bot[kRunChapter].get<std::string>();
   if (chapter == CurrentChapter()) return false;
+  carried_ = CarriedRun(bot);
   BotStop({RunOutcome::Completed, "chapter " + chapter + " ended"});
   return true;
 }
@@ -107,6 +140,7 @@ void BotController::BotStart() {
   ProfileRecord& record = world().record();
   if (!record.bot || !record.bot->is_object()) record.bot = platform::Value::object();
   (*record.bot)[kRunChapter] = CurrentChapter();
+  (*record.bot)[kRunStartedAt] = run_.started_at;
   start_now_ = true;
   SetTimeScale(true);
   SetDragSuppression(true);
@@ -121,7 +155,7 @@ void BotController::BotStop(const RunEnd& end) {
   };
   world().record().bot = platform::Value::object();
   platform::SceneGraph& scene = world().platform().scene();
-  for (const char* timer : {kLockTimer, kStepTimer})
+  for (const char* timer : {kLockTimer, kLockPollTimer, kStepTimer})
     if (scene.Exists(timer)) scene.Delete(timer);
   start_now_ = false;
   step_now_ = false;
@@ -165,11 +199,20 @@ void BotController::WriteReport(const RunEnd& end) {
   RunReport report;
   report.outcome = end.outcome;
   report.reason = end.reason;
-  report.place = CurrentPlace();
-  report.room = world().hubs().common.GetCurrentRoom().value_or("");
-  report.event = NextProgressName().value_or(prg_previous_.value_or(""));
-  report.steps = run_.steps;
-  report.game_seconds = world().platform().Now() - run_.started_at;
+  if (carried_) {
+    report.place = carried_->place;
+    report.room = carried_->room;
+    report.event = carried_->event;
+    report.steps = carried_->steps;
+    report.game_seconds = carried_->game_seconds;
+    carried_.reset();
+  } else {
+    report.place = CurrentPlace();
+    report.room = world().hubs().common.GetCurrentRoom().value_or("");
+    report.event = NextProgressName().value_or(prg_previous_.value_or(""));
+    report.steps = run_.steps;
+    report.game_seconds = world().platform().Now() - run_.started_at;
+  }
   last_report_ = report;
   const std::string line = FormatReport(report);
   if (end.outcome == RunOutcome::Stuck) run_.errors.push_back(line);

@@ -40,6 +40,7 @@ void BotController::Step() {
   step_now_ = true;
   ++run_.steps;
   StepBody();
+  NoteRunProgress();
   step_now_ended_ = true;
 }
 
@@ -48,8 +49,9 @@ void BotController::StepBody() {
   const LockAnswer lock = IsGameLocked();
   const std::optional<std::string> next = NextProgressName();
   if (lock.locked) {
-    if (lock.count <= config_.game_lock_check_max ||
-        (prg_previous_ && ExecuteHandler(Registry::Lock, *prg_previous_)))
+    if (lock.count <= config_.game_lock_check_max)
+      Later(kLockPollTimer, 0.0, [this] { StepWaitLock(); });  // this step checked already
+    else if (prg_previous_ && ExecuteHandler(Registry::Lock, *prg_previous_))
       StepWait(1);
     else
       BotStop({RunOutcome::Stuck, fmt::format("locked for {} checks", lock.count)});

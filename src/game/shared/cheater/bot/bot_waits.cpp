@@ -39,13 +39,24 @@ void BotController::StepWait(double steps) {
   Later(kStepTimer, steps * config_.step_wait_time, [this] { Step(); });
 }
 
+// Polls at every tick while the game is locked and steps on 0.4 s after the
+// lock ends. Only steps count locked checks: the long timer stands for the
+// checks a lock outlasting it would have cost, and then runs the step, so a
+// lock that never ends still reaches the lock handler or the stop.
 void BotController::StepWaitLock() {
   platform::SceneGraph& scene = world().platform().scene();
-  if (IsGameLocked().locked) {
-    Later("tmr_cheater_bot_lock_poll", 0.0, [this] { StepWaitLock(); });
+  const int counted = run_.lock_count;
+  const bool locked = IsGameLocked().locked;
+  run_.lock_count = counted;
+  if (locked) {
+    Later(kLockPollTimer, 0.0, [this] { StepWaitLock(); });
     if (!scene.Exists(kLockTimer))
-      Later(kLockTimer, config_.step_wait_time * config_.game_lock_check_max,
-            [this] { run_.lock_count = static_cast<int>(config_.game_lock_check_max); });
+      Later(kLockTimer, config_.step_wait_time * config_.game_lock_check_max, [this] {
+        run_.lock_count = static_cast<int>(config_.game_lock_check_max);
+        platform::SceneGraph& s = world().platform().scene();
+        if (s.Exists(kLockPollTimer)) s.Delete(kLockPollTimer);
+        Step();
+      });
     return;
   }
   if (scene.Exists(kLockTimer)) scene.Delete(kLockTimer);

@@ -6,6 +6,7 @@
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/common/dialogs/launch_checks.h"
 #include "game/shared/world.h"
+#include "platform/native_stand_in_startup.h"
 #include "platform/platform.h"
 
 namespace game {
@@ -14,7 +15,7 @@ using platform::Value;
 
 namespace {
 
-constexpr std::string_view kExpansionCheck = "obbCheck";
+constexpr std::string_view kExpansionCheck = platform::startup_calls::kExpansionCheck;
 
 }  // namespace
 
@@ -75,8 +76,9 @@ bool MenuEntry::MenuGetFirstPlay() const { return !dialogs::MenuFromGame(world_)
 void MenuEntry::MenuPlay() {
   const ProfileRecord& record = world_.record();
   const auto std_set = record.progress.find("std");
-  const bool fresh = std_set == record.progress.end() ||
-                     (!std_set->second.common.gamestart && !std_set->second.common.gamewin);
+  const bool fresh =
+      std_set == record.progress.end() ||
+      (!std_set->second.common.gamestart.value_or(false) && !std_set->second.common.gamewin);
   if (fresh)
     dialogs::Show(world_, "gamemode", std::string("newgame"), true);
   else

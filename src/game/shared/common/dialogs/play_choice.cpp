@@ -90,7 +90,7 @@ void PlayChoiceDialog::Fill(const std::string& type) {
   double font_size = 22;
   bool reset_input = true;
   std::string picture;
-  if (!run.gamestart && !run.gamewin) {
+  if (!run.gamestart.value_or(false) && !run.gamewin) {
     caption = "str_dialog_playchoice_play";
     font_size = 25;
     picture = CommonPicture(type);
@@ -112,13 +112,13 @@ void PlayChoiceDialog::Play(const std::string& type) {
   ProgressCommon& run = record.progress[type].common;
   if (world_.hubs().port.inDevices() == 1)
     world_.platform().bridge().Call("analyticsEvent", Value{{"event", "play_pressed"}});
-  if (run.gamewin && !run.gamestart) {
+  if (run.gamewin && !run.gamestart.value_or(false)) {
     dialogs::Show(world_, "common", "finish" + type, true);
     return;
   }
   dialogs::Hide(world_, std::string(kName));
   record.currentprogress = type;
-  if (!run.gamestart) {
+  if (!run.gamestart.value_or(false)) {
     run.gamestart = true;
     if (type == "ext" && world_.hubs().port.inDevices() == 1)
       world_.platform().bridge().Call("analyticsEvent", Value{{"event", "bonus_start"}});

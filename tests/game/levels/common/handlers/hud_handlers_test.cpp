@@ -184,7 +184,7 @@ TEST_F(HudHandlersCheatTest, ChapterJumpResetsTheRecord) {
   EXPECT_EQ(record.currentprogress, "ext");
   EXPECT_TRUE(record.progress["std"].common.gamewin);
   EXPECT_EQ(record.progress["ext"].common.chapter, "levelext");
-  EXPECT_TRUE(record.progress["ext"].common.gamestart);
+  EXPECT_EQ(record.progress["ext"].common.gamestart, true);
   EXPECT_EQ(record.bonusunlock, true);
   EXPECT_FALSE(record.tutorial.has_value());
   EXPECT_EQ(record.task_current, "none");

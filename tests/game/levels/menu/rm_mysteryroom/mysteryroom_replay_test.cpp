@@ -78,7 +78,7 @@ TEST_F(MysteryRoomReplayTest, LeavingByTheTurnedGateFreesTheGraphicsLaterAndPlay
   EXPECT_EQ(Room(), "mg_lock");
   EXPECT_EQ(menu.world().record().currentprogress, "scr");
   EXPECT_EQ(Entry("win_lock").start, 1);
-  EXPECT_TRUE(Scr().common.gamestart);
+  EXPECT_EQ(Scr().common.gamestart, true);
   platform::NativeBridge& bridge = menu.platform().bridge();
   ASSERT_TRUE(menu.Click("grm_lock_study", 0.1));
   EXPECT_EQ(bridge.Count("unloadGraphics"), 0u);

@@ -84,6 +84,10 @@ TEST(ObbRoomTest, TheAnswerAndTheDownloaderLeadTheScreen) {
     }
     rig.rig().Wait(1.0);
     EXPECT_EQ(rig.rig().room().GetCurrent(), c.room) << c.name;
+    if (std::string_view(c.room) == "rm_intro") {
+      // The hide step fades the hub out to nothing, not to its first key.
+      EXPECT_EQ(rig.platform().scene().GetNum("obj_obb_hub", platform::Num::alp), 0.0) << c.name;
+    }
     if (std::string_view(c.room) == "rm_obb") {
       EXPECT_EQ(rig.Text("txt_obb_progress_download"), c.state_text) << c.name;
     }

@@ -33,6 +33,10 @@ TEST(BotRun, PlaysTheFixtureChapterFromAFreshProfileToItsEnd) {
     const std::optional<std::string> report = run.Play();
     ASSERT_TRUE(report) << "no report";
     EXPECT_TRUE(Has(report, "bot: completed")) << *report;
+    // The chapter's end is seen by the next load: the report still says where
+    // the run stood and how long it went.
+    for (const char* empty : {"place=-", "room=-", "event=-", "steps=0 "})
+      EXPECT_FALSE(Has(report, empty)) << *report;
     EXPECT_EQ(run.UndoneEvents(), std::vector<std::string>{});
     ASSERT_NE(run.Bot(), nullptr);
     EXPECT_EQ(run.Bot()->AddedErrors(), std::vector<std::string>{});
@@ -77,6 +81,32 @@ TEST(BotRun, AStopAndAQuickStartRunOneChainOnly) {
   const auto steps = [](const std::string& line) { return line.substr(line.find("steps=")); };
   EXPECT_EQ(steps(*second).substr(0, steps(*second).find(' ')),
             steps(*first).substr(0, steps(*first).find(' ')));
+}
+
+// While the game is locked the bot polls it with its long lock timer running;
+// the lock's end ends that timer, and the run goes on to its end.
+TEST(BotRun, ALockIsWaitedOutAndTheRunGoesOnAfterIt) {
+  const auto lock = [](game::World& w, double input) {
+    platform::SceneGraph& scene = w.platform().scene();
+    if (!scene.Exists("int_lock"))
+      scene.Create(platform::ObjectKind::Obj, "int_lock", platform::roots::kInterface);
+    if (!scene.Exists("obj_int_lock"))
+      scene.Create(platform::ObjectKind::Obj, "obj_int_lock", "int_lock");
+    scene.Attach("obj_int_lock", "int_lock");
+    scene.SetNum("obj_int_lock", platform::Num::input, input);
+  };
+  BotRun run(BotRunSetup{.prepare = [&](game::World& w) { lock(w, 1.0); }});
+  using Bot = game::bot::BotController;
+  // 4 s at the run's speed of 5: well inside the 45 s lock wait.
+  const std::optional<std::string> early = run.Play(4.0);
+  EXPECT_FALSE(early) << early.value_or("");
+  platform::SceneGraph& scene = run.rig().platform().scene();
+  EXPECT_TRUE(scene.Exists(Bot::kLockTimer));
+  run.rig().Run([&] { lock(run.rig().world(), 0.0); });
+  run.rig().Wait(0.1);
+  EXPECT_FALSE(scene.Exists(Bot::kLockTimer));
+  const std::optional<std::string> report = run.Continue(3600.0);
+  EXPECT_TRUE(Has(report, "bot: completed")) << report.value_or("no report");
 }
 
 TEST(BotRun, AStuckRunSaysWhereAndWhy) {

@@ -5,18 +5,24 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "game/levels/common/port/cheater_ios/cheater_ios_module.h"
 #include "game/levels/common/port/cheater_ios/ios_scene.h"
 #include "game/shared/world.h"
 
 namespace game {
 
+// The panel's two-character box: the first two characters of the rate as
+// text, so 7.5 reads "7." and 60 reads "60".
+std::string IosFps::RateText(double rate) {
+  const std::string text = std::isfinite(rate) && rate > 0 ? fmt::format("{}", rate) : "0";
+  return text.substr(0, 2);
+}
+
 void IosFps::Tick() {
   platform::Platform& platform = world_.platform();
-  // The whole-number part: "120" stays "120", not its first two characters.
-  const double rate = platform.frame_stats().FrameRate();
-  const long shown = std::isfinite(rate) && rate > 0 ? static_cast<long>(std::floor(rate)) : 0;
-  ios_scene::Text(world_, kValue, std::to_string(shown));
+  ios_scene::Text(world_, kValue, RateText(platform.frame_stats().FrameRate()));
   if (platform.scene().Exists(kTimer) || platform.timers().Create(kTimer, CheaterIosModule::kRoot))
     platform.timers().StartBackground(kTimer, kRefresh, [this] { Tick(); });
   platform.ReleaseUnused();

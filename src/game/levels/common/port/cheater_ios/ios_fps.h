@@ -4,6 +4,7 @@
 // close.
 #ifdef HOG_CHEATS
 
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -27,6 +28,7 @@ class IosFps {
   // One tick: the rate's whole-number part, the next tick, and a clean-up
   // of graphics nothing uses any more.
   void Tick();
+  static std::string RateText(double rate);
   // The buttons are about to close (`closing`) or have just opened.
   void PanelClosing();
   void PanelOpened();

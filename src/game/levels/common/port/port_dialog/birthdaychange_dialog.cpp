@@ -1,7 +1,5 @@
 #include "game/levels/common/port/port_dialog/birthdaychange_dialog.h"
 
-#include "platform/native_stand_in_account.h"
-
 namespace game {
 
 void BirthdayChangeDialog::Prepare() {
@@ -19,12 +17,7 @@ void BirthdayChangeDialog::ButtonMouseDown(const std::string& button) {
     Close();
 }
 
-void BirthdayChangeDialog::TryChangeBirthDay() {
-  Native(platform::account_calls::kChangeBirthday,
-         platform::Value{{"day", picker_->ChosenDay()},
-                         {"month", picker_->ChosenMonth()},
-                         {"year", picker_->ChosenYear()}});
-  Close();
-}
+// A birthday is personal data: the chosen date is neither kept nor sent.
+void BirthdayChangeDialog::TryChangeBirthDay() { Close(); }
 
 }  // namespace game

@@ -252,14 +252,22 @@ TEST(StrategyGuideDocument, TriesTheLanguageThenEnglishThenTheBareName) {
        {{"guide_fr.xml", "<"}, {"guide.xml", "bare"}},
        "bare"},
       {"none at all", {}, ""},
+      // Refused, not shown as raw markup: the guide is not available.
+      {"an English document with entities",
+       {{"guide_en.xml",
+         "<!DOCTYPE g [<!ENTITY lol10 \"lol\">]><guide><toc header='&lol10;'/></guide>"}},
+       ""},
+      {"an undeclared reference", {{"guide_en.xml", "<guide><toc header='&lol10;'/></guide>"}}, ""},
   };
   for (const Case& c : cases) {
     GuideRig rig;
     for (const auto& [file, header] : c.files)
       rig.Document(file, header == "<" ? std::string("<guide><toc>")
-                                       : fmt::format("<guide><toc header='{}'/><chapter header='x'>"
-                                                     "<page/></chapter></guide>",
-                                                     header));
+                         : header.starts_with("<")
+                             ? header
+                             : fmt::format("<guide><toc header='{}'/><chapter header='x'>"
+                                           "<page/></chapter></guide>",
+                                           header));
     rig.Start();
     rig.world().hubs().port.ios_lang = [] { return std::string("fr"); };
     rig.Open(-1);
@@ -268,6 +276,7 @@ TEST(StrategyGuideDocument, TriesTheLanguageThenEnglishThenTheBareName) {
               c.read.empty() ? 1 : 0)
         << c.name;
     if (!c.read.empty()) continue;
+    EXPECT_EQ(rig.LogCount("&lol10;"), 0) << c.name;
     // With no pages, leafing beyond the contents and the empty page changes nothing.
     EXPECT_EQ(rig.guide().Model().PageCount(), 0);
     EXPECT_EQ(rig.guide().LastPageType(), std::optional<std::string>("toc"));
