@@ -25,6 +25,7 @@
 #include "support/temp_dir.h"
 #include "support/test_display.h"
 #include "support/test_platform_options.h"
+#include "support/window_game_view.h"
 #include "support/window_player.h"
 
 namespace presenter {
@@ -77,18 +78,11 @@ class WindowPlayTest : public ::testing::Test {
     p.reset();
   }
 
-  game::World* World() { return dynamic_cast<game::World*>(p->levels().Current()); }
-  std::string Room() {
-    game::World* w = World();
-    auto* rooms = w ? w->FindAs<game::RoomModule>(game::RoomModule::kName) : nullptr;
-    return rooms ? rooms->GetCurrent() : std::string();
-  }
-  std::string Zone() {
-    game::World* w = World();
-    return w ? w->hubs().common.GetCurrentSubRoom().value_or("") : std::string();
-  }
+  game::World* World() { return testing_support::CurrentWorld(*p); }
+  std::string Room() { return testing_support::CurrentRoom(*p); }
+  std::string Zone() { return testing_support::CurrentZone(*p); }
   bool WindowOpen(const std::string& dialog) {
-    return p->scene().ParentName("wnd_dialog_" + dialog) == "int_window_hub";
+    return testing_support::DialogWindowOpen(*p, dialog);
   }
   // A press at the object's middle reaches the object itself.
   bool TakesClick(const std::string& object) {

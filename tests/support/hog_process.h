@@ -32,7 +32,8 @@ struct HogExit {
 
 class HogProcess {
  public:
-  // The exit code of a child that could not become the other user.
+  // The exit code of a child that could not become the other user, or that
+  // as the other user could not start `hog`.
   static constexpr int kNoOtherUser = 126;
   static constexpr uid_t kNobody = 65534;
 
@@ -55,7 +56,8 @@ class HogProcess {
     if (drop && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
       ::_exit(kNoOtherUser);
     ::execv(argv[0], argv.data());
-    ::_exit(127);
+    // The other user may not reach a build that lies in a folder of root's own.
+    ::_exit(drop ? kNoOtherUser : 127);
   }
   ~HogProcess() {
     if (pid_ > 0 && !exit_) Kill();

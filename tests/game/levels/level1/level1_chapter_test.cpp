@@ -20,6 +20,7 @@
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "support/bad_walkthroughs.h"
+#include "support/folder_bytes.h"
 #include "support/level1_rig.h"
 #include "support/level1_spy.h"
 
@@ -34,6 +35,7 @@ using ::testing::IsEmpty;
 using testing_support::ChapterJournal;
 using testing_support::ChapterRig;
 using testing_support::ChapterRigSetup;
+using testing_support::FolderBytes;
 using testing_support::Level1SpyJournal;
 
 // A menu chapter that only notes its start.
@@ -269,21 +271,6 @@ TEST(Level1ChapterTest, ASavedRunReplaysFinishedCompositeStepsBeforeTheMarkers) 
   EXPECT_THAT(without_entry, IsEmpty());
   // The vessels' second step waits on nothing more: the marker says so.
   EXPECT_EQ(rig.scene().GetNum("inv_ipemptyvessels_plus_add", platform::Num::visible), 1.0);
-}
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-// Every file of the folder with its bytes.
-std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
-  std::map<std::string, std::string> out;
-  for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder))
-    if (e.is_regular_file()) out[fs::relative(e.path(), folder).string()] = Bytes(e.path());
-  return out;
 }
 
 TEST(Level1ChapterTest, AFaultyWalkthroughRefusesTheChapterAndLeavesTheSaveAsItWas) {

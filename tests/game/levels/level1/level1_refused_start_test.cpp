@@ -20,6 +20,7 @@
 #include "game/shared/profile/profile_record.h"
 #include "support/bad_walkthroughs.h"
 #include "support/chapter_rig.h"
+#include "support/folder_bytes.h"
 #include "support/temp_dir.h"
 
 namespace game {
@@ -28,26 +29,13 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Value;
 using testing_support::ChapterRig;
+using testing_support::FolderBytes;
 using testing_support::TempDir;
 
 constexpr const char* kStudy = "levels/level1/rm_mediumsstudy/scene.json";
 constexpr const char* kItems = "levels/level1/scene.json";
 constexpr const char* kWalkthrough = "levels/level1/walkthrough.json";
 constexpr const char* kStudyExit = "grm_mediumsstudy_abandonedhall";
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
-  std::map<std::string, std::string> out;
-  for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder))
-    if (e.is_regular_file()) out[fs::relative(e.path(), folder).string()] = Bytes(e.path());
-  return out;
-}
 
 // The game's assets with one file replaced (or left out): the folders on
 // the way to it are made, everything else links to the game's own.
