@@ -20,6 +20,17 @@ bool Has(const std::optional<std::string>& line, const std::string& part) {
   return line && line->find(part) != std::string::npos;
 }
 
+// The HUD's input lock, made where the test world has none, on or off.
+void SetInputLock(game::World& w, double input) {
+  platform::SceneGraph& scene = w.platform().scene();
+  if (!scene.Exists("int_lock"))
+    scene.Create(platform::ObjectKind::Obj, "int_lock", platform::roots::kInterface);
+  if (!scene.Exists("obj_int_lock"))
+    scene.Create(platform::ObjectKind::Obj, "obj_int_lock", "int_lock");
+  scene.Attach("obj_int_lock", "int_lock");
+  scene.SetNum("obj_int_lock", platform::Num::input, input);
+}
+
 TEST(BotRun, PlaysTheFixtureChapterFromAFreshProfileToItsEnd) {
   struct Case {
     const char* name;
@@ -86,23 +97,14 @@ TEST(BotRun, AStopAndAQuickStartRunOneChainOnly) {
 // While the game is locked the bot polls it with its long lock timer running;
 // the lock's end ends that timer, and the run goes on to its end.
 TEST(BotRun, ALockIsWaitedOutAndTheRunGoesOnAfterIt) {
-  const auto lock = [](game::World& w, double input) {
-    platform::SceneGraph& scene = w.platform().scene();
-    if (!scene.Exists("int_lock"))
-      scene.Create(platform::ObjectKind::Obj, "int_lock", platform::roots::kInterface);
-    if (!scene.Exists("obj_int_lock"))
-      scene.Create(platform::ObjectKind::Obj, "obj_int_lock", "int_lock");
-    scene.Attach("obj_int_lock", "int_lock");
-    scene.SetNum("obj_int_lock", platform::Num::input, input);
-  };
-  BotRun run(BotRunSetup{.prepare = [&](game::World& w) { lock(w, 1.0); }});
+  BotRun run(BotRunSetup{.prepare = [](game::World& w) { SetInputLock(w, 1.0); }});
   using Bot = game::bot::BotController;
   // 4 s at the run's speed of 5: well inside the 45 s lock wait.
   const std::optional<std::string> early = run.Play(4.0);
   EXPECT_FALSE(early) << early.value_or("");
   platform::SceneGraph& scene = run.rig().platform().scene();
   EXPECT_TRUE(scene.Exists(Bot::kLockTimer));
-  run.rig().Run([&] { lock(run.rig().world(), 0.0); });
+  run.rig().Run([&] { SetInputLock(run.rig().world(), 0.0); });
   run.rig().Wait(0.1);
   EXPECT_FALSE(scene.Exists(Bot::kLockTimer));
   const std::optional<std::string> report = run.Continue(3600.0);
@@ -136,15 +138,7 @@ TEST(BotRun, AStuckRunSaysWhereAndWhy) {
         "reason=missing use place: spr_study_door"}},
       {"a lock that is never released",
        {},
-       [](game::World& w) {
-         platform::SceneGraph& scene = w.platform().scene();
-         if (!scene.Exists("int_lock"))
-           scene.Create(platform::ObjectKind::Obj, "int_lock", platform::roots::kInterface);
-         if (!scene.Exists("obj_int_lock"))
-           scene.Create(platform::ObjectKind::Obj, "obj_int_lock", "int_lock");
-         scene.Attach("obj_int_lock", "int_lock");
-         scene.SetNum("obj_int_lock", platform::Num::input, 1.0);
-       },
+       [](game::World& w) { SetInputLock(w, 1.0); },
        {},
        {"bot: stuck", "place=rm_hall", "event=get_key", "reason=locked for 31 checks"}},
       {"an event without hint record",
