@@ -37,9 +37,10 @@ inline std::string Story(const game::ProfileRecord& record) {
       fmt::format("in play {}; bonus {}; secret {}\n", record.currentprogress,
                   record.bonusunlock.value_or(false), record.secretunlock.value_or(false));
   for (const auto& [type, set] : record.progress) {
-    story +=
-        fmt::format("{}: {} {} start {} win {}; done", type, set.common.chapter,
-                    set.common.currentroom.value_or("-"), set.common.gamestart, set.common.gamewin);
+    const std::optional<bool>& start = set.common.gamestart;
+    story += fmt::format("{}: {} {} start {} win {}; done", type, set.common.chapter,
+                         set.common.currentroom.value_or("-"),
+                         start ? (*start ? "true" : "false") : "-", set.common.gamewin);
     for (const auto& [event, entry] : set.events)
       if (entry.done == 1) story += " " + event;
     story += "\n";
