@@ -100,7 +100,6 @@ void Add(platform::ModuleRegistry& registry, std::string_view path) {
 }  // namespace
 
 void RegisterModules(platform::ModuleRegistry& registry) {
-  (void)registry;
   Add<CommonModule>(registry, paths::kCommon);
   Add<RoomModule>(registry, paths::kRoom);
   Add<SubroomModule>(registry, paths::kSubroom);

@@ -6,7 +6,7 @@
 
 #include "game/interface/int_taskpanel_impl/taskpanel_look.h"
 #include "game/shared/interface/widget_layout.h"
-#include "game/shared/interface/widgets/ho_panels/ho_scene.h"
+#include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/interface/widget_layout.h"
-#include "game/shared/interface/widgets/ho_panels/ho_scene.h"
+#include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

@@ -34,8 +34,8 @@ void CursorRule::ShCur(int id) {
       id = Id("CURSOR_HELPER2", kHelper2Fallback);
     else if (id == Id("CURSOR_HELPER1_DRAG", kHelper1DragFallback))
       id = Id("CURSOR_HELPER2_DRAG", kHelper2DragFallback);
-    else if (id == Id("CURSOR_HELPER1_HOWER", kHelper1HowerFallback))
-      id = Id("CURSOR_HELPER2_HOWER", kHelper2HowerFallback);
+    else if (id == Id("CURSOR_HELPER1_HOWER", kHelper1HoverFallback))
+      id = Id("CURSOR_HELPER2_HOWER", kHelper2HoverFallback);
   }
   p.cursors().Set(id);
 }

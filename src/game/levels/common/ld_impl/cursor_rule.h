@@ -26,10 +26,10 @@ class CursorRule {
   // for them unless the cursor constants name them.
   static constexpr int kHelper1Fallback = 11;
   static constexpr int kHelper1DragFallback = 12;
-  static constexpr int kHelper1HowerFallback = 13;
+  static constexpr int kHelper1HoverFallback = 13;
   static constexpr int kHelper2Fallback = 14;
   static constexpr int kHelper2DragFallback = 15;
-  static constexpr int kHelper2HowerFallback = 16;
+  static constexpr int kHelper2HoverFallback = 16;
   static constexpr std::string_view kHelperWidget = "int_helper";
 
   explicit CursorRule(World& world) : world_(world) {}

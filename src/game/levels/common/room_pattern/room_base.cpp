@@ -120,7 +120,6 @@ void RoomBase::BindObjects() {
 void RoomBase::FillRoomEvents() {
   room_events.clear();
   for (const ZoneSpec& zone : Spec().zones) room_events[zone.zone] = zone.events;
-  for (const ZoneSpec& list : Spec().extra_lists) room_events[list.zone] = list.events;
 }
 
 void RoomBase::RegisterPerformance() {

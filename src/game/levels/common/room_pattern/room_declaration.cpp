@@ -74,8 +74,6 @@ ContentDeclaration RoomBase::DeclaredContent() const {
     Add(d.objects, zone.zone);
     for (const std::string& event : zone.events) Add(d.events, event);
   }
-  for (const ZoneSpec& list : spec.extra_lists)
-    for (const std::string& event : list.events) Add(d.events, event);
   if (spec.first_visit.text) Add(d.texts, *spec.first_visit.text);
   Declare(d, spec.first_visit.end);
   DeclareGets(d, spec);

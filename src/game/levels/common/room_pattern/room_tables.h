@@ -160,8 +160,6 @@ struct RoomSpec {
   std::string room;
   std::vector<std::string> ambience{};
   std::vector<ZoneSpec> zones{};
-  // Completion lists of places that are not zones (read by nothing).
-  std::vector<ZoneSpec> extra_lists{};
   FirstVisitSpec first_visit{};
   std::vector<GetSpec> gets{};
   std::vector<UseSpec> uses{};

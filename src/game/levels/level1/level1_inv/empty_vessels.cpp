@@ -1,6 +1,6 @@
 // The empty vessels: the corks and the all-seeing basis make the all-seeing
 // solution. The basis's reaction animation and input wait for the corks.
-#include "game/levels/level1/level1_inv/composite_items.h"
+#include "game/levels/level1/level1_inv/level1_composite_items.h"
 
 namespace game::level1 {
 

@@ -1,6 +1,6 @@
 // The lead: the four thorns (one multi-part item) and the ceiling hook
 // combine into the hanging ball.
-#include "game/levels/level1/level1_inv/composite_items.h"
+#include "game/levels/level1/level1_inv/level1_composite_items.h"
 
 namespace game::level1 {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "game/levels/level1/level1_inv/composite_items.h"
+#include "game/levels/level1/level1_inv/level1_composite_items.h"
 #include "game/shared/world.h"
 
 namespace game::level1 {

@@ -1,6 +1,6 @@
 // The ritual box: the casket kernel and the box handle open the casket on
 // the magic turn. The box is drawn by four sprites, one per state.
-#include "game/levels/level1/level1_inv/composite_items.h"
+#include "game/levels/level1/level1_inv/level1_composite_items.h"
 
 namespace game::level1 {
 

@@ -1,6 +1,6 @@
 // The sedative sachet: three herbs make the sedative, whose taking brings
 // Ethan in (the chapter's inventory module supplies that step).
-#include "game/levels/level1/level1_inv/composite_items.h"
+#include "game/levels/level1/level1_inv/level1_composite_items.h"
 
 namespace game::level1 {
 

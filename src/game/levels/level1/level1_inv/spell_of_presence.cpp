@@ -1,6 +1,6 @@
 // The spell of presence: alcohol, the silver needle and the land map; the
 // third part, whichever it is, disinfects and plays the build video.
-#include "game/levels/level1/level1_inv/composite_items.h"
+#include "game/levels/level1/level1_inv/level1_composite_items.h"
 
 namespace game::level1 {
 

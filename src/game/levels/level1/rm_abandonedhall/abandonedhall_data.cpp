@@ -321,7 +321,6 @@ RoomSpec AbandonedHall::Describe() {
       .room = kRoom,
       .ambience = {"audio/level1/aud_abandonedhall_env"},
       .zones = Zones(),
-      .extra_lists = {{.zone = "zz_abandonedhall"}},
       .first_visit = {.from = "rm_mediumsstudy",
                       .task = "task1_7",
                       .end = {Delete("grm_abandonedhall_mediumsstudy"), MapLock("mediumsstudy")},

@@ -238,7 +238,6 @@ RoomSpec BasementCorridor::Describe() {
       .room = kRoom,
       .ambience = {"audio/level1/aud_basementcorridor_env"},
       .zones = Zones(),
-      .extra_lists = {{.zone = "zz_basementcorridor", .events = {"use_hatchring"}}},
       .first_visit = {.from = "rm_spiritsroom"},
       .gets = PickUps(),
       .uses = std::move(uses),

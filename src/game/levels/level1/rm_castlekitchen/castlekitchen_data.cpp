@@ -235,7 +235,6 @@ RoomSpec CastleKitchen::Describe() {
       .room = kRoom,
       .ambience = {"audio/level1/aud_castlekitchen_env"},
       .zones = Zones(),
-      .extra_lists = {{.zone = "zz_castlekitchen", .events = {"use_sharpstar"}}},
       .first_visit = {.from = "rm_abandonedhall",
                       .text = "bbt_castlekitchen_open",
                       .then =

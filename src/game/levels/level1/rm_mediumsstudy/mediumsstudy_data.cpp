@@ -393,8 +393,6 @@ RoomSpec MediumsStudy::Describe() {
   return {
       .room = kRoom,
       .zones = Zones(),
-      .extra_lists = {{.zone = "zz_mediumsstudy",
-                       .events = {study::kGetEnvelope, study::kTutorialCheck}}},
       .first_visit = {.from = study::kAbandonedHall},
       .gets = std::move(gets),
       .uses = std::move(uses),

@@ -287,7 +287,6 @@ RoomSpec SpiritsRoom::Describe() {
       .room = kRoom,
       .ambience = {kRoomEnv},
       .zones = Zones(),
-      .extra_lists = {{.zone = "zz_spiritsroom"}},
       .first_visit = {.from = "rm_castlekitchen",
                       .text = "bbt_spiritsroom_open",
                       .task = "task1_10",

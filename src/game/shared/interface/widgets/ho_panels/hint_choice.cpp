@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/shared/interface/widgets/ho_panels/ho_scene.h"
+#include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/world.h"
 
 namespace game::ho {

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "game/shared/interface/widget_ids.h"
-#include "game/shared/interface/widgets/ho_panels/ho_scene.h"
+#include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/interface/widgets/ho_panels/panel_blocks.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
 #include "game/shared/world.h"

@@ -2,7 +2,7 @@
 
 #include "game/interface/int_taskpanel_impl/taskpanel_look.h"
 #include "game/shared/interface/widget_ids.h"
-#include "game/shared/interface/widgets/ho_panels/ho_scene.h"
+#include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/interface/widgets/ho_panels/panel_blocks.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "game/shared/interface/widgets/int_taskheader/taskheader_widget.h"

@@ -2,7 +2,7 @@
 
 #include "game/interface/int_dialog_ho_impl/dialog_ho_look.h"
 #include "game/shared/interface/widget_layout.h"
-#include "game/shared/interface/widgets/ho_panels/ho_scene.h"
+#include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 

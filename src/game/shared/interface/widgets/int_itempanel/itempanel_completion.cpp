@@ -3,7 +3,7 @@
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
 
 #include "game/interface/int_itempanel_impl/itempanel_look.h"
-#include "game/shared/interface/widgets/ho_panels/ho_scene.h"
+#include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 

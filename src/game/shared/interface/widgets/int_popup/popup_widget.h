@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/shared/interface/widget_protocols.h"
-#include "game/shared/interface/widgets/int_popup/popup_placement.h"
+#include "game/shared/interface/widgets/int_popup/popup_end_point.h"
 #include "game/shared/interface/widgets/int_popup/popup_request.h"
 #include "game/shared/protocols.h"
 #include "platform/geometry.h"

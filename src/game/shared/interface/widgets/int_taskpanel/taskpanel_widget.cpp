@@ -9,7 +9,7 @@
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/ho_panels/hint_choice.h"
-#include "game/shared/interface/widgets/ho_panels/ho_scene.h"
+#include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/interface/widgets/int_inventory/task_header_calls.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"

@@ -1,4 +1,4 @@
-#include "game/shared/interface/widgets/ho_panels/ho_scene.h"
+#include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 
 #include "game/shared/common/cursor_registry.h"
 #include "game/shared/common/object_names.h"

@@ -1,4 +1,4 @@
-#include "game/shared/interface/widgets/int_popup/popup_placement.h"
+#include "game/shared/interface/widgets/int_popup/popup_end_point.h"
 
 #include "platform/device_info.h"
 
