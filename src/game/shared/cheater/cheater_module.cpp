@@ -46,8 +46,10 @@ void CheaterModule::BuildParts() {
   state_ = ConsoleState{};
   executor_ = std::make_unique<ProgressExecutor>(
       world(), state_,
-      ProgressExecutor::Hooks{.toggle_progress_list = [this] { panel_->ButtonDown("progress"); },
-                              .restart_level = [this] { RestartCurrentLevel(); }});
+      ProgressExecutor::Setup{
+          .effect = kConsoleEffect,
+          .hooks = {.toggle_progress_list = [this] { panel_->ButtonDown("progress"); },
+                    .restart_level = [this] { RestartCurrentLevel(); }}});
   place_ = std::make_unique<PlaceProgress>(world(), state_, *executor_);
   switches_ = std::make_unique<DebugSwitches>(world());
   panel_ = std::make_unique<CheatPanel>(*this);

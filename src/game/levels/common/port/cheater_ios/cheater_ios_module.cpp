@@ -12,9 +12,9 @@
 #include "game/levels/common/port/cheater_ios/ios_fps.h"
 #include "game/levels/common/port/cheater_ios/ios_lists.h"
 #include "game/levels/common/port/cheater_ios/ios_log_window.h"
-#include "game/levels/common/port/cheater_ios/ios_progress.h"
 #include "game/levels/common/port/cheater_ios/ios_scene.h"
 #include "game/shared/cheater/debug_switches.h"
+#include "game/shared/cheater/progress_executor.h"
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -106,7 +106,9 @@ bool CheaterIosModule::Usable() {
 
 void CheaterIosModule::Init() {
   if (!IsCheatBuild(world().platform())) return;
-  progress_ = std::make_unique<IosProgress>(world());
+  progress_state_ = std::make_unique<ConsoleState>();
+  progress_ = std::make_unique<ProgressExecutor>(
+      world(), *progress_state_, ProgressExecutor::Setup{.effect = kPhonePanelEffect});
   lists_ = std::make_unique<IosLists>(world(), *progress_);
   log_ = std::make_unique<IosLogWindow>(world());
   fps_ = std::make_unique<IosFps>(world());
@@ -138,6 +140,7 @@ void CheaterIosModule::Destroy() {
   log_.reset();
   lists_.reset();
   progress_.reset();
+  progress_state_.reset();
 }
 
 void CheaterIosModule::BindButtons() {
@@ -179,7 +182,7 @@ void CheaterIosModule::Cheater(const std::string& dir) {
   world().hubs().port.TapDown(kTapBlock);
   Blink(row->button);
   if (row->jump_code) ChapterJump(row->jump_code);
-  if (dir == "next") progress_->Next();
+  if (dir == "next") progress_->Step();
   if (dir == "hint") HintReady();
   if (dir == "visible") ToggleButtons();
   if (dir == "rooms" || dir == "progress") ShowList(dir == "progress");
@@ -258,7 +261,7 @@ void CheaterIosModule::Readouts() {
   std::string sub = hubs.common.GetCurrentSubRoom().value_or(std::string());
   if (sub.empty() && hubs.interface.GetCurrentInv) sub = hubs.interface.GetCurrentInv();
   ios_scene::Text(world(), kSubText, sub);
-  if (const std::optional<std::string> next = progress_->FindName();
+  if (const std::optional<std::string> next = progress_->FindFirstOpenName();
       next && progress_->IsOpen(*next))
     ios_scene::Text(world(), kProgText, *next);
   ProfileRecord& record = world().record();
