@@ -140,6 +140,21 @@ TEST_F(CheaterIos, ExecutePassesDoneEventsAndNeverReverts) {
   EXPECT_EQ(progress.FindFirstOpenName(), "end_level1");
 }
 
+// Every action names a command the panel's reader takes and the panel runs.
+TEST_F(CheaterIos, EveryActionNamesACommandThePanelRuns) {
+  Open();
+  for (const char* dir :
+       {"drag1", "drag0", "hint", "next", "visible", "visible", "rooms", "progress", "finish",
+        "levelscr", "levelalt", "level1", "level2", "level3", "level4"}) {
+    if (!rig.panel()) break;
+    rig.rig().Run([&] { rig.panel()->Cheater(dir); });
+    rig.platform().RunUntilIdle(1.0);
+  }
+  EXPECT_EQ(rig.platform().bridge().Count("setNativeDrag"), 2u);
+  EXPECT_EQ(rig.rig().LogCount("cheater_ios: can't run"), 0);
+  EXPECT_EQ(rig.rig().LogCount("cheater_ios: unknown action"), 0);
+}
+
 TEST_F(CheaterIos, FinishWinsBothProgressTypesWithoutSaving) {
   Open();
   ASSERT_TRUE(rig.Tap("wnd_dialog_cheater_finish"));

@@ -182,7 +182,7 @@ void CheaterModule::AddInGameDoneOrder(const std::string& event) {
 void CheaterModule::HotKey(int code) {
   if (!keys_ || !review_ || !IsCheatBuild(world().platform())) return;
   if (!review_->On()) keys_->Press(code, IsLdCheater());
-  keys_->ReviewKey(code, *review_);
+  keys_->ReviewKey(code);
 }
 
 void CheaterModule::GotoRoom(const std::string& module) {
@@ -268,6 +268,7 @@ bool CheaterModule::CallSwitch(std::string_view name) {
       {"FPS_lower", [&s] { s.FpsLower(); }},
   };
   auto it = table.find(name);
+  if (it == table.end() && keys_ && keys_->RunCommand(name)) return true;
   if (it == table.end()) {
     world().log().Write(fmt::format("cheater: '{}' is not available in this build", name));
     return false;

@@ -70,7 +70,6 @@ class ProgressExecutor {
   ProgressExecutor(World& world, ConsoleState& state, Setup setup)
       : world_(world), state_(state), setup_(std::move(setup)) {}
 
-  const ProgressEffect& effect() const { return setup_.effect; }
   const std::vector<std::string>& Names() const;
   // The current progress set; none while the record has none of that type.
   ProgressSet* CurrentSet() const;

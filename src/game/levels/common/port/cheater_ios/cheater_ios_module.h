@@ -56,6 +56,8 @@ class CheaterIosModule : public PortModule {
  private:
   bool Usable();
   void BindButtons();
+  // Runs a console command line of the panel's own.
+  void RunCommand(std::string_view line);
   void Blink(std::string_view button);
   void ToggleButtons();
   void ShowButtons(bool open);
