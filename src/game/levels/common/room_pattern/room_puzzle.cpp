@@ -38,14 +38,16 @@ bool RoomPuzzle::Playing(World& world) const {
   return cmn.IsEventStart(WinEvent()) && !cmn.IsEventDone(WinEvent());
 }
 
-ZoneHooks RoomPuzzle::Hooks(World& world) {
+ZoneHooks RoomPuzzle::Hooks(const GameModule& room) {
   return {.Open =
-              [this, &world] {
+              [this, &room] {
+                World& world = room.world();
                 if (Playing(world))
                   world.hubs().cmn.MiniGameShow(spec_.name, std::nullopt, std::nullopt);
               },
           .PreClose =
-              [this, &world] {
+              [this, &room] {
+                World& world = room.world();
                 if (Playing(world)) world.hubs().cmn.MiniGameHide(spec_.name);
               }};
 }

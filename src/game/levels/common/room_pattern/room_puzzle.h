@@ -13,6 +13,7 @@
 
 namespace game {
 
+class GameModule;
 class World;
 
 // The live state of one puzzle, private to its room.
@@ -62,8 +63,9 @@ class RoomPuzzle {
   bool Serves(const std::string& event) const;
   // The saved state in the win event's entry, if any.
   const platform::Value* Saved(World& world) const;
-  // The zone's Open and PreClose hooks.
-  ZoneHooks Hooks(World& world);
+  // The zone's Open and PreClose hooks. The room's world is looked up at each
+  // call: a room's tables are built without one for the content check.
+  ZoneHooks Hooks(const GameModule& room);
   void Start(World& world);
   // After each change of the state: saved, and the win when `solved`.
   void Changed(World& world, bool solved);

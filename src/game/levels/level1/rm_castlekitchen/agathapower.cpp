@@ -44,7 +44,7 @@ void AgathaPower::Init(AgathaPowerSetup setup) {
   state_.ClearChoices();
 }
 
-ZoneHooks AgathaPower::Hooks() { return puzzle_.Hooks(world()); }
+ZoneHooks AgathaPower::Hooks() { return puzzle_.Hooks(owner_); }
 
 bool AgathaPower::Playing() const {
   Cmn& cmn = world().hubs().cmn;

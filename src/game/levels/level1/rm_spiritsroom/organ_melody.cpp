@@ -58,7 +58,7 @@ SpiritsRoom::SpiritsRoom()
                                 .busy = [this] { return melody_.winning; }},
                      melody_) {}
 
-ZoneHooks SpiritsRoom::OrganHooks() { return melody_puzzle_.Hooks(world()); }
+ZoneHooks SpiritsRoom::OrganHooks() { return melody_puzzle_.Hooks(*this); }
 
 // The second of the two organ uses starts the melody; on a replay it has
 // started or been won already.
