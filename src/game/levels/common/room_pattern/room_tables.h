@@ -13,6 +13,8 @@
 
 namespace game {
 
+class RoomPuzzle;
+
 using StepFn = std::function<void()>;
 // A step's animation stage: plays and calls `done` once at its end.
 using AnimateFn = std::function<void(StepFn done)>;
@@ -170,6 +172,9 @@ struct RoomSpec {
   std::vector<BindSpec> binds{};
   std::optional<PieceSpec> piece{};
   std::vector<OpenCheck> open_checks = {FirstVisitBlock()};
+  // Its in-room puzzles, owned by the room; the skip and reset buttons go to
+  // the first that serves the event they name.
+  std::vector<RoomPuzzle*> puzzles{};
   StepFn pre_open{};
   // Names the room's story code uses, for the content declaration.
   std::vector<std::string> objects{};

@@ -254,6 +254,7 @@ RoomSpec CastleKitchen::Describe() {
                          .room_end = {Delete("spr_castlekitchen_fireplace_collect2")}},
       .open_checks = {FirstVisitBlock(),
                       Pending("get_lockelement13", "see_falling", [this] { Falling(); })},
+      .puzzles = {agatha_.Puzzle()},
       .pre_open = [this] { PreOpenSteps(); },
       .objects = std::move(objects),
       .events = {"get_collect_item_1_1", "win_agathapower", "see_falling"},

@@ -29,9 +29,7 @@ ProgressEntry* EntryOf(World& world, const std::string& event) {
 CastleKitchen::CastleKitchen() : RoomBase(kRoom), agatha_(*this) { BuildSequences(); }
 
 bool CastleKitchen::Init() {
-  agatha_.Init({.room = kRoom,
-                .zone = kStoneZone,
-                .reward = [this] { RunGet("get_lockelement13"); },
+  agatha_.Init({.reward = [this] { RunGet("get_lockelement13"); },
                 .started_end =
                     [this] {
                       ApplyEndState(world(), {Show("anm_castlekitchen_monster"),
@@ -66,9 +64,6 @@ void CastleKitchen::RegisterStoryHandlers() {
       },
       std::nullopt);
 }
-
-bool CastleKitchen::Skip(const std::string& event) { return agatha_.Skip(event); }
-bool CastleKitchen::Reset(const std::string& event) { return agatha_.Reset(event); }
 
 std::optional<int> CastleKitchen::SavedClicks() const {
   const ProgressEntry* entry = EntryOf(world(), kStoneEvent);
