@@ -102,17 +102,14 @@ TEST_F(StudyTest, TheBoxOpensAfterTheSecondOfLetterAndScrollInEitherOrder) {
   }
 }
 
-TEST(StudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
+class StudyZoneClickTest : public testing_support::RoomTestBase {};
+
+TEST_F(StudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
   ChapterRoomRig rig_{"rm_mediumsstudy"};
-  std::vector<std::string> texts_;
-  const auto Shown = [&](const std::string& text) {
-    return std::find(texts_.begin(), texts_.end(), text) != texts_.end();
-  };
   rig_.Begin();
   rig_.PastIntro();
   rig_.Did({"use_keycard", "use_allseeingsolution", "use_treat", "use_halfroaddescription"});
-  rig_.hubs().interface.BBTShow =
-      [&](const std::string& id, const std::optional<platform::Value>&) { texts_.push_back(id); };
+  Record(rig_);
   rig_.OpenZone("toolstand");
   ASSERT_EQ(rig_.Num("spr_toolstand_roaddescription", Num::input), 1.0);
   rig_.Click("spr_toolstand_roaddescription", 3.0);
@@ -127,7 +124,7 @@ TEST(StudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
 
 // Opened by a click on its gate as by a drop there, the tool stand keeps its
 // frame under the picture: the ball in its corner takes the click.
-TEST(StudyZoneClickTest, TheToolStandOpenedByItsGateLetsTheCornerBallBeTaken) {
+TEST_F(StudyZoneClickTest, TheToolStandOpenedByItsGateLetsTheCornerBallBeTaken) {
   ChapterRoomRig rig("rm_mediumsstudy");
   rig.Begin();
   rig.PastIntro();
@@ -139,7 +136,7 @@ TEST(StudyZoneClickTest, TheToolStandOpenedByItsGateLetsTheCornerBallBeTaken) {
 }
 
 // The piece's effect takes it away; its handler then finds nothing to delete.
-TEST(StudyZoneClickTest, ThePieceInTheReagentCabinetIsTakenWithoutASecondDeletion) {
+TEST_F(StudyZoneClickTest, ThePieceInTheReagentCabinetIsTakenWithoutASecondDeletion) {
   ChapterRoomRig rig("rm_mediumsstudy");
   rig.Begin();
   rig.PastIntro();
@@ -153,7 +150,7 @@ TEST(StudyZoneClickTest, ThePieceInTheReagentCabinetIsTakenWithoutASecondDeletio
 
 // After a reload the tool stand rebuilds from progress: the key card's end
 // state meets pick-ups already taken, which is where play left them.
-TEST(StudyZoneClickTest, TheToolStandAfterAReloadMeetsItsTakenPickUpsWithoutATrace) {
+TEST_F(StudyZoneClickTest, TheToolStandAfterAReloadMeetsItsTakenPickUpsWithoutATrace) {
   ChapterRoomRig rig("rm_mediumsstudy");
   rig.Begin();
   rig.PastIntro();
@@ -175,7 +172,7 @@ TEST(StudyZoneClickTest, TheToolStandAfterAReloadMeetsItsTakenPickUpsWithoutATra
 
 // The solution stays in the bar after the monster: dropped in the hall, its
 // done use in the study is not tried on its place, which is gone.
-TEST(StudyZoneClickTest, TheKeptSolutionDroppedInTheHallDoesNotTryItsDoneStudyUse) {
+TEST_F(StudyZoneClickTest, TheKeptSolutionDroppedInTheHallDoesNotTryItsDoneStudyUse) {
   ChapterRoomRig rig("rm_mediumsstudy");
   rig.Begin();
   rig.PastIntro();
@@ -195,7 +192,7 @@ TEST(StudyZoneClickTest, TheKeptSolutionDroppedInTheHallDoesNotTryItsDoneStudyUs
   EXPECT_EQ(rig.LogCount("no object 'obj_toolstand_use_allseeingsolution'"), 0);
 }
 
-TEST(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
+TEST_F(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
   for (bool skipped : {false, true}) {
     SCOPED_TRACE(skipped);
     ChapterRoomRig rig("rm_mediumsstudy");
