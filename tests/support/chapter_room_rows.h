@@ -42,25 +42,21 @@ struct ChapterRoomRow {
 
 namespace chapter_rooms {
 
-// The seconds each room's opening sequence lasts in its tests.
+// The seconds the rooms' tests wait out their sequences: an entrance, a
+// kitchen step, the study's intro.
 constexpr double kHallEntrance = 3.0;
 constexpr double kChamberEntrance = 2.0;
 constexpr double kKitchenStep = 4.0;
 constexpr double kStudyIntro = 7.0;
 
-inline std::vector<std::pair<std::string_view, int>> Widgets(bool dialogs, bool character) {
-  std::vector<std::pair<std::string_view, int>> widgets = {
-      {game::InterfaceWidget_Inventory, 14}, {game::InterfaceWidget_BlackBarText, 20}};
-  if (dialogs) widgets.emplace_back(game::InterfaceWidget_DialogVideo, 26);
-  if (character) widgets.emplace_back(game::InterfaceWidget_DialogCharacter, 27);
-  widgets.emplace_back(game::InterfaceWidget_Tutorial, 28);
-  return widgets;
-}
-
 inline ChapterRoomRow Study() {
   return {.stand_in = {.start = {.first_room = "rm_mediumsstudy",
                                  .room_names = {"rm_mediumsstudy", "rm_abandonedhall"},
-                                 .widgets = Widgets(true, true)},
+                                 .widgets = {{game::InterfaceWidget_Inventory, 14},
+                                             {game::InterfaceWidget_BlackBarText, 20},
+                                             {game::InterfaceWidget_DialogVideo, 26},
+                                             {game::InterfaceWidget_DialogCharacter, 27},
+                                             {game::InterfaceWidget_Tutorial, 28}}},
                        .neighbours = {"rm_abandonedhall"}},
           .start = RoomStart::OwnChapter,
           .intro = kStudyIntro};
@@ -71,7 +67,11 @@ inline ChapterRoomRow Hall() {
       .stand_in = {.start = {.first_room = "rm_abandonedhall",
                              .room_names = {"rm_mediumsstudy", "rm_abandonedhall",
                                             "rm_castlekitchen", "mg_mglock", "ho_hospiritsvictim"},
-                             .widgets = Widgets(true, true)},
+                             .widgets = {{game::InterfaceWidget_Inventory, 14},
+                                         {game::InterfaceWidget_BlackBarText, 20},
+                                         {game::InterfaceWidget_DialogVideo, 26},
+                                         {game::InterfaceWidget_DialogCharacter, 27},
+                                         {game::InterfaceWidget_Tutorial, 28}}},
                    .neighbours = {"ho_hospiritsvictim", "mg_mglock", "rm_castlekitchen"}}};
 }
 
@@ -79,7 +79,10 @@ inline ChapterRoomRow Kitchen() {
   return {.stand_in = {
               .start = {.first_room = "rm_castlekitchen",
                         .room_names = {"rm_abandonedhall", "rm_castlekitchen", "rm_spiritsroom"},
-                        .widgets = Widgets(true, false),
+                        .widgets = {{game::InterfaceWidget_Inventory, 14},
+                                    {game::InterfaceWidget_BlackBarText, 20},
+                                    {game::InterfaceWidget_DialogVideo, 26},
+                                    {game::InterfaceWidget_Tutorial, 28}},
                         .expedition = true},
               .neighbours = {"rm_abandonedhall", "rm_spiritsroom"}}};
 }
@@ -88,7 +91,9 @@ inline ChapterRoomRow Spirits() {
   return {.stand_in = {.start = {.first_room = "rm_spiritsroom",
                                  .room_names = {"rm_castlekitchen", "rm_spiritsroom",
                                                 "rm_basementcorridor", "mg_mgstash"},
-                                 .widgets = Widgets(false, false)},
+                                 .widgets = {{game::InterfaceWidget_Inventory, 14},
+                                             {game::InterfaceWidget_BlackBarText, 20},
+                                             {game::InterfaceWidget_Tutorial, 28}}},
                        .neighbours = {"rm_castlekitchen", "rm_basementcorridor"}}};
 }
 
