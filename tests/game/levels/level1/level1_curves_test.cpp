@@ -9,18 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
+#include "support/chapter_room_rig.h"
 #include "support/curve_sample.h"
-#include "support/hall_rig.h"
-#include "support/kitchen_rig.h"
-#include "support/spirits_rig.h"
 
 namespace {
 
+using game::level1::CastleKitchen;
 using platform::Num;
-using testing_support::HallRig;
-using testing_support::KitchenRig;
+using testing_support::ChapterRoomRig;
 using testing_support::RoomChapterRig;
-using testing_support::SpiritsRig;
 
 struct CurveCase {
   const char* name;
@@ -33,16 +31,16 @@ struct CurveCase {
 };
 
 std::vector<CurveCase> Cases() {
-  const auto hall = [] { return std::make_unique<HallRig>(); };
-  const auto kitchen = [] { return std::make_unique<KitchenRig>(); };
-  const auto spirits = [] { return std::make_unique<SpiritsRig>(); };
+  const auto hall = [] { return std::make_unique<ChapterRoomRig>("rm_abandonedhall"); };
+  const auto kitchen = [] { return std::make_unique<ChapterRoomRig>("rm_castlekitchen"); };
+  const auto spirits = [] { return std::make_unique<ChapterRoomRig>("rm_spiritsroom"); };
   return {
       {.name = "the ivy's light",
        .rig = hall,
        .start =
            [](RoomChapterRig& rig) {
              rig.Begin();
-             rig.Wait(HallRig::kEntrance);
+             rig.Wait(testing_support::chapter_rooms::kHallEntrance);
              rig.Did({"see_skeletonrats", "get_pieceoffabric", "use_pieceoffabric",
                       "use_allseeingsolution2", "see_magicalsight"});
              rig.platform().Click("obj_abandonedhall_clk_ivy");
@@ -70,8 +68,8 @@ std::vector<CurveCase> Cases() {
              rig.Did({"use_magicturn", "clk_firststone"});
              rig.OpenZone("firststone");
              rig.Wait(1.0);
-             auto& kitchen_rig = static_cast<KitchenRig&>(rig);
-             rig.Run([&] { kitchen_rig.kitchen().Skip("win_agathapower"); });
+             auto& kitchen_rig = static_cast<ChapterRoomRig&>(rig);
+             rig.Run([&] { kitchen_rig.As<CastleKitchen>()->Skip("win_agathapower"); });
            },
        .object = "obj_mmg_agathapower",
        .n = Num::alp,
@@ -109,9 +107,9 @@ TEST(Level1CurvesTest, EachNamedFadeAndMoveRunsItsCurve) {
 
 // Linear would stand at 0.75 here; the ease-out has dimmed it to 0.5625.
 TEST(Level1CurvesTest, TheIvysLightIsAtAlmostHalfAQuarterOfTheWayThrough) {
-  HallRig rig;
+  ChapterRoomRig rig("rm_abandonedhall");
   rig.Begin();
-  rig.Wait(HallRig::kEntrance);
+  rig.Wait(testing_support::chapter_rooms::kHallEntrance);
   rig.Did({"see_skeletonrats", "get_pieceoffabric", "use_pieceoffabric", "use_allseeingsolution2",
            "see_magicalsight"});
   ASSERT_TRUE(rig.platform().Click("obj_abandonedhall_clk_ivy"));

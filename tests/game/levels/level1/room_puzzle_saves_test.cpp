@@ -4,23 +4,18 @@
 // button reaches only the puzzles it served before.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "support/chamber_rig.h"
-#include "support/level1_rig.h"
-#include "support/room_chapter_rig.h"
-#include "support/spirits_rig.h"
+#include "support/chapter_room_rig.h"
 
 namespace {
 
 using platform::Value;
-using testing_support::RoomChapterRig;
+using testing_support::ChapterRoomRig;
 
 struct SavedPuzzleCase {
   const char* name;
-  std::function<testing_support::ChapterRigSetup()> setup;
   std::string room;
   std::vector<const char*> done;
   std::string win;
@@ -43,8 +38,6 @@ Value Find(int n) {
 std::vector<SavedPuzzleCase> Cases() {
   return {
       {.name = "crack",
-       .setup =
-           [] { return testing_support::RoomChapterRigSetup(testing_support::ChamberSetup()); },
        .room = "rm_torturechamber",
        .done = {"opn_torturechamber", "get_hanging_ball", "use_hanging_ball"},
        .win = "win_crackinthewall",
@@ -57,8 +50,6 @@ std::vector<SavedPuzzleCase> Cases() {
        .refused = "saved step",
        .skip_taken = true},
       {.name = "melody",
-       .setup =
-           [] { return testing_support::RoomChapterRigSetup(testing_support::SpiritsSetup()); },
        .room = "rm_spiritsroom",
        .done = {"opn_spiritsroom", "get_notes", "get_whitekey", "use_notes", "use_whitekey"},
        .win = "win_mmgmusic",
@@ -71,7 +62,6 @@ std::vector<SavedPuzzleCase> Cases() {
        .refused = "saved cur_note",
        .skip_taken = true},
       {.name = "search",
-       .setup = [] { return testing_support::Level1RigSetup(); },
        .room = "rm_basementcorridor",
        .done = {"beg_level1", "opn_spiritsroom", "use_woodengear", "use_irontongs",
                 "get_stashhandle", "get_thorns24", "get_detectivestoken"},
@@ -93,7 +83,7 @@ Value SavedIn(const game::ProgressEntry& entry, const std::string& key) {
 TEST(RoomPuzzleSavedKeysTest, EachPuzzleResumesFromTheKeyItHasAlwaysSaved) {
   for (const SavedPuzzleCase& c : Cases()) {
     SCOPED_TRACE(c.name);
-    RoomChapterRig rig(c.setup(), c.room);
+    ChapterRoomRig rig(c.room);
     rig.BeginSavedIn(c.room, {}, [&](game::ProfileRecord& record) {
       game::ProgressSet& set = record.progress["std"];
       for (const char* e : c.done) set.events[e].done = 1;

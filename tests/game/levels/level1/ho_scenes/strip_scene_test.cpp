@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/levels/level1/ho_hofamilyhistory/hofamilyhistory.h"
-#include "support/corridor_rig.h"
+#include "support/chapter_room_rig.h"
 
 namespace game::level1 {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 using platform::Num;
 using platform::Value;
 using testing::Contains;
-using testing_support::CorridorRig;
+using testing_support::ChapterRoomRig;
 
 constexpr const char* kScene = "ho_hofamilyhistory";
 constexpr const char* kWin = "win_hofamilyhistory";
@@ -31,19 +31,19 @@ std::string Sprite(int n) { return "spr_hofamilyhistory_obj" + std::to_string(n)
 std::string Silhouette(int i) { return SilhouetteStrip::Silhouette(i); }
 
 // Into the wall by the corridor's gate, and back by the wall's exit.
-void EnterWall(CorridorRig& r) {
+void EnterWall(ChapterRoomRig& r) {
   ASSERT_EQ(r.CurrentRoom(), "rm_basementcorridor");
   ASSERT_TRUE(r.Click(kGate, 2.0));
   ASSERT_EQ(r.CurrentRoom(), kScene);
 }
-void BackToCorridor(CorridorRig& r) {
+void BackToCorridor(ChapterRoomRig& r) {
   ASSERT_TRUE(r.Click(kBack, 2.0));
   ASSERT_EQ(r.CurrentRoom(), "rm_basementcorridor");
 }
 
 // A saved game standing in the corridor, the portraits hung, the wall's
 // finds in its entry; `edit` changes the record further.
-void BeginWall(CorridorRig& r, const std::vector<int>& finds,
+void BeginWall(ChapterRoomRig& r, const std::vector<int>& finds,
                const std::function<void(ProgressSet&)>& edit = {}) {
   r.Begin({}, [&](ProfileRecord& record) {
     ProgressSet& set = record.progress["std"];
@@ -75,7 +75,7 @@ class StripSceneTest : public testing::Test {
     EXPECT_FALSE(rig.scene().Exists("spr_hofamilyhistory_portrait" + std::to_string(small)));
   }
 
-  CorridorRig rig;
+  ChapterRoomRig rig{"rm_basementcorridor"};
 };
 
 TEST_F(StripSceneTest, FindsOnTheWallAndInsideBothViewsToTheThirteenthAndTheReward) {
@@ -139,7 +139,7 @@ TEST_F(StripSceneTest, LeavingAndComingBackKeepsTheStripAsItWas) {
 // The restore cases of the wall: the item phase, a mid-find, the thirteenth.
 TEST_F(StripSceneTest, AReloadRebuildsTheStripFromProgress) {
   {
-    CorridorRig r;
+    ChapterRoomRig r{"rm_basementcorridor"};
     BeginWall(r, {}, [](ProgressSet& set) {
       set.events.erase("use_raysportrait");
       set.events.erase(kWin);
@@ -155,7 +155,7 @@ TEST_F(StripSceneTest, AReloadRebuildsTheStripFromProgress) {
     EXPECT_TRUE(r.Entry(kWin).use_object.value_or(false));
   }
   {
-    CorridorRig r;
+    ChapterRoomRig r{"rm_basementcorridor"};
     BeginWall(r, {3, 12});
     EnterWall(r);
     EXPECT_DOUBLE_EQ(r.Alpha(HoHofamilyhistory::kLayer), 1.0);
@@ -171,7 +171,7 @@ TEST_F(StripSceneTest, AReloadRebuildsTheStripFromProgress) {
     EXPECT_FALSE(r.Input(Sprite(13)));
   }
   {
-    CorridorRig r;
+    ChapterRoomRig r{"rm_basementcorridor"};
     BeginWall(r, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     EnterWall(r);
     EXPECT_DOUBLE_EQ(r.Alpha(SilhouetteStrip::kLast), 1.0);

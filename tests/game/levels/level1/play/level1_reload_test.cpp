@@ -10,24 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
+#include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
 #include "platform/log.h"
-#include "support/corridor_rig.h"
-#include "support/kitchen_rig.h"
+#include "support/chapter_room_rig.h"
 #include "support/play_restart.h"
 #include "support/play_snapshot.h"
-#include "support/study_rig.h"
 
 namespace {
 
-using testing_support::CorridorRig;
-using testing_support::KitchenRig;
+using game::level1::CastleKitchen;
+using game::level1::MediumsStudy;
+using testing_support::ChapterRoomRig;
 using testing_support::PlaySnapshot;
 using testing_support::QuitAsWindowAndRestart;
 using testing_support::SameSnapshot;
 using testing_support::SnapshotDifference;
 using testing_support::SnapshotDifferences;
 using testing_support::SnapshotScope;
-using testing_support::StudyRig;
 using testing_support::TakePlaySnapshot;
 
 // Lines of the log from `from` on that tell of a fault: an unset hub entry,
@@ -66,7 +66,7 @@ constexpr const char* kStudyZones[] = {"toolstand", "laboratory", "filecabinet",
 
 // From a save with Ethan's first dialogue done, the sedative given and his
 // second dialogue read through.
-void PlayToDialogueTwo(StudyRig& rig) {
+void PlayToDialogueTwo(ChapterRoomRig& rig) {
   rig.NewProfile();
   game::ProfileRecord record;
   game::ProgressSet& set = record.progress["std"];
@@ -88,7 +88,7 @@ void PlayToDialogueTwo(StudyRig& rig) {
 }
 
 TEST(Level1ReloadTest, TheStudyAfterEthansSecondDialogue) {
-  StudyRig rig;
+  ChapterRoomRig rig("rm_mediumsstudy");
   PlayToDialogueTwo(rig);
   SnapshotScope scope = {.room = "rm_mediumsstudy"};
   for (const char* zone : kStudyZones) scope.zones.push_back(std::string("zz_") + zone);
@@ -96,7 +96,7 @@ TEST(Level1ReloadTest, TheStudyAfterEthansSecondDialogue) {
 }
 
 // Each zone opened by its gate, seen and closed again.
-std::vector<PlaySnapshot> VisitStudyZones(StudyRig& rig) {
+std::vector<PlaySnapshot> VisitStudyZones(ChapterRoomRig& rig) {
   std::vector<PlaySnapshot> seen;
   for (const char* zone : kStudyZones) {
     rig.OpenZone(zone);
@@ -109,7 +109,7 @@ std::vector<PlaySnapshot> VisitStudyZones(StudyRig& rig) {
 }
 
 TEST(Level1ReloadTest, TheStudysZonesAfterEthansSecondDialogueOpenAsBefore) {
-  StudyRig rig;
+  ChapterRoomRig rig("rm_mediumsstudy");
   PlayToDialogueTwo(rig);
   const std::vector<PlaySnapshot> before = VisitStudyZones(rig);
   ASSERT_TRUE(QuitAsWindowAndRestart(rig, {.room = "rm_mediumsstudy"}));
@@ -120,12 +120,14 @@ TEST(Level1ReloadTest, TheStudysZonesAfterEthansSecondDialogueOpenAsBefore) {
 }
 
 TEST(Level1ReloadTest, AgathasPowerInRoundTwoWithOneSignLit) {
-  KitchenRig rig;
+  ChapterRoomRig rig("rm_castlekitchen");
   rig.Begin();
   rig.Did({"use_magicturn"});
   rig.OpenZone("firststone");
   // The stone's three clicks: it turns, shows the note, and the note gives way to the puzzle.
-  for (double settle : {KitchenRig::kStep, KitchenRig::kStep, 2 * KitchenRig::kStep})
+  for (double settle :
+       {testing_support::chapter_rooms::kKitchenStep, testing_support::chapter_rooms::kKitchenStep,
+        2 * testing_support::chapter_rooms::kKitchenStep})
     rig.Click("obj_firststone_clk", settle);
   ASSERT_TRUE(rig.IsStarted("win_agathapower"));
   for (int sign : {1, 3}) rig.Click("spr_mmg_agathapower_choice" + std::to_string(sign), 0.2);
@@ -139,7 +141,7 @@ TEST(Level1ReloadTest, AgathasPowerInRoundTwoWithOneSignLit) {
 }
 
 TEST(Level1ReloadTest, TheFalseWallWithThreeOfItsSixObjectsFound) {
-  CorridorRig rig;
+  ChapterRoomRig rig("rm_basementcorridor");
   rig.Begin({"use_woodengear", "use_irontongs", "get_stashhandle", "get_thorns24",
              "get_detectivestoken"});
   rig.OpenZone("fakewall");

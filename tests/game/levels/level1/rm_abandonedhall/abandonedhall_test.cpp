@@ -8,54 +8,38 @@
 #include <string>
 #include <vector>
 
-#include "support/hall_rig.h"
+#include "support/chapter_room_rig.h"
+#include "support/room_test_base.h"
 
 namespace {
 
 using platform::Num;
-using testing_support::HallRig;
+using testing_support::ChapterRoomRig;
 
+constexpr const char* kRoom = "rm_abandonedhall";
+constexpr double kEntrance = testing_support::chapter_rooms::kHallEntrance;
 constexpr double kStep = 4.0;
 
-class HallTest : public ::testing::Test {
+class HallTest : public testing_support::RoomTestBase {
  protected:
   // A new game past the entrance, the texts and tutorial pages recorded.
-  void Enter(HallRig& rig) {
+  void Enter(ChapterRoomRig& rig) {
     rig.Begin();
-    rig.Wait(HallRig::kEntrance);
+    rig.Wait(kEntrance);
     Record(rig);
   }
-  void Record(HallRig& rig) {
-    rig.hubs().interface.BBTShow = [this](const std::string& id,
-                                          const std::optional<platform::Value>&) {
-      texts_.push_back(id);
-    };
-    rig.hubs().common_impl.TutorialShow = [this](const std::string& page) {
-      pages_.push_back(page);
-    };
+  void Record(ChapterRoomRig& rig) { RoomTestBase::Record(rig, {.pages = true}); }
+  static std::string Counted(ChapterRoomRig& rig) {
+    return RoomTestBase::Counted(rig, "thronefragment33");
   }
-  bool Shown(const std::string& text) const {
-    return std::find(texts_.begin(), texts_.end(), text) != texts_.end();
-  }
-  int Pages(const std::string& page) const {
-    return static_cast<int>(std::count(pages_.begin(), pages_.end(), page));
-  }
-
-  static std::string Counted(HallRig& rig) {
-    const platform::Object* text = rig.scene().Find("txt_inv_thronefragment33_count");
-    return text ? text->Get(platform::Str::text_p1) : "none";
-  }
-
-  std::vector<std::string> texts_;
-  std::vector<std::string> pages_;
 };
 
 TEST_F(HallTest, TheFirstEntryPlaysOnceAndTheRatsOnlyAtTheFirstOpening) {
-  HallRig rig;
+  ChapterRoomRig rig(kRoom);
   rig.Begin();
   EXPECT_TRUE(rig.IsDone("opn_abandonedhall"));
   EXPECT_FALSE(rig.Exists("grm_abandonedhall_mediumsstudy"));
-  rig.Wait(HallRig::kEntrance);
+  rig.Wait(kEntrance);
   EXPECT_TRUE(rig.IsDone("see_enter"));
   EXPECT_FALSE(rig.Exists("anm_abandonedhall_enter"));
   EXPECT_EQ(rig.Sounds("aud_agatha_2_voc"), 1);
@@ -71,15 +55,15 @@ TEST_F(HallTest, TheFirstEntryPlaysOnceAndTheRatsOnlyAtTheFirstOpening) {
   EXPECT_EQ(rig.Sounds("aud_see_rats"), 1);
 
   rig.Quit();
-  rig.Wait(HallRig::kEntrance);
+  rig.Wait(kEntrance);
   EXPECT_EQ(rig.Sounds("aud_see_enter"), 0) << "the entrance plays only on the first entry";
 }
 
 // The rats' handler deletes the video: it is put away before, not after.
 TEST_F(HallTest, TheRatsVideoEndsWithoutTouchingTheVideoItsHandlerDeleted) {
-  HallRig rig;
+  ChapterRoomRig rig(kRoom);
   rig.Begin();
-  rig.Wait(HallRig::kEntrance);
+  rig.Wait(kEntrance);
   rig.OpenZone("skeleton");
   rig.Wait(kStep);
   ASSERT_TRUE(rig.IsDone("see_skeletonrats"));
@@ -91,7 +75,7 @@ TEST_F(HallTest, TheRitualInEveryOrderRaisesTheSkeletonOnlyAtTheLastUse) {
   std::sort(order.begin(), order.end());
   do {
     SCOPED_TRACE(order[0] + " " + order[1] + " " + order[2]);
-    HallRig rig;
+    ChapterRoomRig rig(kRoom);
     texts_.clear();
     Enter(rig);
     rig.Did({"see_skeletonrats", "get_tilelivingdeath"});
@@ -128,7 +112,7 @@ TEST_F(HallTest, TheRitualInEveryOrderRaisesTheSkeletonOnlyAtTheLastUse) {
 TEST_F(HallTest, EitherKeySecondShowsTheLockAndGoesToTheLockGame) {
   for (bool sun_first : {true, false}) {
     SCOPED_TRACE(sun_first);
-    HallRig rig;
+    ChapterRoomRig rig(kRoom);
     Enter(rig);
     rig.Did({"see_skeletonrats", "get_starskey", "clk_ivy"});
     rig.Give({"inv_sunkey"});
@@ -149,7 +133,7 @@ TEST_F(HallTest, EitherKeySecondShowsTheLockAndGoesToTheLockGame) {
 }
 
 TEST_F(HallTest, TheLockWinOpensTheKitchenAndAsksForTheTutorialAtEachOpen) {
-  HallRig rig;
+  ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"win_mglock"});
   EXPECT_EQ(rig.Alpha("grm_abandonedhall_castlekitchen"), 1.0);
@@ -168,7 +152,7 @@ TEST_F(HallTest, TheLockWinOpensTheKitchenAndAsksForTheTutorialAtEachOpen) {
 TEST_F(HallTest, OneClickOnTheFileOrTheKernelTakesBoth) {
   for (const char* first : {"file", "casketkernel"}) {
     SCOPED_TRACE(first);
-    HallRig rig;
+    ChapterRoomRig rig(kRoom);
     Enter(rig);
     rig.Did({"use_skeletonhand"});
     rig.OpenZone("thickets");
@@ -183,7 +167,7 @@ TEST_F(HallTest, OneClickOnTheFileOrTheKernelTakesBoth) {
 }
 
 TEST_F(HallTest, TheScepterGivesTheThirdFragmentAndTheTileAndTheCounterCounts) {
-  HallRig rig;
+  ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"get_thronefragment13", "get_thronefragment23", "get_scepter"});
   EXPECT_EQ(Counted(rig), "2");
@@ -198,7 +182,7 @@ TEST_F(HallTest, TheScepterGivesTheThirdFragmentAndTheTileAndTheCounterCounts) {
 }
 
 TEST_F(HallTest, TheSolutionIsRefusedByTheDirtyMirrorAndKeptAfterItsUse) {
-  HallRig rig;
+  ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"see_skeletonrats", "get_pieceoffabric"});
   rig.Give({"inv_allseeingsolution"});
@@ -218,7 +202,7 @@ TEST_F(HallTest, TheSolutionIsRefusedByTheDirtyMirrorAndKeptAfterItsUse) {
 
 // The solution waits for the clean mirror, wherever on the mirror it lands.
 TEST_F(HallTest, TheSolutionOnItsOwnPlaceWaitsForTheFabric) {
-  HallRig rig;
+  ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"see_skeletonrats", "get_pieceoffabric"});
   rig.Give({"inv_allseeingsolution"});
@@ -237,7 +221,7 @@ TEST_F(HallTest, TheSolutionOnItsOwnPlaceWaitsForTheFabric) {
 TEST_F(HallTest, TheMagicalSightSkippedOrWatchedLeavesTheIvyClickable) {
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip);
-    HallRig rig;
+    ChapterRoomRig rig(kRoom);
     texts_.clear();
     Enter(rig);
     rig.Did({"use_pieceoffabric", "use_allseeingsolution2"});
@@ -271,7 +255,7 @@ TEST_F(HallTest, TheMagicalSightSkippedOrWatchedLeavesTheIvyClickable) {
 TEST_F(HallTest, AfterTheKnifeTheMirrorShowsNoIvyWhicheverZoneOpensFirst) {
   for (bool skeleton_first : {true, false}) {
     SCOPED_TRACE(skeleton_first);
-    HallRig rig;
+    ChapterRoomRig rig(kRoom);
     Enter(rig);
     rig.Did({"see_skeletonrats", "use_pieceoffabric", "use_allseeingsolution2", "see_magicalsight",
              "clk_ivy"});
@@ -290,7 +274,7 @@ TEST_F(HallTest, AfterTheKnifeTheMirrorShowsNoIvyWhicheverZoneOpensFirst) {
 }
 
 TEST_F(HallTest, SavedRitualProgressRaisesTheSkeletonAndMarthaLeadsIntoTheScene) {
-  HallRig rig;
+  ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"use_tilelivingdeath", "use_chalk", "use_livecoal"});
   rig.Quit();
@@ -307,10 +291,10 @@ TEST_F(HallTest, SavedRitualProgressRaisesTheSkeletonAndMarthaLeadsIntoTheScene)
 }
 
 TEST_F(HallTest, UnderTheExpeditionNothingPlaysOnEntry) {
-  HallRig rig;
+  ChapterRoomRig rig(kRoom);
   rig.NewProfile();
   rig.Launch("exp");
-  rig.Wait(HallRig::kEntrance);
+  rig.Wait(kEntrance);
   EXPECT_EQ(rig.Sounds("aud_see_enter"), 0);
 }
 

@@ -10,37 +10,22 @@
 #include <vector>
 
 #include "game/levels/common/counted_part.h"
-#include "support/corridor_rig.h"
+#include "support/chapter_room_rig.h"
+#include "support/room_test_base.h"
 
 namespace {
 
 using testing::Contains;
 using testing::Not;
-using testing_support::CorridorRig;
+using testing_support::ChapterRoomRig;
 
+constexpr const char* kRoom = "rm_basementcorridor";
 constexpr double kStep = 4.0;
 
-// What the step extras showed: black-bar texts and key tasks.
-struct Shown {
-  std::vector<std::string> texts;
-  std::vector<std::string> tasks;
+class BasementCorridorTest : public testing_support::RoomTestBase {};
 
-  void Watch(CorridorRig& rig) {
-    rig.hubs().interface.BBTShow = [this](const std::string& id,
-                                          const std::optional<platform::Value>&) {
-      texts.push_back(id);
-    };
-    rig.hubs().interface.KeyTaskAdd = [this](const std::string& task, std::optional<bool>,
-                                             std::function<void()>,
-                                             std::optional<bool>) { tasks.push_back(task); };
-  }
-  bool Text(const std::string& id) const {
-    return std::find(texts.begin(), texts.end(), id) != texts.end();
-  }
-};
-
-TEST(BasementCorridorTest, TheFirstEntryOpensTheRoomAndTheWayBackGlows) {
-  CorridorRig rig;
+TEST_F(BasementCorridorTest, TheFirstEntryOpensTheRoomAndTheWayBackGlows) {
+  ChapterRoomRig rig(kRoom);
   rig.Begin();
   EXPECT_TRUE(rig.IsDone("opn_basementcorridor"));
   EXPECT_EQ(rig.CurrentRoom(), "rm_basementcorridor");
@@ -51,8 +36,8 @@ TEST(BasementCorridorTest, TheFirstEntryOpensTheRoomAndTheWayBackGlows) {
   EXPECT_EQ(rig.LogCount("not set"), 0);
 }
 
-TEST(BasementCorridorTest, TheTongsTakeWhatStillLiesInTheWallFirstThenTheSearchStarts) {
-  CorridorRig rig;
+TEST_F(BasementCorridorTest, TheTongsTakeWhatStillLiesInTheWallFirstThenTheSearchStarts) {
+  ChapterRoomRig rig(kRoom);
   rig.Begin({"use_woodengear"});
   rig.Give({"inv_irontongs"});
   rig.OpenZone("fakewall");
@@ -74,8 +59,8 @@ TEST(BasementCorridorTest, TheTongsTakeWhatStillLiesInTheWallFirstThenTheSearchS
   EXPECT_FALSE(rig.Exists("spr_basementcorridor_fakewall_lattence"));
 }
 
-TEST(BasementCorridorTest, TheTongsAfterBothPickUpsTakeNothingMore) {
-  CorridorRig rig;
+TEST_F(BasementCorridorTest, TheTongsAfterBothPickUpsTakeNothingMore) {
+  ChapterRoomRig rig(kRoom);
   rig.Begin({"use_woodengear", "get_stashhandle", "get_thorns24"});
   rig.Give({"inv_irontongs"});
   rig.OpenZone("fakewall");
@@ -84,8 +69,8 @@ TEST(BasementCorridorTest, TheTongsAfterBothPickUpsTakeNothingMore) {
   EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 0);
 }
 
-TEST(BasementCorridorTest, TheMagnetBringsUpTheKeyAndThePortraitWithoutAClick) {
-  CorridorRig rig;
+TEST_F(BasementCorridorTest, TheMagnetBringsUpTheKeyAndThePortraitWithoutAClick) {
+  ChapterRoomRig rig(kRoom);
   rig.Begin({"get_detectivestoken", "use_detectivestoken", "get_magnet"});
   rig.Give({"inv_magnet"});
   rig.OpenZone("undergroundriver");
@@ -109,7 +94,7 @@ TEST(BasementCorridorTest, TheMagnetBringsUpTheKeyAndThePortraitWithoutAClick) {
 
 // Parts 1 and 2 are taken here by clicks; 3 and 4 elsewhere, as their
 // rooms' handlers take them. The k-th part taken shows the k-th picture.
-TEST(BasementCorridorTest, TheThornsShowThePictureOfTheCountWhateverTheOrder) {
+TEST_F(BasementCorridorTest, TheThornsShowThePictureOfTheCountWhateverTheOrder) {
   const std::vector<std::vector<std::string>> orders = {
       {"14", "24", "34", "44"},
       {"24", "14", "44", "34"},
@@ -118,7 +103,7 @@ TEST(BasementCorridorTest, TheThornsShowThePictureOfTheCountWhateverTheOrder) {
   };
   for (const std::vector<std::string>& order : orders) {
     SCOPED_TRACE(order[0] + " " + order[1] + " " + order[2] + " " + order[3]);
-    CorridorRig rig;
+    ChapterRoomRig rig(kRoom);
     rig.Begin({"use_woodengear"});
     int k = 0;
     for (const std::string& part : order) {
@@ -143,8 +128,8 @@ TEST(BasementCorridorTest, TheThornsShowThePictureOfTheCountWhateverTheOrder) {
 
 // A load replays both parts, so two flights of one item are under way at
 // once; the item must still land drawn and take the pointer.
-TEST(BasementCorridorTest, TwoThornsPartsReplayedAtALoadLeaveTheItemDrawnInTheBar) {
-  CorridorRig rig;
+TEST_F(BasementCorridorTest, TwoThornsPartsReplayedAtALoadLeaveTheItemDrawnInTheBar) {
+  ChapterRoomRig rig(kRoom);
   rig.Begin({"use_woodengear", "get_thorns14", "get_thorns24"});
   rig.Wait(3.0);
   ASSERT_TRUE(rig.Has("inv_thorns44"));
@@ -155,8 +140,8 @@ TEST(BasementCorridorTest, TwoThornsPartsReplayedAtALoadLeaveTheItemDrawnInTheBa
             "inv_thorns44");
 }
 
-TEST(BasementCorridorTest, TheBenchClosesOnlyOnceItsPieceIsTakenToo) {
-  CorridorRig rig;
+TEST_F(BasementCorridorTest, TheBenchClosesOnlyOnceItsPieceIsTakenToo) {
+  ChapterRoomRig rig(kRoom);
   rig.Begin({"get_detectivestoken", "use_detectivestoken", "get_stashhandle", "use_stashhandle",
              "get_alcohol", "get_raysportrait", "get_grandfathersportrait", "get_magnet"});
   rig.OpenZone("guardsbench");
@@ -172,10 +157,10 @@ TEST(BasementCorridorTest, TheBenchClosesOnlyOnceItsPieceIsTakenToo) {
 }
 
 // The scene's win and its thorns part, in both orders, then a reload.
-TEST(BasementCorridorTest, TheSceneGateStaysUntilTheWinAndTheThornsAreBothDone) {
+TEST_F(BasementCorridorTest, TheSceneGateStaysUntilTheWinAndTheThornsAreBothDone) {
   for (const bool win_first : {true, false}) {
     SCOPED_TRACE(win_first ? "win first" : "thorns first");
-    CorridorRig rig;
+    ChapterRoomRig rig(kRoom);
     rig.Begin();
     const char* first = win_first ? "win_hofamilyhistory" : "get_thorns34";
     const char* second = win_first ? "get_thorns34" : "win_hofamilyhistory";
@@ -193,46 +178,47 @@ TEST(BasementCorridorTest, TheSceneGateStaysUntilTheWinAndTheThornsAreBothDone) 
   }
 }
 
-TEST(BasementCorridorTest, HungPortraitsShowAgainAfterAReload) {
-  CorridorRig rig;
+TEST_F(BasementCorridorTest, HungPortraitsShowAgainAfterAReload) {
+  ChapterRoomRig rig(kRoom);
   rig.Begin({"use_raysportrait", "use_ancestorsportrait"});
   EXPECT_DOUBLE_EQ(rig.Alpha("spr_basementcorridor_hofamilyhistory_picture_grangmater"), 1.0);
   EXPECT_DOUBLE_EQ(rig.Alpha("spr_basementcorridor_hofamilyhistory_picture_ancestor"), 1.0);
   EXPECT_DOUBLE_EQ(rig.Alpha("spr_basementcorridor_hofamilyhistory_picture_greatgrandfather"), 0.0);
 }
 
-TEST(BasementCorridorTest, TheIronBeamsTextAndKeyTaskComeOnlyFromTheLiveClick) {
-  CorridorRig rig;
+TEST_F(BasementCorridorTest, TheIronBeamsTextAndKeyTaskComeOnlyFromTheLiveClick) {
+  ChapterRoomRig rig(kRoom);
   rig.Begin({"get_eternalpresence"});
-  Shown shown;
-  shown.Watch(rig);
+  Record(rig, {.tasks = true});
   rig.Give({"inv_eternalpresence"});
   rig.OpenZone("undergroundriver");
   rig.Drop("inv_eternalpresence", "obj_undergroundriver_use_eternalpresence", 2 * kStep);
   ASSERT_TRUE(rig.IsDone("use_eternalpresence"));
-  EXPECT_TRUE(shown.Text("bbt_undergroundriver_water_magic"));
+  EXPECT_TRUE(Shown("bbt_undergroundriver_water_magic"));
   EXPECT_EQ(rig.Sounds("aud_agatha_5_voc"), 1);
   EXPECT_DOUBLE_EQ(rig.Alpha("spr_basementcorridor_undergroundriver_bottle"), 1.0);
   ASSERT_TRUE(rig.Input("spr_undergroundriver_ironbeam"));
   rig.Click("spr_undergroundriver_ironbeam", 2.0);
   EXPECT_TRUE(rig.IsDone("get_ironbeam"));
-  EXPECT_TRUE(shown.Text("bbt_undergroundriver_get_ironbeam"));
-  EXPECT_THAT(shown.tasks, testing::ElementsAre("task1_12"));
+  EXPECT_TRUE(Shown("bbt_undergroundriver_get_ironbeam"));
+  EXPECT_THAT(tasks_, testing::ElementsAre("task1_12"));
   EXPECT_TRUE(rig.Has("inv_ironbeam"));
 
   rig.Quit();
-  Shown again;
-  again.Watch(rig);
+  // Noted afresh in the new run.
+  texts_.clear();
+  tasks_.clear();
+  Record(rig, {.tasks = true});
   rig.OpenZone("undergroundriver");
   rig.Wait(2.0);
-  EXPECT_FALSE(again.Text("bbt_undergroundriver_get_ironbeam"));
-  EXPECT_TRUE(again.tasks.empty());
+  EXPECT_FALSE(Shown("bbt_undergroundriver_get_ironbeam"));
+  EXPECT_TRUE(tasks_.empty());
   EXPECT_FALSE(rig.Exists("spr_undergroundriver_ironbeam"));
   EXPECT_TRUE(rig.Has("inv_ironbeam"));
 }
 
-TEST(BasementCorridorTest, TheHatchRingOpensTheWayOnAndLightsItsGlow) {
-  CorridorRig rig;
+TEST_F(BasementCorridorTest, TheHatchRingOpensTheWayOnAndLightsItsGlow) {
+  ChapterRoomRig rig(kRoom);
   rig.Begin({"win_hofamilyhistory"});
   rig.Give({"inv_hatchring"});
   rig.OpenZone("fakewall");
@@ -250,14 +236,13 @@ TEST(BasementCorridorTest, TheHatchRingOpensTheWayOnAndLightsItsGlow) {
   EXPECT_TRUE(rig.Input("grm_basementcorridor_torturechamber"));
 }
 
-TEST(BasementCorridorTest, AUsePlaceWithoutItsItemOnlyReacts) {
-  CorridorRig rig;
+TEST_F(BasementCorridorTest, AUsePlaceWithoutItsItemOnlyReacts) {
+  ChapterRoomRig rig(kRoom);
   rig.Begin();
-  Shown shown;
-  shown.Watch(rig);
+  Record(rig, {.tasks = true});
   rig.OpenZone("fakewall");
   rig.Click("obj_fakewall_use_woodengear", kStep);
-  EXPECT_TRUE(shown.Text("bbt_fakewall_use_woodengear"));
+  EXPECT_TRUE(Shown("bbt_fakewall_use_woodengear"));
   EXPECT_EQ(rig.Sounds("aud_xx_wood_gears"), 1);
   EXPECT_FALSE(rig.IsDone("use_woodengear"));
   EXPECT_TRUE(rig.InputFree());

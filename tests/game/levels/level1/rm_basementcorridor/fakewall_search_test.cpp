@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "game/interface/int_taskminipanel/taskminipanel_widget.h"
-#include "support/corridor_rig.h"
+#include "game/levels/level1/rm_basementcorridor/basementcorridor.h"
+#include "support/chapter_room_rig.h"
 
 namespace {
 
 using game::level1::BasementCorridor;
 using platform::Value;
-using testing_support::CorridorRig;
+using testing_support::ChapterRoomRig;
 
 constexpr const char* kWin = "win_fakewall";
 constexpr const char* kGate = "gzz_basementcorridor_fakewall";
@@ -22,7 +23,7 @@ constexpr const char* kGate = "gzz_basementcorridor_fakewall";
 std::string Object(int n) { return "spr_fakewall_obj" + std::to_string(n); }
 
 // A saved game with the tongs used and these finds in the search's entry.
-void BeginSearch(CorridorRig& rig, const std::vector<int>& finds, double seconds = 0.0) {
+void BeginSearch(ChapterRoomRig& rig, const std::vector<int>& finds, double seconds = 0.0) {
   rig.Begin(
       {"use_woodengear", "use_irontongs", "get_stashhandle", "get_thorns24", "get_detectivestoken"},
       [&](game::ProfileRecord& record) {
@@ -36,22 +37,22 @@ void BeginSearch(CorridorRig& rig, const std::vector<int>& finds, double seconds
       });
 }
 
-game::TaskMiniPanelWidget* Panel(CorridorRig& rig) {
+game::TaskMiniPanelWidget* Panel(ChapterRoomRig& rig) {
   return rig.world().FindAs<game::TaskMiniPanelWidget>(game::TaskMiniPanelWidget::kName);
 }
 
 // Lines still to find on the open panel.
-int ToFind(CorridorRig& rig) {
+int ToFind(ChapterRoomRig& rig) {
   int left = 0;
   for (int line = 1; line <= 6; ++line)
     if (auto l = Panel(rig)->Line(line)) left += l->count;
   return left;
 }
 
-void Find(CorridorRig& rig, int n) { ASSERT_TRUE(rig.Click(Object(n), 1.5)) << n; }
+void Find(ChapterRoomRig& rig, int n) { ASSERT_TRUE(rig.Click(Object(n), 1.5)) << n; }
 
 TEST(FakewallSearchTest, LeavingAfterThreeFindsAndComingBackGoesOnFromThere) {
-  CorridorRig rig;
+  ChapterRoomRig rig{"rm_basementcorridor"};
   BeginSearch(rig, {});
   rig.OpenZone("fakewall");
   ASSERT_TRUE(rig.hubs().interface.TaskMiniPanelShown());
@@ -71,7 +72,7 @@ TEST(FakewallSearchTest, LeavingAfterThreeFindsAndComingBackGoesOnFromThere) {
 }
 
 TEST(FakewallSearchTest, AReloadWithTheFifthFoundClearsItsOverlayAtTheOpening) {
-  CorridorRig rig;
+  ChapterRoomRig rig{"rm_basementcorridor"};
   BeginSearch(rig, {5, 2});
   EXPECT_TRUE(rig.Exists("spr_fakewall_over_map"));
   rig.OpenZone("fakewall");
@@ -83,7 +84,7 @@ TEST(FakewallSearchTest, AReloadWithTheFifthFoundClearsItsOverlayAtTheOpening) {
 }
 
 TEST(FakewallSearchTest, FindingTheFifthTakesItsOverlayAtOnce) {
-  CorridorRig rig;
+  ChapterRoomRig rig{"rm_basementcorridor"};
   BeginSearch(rig, {});
   rig.OpenZone("fakewall");
   ASSERT_TRUE(rig.Exists("spr_fakewall_over_map"));
@@ -92,7 +93,7 @@ TEST(FakewallSearchTest, FindingTheFifthTakesItsOverlayAtOnce) {
 }
 
 TEST(FakewallSearchTest, TheSixthFindLocksUntilTheDialogWhoseClosingGivesTheLandMap) {
-  CorridorRig rig;
+  ChapterRoomRig rig{"rm_basementcorridor"};
   BeginSearch(rig, {1, 2, 3, 4, 5});
   rig.OpenZone("fakewall");
   ASSERT_EQ(ToFind(rig), 1);
@@ -120,7 +121,7 @@ TEST(FakewallSearchTest, TheSixthFindLocksUntilTheDialogWhoseClosingGivesTheLand
 }
 
 TEST(FakewallSearchTest, TheStopwatchAddsUpOverVisitsAndReloads) {
-  CorridorRig rig;
+  ChapterRoomRig rig{"rm_basementcorridor"};
   BeginSearch(rig, {});
   rig.OpenZone("fakewall");
   rig.Wait(5.0);
@@ -144,7 +145,7 @@ TEST(FakewallSearchTest, TheStopwatchAddsUpOverVisitsAndReloads) {
 // A find naming no task of the wall, or another object than its task's,
 // would delete what it names: each is left out with a trace.
 TEST(FakewallSearchTest, SavedFindsOfUnknownTasksAreLeftOut) {
-  CorridorRig rig;
+  ChapterRoomRig rig{"rm_basementcorridor"};
   rig.Begin(
       {"use_woodengear", "use_irontongs", "get_stashhandle", "get_thorns24", "get_detectivestoken"},
       [](game::ProfileRecord& record) {
@@ -166,7 +167,7 @@ TEST(FakewallSearchTest, SavedFindsOfUnknownTasksAreLeftOut) {
 }
 
 TEST(FakewallSearchTest, BeforeTheTongsTheZoneShowsNoPanelAndItsObjectsTakeNoClicks) {
-  CorridorRig rig;
+  ChapterRoomRig rig{"rm_basementcorridor"};
   rig.Begin();
   rig.OpenZone("fakewall");
   EXPECT_FALSE(rig.hubs().interface.TaskMiniPanelShown());

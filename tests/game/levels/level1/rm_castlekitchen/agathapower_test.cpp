@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "support/kitchen_rig.h"
+#include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
+#include "support/chapter_room_rig.h"
 
 namespace {
 
+using game::level1::CastleKitchen;
 using platform::Value;
-using testing_support::KitchenRig;
+using testing_support::ChapterRoomRig;
 
 constexpr double kTransition = 3.0;
 
@@ -21,7 +23,7 @@ std::string Sign(int k) { return "spr_mmg_agathapower_choice" + std::to_string(k
 std::string Lamp(int i) { return "spr_firststone_progress_lvl_" + std::to_string(i); }
 
 // The puzzle running in its zone: the stone clicked three times.
-void StartPuzzle(KitchenRig& rig) {
+void StartPuzzle(ChapterRoomRig& rig) {
   rig.Begin();
   rig.Did({"use_magicturn", "clk_firststone"});
   rig.OpenZone("firststone");
@@ -31,15 +33,15 @@ void StartPuzzle(KitchenRig& rig) {
 // "1" to "4" click a sign, "now4" clicks sign 4 at once after the step
 // before, "wait" lets a transition or the lost animation run, "reset" and
 // "skip" are the puzzle's buttons.
-void Play(KitchenRig& rig, const std::vector<std::string>& steps) {
+void Play(ChapterRoomRig& rig, const std::vector<std::string>& steps) {
   for (const std::string& step : steps) {
     if (step == "wait") {
       rig.Wait(kTransition);
     } else if (step == "reset") {
-      rig.Run([&] { rig.kitchen().Reset("win_agathapower"); });
+      rig.Run([&] { rig.As<CastleKitchen>()->Reset("win_agathapower"); });
       rig.Wait(1.0);
     } else if (step == "skip") {
-      rig.Run([&] { rig.kitchen().Skip("win_agathapower"); });
+      rig.Run([&] { rig.As<CastleKitchen>()->Skip("win_agathapower"); });
       rig.Wait(1.0);
     } else if (step.starts_with("now")) {
       rig.platform().Click(Sign(std::stoi(step.substr(3))));
@@ -50,12 +52,12 @@ void Play(KitchenRig& rig, const std::vector<std::string>& steps) {
   rig.Wait(kTransition);
 }
 
-Value Saved(KitchenRig& rig) {
+Value Saved(ChapterRoomRig& rig) {
   const Value& extra = rig.Entry("win_agathapower").extra;
   return extra.contains("puzzle") ? extra["puzzle"] : Value();
 }
 
-int LitLamps(KitchenRig& rig) {
+int LitLamps(ChapterRoomRig& rig) {
   int n = 0;
   for (int i = 1; i <= 3; ++i) n += rig.Alpha(Lamp(i)) == 1.0 ? 1 : 0;
   return n;
@@ -109,7 +111,7 @@ TEST(AgathaPowerTest, ClickSequencesGiveTheirRoundLampsSignsAndSavedFields) {
   };
   for (const Sequence& row : rows) {
     SCOPED_TRACE(row.name);
-    KitchenRig rig;
+    ChapterRoomRig rig("rm_castlekitchen");
     StartPuzzle(rig);
     ASSERT_TRUE(rig.IsStarted("win_agathapower"));
     ASSERT_EQ(rig.Alpha("spr_firststone_task1"), 1.0);
@@ -134,7 +136,7 @@ TEST(AgathaPowerTest, ClickSequencesGiveTheirRoundLampsSignsAndSavedFields) {
 }
 
 TEST(AgathaPowerTest, AReloadInRoundTwoWithOneSignLitGoesOnFromThere) {
-  KitchenRig rig;
+  ChapterRoomRig rig("rm_castlekitchen");
   StartPuzzle(rig);
   Play(rig, {"1", "3", "wait", "4"});
   rig.Quit();
@@ -152,7 +154,7 @@ TEST(AgathaPowerTest, AReloadInRoundTwoWithOneSignLitGoesOnFromThere) {
 }
 
 TEST(AgathaPowerTest, AfterTheWinNoReplayStartsThePuzzleAgain) {
-  KitchenRig rig;
+  ChapterRoomRig rig("rm_castlekitchen");
   StartPuzzle(rig);
   Play(rig, {"skip"});
   ASSERT_TRUE(rig.IsDone("win_agathapower"));
@@ -166,7 +168,7 @@ TEST(AgathaPowerTest, AfterTheWinNoReplayStartsThePuzzleAgain) {
   EXPECT_EQ(LitLamps(rig), 0) << "the skip came in round 1";
   EXPECT_EQ(rig.Sounds("aud_start_mmg"), 0);
   bool skipped = true;
-  rig.Run([&] { skipped = rig.kitchen().Skip("win_agathapower"); });
+  rig.Run([&] { skipped = rig.As<CastleKitchen>()->Skip("win_agathapower"); });
   EXPECT_FALSE(skipped);
 }
 
@@ -186,7 +188,7 @@ TEST(AgathaPowerTest, SavedFieldsThatAreNoStateAreTracedAndStartRoundOne) {
   };
   for (const BadSave& row : rows) {
     SCOPED_TRACE(row.name);
-    KitchenRig rig;
+    ChapterRoomRig rig("rm_castlekitchen");
     StartPuzzle(rig);
     rig.Entry("win_agathapower").extra["puzzle"] = row.fields;
     rig.Quit();
@@ -207,12 +209,12 @@ TEST(AgathaPowerTest, SavedFieldsThatAreNoStateAreTracedAndStartRoundOne) {
 TEST(AgathaPowerTest, ASavedRoundOutsidePlaySetsUpRoundOneOrPlaysTheWin) {
   for (int round : {0, 4}) {
     SCOPED_TRACE(round);
-    KitchenRig rig;
+    ChapterRoomRig rig("rm_castlekitchen");
     StartPuzzle(rig);
     rig.Entry("win_agathapower").extra["puzzle"] =
         Value{{"cur_round", round}, {"clk_count", 0}, {"cur_choices", Value::array()}};
     rig.Quit();
-    rig.Wait(KitchenRig::kStep);
+    rig.Wait(testing_support::chapter_rooms::kKitchenStep);
     EXPECT_EQ(rig.LogCount("bad saved state"), 0);
     if (round == 4) {
       EXPECT_TRUE(rig.IsDone("win_agathapower"));

@@ -8,54 +8,36 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
 #include "platform/hit_test.h"
-#include "support/kitchen_rig.h"
+#include "support/chapter_room_rig.h"
 #include "support/level1_rig.h"
+#include "support/room_test_base.h"
 
 namespace {
 
+using game::level1::CastleKitchen;
 using platform::Num;
-using testing_support::KitchenRig;
+using testing_support::ChapterRoomRig;
 
-constexpr double kStep = KitchenRig::kStep;
+constexpr const char* kRoom = "rm_castlekitchen";
+constexpr double kStep = testing_support::chapter_rooms::kKitchenStep;
 
-class KitchenTest : public ::testing::Test {
+class KitchenTest : public testing_support::RoomTestBase {
  protected:
-  void Enter(KitchenRig& rig) {
+  void Enter(ChapterRoomRig& rig) {
     rig.Begin();
     rig.Wait(1.0);
     Record(rig);
   }
-  void Record(KitchenRig& rig) {
-    rig.hubs().interface.BBTShow = [this](const std::string& id,
-                                          const std::optional<platform::Value>&) {
-      texts_.push_back(id);
-    };
-    rig.hubs().common_impl.TutorialShow = [this](const std::string& page) {
-      pages_.push_back(page);
-    };
+  void Record(ChapterRoomRig& rig) { RoomTestBase::Record(rig, {.pages = true}); }
+  static std::string Counted(ChapterRoomRig& rig) {
+    return RoomTestBase::Counted(rig, "lockelement33");
   }
-  bool Shown(const std::string& text) const {
-    return std::find(texts_.begin(), texts_.end(), text) != texts_.end();
-  }
-  // The index of the first sound journal line holding the fragment.
-  static long FirstSound(KitchenRig& rig, std::string_view fragment) {
-    const std::vector<std::string>& lines = rig.platform().sound().Journal();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      if (lines[i].find(fragment) != std::string::npos) return static_cast<long>(i);
-    return -1;
-  }
-  static std::string Counted(KitchenRig& rig) {
-    const platform::Object* text = rig.scene().Find("txt_inv_lockelement33_count");
-    return text ? text->Get(platform::Str::text_p1) : "none";
-  }
-
-  std::vector<std::string> texts_;
-  std::vector<std::string> pages_;
 };
 
 TEST_F(KitchenTest, TheFirstVisitShowsItsTextMusicAndMapPageOnce) {
-  KitchenRig rig;
+  ChapterRoomRig rig(kRoom);
   rig.NewProfile();
   rig.Start();
   Record(rig);
@@ -70,7 +52,7 @@ TEST_F(KitchenTest, TheFirstVisitShowsItsTextMusicAndMapPageOnce) {
 }
 
 TEST_F(KitchenTest, TheCurlyHandleBeforeTheMonocleGivesTheMonocleFirst) {
-  KitchenRig rig;
+  ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.OpenZone("firststone");
   rig.Click("spr_firststone_curlyhandle", 2.0);
@@ -95,7 +77,7 @@ TEST_F(KitchenTest, TheCurlyHandleBeforeTheMonocleGivesTheMonocleFirst) {
 TEST_F(KitchenTest, EitherEyeSecondOpensTheMouthAndTheGateOpensWithoutFrame) {
   for (bool blue_first : {true, false}) {
     SCOPED_TRACE(blue_first);
-    KitchenRig rig;
+    ChapterRoomRig rig(kRoom);
     Enter(rig);
     std::vector<std::string> frames;
     rig.hubs().cmn.GotoSubRoom = [&](const std::string& zone,
@@ -130,7 +112,7 @@ TEST_F(KitchenTest, EitherEyeSecondOpensTheMouthAndTheGateOpensWithoutFrame) {
 }
 
 TEST_F(KitchenTest, TheSharpStarWorksOnlyOnItsRoomPlace) {
-  KitchenRig rig;
+  ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"get_sharpstar"});
   ASSERT_TRUE(rig.Has("inv_sharpstar"));
@@ -153,7 +135,7 @@ TEST_F(KitchenTest, TheSharpStarWorksOnlyOnItsRoomPlace) {
 }
 
 TEST_F(KitchenTest, TheFireplaceClosesOnlyWithItsSevenEventsAndThePiece) {
-  KitchenRig rig;
+  ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"get_monocle", "get_bearsgreeneye", "get_ipritualbox", "use_curlyhandle", "use_lighter",
            "use_sharpstar", "get_firetongs"});
@@ -172,7 +154,7 @@ TEST_F(KitchenTest, TheFireplaceClosesOnlyWithItsSevenEventsAndThePiece) {
 }
 
 TEST_F(KitchenTest, TheLighterLightsTheFireAndTheAmbienceFollowsTheZone) {
-  KitchenRig rig;
+  ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"use_curlyhandle", "get_lighter"});
   rig.OpenZone("fireplace");
@@ -187,7 +169,7 @@ TEST_F(KitchenTest, TheLighterLightsTheFireAndTheAmbienceFollowsTheZone) {
 }
 
 TEST_F(KitchenTest, TheStoneCountsItsClicksAcrossReloads) {
-  KitchenRig rig;
+  ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"use_magicturn"});
   rig.OpenZone("firststone");
@@ -227,7 +209,7 @@ TEST_F(KitchenTest, TheStoneCountsItsClicksAcrossReloads) {
 }
 
 TEST_F(KitchenTest, ASavedClickCountThatIsNoCountIsTracedAndCountsAsNone) {
-  KitchenRig rig;
+  ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"use_magicturn"});
   rig.Entry("clk_firststone").extra["click"] = 7;
@@ -242,12 +224,12 @@ TEST_F(KitchenTest, ASavedClickCountThatIsNoCountIsTracedAndCountsAsNone) {
 TEST_F(KitchenTest, TheLockElementThenTheFallingVideoThenTheSpiritsRoom) {
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip);
-    KitchenRig rig;
+    ChapterRoomRig rig(kRoom);
     Enter(rig);
     rig.Did({"get_curlyhandle", "use_magicturn", "clk_firststone"});
     rig.OpenZone("firststone");
     ASSERT_TRUE(rig.IsStarted("win_agathapower"));
-    rig.Run([&] { rig.kitchen().Skip("win_agathapower"); });
+    rig.Run([&] { rig.As<CastleKitchen>()->Skip("win_agathapower"); });
     for (int i = 0; i < 200 && !rig.IsDone("get_lockelement13"); ++i) rig.Wait(0.05);
     ASSERT_TRUE(rig.IsDone("win_agathapower"));
     ASSERT_TRUE(rig.IsDone("get_lockelement13"));
@@ -273,7 +255,7 @@ TEST_F(KitchenTest, TheLockElementThenTheFallingVideoThenTheSpiritsRoom) {
 }
 
 TEST_F(KitchenTest, ALockElementTakenBeforeTheVideoPlaysItAtTheNextEntry) {
-  KitchenRig rig;
+  ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"get_lockelement13"});
   rig.Quit();
@@ -284,7 +266,7 @@ TEST_F(KitchenTest, ALockElementTakenBeforeTheVideoPlaysItAtTheNextEntry) {
 }
 
 TEST_F(KitchenTest, UnderTheExpeditionOnlyTheHandlersAreLoaded) {
-  KitchenRig rig;
+  ChapterRoomRig rig(kRoom);
   rig.NewProfile();
   rig.Launch("exp");
   rig.Wait(2.0);

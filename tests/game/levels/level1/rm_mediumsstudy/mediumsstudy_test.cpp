@@ -7,14 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "support/study_rig.h"
+#include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
+#include "support/chapter_room_rig.h"
+#include "support/room_test_base.h"
 
 namespace {
 
+using game::level1::MediumsStudy;
 using platform::Num;
-using testing_support::StudyRig;
+using testing_support::ChapterRoomRig;
 
-class StudyTest : public ::testing::Test {
+class StudyTest : public testing_support::RoomTestBase {
  protected:
   // A new game past its intro.
   void Lit() {
@@ -23,24 +26,17 @@ class StudyTest : public ::testing::Test {
     ASSERT_TRUE(rig_.IsDone("beg_level1"));
   }
   std::vector<std::string>& Texts() {
-    rig_.hubs().interface.BBTShow = [this](const std::string& id,
-                                           const std::optional<platform::Value>&) {
-      texts_.push_back(id);
-    };
+    Record(rig_);
     return texts_;
   }
-  bool Shown(const std::string& text) {
-    return std::find(texts_.begin(), texts_.end(), text) != texts_.end();
-  }
 
-  StudyRig rig_;
-  std::vector<std::string> texts_;
+  ChapterRoomRig rig_{"rm_mediumsstudy"};
 };
 
 TEST_F(StudyTest, TheIntroPlayedOrSkippedLeavesTheLitStudyWithItsTask) {
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip);
-    StudyRig rig;
+    ChapterRoomRig rig("rm_mediumsstudy");
     rig.Begin();
     EXPECT_EQ(rig.Num("rm_mediumsstudy", Num::color_r), 0.0) << "black under the intro";
     EXPECT_TRUE(rig.IsDone("opn_mediumsstudy"));
@@ -49,7 +45,7 @@ TEST_F(StudyTest, TheIntroPlayedOrSkippedLeavesTheLitStudyWithItsTask) {
     if (skip)
       rig.Click("obj_int_dialog_video_skip", 1.0);
     else
-      rig.Wait(StudyRig::kIntroSeconds);
+      rig.Wait(testing_support::chapter_rooms::kStudyIntro);
     EXPECT_TRUE(rig.IsDone("beg_level1"));
     EXPECT_EQ(rig.Num("rm_mediumsstudy", Num::color_r), 1.0);
     EXPECT_GE(rig.Sounds("aud_danger_1_mus"), 1);
@@ -60,7 +56,7 @@ TEST_F(StudyTest, TheIntroPlayedOrSkippedLeavesTheLitStudyWithItsTask) {
 TEST_F(StudyTest, TheJarFillsInEitherOrderAndTheBurnerPlaysOnce) {
   for (bool infusion_first : {true, false}) {
     SCOPED_TRACE(infusion_first);
-    StudyRig rig;
+    ChapterRoomRig rig("rm_mediumsstudy");
     rig.Begin();
     rig.PastIntro();
     rig.Did({"get_herbalinfusion", "get_allseeingball"});
@@ -84,7 +80,7 @@ TEST_F(StudyTest, TheJarFillsInEitherOrderAndTheBurnerPlaysOnce) {
 TEST_F(StudyTest, TheBoxOpensAfterTheSecondOfLetterAndScrollInEitherOrder) {
   for (bool letter_first : {true, false}) {
     SCOPED_TRACE(letter_first);
-    StudyRig rig;
+    ChapterRoomRig rig("rm_mediumsstudy");
     rig.Begin();
     rig.PastIntro();
     rig.Did({"get_scrollofknowledge", "get_letter"});
@@ -106,17 +102,14 @@ TEST_F(StudyTest, TheBoxOpensAfterTheSecondOfLetterAndScrollInEitherOrder) {
   }
 }
 
-TEST(StudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
-  StudyRig rig_;
-  std::vector<std::string> texts_;
-  const auto Shown = [&](const std::string& text) {
-    return std::find(texts_.begin(), texts_.end(), text) != texts_.end();
-  };
+class StudyZoneClickTest : public testing_support::RoomTestBase {};
+
+TEST_F(StudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
+  ChapterRoomRig rig_{"rm_mediumsstudy"};
   rig_.Begin();
   rig_.PastIntro();
   rig_.Did({"use_keycard", "use_allseeingsolution", "use_treat", "use_halfroaddescription"});
-  rig_.hubs().interface.BBTShow =
-      [&](const std::string& id, const std::optional<platform::Value>&) { texts_.push_back(id); };
+  Record(rig_);
   rig_.OpenZone("toolstand");
   ASSERT_EQ(rig_.Num("spr_toolstand_roaddescription", Num::input), 1.0);
   rig_.Click("spr_toolstand_roaddescription", 3.0);
@@ -131,8 +124,8 @@ TEST(StudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
 
 // Opened by a click on its gate as by a drop there, the tool stand keeps its
 // frame under the picture: the ball in its corner takes the click.
-TEST(StudyZoneClickTest, TheToolStandOpenedByItsGateLetsTheCornerBallBeTaken) {
-  StudyRig rig;
+TEST_F(StudyZoneClickTest, TheToolStandOpenedByItsGateLetsTheCornerBallBeTaken) {
+  ChapterRoomRig rig("rm_mediumsstudy");
   rig.Begin();
   rig.PastIntro();
   rig.OpenZone("toolstand");
@@ -143,8 +136,8 @@ TEST(StudyZoneClickTest, TheToolStandOpenedByItsGateLetsTheCornerBallBeTaken) {
 }
 
 // The piece's effect takes it away; its handler then finds nothing to delete.
-TEST(StudyZoneClickTest, ThePieceInTheReagentCabinetIsTakenWithoutASecondDeletion) {
-  StudyRig rig;
+TEST_F(StudyZoneClickTest, ThePieceInTheReagentCabinetIsTakenWithoutASecondDeletion) {
+  ChapterRoomRig rig("rm_mediumsstudy");
   rig.Begin();
   rig.PastIntro();
   rig.Did({"use_topazlilyofthevalley"});
@@ -157,8 +150,8 @@ TEST(StudyZoneClickTest, ThePieceInTheReagentCabinetIsTakenWithoutASecondDeletio
 
 // After a reload the tool stand rebuilds from progress: the key card's end
 // state meets pick-ups already taken, which is where play left them.
-TEST(StudyZoneClickTest, TheToolStandAfterAReloadMeetsItsTakenPickUpsWithoutATrace) {
-  StudyRig rig;
+TEST_F(StudyZoneClickTest, TheToolStandAfterAReloadMeetsItsTakenPickUpsWithoutATrace) {
+  ChapterRoomRig rig("rm_mediumsstudy");
   rig.Begin();
   rig.PastIntro();
   rig.Run([&] { rig.world().record().tutorial = platform::Value{{"done", 1}}; });
@@ -179,8 +172,8 @@ TEST(StudyZoneClickTest, TheToolStandAfterAReloadMeetsItsTakenPickUpsWithoutATra
 
 // The solution stays in the bar after the monster: dropped in the hall, its
 // done use in the study is not tried on its place, which is gone.
-TEST(StudyZoneClickTest, TheKeptSolutionDroppedInTheHallDoesNotTryItsDoneStudyUse) {
-  StudyRig rig;
+TEST_F(StudyZoneClickTest, TheKeptSolutionDroppedInTheHallDoesNotTryItsDoneStudyUse) {
+  ChapterRoomRig rig("rm_mediumsstudy");
   rig.Begin();
   rig.PastIntro();
   rig.Run([&] { rig.world().record().tutorial = platform::Value{{"done", 1}}; });
@@ -199,10 +192,10 @@ TEST(StudyZoneClickTest, TheKeptSolutionDroppedInTheHallDoesNotTryItsDoneStudyUs
   EXPECT_EQ(rig.LogCount("no object 'obj_toolstand_use_allseeingsolution'"), 0);
 }
 
-TEST(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
+TEST_F(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
   for (bool skipped : {false, true}) {
     SCOPED_TRACE(skipped);
-    StudyRig rig;
+    ChapterRoomRig rig("rm_mediumsstudy");
     rig.Begin();
     rig.PastIntro();
     if (skipped) rig.Run([&] { rig.world().record().tutorial = platform::Value{{"done", 1}}; });
@@ -242,7 +235,7 @@ TEST_F(StudyTest, TheTutorialDeclinedLeavesOnlyTheSachetAndEthanPages) {
   ASSERT_TRUE(rig_.Click("obj_int_tutorial_buttons_left", 1.0));
   rig_.CloseZone();
   rig_.Did({"get_sedative"});
-  rig_.Run([&] { rig_.study().see_ethan_start(); });
+  rig_.Run([&] { rig_.As<MediumsStudy>()->see_ethan_start(); });
   rig_.Wait(6.0);
   ASSERT_TRUE(rig_.IsDone("see_ethan"));
   EXPECT_EQ(page(), "tutorial_dlg");
@@ -251,7 +244,7 @@ TEST_F(StudyTest, TheTutorialDeclinedLeavesOnlyTheSachetAndEthanPages) {
 TEST_F(StudyTest, AReloadDuringEthansEntranceReplaysIt) {
   Lit();
   rig_.Did({"get_sedative"});
-  rig_.Run([&] { rig_.study().see_ethan_start(); });
+  rig_.Run([&] { rig_.As<MediumsStudy>()->see_ethan_start(); });
   rig_.Wait(1.0);
   ASSERT_FALSE(rig_.IsDone("see_ethan"));
   rig_.Quit();
@@ -321,14 +314,14 @@ TEST_F(StudyTest, TheCastleRoadSkippedStillGoesToTheHallWithTheStudyBlack) {
 namespace {
 
 TEST(StudyTraceTest, PlayingThroughEthansVisitTracesNoMissingObjectOrEntry) {
-  testing_support::StudyRig rig;
+  ChapterRoomRig rig("rm_mediumsstudy");
   rig.Begin();
   rig.PastIntro();
   rig.OpenZone("laboratory");
   rig.Click("spr_laboratory_ipsedativesachet", 2.0);
   rig.CloseZone();
   rig.Did({"get_sedative"});
-  rig.Run([&] { rig.study().see_ethan_start(); });
+  rig.Run([&] { rig.As<MediumsStudy>()->see_ethan_start(); });
   rig.Wait(6.0);
   rig.Click("obj_mediumsstudy_dlg_ethan1", 2.0);
   rig.Talk(2);
@@ -353,10 +346,10 @@ TEST(StudyTraceTest, PlayingThroughEthansVisitTracesNoMissingObjectOrEntry) {
 namespace {
 
 TEST(StudyExpeditionTest, UnderTheExpeditionTheStudyPlaysNoIntroNoAmbienceAndNoSequence) {
-  testing_support::StudyRig rig(false);
+  ChapterRoomRig rig("rm_mediumsstudy", testing_support::RoomStart::StandIn);
   rig.NewProfile();
   rig.Launch(std::string("exp"));
-  rig.Wait(testing_support::StudyRig::kIntroSeconds);
+  rig.Wait(testing_support::chapter_rooms::kStudyIntro);
   EXPECT_EQ(rig.Num("rm_mediumsstudy", platform::Num::color_r), 1.0) << "not tinted for an intro";
   EXPECT_EQ(rig.Sounds("aud_intro"), 0);
   EXPECT_EQ(rig.Sounds("aud_mediumsstudy_env"), 0);

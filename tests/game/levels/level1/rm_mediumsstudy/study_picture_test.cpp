@@ -9,15 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
 #include "presenter/screenshot.h"
-#include "support/study_rig.h"
+#include "support/chapter_room_rig.h"
 #include "support/surface_pixels.h"
 
 namespace {
 
+using game::level1::MediumsStudy;
 using platform::Rect;
+using testing_support::ChapterRoomRig;
 using testing_support::Rgb;
-using testing_support::StudyRig;
 
 void SavePicture(presenter::OffscreenView& view, const char* name) {
   if (const char* dir = std::getenv("HOG_TEST_PICTURES")) {
@@ -60,7 +62,7 @@ class StudyPicture : public ::testing::Test {
     return c.r + c.g + c.b;
   }
 
-  StudyRig rig;
+  ChapterRoomRig rig{"rm_mediumsstudy"};
   presenter::OffscreenView view{rig.platform()};
 };
 

@@ -5,14 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "support/study_rig.h"
+#include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
+#include "support/chapter_room_rig.h"
 
 namespace {
 
-using testing_support::StudyRig;
+using game::level1::MediumsStudy;
+using testing_support::ChapterRoomRig;
 
 TEST(StudyTutorialTextsTest, TheQuestionAndItsThreeAnswersReadAsTexts) {
-  StudyRig rig;
+  ChapterRoomRig rig("rm_mediumsstudy");
   rig.Begin();
   rig.PastIntro();
   ASSERT_TRUE(rig.Click("obj_mediumsstudy_clk_tutorialcheck", 1.0));

@@ -9,12 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "support/spirits_rig.h"
+#include "game/levels/level1/rm_spiritsroom/spiritsroom.h"
+#include "support/chapter_room_rig.h"
 
 namespace {
 
+using game::level1::SpiritsRoom;
 using platform::Num;
-using testing_support::SpiritsRig;
+using testing_support::ChapterRoomRig;
 
 constexpr const char* kWin = "win_mmgmusic";
 constexpr double kStep = 4.0;
@@ -53,7 +55,7 @@ struct OrganRun {
     rig.platform().input().MouseDown(at);
     rig.platform().input().MouseUp(at);
   }
-  int CurNote() { return rig.room() ? rig.room()->cur_note() : -1; }
+  int CurNote() { return rig.As<SpiritsRoom>() ? rig.As<SpiritsRoom>()->cur_note() : -1; }
   platform::Value Saved() {
     const platform::Value& extra = rig.progress().events[kWin].extra;
     return extra.contains("cur_note") ? extra["cur_note"] : platform::Value();
@@ -64,7 +66,7 @@ struct OrganRun {
     return out;
   }
 
-  SpiritsRig rig;
+  ChapterRoomRig rig{"rm_spiritsroom"};
 };
 
 struct KeyCase {
@@ -147,7 +149,7 @@ TEST(OrganMelodyTest, ResetTweensTheTargetsOutAndSaves) {
   o.Press(6);
   EXPECT_EQ(o.Saved(), platform::Value(3));
   bool reset = false;
-  o.rig.Run([&] { reset = o.rig.room()->Reset(kWin); });
+  o.rig.Run([&] { reset = o.rig.As<SpiritsRoom>()->Reset(kWin); });
   EXPECT_TRUE(reset);
   EXPECT_EQ(o.CurNote(), 1);
   EXPECT_EQ(o.Saved(), platform::Value(1));
@@ -157,7 +159,7 @@ TEST(OrganMelodyTest, ResetTweensTheTargetsOutAndSaves) {
   o.rig.Wait(0.5);
   EXPECT_EQ(o.Lit(), std::vector<double>(5, 0.0));
   bool other = true;
-  o.rig.Run([&] { other = o.rig.room()->Reset("win_mgstash"); });
+  o.rig.Run([&] { other = o.rig.As<SpiritsRoom>()->Reset("win_mgstash"); });
   EXPECT_FALSE(other);
 }
 
@@ -166,12 +168,12 @@ TEST(OrganMelodyTest, SkipWinsWhateverTheCounter) {
   o.StartMelody();
   o.Press(2);
   bool skipped = false;
-  o.rig.Run([&] { skipped = o.rig.room()->Skip(kWin); });
+  o.rig.Run([&] { skipped = o.rig.As<SpiritsRoom>()->Skip(kWin); });
   EXPECT_TRUE(skipped);
   bool reset = true;
   o.rig.Run([&] {
-    o.rig.room()->Skip(kWin);
-    reset = o.rig.room()->Reset(kWin);
+    o.rig.As<SpiritsRoom>()->Skip(kWin);
+    reset = o.rig.As<SpiritsRoom>()->Reset(kWin);
   });
   EXPECT_FALSE(reset) << "no reset during the win";
   o.rig.Wait(kStep);
@@ -179,7 +181,7 @@ TEST(OrganMelodyTest, SkipWinsWhateverTheCounter) {
   EXPECT_EQ(o.rig.Sounds("aud_win_mmg"), 1);
   EXPECT_TRUE(o.rig.IsDone(kWin));
   EXPECT_EQ(o.rig.Num("spr_organ_crownpommel", Num::input), 1.0);
-  o.rig.Run([&] { skipped = o.rig.room()->Skip(kWin); });
+  o.rig.Run([&] { skipped = o.rig.As<SpiritsRoom>()->Skip(kWin); });
   EXPECT_FALSE(skipped) << "a won melody is not skipped again";
   o.rig.CloseZone();
   o.rig.Quit();

@@ -9,33 +9,28 @@
 #include <string>
 #include <vector>
 
-#include "support/spirits_rig.h"
+#include "game/levels/level1/rm_spiritsroom/spiritsroom.h"
+#include "support/chapter_room_rig.h"
+#include "support/room_test_base.h"
 
 namespace {
 
+using game::level1::SpiritsRoom;
 using platform::Num;
-using testing_support::SpiritsRig;
+using testing_support::ChapterRoomRig;
 
+constexpr const char* kRoom = "rm_spiritsroom";
 constexpr double kStep = 4.0;
 
-class SpiritsRoomTest : public ::testing::Test {
+class SpiritsRoomTest : public testing_support::RoomTestBase {
  protected:
   void Enter() {
     rig.Begin();
     Record();
   }
-  void Record() {
-    rig.hubs().interface.BBTShow = [this](const std::string& id,
-                                          const std::optional<platform::Value>&) {
-      texts.push_back(id);
-    };
-  }
-  bool Shown(const std::string& text) const {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-  }
+  void Record() { RoomTestBase::Record(rig); }
 
-  SpiritsRig rig;
-  std::vector<std::string> texts;
+  ChapterRoomRig rig{kRoom};
 };
 
 TEST_F(SpiritsRoomTest, TheFirstVisitRemovesTheWayBackSetsTheTaskAndStaysAfterAReload) {
@@ -53,7 +48,7 @@ TEST_F(SpiritsRoomTest, TheFirstVisitRemovesTheWayBackSetsTheTaskAndStaysAfterAR
 TEST_F(SpiritsRoomTest, OneClickOnTheNeedleOrTheGearTakesBoth) {
   for (const char* first : {"silverneedle", "woodengear"}) {
     SCOPED_TRACE(first);
-    SpiritsRig r;
+    ChapterRoomRig r(kRoom);
     r.Begin();
     r.Did({"use_oakum", "use_monocle", "get_crownpommel", "use_crownpetal", "use_crownpommel"});
     r.OpenZone("ritualtrap");
@@ -71,7 +66,7 @@ TEST_F(SpiritsRoomTest, OneClickOnTheNeedleOrTheGearTakesBoth) {
 TEST_F(SpiritsRoomTest, TheBrokenSwordTakesTheNotesFirstAndTheGrateRodAfter) {
   for (bool notes_there : {true, false}) {
     SCOPED_TRACE(notes_there);
-    SpiritsRig r;
+    ChapterRoomRig r(kRoom);
     r.Begin();
     r.Did({"get_oakum", "use_oakum", "use_monocle", "get_brokensword"});
     if (!notes_there) r.Did({"get_notes"});
@@ -94,7 +89,7 @@ TEST_F(SpiritsRoomTest, TheBrokenSwordTakesTheNotesFirstAndTheGrateRodAfter) {
 TEST_F(SpiritsRoomTest, TheWallMosaicInBothOrdersLeadsToTheStashWithTheClayGone) {
   for (bool rod_first : {true, false}) {
     SCOPED_TRACE(rod_first);
-    SpiritsRig r;
+    ChapterRoomRig r(kRoom);
     r.Begin();
     r.Did({"get_oakum", "use_oakum", "use_monocle", "get_flatstone", "get_brokensword",
            "use_brokensword", "get_graterod"});
@@ -165,7 +160,7 @@ TEST_F(SpiritsRoomTest, TheLockElementsPartCountsAndTheAssembledElementOpensTheD
 }
 
 // The crown's picture: everything its two uses set, read in the open zone.
-std::map<std::string, double> CrownPicture(SpiritsRig& r) {
+std::map<std::string, double> CrownPicture(ChapterRoomRig& r) {
   std::map<std::string, double> out;
   for (const char* o :
        {"spr_ritualtrap_pommel", "anm_ritualtrap_use_crownpetal", "vid_ritualtrap_crown_loop_1",
@@ -187,7 +182,7 @@ std::map<std::string, double> CrownPicture(SpiritsRig& r) {
 
 // The pommel's use hides the petal's loop, which the petal's use has deleted.
 TEST_F(SpiritsRoomTest, ThePommelAfterThePetalTracesNoMissingObject) {
-  SpiritsRig r;
+  ChapterRoomRig r(kRoom);
   r.Begin();
   r.Did({"get_oakum", "use_oakum", "use_monocle", "opn_basementcorridor", "get_crownpommel"});
   r.Give({"inv_crownpetal"});
@@ -202,7 +197,7 @@ TEST_F(SpiritsRoomTest, TheCrownInBothOrdersRisesAtTheSecondPartAndEndsInOnePict
   std::vector<std::map<std::string, double>> pictures;
   for (bool petal_first : {true, false}) {
     SCOPED_TRACE(petal_first);
-    SpiritsRig r;
+    ChapterRoomRig r(kRoom);
     r.Begin();
     r.Did({"get_oakum", "use_oakum", "use_monocle", "opn_basementcorridor", "get_crownpommel"});
     r.Give({"inv_crownpetal"});
@@ -253,7 +248,7 @@ TEST_F(SpiritsRoomTest, TheRitualTrapTakesTheFireAmbienceOnlyFromTheMonocleOn) {
 TEST_F(SpiritsRoomTest, TheOrganGateWaitsForBothTheCrownPommelAndPieceFour) {
   for (bool pommel_first : {true, false}) {
     SCOPED_TRACE(pommel_first);
-    SpiritsRig r;
+    ChapterRoomRig r(kRoom);
     r.Begin();
     r.Did({"use_notes", "use_whitekey", "win_mmgmusic"});
     r.OpenZone("organ");
@@ -273,7 +268,7 @@ TEST_F(SpiritsRoomTest, TheOrganGateWaitsForBothTheCrownPommelAndPieceFour) {
 TEST_F(SpiritsRoomTest, AUsePlaceWithoutItsItemReactsAndTheFlatStonesPlaceWaitsForTheRod) {
   Enter();
   rig.OpenZone("wallmosaic");
-  texts.clear();
+  texts_.clear();
   rig.Click("obj_wallmosaic_use_graterod", 2.0);
   EXPECT_TRUE(Shown("bbt_wallmosaic_use_graterod"));
   EXPECT_EQ(rig.Sounds("aud_xx_debris"), 1);

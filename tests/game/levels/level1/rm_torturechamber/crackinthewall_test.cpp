@@ -9,15 +9,17 @@
 #include <vector>
 
 #include "game/levels/level1/rm_torturechamber/crackinthewall.h"
-#include "support/chamber_rig.h"
+#include "game/levels/level1/rm_torturechamber/torturechamber.h"
+#include "support/chapter_room_rig.h"
 
 namespace {
 
 using game::level1::CrackInTheWall;
 using platform::Num;
-using testing_support::ChamberRig;
+using testing_support::ChapterRoomRig;
 
 constexpr const char* kWin = "win_crackinthewall";
+constexpr double kEntrance = testing_support::chapter_rooms::kChamberEntrance;
 constexpr double kOffered = 0.75;
 constexpr double kOutro = 7.0;
 
@@ -26,7 +28,7 @@ class CrackTest : public ::testing::Test {
   // In the zone with the puzzle just started by the hanging ball.
   void Begin() {
     rig.Begin();
-    rig.Wait(ChamberRig::kEntrance);
+    rig.Wait(kEntrance);
     rig.Did({"get_hanging_ball"});
     if (!rig.Has("inv_hanging_ball")) rig.Give({"inv_hanging_ball"});
     rig.OpenZone("crackinthewall");
@@ -35,7 +37,7 @@ class CrackTest : public ::testing::Test {
   // A save with the ball used and the puzzle at `value`, then the zone opened.
   void Resume(const platform::Value& value) {
     rig.Begin();
-    rig.Wait(ChamberRig::kEntrance);
+    rig.Wait(kEntrance);
     rig.Run([&] {
       rig.hubs().cmn.SetEventDone("get_hanging_ball");
       rig.hubs().cmn.SetEventDone("use_hanging_ball");
@@ -77,7 +79,7 @@ class CrackTest : public ::testing::Test {
     return o && rig.scene().EffectivelyVisible(*o);
   }
 
-  ChamberRig rig;
+  ChapterRoomRig rig{"rm_torturechamber"};
 };
 
 TEST_F(CrackTest, TheFirstStartOffersThreePointsAndAWrongOneOnlyBlinks) {
@@ -223,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, OutroTest, ::testing::Bool());
 
 TEST_F(CrackTest, AnEntryAfterTheWinPlaysTheOutroAgainAndAfterItSwitchesAtOnce) {
   rig.Begin();
-  rig.Wait(ChamberRig::kEntrance);
+  rig.Wait(kEntrance);
   rig.Run([&] {
     rig.hubs().cmn.SetEventDone(kWin);
     rig.hubs().common.SaveAll();

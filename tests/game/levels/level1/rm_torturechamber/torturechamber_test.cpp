@@ -7,47 +7,40 @@
 #include <vector>
 
 #include "platform/hit_test.h"
-#include "support/chamber_rig.h"
+#include "support/chapter_room_rig.h"
 #include "support/level1_rig.h"
+#include "support/room_test_base.h"
 
 namespace {
 
 using platform::Num;
-using testing_support::ChamberRig;
+using testing_support::ChapterRoomRig;
 
+constexpr const char* kRoom = "rm_torturechamber";
+constexpr double kEntrance = testing_support::chapter_rooms::kChamberEntrance;
 constexpr double kStep = 4.0;
 constexpr const char* kMechanismGate = "gmg_torturechamber_mgturningmechanism";
 
-class ChamberTest : public ::testing::Test {
+class ChamberTest : public testing_support::RoomTestBase {
  protected:
-  void Enter(ChamberRig& rig) {
+  void Enter(ChapterRoomRig& rig) {
     rig.Begin();
-    rig.Wait(ChamberRig::kEntrance);
+    rig.Wait(kEntrance);
     Record(rig);
   }
-  void Record(ChamberRig& rig) {
-    rig.hubs().interface.BBTShow = [this](const std::string& id,
-                                          const std::optional<platform::Value>&) {
-      texts_.push_back(id);
-    };
-  }
-  bool Shown(const std::string& text) const {
-    return std::find(texts_.begin(), texts_.end(), text) != texts_.end();
-  }
-
-  std::vector<std::string> texts_;
 };
 
 TEST_F(ChamberTest, TheEntranceSetsItsEventOnlyAtItsEndAndPlaysOnce) {
-  ChamberRig rig;
+  ChapterRoomRig rig(kRoom);
   rig.NewProfile();
   rig.Start();
   Record(rig);
-  for (int t = 0; t < 180 && rig.Sounds("aud_boo_ghosts") == 0; ++t) rig.Wait(ChamberRig::kTick);
+  for (int t = 0; t < 180 && rig.Sounds("aud_boo_ghosts") == 0; ++t)
+    rig.Wait(ChapterRoomRig::kTick);
   rig.Wait(0.2);
   EXPECT_EQ(rig.Sounds("aud_boo_ghosts"), 1);
   EXPECT_FALSE(rig.IsDone("opn_torturechamber")) << "the animation comes first";
-  rig.Wait(ChamberRig::kEntrance + 2.0);
+  rig.Wait(kEntrance + 2.0);
   EXPECT_TRUE(rig.IsDone("opn_torturechamber"));
   EXPECT_TRUE(Shown("bbt_torturechamber_open"));
   EXPECT_FALSE(rig.Exists("anm_torturechamber_open"));
@@ -55,13 +48,13 @@ TEST_F(ChamberTest, TheEntranceSetsItsEventOnlyAtItsEndAndPlaysOnce) {
   EXPECT_EQ(rig.OpenZoneName(), "zz_rack");
 
   rig.Quit();
-  rig.Wait(ChamberRig::kEntrance);
+  rig.Wait(kEntrance);
   EXPECT_EQ(rig.Sounds("aud_boo_ghosts"), 0) << "later entries play nothing";
   EXPECT_FALSE(rig.Exists("anm_torturechamber_open"));
 }
 
 TEST_F(ChamberTest, TheHempTakesTheLeadFirstThenOpensThePlaceOfTheBlade) {
-  ChamberRig rig;
+  ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.OpenZone("rack");
   rig.Click("spr_rack_hemp", 2.0);
@@ -92,7 +85,7 @@ TEST_F(ChamberTest, TheHempTakesTheLeadFirstThenOpensThePlaceOfTheBlade) {
 }
 
 TEST_F(ChamberTest, TheGuillotineClosesOnlyWithPieceSix) {
-  ChamberRig rig;
+  ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"get_hemp", "get_guillotine_blade"});
   rig.OpenZone("guillotine");
@@ -112,7 +105,7 @@ TEST_F(ChamberTest, TheGuillotineClosesOnlyWithPieceSix) {
 }
 
 TEST_F(ChamberTest, TheIronBeamFreesTheValveAndTheFourthThorns) {
-  ChamberRig rig;
+  ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Give({"inv_ironbeam"});
   rig.OpenZone("rack");
@@ -134,7 +127,7 @@ TEST_F(ChamberTest, TheIronBeamFreesTheValveAndTheFourthThorns) {
 }
 
 TEST_F(ChamberTest, TheValveLeadsIntoTheMechanismWhoseGateStaysUntilBothRewards) {
-  ChamberRig rig;
+  ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"use_ironbeam", "get_valve"});
   rig.OpenZone("interrogationchair");
