@@ -9,6 +9,7 @@
 #include "presenter/cursor_mapping.h"
 #include "presenter/input_mapping.h"
 #include "presenter/screenshot.h"
+#include "presenter/process_clock.h"
 
 namespace presenter {
 namespace {
@@ -134,10 +135,13 @@ void GameWindow::TrackPointer(const InputCall& call) {
 void GameWindow::Draw() {
   const platform::PixelSize layout = platform_.device().AppSize();
   cursor_->Show(ChooseCursor(platform_.cursors()));
+  const double start = ProcessSeconds();
   SDL_Surface* frame = target_->Ensure(layout.w, layout.h);
   if (frame)
     scene_->Draw(target_->Pixels(), {.gamma = platform_.settings().Gamma(), .pointer = pointer_});
+  const double drawn = ProcessSeconds();
   Present(frame);
+  costs_ = {drawn - start, ProcessSeconds() - drawn};
 }
 
 void GameWindow::Present(SDL_Surface* frame) {

@@ -24,6 +24,12 @@ namespace presenter {
 
 struct InputCall;
 
+// What the last frame cost the process, in processor seconds.
+struct FrameCosts {
+  double draw = 0.0;
+  double present = 0.0;
+};
+
 class GameWindow {
  public:
   // A frame longer than this (a breakpoint, a dragged window) advances the
@@ -48,6 +54,7 @@ class GameWindow {
   SDL_Window* Window() const { return window_.get(); }
   // The layout's place in the window as it is now.
   LayoutFit Fit() const;
+  const FrameCosts& LastFrameCosts() const { return costs_; }
 
  private:
   void ApplyScreenMode();
@@ -75,6 +82,7 @@ class GameWindow {
   std::uint64_t last_counter_ = 0;
   bool vsync_ = false;
   bool closed_ = false;
+  FrameCosts costs_;
 };
 
 }  // namespace presenter
