@@ -112,8 +112,8 @@ void ChangeFrame(platform::Platform& p, Change change, int frame) {
 }
 
 struct BenchData {
-  BenchData() : dir(std::filesystem::temp_directory_path() /
-                    ("hog-bench-" + std::to_string(::getpid()))) {
+  BenchData()
+      : dir(std::filesystem::temp_directory_path() / ("hog-bench-" + std::to_string(::getpid()))) {
     options.data_dir = dir;
     options.assets_root = dir / "assets";
   }
@@ -183,9 +183,7 @@ void WindowFrame(benchmark::State& state, Change change) {
   state.counters["present_cpu_ms"] = 1000.0 * present / frames;
 }
 
-void BM_WindowFrameTwoThousandObjects(benchmark::State& state) {
-  WindowFrame(state, Change::None);
-}
+void BM_WindowFrameTwoThousandObjects(benchmark::State& state) { WindowFrame(state, Change::None); }
 BENCHMARK(BM_WindowFrameTwoThousandObjects)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WindowFrameTwoThousandObjectsOneObjectChanged(benchmark::State& state) {
