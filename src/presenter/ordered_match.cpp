@@ -32,12 +32,13 @@ void MarkKept(const std::vector<std::vector<int>>& trace, int n, int m, int offs
 
 }  // namespace
 
-bool MatchInOrder(std::span<const std::uint64_t> a, std::span<const std::uint64_t> b, int max_edits,
-                  OrderedMatch& out) {
+bool MatchInOrder(std::span<const std::uint64_t> a, std::span<const std::uint64_t> b,
+                  const MatchLimits& limits, OrderedMatch& out) {
   const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
   out.kept_a.assign(a.size(), 0);
   out.kept_b.assign(b.size(), 0);
-  const int limit = std::min(max_edits, n + m);
+  const int limit = std::min(limits.max_edits, n + m);
+  std::int64_t steps = 0;
   const int offset = limit + 1;
   std::vector<int> v(2 * offset + 1, 0);
   std::vector<std::vector<int>> trace;
@@ -47,10 +48,13 @@ bool MatchInOrder(std::span<const std::uint64_t> a, std::span<const std::uint64_
       const bool down = k == -d || (k != d && v[offset + k - 1] < v[offset + k + 1]);
       int x = down ? v[offset + k + 1] : v[offset + k - 1] + 1;
       int y = x - k;
+      const int snake_from = x;
       while (x < n && y < m && a[x] == b[y]) {
         ++x;
         ++y;
       }
+      steps += 1 + (x - snake_from);
+      if (steps > limits.max_steps) return false;
       v[offset + k] = x;
       if (x >= n && y >= m) {
         MarkKept(trace, n, m, offset, out);

@@ -14,9 +14,15 @@ struct OrderedMatch {
   std::vector<char> kept_b;
 };
 
-// False (nothing kept) when the sequences need more than `max_edits`
-// insertions and deletions.
-bool MatchInOrder(std::span<const std::uint64_t> a, std::span<const std::uint64_t> b, int max_edits,
-                  OrderedMatch& out);
+// How far the search goes before it gives up.
+struct MatchLimits {
+  int max_edits = 128;               // insertions and deletions
+  std::int64_t max_steps = 1 << 18;  // keys compared
+};
+
+// False (nothing kept) when the sequences need more edits or steps than the
+// limits allow.
+bool MatchInOrder(std::span<const std::uint64_t> a, std::span<const std::uint64_t> b,
+                  const MatchLimits& limits, OrderedMatch& out);
 
 }  // namespace presenter

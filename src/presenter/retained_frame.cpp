@@ -6,9 +6,9 @@
 namespace presenter {
 namespace {
 
-// More edits than this between two frames: the changed stretch is drawn
-// again whole rather than matched.
-constexpr int kMaxEdits = 128;
+// Beyond this between two frames, the changed stretch is drawn again whole
+// rather than matched: a full draw costs less than a longer search.
+constexpr MatchLimits kMatchLimits{.max_edits = 128, .max_steps = 1 << 18};
 // Boxes covering more than this share of the frame: it is drawn whole.
 constexpr double kWholeShare = 0.5;
 
@@ -56,7 +56,7 @@ void RetainedFrame::FindChanges(const FrameRecord& now) {
   new_keys_.clear();
   for (std::size_t i = head; i < n - tail; ++i) old_keys_.push_back(last_[i].key);
   for (std::size_t i = head; i < m - tail; ++i) new_keys_.push_back(shapes[i].key);
-  const bool matched = MatchInOrder(old_keys_, new_keys_, kMaxEdits, match_);
+  const bool matched = MatchInOrder(old_keys_, new_keys_, kMatchLimits, match_);
   for (std::size_t i = 0; i < old_keys_.size(); ++i)
     if (!matched || !match_.kept_a[i]) AddBox(last_[head + i].bounds);
   for (std::size_t i = 0; i < new_keys_.size(); ++i)

@@ -218,7 +218,7 @@ TEST(OrderedMatchTest, KeepsTheLongestRunInOrder) {
         b.erase(b.begin() + std::ptrdiff_t(at));
     }
     OrderedMatch m;
-    ASSERT_TRUE(MatchInOrder(a, b, 64, m));
+    ASSERT_TRUE(MatchInOrder(a, b, {.max_edits = 64}, m));
     std::vector<std::uint64_t> kept_a, kept_b;
     for (std::size_t i = 0; i < a.size(); ++i)
       if (m.kept_a[i]) kept_a.push_back(a[i]);
@@ -230,8 +230,9 @@ TEST(OrderedMatchTest, KeepsTheLongestRunInOrder) {
   }
   OrderedMatch m;
   const std::vector<std::uint64_t> a = {1, 2, 3, 4}, b = {5, 6, 7, 8};
-  EXPECT_FALSE(MatchInOrder(a, b, 3, m));
-  EXPECT_TRUE(MatchInOrder(a, b, 8, m));
+  EXPECT_FALSE(MatchInOrder(a, b, {.max_edits = 3}, m));
+  EXPECT_TRUE(MatchInOrder(a, b, {.max_edits = 8}, m));
+  EXPECT_FALSE(MatchInOrder(a, b, {.max_edits = 8, .max_steps = 10}, m));
 }
 
 }  // namespace
