@@ -57,10 +57,18 @@ void RetainedFrame::FindChanges(const FrameRecord& now) {
   for (std::size_t i = head; i < n - tail; ++i) old_keys_.push_back(last_[i].key);
   for (std::size_t i = head; i < m - tail; ++i) new_keys_.push_back(shapes[i].key);
   const bool matched = MatchInOrder(old_keys_, new_keys_, kMatchLimits, match_);
+  // Once the boxes cover most of the frame, the rest cannot matter.
+  const double enough = kWholeShare * double(Area(BoxOf(now.Target())));
+  const auto add = [&](const PixelBox& box) {
+    AddBox(box);
+    std::int64_t area = 0;
+    for (const PixelBox& b : boxes_) area += Area(b);
+    return area <= enough;
+  };
   for (std::size_t i = 0; i < old_keys_.size(); ++i)
-    if (!matched || !match_.kept_a[i]) AddBox(last_[head + i].bounds);
+    if ((!matched || !match_.kept_a[i]) && !add(last_[head + i].bounds)) return;
   for (std::size_t i = 0; i < new_keys_.size(); ++i)
-    if (!matched || !match_.kept_b[i]) AddBox(shapes[head + i].bounds);
+    if ((!matched || !match_.kept_b[i]) && !add(shapes[head + i].bounds)) return;
 }
 
 void RetainedFrame::AddBox(const PixelBox& box) {
