@@ -1,6 +1,6 @@
 #pragma once
 // The game in a real window: the 1366 x 768 layout scaled to the window
-// (SDL's logical size, bars where the aspect differs), full screen and wide
+// (bars where the aspect differs), full screen and wide
 // screen from the platform's settings, SDL input onto the platform, the
 // platform's cursor, and a loop that advances the platform by the real
 // frame time, with vsync where the driver has it. Frames are drawn by the
