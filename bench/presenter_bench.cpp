@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -7,7 +8,9 @@
 #include <unistd.h>
 
 #include "platform/platform.h"
+#include "presenter/game_window.h"
 #include "presenter/screenshot.h"
+#include "support/test_display.h"
 
 namespace {
 
@@ -89,27 +92,110 @@ void BuildRoom(platform::Platform& p, int count) {
   }
 }
 
-void BM_DrawTwoThousandObjectRoomSoftware(benchmark::State& state) {
-  const auto data =
-      std::filesystem::temp_directory_path() / ("hog-bench-" + std::to_string(::getpid()));
-  {
-    platform::PlatformOptions options;
-    options.data_dir = data;
-    options.assets_root = data / "assets";
-    platform::Platform p(options);
-    BuildRoom(p, 2000);
-    p.scene().SetNum(platform::roots::kApp, Num::pos_x, 171);
-    presenter::OffscreenView view(p);
-    if (!view.Ok()) {
-      state.SkipWithError("no frame surface");
-      return;
-    }
-    for (auto _ : state) benchmark::DoNotOptimize(view.Render());
-    state.counters["drawn"] = static_cast<double>(view.Scene()->DrawnCount());
+// What changes between two frames of a benchmark.
+enum class Change {
+  None,       // the same picture again
+  OneObject,  // a sprite moves and a text reads differently
+  Scroll,     // the whole room moves by a pixel
+};
+
+void ChangeFrame(platform::Platform& p, Change change, int frame) {
+  auto& scene = p.scene();
+  if (change == Change::OneObject) {
+    // Sprites are every eighth object from 0, 1 and 2; one of them at a time.
+    const std::string sprite = "spr_bench_" + std::to_string((frame % 50) * 8 + 1);
+    scene.SetNum(sprite, Num::pos_x, 100 + frame % 200);
+    scene.SetParams("txt_bench_5", {{"text", "Item " + std::to_string(frame % 7)}});
+  } else if (change == Change::Scroll) {
+    scene.SetNum("rm_bench", Num::pos_x, frame % 2);
   }
-  std::error_code ec;
-  std::filesystem::remove_all(data, ec);
+}
+
+struct BenchData {
+  BenchData()
+      : dir(std::filesystem::temp_directory_path() / ("hog-bench-" + std::to_string(::getpid()))) {
+    options.data_dir = dir;
+    options.assets_root = dir / "assets";
+  }
+  ~BenchData() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  std::filesystem::path dir;
+  platform::PlatformOptions options;
+};
+
+void DrawTwoThousandObjectRoom(benchmark::State& state, Change change) {
+  BenchData data;
+  platform::Platform p(data.options);
+  BuildRoom(p, 2000);
+  p.scene().SetNum(platform::roots::kApp, Num::pos_x, 171);
+  presenter::OffscreenView view(p);
+  if (!view.Ok()) return state.SkipWithError("no frame surface");
+  view.Render();
+  int frame = 0;
+  for (auto _ : state) {
+    ChangeFrame(p, change, ++frame);
+    benchmark::DoNotOptimize(view.Render());
+  }
+  state.counters["drawn"] = static_cast<double>(view.Scene()->DrawnCount());
+}
+
+void BM_DrawTwoThousandObjectRoomSoftware(benchmark::State& state) {
+  DrawTwoThousandObjectRoom(state, Change::None);
 }
 BENCHMARK(BM_DrawTwoThousandObjectRoomSoftware)->Unit(benchmark::kMillisecond);
+
+void BM_DrawTwoThousandObjectRoomOneObjectChanged(benchmark::State& state) {
+  DrawTwoThousandObjectRoom(state, Change::OneObject);
+}
+BENCHMARK(BM_DrawTwoThousandObjectRoomOneObjectChanged)->Unit(benchmark::kMillisecond);
+
+void BM_DrawTwoThousandObjectRoomScrolled(benchmark::State& state) {
+  DrawTwoThousandObjectRoom(state, Change::Scroll);
+}
+BENCHMARK(BM_DrawTwoThousandObjectRoomScrolled)->Unit(benchmark::kMillisecond);
+
+// The same room in a real window on a virtual display (one is started when
+// there is none): the processor time of drawing and of presenting, per frame.
+void WindowFrame(benchmark::State& state, Change change) {
+  testing_support::TestDisplay display;
+  if (!display.Ok()) return state.SkipWithError("no display and no Xvfb");
+  BenchData data;
+  platform::Platform p(data.options);
+  BuildRoom(p, 2000);
+  p.scene().SetNum(platform::roots::kApp, Num::pos_x, 171);
+  double draw = 0.0, present = 0.0;
+  {
+    presenter::GameWindow window(p);
+    if (!window.Open()) return state.SkipWithError("the window did not open");
+    window.Frame();
+    int frame = 0;
+    for (auto _ : state) {
+      ChangeFrame(p, change, ++frame);
+      window.Frame();
+      draw += window.LastFrameCosts().draw;
+      present += window.LastFrameCosts().present;
+    }
+  }
+  const double frames = std::max<double>(1.0, static_cast<double>(state.iterations()));
+  state.counters["draw_cpu_ms"] = 1000.0 * draw / frames;
+  state.counters["present_cpu_ms"] = 1000.0 * present / frames;
+}
+
+void BM_WindowFrameTwoThousandObjects(benchmark::State& state) { WindowFrame(state, Change::None); }
+BENCHMARK(BM_WindowFrameTwoThousandObjects)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WindowFrameTwoThousandObjectsOneObjectChanged(benchmark::State& state) {
+  WindowFrame(state, Change::OneObject);
+}
+BENCHMARK(BM_WindowFrameTwoThousandObjectsOneObjectChanged)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_WindowFrameTwoThousandObjectsScrolled(benchmark::State& state) {
+  WindowFrame(state, Change::Scroll);
+}
+BENCHMARK(BM_WindowFrameTwoThousandObjectsScrolled)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

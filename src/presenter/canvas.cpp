@@ -136,13 +136,15 @@ bool Canvas::Shape(const Affine& world, const Rect& local) {
 
 void Canvas::Clear(Rgba colour) {
   colour.a = 1.0;
+  if (record_) return record_->Begin(target_, Premultiplied(colour));
   ClearPixels(target_, Premultiplied(colour));
 }
 
 void Canvas::Fill(const Affine& world, const Rect& local, Rgba colour, Blend blend) {
   if (blend != Blend::Replace && !(colour.a > 0.0)) return;
   if (!Shape(world, local)) return;
-  FillPolygon(target_, clip_pixels_, corners_, Premultiplied(colour), blend);
+  if (record_) return record_->Fill({clip_pixels_, corners_, Premultiplied(colour), blend});
+  FillPolygon(target_, {clip_pixels_}, corners_, Premultiplied(colour), blend);
 }
 
 void Canvas::Frame(const Affine& world, const Rect& local, Rgba colour, double px) {
@@ -167,8 +169,9 @@ void Canvas::Image(const Affine& world, const Rect& local, const PixelImage& ima
   if (image.Empty() || !(colour.a > 0.0) || !Usable(uv)) return;
   if (!Shape(world, local)) return;
   const Tint tint{Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)};
-  DrawImagePolygon(target_, clip_pixels_, corners_, image, MapTexels(world, local, image, uv), tint,
-                   blend);
+  const TexelMap map = MapTexels(world, local, image, uv);
+  if (record_) return record_->Image({clip_pixels_, corners_, image, map, tint, blend});
+  DrawImagePolygon(target_, {clip_pixels_}, corners_, image, map, tint, blend);
 }
 
 void Canvas::MultiplyColours(double gamma) { presenter::MultiplyColours(target_, gamma); }

@@ -9,6 +9,7 @@
 
 #include "platform/geometry.h"
 #include "presenter/clip_polygon.h"
+#include "presenter/frame_record.h"
 #include "presenter/pixel_image.h"
 #include "presenter/pixel_raster.h"
 
@@ -30,6 +31,9 @@ class Canvas {
   // longer cut to a clip region.
   void SetTarget(const PixelTarget& target);
   const PixelTarget& Target() const { return target_; }
+  // While given one, drawing goes into the record rather than the pixels,
+  // and Clear starts the record over.
+  void RecordInto(FrameRecord* record) { record_ = record; }
 
   // The region drawing is cut to, in layout coordinates; none for all.
   // Shared, so objects under one crop pass the same region along.
@@ -61,6 +65,7 @@ class Canvas {
   void Reclip(SharedRegion region);
 
   PixelTarget target_;
+  FrameRecord* record_ = nullptr;
   PixelBox bounds_;
   ConvexRegion bounds_region_;
   SharedRegion clip_;

@@ -8,6 +8,7 @@
 #include "platform/screenshot_notices.h"
 #include "presenter/cursor_mapping.h"
 #include "presenter/input_mapping.h"
+#include "presenter/process_clock.h"
 #include "presenter/screenshot.h"
 
 namespace presenter {
@@ -15,6 +16,11 @@ namespace {
 
 constexpr const char* kTitle = "Hollow Manor";
 constexpr double kTargetFrame = 1.0 / 60.0;
+
+bool IsPointer(InputCall::Kind kind) {
+  return kind == InputCall::Kind::MouseMove || kind == InputCall::Kind::MouseDown ||
+         kind == InputCall::Kind::MouseUp;
+}
 
 }  // namespace
 
@@ -27,8 +33,7 @@ GameWindow::~GameWindow() {
   cursor_.reset();
   scene_.reset();
   target_.reset();
-  frame_texture_.reset();
-  renderer_.reset();
+  presenter_.reset();
   window_.reset();
   if (!video_) return;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -51,16 +56,8 @@ bool GameWindow::Open() {
     platform_.log().Write(fmt::format("presenter: cannot open the window: {}", SDL_GetError()));
     return false;
   }
-  renderer_.reset(
-      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer_) {
-    platform_.log().Write(fmt::format("presenter: no renderer: {}", SDL_GetError()));
-    return false;
-  }
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0)
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  presenter_ = std::make_unique<FramePresenter>(window_.get(), platform_.log());
+  if (!presenter_->Open()) return false;
   scene_ = std::make_unique<SceneRenderer>(platform_);
   target_ = std::make_unique<FrameTarget>(platform_.log());
   cursor_ = std::make_unique<CursorDisplay>(platform_.log());
@@ -87,7 +84,7 @@ void GameWindow::ApplyScreenMode() {
   const platform::PixelSize layout = platform_.device().AppSize();
   SDL_SetWindowFullscreen(window_.get(),
                           platform_.device().Fullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  SDL_RenderSetLogicalSize(renderer_.get(), layout.w, layout.h);
+  presenter_->SetLayoutSize(layout.w, layout.h);
 }
 
 LayoutFit GameWindow::Fit() const {
@@ -109,7 +106,10 @@ double GameWindow::FrameSeconds() {
 void GameWindow::HandleEvents() {
   SDL_Event event;
   while (!closed_ && SDL_PollEvent(&event)) {
-    const InputCall call = MapEvent(event);
+    InputCall call = MapEvent(event);
+    // Without SDL's renderer nothing maps the mouse onto the layout.
+    if (!presenter_->MapsPointer() && IsPointer(call.kind))
+      call.at = WindowToLayout(Fit(), call.at);
     TrackPointer(call);
     Apply(platform_, call);
     if (call.kind == InputCall::Kind::Close) closed_ = true;
@@ -134,33 +134,13 @@ void GameWindow::TrackPointer(const InputCall& call) {
 void GameWindow::Draw() {
   const platform::PixelSize layout = platform_.device().AppSize();
   cursor_->Show(ChooseCursor(platform_.cursors()));
+  const double start = ProcessSeconds();
   SDL_Surface* frame = target_->Ensure(layout.w, layout.h);
   if (frame)
     scene_->Draw(target_->Pixels(), {.gamma = platform_.settings().Gamma(), .pointer = pointer_});
-  Present(frame);
-}
-
-void GameWindow::Present(SDL_Surface* frame) {
-  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());  // the letterbox bars
-  int tw = 0, th = 0;
-  if (frame_texture_) SDL_QueryTexture(frame_texture_.get(), nullptr, nullptr, &tw, &th);
-  if (frame && !texture_failed_ && (tw != frame->w || th != frame->h)) {
-    frame_texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STREAMING, frame->w, frame->h));
-    if (frame_texture_) {
-      SDL_SetTextureBlendMode(frame_texture_.get(), SDL_BLENDMODE_NONE);
-    } else {
-      texture_failed_ = true;
-      platform_.log().Write(
-          fmt::format("presenter: no frame texture ({}); the window stays dark", SDL_GetError()));
-    }
-  }
-  if (frame && frame_texture_ &&
-      SDL_UpdateTexture(frame_texture_.get(), nullptr, frame->pixels, frame->pitch) == 0)
-    SDL_RenderCopy(renderer_.get(), frame_texture_.get(), nullptr, nullptr);
-  SDL_RenderPresent(renderer_.get());
+  const double drawn = ProcessSeconds();
+  presenter_->Present(frame);
+  costs_ = {drawn - start, ProcessSeconds() - drawn};
 }
 
 bool GameWindow::Frame() {
@@ -187,7 +167,7 @@ void GameWindow::Run(std::optional<double> max_seconds) {
   while (Frame()) {
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
     if (max_seconds && elapsed >= *max_seconds) return;
-    if (vsync_) continue;
+    if (presenter_->VSync()) continue;
     // Without vsync, wait out the rest of the frame rather than spin.
     const double frame =
         static_cast<double>(SDL_GetPerformanceCounter() - last_counter_) / frequency;

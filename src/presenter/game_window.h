@@ -1,11 +1,11 @@
 #pragma once
 // The game in a real window: the 1366 x 768 layout scaled to the window
-// (SDL's logical size, bars where the aspect differs), full screen and wide
+// (bars where the aspect differs), full screen and wide
 // screen from the platform's settings, SDL input onto the platform, the
 // platform's cursor, and a loop that advances the platform by the real
 // frame time, with vsync where the driver has it. Frames are drawn by the
-// same pixel backend as headless pictures and shown through one streaming
-// texture.
+// same pixel backend as headless pictures and shown the cheapest way the
+// machine has (frame_presenter.h).
 #include <SDL.h>
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "platform/message_bus.h"
 #include "platform/platform.h"
 #include "presenter/cursor_display.h"
+#include "presenter/frame_presenter.h"
 #include "presenter/frame_target.h"
 #include "presenter/letterbox.h"
 #include "presenter/scene_renderer.h"
@@ -23,6 +24,12 @@
 namespace presenter {
 
 struct InputCall;
+
+// What the last frame cost the process, in processor seconds.
+struct FrameCosts {
+  double draw = 0.0;
+  double present = 0.0;
+};
 
 class GameWindow {
  public:
@@ -48,6 +55,7 @@ class GameWindow {
   SDL_Window* Window() const { return window_.get(); }
   // The layout's place in the window as it is now.
   LayoutFit Fit() const;
+  const FrameCosts& LastFrameCosts() const { return costs_; }
 
  private:
   void ApplyScreenMode();
@@ -55,26 +63,22 @@ class GameWindow {
   // The pointer the frame is drawn with follows the mouse events.
   void TrackPointer(const InputCall& call);
   void Draw();
-  // Shows the finished frame's pixels in the window.
-  void Present(SDL_Surface* frame);
   double FrameSeconds();
 
   platform::Platform& platform_;
   bool video_ = false;
   WindowPtr window_;
-  RendererPtr renderer_;
+  std::unique_ptr<FramePresenter> presenter_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<FrameTarget> target_;
-  TexturePtr frame_texture_;
-  bool texture_failed_ = false;
   std::unique_ptr<CursorDisplay> cursor_;
   platform::SubscriptionId screen_mode_ = platform::kNoSubscription;
   platform::SubscriptionId screenshot_ = platform::kNoSubscription;
   // The mouse in layout coordinates while it is over the window.
   std::optional<platform::Vec2> pointer_;
   std::uint64_t last_counter_ = 0;
-  bool vsync_ = false;
   bool closed_ = false;
+  FrameCosts costs_;
 };
 
 }  // namespace presenter

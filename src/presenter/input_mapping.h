@@ -1,8 +1,8 @@
 #pragma once
 // SDL events onto the platform's input: a pure mapping from one event to
 // one platform call, and the call itself (the path the injector takes).
-// Mouse coordinates arrive in layout coordinates: SDL's logical size has
-// already undone the window's scaling and letterbox bars.
+// Mouse coordinates are passed on as they come: the window brings them to
+// layout coordinates first (or SDL's logical size has).
 #include <SDL.h>
 
 #include <string>

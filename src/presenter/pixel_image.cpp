@@ -1,6 +1,7 @@
 #include "presenter/pixel_image.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "presenter/pixel_blend.h"
@@ -12,6 +13,11 @@ namespace {
 // Far beyond any picture the game has; keeps w * h in range.
 constexpr int kMaxSide = 16384;
 
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 }  // namespace
 
 PixelImage::PixelImage(int w, int h, std::vector<std::uint32_t> pixels) {
@@ -21,6 +27,7 @@ PixelImage::PixelImage(int w, int h, std::vector<std::uint32_t> pixels) {
   w_ = w;
   h_ = h;
   pixels_ = std::move(pixels);
+  serial_ = NextSerial();
   opaque_ =
       std::all_of(pixels_.begin(), pixels_.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
 }

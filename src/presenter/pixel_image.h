@@ -24,6 +24,9 @@ class PixelImage {
   int h() const { return h_; }
   // Every pixel fully opaque: it may be copied rather than blended.
   bool Opaque() const { return opaque_; }
+  // Names these pixels: two images of one serial hold the same pixels, so a
+  // frame drawn from them again comes out the same.
+  std::uint64_t Serial() const { return serial_; }
   const std::uint32_t* Row(int y) const {
     return pixels_.data() + static_cast<std::size_t>(y) * w_;
   }
@@ -32,6 +35,7 @@ class PixelImage {
   int w_ = 0;
   int h_ = 0;
   bool opaque_ = false;
+  std::uint64_t serial_ = 0;
   std::vector<std::uint32_t> pixels_;
 };
 

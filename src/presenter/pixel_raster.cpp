@@ -35,25 +35,20 @@ struct Edge {
   double slope;   // dx / dy
 };
 
-// The polygon as the pixels of an upright rectangle, when it is one: most
-// shapes are, and their rows need no edge walking.
-std::optional<PixelBox> UprightPixels(std::span<const Vec2> r) {
-  if (!IsUprightRect(r)) return std::nullopt;
-  for (const Vec2& v : r)
-    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return PixelBox{};
-  return PixelBox{FirstCentreAt(std::min(r[0].x, r[2].x)), FirstCentreAt(std::min(r[0].y, r[2].y)),
-                  FirstCentreAt(std::max(r[0].x, r[2].x)), FirstCentreAt(std::max(r[0].y, r[2].y))};
-}
-
-// Calls span(y, x0, x1) for every row of the polygon inside the box.
+// Calls span(y, from, x0, x1) for every row of the polygon inside the
+// area's clip, cut to its `only` box: `from` is where the row would start
+// without that box, so what is read along the row does not move.
 template <typename Span>
-void ForEachSpan(const PixelBox& box, std::span<const Vec2> polygon, Span&& span) {
+void ForEachSpan(const DrawArea& area, std::span<const Vec2> polygon, Span&& span) {
+  const PixelBox& box = area.clip;
+  const PixelBox& only = area.only;
   const std::size_t n = polygon.size();
-  if (n < 3 || n > kMaxCorners || box.Empty()) return;
+  if (n < 3 || n > kMaxCorners || box.Empty() || Intersect(box, only).Empty()) return;
   if (const std::optional<PixelBox> upright = UprightPixels(polygon)) {
     const PixelBox b = Intersect(*upright, box);
-    if (b.Empty()) return;
-    for (int y = b.y0; y < b.y1; ++y) span(y, b.x0, b.x1);
+    const PixelBox cut = Intersect(b, only);
+    if (b.Empty() || cut.Empty()) return;
+    for (int y = cut.y0; y < cut.y1; ++y) span(y, b.x0, cut.x0, cut.x1);
     return;
   }
   std::array<Edge, kMaxCorners> edges;
@@ -68,8 +63,8 @@ void ForEachSpan(const PixelBox& box, std::span<const Vec2> polygon, Span&& span
     const Vec2 a = p.y < q.y ? p : q, b = p.y < q.y ? q : p;
     edges[count++] = {a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)};
   }
-  const int y_begin = std::max(box.y0, FirstCentreAt(top));
-  const int y_end = std::min(box.y1, FirstCentreAt(bottom));
+  const int y_begin = std::max({box.y0, only.y0, FirstCentreAt(top)});
+  const int y_end = std::min({box.y1, only.y1, FirstCentreAt(bottom)});
   for (int y = y_begin; y < y_end; ++y) {
     const double yc = y + 0.5;
     double left = kFar, right = -kFar;
@@ -81,14 +76,17 @@ void ForEachSpan(const PixelBox& box, std::span<const Vec2> polygon, Span&& span
       right = std::max(right, x);
     }
     if (!(left < right)) continue;
-    const int x0 = std::max(box.x0, FirstCentreAt(left));
-    const int x1 = std::min(box.x1, FirstCentreAt(right));
-    if (x0 < x1) span(y, x0, x1);
+    const int from = std::max(box.x0, FirstCentreAt(left));
+    const int x0 = std::max(from, only.x0);
+    const int x1 = std::min({box.x1, only.x1, FirstCentreAt(right)});
+    if (x0 < x1) span(y, from, x0, x1);
   }
 }
 
-// The box cut to the target, whatever the caller passed.
-PixelBox Within(const PixelTarget& t, const PixelBox& b) { return Intersect(b, {0, 0, t.w, t.h}); }
+// The area cut to the target, whatever the caller passed.
+DrawArea Within(const PixelTarget& t, const DrawArea& a) {
+  return {Intersect(a.clip, {0, 0, t.w, t.h}), a.only};
+}
 
 std::uint32_t* RowOf(const PixelTarget& t, int y) {
   return t.pixels + static_cast<std::ptrdiff_t>(y) * t.stride;
@@ -121,17 +119,17 @@ inline std::uint32_t Tinted(std::uint32_t texel, const Tint& t) {
 }
 
 template <Blend kBlend, TintKind kTint>
-void ImageSpans(const PixelTarget& target, const PixelBox& box, std::span<const Vec2> polygon,
+void ImageSpans(const PixelTarget& target, const DrawArea& box, std::span<const Vec2> polygon,
                 const PixelImage& image, const TexelMap& m, const Tint& tint) {
   const platform::Affine& a = m.to_texel;
   const std::int64_t du = Fixed(a.a), dv = Fixed(a.c);
   const std::int64_t u_lo = std::int64_t{m.u0} << kFraction, v_lo = std::int64_t{m.v0} << kFraction;
   const std::int64_t u_hi = std::int64_t{m.u1} << kFraction, v_hi = std::int64_t{m.v1} << kFraction;
-  ForEachSpan(box, polygon, [&](int y, int x0, int x1) {
+  ForEachSpan(box, polygon, [&](int y, int from, int x0, int x1) {
     std::uint32_t* row = RowOf(target, y);
-    const double px = x0 + 0.5, py = y + 0.5;
-    std::int64_t u = Fixed(a.a * px + a.b * py + a.tx);
-    std::int64_t v = Fixed(a.c * px + a.d * py + a.ty);
+    const double px = from + 0.5, py = y + 0.5;
+    std::int64_t u = Fixed(a.a * px + a.b * py + a.tx) + du * (x0 - from);
+    std::int64_t v = Fixed(a.c * px + a.d * py + a.ty) + dv * (x0 - from);
     if (dv == 0) {
       // Upright: one texel row for the whole span.
       const std::uint32_t* texels =
@@ -161,7 +159,7 @@ void ImageSpans(const PixelTarget& target, const PixelBox& box, std::span<const 
 }
 
 template <Blend kBlend>
-void ImageWithTint(const PixelTarget& target, const PixelBox& box, std::span<const Vec2> polygon,
+void ImageWithTint(const PixelTarget& target, const DrawArea& box, std::span<const Vec2> polygon,
                    const PixelImage& image, const TexelMap& m, const Tint& tint) {
   const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
   if (!white) return ImageSpans<kBlend, TintKind::Colour>(target, box, polygon, image, m, tint);
@@ -171,6 +169,28 @@ void ImageWithTint(const PixelTarget& target, const PixelBox& box, std::span<con
 }
 
 }  // namespace
+
+std::optional<PixelBox> UprightPixels(std::span<const Vec2> r) {
+  if (!IsUprightRect(r)) return std::nullopt;
+  for (const Vec2& v : r)
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return PixelBox{};
+  return PixelBox{FirstCentreAt(std::min(r[0].x, r[2].x)), FirstCentreAt(std::min(r[0].y, r[2].y)),
+                  FirstCentreAt(std::max(r[0].x, r[2].x)), FirstCentreAt(std::max(r[0].y, r[2].y))};
+}
+
+PixelBox PolygonBounds(std::span<const Vec2> polygon) {
+  if (polygon.empty()) return {};
+  double x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
+  for (const Vec2& v : polygon) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return {};
+    x0 = std::min(x0, v.x);
+    y0 = std::min(y0, v.y);
+    x1 = std::max(x1, v.x);
+    y1 = std::max(y1, v.y);
+  }
+  return {FirstCentreAt(x0) - 1, FirstCentreAt(y0) - 1, FirstCentreAt(x1) + 1,
+          FirstCentreAt(y1) + 1};
+}
 
 bool IsUprightRect(std::span<const Vec2> r) {
   if (r.size() != 4) return false;
@@ -199,26 +219,33 @@ void ClearPixels(const PixelTarget& target, std::uint32_t argb) {
   for (int y = 0; y < target.h && target.pixels; ++y) std::fill_n(RowOf(target, y), target.w, argb);
 }
 
-void FillPolygon(const PixelTarget& target, const PixelBox& within, std::span<const Vec2> polygon,
+void ClearBox(const PixelTarget& target, const PixelBox& box, std::uint32_t argb) {
+  const PixelBox b = Intersect(box, BoxOf(target));
+  if (b.Empty()) return;
+  for (int y = b.y0; y < b.y1; ++y)
+    std::fill(RowOf(target, y) + b.x0, RowOf(target, y) + b.x1, argb);
+}
+
+void FillPolygon(const PixelTarget& target, const DrawArea& within, std::span<const Vec2> polygon,
                  std::uint32_t colour, Blend blend) {
   if (!target.pixels) return;
-  const PixelBox box = Within(target, within);
+  const DrawArea box = Within(target, within);
   const std::uint32_t a = colour >> 24;
   if (blend == Blend::Over && a == 255) blend = Blend::Replace;
   if (blend != Blend::Replace && a == 0) return;
   switch (blend) {
     case Blend::Replace:
-      return ForEachSpan(box, polygon, [&](int y, int x0, int x1) {
+      return ForEachSpan(box, polygon, [&](int y, int, int x0, int x1) {
         std::fill(RowOf(target, y) + x0, RowOf(target, y) + x1, colour | 0xFF000000u);
       });
     case Blend::Add:
-      return ForEachSpan(box, polygon, [&](int y, int x0, int x1) {
+      return ForEachSpan(box, polygon, [&](int y, int, int x0, int x1) {
         std::uint32_t* row = RowOf(target, y);
         for (int x = x0; x < x1; ++x) row[x] = AddColour(colour, row[x]);
       });
     case Blend::Over: {
       const std::uint32_t keep = 255u - a;
-      return ForEachSpan(box, polygon, [&](int y, int x0, int x1) {
+      return ForEachSpan(box, polygon, [&](int y, int, int x0, int x1) {
         std::uint32_t* row = RowOf(target, y);
         for (int x = x0; x < x1; ++x) row[x] = colour + ScalePixel(row[x], keep);
       });
@@ -226,11 +253,11 @@ void FillPolygon(const PixelTarget& target, const PixelBox& within, std::span<co
   }
 }
 
-void DrawImagePolygon(const PixelTarget& target, const PixelBox& within,
+void DrawImagePolygon(const PixelTarget& target, const DrawArea& within,
                       std::span<const Vec2> polygon, const PixelImage& image, const TexelMap& map,
                       Tint tint, Blend blend) {
   if (!target.pixels || image.Empty() || tint.a == 0) return;
-  const PixelBox box = Within(target, within);
+  const DrawArea box = Within(target, within);
   TexelMap m = map;
   m.u0 = std::clamp(m.u0, 0, image.w() - 1);
   m.u1 = std::clamp(m.u1, m.u0, image.w() - 1);

@@ -4,6 +4,8 @@
 // centre lies inside the polygon (top and left edges in, bottom and right
 // out), so shapes that share an edge neither overlap nor leave a gap.
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <span>
 
 #include "platform/geometry.h"
@@ -26,6 +28,15 @@ struct PixelBox {
   int x1 = 0;
   int y1 = 0;
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+// Where a shape draws: `clip` cuts the shape itself; `only` limits the
+// pixels written and nothing else, so a part of the frame drawn again comes
+// out exactly as it did when the whole frame was drawn.
+struct DrawArea {
+  PixelBox clip;
+  PixelBox only{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
 };
 
 enum class Blend {
@@ -64,17 +75,23 @@ PixelBox PixelsInside(const platform::Rect& r);
 PixelBox Intersect(const PixelBox& a, const PixelBox& b);
 
 void ClearPixels(const PixelTarget& target, std::uint32_t argb);
+// The pixels of the box only (cut to the target).
+void ClearBox(const PixelTarget& target, const PixelBox& box, std::uint32_t argb);
+// The pixels an upright rectangle's polygon covers; none when it is not one.
+std::optional<PixelBox> UprightPixels(std::span<const platform::Vec2> polygon);
+// Every pixel the polygon may cover, a pixel to spare on each side.
+PixelBox PolygonBounds(std::span<const platform::Vec2> polygon);
 
 // A premultiplied colour over the convex polygon (either winding), within
-// the box (cut to the target). Polygons of more corners than
+// the area (cut to the target). Polygons of more corners than
 // kMaxCorners draw nothing.
 inline constexpr std::size_t kMaxCorners = 64;
-void FillPolygon(const PixelTarget& target, const PixelBox& box,
+void FillPolygon(const PixelTarget& target, const DrawArea& area,
                  std::span<const platform::Vec2> polygon, std::uint32_t colour, Blend blend);
 
 // The image's texels, nearest to each pixel's centre, tinted, over the
 // polygon.
-void DrawImagePolygon(const PixelTarget& target, const PixelBox& box,
+void DrawImagePolygon(const PixelTarget& target, const DrawArea& area,
                       std::span<const platform::Vec2> polygon, const PixelImage& image,
                       const TexelMap& map, Tint tint, Blend blend);
 

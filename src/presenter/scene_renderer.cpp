@@ -83,6 +83,7 @@ void SceneRenderer::ReleaseUnusedImages() {
 
 void SceneRenderer::Draw(const PixelTarget& target, const FrameOptions& options) {
   canvas_.SetTarget(target);
+  canvas_.RecordInto(&record_);
   canvas_.Clear(kBackground);
   images_.Trim();
   stack_.clear();
@@ -92,6 +93,10 @@ void SceneRenderer::Draw(const PixelTarget& target, const FrameOptions& options)
   platform_.scene().VisitDrawOrder([this](const Object& o) { return Enter(o); });
   DrawHoverLabel();
   canvas_.SetClip(nullptr);
+  canvas_.RecordInto(nullptr);
+  retained_.Draw(record_, target);
+  // The pixels then no longer hold the frame as recorded.
+  if (options.gamma != 1.0) retained_.Forget();
   canvas_.MultiplyColours(options.gamma);
   text_.EndFrame();
 }

@@ -12,6 +12,7 @@
 #include "presenter/canvas.h"
 #include "presenter/image_cache.h"
 #include "presenter/placeholders.h"
+#include "presenter/retained_frame.h"
 #include "presenter/text_renderer.h"
 
 namespace presenter {
@@ -30,9 +31,12 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Clears the pixels to the background and draws the scene over them, the
-  // layout being their size.
+  // Draws the scene over the background, the layout being the pixels'
+  // size. The pixels are taken to hold the last frame this renderer drew
+  // into them: only what changed since is drawn again.
   void Draw(const PixelTarget& target, const FrameOptions& options = {});
+  // The boxes the last Draw drew again.
+  const std::vector<PixelBox>& RedrawnBoxes() const { return retained_.DrawnBoxes(); }
   // Objects drawn by the last Draw.
   std::size_t DrawnCount() const { return drawn_; }
 
@@ -74,6 +78,8 @@ class SceneRenderer {
   ImageCache images_;
   TextRenderer text_;
   DrawContext ctx_;
+  FrameRecord record_;
+  RetainedFrame retained_;
   std::vector<Frame> stack_;
   std::optional<platform::Vec2> pointer_;
   std::optional<Hovered> hovered_;
