@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/cheater/cheater_module.h"
 #include "game/shared/cheater/checkbox_menu.h"
 #include "game/shared/cheater/place_progress.h"
@@ -22,7 +23,6 @@ using platform::Num;
 
 constexpr std::string_view kIntro = "rm_intro";
 constexpr std::string_view kMenuRoom = "rm_menu";
-constexpr std::string_view kBonusChapter = "levelext";
 
 }  // namespace
 
@@ -101,10 +101,12 @@ void HotKeys::Extended(int code) {
       return SlowMotion();
     case kEnd:
       return console_.RestartCurrentLevel();
-    case kHome:
-      if (AllowJump(world, kBonusChapter))
-        world.hubs().common.LevelSwitch(std::string(kBonusChapter), std::nullopt);
+    case kHome: {
+      const std::string bonus = world.chapters().FirstOfType("ext");
+      if (!bonus.empty() && AllowJump(world, bonus))
+        world.hubs().common.LevelSwitch(bonus, std::nullopt);
       return;
+    }
     case kInsert:
     case kInsertPresenter:
       state.insert_mode = !state.insert_mode;
