@@ -62,11 +62,11 @@ void WalkthroughLists::Build(const ChapterCatalogue& chapters,
   std::size_t index = 0;
   for (const ChapterEntry* entry : chapters.OfType("std")) {
     if (index >= story.size()) break;
-    if (entry->spec) *story[index] = WalkthroughSteps(assets_root, entry->name);
+    if (entry->spec) *story[index] = chapters.StepsOf(assets_root, entry->name);
     ++index;
   }
   for (const ChapterEntry* entry : chapters.OfType("ext")) {
-    if (entry->spec) levelext_progress = WalkthroughSteps(assets_root, entry->name);
+    if (entry->spec) levelext_progress = chapters.StepsOf(assets_root, entry->name);
     break;
   }
 }

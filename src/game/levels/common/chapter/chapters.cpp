@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/levels/common/walkthrough_file.h"
+#include "game/levels/common/walkthrough_lists.h"
 #include "game/levels/level1/level1_spec.h"
 
 namespace game {
@@ -39,6 +41,18 @@ std::vector<const ChapterEntry*> ChapterCatalogue::OfType(std::string_view progr
   for (const ChapterEntry& e : entries_)
     if (e.progress_type == progress_type) out.push_back(&e);
   return out;
+}
+
+const std::vector<std::string>& ChapterCatalogue::StepsOf(const std::filesystem::path& assets_root,
+                                                         const std::string& chapter) const {
+  const std::filesystem::path file = assets_root / WalkthroughFileOf(chapter);
+  std::error_code ec;
+  const auto time = std::filesystem::last_write_time(file, ec);
+  const std::uintmax_t size = ec ? 0 : std::filesystem::file_size(file, ec);
+  ReadSteps& read = steps_[file];
+  if (ec || read.time != time || read.size != size || read.steps.empty())
+    read = {.time = time, .size = size, .steps = WalkthroughSteps(assets_root, chapter)};
+  return read.steps;
 }
 
 std::string ChapterCatalogue::FirstOfType(std::string_view progress_type) const {

@@ -3,6 +3,9 @@
 // game has its place here, built or not; a built chapter carries its spec.
 // The install, the console, the replay catalogue, the analytics, the hot
 // keys and the play choice read it; nothing else names a chapter.
+#include <cstdint>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,8 +37,20 @@ class ChapterCatalogue {
   // The first chapter of a progress type; empty when there is none.
   std::string FirstOfType(std::string_view progress_type) const;
 
+  // The opn, get, use and win steps of a chapter's walkthrough file, read
+  // once per version of the file: every world start asks for them.
+  const std::vector<std::string>& StepsOf(const std::filesystem::path& assets_root,
+                                          const std::string& chapter) const;
+
  private:
+  struct ReadSteps {
+    std::filesystem::file_time_type time = {};
+    std::uintmax_t size = 0;
+    std::vector<std::string> steps = {};
+  };
+
   std::vector<ChapterEntry> entries_;
+  mutable std::map<std::filesystem::path, ReadSteps> steps_;
 };
 
 // The game's own chapters.
