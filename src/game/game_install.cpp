@@ -1,7 +1,7 @@
 #include "game/game_install.h"
 
+#include "game/levels/common/chapter/register_chapter.h"
 #include "game/levels/common/port/port_modules.h"
-#include "game/levels/level1/level1_modules.h"
 #include "game/levels/menu/menu_modules.h"
 #include "game/module_list.h"
 #include "game/shared/module_paths.h"
@@ -10,20 +10,20 @@
 
 namespace game {
 
-void RegisterGameModules(platform::ModuleRegistry& modules, const GameInstallOptions& options) {
+void RegisterGameModules(platform::ModuleRegistry& modules, ReplayCatalogue& replays,
+                         const GameInstallOptions& options) {
   RegisterModules(modules);
   if (!options.content) return;
   RegisterMenuModules(modules);
-  RegisterLevel1Modules(modules);
+  if (options.chapters) RegisterChapters(modules, replays, *options.chapters);
 }
 
 std::shared_ptr<ReplayCatalogue> InstallGame(platform::Platform& platform,
                                              GameInstallOptions options) {
   auto replays = std::make_shared<ReplayCatalogue>();
-  RegisterGameModules(platform.modules(), options);
-  if (options.content) AddLevel1Replays(*replays);
+  RegisterGameModules(platform.modules(), *replays, options);
   InstallPortWindowHost(platform);
-  InstallWorld(platform, replays);
+  InstallWorld(platform, replays, options.chapters);
   return replays;
 }
 
@@ -31,10 +31,11 @@ void InstallWorld(platform::Platform& platform) {
   InstallWorld(platform, std::make_shared<const ReplayCatalogue>());
 }
 
-void InstallWorld(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue> replays) {
-  // The factory keeps the catalogue, so it lives as long as the engine's worlds.
-  platform.levels().SetWorldFactory(std::string(paths::kCommon), [&platform, replays] {
-    return std::make_unique<World>(platform, replays);
+void InstallWorld(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue> replays,
+                  std::shared_ptr<const ChapterCatalogue> chapters) {
+  // The factory keeps the catalogues, so they live as long as the engine's worlds.
+  platform.levels().SetWorldFactory(std::string(paths::kCommon), [&platform, replays, chapters] {
+    return std::make_unique<World>(platform, replays, chapters);
   });
   platform.levels().SetChapterPath(ChapterPath);
 }

@@ -2,6 +2,7 @@
 // Puts the game on an engine.
 #include <memory>
 
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/replays/replay_catalogue.h"
 #include "platform/platform.h"
 
@@ -11,10 +12,15 @@ struct GameInstallOptions {
   // The chapters' own registration lists; rigs that bring their own chapter
   // leave them out, since the registry refuses a path twice.
   bool content = true;
+  // The story chapters: the game's own, or a rig's list with a chapter of
+  // its own in a place of the story.
+  std::shared_ptr<const ChapterCatalogue> chapters = DefaultChapterCatalogue();
 };
 
-// Every module of the game by path, as InstallGame registers them.
-void RegisterGameModules(platform::ModuleRegistry& modules, const GameInstallOptions& options);
+// Every module of the game by path, as InstallGame registers them, and the
+// built chapters' replay rows.
+void RegisterGameModules(platform::ModuleRegistry& modules, ReplayCatalogue& replays,
+                         const GameInstallOptions& options);
 
 // Registers every module of the game by path and the chapters' replay rows,
 // then installs the world. The catalogue answered is the one every world of
@@ -26,6 +32,7 @@ std::shared_ptr<ReplayCatalogue> InstallGame(platform::Platform& platform,
 // The framework's world factory, so Launch("assets/shared/mod_common") starts
 // it, and where the chapter module of a start point lives.
 void InstallWorld(platform::Platform& platform);
-void InstallWorld(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue> replays);
+void InstallWorld(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue> replays,
+                  std::shared_ptr<const ChapterCatalogue> chapters = DefaultChapterCatalogue());
 
 }  // namespace game

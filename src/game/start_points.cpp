@@ -38,7 +38,8 @@ std::vector<std::string> StartPoints(const platform::ModuleRegistry& modules) {
 std::vector<std::string> GameStartPoints() {
   platform::Log log;
   platform::ModuleRegistry modules(log);
-  RegisterGameModules(modules, {});
+  ReplayCatalogue replays;
+  RegisterGameModules(modules, replays, {});
   return StartPoints(modules);
 }
 

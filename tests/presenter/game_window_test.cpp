@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_install.h"
-#include "game/levels/level1/level1_chapter.h"
+#include "game/levels/level1/level1_spec.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
 #include "game/shared/room/room_module.h"
@@ -134,7 +134,7 @@ TEST_F(GameWindowTest, ANewPlayerOpensTheLaboratoryByRealClicksAndTheCloseSavesI
   player->Wait(0.5);
   ASSERT_TRUE(player->ClickOn("dialog_gamemode_button_center"));
   ASSERT_TRUE(
-      player->WaitUntil([&] { return Room() == game::level1::Level1Chapter::kStartRoom; }, 10.0));
+      player->WaitUntil([&] { return Room() == game::level1::Level1Spec().start_room; }, 10.0));
 
   ASSERT_TRUE(player->WaitUntil([&] { return Shows("obj_int_dialog_video_skip"); }, 3.0, 0.25));
   ASSERT_TRUE(player->ClickOn("obj_int_dialog_video_skip"));
@@ -158,7 +158,7 @@ TEST_F(GameWindowTest, ANewPlayerOpensTheLaboratoryByRealClicksAndTheCloseSavesI
   EXPECT_EQ(closing, 1);
   EXPECT_FALSE(window->Frame());
   const game::ProfileRecord saved = SavedRecord();
-  const auto set = saved.progress.find(std::string(game::level1::Level1Chapter::kProgressType));
+  const auto set = saved.progress.find(game::level1::Level1Spec().progress_type);
   ASSERT_NE(set, saved.progress.end());
   for (const char* event : {"beg_level1", "opn_mediumsstudy"}) {
     SCOPED_TRACE(event);

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_install.h"
-#include "game/levels/level1/level1_chapter.h"
+#include "game/levels/level1/level1_spec.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
@@ -94,10 +94,10 @@ TEST_F(MenuWindowTest, ANewPlayerClicksFromTheConsentIntoTheStudy) {
   ASSERT_TRUE(WindowOpen("gamemode"));
   Wait(0.5);
   ASSERT_TRUE(ClickOn("dialog_gamemode_button_center"));
-  for (int i = 0; i < 20 && Room() != game::level1::Level1Chapter::kStartRoom; ++i) Wait(0.5);
+  for (int i = 0; i < 20 && Room() != game::level1::Level1Spec().start_room; ++i) Wait(0.5);
   ASSERT_NE(World(), nullptr);
   EXPECT_TRUE(World()->Has("level1"));
-  EXPECT_EQ(Room(), game::level1::Level1Chapter::kStartRoom);
+  EXPECT_EQ(Room(), game::level1::Level1Spec().start_room);
   // The frames drew the study, and the readout's query says so.
   EXPECT_GT(p->frame_stats().DrawCalls(), 0);
 }

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_install.h"
-#include "game/levels/level1/level1_chapter.h"
+#include "game/levels/level1/level1_spec.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
 #include "game/shared/room/room_module.h"
@@ -32,7 +32,6 @@ namespace presenter {
 namespace {
 
 using platform::Num;
-using Level1 = game::level1::Level1Chapter;
 
 constexpr const char* kBar = "obj_int_blackbartext";
 constexpr const char* kBarRoot = "int_blackbartext";
@@ -99,7 +98,7 @@ class WindowPlayTest : public ::testing::Test {
   bool Done(const std::string& event) {
     game::World* w = World();
     if (!w) return false;
-    const auto set = w->record().progress.find(std::string(Level1::kProgressType));
+    const auto set = w->record().progress.find(game::level1::Level1Spec().progress_type);
     if (set == w->record().progress.end()) return false;
     const auto entry = set->second.events.find(event);
     return entry != set->second.events.end() && entry->second.done == 1;
@@ -151,7 +150,8 @@ TEST_F(WindowPlayTest, ANewPlayerPlaysTheStudyByMouseAndKeyboardAndTheNextStartK
   ASSERT_TRUE(player->WaitUntil([&] { return WindowOpen("gamemode"); }, 3.0));
   player->Wait(0.5);
   ASSERT_TRUE(player->ClickOn("dialog_gamemode_button_center"));
-  ASSERT_TRUE(player->WaitUntil([&] { return Room() == Level1::kStartRoom; }, 10.0));
+  ASSERT_TRUE(player->WaitUntil(
+      [&] { return Room() == game::level1::Level1Spec().start_room; }, 10.0));
   // The intro runs out; the study's first line comes and stays (no timer).
   ASSERT_TRUE(player->WaitUntil([&] { return LineShown(); }, 60.0, 0.25));
   ASSERT_TRUE(player->WaitUntil([&] { return TakesClick("obj_int_dialog_task"); }, 3.0, 0.1));
@@ -204,7 +204,7 @@ TEST_F(WindowPlayTest, ANewPlayerPlaysTheStudyByMouseAndKeyboardAndTheNextStartK
   player->Wait(0.5);
   ASSERT_TRUE(player->ClickOn("dialog_options_button_right"));
   ASSERT_TRUE(player->WaitUntil([&] { return !WindowOpen("options"); }, 3.0));
-  EXPECT_EQ(Room(), Level1::kStartRoom);
+  EXPECT_EQ(Room(), game::level1::Level1Spec().start_room);
 
   ASSERT_TRUE(player->CloseWindow());
   EndRun();
@@ -220,7 +220,8 @@ TEST_F(WindowPlayTest, ANewPlayerPlaysTheStudyByMouseAndKeyboardAndTheNextStartK
   ASSERT_TRUE(player->WaitUntil([&] { return WindowOpen("playchoice"); }, 3.0));
   player->Wait(0.5);
   ASSERT_TRUE(player->ClickOn("spr_dialog_playchoice_std_button_play"));
-  ASSERT_TRUE(player->WaitUntil([&] { return Room() == Level1::kStartRoom; }, 10.0));
+  ASSERT_TRUE(player->WaitUntil(
+      [&] { return Room() == game::level1::Level1Spec().start_room; }, 10.0));
   for (const char* event : {"get_ipsedativesachet", "get_keycard", "use_keycard"})
     EXPECT_TRUE(Done(event)) << event;
   // No intro again, and the study takes the player's clicks.

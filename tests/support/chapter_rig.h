@@ -1,6 +1,7 @@
 #pragma once
 // The game installed on a headless platform over the fixture chapter's
-// assets, with one profile, started into the chapter "level1". Restart()
+// assets, with one profile, started into the chapter "level1" or the one
+// the setup names, from the game's chapter catalogue or the setup's. Restart()
 // is the next run of the game on the same data folder. A setup may name
 // other assets and other content: the game's own folders laid over the
 // fixture chapter's assets, and the registration of the chapter's modules.
@@ -48,6 +49,10 @@ struct ChapterRigSetup {
   std::function<void(game::ReplayCatalogue&)> replays = {};
   // Registered before the game's own list, so these paths stand in its place.
   std::function<void(platform::ModuleRegistry&)> before_install = {};
+  // The story chapters every world reads; none: the game's own catalogue.
+  std::shared_ptr<const game::ChapterCatalogue> chapters = {};
+  // The chapter Start switches into.
+  std::string chapter = "level1";
 };
 
 class ChapterRig {
@@ -98,7 +103,7 @@ class ChapterRig {
     // As the menu does: the current profile is loaded before the chapter starts.
     platform_->Dispatch([&] {
       world().hubs().common.LoadCurrent();
-      world().hubs().common.LevelSwitch("level1", param);
+      world().hubs().common.LevelSwitch(setup_.chapter, param);
     });
   }
 
@@ -217,8 +222,9 @@ class ChapterRig {
     platform_ = std::make_unique<platform::Platform>(
         TestPlatformOptions(dir_, {.assets_root = setup_.assets_root, .device = setup_.device}));
     if (setup_.before_install) setup_.before_install(platform_->modules());
+    const auto chapters = setup_.chapters ? setup_.chapters : game::DefaultChapterCatalogue();
     std::shared_ptr<game::ReplayCatalogue> replays =
-        game::InstallGame(*platform_, {.content = false});
+        game::InstallGame(*platform_, {.content = false, .chapters = chapters});
     if (setup_.replays) setup_.replays(*replays);
     if (setup_.content)
       setup_.content(platform_->modules(), journal_);

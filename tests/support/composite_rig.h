@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
-#include "game/levels/level1/level1_modules.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "platform/hit_test.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/interface/int_lock/lock_widget.h"
-#include "game/levels/level1/level1_modules.h"
+#include "support/level1_registration.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "support/chapter_rig.h"
@@ -86,7 +86,7 @@ class HoSceneChapter : public game::ChapterModule {
 inline void RegisterHoSceneChapter(platform::ModuleRegistry& registry, ChapterJournal& journal,
                                    const HoSceneRigSetup& setup) {
   ChapterJournal* j = &journal;
-  game::RegisterLevel1Modules(registry);
+  RegisterLevel1Modules(registry);
   registry.Register(std::string(kFixtureChapterPath),
                     [j, setup] { return std::make_unique<HoSceneChapter>(*j, setup); });
   for (const char* room : {"rm_mediumsstudy", "rm_abandonedhall", "rm_basementcorridor"}) {

@@ -21,6 +21,9 @@ namespace testing_support {
 struct Level1PlaySetup {
   // Desktop by default; a phone as `--platform android --device phone`.
   platform::DeviceProfile device = {};
+  // Another chapter of a catalogue to play; none: chapter 1, with chapter
+  // 2's stand-in noting the switch at its end.
+  std::optional<ChapterRigSetup> chapter = {};
 };
 
 inline platform::DeviceProfile PhoneDevice() {
@@ -38,7 +41,7 @@ class Level1PlayRig : public ChapterRig {
   static constexpr double kIdleBound = 60.0;
 
   explicit Level1PlayRig(const Level1PlaySetup& setup = {})
-      : ChapterRig(WithDevice(setup.device)) {}
+      : ChapterRig(WithDevice(setup)) {}
 
   // Runs before each run of the game starts (the first and every restart).
   std::function<void(platform::Platform&)> on_run = {};
@@ -94,9 +97,14 @@ class Level1PlayRig : public ChapterRig {
     Wait(0.5);
   }
   // Chapter 2's stand-in notes the switch at the chapter's end.
-  static ChapterRigSetup WithDevice(platform::DeviceProfile device) {
+  static ChapterRigSetup WithDevice(const Level1PlaySetup& play) {
+    if (play.chapter) {
+      ChapterRigSetup setup = *play.chapter;
+      setup.device = play.device;
+      return setup;
+    }
     ChapterRigSetup setup = Level1RigSetup();
-    setup.device = std::move(device);
+    setup.device = play.device;
     setup.content = [content = setup.content](platform::ModuleRegistry& registry,
                                               ChapterJournal& journal) {
       content(registry, journal);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/levels/level1/level1_modules.h"
+#include "support/level1_registration.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_room.h"
 #include "rigs/menu_world_rig.h"
@@ -20,8 +20,8 @@ class Level1ReplayRig {
   Level1ReplayRig()
       : menu_({.rooms = {"rm_mysteryroom"},
                .content = [](platform::ModuleRegistry& registry,
-                             ChapterJournal&) { game::RegisterLevel1Modules(registry); },
-               .replays = game::AddLevel1Replays,
+                             ChapterJournal&) { RegisterLevel1Modules(registry); },
+               .replays = AddLevel1Replays,
                .folders = {"levels/level1"}}) {}
 
   // The game launched into the menu world, the mystery room on screen.

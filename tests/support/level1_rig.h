@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/level1/level1_modules.h"
+#include "support/level1_registration.h"
 #include "support/chapter_rig.h"
 
 namespace testing_support {
@@ -41,7 +41,7 @@ inline std::vector<StandInRow> Level1StandIns() {
 inline ChapterRigSetup Level1RigSetup() {
   return {.assets_root = HOG_SOURCE_ASSETS,
           .content = [](platform::ModuleRegistry& r,
-                        ChapterJournal&) { game::RegisterLevel1Modules(r); },
+                        ChapterJournal&) { RegisterLevel1Modules(r); },
           .stand_ins = Level1StandIns()};
 }
 

@@ -12,7 +12,8 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/level1/level1_chapter.h"
+#include "game/levels/common/chapter/story_chapter.h"
+#include "game/levels/level1/level1_spec.h"
 #include "game/shared/world.h"
 
 namespace testing_support {
@@ -40,13 +41,14 @@ void WrapEntry(game::HubFn<void(Args...)>& entry,
   };
 }
 
-class Level1Spy : public game::level1::Level1Chapter {
+class Level1Spy : public game::StoryChapter {
  public:
-  explicit Level1Spy(Level1SpyJournal& journal) : journal_(journal) {}
+  explicit Level1Spy(Level1SpyJournal& journal)
+      : StoryChapter(game::level1::Level1Spec()), journal_(journal) {}
 
   void Start(const std::optional<std::string>& param) override {
     Wrap();
-    Level1Chapter::Start(param);
+    StoryChapter::Start(param);
   }
 
  private:

@@ -16,7 +16,9 @@ namespace testing_support {
 
 class ProfilesWorld {
  public:
-  explicit ProfilesWorld(platform::DeviceProfile device = {}) : device_(std::move(device)) {
+  explicit ProfilesWorld(platform::DeviceProfile device = {},
+                         std::filesystem::path assets_root = {})
+      : device_(std::move(device)), assets_root_(std::move(assets_root)) {
     Build();
   }
 
@@ -46,13 +48,16 @@ class ProfilesWorld {
  private:
   void Build() {
     platform_ =
-        std::make_unique<platform::Platform>(TestPlatformOptions(dir_, {.device = device_}));
+        std::make_unique<platform::Platform>(
+        TestPlatformOptions(dir_, {.assets_root = assets_root_, .device = device_}));
     game::InstallGame(*platform_);
     world_ = std::make_unique<game::World>(*platform_);
   }
 
   TempDir dir_;
   platform::DeviceProfile device_;
+  // Empty: an assets folder of its own, with nothing in it.
+  std::filesystem::path assets_root_;
   std::unique_ptr<platform::Platform> platform_;
   std::unique_ptr<game::World> world_;
 };

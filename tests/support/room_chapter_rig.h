@@ -13,7 +13,7 @@
 
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
-#include "game/levels/level1/level1_modules.h"
+#include "support/level1_registration.h"
 #include "game/shared/interface/widget_ids.h"
 #include "support/chapter_rig.h"
 #include "support/room_rig.h"
@@ -112,7 +112,7 @@ inline std::function<void(platform::ModuleRegistry&, ChapterJournal&)> RoomChapt
                         [j] { return std::make_unique<ExpeditionStandIn>(*j); });
     }
     if (setup.more) setup.more(registry, journal);
-    game::RegisterLevel1Modules(registry);
+    RegisterLevel1Modules(registry);
   };
 }
 

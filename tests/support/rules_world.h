@@ -1,6 +1,7 @@
 #pragma once
-// The rules layer `common_impl` alone on a bare world, with the framework's
-// cursor registration and F-key table stood in for, and a story set in play.
+// The rules layer `common_impl` alone on a bare world over the game's own
+// assets (the chapters' walkthrough files), with the framework's cursor
+// registration and F-key table stood in for, and a story set in play.
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -14,7 +15,8 @@ namespace testing_support {
 
 class RulesWorld {
  public:
-  explicit RulesWorld(platform::DeviceProfile device = {}) : env_(std::move(device)) {
+  explicit RulesWorld(platform::DeviceProfile device = {})
+      : env_(std::move(device), HOG_SOURCE_ASSETS) {
     game::World& w = env_.world();
     w.hubs().common.CursorLoad = [&w](const std::string& name, const std::string& path, int kind) {
       w.hubs().cmn.cursors[name] = w.platform().cursors().Load(path, kind);

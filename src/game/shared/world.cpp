@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/module_paths.h"
 
 namespace game {
@@ -22,8 +23,13 @@ World::World(platform::Platform& platform)
     : World(platform, std::make_shared<const ReplayCatalogue>()) {}
 
 World::World(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue> replays)
+    : World(platform, std::move(replays), nullptr) {}
+
+World::World(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue> replays,
+             std::shared_ptr<const ChapterCatalogue> chapters)
     : platform_(platform),
-      replays_(replays ? std::move(replays) : std::make_shared<const ReplayCatalogue>()) {
+      replays_(replays ? std::move(replays) : std::make_shared<const ReplayCatalogue>()),
+      chapters_(chapters ? std::move(chapters) : DefaultChapterCatalogue()) {
   g_hub_log = &platform_.log();
   PullRecord();
 }

@@ -21,11 +21,17 @@
 
 namespace game {
 
+class ChapterCatalogue;
+
 class World : public platform::World {
  public:
   explicit World(platform::Platform& platform);
   // The replay catalogue is the install's; a world without one sees it empty.
   World(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue> replays);
+  // The chapter catalogue is the install's; a world without one reads the
+  // game's own.
+  World(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue> replays,
+        std::shared_ptr<const ChapterCatalogue> chapters);
   ~World() override;
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -39,6 +45,7 @@ class World : public platform::World {
   platform::Log& log() const { return platform_.log(); }
   Hubs& hubs() { return hubs_; }
   const ReplayCatalogue& replays() const { return *replays_; }
+  const ChapterCatalogue& chapters() const { return *chapters_; }
 
   // The in-memory profile record of this world. It starts as the record the
   // platform holds; PullRecord replaces it with the platform's (after a
@@ -69,6 +76,7 @@ class World : public platform::World {
  private:
   platform::Platform& platform_;
   std::shared_ptr<const ReplayCatalogue> replays_;
+  std::shared_ptr<const ChapterCatalogue> chapters_;
   Hubs hubs_;
   ProfileRecord record_;
   ChapterDescription game_;

@@ -2,7 +2,9 @@
 #include <string>
 
 #include "game/interface/int_map_impl/map_look.h"
+#include "game/interface/int_map_impl/map_rooms.h"
 #include "game/interface/int_map_impl/map_scene.h"
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/interface/widgets/int_map/map_widget.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/room/room_module.h"
@@ -40,7 +42,8 @@ void MapLook::ShowAnim(const std::string& event_id) {
     // Opened before any room was entered: the chapter's own screen.
     const auto set = w->record().progress.find(w->record().currentprogress);
     const std::string chapter = set == w->record().progress.end() ? "" : set->second.common.chapter;
-    screen_ = MapScreenOfChapter(chapter).value_or(screen_);
+    const int order = w->chapters().OrderOf(chapter);
+    if (order >= 1 && order <= kMapScreenCount) screen_ = order;
     part_ = 1;
   }
   SelectScreen();
@@ -54,10 +57,10 @@ void MapLook::ShowAnim(const std::string& event_id) {
 
 void MapLook::SelectScreen() {
   platform::SceneGraph& scene = world().platform().scene();
-  for (const MapScreenRow& row : kMapScreens) {
-    const std::string screen = MapScreenObject(row.screen);
+  for (int number = 1; number <= kMapScreenCount; ++number) {
+    const std::string screen = MapScreenObject(number);
     map_scene::Show(scene, screen, false);
-    if (row.screen <= 3) map_scene::Set(scene, screen, Num::alp, 1.0);
+    if (number <= 3) map_scene::Set(scene, screen, Num::alp, 1.0);
   }
   const std::string current = MapScreenObject(screen_);
   map_scene::Show(scene, current, true);

@@ -1,7 +1,6 @@
 #pragma once
-// The map's fixed table: every room of the game by screen, and the chapter
-// each screen belongs to. Room names are bare ("abandonedhall"); the room
-// module is "rm_" followed by the name.
+// The map's fixed table: every room of the game by screen. Room names are
+// bare ("abandonedhall"); the room module is "rm_" followed by the name.
 #include <array>
 #include <optional>
 #include <string>
@@ -44,20 +43,9 @@ inline constexpr std::array<MapRoomRow, 27> kMapRooms = {{
     {"brokenastralsquare", 4},
 }};
 
-struct MapScreenRow {
-  int screen = 1;
-  std::string_view chapter;
-};
-
-inline constexpr std::array<MapScreenRow, 4> kMapScreens = {
-    {{1, "level1"}, {2, "level2"}, {3, "level3"}, {4, "levelext"}}};
-
-// The screen of a chapter; none for a chapter without one (the menu).
-inline std::optional<int> MapScreenOfChapter(std::string_view chapter) {
-  for (const MapScreenRow& row : kMapScreens)
-    if (row.chapter == chapter) return row.screen;
-  return std::nullopt;
-}
+// The map's screens, 1 to 4: a chapter's screen is its place in the
+// chapter catalogue.
+inline constexpr int kMapScreenCount = 4;
 
 // What the map knows of one room; rebuilt empty at every chapter start.
 struct MapRoomState {

@@ -1,5 +1,6 @@
 #include "game/levels/common/common_impl_module.h"
 
+#include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/services_records.h"
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/world.h"
@@ -131,17 +132,16 @@ void CommonImplModule::Init() {
   InitParts();
   AdaptDialogsToDevice();
   audio_.Reset();
-  port_.Build();
+  port_.Build(w.chapters(), w.platform().AssetsRoot());
 }
 
 // The chapter jumps destroy story progress: developer builds only.
 void CommonImplModule::RegisterCheaterKeys() {
   if (!IsCheatBuild(world().platform())) return;
   CommonCore& common = world().hubs().common;
-  common.SetCheaterKeyF(1, "level1", std::nullopt, std::nullopt);
-  common.SetCheaterKeyF(2, "level2", std::nullopt, std::nullopt);
-  common.SetCheaterKeyF(3, "level3", std::nullopt, std::nullopt);
-  common.SetCheaterKeyF(4, "levelext", std::nullopt, std::nullopt);
+  int key = 0;
+  for (const ChapterEntry& chapter : world().chapters().Entries())
+    common.SetCheaterKeyF(++key, chapter.name, std::nullopt, std::nullopt);
 }
 
 void CommonImplModule::PublishAliases() {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/walkthrough_lists.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
@@ -50,14 +51,15 @@ void ProgressAnalytics::ReportWalkthrough(const std::string& event) {
   const std::string story = ChapterOf(record, "std");
   const std::vector<std::string>* list = nullptr;
   std::size_t offset = 0;
-  if (story == "level1") {
-    list = &lists_.level1_progress;
-  } else if (story == "level2") {
-    list = &lists_.level2_progress;
-    offset = lists_.level1_progress.size();
-  } else if (story == "level3") {
-    list = &lists_.level3_progress;
-    offset = lists_.level1_progress.size() + lists_.level2_progress.size();
+  const std::vector<const ChapterEntry*> story_chapters = world_.chapters().OfType("std");
+  for (std::size_t i = 0; i < story_chapters.size(); ++i) {
+    const std::vector<std::string>* chapter_list = lists_.StoryList(i);
+    if (!chapter_list) break;
+    if (story_chapters[i]->name == story) {
+      list = chapter_list;
+      break;
+    }
+    offset += chapter_list->size();
   }
   if (list && total > 0) {
     for (std::size_t i = 0; i < list->size(); ++i)
@@ -67,7 +69,8 @@ void ProgressAnalytics::ReportWalkthrough(const std::string& event) {
   }
   const std::string bonus = ChapterOf(record, "ext");
   const std::vector<std::string>& ext = lists_.levelext_progress;
-  if (bonus.size() > 5 && bonus.substr(5) == "ext") {
+  const ChapterEntry* bonus_chapter = world_.chapters().Find(bonus);
+  if (bonus_chapter && bonus_chapter->progress_type == "ext") {
     for (std::size_t i = 0; i < ext.size(); ++i)
       if (ext[i] == event)
         Report(kBonusProgress, std::string(kBonusProgress),

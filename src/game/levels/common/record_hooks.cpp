@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/services_records.h"
 #include "game/shared/world.h"
 
@@ -15,10 +16,10 @@ void RecordHooks::ProgressReset(const std::string& prg, const std::optional<Prog
     world_.log().Write(
         fmt::format("common_impl.ProgressReset: the profile has no progress set '{}'", prg));
   } else if (prg == "std") {
-    set->second.common.chapter = "level1";
+    set->second.common.chapter = world_.chapters().FirstOfType("std");
     if (save) EmptyHardModeList();
   } else if (prg == "ext") {
-    set->second.common.chapter = "levelext";
+    set->second.common.chapter = world_.chapters().FirstOfType("ext");
   } else if (prg == "scr") {
     set->second.common.chapter = "levelscr";
   }

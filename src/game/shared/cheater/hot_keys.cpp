@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/cheater/cheater_module.h"
 #include "game/shared/cheater/checkbox_menu.h"
 #include "game/shared/cheater/place_progress.h"
@@ -24,7 +25,6 @@ using platform::Num;
 
 constexpr std::string_view kIntro = "rm_intro";
 constexpr std::string_view kMenuRoom = "rm_menu";
-constexpr std::string_view kBonusChapter = "levelext";
 constexpr double kReviewScaleStep = 0.1;
 
 // Each key names a line of the console's command table.
@@ -147,8 +147,9 @@ void HotKeys::RevertLastDone() { console_.place().RevertLastDone(); }
 
 void HotKeys::GotoBonusChapter() {
   World& world = console_.world();
-  if (AllowJump(world, kBonusChapter))
-    world.hubs().common.LevelSwitch(std::string(kBonusChapter), std::nullopt);
+  const std::string bonus = world.chapters().FirstOfType("ext");
+  if (!bonus.empty() && AllowJump(world, bonus))
+    world.hubs().common.LevelSwitch(bonus, std::nullopt);
 }
 
 void HotKeys::InsertMode() {

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/cheater/cheat_panel.h"
 #include "game/shared/cheater/cheater_module.h"
 #include "game/shared/cheater/console_cursor.h"
@@ -26,7 +27,6 @@ struct Tint {
   double green, blue;
 };
 constexpr Tint kTints[] = {{"rm", 0.85, 0.85}, {"ho", 1.00, 0.85}, {"mg", 0.85, 1.00}};
-constexpr std::array<std::string_view, 4> kChapters = {"level1", "level2", "level3", "levelext"};
 
 std::string_view Prefix(std::string_view name) {
   const std::size_t cut = name.find('_');
@@ -91,8 +91,7 @@ std::optional<std::string> RoomList::PreviewPath(int n) const {
   const ProgressSet* set = console_.executor().CurrentSet();
   if (!set) return std::nullopt;
   const std::string& chapter = set->common.chapter;
-  if (std::find(kChapters.begin(), kChapters.end(), chapter) == kChapters.end())
-    return std::nullopt;
+  if (!world.chapters().Find(chapter)) return std::nullopt;
   return fmt::format("assets/levels/{}/{}/back", chapter, rooms[static_cast<std::size_t>(n - 1)]);
 }
 

@@ -2,7 +2,7 @@
 // the walkthrough entries, the HUD's z orders, the replay of saved
 // composite steps before the plus markers, and the refusal of a faulty
 // walkthrough file with the saved record left as it was.
-#include "game/levels/level1/level1_chapter.h"
+#include "game/levels/common/chapter/story_chapter.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
+#include "game/levels/level1/level1_spec.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "support/bad_walkthroughs.h"
 #include "support/folder_bytes.h"
@@ -51,13 +52,14 @@ class MenuStandIn : public ChapterModule {
 // The chapter's content with the spy in the chapter module's place.
 std::function<void(platform::ModuleRegistry&, ChapterJournal&)> SpyContent(Level1SpyJournal& spy) {
   return [&spy](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-    registry.Register(std::string(level1::Level1Chapter::kPath),
+    registry.Register(ChapterModulePath(level1::Level1Spec()),
                       [&spy] { return std::make_unique<testing_support::Level1Spy>(spy); });
     registry.Register("assets/levels/menu/mod_menu",
                       [&journal] { return std::make_unique<MenuStandIn>(journal); });
     // The study's stand-in too: these tests watch the chapter start, not the room.
     testing_support::RegisterStandIns(registry, journal, {testing_support::Level1StandIns()[0]});
-    RegisterLevel1Modules(registry);  // its chapter line is refused: the spy stands there
+    // Its chapter line is refused: the spy stands there.
+    testing_support::RegisterLevel1Modules(registry);
   };
 }
 
@@ -164,7 +166,7 @@ TEST(Level1ChapterTest, ANewProfileRunsTheTwelveStepsInOrder) {
   EXPECT_THAT(rig.journal().Texts(), Contains("rm_mediumsstudy.Open"));
   ASSERT_TRUE(g.relations.has_value());
   EXPECT_EQ(g.relations->size(), 12u);
-  auto* chapter = rig.world().FindAs<level1::Level1Chapter>("level1");
+  auto* chapter = rig.world().FindAs<StoryChapter>("level1");
   ASSERT_NE(chapter, nullptr);
   EXPECT_THAT(chapter->menu_moduls(),
               ElementsAre("rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"));

@@ -14,7 +14,7 @@
 
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
-#include "game/levels/level1/level1_modules.h"
+#include "support/level1_registration.h"
 #include "game/shared/content_check.h"
 #include "game/shared/game_module.h"
 #include "platform/platform.h"
@@ -32,7 +32,8 @@ constexpr std::string_view kChapterPrefix = "assets/levels/level1/";
 
 TEST(Level1ContentTest, EveryObjectAndTextItsModulesNameExists) {
   testing_support::TempDir dir;
-  const ContentCheckSetup setup{HOG_SOURCE_ASSETS, dir.path(), RegisterLevel1Modules};
+  const ContentCheckSetup setup{HOG_SOURCE_ASSETS, dir.path(),
+                                testing_support::RegisterLevel1Modules};
   std::vector<std::string> lines;
   for (const ContentFault& f : CheckContent(setup)) lines.push_back(Describe(f));
   EXPECT_THAT(lines, IsEmpty());
@@ -79,7 +80,7 @@ class OwnDataCheck {
  public:
   OwnDataCheck(const fs::path& data_dir, const std::string& path)
       : engine_(EngineOptions(data_dir)), path_(path) {
-    RegisterLevel1Modules(engine_.modules());
+    testing_support::RegisterLevel1Modules(engine_.modules());
   }
 
   // "<module>: ..." for each scene file that does not load and each declared
@@ -136,7 +137,7 @@ TEST(Level1ContentTest, EveryObjectAModuleNamesIsInItsOwnDataTheItemsOrTheHud) {
   std::vector<std::string> paths;
   {
     platform::Platform engine(EngineOptions(dir.path()));
-    RegisterLevel1Modules(engine.modules());
+    testing_support::RegisterLevel1Modules(engine.modules());
     paths = engine.modules().Paths();
   }
   std::vector<std::string> faults;

@@ -15,7 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/levels/level1/level1_modules.h"
+#include "support/level1_registration.h"
 #include "game/levels/menu/menu_modules.h"
 #include "game/shared/profile/profile_record.h"
 #include "support/bad_walkthroughs.h"
@@ -165,7 +165,7 @@ TEST_P(Level1RefusedStartTest, TheChapterIsRefusedAndTheSaveStaysAsItWas) {
       {.assets_root = assets.path(),
        .content = [](platform::ModuleRegistry& registry, testing_support::ChapterJournal&) {
          RegisterMenuModules(registry);
-         RegisterLevel1Modules(registry);
+         testing_support::RegisterLevel1Modules(registry);
        }});
   rig.NewProfile();
   ProfileRecord saved = SavedRun();

@@ -12,7 +12,7 @@
 
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
-#include "game/levels/level1/level1_modules.h"
+#include "support/level1_registration.h"
 #include "game/shared/content_check.h"
 #include "platform/action_registry.h"
 #include "platform/invoker.h"
@@ -185,7 +185,8 @@ TEST(Level1WalkthroughTest, CompositeAndCollectibleRowsStandAtTheirPlaces) {
 TEST(Level1WalkthroughTest, EveryEventTheChapterModulesDeclareHasARow) {
   ShippedWalkthrough w;
   testing_support::TempDir dir;
-  const ContentCheckSetup setup{HOG_SOURCE_ASSETS, dir.path(), RegisterLevel1Modules};
+  const ContentCheckSetup setup{HOG_SOURCE_ASSETS, dir.path(),
+                                testing_support::RegisterLevel1Modules};
   const std::set<std::string> events = w.Events();
   std::vector<std::string> missing;
   for (const std::string& e : DeclaredEvents(setup, "level1"))
@@ -197,7 +198,8 @@ TEST(Level1WalkthroughTest, EveryEventTheChapterModulesDeclareHasARow) {
 TEST(Level1WalkthroughTest, EveryRowIsAnEventAModuleDeclares) {
   testing_support::TempDir dir;
   ShippedWalkthrough w;
-  const ContentCheckSetup setup{HOG_SOURCE_ASSETS, dir.path(), RegisterLevel1Modules};
+  const ContentCheckSetup setup{HOG_SOURCE_ASSETS, dir.path(),
+                                testing_support::RegisterLevel1Modules};
   const std::vector<std::string> declared = DeclaredEvents(setup, "level1");
   const std::set<std::string> known(declared.begin(), declared.end());
   std::vector<std::string> dead;

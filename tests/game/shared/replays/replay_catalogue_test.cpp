@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/game_install.h"
-#include "game/levels/level1/level1_modules.h"
+#include "support/level1_registration.h"
 #include "game/shared/world.h"
 #include "support/chapter_rig.h"
 #include "support/fixture_replays.h"
@@ -69,7 +69,7 @@ TEST(ReplayCatalogue, ChaptersStandInTheirOrderWhateverOrderTheyArriveIn) {
                                   .mini_games = {{"mg_mgpharmacistapprentice", "level2"}},
                                   .scenes = {{"ho_honest", "level2"}},
                                   .rooms = {{"rm_villagesquare", 2, "", {"get_collect2_obj_7"}}}}));
-  game::AddLevel1Replays(replays);
+  testing_support::AddLevel1Replays(replays);
   EXPECT_EQ(replays.MiniGames().size(), 4u);
   EXPECT_EQ(replays.MiniGames().front().module, "mg_mglock");
   EXPECT_EQ(replays.MiniGames().back().module, "mg_mgpharmacistapprentice");

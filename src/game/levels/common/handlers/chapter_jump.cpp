@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/services_records.h"
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/common/developer_jump.h"
@@ -14,9 +16,7 @@ namespace game {
 namespace {
 
 constexpr int kFKeyBase = 111;
-constexpr int kLastStoryKey = 3;
-constexpr int kBonusKey = 4;
-constexpr std::string_view kBonusChapter = "levelext";
+constexpr std::string_view kBonusType = "ext";
 
 ProgressSet FreshSet(bool gamestart, bool gamewin, std::string chapter) {
   ProgressSet set;
@@ -28,10 +28,10 @@ ProgressSet FreshSet(bool gamestart, bool gamewin, std::string chapter) {
   return set;
 }
 
-std::optional<std::string> LevelOfKey(int number) {
-  if (number >= 1 && number <= kLastStoryKey) return "level" + std::to_string(number);
-  if (number == kBonusKey) return std::string(kBonusChapter);
-  return std::nullopt;
+const ChapterEntry* ChapterOfKey(const ChapterCatalogue& chapters, int number) {
+  const std::vector<ChapterEntry>& entries = chapters.Entries();
+  if (number < 1 || number > static_cast<int>(entries.size())) return nullptr;
+  return &entries[static_cast<std::size_t>(number - 1)];
 }
 
 }  // namespace
@@ -40,29 +40,30 @@ void ChapterJump::CheaterKeyPress(int key) {
   // The jump destroys story progress: developer builds only.
   if (!IsCheatBuild(world_.platform())) return;
   const int number = key - kFKeyBase;
-  const std::optional<std::string> level = LevelOfKey(number);
+  const ChapterEntry* chapter = ChapterOfKey(world_.chapters(), number);
   // The routing has traced a refused jump; the record stays as it was.
-  if (!level || JudgeJump(world_, *level) != JumpVerdict::Go) return;
-  if (number == kBonusKey)
-    BonusChapter();
+  if (!chapter || JudgeJump(world_, chapter->name) != JumpVerdict::Go) return;
+  if (chapter->progress_type == kBonusType)
+    BonusJump(chapter->name);
   else
-    StoryChapter(number);
+    StoryJump(chapter->name);
   ResetExtras();
 }
 
-void ChapterJump::StoryChapter(int number) {
+void ChapterJump::StoryJump(const std::string& chapter) {
   ProfileRecord& record = world_.record();
   record.currentprogress = "std";
-  record.progress.insert_or_assign("std", FreshSet(true, false, "level" + std::to_string(number)));
+  record.progress.insert_or_assign("std", FreshSet(true, false, chapter));
   record.bonusunlock = false;
 }
 
 // The main story counts as won; the bonus chapter starts afresh.
-void ChapterJump::BonusChapter() {
+void ChapterJump::BonusJump(const std::string& chapter) {
   ProfileRecord& record = world_.record();
-  record.progress.insert_or_assign("std", FreshSet(false, true, "level1"));
+  record.progress.insert_or_assign("std",
+                                   FreshSet(false, true, world_.chapters().FirstOfType("std")));
   record.currentprogress = "ext";
-  record.progress.insert_or_assign("ext", FreshSet(true, false, std::string(kBonusChapter)));
+  record.progress.insert_or_assign("ext", FreshSet(true, false, chapter));
   record.bonusunlock = true;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
-// The developer chapter jump behind F1..F4: the record is set up as a fresh
-// start of the chapter before the switch the routing asked for happens.
+// The developer chapter jump behind F1..F4, one key per place of the
+// chapter catalogue: the record is set up as a fresh start of the chapter
+// before the switch the routing asked for happens.
+#include <string>
+
 namespace game {
 
 class World;
@@ -13,8 +16,8 @@ class ChapterJump {
   void CheaterKeyPress(int key);
 
  private:
-  void StoryChapter(int number);
-  void BonusChapter();
+  void StoryJump(const std::string& chapter);
+  void BonusJump(const std::string& chapter);
   void ResetExtras();
 
   World& world_;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -26,12 +27,18 @@ GateGlowList* ExitGlow::GetCurListGates() {
   const auto set = record.progress.find(record.currentprogress);
   if (set == record.progress.end()) return nullptr;
   Port& port = world_.hubs().port;
-  const std::string& chapter = set->second.common.chapter;
-  if (chapter == "level2") return &port.list_gates_2;
-  if (chapter == "level3") return &port.list_gates_3;
-  if (chapter == "levelext") return &port.list_gates_4;
-  // The expedition and the mystery room use the first chapter's exits.
-  return &port.list_gates_1;
+  // One list per place of the chapter catalogue; the expedition and the
+  // mystery room use the first chapter's exits.
+  switch (world_.chapters().OrderOf(set->second.common.chapter)) {
+    case 2:
+      return &port.list_gates_2;
+    case 3:
+      return &port.list_gates_3;
+    case 4:
+      return &port.list_gates_4;
+    default:
+      return &port.list_gates_1;
+  }
 }
 
 std::string ExitGlow::ExitOf(const std::string& glow) {

@@ -1,8 +1,11 @@
 #include "game/shared/common/dialogs/play_choice.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 #include <fmt/printf.h>
 
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/common/dialogs/dialog_state.h"
 #include "game/shared/module_paths.h"
@@ -70,7 +73,11 @@ bool PlayChoiceDialog::IsRoomOf(const std::string& chapter, const std::string& r
 std::string PlayChoiceDialog::RoomPicture(const std::string& type, const ProgressCommon& run) const {
   std::string chapter = run.chapter;
   std::string room = run.currentroom.value_or(std::string());
-  if (!run.currentroom && type == "std") chapter = "level3";
+  // A run with no room yet shows the story's last room, of its last chapter.
+  if (!run.currentroom && type == "std") {
+    const std::vector<const ChapterEntry*> story = world_.chapters().OfType("std");
+    if (!story.empty()) chapter = story.back()->name;
+  }
   if (!run.currentroom || room == "rm_credits") room = type == "std" ? "rm_skysquare" : "rm_castlevillage";
   // Saved data names the picture: only a room of a chapter of this game may.
   if (!IsRoomOf(chapter, room)) {

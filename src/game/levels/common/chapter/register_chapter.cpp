@@ -1,0 +1,68 @@
+#include "game/levels/common/chapter/register_chapter.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "game/levels/common/chapter/story_chapter.h"
+
+namespace game {
+
+namespace {
+
+ExpeditionRoomRow RoomRow(const ChapterSpec& spec, const std::string& room, int order) {
+  ExpeditionRoomRow row{.module = room, .level = order};
+  const auto found = std::find_if(spec.collectibles.begin(), spec.collectibles.end(),
+                                  [&room](const CollectibleRow& c) { return c.room == room; });
+  if (found == spec.collectibles.end()) return row;
+  row.item_event = found->item_event;
+  row.piece_events = found->piece_events;
+  return row;
+}
+
+}  // namespace
+
+void RegisterChapterModules(platform::ModuleRegistry& registry, const ChapterSpec& spec) {
+  registry.Register(InventoryModulePath(spec), spec.inventory.factory);
+  const ChapterSpec* table = &spec;
+  registry.Register(ChapterModulePath(spec),
+                    [table] { return std::make_unique<StoryChapter>(*table); });
+  for (const SceneModuleRow& row : spec.scenes)
+    registry.Register(SceneModulePath(spec, row), row.factory);
+}
+
+void RegisterChapter(platform::ModuleRegistry& registry, ReplayCatalogue& replays,
+                     const ChapterSpec& spec, int order) {
+  RegisterChapterModules(registry, spec);
+  replays.AddChapter(ReplayRowsOf(spec, order));
+}
+
+void RegisterChapters(platform::ModuleRegistry& registry, ReplayCatalogue& replays,
+                      const ChapterCatalogue& chapters) {
+  int order = 0;
+  for (const ChapterEntry& entry : chapters.Entries()) {
+    ++order;
+    if (entry.spec) RegisterChapter(registry, replays, *entry.spec, order);
+  }
+}
+
+ReplayChapter ReplayRowsOf(const ChapterSpec& spec, int order) {
+  ReplayChapter chapter{.order = order, .folder = spec.name};
+  for (const SceneModuleRow& row : spec.scenes) {
+    const std::string module = SceneModuleName(row);
+    switch (row.kind) {
+      case SceneKind::MiniGame:
+        chapter.mini_games.push_back({module, spec.name});
+        break;
+      case SceneKind::HiddenObject:
+        chapter.scenes.push_back({module, spec.name});
+        break;
+      case SceneKind::Room:
+        chapter.rooms.push_back(RoomRow(spec, module, order));
+        break;
+    }
+  }
+  return chapter;
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "game/levels/common/chapter/story_chapter.h"
+
+#include <utility>
+
+#include "game/levels/common/chapter/story_hud.h"
+#include "game/levels/common/walkthrough_file.h"
+#include "game/shared/common/chapter_refusal.h"
+#include "game/shared/world.h"
+#include "platform/platform.h"
+
+namespace game {
+
+StoryChapter::StoryChapter(const ChapterSpec& spec) : ChapterModule(spec.name), spec_(spec) {}
+
+void StoryChapter::Start(const std::optional<std::string>& param) {
+  if (!ReadWalkthrough()) {
+    RefuseChapter(world(), spec_.name, "the walkthrough is refused");
+    return;
+  }
+  AddStoryHud(world().hubs().interface);
+  BuildDescription();
+  LoadInventory();
+  RunSetUpSteps(param);
+}
+
+bool StoryChapter::ReadWalkthrough() {
+  platform::Platform& p = world().platform();
+  WalkthroughTable table =
+      LoadWalkthroughFile(p.loader(), p.log(), {p.AssetsRoot(), WalkthroughFileOf(spec_.name)});
+  rows_ = std::move(table.rows);
+  return table.Ok();
+}
+
+void StoryChapter::BuildDescription() {
+  ChapterDescription& game = world().game();
+  game = ChapterDescription{};
+  for (const SceneModuleRow& row : spec_.scenes) game.room_names.push_back(SceneModuleName(row));
+  game.progress_names_room = rows_;
+  for (const ProgressRow& row : game.progress_names_room) game.progress_names.push_back(row.event);
+  game.relations.emplace();
+}
+
+// Before the load: the load replays finished composite steps, whose
+// handlers the inventory module registers.
+void StoryChapter::LoadInventory() {
+  auto* inventory =
+      dynamic_cast<LevelInventoryModule*>(world().LoadModule(InventoryModulePath(spec_)));
+  if (!inventory) {
+    world().log().Write(spec_.name + ": no inventory module; the composite items are missing");
+    return;
+  }
+  inventory->Init();
+}
+
+void StoryChapter::RunSetUpSteps(const std::optional<std::string>& param) {
+  Hubs& hubs = world().hubs();
+  hubs.common.LevelLoad(spec_.name, spec_.progress_type, spec_.start_room, param,
+                        spec_.menu_modules);
+  // The load refused the chapter and is going back to the menu: nothing more
+  // is set up or marked done.
+  if (world().platform().levels().Pending()) return;
+  hubs.common_impl.DeployInvRelationsCreate();
+  hubs.common_impl.UpdatePerformanceMode();
+  hubs.common_impl.Collectibles2Load();
+  hubs.common_impl.SetCollectEventDone();
+  hubs.common_impl.TutorialSetParams();
+  hubs.interface.KeyUpdate();
+  hubs.cmn.PlayMusEnv(std::nullopt, std::nullopt);
+}
+
+// What the collectibles set done at every start: the pieces, then the items.
+ContentDeclaration StoryChapter::DeclaredContent() const {
+  ContentDeclaration declared;
+  for (const CollectibleRow& row : spec_.collectibles)
+    declared.events.insert(declared.events.end(), row.piece_events.begin(), row.piece_events.end());
+  for (const CollectibleRow& row : spec_.collectibles)
+    if (!row.item_event.empty()) declared.events.push_back(row.item_event);
+  return declared;
+}
+
+}  // namespace game

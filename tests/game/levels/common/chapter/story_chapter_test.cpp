@@ -1,0 +1,151 @@
+// A chapter written only as a spec, a walkthrough file and rooms of rows:
+// the fixture's second chapter takes the place "level2" in a test's
+// catalogue. The install registers it with its replay rows, the menu's play
+// choice continues it where chapter 1's end leaves the record, and the play
+// script plays it to its end by input, through a reload.
+#include "game/levels/common/chapter/story_chapter.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "fixtures/second_chapter/second_chapter.h"
+#include "game/game_install.h"
+#include "game/levels/common/chapter/register_chapter.h"
+#include "game/levels/menu/menu_modules.h"
+#include "game/shared/module_paths.h"
+#include "game/shared/profile/game_mode.h"
+#include "support/level1_play_rig.h"
+#include "support/level1_registration.h"
+#include "support/play_script_runner.h"
+#include "support/temp_dir.h"
+#include "support/test_platform_options.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using testing_support::ChapterJournal;
+using testing_support::ChapterRigSetup;
+using testing_support::SecondChapterSpec;
+using testing_support::TempDir;
+namespace play = testing_support::play;
+
+// The game's own assets with the fixture chapter's folder laid beside them.
+fs::path LayAssets(const TempDir& dir) {
+  const fs::path to = dir.path() / "assets";
+  constexpr auto kCopy = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+  fs::create_directories(to);
+  fs::copy(HOG_SOURCE_ASSETS, to, kCopy);
+  fs::copy(fs::path(HOG_TEST_FIXTURES) / "second_chapter" / "assets", to, kCopy);
+  return to;
+}
+
+ChapterRigSetup SecondChapterSetup(const fs::path& assets) {
+  return {.assets_root = assets,
+          .content =
+              [](platform::ModuleRegistry& registry, ChapterJournal&) {
+                RegisterMenuModules(registry);
+                testing_support::RegisterLevel1Modules(registry);
+                RegisterChapterModules(registry, SecondChapterSpec());
+              },
+          .replays =
+              [](ReplayCatalogue& replays) {
+                testing_support::AddLevel1Replays(replays);
+                replays.AddChapter(ReplayRowsOf(SecondChapterSpec(), 2));
+              },
+          .chapters = testing_support::CatalogueWithSecondChapter(),
+          .chapter = "level2"};
+}
+
+std::vector<std::string> Modules(const std::vector<ExpeditionRoomRow>& rows) {
+  std::vector<std::string> out;
+  for (const ExpeditionRoomRow& row : rows) out.push_back(row.module);
+  return out;
+}
+
+TEST(StoryChapterTest, TheInstallRegistersACatalogueChapterWithItsReplayRows) {
+  TempDir dir;
+  platform::Platform p(
+      testing_support::TestPlatformOptions(dir, {.assets_root = HOG_SOURCE_ASSETS}));
+  const std::shared_ptr<ReplayCatalogue> replays =
+      InstallGame(p, {.chapters = testing_support::CatalogueWithSecondChapter()});
+  EXPECT_TRUE(p.modules().Exists("assets/levels/level2/mod_level2"));
+  EXPECT_TRUE(p.modules().Exists("assets/levels/level2/mod_level2_inv"));
+  EXPECT_TRUE(p.modules().Exists("assets/levels/level2/rm_villagesquare/mod_villagesquare"));
+  EXPECT_TRUE(p.modules().Exists("assets/levels/level2/rm_pharmacy/mod_pharmacy"));
+  ASSERT_EQ(replays->Chapters().size(), 2u);
+  EXPECT_EQ(replays->Chapters()[0].folder, "level1");
+  EXPECT_EQ(replays->Chapters()[1].folder, "level2");
+  EXPECT_EQ(replays->Chapters()[1].order, 2);
+  EXPECT_THAT(Modules(replays->Chapters()[1].rooms),
+              ElementsAre("rm_villagesquare", "rm_pharmacy"));
+  EXPECT_EQ(replays->Rooms().size(), 8u);
+}
+
+TEST(StoryChapterTest, ThePlayChoiceContinuesItWhereChapterOnesEndLeavesTheRecord) {
+  TempDir dir;
+  testing_support::ChapterRig rig(SecondChapterSetup(LayAssets(dir)));
+  rig.NewProfile();
+  // As the torture chamber's end writes the record.
+  ProfileRecord saved;
+  saved.gamemode = static_cast<int>(GameMode::casual);
+  ProgressCommon& run = saved.progress["std"].common;
+  run.chapter = "level2";
+  run.gamestart = true;
+  run.currentroom = "rm_villagesquare";
+  rig.Save(saved);
+
+  rig.platform().Launch(paths::kCommon);
+  rig.Wait(1.0);
+  rig.Run([&] {
+    rig.hubs().common.LoadCurrent();
+    rig.hubs().common.MenuPlay();
+  });
+  rig.Wait(1.0);
+  ASSERT_TRUE(rig.platform().Click("spr_dialog_playchoice_std_button_play"));
+  rig.Wait(3.0);
+
+  auto* chapter = rig.world().FindAs<StoryChapter>("level2");
+  ASSERT_NE(chapter, nullptr);
+  EXPECT_EQ(&chapter->spec(), &SecondChapterSpec());
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_villagesquare"));
+  // The console's room list reads the chapter's rooms.
+  EXPECT_THAT(rig.world().game().room_names, ElementsAre("rm_villagesquare", "rm_pharmacy"));
+  EXPECT_TRUE(rig.world().record().progress["std"].events.contains("use_recipe"));
+  EXPECT_EQ(rig.LogCount("; back to the menu"), 0);
+}
+
+TEST(StoryChapterTest, ThePlayScriptPlaysItToItsEndThroughAReload) {
+  TempDir dir;
+  testing_support::Level1PlayRig rig({.chapter = SecondChapterSetup(LayAssets(dir))});
+  testing_support::PlayScriptRunner runner(rig);
+  rig.Begin();
+  const std::vector<testing_support::PlayStep> steps = {
+      play::Click("spr_villagesquare_lantern", 2.0),
+      play::Drag("inv_lantern", "obj_villagesquare_use_lantern"),
+      play::Reload("after the lantern"),
+      play::Travel("grm_villagesquare_pharmacy"),
+      play::Click("spr_pharmacy_recipe", 2.0),
+      play::Drag("inv_recipe", "obj_pharmacy_use_recipe"),
+  };
+  ASSERT_TRUE(runner.Run(steps));
+  EXPECT_THAT(runner.WrongHints(), ::testing::IsEmpty());
+  const ProgressSet& set = rig.world().record().progress["std"];
+  for (const char* event : {"opn_villagesquare", "get_lantern", "use_lantern", "opn_pharmacy",
+                            "get_recipe", "use_recipe"}) {
+    const auto it = set.events.find(event);
+    ASSERT_NE(it, set.events.end()) << event;
+    EXPECT_EQ(it->second.done, 1) << event;
+  }
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_pharmacy"));
+}
+
+}  // namespace
+}  // namespace game
