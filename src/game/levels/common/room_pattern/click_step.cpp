@@ -40,7 +40,7 @@ void RoomBase::RunClick(const ClickSpec& click) {
   const StepFn end = [this, &click] {
     if (!click.anim.empty()) Lock(false);
     SetAndFire(click.event);
-    if (click.then) click.then();
+    RunSteps(click.then);
   };
   if (click.anim.empty()) {
     end();

@@ -32,7 +32,7 @@ void RoomBase::RunFirstVisit() {
   SetAndFire(names::FirstVisit(Name()));
   if (visit.text) Bbt(*visit.text);
   if (visit.task) KeyTask(*visit.task);
-  if (visit.then) visit.then();
+  RunSteps(visit.then);
 }
 
 }  // namespace game

@@ -63,7 +63,7 @@ void RoomBase::RunGet(const std::string& event) {
     SetAndFire(get.event);
     Sfx(std::string(names::kPickUpSound));
     if (!get.linked.empty() && !Done(get.linked)) RunGet(get.linked);
-    if (get.then) get.then();
+    RunSteps(get.then);
     return;
   }
   world().log().Write(fmt::format("{}: no get step '{}'", Name(), event));

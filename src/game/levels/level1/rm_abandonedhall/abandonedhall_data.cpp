@@ -234,7 +234,7 @@ std::vector<UseSpec> AbandonedHall::SkeletonUses() {
              MagicalSight();
              hubs().common.CloseSubRoom();
            },
-       .refuse = [this] { return RefuseOnDirtyMirror(); }},
+       .refuse = "dirty_mirror"},
       {.event = "use_pieceoffabric",
        .zone = kSkeleton,
        .hide = {"spr_skeleton_mirror_hh_dirt"},

@@ -20,7 +20,10 @@ constexpr int kIvyCurve = 2;  // ease-out: the light dims fast, then lingers
 
 }  // namespace
 
-AbandonedHall::AbandonedHall() : RoomBase(kRoom) { BuildSequences(); }
+AbandonedHall::AbandonedHall() : RoomBase(kRoom) {
+  BuildSequences();
+  AddTest("dirty_mirror", [this] { return RefuseOnDirtyMirror(); });
+}
 
 ContentDeclaration AbandonedHall::DeclaredContent() const {
   ContentDeclaration declared = RoomBase::DeclaredContent();
