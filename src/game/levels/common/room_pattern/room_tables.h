@@ -48,7 +48,7 @@ struct GetSpec {
   EndState room_end{};
   // Taken along when not yet done (two items lying together).
   std::string linked{};
-  StepFn then{};  // after the pick-up sound
+  Steps then{};  // after the pick-up sound
   // False for a pick-up whose click another step handles.
   bool bind = true;
   // The inventory handler adds nothing (the item's own module does).
