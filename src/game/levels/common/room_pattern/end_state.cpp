@@ -29,7 +29,8 @@ bool Holds(World& world, const EndOp& op) {
 // that a later step of live play took away: gone is where live play ended.
 bool OnSceneObject(EndOp::Kind kind) {
   using K = EndOp::Kind;
-  return kind == K::Show || kind == K::Hide || kind == K::Enable || kind == K::InputOn ||
+  return kind == K::Show || kind == K::Hide || kind == K::Enable || kind == K::Disable ||
+         kind == K::InputOn || kind == K::Loop ||
          kind == K::Activate || kind == K::Delete || kind == K::MoveTo || kind == K::GateOn;
 }
 
@@ -47,10 +48,18 @@ void ApplyOne(World& world, const EndOp& op) {
       scene.SetNum(op.name, Num::input, 1.0);
       scene.SetNum(op.name, Num::active, 1.0);
       break;
+    case EndOp::Kind::Disable:
+      scene.SetNum(op.name, Num::input, 0.0);
+      scene.SetNum(op.name, Num::active, 0.0);
+      break;
     case EndOp::Kind::InputOn:
       scene.SetNum(op.name, Num::input, 1.0);
       break;
     case EndOp::Kind::Activate:
+      scene.SetNum(op.name, Num::active, 1.0);
+      break;
+    case EndOp::Kind::Loop:
+      scene.SetNum(op.name, Num::alp, 1.0);
       scene.SetNum(op.name, Num::active, 1.0);
       break;
     case EndOp::Kind::AtFrame:
@@ -94,8 +103,10 @@ void ApplyOne(World& world, const EndOp& op) {
 EndOp Show(std::string name) { return Named(EndOp::Kind::Show, std::move(name)); }
 EndOp Hide(std::string name) { return Named(EndOp::Kind::Hide, std::move(name)); }
 EndOp Enable(std::string name) { return Named(EndOp::Kind::Enable, std::move(name)); }
+EndOp Disable(std::string name) { return Named(EndOp::Kind::Disable, std::move(name)); }
 EndOp InputOn(std::string name) { return Named(EndOp::Kind::InputOn, std::move(name)); }
 EndOp Activate(std::string name) { return Named(EndOp::Kind::Activate, std::move(name)); }
+EndOp Loop(std::string anim) { return Named(EndOp::Kind::Loop, std::move(anim)); }
 EndOp AtFrame(std::string name, int frame) {
   EndOp op = Named(EndOp::Kind::AtFrame, std::move(name));
   op.x = frame;

@@ -15,8 +15,10 @@ struct EndOp {
     Show,      // alpha 1
     Hide,      // alpha 0
     Enable,    // input on and active
+    Disable,   // input off and inactive
     InputOn,   // input only
     Activate,  // active only
+    Loop,      // shown and active: a looping idle that runs in this state
     AtFrame,   // alpha 1, stopped at `frame`
     Delete,
     MoveTo,      // position x, y
@@ -42,8 +44,10 @@ using EndState = std::vector<EndOp>;
 EndOp Show(std::string name);
 EndOp Hide(std::string name);
 EndOp Enable(std::string name);
+EndOp Disable(std::string name);
 EndOp InputOn(std::string name);
 EndOp Activate(std::string name);
+EndOp Loop(std::string anim);
 EndOp AtFrame(std::string name, int frame);
 EndOp Delete(std::string name);
 EndOp MoveTo(std::string name, double x, double y);

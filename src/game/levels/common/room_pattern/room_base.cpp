@@ -22,6 +22,7 @@ const RoomSpec& RoomBase::Spec() const {
 RoomBase::RoomBase(std::string room) : SceneModule(std::move(room)) {
   AddTest("tutorial_done", [this] { return hubs().common_impl.IsTutorialDone(); });
   AddTest("expedition", [this] { return IsExpedition(); });
+  AddTest("in_zone", [this] { return hubs().common.GetCurrentSubRoom().has_value(); });
 }
 
 Hubs& RoomBase::hubs() const { return world().hubs(); }

@@ -39,6 +39,8 @@ void DeclareUses(ContentDeclaration& d, const RoomSpec& spec) {
     if (use.animate.empty())
       Add(d.objects, use.anim.empty() ? names::UseAnim(where, use.event) : use.anim);
     for (const std::string& hidden : use.hide) Add(d.objects, hidden);
+    Add(d.objects, use.refuse_place);
+    Add(d.texts, use.refuse_text);
     Declare(d, use.zone_end);
     Declare(d, use.room_end);
     for (const Steps* steps : {&use.animate, &use.first, &use.before, &use.then}) Declare(d, *steps);

@@ -78,9 +78,10 @@ struct UseSpec {
   Steps first{};   // once the drop is taken, before the item leaves and the lock
   Steps before{};  // before the animation, after the item left
   Steps then{};    // follow-ups after the end step
-  // A refusal test (the room's named test) tried when neither the place nor
-  // the gate takes the drop; true when it took the drop.
-  std::string refuse{};
+  // A refusal tried when neither the place nor the gate takes the drop:
+  // the item dropped on `refuse_place` stays and the text shows.
+  std::string refuse_place{};
+  std::string refuse_text{};
   bool counts = true;
 };
 

@@ -9,7 +9,6 @@
 namespace game {
 
 namespace names = room_names;
-using namespace steps;
 
 namespace {
 
@@ -84,7 +83,11 @@ bool RoomBase::TryUse(const UseSpec& use) {
     PlayStep(anim, end, use.sound.value_or(names::UseSound(use.event, Name())));
     return true;
   }
-  if (!use.refuse.empty() && Holds(IfTest(use.refuse, {}))) return true;
+  if (!use.refuse_place.empty() &&
+      common.ApplyObj(item, use.refuse_place, in_zone, std::nullopt)) {
+    Act().Say(use.refuse_text);
+    return true;
+  }
   if (!in_zone || !parents) return false;
   if (!common.ApplyObj(item, names::ZoneGate(Name(), use.zone), false, std::nullopt)) return false;
   hubs().interface.ObjDoNotDrop();
