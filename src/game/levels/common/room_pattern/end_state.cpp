@@ -34,6 +34,23 @@ bool OnSceneObject(EndOp::Kind kind) {
          kind == K::Activate || kind == K::Delete || kind == K::MoveTo || kind == K::GateOn;
 }
 
+void ApplyLayout(platform::SceneGraph& scene, const EndOp& op) {
+  const platform::Object* object = scene.Find(op.name);
+  const platform::Value* layout = nullptr;
+  if (object && object->user_data.is_object()) {
+    auto layouts = object->user_data.find("layouts");
+    if (layouts != object->user_data.end() && layouts->is_object()) {
+      auto it = layouts->find(op.event);
+      if (it != layouts->end() && it->is_object()) layout = &*it;
+    }
+  }
+  if (!layout) return scene.Trace("Layout", op.name + " " + op.event);
+  for (auto it = layout->begin(); it != layout->end(); ++it) {
+    const std::optional<Num> n = platform::NumFromName(it.key());
+    if (n && it->is_number()) scene.SetNum(op.name, *n, it->get<double>());
+  }
+}
+
 void ApplyOne(World& world, const EndOp& op) {
   platform::SceneGraph& scene = world.platform().scene();
   if (OnSceneObject(op.kind) && !scene.Exists(op.name)) return;
@@ -92,6 +109,9 @@ void ApplyOne(World& world, const EndOp& op) {
     case EndOp::Kind::MapLock:
       world.hubs().common_impl.LockMapRoom(op.name, true);
       break;
+    case EndOp::Kind::Layout:
+      ApplyLayout(scene, op);
+      break;
     case EndOp::Kind::When:
       if (Holds(world, op)) ApplyEndState(world, op.then);
       break;
@@ -125,6 +145,11 @@ EndOp MapVisited(std::string map_room) {
   return Named(EndOp::Kind::MapVisited, std::move(map_room));
 }
 EndOp MapLock(std::string map_room) { return Named(EndOp::Kind::MapLock, std::move(map_room)); }
+EndOp Layout(std::string name, std::string layout) {
+  EndOp op = Named(EndOp::Kind::Layout, std::move(name));
+  op.event = std::move(layout);
+  return op;
+}
 EndOp When(std::string event, EndState then, bool started) {
   EndOp op;
   op.kind = EndOp::Kind::When;
@@ -149,6 +174,9 @@ void CollectNames(const EndState& ops, std::vector<std::string>& objects,
     switch (op.kind) {
       case EndOp::Kind::MapVisited:
       case EndOp::Kind::MapLock:
+        break;
+      case EndOp::Kind::Layout:
+        objects.push_back(op.name);
         break;
       case EndOp::Kind::When:
         events.push_back(op.event);

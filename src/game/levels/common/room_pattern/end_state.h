@@ -26,6 +26,7 @@ struct EndOp {
     Glow,        // the port layer lights the exit glow
     MapVisited,  // the map room `name` is visited
     MapLock,     // the map room `name` is locked
+    Layout,      // the parameters of layout `event` in the object's scene data
     When,        // `then` while `event` is done (or started), `Unless` the reverse
   };
   Kind kind = Kind::Show;
@@ -55,6 +56,8 @@ EndOp GateOn(std::string name);
 EndOp Glow(std::string glow);
 EndOp MapVisited(std::string map_room);
 EndOp MapLock(std::string map_room);
+// The object takes the named layout its scene data keeps in user_data.layouts.
+EndOp Layout(std::string name, std::string layout);
 // `then` once `event` is done; with `started`, while it is started and not done.
 EndOp When(std::string event, EndState then, bool started = false);
 EndOp Unless(std::string event, EndState then);

@@ -99,6 +99,7 @@ class RoomBase : public SceneModule, public RoomEventsHolder {
   bool Holds(const Step& step) const;
   void BuildSequences();
   void RunSequence(const std::string& name, StepFn next);
+  void PlayTracks(const std::string& object, const std::string& name, StepFn next);
   void PlayCutScene(const std::string& name);
   void PlayNamedDialogue(const std::string& name);
 

@@ -26,6 +26,7 @@ bool Waits(const Step& step) {
     case K::If:
     case K::Code:
     case K::Sequence:
+    case K::Tracks:
       return true;
     default:
       return false;
@@ -167,10 +168,41 @@ void RoomBase::Start(const Step& step, StepFn next) {
       return RunSequence(step.name, std::move(next));
     case K::Report:
       return act.Report(step.name);
+    case K::Tracks:
+      return PlayTracks(step.name, step.target, std::move(next));
+    case K::CheckZone:
+      return AskCheck(step.name);
     case K::Code:
       if (step.code) return step.code(std::move(next));
       if (next) next();
       return;
+  }
+}
+
+// The tracks are a list of {target, keys}; the last one's end goes on.
+void RoomBase::PlayTracks(const std::string& object, const std::string& name, StepFn next) {
+  platform::Platform& p = world().platform();
+  const platform::Object* o = p.scene().Find(object);
+  const platform::Value* list = nullptr;
+  if (o && o->user_data.is_object()) {
+    auto tracks = o->user_data.find("tracks");
+    if (tracks != o->user_data.end() && tracks->is_object()) {
+      auto it = tracks->find(name);
+      if (it != tracks->end() && it->is_array() && !it->empty()) list = &*it;
+    }
+  }
+  if (!list) {
+    Act().Trace(fmt::format("no tracks '{}' on '{}'; the step ends at once", name, object));
+    if (next) next();
+    return;
+  }
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const platform::Value& track = (*list)[i];
+    const bool last = i + 1 == list->size();
+    const std::string target = track.is_object() ? track.value("target", std::string()) : "";
+    const platform::Value keys = track.is_object() ? track.value("keys", platform::Value()) : "";
+    const bool started = p.tracks().Play(object, target, keys, false, last ? next : StepFn());
+    if (last && !started && next) next();
   }
 }
 

@@ -113,6 +113,12 @@ Step IfNotTest(std::string test, Steps then) {
 Step Log(std::string line) { return Of(Step::Kind::Trace, std::move(line)); }
 Step Sequence(std::string name) { return Of(Step::Kind::Sequence, std::move(name)); }
 Step Report(std::string what) { return Of(Step::Kind::Report, std::move(what)); }
+Step Tracks(std::string object, std::string tracks) {
+  Step s = Of(Step::Kind::Tracks, std::move(object));
+  s.target = std::move(tracks);
+  return s;
+}
+Step CheckZone(std::string zone) { return Of(Step::Kind::CheckZone, std::move(zone)); }
 
 
 }  // namespace steps
@@ -139,6 +145,7 @@ void CollectNames(const Steps& steps, const StepNames& into) {
       case Step::Kind::Video:
       case Step::Kind::Fade:
       case Step::Kind::Colour:
+      case Step::Kind::Tracks:
         Add(into.objects, s.name);
         break;
       case Step::Kind::Zoom:

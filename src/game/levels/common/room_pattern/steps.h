@@ -45,6 +45,8 @@ struct Step {
     Code,      // a stage of code, for rooms not yet written as rows
     Sequence,  // the room's named steps
     Report,    // an analytics event of the room
+    Tracks,    // the keyframe tracks `target` that `name`'s scene data keeps
+    CheckZone, // the completion check of zone `name`
   };
   Kind kind = Kind::Lock;
   std::string name{};
@@ -131,6 +133,9 @@ Step IfNotTest(std::string test, Steps then);
 Step Log(std::string line);
 Step Sequence(std::string name);
 Step Report(std::string what);
+// Plays user_data.tracks.{tracks} of the object, in order; waits for the last.
+Step Tracks(std::string object, std::string tracks);
+Step CheckZone(std::string zone);
 
 }  // namespace steps
 
