@@ -8,8 +8,8 @@
 
 #include "game/levels/common/port/cheater_ios/ios_lists.h"
 #include "game/levels/common/port/cheater_ios/ios_log_window.h"
-#include "game/levels/common/port/cheater_ios/ios_progress.h"
 #include "game/levels/common/port/cheater_ios/log_buffer.h"
+#include "game/shared/cheater/progress_executor.h"
 #include "platform/release_notices.h"
 #include "support/cheater_ios_rig.h"
 
@@ -127,17 +127,32 @@ TEST_F(CheaterIos, TwoNextTapsExecuteTwoEventsAndRunTheRoomsQueue) {
 }
 
 TEST_F(CheaterIos, ExecutePassesDoneEventsAndNeverReverts) {
-  IosProgress& progress = rig.panel()->progress();
+  ProgressExecutor& progress = rig.panel()->progress();
   rig.SetDone("use_letter");  // index 5
   rig.rig().Run([&] { progress.Execute(4, 8); });
   EXPECT_THAT(rig.DoneEvents(),
               ElementsAre("get_coin", "use_letter", "win_desk", "win_lock", "use_gear"));
   rig.rig().Run([&] { progress.Execute(9, 5); });
   EXPECT_EQ(rig.DoneEvents().size(), 5u);
-  EXPECT_EQ(progress.FindNumber(), 1);
+  EXPECT_EQ(progress.FindFirstOpen(), 1);
   for (const auto& row : testing_support::kFixtureWalkthrough) rig.SetDone(row.event);
-  EXPECT_EQ(progress.FindNumber(), 12);
-  EXPECT_EQ(progress.FindName(), "end_level1");
+  EXPECT_EQ(progress.FindFirstOpen(), 12);
+  EXPECT_EQ(progress.FindFirstOpenName(), "end_level1");
+}
+
+// Every action names a command the panel's reader takes and the panel runs.
+TEST_F(CheaterIos, EveryActionNamesACommandThePanelRuns) {
+  Open();
+  for (const char* dir :
+       {"drag1", "drag0", "hint", "next", "visible", "visible", "rooms", "progress", "finish",
+        "levelscr", "levelalt", "level1", "level2", "level3", "level4"}) {
+    if (!rig.panel()) break;
+    rig.rig().Run([&] { rig.panel()->Cheater(dir); });
+    rig.platform().RunUntilIdle(1.0);
+  }
+  EXPECT_EQ(rig.platform().bridge().Count("setNativeDrag"), 2u);
+  EXPECT_EQ(rig.rig().LogCount("cheater_ios: can't run"), 0);
+  EXPECT_EQ(rig.rig().LogCount("cheater_ios: unknown action"), 0);
 }
 
 TEST_F(CheaterIos, FinishWinsBothProgressTypesWithoutSaving) {

@@ -2,6 +2,8 @@
 
 #ifdef HOG_CHEATS
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "game/shared/cheater/cheater_module.h"
@@ -17,6 +19,20 @@ namespace {
 
 using platform::InputEvent;
 using platform::Num;
+
+// The option buttons and the step button name console commands.
+struct CommandButton {
+  std::string_view object;
+  std::string_view command;
+  std::string_view hover_part;
+  std::string_view hover_name;
+};
+constexpr std::array<CommandButton, 4> kCommandButtons = {{
+    {"spr_cheater_sound_back", "SoundOnOff", "sound", "back"},
+    {"spr_cheater_skip_back", "SkipVideo", "skip", "back"},
+    {"spr_cheater_mode_back", "ChangeMode", "mode", "back"},
+    {"spr_cheater_progress_step", "ProgressStep", "progress", "step"},
+}};
 
 std::string ListOf(std::string_view section) { return fmt::format("cheater_{}_list", section); }
 std::string ButtonOf(std::string_view section) {
@@ -86,17 +102,16 @@ void CheatPanel::InitButtons() {
   World& world = console_.world();
   platform::SceneGraph& scene = world.platform().scene();
   Bind(kClose, &CheatPanel::Close);
-  Bind("spr_cheater_sound_back", &CheatPanel::SoundOnOff);
-  BindHover("spr_cheater_sound_back", "sound", "back");
-  Bind("spr_cheater_skip_back", &CheatPanel::SkipVideo);
-  BindHover("spr_cheater_skip_back", "skip", "back");
-  Bind("spr_cheater_mode_back", &CheatPanel::ChangeMode);
-  BindHover("spr_cheater_mode_back", "mode", "back");
+  for (const CommandButton& button : kCommandButtons) {
+    const std::string command(button.command);
+    SetHandlerIf(scene, button.object, InputEvent::MouseDown,
+                 platform::Handler{world.platform().lifetime().Current(),
+                                   [this, command](const platform::Value&) {
+                                     console_.RunConsoleLine(command);
+                                   }});
+    BindHover(button.object, button.hover_part, button.hover_name);
+  }
   for (std::string_view section : kSections) BindSection(section);
-  SetHandlerIf(scene, "spr_cheater_progress_step", InputEvent::MouseDown,
-               platform::Handler{world.platform().lifetime().Current(),
-                                 [this](const platform::Value&) { console_.ProgressStep(); }});
-  BindHover("spr_cheater_progress_step", "progress", "step");
   SetHandlerIf(scene, "spr_cheater_console_clear", InputEvent::MouseDown,
                platform::Handler{world.platform().lifetime().Current(),
                                  [this, &scene](const platform::Value&) {

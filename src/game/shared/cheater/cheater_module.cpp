@@ -46,8 +46,10 @@ void CheaterModule::BuildParts() {
   state_ = ConsoleState{};
   executor_ = std::make_unique<ProgressExecutor>(
       world(), state_,
-      ProgressExecutor::Hooks{.toggle_progress_list = [this] { panel_->ButtonDown("progress"); },
-                              .restart_level = [this] { RestartCurrentLevel(); }});
+      ProgressExecutor::Setup{
+          .effect = kConsoleEffect,
+          .hooks = {.toggle_progress_list = [this] { panel_->ButtonDown("progress"); },
+                    .restart_level = [this] { RestartCurrentLevel(); }}});
   place_ = std::make_unique<PlaceProgress>(world(), state_, *executor_);
   switches_ = std::make_unique<DebugSwitches>(world());
   panel_ = std::make_unique<CheatPanel>(*this);
@@ -180,7 +182,7 @@ void CheaterModule::AddInGameDoneOrder(const std::string& event) {
 void CheaterModule::HotKey(int code) {
   if (!keys_ || !review_ || !IsCheatBuild(world().platform())) return;
   if (!review_->On()) keys_->Press(code, IsLdCheater());
-  keys_->ReviewKey(code, *review_);
+  keys_->ReviewKey(code);
 }
 
 void CheaterModule::GotoRoom(const std::string& module) {
@@ -266,6 +268,7 @@ bool CheaterModule::CallSwitch(std::string_view name) {
       {"FPS_lower", [&s] { s.FpsLower(); }},
   };
   auto it = table.find(name);
+  if (it == table.end() && keys_ && keys_->RunCommand(name)) return true;
   if (it == table.end()) {
     world().log().Write(fmt::format("cheater: '{}' is not available in this build", name));
     return false;

@@ -17,6 +17,7 @@ using enum CommandArg;
 
 constexpr std::size_t kMaxLine = 200;
 constexpr std::size_t kMaxPositionDigits = 6;
+constexpr std::size_t kMaxKeyCodeDigits = 3;
 // Bytes of a console line shown in a trace line.
 constexpr std::size_t kMaxShown = 120;
 
@@ -46,15 +47,21 @@ std::optional<std::vector<std::string>> Words(std::string_view line, std::string
   return words;
 }
 
-const CommandRow* FindSpec(std::string_view name) {
+const CommandRow* FindSpec(std::string_view name, CommandUser user) {
   const auto& table = ConsoleCommandTable();
-  auto it =
-      std::find_if(table.begin(), table.end(), [&](const CommandRow& r) { return r.name == name; });
+  auto it = std::find_if(table.begin(), table.end(), [&](const CommandRow& r) {
+    return r.name == name && (r.users & user) != 0;
+  });
   return it == table.end() ? nullptr : &*it;
 }
 
 bool Contains(const std::vector<std::string>& list, const std::string& name) {
   return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+bool Digits(const std::string& arg, std::size_t max) {
+  return !arg.empty() && arg.size() <= max &&
+         std::all_of(arg.begin(), arg.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Empty when the argument fits its kind, else why not.
@@ -68,13 +75,14 @@ std::string CheckArg(CommandArg kind, const std::string& arg, const CommandConte
                  ? ""
                  : fmt::format("'{}' is not a module of this chapter", arg);
     case Position: {
-      const bool digits =
-          !arg.empty() && arg.size() <= kMaxPositionDigits &&
-          std::all_of(arg.begin(), arg.end(), [](char c) { return c >= '0' && c <= '9'; });
       const int n = static_cast<int>(context.events.size());
-      if (digits && std::stoi(arg) >= 1 && std::stoi(arg) <= n) return "";
+      if (Digits(arg, kMaxPositionDigits) && std::stoi(arg) >= 1 && std::stoi(arg) <= n) return "";
       return fmt::format("'{}' is not a walkthrough position (1..{})", arg, n);
     }
+    case Flag:
+      return arg == "0" || arg == "1" ? "" : fmt::format("'{}' is not 0 or 1", arg);
+    case KeyCode:
+      return Digits(arg, kMaxKeyCodeDigits) ? "" : fmt::format("'{}' is not a key code", arg);
   }
   return "unknown argument kind";
 }
@@ -84,7 +92,7 @@ std::string CheckArg(CommandArg kind, const std::string& arg, const CommandConte
 const std::vector<CommandRow>& ConsoleCommandTable() {
   static const std::vector<CommandRow> table = {
       {"Step", {}},
-      {"ProgressStep", {}},
+      {"ProgressStep", {}, kConsoleUser | kPhonePanelUser},
       {"ProgressExecute", {Position, Position}},
       {"InsertFastExecuterFunc", {Event}},
       {"AddInGameDoneOrder", {Event}},
@@ -107,6 +115,37 @@ const std::vector<CommandRow>& ConsoleCommandTable() {
       {"Show_count_ho_without_hint", {}},
       {"Show_count_mg_without_skip", {}},
       {"FPS_lower", {}},
+      // What only the hot keys named before.
+      {"UnlockBonus", {}},
+      {"Skip", {}},
+      {"SkipMiniGame", {}},
+      {"RevertLastDone", {}},
+      {"StepPastTutorials", {}},
+      {"CurrentPlace", {}},
+      {"SlowMotion", {}},
+      {"GotoBonusChapter", {}},
+      {"InsertMode", {}},
+      {"KeycodesLogging", {}},
+      {"TrackShift", {}},
+      {"TrackSelect", {}},
+      {"TrackTrace", {}},
+      {"TrackTurnLeft", {}},
+      {"TrackTurnRight", {}},
+      {"TrackUp", {}},
+      {"TrackDown", {}},
+      {"TrackLeft", {}},
+      {"TrackRight", {}},
+      {"ReviewToggle", {}},
+      {"ReviewGrow", {}},
+      {"ReviewShrink", {}},
+      // The phone panel's own, besides the progress step above.
+      {"HintReady", {}, kPhonePanelUser},
+      {"ChapterJump", {KeyCode}, kPhonePanelUser},
+      {"FinishGame", {}, kPhonePanelUser},
+      {"NativeDrag", {Flag}, kPhonePanelUser},
+      {"TogglePanel", {}, kPhonePanelUser},
+      {"ShowRooms", {}, kPhonePanelUser},
+      {"ShowProgress", {}, kPhonePanelUser},
   };
   return table;
 }
@@ -136,7 +175,7 @@ ParsedCommand ParseConsoleLine(std::string_view line, const CommandContext& cont
     parsed.why = "the line is empty";
     return parsed;
   }
-  const CommandRow* row = FindSpec(words->front());
+  const CommandRow* row = FindSpec(words->front(), context.user);
   if (!row) {
     parsed.why = fmt::format("'{}' is not a console command", words->front());
     return parsed;

@@ -3,7 +3,8 @@
 // name from a fixed table, then blank-separated arguments of [A-Za-z0-9_]
 // in the exact count the command takes, each checked against the running
 // chapter (an event of the walkthrough, a module of the chapter, a position
-// of the walkthrough).
+// of the walkthrough) or its own bounds. The hot keys and the buttons of
+// both cheat panels name lines of the same table.
 #ifdef HOG_CHEATS
 
 #include <optional>
@@ -13,11 +14,24 @@
 
 namespace game {
 
-enum class CommandArg { Position, Event, Module };
+enum class CommandArg {
+  Position,
+  Event,
+  Module,
+  // 0 or 1.
+  Flag,
+  // A platform key code (at most three digits).
+  KeyCode,
+};
+
+// Who runs a command: the console (its line, its keys and its panel's
+// buttons) or the phone's cheat panel.
+enum CommandUser : unsigned { kConsoleUser = 1u, kPhonePanelUser = 2u };
 
 struct CommandRow {
   std::string_view name;
   std::vector<CommandArg> args;
+  unsigned users = kConsoleUser;
 };
 
 // The table of commands the line may name.
@@ -32,6 +46,8 @@ struct ConsoleCommand {
 struct CommandContext {
   const std::vector<std::string>& events;
   const std::vector<std::string>& modules;
+  // Only the commands of this user are taken.
+  CommandUser user = kConsoleUser;
 };
 
 struct ParsedCommand {

@@ -2,6 +2,8 @@
 
 #ifdef HOG_CHEATS
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "game/shared/cheater/cheater_module.h"
@@ -23,53 +25,109 @@ using platform::Num;
 constexpr std::string_view kIntro = "rm_intro";
 constexpr std::string_view kMenuRoom = "rm_menu";
 constexpr std::string_view kBonusChapter = "levelext";
+constexpr double kReviewScaleStep = 0.1;
+
+// Each key names a line of the console's command table.
+struct KeyRow {
+  int code;
+  std::string_view command;
+  // The key does nothing while the menu runs.
+  bool outside_menu_only = false;
+};
+
+constexpr std::array<KeyRow, 5> kOrdinaryKeys = {{
+    {kT, "BotTryStartStop", true},
+    {kQ, "Step"},
+    {kU, "UnlockBonus"},
+    {kS, "Skip"},
+    {kI, "InterfaceSetVisible"},
+}};
+
+constexpr std::array<KeyRow, 19> kExtendedKeys = {{
+    {kSpace, "SkipMiniGame"},    {kPageUp, "RevertLastDone"}, {kPageDown, "StepPastTutorials"},
+    {kDelete, "CurrentPlace"},   {kNumLock, "SlowMotion"},    {kEnd, "RestartCurrentLevel"},
+    {kHome, "GotoBonusChapter"}, {kInsert, "InsertMode"},     {kInsertPresenter, "InsertMode"},
+    {kC, "KeycodesLogging"},     {kShift, "TrackShift"},      {kZ, "TrackSelect"},
+    {kX, "TrackTrace"},          {kNum9, "TrackTurnLeft"},    {kNum3, "TrackTurnRight"},
+    {kNum8, "TrackUp"},          {kNum2, "TrackDown"},        {kNum4, "TrackLeft"},
+    {kNum6, "TrackRight"},
+}};
+
+constexpr std::array<KeyRow, 6> kReviewKeys = {{
+    {kPause, "ReviewToggle"},
+    {kF12, "ReviewToggle"},
+    {kNumPlus, "ReviewGrow"},
+    {kEquals, "ReviewGrow"},
+    {kNumMinus, "ReviewShrink"},
+    {kMinus, "ReviewShrink"},
+}};
+
+template <std::size_t N>
+const KeyRow* FindKey(const std::array<KeyRow, N>& keys, int code) {
+  for (const KeyRow& row : keys)
+    if (row.code == code) return &row;
+  return nullptr;
+}
+
+struct CommandOp {
+  std::string_view name;
+  void (HotKeys::*op)();
+};
+
+constexpr std::array<CommandOp, 22> kCommands = {{
+    {"UnlockBonus", &HotKeys::UnlockBonus},
+    {"Skip", &HotKeys::Skip},
+    {"SkipMiniGame", &HotKeys::SkipMiniGame},
+    {"RevertLastDone", &HotKeys::RevertLastDone},
+    {"StepPastTutorials", &HotKeys::StepPastTutorials},
+    {"CurrentPlace", &HotKeys::CurrentPlace},
+    {"SlowMotion", &HotKeys::SlowMotion},
+    {"GotoBonusChapter", &HotKeys::GotoBonusChapter},
+    {"InsertMode", &HotKeys::InsertMode},
+    {"KeycodesLogging", &HotKeys::KeycodesLogging},
+    {"TrackShift", &HotKeys::TrackShift},
+    {"TrackSelect", &HotKeys::SelectTracked},
+    {"TrackTrace", &HotKeys::TraceTrackedInEditor},
+    {"TrackTurnLeft", &HotKeys::TrackTurnLeft},
+    {"TrackTurnRight", &HotKeys::TrackTurnRight},
+    {"TrackUp", &HotKeys::TrackUp},
+    {"TrackDown", &HotKeys::TrackDown},
+    {"TrackLeft", &HotKeys::TrackLeft},
+    {"TrackRight", &HotKeys::TrackRight},
+    {"ReviewToggle", &HotKeys::ReviewToggle},
+    {"ReviewGrow", &HotKeys::ReviewGrow},
+    {"ReviewShrink", &HotKeys::ReviewShrink},
+}};
 
 }  // namespace
 
 void HotKeys::Press(int code, bool super_cheater) {
   if (Ordinary(code) || !super_cheater) return;
   AltShortcut(code);
-  Extended(code);
+  if (const KeyRow* row = FindKey(kExtendedKeys, code)) Run(row->command);
 }
 
-void HotKeys::ReviewKey(int code, ReviewMode& review) {
-  constexpr double kScaleStep = 0.1;
-  switch (code) {
-    case kPause:
-    case kF12:
-      return review.Toggle();
-    case kNumPlus:
-    case kEquals:
-      return review.ScaleDragged(kScaleStep);
-    case kNumMinus:
-    case kMinus:
-      return review.ScaleDragged(-kScaleStep);
-    default:
-      return;
-  }
+void HotKeys::ReviewKey(int code) {
+  if (const KeyRow* row = FindKey(kReviewKeys, code)) Run(row->command);
 }
+
+bool HotKeys::RunCommand(std::string_view name) {
+  for (const CommandOp& command : kCommands) {
+    if (command.name != name) continue;
+    (this->*command.op)();
+    return true;
+  }
+  return false;
+}
+
+void HotKeys::Run(std::string_view command) { console_.RunConsoleLine(std::string(command)); }
 
 bool HotKeys::Ordinary(int code) {
-  World& world = console_.world();
-  switch (code) {
-    case kT:
-      if (world.hubs().cmn.is_inmenunow != true) console_.BotTryStartStop();
-      return true;
-    case kQ:
-      console_.Step();
-      return true;
-    case kU:
-      UnlockBonus();
-      return true;
-    case kS:
-      Skip();
-      return true;
-    case kI:
-      console_.InterfaceSetVisible();
-      return true;
-    default:
-      return false;
-  }
+  const KeyRow* row = FindKey(kOrdinaryKeys, code);
+  if (!row) return false;
+  if (!row->outside_menu_only || console_.world().hubs().cmn.is_inmenunow != true)
+    Run(row->command);
+  return true;
 }
 
 // Alt makes the next key a checkbox number; the key then goes on as usual.
@@ -85,67 +143,46 @@ bool HotKeys::AltShortcut(int code) {
   return false;
 }
 
-void HotKeys::Extended(int code) {
-  ConsoleState& state = console_.mutable_state();
+void HotKeys::RevertLastDone() { console_.place().RevertLastDone(); }
+
+void HotKeys::GotoBonusChapter() {
   World& world = console_.world();
-  switch (code) {
-    case kSpace:
-      return SkipMiniGame();
-    case kPageUp:
-      return console_.place().RevertLastDone();
-    case kPageDown:
-      return PageDown();
-    case kDelete:
-      return Delete();
-    case kNumLock:
-      return SlowMotion();
-    case kEnd:
-      return console_.RestartCurrentLevel();
-    case kHome:
-      if (AllowJump(world, kBonusChapter))
-        world.hubs().common.LevelSwitch(std::string(kBonusChapter), std::nullopt);
-      return;
-    case kInsert:
-    case kInsertPresenter:
-      state.insert_mode = !state.insert_mode;
-      return;
-    case kC:
-      state.keys.keycodes_logging_off = !state.keys.keycodes_logging_off;
-      world.log().Write(state.keys.keycodes_logging_off ? "keycodes_logging_off"
-                                                        : "keycodes_logging_on");
-      return;
-    case kShift:
-      state.keys.track.shift_on = !state.keys.track.shift_on;
-      world.log().Write(state.keys.track.shift_on ? "track_shift_on" : "track_shift_off");
-      return;
-    default:
-      return Tracking(code);
-  }
+  if (AllowJump(world, kBonusChapter))
+    world.hubs().common.LevelSwitch(std::string(kBonusChapter), std::nullopt);
 }
 
-void HotKeys::Tracking(int code) {
-  switch (code) {
-    case kZ:
-      return SelectTracked();
-    case kX:
-      if (console_.world().platform().device().EditorBuild()) TraceTracked("||");
-      return;
-    case kNum9:
-      return MoveTracked("ang", -0.01);
-    case kNum3:
-      return MoveTracked("ang", 0.01);
-    case kNum8:
-      return MoveTracked("pos_y", -1);
-    case kNum2:
-      return MoveTracked("pos_y", 1);
-    case kNum4:
-      return MoveTracked("pos_x", -1);
-    case kNum6:
-      return MoveTracked("pos_x", 1);
-    default:
-      return;
-  }
+void HotKeys::InsertMode() {
+  ConsoleState& state = console_.mutable_state();
+  state.insert_mode = !state.insert_mode;
 }
+
+void HotKeys::KeycodesLogging() {
+  ConsoleState& state = console_.mutable_state();
+  state.keys.keycodes_logging_off = !state.keys.keycodes_logging_off;
+  console_.world().log().Write(state.keys.keycodes_logging_off ? "keycodes_logging_off"
+                                                               : "keycodes_logging_on");
+}
+
+void HotKeys::TrackShift() {
+  TrackState& track = console_.mutable_state().keys.track;
+  track.shift_on = !track.shift_on;
+  console_.world().log().Write(track.shift_on ? "track_shift_on" : "track_shift_off");
+}
+
+void HotKeys::TraceTrackedInEditor() {
+  if (console_.world().platform().device().EditorBuild()) TraceTracked("||");
+}
+
+void HotKeys::TrackTurnLeft() { MoveTracked("ang", -0.01); }
+void HotKeys::TrackTurnRight() { MoveTracked("ang", 0.01); }
+void HotKeys::TrackUp() { MoveTracked("pos_y", -1); }
+void HotKeys::TrackDown() { MoveTracked("pos_y", 1); }
+void HotKeys::TrackLeft() { MoveTracked("pos_x", -1); }
+void HotKeys::TrackRight() { MoveTracked("pos_x", 1); }
+
+void HotKeys::ReviewToggle() { console_.review().Toggle(); }
+void HotKeys::ReviewGrow() { console_.review().ScaleDragged(kReviewScaleStep); }
+void HotKeys::ReviewShrink() { console_.review().ScaleDragged(-kReviewScaleStep); }
 
 void HotKeys::Skip() {
   World& world = console_.world();
@@ -200,7 +237,7 @@ void HotKeys::UnlockBonus() {
   if (!world.hubs().common.SaveAll()) world.log().Write("cheater: profiles not saved");
 }
 
-void HotKeys::PageDown() {
+void HotKeys::StepPastTutorials() {
   ProgressExecutor& executor = console_.executor();
   const std::vector<std::string>& names = executor.Names();
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -211,7 +248,7 @@ void HotKeys::PageDown() {
   }
 }
 
-void HotKeys::Delete() {
+void HotKeys::CurrentPlace() {
   if (console_.InsertMode())
     console_.place().RevertToCurrentPlace();
   else

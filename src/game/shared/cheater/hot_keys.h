@@ -1,14 +1,16 @@
 #pragma once
 // The console's hot keys: the ordinary set of every cheat build, the
-// extended set and the Alt shortcuts of super-cheater mode.
+// extended set and the Alt shortcuts of super-cheater mode, and the review
+// keys. Each key names a console command; the commands that only keys
+// named before are run here.
 #ifdef HOG_CHEATS
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
 class CheaterModule;
-class ReviewMode;
 
 namespace cheat_keys {
 inline constexpr int kInsert = 0;
@@ -57,20 +59,39 @@ class HotKeys {
   // Alt shortcut and the extended set.
   void Press(int code, bool super_cheater);
   // The review keys, which act in every state.
-  void ReviewKey(int code, ReviewMode& review);
+  void ReviewKey(int code);
+  // Runs a command of the keys' own; false when `name` is none of them.
+  bool RunCommand(std::string_view name);
+
+  void UnlockBonus();
+  void Skip();
+  void SkipMiniGame();
+  void RevertLastDone();
+  // Executes the first open event that is not a tutorial's.
+  void StepPastTutorials();
+  // Runs to the current place, or in Insert mode reverts to it.
+  void CurrentPlace();
+  void SlowMotion();
+  void GotoBonusChapter();
+  void InsertMode();
+  void KeycodesLogging();
+  void TrackShift();
+  void SelectTracked();
+  void TraceTrackedInEditor();
+  void TrackTurnLeft();
+  void TrackTurnRight();
+  void TrackUp();
+  void TrackDown();
+  void TrackLeft();
+  void TrackRight();
+  void ReviewToggle();
+  void ReviewGrow();
+  void ReviewShrink();
 
  private:
   bool Ordinary(int code);
   bool AltShortcut(int code);
-  void Extended(int code);
-  void Tracking(int code);
-  void Skip();
-  void SkipMiniGame();
-  void UnlockBonus();
-  void PageDown();
-  void Delete();
-  void SlowMotion();
-  void SelectTracked();
+  void Run(std::string_view command);
   void TraceTracked(const std::string& joint);
   void MoveTracked(const char* param, double step);
 

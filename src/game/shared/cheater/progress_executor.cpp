@@ -3,6 +3,7 @@
 #ifdef HOG_CHEATS
 
 #include <algorithm>
+#include <optional>
 
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
@@ -49,11 +50,20 @@ bool ProgressExecutor::IsDone(const std::string& event) const {
   return entry && entry->done == 1;
 }
 
+bool ProgressExecutor::IsOpen(const std::string& event) const {
+  const ProgressEntry* entry = Entry(event);
+  return entry && entry->done != 1;
+}
+
+bool ProgressExecutor::CountsOpen(const std::string& event) const {
+  return setup_.effect.open_without_entry ? !IsDone(event) : IsOpen(event);
+}
+
 std::optional<int> ProgressExecutor::FindFirstOpen() const {
   const std::vector<std::string>& names = Names();
   if (names.empty()) return std::nullopt;
   for (std::size_t i = 0; i < names.size(); ++i)
-    if (!IsDone(names[i])) return static_cast<int>(i + 1);
+    if (CountsOpen(names[i])) return static_cast<int>(i + 1);
   return static_cast<int>(names.size());
 }
 
@@ -70,13 +80,25 @@ std::optional<int> ProgressExecutor::Position(const std::string& event) const {
   return std::nullopt;
 }
 
-void ProgressExecutor::ExecuteOne(const std::string& event) {
-  const ProgressEntry* entry = Entry(event);
+bool ProgressExecutor::ExecuteOne(const std::string& event) {
+  ProgressEntry* entry = Entry(event);
   // Events of another progress type, or already done, are passed over.
-  if (!entry || entry->done == 1) return;
+  if (!entry || entry->done == 1) return false;
   Hubs& hubs = world_.hubs();
-  hubs.cmn.SetEventDone(event);
+  if (setup_.effect.done_through_rules)
+    hubs.cmn.SetEventDone(event);
+  else
+    entry->done = 1;
   hubs.common.AddSubscribersToQueue(event);
+  return true;
+}
+
+bool ProgressExecutor::ExecuteRange(int first, int last) {
+  const std::vector<std::string>& names = Names();
+  bool queued = false;
+  for (int p = std::max(first, 1); p <= last && p <= static_cast<int>(names.size()); ++p)
+    queued = ExecuteOne(names[static_cast<std::size_t>(p - 1)]) || queued;
+  return queued;
 }
 
 void ProgressExecutor::RevertRange(int from, int down_to) {
@@ -92,34 +114,36 @@ void ProgressExecutor::RevertRange(int from, int down_to) {
 }
 
 void ProgressExecutor::Execute(int first, int last) {
-  const bool insert = state_.insert_mode;
+  const bool insert = setup_.effect.honours_insert_mode && state_.insert_mode;
   if (insert) first = last;
   {
-    ExecutingScope executing(state_);
-    const std::vector<std::string>& names = Names();
+    std::optional<ExecutingScope> executing;
+    if (setup_.effect.marks_executing) executing.emplace(state_);
+    bool queued = false;
     if (first <= last) {
-      for (int p = std::max(first, 1); p <= last && p <= static_cast<int>(names.size()); ++p)
-        ExecuteOne(names[static_cast<std::size_t>(p - 1)]);
-    } else if (first > last + 1) {
+      queued = ExecuteRange(first, last);
+    } else if (first > last + 1 && setup_.effect.reverts) {
       RevertRange(first, last + 1);
-      if (hooks_.restart_level) hooks_.restart_level();
+      if (setup_.hooks.restart_level) setup_.hooks.restart_level();
     }
-    Refresh();
+    Refresh(queued);
   }
   if (!insert) return;
-  if (hooks_.toggle_progress_list) hooks_.toggle_progress_list();
+  if (setup_.hooks.toggle_progress_list) setup_.hooks.toggle_progress_list();
   state_.insert_mode = true;
 }
 
 void ProgressExecutor::Step() {
   if (Names().empty()) return;
-  ExecutingScope executing(state_);
+  std::optional<ExecutingScope> executing;
+  if (setup_.effect.marks_executing) executing.emplace(state_);
+  bool queued = false;
   for (const std::string& event : Names()) {
-    if (IsDone(event) || !Entry(event)) continue;
-    ExecuteOne(event);
+    if (!IsOpen(event)) continue;
+    queued = ExecuteOne(event);
     break;
   }
-  Refresh();
+  Refresh(queued);
 }
 
 void ProgressExecutor::InsertFast(const std::string& event) {
@@ -131,7 +155,15 @@ void ProgressExecutor::InsertFast(const std::string& event) {
   Execute(*first, *p - 1);
 }
 
-void ProgressExecutor::Refresh() {
+void ProgressExecutor::Refresh(bool queued) {
+  if (setup_.effect.refresh == ProgressEffect::Refresh::kConsolePlaces)
+    return RefreshConsolePlaces();
+  if (!queued) return;
+  const std::optional<std::string> room = world_.hubs().common.GetCurrentRoom();
+  if (room && !room->empty()) world_.hubs().common.CallRoomEventHandlers(*room);
+}
+
+void ProgressExecutor::RefreshConsolePlaces() {
   Hubs& hubs = world_.hubs();
   if (state_.currentroom.empty()) {
     const auto* room = world_.FindAs<RoomModule>(RoomModule::kName);

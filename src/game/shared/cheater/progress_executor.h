@@ -1,8 +1,10 @@
 #pragma once
 // Moves the chapter's walkthrough forward or back as if the player had done
-// (or never done) its events: an executed event is set done through the
-// rules layer and its handlers are queued; then the handlers owned by the
-// place on screen run. Handlers of other places wait until they are entered.
+// (or never done) its events: an executed event is set done and its
+// handlers are queued; then the handlers owned by the place on screen run.
+// Handlers of other places wait until they are entered. The console and the
+// phone's cheat panel run the same executor; where their effects differ it
+// is a setting of the executor (ProgressEffect).
 #ifdef HOG_CHEATS
 
 #include <functional>
@@ -18,6 +20,40 @@ class World;
 struct ProgressEntry;
 struct ProgressSet;
 
+struct ProgressEffect {
+  enum class Refresh {
+    // After every execution: the console's room, the top open zoom zone and
+    // the open composite-item window.
+    kConsolePlaces,
+    // Only when something was queued, and only the framework's current room.
+    kCurrentRoomWhenQueued,
+  };
+  // Through the rules layer (with its reports), or straight into the entry.
+  bool done_through_rules = true;
+  // Insert mode narrows a range to its chosen event and reopens the list.
+  bool honours_insert_mode = true;
+  // A range that runs backwards reverts it and reloads the chapter.
+  bool reverts = true;
+  // Marks the state as executing while handlers run.
+  bool marks_executing = true;
+  // The first open event may be one the progress set has no entry for.
+  bool open_without_entry = true;
+  Refresh refresh = Refresh::kConsolePlaces;
+};
+
+// The developer console's effect.
+inline constexpr ProgressEffect kConsoleEffect{};
+// The phone panel works on the record alone: no rules layer, no Insert mode,
+// never a revert.
+inline constexpr ProgressEffect kPhonePanelEffect{
+    .done_through_rules = false,
+    .honours_insert_mode = false,
+    .reverts = false,
+    .marks_executing = false,
+    .open_without_entry = false,
+    .refresh = ProgressEffect::Refresh::kCurrentRoomWhenQueued,
+};
+
 class ProgressExecutor {
  public:
   struct Hooks {
@@ -26,15 +62,21 @@ class ProgressExecutor {
     // Reloads the chapter recorded in the current progress set.
     std::function<void()> restart_level;
   };
+  struct Setup {
+    ProgressEffect effect = kConsoleEffect;
+    Hooks hooks = {};
+  };
 
-  ProgressExecutor(World& world, ConsoleState& state, Hooks hooks)
-      : world_(world), state_(state), hooks_(std::move(hooks)) {}
+  ProgressExecutor(World& world, ConsoleState& state, Setup setup)
+      : world_(world), state_(state), setup_(std::move(setup)) {}
 
   const std::vector<std::string>& Names() const;
   // The current progress set; none while the record has none of that type.
   ProgressSet* CurrentSet() const;
   ProgressEntry* Entry(const std::string& event) const;
   bool IsDone(const std::string& event) const;
+  // Has an entry that is not done.
+  bool IsOpen(const std::string& event) const;
   // 1-based position of the first open event (the last one when all are
   // done); none without a walkthrough.
   std::optional<int> FindFirstOpen() const;
@@ -48,16 +90,19 @@ class ProgressExecutor {
   void Step();
   // Executes up to the event before `event` and ends Insert mode.
   void InsertFast(const std::string& event);
-  // Runs the queued handlers of the place on screen.
-  void Refresh();
 
  private:
-  void ExecuteOne(const std::string& event);
+  bool CountsOpen(const std::string& event) const;
+  // True when the event was executed now.
+  bool ExecuteOne(const std::string& event);
+  bool ExecuteRange(int first, int last);
   void RevertRange(int from, int down_to);
+  void Refresh(bool queued);
+  void RefreshConsolePlaces();
 
   World& world_;
   ConsoleState& state_;
-  Hooks hooks_;
+  Setup setup_;
 };
 
 }  // namespace game

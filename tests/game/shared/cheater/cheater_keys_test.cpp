@@ -157,6 +157,44 @@ TEST_F(CheaterKeys, InsertModeExecutesOneEventAndABlackBarTextRunsUpToItsUseEven
                           "win_desk", "win_lock", "use_gear", "get_vase"));
 }
 
+// A key and the console line it names do the same: here each pair flips a
+// switch one way and back.
+TEST_F(CheaterKeys, AKeyAndTheCommandItNamesDoTheSame) {
+  CheaterModule& console = *rig.console();
+  rig.Key(keys::kInsert);
+  EXPECT_TRUE(console.InsertMode());
+  EXPECT_TRUE(console.RunConsoleLine("InsertMode"));
+  EXPECT_FALSE(console.InsertMode());
+  rig.Key(keys::kC);
+  EXPECT_TRUE(console.RunConsoleLine("KeycodesLogging"));
+  EXPECT_EQ(rig.rig().LogCount("keycodes_logging_off"), 1);
+  EXPECT_EQ(rig.rig().LogCount("keycodes_logging_on"), 1);
+  rig.Key(keys::kZ);
+  EXPECT_TRUE(console.RunConsoleLine("TrackSelect"));
+  EXPECT_EQ(console.state().keys.track.select, 2);
+  EXPECT_TRUE(console.RunConsoleLine("UnlockBonus"));
+  EXPECT_TRUE(rig.world().record().bonusunlock);
+}
+
+// Every key of the three sets names a command the console takes and holds
+// (T, which starts the bot, has its own test).
+TEST_F(CheaterKeys, EveryKeyNamesACommandTheConsoleRuns) {
+  for (int code : {keys::kQ,        keys::kU,       keys::kS,        keys::kI,
+                   keys::kSpace,    keys::kPageUp,  keys::kPageDown, keys::kDelete,
+                   keys::kNumLock,  keys::kNumLock, keys::kInsert,   keys::kInsertPresenter,
+                   keys::kC,        keys::kShift,   keys::kZ,        keys::kX,
+                   keys::kNum9,     keys::kNum3,    keys::kNum8,     keys::kNum2,
+                   keys::kNum4,     keys::kNum6,    keys::kNumPlus,  keys::kEquals,
+                   keys::kNumMinus, keys::kMinus,   keys::kPause,    keys::kF12,
+                   keys::kHome,     keys::kEnd}) {
+    if (!rig.console()) break;
+    rig.Key(code);
+    rig.platform().RunUntilIdle(1.0);
+  }
+  EXPECT_EQ(rig.rig().LogCount("ERROR console can't execute"), 0);
+  EXPECT_EQ(rig.rig().LogCount("is not available in this build"), 0);
+}
+
 TEST_F(CheaterKeys, NumLockAndTheCheckboxEntriesShareTheTimeScale) {
   platform::TimeScale& scale = rig.platform().time_scale();
   rig.Key(keys::kNumLock);

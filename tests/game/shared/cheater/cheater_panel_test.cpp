@@ -61,6 +61,37 @@ TEST(ConsoleCommandLine, OnlyTableCommandsWithCheckedArgumentsAreTaken) {
   EXPECT_THAT(range.command->args, ElementsAre("1", "3"));
 }
 
+// The console and the phone panel read lines with the same reader; each
+// takes its own commands and those they share.
+TEST(ConsoleCommandLine, EachUserTakesOnlyItsOwnCommands) {
+  const std::vector<std::string> events = {"get_key", "use_coin"};
+  const std::vector<std::string> modules = {"rm_hall"};
+  struct Case {
+    const char* line;
+    bool console, phone;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"ProgressStep", true, true},
+           {"Step", true, false},
+           {"UnlockBonus", true, false},
+           {"ReviewToggle", true, false},
+           {"ProgressExecute 1 2", true, false},
+           {"FinishGame", false, true},
+           {"ChapterJump 112", false, true},
+           {"ChapterJump 1120", false, false},  // not a key code
+           {"ChapterJump f1", false, false},
+           {"NativeDrag 1", false, true},
+           {"NativeDrag 2", false, false},  // not a flag
+           {"TogglePanel now", false, false},
+       }) {
+    for (const auto& [user, taken] :
+         {std::pair{kConsoleUser, c.console}, std::pair{kPhonePanelUser, c.phone}}) {
+      const ParsedCommand parsed = ParseConsoleLine(c.line, CommandContext{events, modules, user});
+      EXPECT_EQ(parsed.command.has_value(), taken) << c.line << " " << user << ": " << parsed.why;
+    }
+  }
+}
+
 class CheaterPanel : public ::testing::Test {
  protected:
   void SetUp() override {

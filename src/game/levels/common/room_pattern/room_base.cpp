@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/room_pattern/room_names.h"
+#include "game/levels/common/room_pattern/room_puzzle.h"
 #include "game/levels/common/room_pattern/zone_events.h"
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
@@ -183,6 +184,22 @@ void RoomBase::AskCheck(const std::string& zone) const {
   if (!z) return;
   if (z->check == ZoneCheck::ExpOnly && !IsExpedition()) return;
   hubs().cmn.CheckZz(Name(), zone, z->piece);
+}
+
+RoomPuzzle* RoomBase::PuzzleFor(const std::string& event) const {
+  for (RoomPuzzle* puzzle : Spec().puzzles)
+    if (puzzle && puzzle->Serves(event)) return puzzle;
+  return nullptr;
+}
+
+bool RoomBase::Skip(const std::string& event) {
+  RoomPuzzle* puzzle = PuzzleFor(event);
+  return puzzle && puzzle->Skip(world(), event);
+}
+
+bool RoomBase::Reset(const std::string& event) {
+  RoomPuzzle* puzzle = PuzzleFor(event);
+  return puzzle && puzzle->Reset(world(), event);
 }
 
 bool RoomBase::PreOpen() {

@@ -30,6 +30,8 @@ class RoomBase : public SceneModule, public RoomEventsHolder {
   bool PreOpen() override;
   bool Open() override;
   bool Close() override { return true; }
+  bool Skip(const std::string& event) override;
+  bool Reset(const std::string& event) override;
   ContentDeclaration DeclaredContent() const override;
 
   const std::string& room_objname() const { return room_objname_; }
@@ -78,6 +80,7 @@ class RoomBase : public SceneModule, public RoomEventsHolder {
   void RegisterEvents();
   void AskCheck(const std::string& zone) const;
   const ZoneSpec* Zone(const std::string& zone) const;
+  RoomPuzzle* PuzzleFor(const std::string& event) const;
 
   // Steps, one file each.
   void RegisterFirstVisit();

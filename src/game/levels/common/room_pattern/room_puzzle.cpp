@@ -14,19 +14,40 @@ ProgressEntry* Entry(World& world, const std::string& event) {
 
 }  // namespace
 
+bool RoomPuzzle::Serves(const std::string& event) const {
+  switch (spec_.serves) {
+    case PuzzleServes::WinEvent:
+      return event == WinEvent();
+    case PuzzleServes::AnyEvent:
+      return true;
+    case PuzzleServes::None:
+      return false;
+  }
+  return false;
+}
+
+const platform::Value* RoomPuzzle::Saved(World& world) const {
+  ProgressEntry* entry = Entry(world, WinEvent());
+  if (!entry || !entry->extra.is_object() || !entry->extra.contains(spec_.saved_field))
+    return nullptr;
+  return &entry->extra[spec_.saved_field];
+}
+
 bool RoomPuzzle::Playing(World& world) const {
   Cmn& cmn = world.hubs().cmn;
   return cmn.IsEventStart(WinEvent()) && !cmn.IsEventDone(WinEvent());
 }
 
-ZoneHooks RoomPuzzle::Hooks(World& world) {
+ZoneHooks RoomPuzzle::Hooks(const GameModule& room) {
   return {.Open =
-              [this, &world] {
+              [this, &room] {
+                World& world = room.world();
                 if (Playing(world))
                   world.hubs().cmn.MiniGameShow(spec_.name, std::nullopt, std::nullopt);
               },
           .PreClose =
-              [this, &world] {
+              [this, &room] {
+                World& world = room.world();
                 if (Playing(world)) world.hubs().cmn.MiniGameHide(spec_.name);
               }};
 }
@@ -45,8 +66,10 @@ void RoomPuzzle::Save(World& world) {
   ProgressEntry* entry = Entry(world, WinEvent());
   if (!entry) return;
   if (!entry->extra.is_object()) entry->extra = platform::Value::object();
-  // The saved copy shares nothing with the live state.
-  entry->extra[kSavedField] = world.hubs().cmn.CopyTable(state_.Save());
+  // The saved copy shares nothing with the live state; a plain number is a copy.
+  const platform::Value saved = state_.Save();
+  entry->extra[spec_.saved_field] =
+      saved.is_structured() ? world.hubs().cmn.CopyTable(saved) : saved;
 }
 
 void RoomPuzzle::Changed(World& world, bool solved) {
@@ -55,13 +78,21 @@ void RoomPuzzle::Changed(World& world, bool solved) {
 }
 
 bool RoomPuzzle::Skip(World& world, const std::string& event) {
-  if (event != WinEvent() || !Playing(world)) return false;
-  Win(world);
+  if (!Serves(event) || !Playing(world)) return false;
+  if (spec_.skip)
+    spec_.skip();
+  else
+    Win(world);
   return true;
 }
 
 bool RoomPuzzle::Reset(World& world, const std::string& event) {
-  if (event != WinEvent() || !Playing(world)) return false;
+  if (!Serves(event) || !Playing(world)) return false;
+  if (spec_.busy && spec_.busy()) return false;
+  if (spec_.reset) {
+    spec_.reset();
+    return true;
+  }
   state_.Reset();
   state_.Show();
   Save(world);
@@ -94,10 +125,7 @@ void RoomPuzzle::RoomHandler(World& world) {
     return;
   }
   if (!cmn.IsEventStart(WinEvent())) return;
-  ProgressEntry* entry = Entry(world, WinEvent());
-  const platform::Value* saved = nullptr;
-  if (entry && entry->extra.is_object() && entry->extra.contains(kSavedField))
-    saved = &entry->extra[kSavedField];
+  const platform::Value* saved = Saved(world);
   if (!saved || !state_.Load(*saved)) {
     world.log().Write("room puzzle '" + spec_.name + "': bad saved state, starts over");
     state_.Reset();

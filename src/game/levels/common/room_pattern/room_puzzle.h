@@ -3,6 +3,9 @@
 // panel serve it, its progress is the room's win_{name}, and its state is
 // saved after every change as a deep copy into that event's entry. The
 // puzzle's own rules live in a PuzzleState; this is the protocol around it.
+// The room lists its puzzles in its RoomSpec and the runner hands them the
+// skip and reset buttons.
+#include <functional>
 #include <string>
 
 #include "game/levels/common/room_pattern/room_tables.h"
@@ -10,6 +13,7 @@
 
 namespace game {
 
+class GameModule;
 class World;
 
 // The live state of one puzzle, private to its room.
@@ -25,6 +29,11 @@ class PuzzleState {
   virtual void Show() = 0;
 };
 
+// Which skip and reset requests a puzzle takes: those naming its win event,
+// every one the room gets (the room has no other game), or none (a search
+// the buttons do not serve).
+enum class PuzzleServes { WinEvent, AnyEvent, None };
+
 struct PuzzleSpec {
   std::string name;  // win_{name}
   std::string room;
@@ -33,6 +42,14 @@ struct PuzzleSpec {
   AnimateFn win_anim{};
   EndState solved_end{};
   StepFn reward{};
+  // The key of the saved state in the win event's entry.
+  std::string saved_field = "puzzle";
+  PuzzleServes serves = PuzzleServes::WinEvent;
+  // The puzzle's own skip and reset, in place of the plain win and first round.
+  StepFn skip{};
+  StepFn reset{};
+  // While true a reset is refused (a win already under way).
+  std::function<bool()> busy{};
 };
 
 class RoomPuzzle {
@@ -42,8 +59,13 @@ class RoomPuzzle {
   RoomPuzzle(PuzzleSpec spec, PuzzleState& state) : spec_(std::move(spec)), state_(state) {}
 
   std::string WinEvent() const { return "win_" + spec_.name; }
-  // The zone's Open and PreClose hooks.
-  ZoneHooks Hooks(World& world);
+  // Whether a skip or reset request naming `event` is this puzzle's.
+  bool Serves(const std::string& event) const;
+  // The saved state in the win event's entry, if any.
+  const platform::Value* Saved(World& world) const;
+  // The zone's Open and PreClose hooks. The room's world is looked up at each
+  // call: a room's tables are built without one for the content check.
+  ZoneHooks Hooks(const GameModule& room);
   void Start(World& world);
   // After each change of the state: saved, and the win when `solved`.
   void Changed(World& world, bool solved);
@@ -51,10 +73,10 @@ class RoomPuzzle {
   bool Reset(World& world, const std::string& event);
   // The room handler of win_{name}.
   void RoomHandler(World& world);
-
- private:
   bool Playing(World& world) const;
   void Save(World& world);
+
+ private:
   void Win(World& world);
 
   PuzzleSpec spec_;

@@ -17,6 +17,7 @@
 
 namespace game {
 
+class RoomPuzzle;
 
 // When a zone's room handlers ask the completion check.
 enum class ZoneCheck { Always, ExpOnly };
@@ -205,6 +206,9 @@ struct RoomSpec {
   std::vector<BindSpec> binds{};
   std::optional<PieceSpec> piece{};
   std::vector<OpenCheck> open_checks = {FirstVisitBlock()};
+  // Its in-room puzzles, owned by the room; the skip and reset buttons go to
+  // the first that serves the event they name.
+  std::vector<RoomPuzzle*> puzzles{};
   Steps pre_open{};
   // The sequences steps name: CutScene(name), Dialogue(name).
   std::vector<CutSceneRow> cut_scenes{};

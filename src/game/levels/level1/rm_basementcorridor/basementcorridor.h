@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/levels/common/room_pattern/room_base.h"
+#include "game/levels/level1/rm_basementcorridor/fakewall_search.h"
 
 namespace game::level1 {
 
@@ -57,6 +58,9 @@ class BasementCorridor : public RoomBase {
   void FakewallPreClose();
   void FakewallWon();
   bool SearchRunning() const;
+
+  SearchFinds finds_;
+  RoomPuzzle search_;
 };
 
 }  // namespace game::level1

@@ -248,6 +248,7 @@ RoomSpec BasementCorridor::Describe() {
                          .room_end = {Delete("spr_guardsbench_collect2_patch"),
                                       Delete("spr_basementcorridor_guardsbench_collect2"),
                                       Delete("spr_basementcorridor_guardsbench_collect2_patch")}},
+      .puzzles = {&search_},
       .objects = std::move(objects),
       .events = {kSearchWin, kSceneWin, kSceneThorns, "use_raysportrait",
                  "use_grandfathersportrait", "use_ancestorsportrait"},

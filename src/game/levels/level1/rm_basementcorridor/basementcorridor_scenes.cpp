@@ -29,8 +29,6 @@ void PlayVideo(World& world, const std::string& video, StepFn end) {
 
 }  // namespace
 
-BasementCorridor::BasementCorridor() : RoomBase(kRoom) {}
-
 // The search's reward comes first among its win's handlers: the dialog's
 // picture flies into the bar.
 bool BasementCorridor::Init() {

@@ -1,7 +1,8 @@
 // The false wall's search for six objects on the mini task panel: started
 // by the tongs and at each opening of the zone, paused when it closes, won
 // through the shared completion dialog, whose closing gives the land map.
-// The finds live in the `found` list of its win event.
+// The finds live in the `found` list of its win event; the skip and reset
+// buttons do not serve the search.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -43,6 +44,35 @@ const std::vector<std::string>& BasementCorridor::SearchTasks() {
   return tasks;
 }
 
+BasementCorridor::BasementCorridor()
+    : RoomBase(kRoom),
+      finds_(*this),
+      search_(
+          PuzzleSpec{.name = kGame, .room = kRoom, .zone = kFakewall, .serves = PuzzleServes::None},
+          finds_) {}
+
+bool SearchFinds::Load(const Value& saved) {
+  if (!saved.is_array()) return false;
+  Value kept = Value::array();
+  const std::vector<std::string>& tasks = BasementCorridor::SearchTasks();
+  for (const Value& row : saved) {
+    const std::string task = row.is_object() && row.value("task", Value()).is_string()
+                                 ? row["task"].get<std::string>()
+                                 : std::string();
+    const bool known = std::find(tasks.begin(), tasks.end(), task) != tasks.end();
+    if (known && row.value("object", Value()) == BasementCorridor::SearchObject(task) &&
+        !HasTask(kept, task)) {
+      kept.push_back(row);
+      continue;
+    }
+    owner_.world().log().Write(fmt::format(
+        "rm_basementcorridor: the false wall's find {} is unknown or repeated; left out",
+        row.dump()));
+  }
+  rows = std::move(kept);
+  return true;
+}
+
 std::string BasementCorridor::SearchObject(const std::string& task) {
   return "spr_" + std::string(kGame) + "_" + task;
 }
@@ -71,28 +101,12 @@ bool BasementCorridor::SearchRunning() const { return Done("use_irontongs") && !
 void BasementCorridor::DropUnknownFinds() {
   ProgressEntry* entry = SearchEntry(world());
   if (!entry || !entry->found) return;
-  if (!entry->found->is_array()) {
+  if (!finds_.Load(*entry->found)) {
     world().log().Write(
         "rm_basementcorridor: the false wall's finds are not a list; started afresh");
-    entry->found = Value::array();
-    return;
+    finds_.Reset();
   }
-  Value kept = Value::array();
-  const std::vector<std::string>& tasks = SearchTasks();
-  for (const Value& row : *entry->found) {
-    const std::string task = row.is_object() && row.value("task", Value()).is_string()
-                                 ? row["task"].get<std::string>()
-                                 : std::string();
-    const bool known = std::find(tasks.begin(), tasks.end(), task) != tasks.end();
-    if (known && row.value("object", Value()) == SearchObject(task) && !HasTask(kept, task)) {
-      kept.push_back(row);
-      continue;
-    }
-    world().log().Write(fmt::format(
-        "rm_basementcorridor: the false wall's find {} is unknown or repeated; left out",
-        row.dump()));
-  }
-  entry->found = std::move(kept);
+  entry->found = finds_.Save();
 }
 
 void BasementCorridor::MiniHoStart() {

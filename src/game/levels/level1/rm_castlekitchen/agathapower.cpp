@@ -19,7 +19,22 @@ constexpr int kEaseKind = 3;
 
 }  // namespace
 
-AgathaPower::AgathaPower(const GameModule& owner) : owner_(owner), state_(owner) {}
+AgathaPower::AgathaPower(const GameModule& owner)
+    : owner_(owner),
+      state_(owner),
+      puzzle_(PuzzleSpec{.name = kName,
+                         .room = owner.Name(),
+                         .zone = kZone,
+                         .layer = names::kLayer,
+                         .win_anim = [this](StepFn done) { WinAnim(std::move(done)); },
+                         .solved_end = {Enable("spr_firststone_lockelement13"), GateOn(names::kKey),
+                                        Delete(names::kLayer)},
+                         .reward =
+                             [this] {
+                               if (setup_.reward) setup_.reward();
+                             },
+                         .reset = [this] { Restart(); }},
+              state_) {}
 
 World& AgathaPower::world() const { return owner_.world(); }
 
@@ -27,24 +42,9 @@ void AgathaPower::Init(AgathaPowerSetup setup) {
   setup_ = std::move(setup);
   state_.cur_round = 0;
   state_.ClearChoices();
-  puzzle_.emplace(PuzzleSpec{.name = kName,
-                             .room = setup_.room,
-                             .zone = setup_.zone,
-                             .layer = names::kLayer,
-                             .win_anim = [this](StepFn done) { WinAnim(std::move(done)); },
-                             .solved_end = {Enable("spr_firststone_lockelement13"),
-                                            GateOn(names::kKey), Delete(names::kLayer)},
-                             .reward =
-                                 [this] {
-                                   if (setup_.reward) setup_.reward();
-                                 }},
-                  state_);
 }
 
-ZoneHooks AgathaPower::Hooks() {
-  if (!puzzle_) return {};
-  return puzzle_->Hooks(world());
-}
+ZoneHooks AgathaPower::Hooks() { return puzzle_.Hooks(owner_); }
 
 bool AgathaPower::Playing() const {
   Cmn& cmn = world().hubs().cmn;
@@ -73,13 +73,11 @@ void AgathaPower::HideSigns() const {
   for (int k = 1; k <= AgathaPowerState::kSigns; ++k) SetAlpha(names::Sign(k), 0.0);
 }
 
-void AgathaPower::Saved() {
-  if (puzzle_) puzzle_->Changed(world(), false);
-}
+void AgathaPower::Saved() { puzzle_.Changed(world(), false); }
 
 void AgathaPower::Start() {
   Cmn& cmn = world().hubs().cmn;
-  if (!puzzle_ || cmn.IsEventDone(kWinEvent)) return;
+  if (cmn.IsEventDone(kWinEvent)) return;
   cmn.MiniGameShow(std::string(kName), std::nullopt, std::nullopt);
   ApplyEndState(world(), {GateOn(names::kLayer)});
   state_.cur_round = 0;
@@ -161,7 +159,7 @@ void AgathaPower::SetUp(int from_round) {
   state_.ClearChoices();
   if (from_round >= AgathaPowerState::kMaxRound) {
     transition_lock_ = false;
-    if (puzzle_) puzzle_->Changed(world(), true);
+    puzzle_.Changed(world(), true);
     return;
   }
   SetAlpha(names::kSpiritBall, 0.0);
@@ -186,12 +184,7 @@ void AgathaPower::WinAnim(StepFn done) {
   PlayAlphaFade(world(), {.object = names::kLayer, .keys = {{0.0, 1.0}, {kLayerFade, 0.0}}});
 }
 
-bool AgathaPower::Skip(const std::string& event) {
-  return puzzle_ && puzzle_->Skip(world(), event);
-}
-
-bool AgathaPower::Reset(const std::string& event) {
-  if (!puzzle_ || event != kWinEvent || !Playing()) return false;
+void AgathaPower::Restart() {
   state_.cur_round = 0;
   for (int r = 1; r <= AgathaPowerState::kMaxRound; ++r) {
     SetAlpha(names::Task(r), 0.0);
@@ -199,29 +192,27 @@ bool AgathaPower::Reset(const std::string& event) {
   }
   HideSigns();
   NextRound();
-  return true;
 }
 
 // The load runs for a won puzzle too, before its solved state, so that the
 // lamps show the rounds completed (a skip leaves them as they were); a
 // round that had not begun is set up, and a win still playing plays again.
 void AgathaPower::RoomHandler() {
-  if (!puzzle_) return;
   Cmn& cmn = world().hubs().cmn;
   const bool done = cmn.IsEventDone(kWinEvent);
   if (!Expedition() && cmn.IsEventStart(kWinEvent)) {
     if (done) {
       ShowSavedLamps();
     } else {
-      puzzle_->RoomHandler(world());
+      puzzle_.RoomHandler(world());
       if (state_.cur_round == 0)
         NextRound();
       else if (state_.cur_round > AgathaPowerState::kMaxRound)
-        puzzle_->Skip(world(), kWinEvent);
+        puzzle_.Skip(world(), kWinEvent);
     }
     if (setup_.started_end) setup_.started_end();
   }
-  if (done) puzzle_->RoomHandler(world());
+  if (done) puzzle_.RoomHandler(world());
 }
 
 void AgathaPower::ShowSavedLamps() {

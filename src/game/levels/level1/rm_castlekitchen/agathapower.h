@@ -14,8 +14,6 @@
 namespace game::level1 {
 
 struct AgathaPowerSetup {
-  std::string room;
-  std::string zone;
   // The room's get step that the win hands over.
   StepFn reward{};
   // The room's part of the room handler (the monster), while started.
@@ -26,16 +24,18 @@ class AgathaPower {
  public:
   static constexpr const char* kName = "agathapower";
   static constexpr const char* kWinEvent = "win_agathapower";
+  static constexpr const char* kZone = "zz_firststone";
 
+  // `owner` is the room the puzzle stands in.
   explicit AgathaPower(const GameModule& owner);
 
-  // From the room's Init: the state table and the protocol around it.
+  // From the room's Init: the state table and the room's parts.
   void Init(AgathaPowerSetup setup);
+  // For the room's puzzle list.
+  RoomPuzzle* Puzzle() { return &puzzle_; }
   ZoneHooks Hooks();
   void Start();
   void ChoiceClick(int sign);
-  bool Skip(const std::string& event);
-  bool Reset(const std::string& event);
   // The room handler of win_agathapower.
   void RoomHandler();
 
@@ -48,6 +48,8 @@ class AgathaPower {
   bool Expedition() const;
   void CheckRound();
   void ResetRound();
+  // The reset button: the first round set up again.
+  void Restart();
   void NextRound();
   void SetUp(int from_round);
   void WinAnim(StepFn done);
@@ -61,7 +63,7 @@ class AgathaPower {
 
   const GameModule& owner_;
   AgathaPowerState state_;
-  std::optional<RoomPuzzle> puzzle_;
+  RoomPuzzle puzzle_;
   AgathaPowerSetup setup_;
   // Held from a right pair to the end of the next set-up.
   bool transition_lock_ = false;

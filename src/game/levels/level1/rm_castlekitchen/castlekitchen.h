@@ -26,8 +26,6 @@ class CastleKitchen : public RoomBase {
   CastleKitchen();
 
   bool Init() override;
-  bool Skip(const std::string& event) override;
-  bool Reset(const std::string& event) override;
 
   // The saved click count: none when absent or not a count from 0 to 3.
   std::optional<int> SavedClicks() const;

@@ -34,9 +34,7 @@ void CastleKitchen::RegisterHooks() {
 }
 
 bool CastleKitchen::Init() {
-  agatha_.Init({.room = kRoom,
-                .zone = kStoneZone,
-                .reward = [this] { RunGet("get_lockelement13"); },
+  agatha_.Init({.reward = [this] { RunGet("get_lockelement13"); },
                 .started_end =
                     [this] { ApplyEndState(world(), {Loop("anm_castlekitchen_monster")}); }});
   const bool ok = RoomBase::Init();
@@ -68,8 +66,5 @@ void CastleKitchen::RegisterStoryHandlers() {
       },
       std::nullopt);
 }
-
-bool CastleKitchen::Skip(const std::string& event) { return agatha_.Skip(event); }
-bool CastleKitchen::Reset(const std::string& event) { return agatha_.Reset(event); }
 
 }  // namespace game::level1

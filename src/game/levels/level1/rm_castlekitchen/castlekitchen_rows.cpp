@@ -260,6 +260,7 @@ RoomSpec CastleKitchen::Describe() {
                          .room_end = {Delete("spr_castlekitchen_fireplace_collect2")}},
       .open_checks = {FirstVisitBlock(),
                       Pending("get_lockelement13", "see_falling", {Sequence("falling")})},
+      .puzzles = {agatha_.Puzzle()},
       .pre_open = {IfDone("use_lighter", {Ambience(kRoomFireAmbience)}), Hook("stone_restore")},
       .cut_scenes = {Falling()},
       .sequences = Sequences(),

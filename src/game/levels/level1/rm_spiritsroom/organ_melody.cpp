@@ -8,7 +8,6 @@
 
 #include "game/levels/common/room_pattern/alpha_keys.h"
 #include "game/levels/level1/rm_spiritsroom/spiritsroom.h"
-#include "game/shared/profile/current_entry.h"
 #include "game/shared/world.h"
 
 namespace game::level1 {
@@ -31,10 +30,6 @@ constexpr const char* kNoteNames[] = {"c1", "d1", "e1", "f1", "g1", "a1", "b1", 
 
 std::string Target(int n) { return "spr_mmg_music_targets_add" + std::to_string(n); }
 
-ProgressEntry* MelodyEntry(World& world) {
-  return CurrentEntry(world.record(), SpiritsRoom::kMelodyWin);
-}
-
 void SetLayer(platform::SceneGraph& scene, const std::string& object, double on) {
   scene.SetNum(object, Num::alp, on);
   scene.SetNum(object, Num::input, on);
@@ -43,20 +38,27 @@ void SetLayer(platform::SceneGraph& scene, const std::string& object, double on)
 
 }  // namespace
 
-ZoneHooks SpiritsRoom::OrganHooks() {
-  return {.Open =
-              [this] {
-                if (MelodyRunning()) hubs().cmn.MiniGameShow(kGame, std::nullopt, std::nullopt);
-              },
-          .PreClose =
-              [this] {
-                if (MelodyRunning()) hubs().cmn.MiniGameHide(kGame);
-              }};
+bool MelodyState::Load(const platform::Value& saved) {
+  if (!saved.is_number()) return false;
+  const double v = saved.get<double>();
+  if (!std::isfinite(v) || v != std::floor(v) || v < 1 || v > kLength + 1) return false;
+  cur_note = static_cast<int>(v);
+  return true;
 }
 
-bool SpiritsRoom::MelodyRunning() const {
-  return hubs().cmn.IsEventStart(kMelodyWin) && !Done(kMelodyWin);
-}
+SpiritsRoom::SpiritsRoom()
+    : RoomBase(kRoom),
+      melody_puzzle_(PuzzleSpec{.name = kGame,
+                                .room = kRoom,
+                                .zone = kZone,
+                                .layer = kLayer,
+                                .saved_field = kField,
+                                .skip = [this] { MusicWinAnim(); },
+                                .reset = [this] { MusicReset(); },
+                                .busy = [this] { return melody_.winning; }},
+                     melody_) {}
+
+ZoneHooks SpiritsRoom::OrganHooks() { return melody_puzzle_.Hooks(*this); }
 
 // The second of the two organ uses starts the melody; on a replay it has
 // started or been won already.
@@ -67,8 +69,8 @@ void SpiritsRoom::OrganStart(const std::string& other) {
 }
 
 void SpiritsRoom::MusicInit() {
-  cur_note_ = 1;
-  winning_ = false;
+  melody_.cur_note = 1;
+  melody_.winning = false;
 }
 
 void SpiritsRoom::MusicStart() {
@@ -83,12 +85,12 @@ void SpiritsRoom::MusicStart() {
 void SpiritsRoom::MusicKeyClick(int key) {
   if (key < 2 || key > 10) return;
   StepFn end;
-  if (cur_note_ <= kMelodyLength && kMelody[cur_note_ - 1] == key) {
+  if (melody_.cur_note <= kMelodyLength && kMelody[melody_.cur_note - 1] == key) {
     Sfx("audio/level1/aud_sign_blue");
-    PlayAlphaKeys(
-        world(), Target(cur_note_),
-        {{0.0, world().platform().scene().GetNum(Target(cur_note_), Num::alp)}, {kLightUp, 1.0}});
-    ++cur_note_;
+    PlayAlphaKeys(world(), Target(melody_.cur_note),
+                  {{0.0, world().platform().scene().GetNum(Target(melody_.cur_note), Num::alp)},
+                   {kLightUp, 1.0}});
+    ++melody_.cur_note;
     // The test reads the counter as it stands when this press ends.
     end = [this] {
       if (MusicCheckWin()) MusicWinAnim();
@@ -102,11 +104,11 @@ void SpiritsRoom::MusicKeyClick(int key) {
   Sfx(std::string("audio/level1/aud_") + kNoteNames[key - 2]);
 }
 
-bool SpiritsRoom::MusicCheckWin() const { return cur_note_ > kMelodyLength; }
+bool SpiritsRoom::MusicCheckWin() const { return melody_.cur_note > kMelodyLength; }
 
 void SpiritsRoom::MusicWinAnim() {
-  if (winning_) return;
-  winning_ = true;
+  if (melody_.winning) return;
+  melody_.winning = true;
   Lock(true);
   platform::SceneGraph& scene = world().platform().scene();
   SetLayer(scene, kLayer, 0.0);
@@ -131,30 +133,21 @@ void SpiritsRoom::MusicWin() {
   cmn.CallEventHandler(kMelodyWin, kRoom, std::nullopt);
 }
 
-void SpiritsRoom::MusicSave() {
-  ProgressEntry* entry = MelodyEntry(world());
-  if (!entry) return;
-  if (!entry->extra.is_object()) entry->extra = platform::Value::object();
-  entry->extra[kField] = cur_note_;
-}
+void SpiritsRoom::MusicSave() { melody_puzzle_.Save(world()); }
 
 int SpiritsRoom::SavedNote() {
-  const ProgressEntry* entry = MelodyEntry(world());
-  if (!entry || !entry->extra.is_object() || !entry->extra.contains(kField)) return 1;
-  const platform::Value& saved = entry->extra[kField];
-  if (saved.is_number()) {
-    const double v = saved.get<double>();
-    if (std::isfinite(v) && v == std::floor(v) && v >= 1 && v <= kMelodyLength + 1)
-      return static_cast<int>(v);
-  }
+  const platform::Value* found = melody_puzzle_.Saved(world());
+  if (!found) return 1;
+  const platform::Value& saved = *found;
+  if (MelodyState read; read.Load(saved)) return read.cur_note;
   world().log().Write(fmt::format(
       "rm_spiritsroom: saved cur_note {} is not 1 to 6; the melody starts over", saved.dump()));
   return 1;
 }
 
 void SpiritsRoom::MusicLoad() {
-  cur_note_ = SavedNote();
-  winning_ = false;
+  melody_.cur_note = SavedNote();
+  melody_.winning = false;
   platform::SceneGraph& scene = world().platform().scene();
   SetLayer(scene, kLayer, 1.0);
   if (scene.Exists(kWhiteKeyAnim)) scene.SetNum(kWhiteKeyAnim, Num::alp, 0.0);
@@ -164,28 +157,16 @@ void SpiritsRoom::MusicLoad() {
 
 void SpiritsRoom::MusicShowTargets() const {
   platform::SceneGraph& scene = world().platform().scene();
-  for (int n = 1; n < cur_note_; ++n) scene.SetNum(Target(n), Num::alp, 1.0);
+  for (int n = 1; n < melody_.cur_note; ++n) scene.SetNum(Target(n), Num::alp, 1.0);
 }
 
 void SpiritsRoom::MusicReset() {
-  cur_note_ = 1;
-  winning_ = false;
+  melody_.cur_note = 1;
+  melody_.winning = false;
   platform::SceneGraph& scene = world().platform().scene();
   for (int n = 1; n <= kMelodyLength; ++n)
     PlayAlphaKeys(world(), Target(n), {{0.0, scene.GetNum(Target(n), Num::alp)}, {kFadeOut, 0.0}});
   MusicSave();
-}
-
-bool SpiritsRoom::Skip(const std::string& event) {
-  if (event != kMelodyWin || !MelodyRunning()) return false;
-  MusicWinAnim();
-  return true;
-}
-
-bool SpiritsRoom::Reset(const std::string& event) {
-  if (event != kMelodyWin || !MelodyRunning() || winning_) return false;
-  MusicReset();
-  return true;
 }
 
 void SpiritsRoom::RegisterMelodyHandler() {

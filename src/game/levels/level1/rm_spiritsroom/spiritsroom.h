@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/levels/common/room_pattern/room_base.h"
+#include "game/levels/level1/rm_spiritsroom/organ_melody.h"
 
 namespace game::level1 {
 
@@ -21,14 +22,12 @@ class SpiritsRoom : public RoomBase {
   static constexpr int kMelody[] = {2, 6, 7, 9, 3};
   static constexpr int kMelodyLength = 5;
 
-  SpiritsRoom() : RoomBase(kRoom) {}
+  SpiritsRoom();
 
   bool Init() override;
-  bool Skip(const std::string& event) override;
-  bool Reset(const std::string& event) override;
 
   // The position of the next note to play, 1 to 6 (6: the melody is complete).
-  int cur_note() const { return cur_note_; }
+  int cur_note() const { return melody_.cur_note; }
 
  protected:
   RoomSpec Describe() override;
@@ -60,7 +59,6 @@ class SpiritsRoom : public RoomBase {
 
   // The organ (organ_melody.cpp).
   ZoneHooks OrganHooks();
-  bool MelodyRunning() const;
   void OrganStart(const std::string& other);
   void MusicInit();
   void MusicStart();
@@ -77,9 +75,8 @@ class SpiritsRoom : public RoomBase {
   // The saved counter, or 1 (with a trace) when it is absent or out of range.
   int SavedNote();
 
-  int cur_note_ = 1;
-  // Set when the win animation starts: keys ending together win once.
-  bool winning_ = false;
+  MelodyState melody_;
+  RoomPuzzle melody_puzzle_;
 };
 
 }  // namespace game::level1

@@ -301,6 +301,7 @@ RoomSpec SpiritsRoom::Describe() {
                          .zone = kOrgan,
                          .room_end = {Delete("spr_organ_collect2_patch"),
                                       Delete("spr_spiritsroom_organ_collect2")}},
+      .puzzles = {&melody_puzzle_},
       .objects = std::move(objects),
       .events = {kMelodyWin, "get_collect_item_1_2"},
       .texts = {"bbt_organ_mmg_wrongkey"},

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/room_pattern/alpha_keys.h"
-#include "game/shared/profile/current_entry.h"
 #include "game/shared/world.h"
 
 namespace game::level1 {
@@ -31,10 +30,6 @@ constexpr const char* kCrash = "anm_crackinthewall_crash_wall";
 constexpr const char* kCrashSound = "audio/level1/aud_crash_brickwall";
 constexpr const char* kWrongSound = "audio/level1/aud_clk_wrong_brick";
 constexpr const char* kBrickSound = "audio/level1/aud_clk_crack_brick_";
-
-ProgressEntry* Entry(World& world, const std::string& event) {
-  return CurrentEntry(world.record(), event);
-}
 
 }  // namespace
 
@@ -64,6 +59,26 @@ std::vector<std::string> CrackInTheWall::Objects() {
   return out;
 }
 
+bool CrackState::Load(const platform::Value& saved) {
+  if (!saved.is_number()) return false;
+  const double value = saved.get<double>();
+  if (value < 1 || value > CrackInTheWall::kSteps || value != std::floor(value)) return false;
+  step = static_cast<int>(value);
+  return true;
+}
+
+CrackInTheWall::CrackInTheWall()
+    : puzzle_(PuzzleSpec{.name = kName,
+                         .room = kRoom,
+                         .zone = kZone,
+                         .layer = kLayer,
+                         .saved_field = kSavedField,
+                         .serves = PuzzleServes::AnyEvent,
+                         .skip = [this] { Win(); },
+                         .reset = [this] { Restart(); },
+                         .busy = [this] { return won_; }},
+              state_) {}
+
 void CrackInTheWall::Attach(World& world, StepFn after_win) {
   world_ = &world;
   after_win_ = std::move(after_win);
@@ -85,19 +100,14 @@ bool CrackInTheWall::Available() const {
   return !cmn.IsEventDone(kWin) && cmn.IsParentEventsDone(kWin);
 }
 
-bool CrackInTheWall::Playing() const {
-  Cmn& cmn = world_->hubs().cmn;
-  return cmn.IsEventStart(kWin) && !cmn.IsEventDone(kWin);
-}
-
 void CrackInTheWall::Start() {
   if (!world_ || world_->hubs().cmn.IsEventDone(kWin)) return;
   world_->hubs().cmn.MiniGameShow(std::string(kName), std::nullopt, std::nullopt);
-  current_ = 1;
+  state_.step = 1;
   Bind();
   if (const std::optional<int> saved = Saved()) Load(*saved);
-  --current_;
-  Advance(current_, true);
+  --state_.step;
+  Advance(state_.step, true);
 }
 
 void CrackInTheWall::Bind() {
@@ -112,8 +122,8 @@ void CrackInTheWall::Bind() {
 }
 
 void CrackInTheWall::Click(int point) {
-  if (won_ || current_ < 1 || current_ > kSteps) return;
-  if (point != current_) {
+  if (won_ || state_.step < 1 || state_.step > kSteps) return;
+  if (point != state_.step) {
     Wrong();
     return;
   }
@@ -143,8 +153,8 @@ void CrackInTheWall::Advance(int step, bool fast) {
   if (step >= 1) Input(ClickArea(step), false);
   ShowFound(step, fast);
   Offer(step + 1, fast);
-  if (current_ < kSteps) {
-    ++current_;
+  if (state_.step < kSteps) {
+    ++state_.step;
     LightIcons();
     Save();
     Unlock(kBlink);
@@ -178,33 +188,26 @@ void CrackInTheWall::Offer(int pool, bool fast) {
 
 void CrackInTheWall::LightIcons() {
   platform::SceneGraph& scene = world_->platform().scene();
-  for (int n = 1; n < current_; ++n)
+  for (int n = 1; n < state_.step; ++n)
     if (scene.GetNum(Icon(n), Num::alp) == 0.0) Fade(Icon(n), 0.0, kOffered);
 }
 
 void CrackInTheWall::Save() {
-  if (current_ <= 0) return;
-  if (ProgressEntry* entry = Entry(*world_, kWin)) {
-    if (!entry->extra.is_object()) entry->extra = platform::Value::object();
-    entry->extra[kSavedField] = current_;
-  }
+  if (state_.step > 0) puzzle_.Save(*world_);
 }
 
 std::optional<int> CrackInTheWall::Saved() const {
-  const ProgressEntry* entry = Entry(*world_, kWin);
-  if (!entry || !entry->extra.is_object() || !entry->extra.contains(kSavedField)) return {};
-  const platform::Value& value = entry->extra[kSavedField];
-  if (value.is_number()) {
-    const double step = value.get<double>();
-    if (step >= 1 && step <= kSteps && step == std::floor(step)) return static_cast<int>(step);
-  }
+  const platform::Value* saved = puzzle_.Saved(*world_);
+  if (!saved) return {};
+  const platform::Value& value = *saved;
+  if (CrackState read; read.Load(value)) return read.step;
   world_->log().Write(fmt::format("{}: saved step {} is none of 1 to {}; starts from the first",
                                   kWin, value.dump(), kSteps));
   return {};
 }
 
 void CrackInTheWall::Load(int step) {
-  current_ = step;
+  state_.step = step;
   for (int n = 1; n < step; ++n) {
     Alpha(Icon(n), kOffered);
     Alpha(FoundPoint(n), 1.0);
@@ -219,8 +222,7 @@ void CrackInTheWall::Load(int step) {
   }
 }
 
-bool CrackInTheWall::Reset() {
-  if (!world_ || won_ || !Playing()) return false;
+void CrackInTheWall::Restart() {
   for (int k = 1; k <= kSteps; ++k) {
     Alpha(Icon(k), 0.0);
     Alpha(FoundPoint(k), 0.0);
@@ -230,15 +232,8 @@ bool CrackInTheWall::Reset() {
     Alpha(Highlight(i), 0.0);
     Input(ClickArea(i), false);
   }
-  current_ = 0;
+  state_.step = 0;
   Advance(0, false);
-  return true;
-}
-
-bool CrackInTheWall::Skip() {
-  if (!world_ || !Playing()) return false;
-  Win();
-  return true;
 }
 
 // Runs once: a skip during the crash finds it under way.

@@ -8,17 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/common/room_pattern/room_tables.h"
-
-namespace game {
-class World;
-}
+#include "game/levels/common/room_pattern/room_puzzle.h"
 
 namespace game::level1 {
+
+// The step to find next, 1 to 5 (0 before the first is offered).
+class CrackState : public PuzzleState {
+ public:
+  void Reset() override { step = 0; }
+  platform::Value Save() const override { return step; }
+  bool Load(const platform::Value& saved) override;
+  // The puzzle draws its steps itself as it loads them.
+  void Show() override {}
+  int step = 0;
+};
 
 class CrackInTheWall {
  public:
   static constexpr const char* kName = "crackinthewall";
+  static constexpr const char* kRoom = "rm_torturechamber";
   static constexpr const char* kWin = "win_crackinthewall";
   static constexpr const char* kZone = "zz_crackinthewall";
   static constexpr const char* kLayer = "obj_crackinthewall_mmg";
@@ -28,14 +36,16 @@ class CrackInTheWall {
   static constexpr double kOffered = 0.75;
   static constexpr double kBlink = 0.25;
 
+  CrackInTheWall();
+
   // The room it lives in, and what follows the broken wall.
   void Attach(World& world, StepFn after_win);
+  // For the room's puzzle list: both buttons serve it, whatever event they name.
+  RoomPuzzle* Puzzle() { return &puzzle_; }
 
   // The zone's hooks: starts or resumes the puzzle, and hides its HUD.
   ZoneHooks Hooks();
   void Start();
-  bool Skip();
-  bool Reset();
 
   // Names, for the room's content declaration.
   static std::string ClickArea(int i);
@@ -47,7 +57,6 @@ class CrackInTheWall {
 
  private:
   bool Available() const;
-  bool Playing() const;
   void Bind();
   void Click(int point);
   void Wrong();
@@ -59,6 +68,7 @@ class CrackInTheWall {
   // The saved step, when it is one (a save is outside input).
   std::optional<int> Saved() const;
   void Load(int step);
+  void Restart();
   void Win();
   void Crash();
   void Broken();
@@ -69,8 +79,9 @@ class CrackInTheWall {
 
   World* world_ = nullptr;
   StepFn after_win_;
-  int current_ = 0;
+  CrackState state_;
   bool won_ = false;
+  RoomPuzzle puzzle_;
 };
 
 }  // namespace game::level1

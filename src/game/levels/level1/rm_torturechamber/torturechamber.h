@@ -27,9 +27,6 @@ class TortureChamber : public RoomBase {
 
   bool Init() override;
   bool Open() override;
-  // Both buttons serve the crack puzzle, whatever event they name.
-  bool Skip(const std::string& event) override;
-  bool Reset(const std::string& event) override;
 
  protected:
   RoomSpec Describe() override;

@@ -239,6 +239,7 @@ RoomSpec TortureChamber::Describe() {
                          .zone = kGuillotine,
                          .room_end = {Delete("spr_torturechamber_guillotine_collect2")}},
       .open_checks = OpenChecks(),
+      .puzzles = {crack_.Puzzle()},
       .objects = std::move(objects),
       .events = {"see_outro", "get_collect_item_1_3"},
       .texts = {"bbt_torturechamber_open"},

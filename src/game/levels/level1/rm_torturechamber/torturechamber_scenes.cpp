@@ -30,9 +30,6 @@ bool TortureChamber::Open() {
   return RoomBase::Open();
 }
 
-bool TortureChamber::Skip(const std::string&) { return crack_.Skip(); }
-bool TortureChamber::Reset(const std::string&) { return crack_.Reset(); }
-
 void TortureChamber::Entrance() {
   Lock(true);
   PlayStep(

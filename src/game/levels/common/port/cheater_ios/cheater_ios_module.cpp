@@ -3,6 +3,7 @@
 #ifdef HOG_CHEATS
 
 #include <array>
+#include <functional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -12,9 +13,10 @@
 #include "game/levels/common/port/cheater_ios/ios_fps.h"
 #include "game/levels/common/port/cheater_ios/ios_lists.h"
 #include "game/levels/common/port/cheater_ios/ios_log_window.h"
-#include "game/levels/common/port/cheater_ios/ios_progress.h"
 #include "game/levels/common/port/cheater_ios/ios_scene.h"
+#include "game/shared/cheater/console_commands.h"
 #include "game/shared/cheater/debug_switches.h"
+#include "game/shared/cheater/progress_executor.h"
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -27,27 +29,29 @@ using platform::Num;
 namespace {
 
 // The action buttons: the action's name, the button it blinks ("" for none)
-// and the cheat-key code of a chapter jump (0 for none).
+// and the console command it runs, before the tap block and the blink when
+// it is an immediate step.
 struct ActionRow {
   std::string_view dir;
   std::string_view button;
-  int jump_code;
+  std::string_view command;
+  bool immediate = false;
 };
 constexpr std::array<ActionRow, 14> kActions = {{
-    {"next", "wnd_dialog_cheater_next", 0},
-    {"hint", "wnd_dialog_cheater_hint", 0},
-    {"visible", "spr_dialog_cheater_visible", 0},
-    {"level1", "wnd_dialog_cheater_f1", 112},
-    {"level2", "wnd_dialog_cheater_f2", 113},
-    {"level3", "wnd_dialog_cheater_f3", 114},
-    {"level4", "wnd_dialog_cheater_f4", 115},
-    {"levelscr", "wnd_dialog_cheater_f5", 116},
-    {"levelalt", "wnd_dialog_cheater_f6", 117},
-    {"rooms", "wnd_dialog_cheater_rooms", 0},
-    {"progress", "wnd_dialog_cheater_progress", 0},
-    {"finish", "wnd_dialog_cheater_finish", 0},
-    {"drag1", "", 0},
-    {"drag0", "", 0},
+    {"next", "wnd_dialog_cheater_next", "ProgressStep"},
+    {"hint", "wnd_dialog_cheater_hint", "HintReady"},
+    {"visible", "spr_dialog_cheater_visible", "TogglePanel"},
+    {"level1", "wnd_dialog_cheater_f1", "ChapterJump 112"},
+    {"level2", "wnd_dialog_cheater_f2", "ChapterJump 113"},
+    {"level3", "wnd_dialog_cheater_f3", "ChapterJump 114"},
+    {"level4", "wnd_dialog_cheater_f4", "ChapterJump 115"},
+    {"levelscr", "wnd_dialog_cheater_f5", "ChapterJump 116"},
+    {"levelalt", "wnd_dialog_cheater_f6", "ChapterJump 117"},
+    {"rooms", "wnd_dialog_cheater_rooms", "ShowRooms"},
+    {"progress", "wnd_dialog_cheater_progress", "ShowProgress"},
+    {"finish", "wnd_dialog_cheater_finish", "FinishGame", true},
+    {"drag1", "", "NativeDrag 1", true},
+    {"drag0", "", "NativeDrag 0", true},
 }};
 
 // Greyed while a menu room is on screen.
@@ -106,7 +110,9 @@ bool CheaterIosModule::Usable() {
 
 void CheaterIosModule::Init() {
   if (!IsCheatBuild(world().platform())) return;
-  progress_ = std::make_unique<IosProgress>(world());
+  progress_state_ = std::make_unique<ConsoleState>();
+  progress_ = std::make_unique<ProgressExecutor>(
+      world(), *progress_state_, ProgressExecutor::Setup{.effect = kPhonePanelEffect});
   lists_ = std::make_unique<IosLists>(world(), *progress_);
   log_ = std::make_unique<IosLogWindow>(world());
   fps_ = std::make_unique<IosFps>(world());
@@ -138,6 +144,7 @@ void CheaterIosModule::Destroy() {
   log_.reset();
   lists_.reset();
   progress_.reset();
+  progress_state_.reset();
 }
 
 void CheaterIosModule::BindButtons() {
@@ -173,16 +180,36 @@ void CheaterIosModule::Cheater(const std::string& dir) {
     world().log().Write(fmt::format("cheater_ios: unknown action '{}'", platform::ForTrace(dir)));
     return;
   }
-  if (dir == "finish") Finish();
-  if (dir == "drag1") Drag(1);
-  if (dir == "drag0") Drag(0);
+  if (row->immediate) RunCommand(row->command);
   world().hubs().port.TapDown(kTapBlock);
   Blink(row->button);
-  if (row->jump_code) ChapterJump(row->jump_code);
-  if (dir == "next") progress_->Next();
-  if (dir == "hint") HintReady();
-  if (dir == "visible") ToggleButtons();
-  if (dir == "rooms" || dir == "progress") ShowList(dir == "progress");
+  if (!row->immediate) RunCommand(row->command);
+}
+
+// The line is read by the console's strict reader, with the panel's own
+// commands; the panel runs them on its own executor.
+void CheaterIosModule::RunCommand(std::string_view line) {
+  const CommandContext context{world().game().progress_names, world().game().room_names,
+                               kPhonePanelUser};
+  const ParsedCommand parsed = ParseConsoleLine(line, context);
+  if (!parsed.command) {
+    world().log().Write(fmt::format("cheater_ios: can't run '{}': {}", ConsoleTextForTrace(line),
+                                    platform::ForTrace(parsed.why)));
+    return;
+  }
+  const ConsoleCommand& c = *parsed.command;
+  const std::array<std::pair<std::string_view, std::function<void()>>, 8> ops = {{
+      {"ProgressStep", [this] { progress_->Step(); }},
+      {"HintReady", [this] { HintReady(); }},
+      {"TogglePanel", [this] { ToggleButtons(); }},
+      {"ChapterJump", [this, &c] { ChapterJump(std::stoi(c.args[0])); }},
+      {"ShowRooms", [this] { ShowList(false); }},
+      {"ShowProgress", [this] { ShowList(true); }},
+      {"FinishGame", [this] { Finish(); }},
+      {"NativeDrag", [this, &c] { Drag(c.args[0] == "1" ? 1 : 0); }},
+  }};
+  for (const auto& [name, op] : ops)
+    if (name == c.name) return op();
 }
 
 void CheaterIosModule::Finish() {
@@ -258,7 +285,7 @@ void CheaterIosModule::Readouts() {
   std::string sub = hubs.common.GetCurrentSubRoom().value_or(std::string());
   if (sub.empty() && hubs.interface.GetCurrentInv) sub = hubs.interface.GetCurrentInv();
   ios_scene::Text(world(), kSubText, sub);
-  if (const std::optional<std::string> next = progress_->FindName();
+  if (const std::optional<std::string> next = progress_->FindFirstOpenName();
       next && progress_->IsOpen(*next))
     ios_scene::Text(world(), kProgText, *next);
   ProfileRecord& record = world().record();

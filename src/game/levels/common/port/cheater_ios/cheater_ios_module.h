@@ -16,7 +16,8 @@ namespace game {
 class IosFps;
 class IosLists;
 class IosLogWindow;
-class IosProgress;
+class ProgressExecutor;
+struct ConsoleState;
 
 class CheaterIosModule : public PortModule {
  public:
@@ -48,13 +49,15 @@ class CheaterIosModule : public PortModule {
 
   bool ButtonsOpen();
   bool HighlightOn() const { return highlight_; }
-  IosProgress& progress() { return *progress_; }
+  ProgressExecutor& progress() { return *progress_; }
   IosLists& lists() { return *lists_; }
   IosLogWindow& log_window() { return *log_; }
 
  private:
   bool Usable();
   void BindButtons();
+  // Runs a console command line of the panel's own.
+  void RunCommand(std::string_view line);
   void Blink(std::string_view button);
   void ToggleButtons();
   void ShowButtons(bool open);
@@ -67,7 +70,10 @@ class CheaterIosModule : public PortModule {
   void ShowList(bool progress);
   void FpsChange();
 
-  std::unique_ptr<IosProgress> progress_;
+  // The executor's own state: the panel has no Insert mode and no console
+  // room of its own.
+  std::unique_ptr<ConsoleState> progress_state_;
+  std::unique_ptr<ProgressExecutor> progress_;
   std::unique_ptr<IosLists> lists_;
   std::unique_ptr<IosLogWindow> log_;
   std::unique_ptr<IosFps> fps_;

@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/common/port/cheater_ios/ios_progress.h"
 #include "game/levels/common/port/cheater_ios/ios_scene.h"
+#include "game/shared/cheater/progress_executor.h"
 #include "platform/tracks.h"
 
 namespace game {
@@ -125,7 +125,7 @@ void IosLists::Update(const std::vector<std::string>& events,
     if (progress) {
       const int last = static_cast<int>(i + 1);
       AddRow(row, [this, last] {
-        progress_.Execute(progress_.FindNumber().value_or(last), last);
+        progress_.Execute(progress_.FindFirstOpen().value_or(last), last);
         Close();
       });
     } else {

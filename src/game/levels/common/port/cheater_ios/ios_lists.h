@@ -12,7 +12,7 @@
 namespace game {
 
 class World;
-class IosProgress;
+class ProgressExecutor;
 
 struct ExampleAction {
   std::string name;
@@ -41,7 +41,7 @@ class IosLists {
   static constexpr double kThumbTravel = 474;
   static constexpr std::size_t kMaxFilter = 15;
 
-  IosLists(World& world, IosProgress& progress) : world_(world), progress_(progress) {}
+  IosLists(World& world, ProgressExecutor& progress) : world_(world), progress_(progress) {}
 
   void Bind();
   // Builds the open-event list ("progress") or the example list (any other type).
@@ -77,7 +77,7 @@ class IosLists {
   void Result(int count);
 
   World& world_;
-  IosProgress& progress_;
+  ProgressExecutor& progress_;
   std::vector<ExampleAction> actions_;
   std::string filter_;
   char last_key_ = 0;
