@@ -138,6 +138,11 @@ Steps Steps::FromWaitingCode(AnimateFn fn) {
   return Steps{std::vector<Step>{s}};
 }
 
+Steps operator+(Steps first, const Steps& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
 void CollectNames(const Steps& steps, const StepNames& into) {
   for (const Step& s : steps) {
     switch (s.kind) {

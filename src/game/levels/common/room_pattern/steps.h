@@ -91,6 +91,9 @@ class Steps : public std::vector<Step> {
   static Steps FromWaitingCode(AnimateFn fn);
 };
 
+// One list after the other.
+Steps operator+(Steps first, const Steps& then);
+
 // The step makers, for rows: `using namespace game::steps;`.
 namespace steps {
 
