@@ -27,6 +27,7 @@ bool Waits(const Step& step) {
     case K::Code:
     case K::Sequence:
     case K::Tracks:
+    case K::Action:
       return true;
     default:
       return false;
@@ -172,6 +173,10 @@ void RoomBase::Start(const Step& step, StepFn next) {
       return PlayTracks(step.name, step.target, std::move(next));
     case K::CheckZone:
       return AskCheck(step.name);
+    case K::Action:
+      if (p.anims().Play(step.name, step.target, next)) return;
+      if (next) next();
+      return;
     case K::Code:
       if (step.code) return step.code(std::move(next));
       if (next) next();

@@ -119,6 +119,11 @@ Step Tracks(std::string object, std::string tracks) {
   return s;
 }
 Step CheckZone(std::string zone) { return Of(Step::Kind::CheckZone, std::move(zone)); }
+Step Action(std::string anim, std::string function) {
+  Step s = Of(Step::Kind::Action, std::move(anim));
+  s.target = std::move(function);
+  return s;
+}
 
 
 }  // namespace steps
@@ -151,6 +156,7 @@ void CollectNames(const Steps& steps, const StepNames& into) {
       case Step::Kind::Fade:
       case Step::Kind::Colour:
       case Step::Kind::Tracks:
+      case Step::Kind::Action:
         Add(into.objects, s.name);
         break;
       case Step::Kind::Zoom:

@@ -47,6 +47,7 @@ struct Step {
     Report,    // an analytics event of the room
     Tracks,    // the keyframe tracks `target` that `name`'s scene data keeps
     CheckZone, // the completion check of zone `name`
+    Action,    // the baked animation `name` plays its function `target`
   };
   Kind kind = Kind::Lock;
   std::string name{};
@@ -139,6 +140,7 @@ Step Report(std::string what);
 // Plays user_data.tracks.{tracks} of the object, in order; waits for the last.
 Step Tracks(std::string object, std::string tracks);
 Step CheckZone(std::string zone);
+Step Action(std::string anim, std::string function);
 
 }  // namespace steps
 

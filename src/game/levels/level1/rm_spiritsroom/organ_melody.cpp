@@ -56,7 +56,9 @@ SpiritsRoom::SpiritsRoom()
                                 .skip = [this] { MusicWinAnim(); },
                                 .reset = [this] { MusicReset(); },
                                 .busy = [this] { return melody_.winning; }},
-                     melody_) {}
+                     melody_) {
+  RegisterHooks();
+}
 
 ZoneHooks SpiritsRoom::OrganHooks() { return melody_puzzle_.Hooks(*this); }
 
