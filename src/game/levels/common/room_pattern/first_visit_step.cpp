@@ -29,9 +29,9 @@ void RoomBase::RegisterFirstVisit() {
 
 void RoomBase::RunFirstVisit() {
   const FirstVisitSpec& visit = Spec().first_visit;
-  SetAndFire(names::FirstVisit(Name()));
-  if (visit.text) Bbt(*visit.text);
-  if (visit.task) KeyTask(*visit.task);
+  Act().Fire(names::FirstVisit(Name()));
+  if (visit.text) Act().Say(*visit.text);
+  if (visit.task) Act().KeyTask(*visit.task);
   RunSteps(visit.then);
 }
 

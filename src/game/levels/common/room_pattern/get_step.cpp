@@ -60,8 +60,8 @@ void RoomBase::RegisterGet(const GetSpec& get) {
 void RoomBase::RunGet(const std::string& event) {
   for (const GetSpec& get : Spec().gets) {
     if (get.event != event) continue;
-    SetAndFire(get.event);
-    Sfx(std::string(names::kPickUpSound));
+    Act().Fire(get.event);
+    Act().Sound(std::string(names::kPickUpSound));
     if (!get.linked.empty() && !Done(get.linked)) RunGet(get.linked);
     RunSteps(get.then);
     return;

@@ -29,25 +29,7 @@ RoomBase::RoomBase(std::string room) : SceneModule(std::move(room)) {
 Hubs& RoomBase::hubs() const { return world().hubs(); }
 ContentActions RoomBase::Act() const { return ContentActions(world(), Name()); }
 bool RoomBase::Done(const std::string& event) const { return Act().Done(event); }
-void RoomBase::SetAndFire(const std::string& event) const { Act().Fire(event); }
-void RoomBase::Lock(bool on) const { Act().Lock(on); }
-void RoomBase::Bbt(const std::string& text) const { Act().Say(text); }
-void RoomBase::KeyTask(const std::string& task) const { Act().KeyTask(task); }
-void RoomBase::Tutorial(const std::string& page) const { Act().Tutorial(page); }
-void RoomBase::Sfx(const std::string& path) const { Act().Sound(path); }
-void RoomBase::PlayStep(const std::string& anim, StepFn end,
-                        const std::optional<std::string>& sound) const {
-  Act().Play(anim, std::move(end), sound);
-}
-
 bool RoomBase::IsExpedition() const { return world().record().currentprogress == "exp"; }
-
-StepFn RoomBase::Gets(std::vector<std::string> events) {
-  return [this, events = std::move(events)] {
-    for (const std::string& event : events)
-      if (!Done(event)) RunGet(event);
-  };
-}
 
 // Binds, stores and registers only: nothing plays, nothing is set.
 bool RoomBase::Init() {

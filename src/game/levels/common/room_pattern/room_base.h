@@ -58,15 +58,6 @@ class RoomBase : public SceneModule, public RoomEventsHolder {
   void AddTest(std::string name, std::function<bool()> test);
   // A callback that plays the steps (for a cut-scene's or dialogue's stages).
   StepFn Later(Steps steps);
-  // The calls of rooms still written as code; steps reach them through Act().
-  void SetAndFire(const std::string& event) const;
-  void Lock(bool on) const;
-  void Bbt(const std::string& text) const;
-  void KeyTask(const std::string& task) const;
-  void Tutorial(const std::string& page) const;
-  void Sfx(const std::string& path) const;
-  void PlayStep(const std::string& anim, StepFn end, const std::optional<std::string>& sound) const;
-  StepFn Gets(std::vector<std::string> events);
 
  private:
   void Subscribe(const std::string& event, StepFn fn, const std::optional<std::string>& owner);

@@ -24,7 +24,6 @@ bool Waits(const Step& step) {
     case K::Delay:
     case K::Hook:
     case K::If:
-    case K::Code:
     case K::Sequence:
     case K::Tracks:
     case K::Action:
@@ -175,10 +174,6 @@ void RoomBase::Start(const Step& step, StepFn next) {
       return AskCheck(step.name);
     case K::Action:
       if (p.anims().Play(step.name, step.target, next)) return;
-      if (next) next();
-      return;
-    case K::Code:
-      if (step.code) return step.code(std::move(next));
       if (next) next();
       return;
   }

@@ -128,21 +128,6 @@ Step Action(std::string anim, std::string function) {
 
 }  // namespace steps
 
-Steps Steps::FromCode(StepFn fn) {
-  if (!fn) return {};
-  return FromWaitingCode([fn = std::move(fn)](StepFn done) {
-    fn();
-    if (done) done();
-  });
-}
-
-Steps Steps::FromWaitingCode(AnimateFn fn) {
-  if (!fn) return {};
-  Step s = Of(Step::Kind::Code);
-  s.code = std::move(fn);
-  return Steps{std::vector<Step>{s}};
-}
-
 Steps operator+(Steps first, const Steps& then) {
   first.insert(first.end(), then.begin(), then.end());
   return first;

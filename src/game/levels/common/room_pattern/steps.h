@@ -3,7 +3,6 @@
 // that waits (Play, Video, Fade, Zoom, Delay, a waiting hook, a cut-scene)
 // goes on with the next at its end; `With` steps run right after it starts.
 // Hooks, cut-scenes, dialogues and tests are named; the room registers them.
-#include <concepts>
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,7 +41,6 @@ struct Step {
     Dialogue,  // the room's named dialogue
     If,        // `then` when `name` (an event, or a test) holds `want`
     Trace,     // a line in the log
-    Code,      // a stage of code, for rooms not yet written as rows
     Sequence,  // the room's named steps
     Report,    // an analytics event of the room
     Tracks,    // the keyframe tracks `target` that `name`'s scene data keeps
@@ -64,7 +62,6 @@ struct Step {
   std::vector<Step> then{};
   std::vector<Step> otherwise{};  // If
   std::vector<Step> with{};
-  AnimateFn code{};
 
   // Starts it and goes on without waiting for its end.
   Step Along() const;
@@ -73,23 +70,12 @@ struct Step {
   Step Else(std::vector<Step> steps) const;
 };
 
-// A list of steps. Rooms not yet written as rows may still hand it code
-// (a stage, or a stage that calls `done` at its end).
+// A list of steps: data, never code.
 class Steps : public std::vector<Step> {
  public:
   using std::vector<Step>::vector;
   Steps() = default;
   Steps(std::vector<Step> steps) : std::vector<Step>(std::move(steps)) {}  // NOLINT
-  template <typename F>
-    requires std::invocable<F>
-  Steps(F fn) : Steps(FromCode(StepFn(std::move(fn)))) {}  // NOLINT
-  template <typename F>
-    requires(std::invocable<F, StepFn> && !std::invocable<F>)
-  Steps(F fn) : Steps(FromWaitingCode(AnimateFn(std::move(fn)))) {}  // NOLINT
-
- private:
-  static Steps FromCode(StepFn fn);
-  static Steps FromWaitingCode(AnimateFn fn);
 };
 
 // One list after the other.

@@ -67,7 +67,7 @@ bool RoomBase::TryUse(const UseSpec& use) {
   if (common.ApplyObj(item, PlaceOf(use, Name()), in_zone, std::nullopt) && parents) {
     RunSteps(use.first);
     hubs().cmn.CallEventHandler(names::InvStep(use.event), std::nullopt, std::nullopt);
-    Lock(true);
+    Act().Lock(true);
     platform::SceneGraph& scene = world().platform().scene();
     // An earlier step may have taken one away already (the crown's second part).
     for (const std::string& anim : use.hide)
@@ -80,7 +80,7 @@ bool RoomBase::TryUse(const UseSpec& use) {
     }
     const std::string anim =
         use.anim.empty() ? names::UseAnim(Where(use, Name()), use.event) : use.anim;
-    PlayStep(anim, end, use.sound.value_or(names::UseSound(use.event, Name())));
+    Act().Play(anim, end, use.sound.value_or(names::UseSound(use.event, Name())));
     return true;
   }
   if (!use.refuse_place.empty() &&
@@ -99,7 +99,7 @@ bool RoomBase::TryUse(const UseSpec& use) {
 }
 
 void RoomBase::EndUse(const UseSpec& use) {
-  Lock(false);
+  Act().Lock(false);
   hubs().cmn.SetEventDone(use.event);
   hubs().cmn.CallEventHandler(names::RoomStep(use.event), std::nullopt, std::nullopt);
   if (!use.zone.empty())
