@@ -165,7 +165,7 @@ inline OpenCheck Pending(std::string done, std::string not_done, Steps start) {
   return {.done = std::move(done), .not_done = std::move(not_done), .start = std::move(start)};
 }
 
-// A video cut-scene: its spec's stages are steps.
+// A video cut-scene, CutScene(name): its stages are steps.
 struct CutSceneRow {
   std::string name;
   CutSceneSpec spec;
