@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/common/room_pattern/cut_scene.h"
 #include "game/levels/common/room_pattern/room_base.h"
 #include "support/fixture_chapter.h"
 
@@ -35,7 +34,10 @@ inline const std::vector<WorkshopRow> kWorkshopRows = {
 class WorkshopRoom : public game::RoomBase {
  public:
   static constexpr const char* kPath = "assets/levels/level1/rm_workshop/mod_workshop";
-  explicit WorkshopRoom(ChapterJournal& journal) : RoomBase("rm_workshop"), journal_(journal) {}
+  explicit WorkshopRoom(ChapterJournal& journal) : RoomBase("rm_workshop"), journal_(journal) {
+    AddHook("bench_open", [this] { Note("zz_bench.Open"); });
+    AddHook("film_end", [this] { Note("see_film end"); });
+  }
 
   bool Skip(const std::string& event) override {
     Note("Skip " + event);
@@ -45,13 +47,14 @@ class WorkshopRoom : public game::RoomBase {
  protected:
   game::RoomSpec Describe() override {
     using namespace game;
+    using namespace game::steps;
     return {
         .room = "rm_workshop",
         .ambience = {"audio/level1/aud_workshop_env"},
         .zones = {{.zone = "zz_bench",
                    .events = {"get_hammer", "use_hammer", "get_box"},
                    .piece = 2,
-                   .hooks = {.Open = [this] { Note("zz_bench.Open"); }}}},
+                   .on_open = {Hook("bench_open")}}},
         .first_visit = {.from = "rm_hall", .text = "bbt_workshop_open", .task = "task1_1"},
         .gets = {{.event = "get_hammer",
                   .zone = "zz_bench",
@@ -83,28 +86,26 @@ class WorkshopRoom : public game::RoomBase {
                     .sound = "aud_clk_lamp",
                     .room_end = {Delete("obj_workshop_clk_lamp"),
                                  AtFrame("anm_workshop_clk_lamp", 29)},
-                    .then = [this] { film_.Play(world(), kFilm); },
+                    .then = {CutScene("film")},
                     .hint_place = "obj_workshop_clk_lamp"}},
         .handlers = {{.event = "see_film", .end = {Show("spr_workshop_screen")}}},
         .notes = {{.picture = "spr_bench_note"}},
         .piece = PieceSpec{.number = 2, .zone = "zz_bench"},
         .open_checks = {FirstVisitBlock(),
-                        Pending("clk_lamp", "see_film", [this] { film_.Play(world(), kFilm); })},
+                        Pending("clk_lamp", "see_film", {CutScene("film")})},
+        .cut_scenes = {{.name = "film",
+                        .spec = {.event = "see_film",
+                                 .video = "vid_workshop_film",
+                                 .tracks = {{"sfx", "audio/level1/aud_workshop_film"}},
+                                 .fire = true,
+                                 .ambience = {"audio/level1/aud_workshop_env"}},
+                        .then = {Hook("film_end")}}},
     };
   }
 
  private:
   void Note(const std::string& text) { journal_.Add(text, world().platform().Now()); }
 
-  const game::CutSceneSpec kFilm = {
-      .event = "see_film",
-      .video = "vid_workshop_film",
-      .tracks = {{"sfx", "audio/level1/aud_workshop_film"}},
-      .fire = true,
-      .ambience = {"audio/level1/aud_workshop_env"},
-      .then = [this] { Note("see_film end"); },
-  };
-  game::CutSceneRunner film_;
   ChapterJournal& journal_;
 };
 

@@ -38,16 +38,16 @@ void RoomBase::RegisterClick(const ClickSpec& click) {
 
 void RoomBase::RunClick(const ClickSpec& click) {
   const StepFn end = [this, &click] {
-    if (!click.anim.empty()) Lock(false);
-    SetAndFire(click.event);
-    if (click.then) click.then();
+    if (!click.anim.empty()) Act().Lock(false);
+    Act().Fire(click.event);
+    RunSteps(click.then);
   };
   if (click.anim.empty()) {
     end();
     return;
   }
-  Lock(true);
-  PlayStep(click.anim, end, click.sound);
+  Act().Lock(true);
+  Act().Play(click.anim, end, click.sound);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/common/room_pattern/room_tables.h"
+#include "game/levels/common/room_pattern/step_fn.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/common/room_pattern/room_tables.h"
+#include "game/levels/common/room_pattern/step_fn.h"
 #include "game/levels/common/services/dialogue/phrase_records.h"
 
 namespace game {

@@ -29,8 +29,26 @@ bool Holds(World& world, const EndOp& op) {
 // that a later step of live play took away: gone is where live play ended.
 bool OnSceneObject(EndOp::Kind kind) {
   using K = EndOp::Kind;
-  return kind == K::Show || kind == K::Hide || kind == K::Enable || kind == K::InputOn ||
+  return kind == K::Show || kind == K::Hide || kind == K::Enable || kind == K::Disable ||
+         kind == K::InputOn || kind == K::Loop ||
          kind == K::Activate || kind == K::Delete || kind == K::MoveTo || kind == K::GateOn;
+}
+
+void ApplyLayout(platform::SceneGraph& scene, const EndOp& op) {
+  const platform::Object* object = scene.Find(op.name);
+  const platform::Value* layout = nullptr;
+  if (object && object->user_data.is_object()) {
+    auto layouts = object->user_data.find("layouts");
+    if (layouts != object->user_data.end() && layouts->is_object()) {
+      auto it = layouts->find(op.event);
+      if (it != layouts->end() && it->is_object()) layout = &*it;
+    }
+  }
+  if (!layout) return scene.Trace("Layout", op.name + " " + op.event);
+  for (auto it = layout->begin(); it != layout->end(); ++it) {
+    const std::optional<Num> n = platform::NumFromName(it.key());
+    if (n && it->is_number()) scene.SetNum(op.name, *n, it->get<double>());
+  }
 }
 
 void ApplyOne(World& world, const EndOp& op) {
@@ -47,10 +65,18 @@ void ApplyOne(World& world, const EndOp& op) {
       scene.SetNum(op.name, Num::input, 1.0);
       scene.SetNum(op.name, Num::active, 1.0);
       break;
+    case EndOp::Kind::Disable:
+      scene.SetNum(op.name, Num::input, 0.0);
+      scene.SetNum(op.name, Num::active, 0.0);
+      break;
     case EndOp::Kind::InputOn:
       scene.SetNum(op.name, Num::input, 1.0);
       break;
     case EndOp::Kind::Activate:
+      scene.SetNum(op.name, Num::active, 1.0);
+      break;
+    case EndOp::Kind::Loop:
+      scene.SetNum(op.name, Num::alp, 1.0);
       scene.SetNum(op.name, Num::active, 1.0);
       break;
     case EndOp::Kind::AtFrame:
@@ -83,6 +109,9 @@ void ApplyOne(World& world, const EndOp& op) {
     case EndOp::Kind::MapLock:
       world.hubs().common_impl.LockMapRoom(op.name, true);
       break;
+    case EndOp::Kind::Layout:
+      ApplyLayout(scene, op);
+      break;
     case EndOp::Kind::When:
       if (Holds(world, op)) ApplyEndState(world, op.then);
       break;
@@ -94,8 +123,10 @@ void ApplyOne(World& world, const EndOp& op) {
 EndOp Show(std::string name) { return Named(EndOp::Kind::Show, std::move(name)); }
 EndOp Hide(std::string name) { return Named(EndOp::Kind::Hide, std::move(name)); }
 EndOp Enable(std::string name) { return Named(EndOp::Kind::Enable, std::move(name)); }
+EndOp Disable(std::string name) { return Named(EndOp::Kind::Disable, std::move(name)); }
 EndOp InputOn(std::string name) { return Named(EndOp::Kind::InputOn, std::move(name)); }
 EndOp Activate(std::string name) { return Named(EndOp::Kind::Activate, std::move(name)); }
+EndOp Loop(std::string anim) { return Named(EndOp::Kind::Loop, std::move(anim)); }
 EndOp AtFrame(std::string name, int frame) {
   EndOp op = Named(EndOp::Kind::AtFrame, std::move(name));
   op.x = frame;
@@ -114,6 +145,11 @@ EndOp MapVisited(std::string map_room) {
   return Named(EndOp::Kind::MapVisited, std::move(map_room));
 }
 EndOp MapLock(std::string map_room) { return Named(EndOp::Kind::MapLock, std::move(map_room)); }
+EndOp Layout(std::string name, std::string layout) {
+  EndOp op = Named(EndOp::Kind::Layout, std::move(name));
+  op.event = std::move(layout);
+  return op;
+}
 EndOp When(std::string event, EndState then, bool started) {
   EndOp op;
   op.kind = EndOp::Kind::When;
@@ -138,6 +174,9 @@ void CollectNames(const EndState& ops, std::vector<std::string>& objects,
     switch (op.kind) {
       case EndOp::Kind::MapVisited:
       case EndOp::Kind::MapLock:
+        break;
+      case EndOp::Kind::Layout:
+        objects.push_back(op.name);
         break;
       case EndOp::Kind::When:
         events.push_back(op.event);

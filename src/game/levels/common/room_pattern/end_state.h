@@ -15,8 +15,10 @@ struct EndOp {
     Show,      // alpha 1
     Hide,      // alpha 0
     Enable,    // input on and active
+    Disable,   // input off and inactive
     InputOn,   // input only
     Activate,  // active only
+    Loop,      // shown and active: a looping idle that runs in this state
     AtFrame,   // alpha 1, stopped at `frame`
     Delete,
     MoveTo,      // position x, y
@@ -24,6 +26,7 @@ struct EndOp {
     Glow,        // the port layer lights the exit glow
     MapVisited,  // the map room `name` is visited
     MapLock,     // the map room `name` is locked
+    Layout,      // the parameters of layout `event` in the object's scene data
     When,        // `then` while `event` is done (or started), `Unless` the reverse
   };
   Kind kind = Kind::Show;
@@ -42,8 +45,10 @@ using EndState = std::vector<EndOp>;
 EndOp Show(std::string name);
 EndOp Hide(std::string name);
 EndOp Enable(std::string name);
+EndOp Disable(std::string name);
 EndOp InputOn(std::string name);
 EndOp Activate(std::string name);
+EndOp Loop(std::string anim);
 EndOp AtFrame(std::string name, int frame);
 EndOp Delete(std::string name);
 EndOp MoveTo(std::string name, double x, double y);
@@ -51,6 +56,8 @@ EndOp GateOn(std::string name);
 EndOp Glow(std::string glow);
 EndOp MapVisited(std::string map_room);
 EndOp MapLock(std::string map_room);
+// The object takes the named layout its scene data keeps in user_data.layouts.
+EndOp Layout(std::string name, std::string layout);
 // `then` once `event` is done; with `started`, while it is started and not done.
 EndOp When(std::string event, EndState then, bool started = false);
 EndOp Unless(std::string event, EndState then);

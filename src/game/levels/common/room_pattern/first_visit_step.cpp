@@ -29,10 +29,10 @@ void RoomBase::RegisterFirstVisit() {
 
 void RoomBase::RunFirstVisit() {
   const FirstVisitSpec& visit = Spec().first_visit;
-  SetAndFire(names::FirstVisit(Name()));
-  if (visit.text) Bbt(*visit.text);
-  if (visit.task) KeyTask(*visit.task);
-  if (visit.then) visit.then();
+  Act().Fire(names::FirstVisit(Name()));
+  if (visit.text) Act().Say(*visit.text);
+  if (visit.task) Act().KeyTask(*visit.task);
+  RunSteps(visit.then);
 }
 
 }  // namespace game

@@ -60,10 +60,10 @@ void RoomBase::RegisterGet(const GetSpec& get) {
 void RoomBase::RunGet(const std::string& event) {
   for (const GetSpec& get : Spec().gets) {
     if (get.event != event) continue;
-    SetAndFire(get.event);
-    Sfx(std::string(names::kPickUpSound));
+    Act().Fire(get.event);
+    Act().Sound(std::string(names::kPickUpSound));
     if (!get.linked.empty() && !Done(get.linked)) RunGet(get.linked);
-    if (get.then) get.then();
+    RunSteps(get.then);
     return;
   }
   world().log().Write(fmt::format("{}: no get step '{}'", Name(), event));

@@ -1,20 +1,20 @@
 // The use-place reaction: the place's animation under the lock, then its
 // black-bar text (which the modes that hide texts leave out). No progress.
 #include "game/levels/common/room_pattern/room_base.h"
+#include "game/levels/common/room_pattern/room_names.h"
 #include "game/shared/world.h"
 
 namespace game {
 
+namespace names = room_names;
+
 void RoomBase::RunReaction(const ReactionSpec& reaction) {
-  Lock(true);
-  PlayStep(
-      reaction.anim,
-      [this, &reaction] {
-        Lock(false);
-        if (!reaction.text.empty()) Bbt(reaction.text);
-      },
-      reaction.sound);
-  if (reaction.also) reaction.also();
+  const std::string text = names::ReactionTextOf(reaction);
+  Steps steps = {steps::Lock(),
+                 steps::Play(names::ReactionAnimOf(reaction), reaction.sound).With(reaction.also),
+                 steps::Unlock()};
+  if (!text.empty()) steps.push_back(steps::Say(text));
+  RunSteps(steps);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/levels/common/room_pattern/room_names.h"
 #include "game/levels/common/room_pattern/room_puzzle.h"
+#include "game/levels/common/room_pattern/zone_events.h"
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
 
@@ -18,43 +19,22 @@ const RoomSpec& RoomBase::Spec() const {
   return *spec_;
 }
 
+// The tests every room's steps may ask.
+RoomBase::RoomBase(std::string room) : SceneModule(std::move(room)) {
+  AddTest("tutorial_done", [this] { return hubs().common_impl.IsTutorialDone(); });
+  AddTest("expedition", [this] { return IsExpedition(); });
+  AddTest("in_zone", [this] { return hubs().common.GetCurrentSubRoom().has_value(); });
+}
+
 Hubs& RoomBase::hubs() const { return world().hubs(); }
-bool RoomBase::Done(const std::string& event) const { return hubs().cmn.IsEventDone(event); }
-void RoomBase::SetAndFire(const std::string& event) const {
-  hubs().cmn.SetEventDone(event);
-  hubs().cmn.CallEventHandler(event, std::nullopt, std::nullopt);
-}
-void RoomBase::Lock(bool on) const { hubs().cmn.Lock(on); }
-void RoomBase::Bbt(const std::string& text) const {
-  hubs().cmn.ShowBbt(text, std::nullopt, std::nullopt);
-}
-void RoomBase::KeyTask(const std::string& task) const {
-  hubs().interface.KeyTaskAdd(task, true, {}, std::nullopt);
-}
-void RoomBase::Tutorial(const std::string& page) const { hubs().common_impl.TutorialShow(page); }
-void RoomBase::Sfx(const std::string& path) const {
-  hubs().cmn.PlayAudio("sfx", path, std::nullopt, std::nullopt);
-}
-
-void RoomBase::PlayStep(const std::string& anim, StepFn end,
-                        const std::optional<std::string>& sound) const {
-  if (!world().platform().scene().Exists(anim))
-    world().log().Write(fmt::format("{}: no animation '{}'; the step ends at once", Name(), anim));
-  hubs().cmn.AnimPlay(anim, std::move(end), sound);
-}
-
+ContentActions RoomBase::Act() const { return ContentActions(world(), Name()); }
+bool RoomBase::Done(const std::string& event) const { return Act().Done(event); }
 bool RoomBase::IsExpedition() const { return world().record().currentprogress == "exp"; }
-
-StepFn RoomBase::Gets(std::vector<std::string> events) {
-  return [this, events = std::move(events)] {
-    for (const std::string& event : events)
-      if (!Done(event)) RunGet(event);
-  };
-}
 
 // Binds, stores and registers only: nothing plays, nothing is set.
 bool RoomBase::Init() {
   room_objname_ = Name();
+  BuildSequences();
   ParkZones();
   DefineZoneHooks();
   BindObjects();
@@ -80,12 +60,13 @@ void RoomBase::DefineZoneHooks() {
   if (!subroom) return;
   for (const ZoneSpec& zone : Spec().zones) {
     const ZoneHooks& hooks = zone.hooks;
-    if (!hooks.PreOpen && !hooks.Open && !hooks.PreClose && !hooks.Close) continue;
+    const bool steps = !zone.on_open.empty() || !zone.on_close.empty();
+    if (!hooks.PreOpen && !hooks.Open && !hooks.PreClose && !hooks.Close && !steps) continue;
     ZoneCallbacks& table = subroom->Define(zone.zone);
     table.PreOpen = hooks.PreOpen;
-    table.Open = hooks.Open;
+    table.Open = Then(hooks.Open, zone.on_open);
     table.PreClose = hooks.PreClose;
-    table.Close = hooks.Close;
+    table.Close = Then(hooks.Close, zone.on_close);
   }
 }
 
@@ -114,13 +95,24 @@ void RoomBase::BindObjects() {
       hubs().common_impl.GetCollect2(n, object, std::nullopt);
     });
   }
-  for (const BindSpec& bind : spec.binds) Bind(bind.object, bind.fn);
+  for (const BindSpec& bind : spec.binds)
+    Bind(bind.object, [this, &bind] { RunSteps(bind.steps); });
   for (const NoteSpec& note : spec.notes) BindNote(note);
 }
 
 void RoomBase::FillRoomEvents() {
   room_events.clear();
-  for (const ZoneSpec& zone : Spec().zones) room_events[zone.zone] = zone.events;
+  for (const ZoneSpec& zone : Spec().zones) room_events[zone.zone] = ZoneEvents(Spec(), zone);
+}
+
+// The code hook first (a puzzle's), then the row's steps; an empty side
+// keeps the table entry unset, as a zone without hooks has it.
+StepFn RoomBase::Then(StepFn hook, const Steps& steps) {
+  if (steps.empty()) return hook;
+  return [this, hook = std::move(hook), &steps] {
+    if (hook) hook();
+    RunSteps(steps);
+  };
 }
 
 void RoomBase::RegisterPerformance() {
@@ -202,7 +194,7 @@ bool RoomBase::PreOpen() {
       world().log().Write(fmt::format("{}: no expedition module to replay the room", Name()));
     return true;
   }
-  if (spec.pre_open) spec.pre_open();
+  RunSteps(spec.pre_open);
   return true;
 }
 
@@ -214,7 +206,7 @@ bool RoomBase::Open() {
       if (!Done(names::FirstVisit(Name()))) RunFirstVisit();
       continue;
     }
-    if (Done(check.done) && !Done(check.not_done) && check.start) check.start();
+    if (Done(check.done) && !Done(check.not_done)) RunSteps(check.start);
   }
   return true;
 }

@@ -4,10 +4,15 @@
 // `room_events`, stores the hint records, registers the handlers in the
 // order inventory, zone, room, defines the use operations the item drops
 // call, and answers the room switcher.
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/room_pattern/room_tables.h"
 #include "game/shared/protocols.h"
 
@@ -19,7 +24,7 @@ class RoomBase : public SceneModule, public RoomEventsHolder {
  public:
   static constexpr const char* kExpedition = "rm_expedition";
 
-  explicit RoomBase(std::string room) : SceneModule(std::move(room)) {}
+  explicit RoomBase(std::string room);
 
   bool Init() override;
   bool PreOpen() override;
@@ -34,6 +39,8 @@ class RoomBase : public SceneModule, public RoomEventsHolder {
   void RunGet(const std::string& event);
   // Whether the current progress type is the expedition's replay.
   bool IsExpedition() const;
+  // Plays the steps in order; `end` after the last.
+  void RunSteps(const Steps& steps, StepFn end = {});
 
  protected:
   virtual RoomSpec Describe() = 0;
@@ -41,18 +48,16 @@ class RoomBase : public SceneModule, public RoomEventsHolder {
   const RoomSpec& Spec() const;
 
   Hubs& hubs() const;
+  // What content does to the game, one call each.
+  ContentActions Act() const;
   bool Done(const std::string& event) const;
-  // Sets the event done and fires it for every owner.
-  void SetAndFire(const std::string& event) const;
-  void Lock(bool on) const;
-  void Bbt(const std::string& text) const;
-  void KeyTask(const std::string& task) const;
-  void Tutorial(const std::string& page) const;
-  void Sfx(const std::string& path) const;
-  // A step's animation; a missing one ends the step at once, with a trace.
-  void PlayStep(const std::string& anim, StepFn end, const std::optional<std::string>& sound) const;
-  // The get steps of these events that are not done yet, in order.
-  StepFn Gets(std::vector<std::string> events);
+  // The room's named hooks and tests, which steps call by name; a waiting
+  // hook calls `done` at its end.
+  void AddHook(std::string name, StepFn hook);
+  void AddWaitingHook(std::string name, AnimateFn hook);
+  void AddTest(std::string name, std::function<bool()> test);
+  // A callback that plays the steps (for a cut-scene's or dialogue's stages).
+  StepFn Later(Steps steps);
 
  private:
   void Subscribe(const std::string& event, StepFn fn, const std::optional<std::string>& owner);
@@ -61,6 +66,7 @@ class RoomBase : public SceneModule, public RoomEventsHolder {
   void BindObjects();
   void Bind(const std::string& object, StepFn fn);
   void FillRoomEvents();
+  StepFn Then(StepFn hook, const Steps& steps);
   void RegisterPerformance();
   void RegisterEvents();
   void AskCheck(const std::string& zone) const;
@@ -80,9 +86,24 @@ class RoomBase : public SceneModule, public RoomEventsHolder {
   void RegisterHandler(const HandlerSpec& handler);
   void RegisterPiece(const PieceSpec& piece);
   void BindNote(const NoteSpec& note);
+  // The runner, one step at a time (step_runner.cpp).
+  void RunFrom(std::shared_ptr<const Steps> steps, std::size_t at, StepFn end);
+  void Start(const Step& step, StepFn next);
+  void RunHook(const std::string& name, StepFn next);
+  bool Holds(const Step& step) const;
+  void BuildSequences();
+  void RunSequence(const std::string& name, StepFn next);
+  void PlayTracks(const std::string& object, const std::string& name, StepFn next);
+  void PlayCutScene(const std::string& name);
+  void PlayNamedDialogue(const std::string& name);
 
   std::string room_objname_;
   mutable std::optional<RoomSpec> spec_;
+  std::map<std::string, AnimateFn, std::less<>> hooks_;
+  std::map<std::string, std::function<bool()>, std::less<>> tests_;
+  CutSceneRunner videos_;
+  std::map<std::string, CutSceneSpec, std::less<>> cut_scenes_;
+  std::map<std::string, DialogueSpec, std::less<>> dialogues_;
 };
 
 }  // namespace game

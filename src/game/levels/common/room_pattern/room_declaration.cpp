@@ -1,6 +1,8 @@
 // The room's content declaration, from its spec alone: no room keeps a list.
+#include "game/levels/common/room_pattern/dialogue_texts.h"
 #include "game/levels/common/room_pattern/room_base.h"
 #include "game/levels/common/room_pattern/room_names.h"
+#include "game/levels/common/room_pattern/zone_events.h"
 
 namespace game {
 
@@ -13,6 +15,9 @@ void Add(std::vector<std::string>& to, const std::string& name) {
 }
 
 void Declare(ContentDeclaration& d, const EndState& end) { CollectNames(end, d.objects, d.events); }
+void Declare(ContentDeclaration& d, const Steps& steps) {
+  CollectNames(steps, {.objects = d.objects, .events = d.events, .texts = d.texts});
+}
 
 void DeclareGets(ContentDeclaration& d, const RoomSpec& spec) {
   for (const GetSpec& get : spec.gets) {
@@ -21,6 +26,7 @@ void DeclareGets(ContentDeclaration& d, const RoomSpec& spec) {
     Add(d.objects, get.fly_from);
     Declare(d, get.zone_end);
     Declare(d, get.room_end);
+    Declare(d, get.then);
   }
 }
 
@@ -30,19 +36,23 @@ void DeclareUses(ContentDeclaration& d, const RoomSpec& spec) {
     const std::string item = use.item.empty() ? names::ItemOf(use.event) : use.item;
     Add(d.events, use.event);
     d.objects.push_back(use.place.empty() ? names::UsePlace(where, item) : use.place);
-    if (!use.animate)
+    if (use.animate.empty())
       Add(d.objects, use.anim.empty() ? names::UseAnim(where, use.event) : use.anim);
     for (const std::string& hidden : use.hide) Add(d.objects, hidden);
+    Add(d.objects, use.refuse_place);
+    Add(d.texts, use.refuse_text);
     Declare(d, use.zone_end);
     Declare(d, use.room_end);
+    for (const Steps* steps : {&use.animate, &use.first, &use.before, &use.then}) Declare(d, *steps);
   }
 }
 
 void DeclareSteps(ContentDeclaration& d, const RoomSpec& spec) {
   for (const ReactionSpec& r : spec.reactions) {
     Add(d.objects, r.place);
-    Add(d.objects, r.anim);
-    Add(d.texts, r.text);
+    Add(d.objects, names::ReactionAnimOf(r));
+    Add(d.texts, names::ReactionTextOf(r));
+    Declare(d, r.also);
   }
   for (const ClickSpec& c : spec.clicks) {
     Add(d.events, c.event);
@@ -51,6 +61,7 @@ void DeclareSteps(ContentDeclaration& d, const RoomSpec& spec) {
     Declare(d, c.zone_end);
     Declare(d, c.room_end);
     for (const EndState& more : c.more_room_ends) Declare(d, more);
+    Declare(d, c.then);
   }
   for (const HandlerSpec& h : spec.handlers) {
     Add(d.events, h.event);
@@ -60,7 +71,30 @@ void DeclareSteps(ContentDeclaration& d, const RoomSpec& spec) {
     Add(d.objects, n.picture);
     Add(d.objects, n.picture + "_big");
   }
-  for (const BindSpec& b : spec.binds) Add(d.objects, b.object);
+  for (const BindSpec& b : spec.binds) {
+    Add(d.objects, b.object);
+    Declare(d, b.steps);
+  }
+}
+
+void DeclareSequences(ContentDeclaration& d, const RoomSpec& spec) {
+  for (const CutSceneRow& c : spec.cut_scenes) {
+    Add(d.events, c.spec.event);
+    Add(d.objects, c.spec.video);
+    for (const Steps* steps : {&c.after_done, &c.skipped, &c.then}) Declare(d, *steps);
+  }
+  for (const auto& named : spec.sequences) Declare(d, named.second);
+  for (const DialogueRow& row : spec.dialogues) {
+    Add(d.events, row.event);
+    DialogueSpec dialogue{.event = row.event, .name = row.name, .speaker = row.speaker};
+    dialogue.phrases.resize(row.phrases.size());
+    for (std::string& text : DialogueTexts(dialogue, spec.room)) d.texts.push_back(std::move(text));
+    for (const PhraseRow& phrase : row.phrases) {
+      Declare(d, phrase.start);
+      Declare(d, phrase.fin);
+    }
+    Declare(d, row.then);
+  }
 }
 
 }  // namespace
@@ -72,10 +106,15 @@ ContentDeclaration RoomBase::DeclaredContent() const {
   Add(d.events, names::FirstVisit(spec.room));
   for (const ZoneSpec& zone : spec.zones) {
     Add(d.objects, zone.zone);
-    for (const std::string& event : zone.events) Add(d.events, event);
+    for (const std::string& event : ZoneEvents(spec, zone)) Add(d.events, event);
+    Declare(d, zone.on_open);
+    Declare(d, zone.on_close);
   }
   if (spec.first_visit.text) Add(d.texts, *spec.first_visit.text);
   Declare(d, spec.first_visit.end);
+  Declare(d, spec.first_visit.then);
+  Declare(d, spec.pre_open);
+  DeclareSequences(d, spec);
   DeclareGets(d, spec);
   DeclareUses(d, spec);
   DeclareSteps(d, spec);
@@ -86,6 +125,7 @@ ContentDeclaration RoomBase::DeclaredContent() const {
   for (const OpenCheck& check : spec.open_checks) {
     Add(d.events, check.done);
     Add(d.events, check.not_done);
+    Declare(d, check.start);
   }
   d.objects.insert(d.objects.end(), spec.objects.begin(), spec.objects.end());
   d.events.insert(d.events.end(), spec.events.begin(), spec.events.end());

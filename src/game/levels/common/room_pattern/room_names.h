@@ -53,6 +53,27 @@ inline std::string InvStep(std::string_view event) { return std::string(event) +
 inline std::string ZoneStep(std::string_view event) { return std::string(event) + "_zz"; }
 inline std::string RoomStep(std::string_view event) { return std::string(event) + "_loc"; }
 
+// A use place's parts: "laboratory" and "herbalinfusion" of
+// obj_laboratory_use_herbalinfusion; empty when the place is no use place.
+inline std::string PlaceWhere(std::string_view place) {
+  const std::size_t use = place.find("_use_");
+  return use == std::string_view::npos ? std::string() : Bare(place.substr(0, use));
+}
+inline std::string PlaceItem(std::string_view place) {
+  const std::size_t use = place.find("_use_");
+  return use == std::string_view::npos ? std::string() : std::string(place.substr(use + 5));
+}
+// A reaction's animation and text follow from its place unless its row names them.
+template <typename Reaction>
+std::string ReactionAnimOf(const Reaction& r) {
+  if (!r.anim.empty()) return r.anim;
+  return "anm_" + PlaceWhere(r.place) + "_" + PlaceItem(r.place) + "_hh";
+}
+template <typename Reaction>
+std::string ReactionTextOf(const Reaction& r) {
+  return r.text.value_or("bbt_" + Bare(r.place));
+}
+
 inline constexpr std::string_view kRoomHub = "room_hub";
 inline constexpr std::string_view kInstant = "instant";
 inline constexpr std::string_view kPickUpSound = "audio/aud_get_inv_sfx";

@@ -8,37 +8,35 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/common/room_pattern/cut_scene.h"
+#include "game/levels/common/room_pattern/dialogue_step.h"
 #include "game/levels/common/room_pattern/end_state.h"
+#include "game/levels/common/room_pattern/step_fn.h"
+#include "game/levels/common/room_pattern/steps.h"
 #include "game/shared/hubs/common_impl_hints.h"
 
 namespace game {
 
 class RoomPuzzle;
 
-using StepFn = std::function<void()>;
-// A step's animation stage: plays and calls `done` once at its end.
-using AnimateFn = std::function<void(StepFn done)>;
-
-struct ZoneHooks {
-  StepFn PreOpen{};
-  StepFn Open{};
-  StepFn PreClose{};
-  StepFn Close{};
-};
-
 // When a zone's room handlers ask the completion check.
 enum class ZoneCheck { Always, ExpOnly };
 
 struct ZoneSpec {
   std::string zone;
-  // Its completion list (`room_events`).
+  // Its completion list (`room_events`) is every counting row that names
+  // the zone, then `also`; `events`, when given, is the whole list instead.
   std::vector<std::string> events{};
+  std::vector<std::string> also{};
   // The puzzle piece it holds, passed to the completion check.
   std::optional<int> piece{};
   ZoneCheck check = ZoneCheck::Always;
   // The frame option a drop on its gate opens it with.
   std::string frame = "over_frame";
+  // A puzzle's code hooks; the rows' steps run after them.
   ZoneHooks hooks{};
+  Steps on_open{};
+  Steps on_close{};
 };
 
 struct GetSpec {
@@ -51,7 +49,7 @@ struct GetSpec {
   EndState room_end{};
   // Taken along when not yet done (two items lying together).
   std::string linked{};
-  StepFn then{};  // after the pick-up sound
+  Steps then{};  // after the pick-up sound
   // False for a pick-up whose click another step handles.
   bool bind = true;
   // The inventory handler adds nothing (the item's own module does).
@@ -59,6 +57,8 @@ struct GetSpec {
   // A part of this multi-part slot ("thorns44"): the slot's picture follows
   // the count of parts taken, not this part's own number.
   std::string counted{};
+  // False for a pick-up its zone's completion does not wait for.
+  bool counts = true;
 };
 
 struct UseSpec {
@@ -73,22 +73,28 @@ struct UseSpec {
   bool keep_item = false;
   EndState zone_end{};
   EndState room_end{};
-  // Replaces the plain use animation (chained animations, a video).
-  AnimateFn animate{};
-  StepFn first{};   // once the drop is taken, before the item leaves and the lock
-  StepFn before{};  // before the animation, after the item left
-  StepFn then{};    // follow-ups after the end step
-  // A refusal branch tried when neither the place nor the gate takes the drop.
-  std::function<bool()> refuse{};
+  // Replaces the plain use animation (chained animations, a video); the
+  // end step follows its last step.
+  Steps animate{};
+  Steps first{};   // once the drop is taken, before the item leaves and the lock
+  Steps before{};  // before the animation, after the item left
+  Steps then{};    // follow-ups after the end step
+  // A refusal tried when neither the place nor the gate takes the drop:
+  // the item dropped on `refuse_place` stays and the text shows.
+  std::string refuse_place{};
+  std::string refuse_text{};
+  bool counts = true;
 };
 
-// A wrong-use or look reaction of a use place: rows, never code.
+// A wrong-use or look reaction of a use place obj_{where}_use_{item}: rows,
+// never code. The animation anm_{where}_{item}_hh and the text
+// bbt_{where}_use_{item} follow from the place unless the row names others.
 struct ReactionSpec {
   std::string place;
-  std::string anim;
-  std::string sound;
-  std::string text{};
-  StepFn also{};  // at its start, with the animation (a second sound)
+  std::string anim{};
+  std::string sound = "aud_glow";
+  std::optional<std::string> text{};  // "": none
+  Steps also{};  // at its start, with the animation (a second sound)
 };
 
 struct ClickSpec {
@@ -101,11 +107,12 @@ struct ClickSpec {
   EndState room_end{};
   // Further room handlers, registered after the first.
   std::vector<EndState> more_room_ends{};
-  StepFn then{};
+  Steps then{};
   // Its hint record points at these.
   std::optional<std::string> hint_obj{};
   std::optional<std::string> hint_place{};
   bool bind = true;
+  bool counts = true;
 };
 
 // The handler rows of story events (scenes, dialogues, wins): one end state
@@ -124,10 +131,10 @@ struct NoteSpec {
   bool text = true;
 };
 
-// A click whose handler is code of its own (a cap that only plays).
+// A click whose handler is a sequence of its own (a cap that only plays).
 struct BindSpec {
   std::string object;
-  StepFn fn;
+  Steps steps;
 };
 
 struct PieceSpec {
@@ -141,7 +148,7 @@ struct FirstVisitSpec {
   std::optional<std::string> text{};
   std::optional<std::string> task{};
   EndState end{};  // the instant handler's extras after the map visit
-  StepFn then{};
+  Steps then{};
 };
 
 // One check of Open, in the room's order.
@@ -150,13 +157,40 @@ struct OpenCheck {
   Kind kind = Kind::Pending;
   std::string done{};
   std::string not_done{};
-  StepFn start{};
+  Steps start{};
 };
 
 inline OpenCheck FirstVisitBlock() { return {.kind = OpenCheck::Kind::FirstVisit}; }
-inline OpenCheck Pending(std::string done, std::string not_done, StepFn start) {
+inline OpenCheck Pending(std::string done, std::string not_done, Steps start) {
   return {.done = std::move(done), .not_done = std::move(not_done), .start = std::move(start)};
 }
+
+// A video cut-scene, CutScene(name): its stages are steps.
+struct CutSceneRow {
+  std::string name;
+  CutSceneSpec spec;
+  Steps after_done{};
+  Steps skipped{};
+  Steps then{};
+};
+
+struct PhraseRow {
+  std::string pose = "talk";
+  Steps start{};
+  // Between this phrase and the next: the dialogue goes on at its end.
+  Steps fin{};
+};
+
+// A character dialogue, Dialogue(name): its phrases and follow-up as steps.
+struct DialogueRow {
+  std::string event;  // dlg_{name}
+  std::string name;
+  std::string speaker;
+  std::vector<PhraseRow> phrases{};
+  std::string location{};
+  bool set_event = true;
+  Steps then{};
+};
 
 struct RoomSpec {
   std::string room;
@@ -175,7 +209,12 @@ struct RoomSpec {
   // Its in-room puzzles, owned by the room; the skip and reset buttons go to
   // the first that serves the event they name.
   std::vector<RoomPuzzle*> puzzles{};
-  StepFn pre_open{};
+  Steps pre_open{};
+  // The sequences steps name: CutScene(name), Dialogue(name).
+  std::vector<CutSceneRow> cut_scenes{};
+  std::vector<DialogueRow> dialogues{};
+  // Named steps, Sequence(name), also what the room's operations start.
+  std::vector<std::pair<std::string, Steps>> sequences{};
   // Names the room's story code uses, for the content declaration.
   std::vector<std::string> objects{};
   std::vector<std::string> events{};

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/levels/common/room_pattern/room_tables.h"
+#include "game/levels/common/room_pattern/step_fn.h"
 
 namespace game {
 

@@ -65,25 +65,29 @@ bool RoomBase::TryUse(const UseSpec& use) {
   const bool in_zone = !use.zone.empty();
   const bool parents = hubs().cmn.IsParentEventsDone(use.event);
   if (common.ApplyObj(item, PlaceOf(use, Name()), in_zone, std::nullopt) && parents) {
-    if (use.first) use.first();
+    RunSteps(use.first);
     hubs().cmn.CallEventHandler(names::InvStep(use.event), std::nullopt, std::nullopt);
-    Lock(true);
+    Act().Lock(true);
     platform::SceneGraph& scene = world().platform().scene();
     // An earlier step may have taken one away already (the crown's second part).
     for (const std::string& anim : use.hide)
       if (scene.Exists(anim)) scene.SetNum(anim, platform::Num::alp, 0.0);
-    if (use.before) use.before();
+    RunSteps(use.before);
     const StepFn end = [this, &use] { EndUse(use); };
-    if (use.animate) {
-      use.animate(end);
+    if (!use.animate.empty()) {
+      RunSteps(use.animate, end);
       return true;
     }
     const std::string anim =
         use.anim.empty() ? names::UseAnim(Where(use, Name()), use.event) : use.anim;
-    PlayStep(anim, end, use.sound.value_or(names::UseSound(use.event, Name())));
+    Act().Play(anim, end, use.sound.value_or(names::UseSound(use.event, Name())));
     return true;
   }
-  if (use.refuse && use.refuse()) return true;
+  if (!use.refuse_place.empty() &&
+      common.ApplyObj(item, use.refuse_place, in_zone, std::nullopt)) {
+    Act().Say(use.refuse_text);
+    return true;
+  }
   if (!in_zone || !parents) return false;
   if (!common.ApplyObj(item, names::ZoneGate(Name(), use.zone), false, std::nullopt)) return false;
   hubs().interface.ObjDoNotDrop();
@@ -95,12 +99,12 @@ bool RoomBase::TryUse(const UseSpec& use) {
 }
 
 void RoomBase::EndUse(const UseSpec& use) {
-  Lock(false);
+  Act().Lock(false);
   hubs().cmn.SetEventDone(use.event);
   hubs().cmn.CallEventHandler(names::RoomStep(use.event), std::nullopt, std::nullopt);
   if (!use.zone.empty())
     hubs().cmn.CallEventHandler(names::ZoneStep(use.event), use.zone, std::nullopt);
-  if (use.then) use.then();
+  RunSteps(use.then);
 }
 
 }  // namespace game

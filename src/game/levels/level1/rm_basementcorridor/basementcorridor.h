@@ -2,9 +2,8 @@
 // The basement corridor, chapter 1's fifth room: the false wall with its
 // search for six objects, the guards' bench, the underground river, the
 // family-history scene's gate and its portraits, and the hatch to the
-// torture chamber. Its tables are in basementcorridor_data.cpp; its
-// sequences in basementcorridor_scenes.cpp; the false wall's search in
-// fakewall_search.cpp.
+// torture chamber. Its rows are in basementcorridor_rows.cpp; the false
+// wall's search in fakewall_search.cpp.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,20 +33,9 @@ class BasementCorridor : public RoomBase {
   RoomSpec Describe() override;
 
  private:
-  // Data tables.
-  std::vector<ZoneSpec> Zones();
-  std::vector<GetSpec> PickUps();
-  std::vector<UseSpec> WallAndBenchUses();
-  std::vector<UseSpec> RiverAndHatchUses();
-  std::vector<ReactionSpec> Reactions() const;
-  std::vector<HandlerSpec> StoryHandlers() const;
-
-  // Sequences that need code.
-  AnimateFn TokenIntoBench();
-  AnimateFn WaterMagic();
-  AnimateFn MagnetIntoRiver();
-  void RiverOpened();
-  void RiverClosed();
+  void RegisterHooks();
+  // The first water video, which stands still while the zone is shut.
+  void FirstWater(bool away);
 
   // The false wall's search.
   void DefineFakewall();

@@ -49,7 +49,9 @@ BasementCorridor::BasementCorridor()
       finds_(*this),
       search_(
           PuzzleSpec{.name = kGame, .room = kRoom, .zone = kFakewall, .serves = PuzzleServes::None},
-          finds_) {}
+          finds_) {
+  RegisterHooks();
+}
 
 bool SearchFinds::Load(const Value& saved) {
   if (!saved.is_array()) return false;

@@ -56,7 +56,9 @@ SpiritsRoom::SpiritsRoom()
                                 .skip = [this] { MusicWinAnim(); },
                                 .reset = [this] { MusicReset(); },
                                 .busy = [this] { return melody_.winning; }},
-                     melody_) {}
+                     melody_) {
+  RegisterHooks();
+}
 
 ZoneHooks SpiritsRoom::OrganHooks() { return melody_puzzle_.Hooks(*this); }
 
@@ -86,7 +88,7 @@ void SpiritsRoom::MusicKeyClick(int key) {
   if (key < 2 || key > 10) return;
   StepFn end;
   if (melody_.cur_note <= kMelodyLength && kMelody[melody_.cur_note - 1] == key) {
-    Sfx("audio/level1/aud_sign_blue");
+    Act().Sound("audio/level1/aud_sign_blue");
     PlayAlphaKeys(world(), Target(melody_.cur_note),
                   {{0.0, world().platform().scene().GetNum(Target(melody_.cur_note), Num::alp)},
                    {kLightUp, 1.0}});
@@ -97,11 +99,11 @@ void SpiritsRoom::MusicKeyClick(int key) {
       MusicSave();
     };
   } else {
-    Bbt("bbt_organ_mmg_wrongkey");
+    Act().Say("bbt_organ_mmg_wrongkey");
     MusicReset();
   }
-  PlayStep("anm_organ_key" + std::to_string(key), std::move(end), std::nullopt);
-  Sfx(std::string("audio/level1/aud_") + kNoteNames[key - 2]);
+  Act().Play("anm_organ_key" + std::to_string(key), std::move(end), std::nullopt);
+  Act().Sound(std::string("audio/level1/aud_") + kNoteNames[key - 2]);
 }
 
 bool SpiritsRoom::MusicCheckWin() const { return melody_.cur_note > kMelodyLength; }
@@ -109,15 +111,15 @@ bool SpiritsRoom::MusicCheckWin() const { return melody_.cur_note > kMelodyLengt
 void SpiritsRoom::MusicWinAnim() {
   if (melody_.winning) return;
   melody_.winning = true;
-  Lock(true);
+  Act().Lock(true);
   platform::SceneGraph& scene = world().platform().scene();
   SetLayer(scene, kLayer, 0.0);
   SetLayer(scene, kWinAnim, 1.0);
   scene.SetNum(kNotesReaction, Num::alp, 0.0);
-  PlayStep(
+  Act().Play(
       kWinAnim,
       [this] {
-        Lock(false);
+        Act().Lock(false);
         MusicWin();
       },
       "aud_win_play_melody");

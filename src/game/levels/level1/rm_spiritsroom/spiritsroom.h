@@ -1,9 +1,8 @@
 #pragma once
 // The spirits room, chapter 1's fourth room: the wall mosaic over the stash
 // mini-game, the ritual trap with its fire and crown, the door lattice to
-// the basement corridor and the organ's melody. Its tables are in
-// spiritsroom_data.cpp, the crown rise and the wall's stash in
-// spiritsroom_scenes.cpp, the melody in organ_melody.cpp.
+// the basement corridor and the organ's melody. Its rows are in
+// spiritsroom_rows.cpp, the melody in organ_melody.cpp.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,29 +32,8 @@ class SpiritsRoom : public RoomBase {
   RoomSpec Describe() override;
 
  private:
-  // Data tables.
-  std::vector<ZoneSpec> Zones();
-  std::vector<GetSpec> PickUps();
-  std::vector<UseSpec> MosaicUses();
-  std::vector<UseSpec> TrapUses();
-  std::vector<UseSpec> LatticeAndOrganUses();
-  std::vector<ReactionSpec> Reactions() const;
-  std::vector<HandlerSpec> StoryHandlers() const;
-  std::vector<BindSpec> Binds();
+  void RegisterHooks();
   void RegisterLockElementPart();
-
-  // The ritual trap's fire ambience, once the monocle is used.
-  void TrapAmbience(const char* path);
-  // The monocle's use: its animation, the shadows 2 s after its start.
-  AnimateFn MonocleStage();
-  // The second wall-mosaic use leads into the stash.
-  StepFn ToStashWhen(const std::string& other);
-
-  // The crown (spiritsroom_scenes.cpp).
-  AnimateFn CrownPetalStage();
-  AnimateFn CrownPommelStage();
-  void CrownRiseOrEnd(const std::string& other, StepFn done);
-  void CrownRise(StepFn done);
 
   // The organ (organ_melody.cpp).
   ZoneHooks OrganHooks();

@@ -2,14 +2,10 @@
 // The torture chamber, chapter 1's last room: the rack, the guillotine, the
 // interrogation chair with the way into the turning mechanism, and the crack
 // in the wall, whose puzzle breaks the wall and ends the chapter with the
-// outro. Its tables are in torturechamber_data.cpp; the entrance and the
-// valve in torturechamber_scenes.cpp; the puzzle in crackinthewall.cpp and
-// the chapter's end in outro.cpp.
-#include <string>
+// outro. Its rows are in torturechamber_rows.cpp, the puzzle in
+// crackinthewall.cpp.
 #include <string_view>
-#include <vector>
 
-#include "game/levels/common/room_pattern/cut_scene.h"
 #include "game/levels/common/room_pattern/room_base.h"
 #include "game/levels/level1/rm_torturechamber/crackinthewall.h"
 
@@ -32,28 +28,9 @@ class TortureChamber : public RoomBase {
   RoomSpec Describe() override;
 
  private:
-  // Data tables.
-  std::vector<ZoneSpec> Zones();
-  std::vector<GetSpec> PickUps() const;
-  std::vector<UseSpec> RackAndCrackUses();
-  std::vector<UseSpec> GuillotineUses();
-  std::vector<UseSpec> ChairUses();
-  std::vector<ReactionSpec> Reactions() const;
-  std::vector<HandlerSpec> StoryHandlers() const;
-  std::vector<OpenCheck> OpenChecks();
-  void RegisterCrackSteps();
-
-  // The story.
-  void Entrance();
-  AnimateFn ValveStage();
-  void BuildOutro();
-  void Outro();
   void SwitchToNextChapter();
-  void SetColour(double v) const;
 
   CrackInTheWall crack_;
-  CutSceneRunner videos_;
-  CutSceneSpec outro_;
 };
 
 }  // namespace game::level1

@@ -1,15 +1,18 @@
-// The spirits room's tables: zones, pick-ups, uses, reactions, the story
-// events' handlers and the clicks bound to code.
+// The spirits room's rows: zones, pick-ups, uses, reactions, the story
+// events' handlers, the crown's rise and the clicks bound to hooks.
 #include <string>
 #include <vector>
 
 #include "game/levels/level1/rm_spiritsroom/spiritsroom.h"
-#include "game/shared/world.h"
 
 namespace game::level1 {
 
 namespace {
 
+using namespace game::steps;
+
+constexpr const char* kRoom = SpiritsRoom::kRoom;
+constexpr const char* kCrownVideo = "vid_ritualtrap_crown_end";
 constexpr const char* kWallMosaic = "zz_wallmosaic";
 constexpr const char* kRitualTrap = "zz_ritualtrap";
 constexpr const char* kDoorLattice = "zz_doorlattice";
@@ -48,27 +51,19 @@ EndState PetalZoneEnd() {
           Delete("obj_ritualtrap_use_crownpetal")};
 }
 
-}  // namespace
-
-std::vector<ZoneSpec> SpiritsRoom::Zones() {
+// The ritual trap's fire ambience, once the monocle is used.
+std::vector<ZoneSpec> Zones(ZoneHooks organ_hooks) {
   return {
-      {.zone = kWallMosaic, .events = {"get_oakum", "use_graterod", "use_flatstone"}},
+      {.zone = kWallMosaic},
       {.zone = kRitualTrap,
-       .events = {"get_flatstone", "get_silverneedle", "get_lockelement23", "get_brokensword",
-                  "get_woodengear", "use_monocle", "use_oakum", "use_crownpetal",
-                  "use_crownpommel"},
-       .hooks = {.Open = [this] { TrapAmbience(kFireEnv); },
-                 .Close = [this] { TrapAmbience(kRoomEnv); }}},
-      {.zone = kDoorLattice,
-       .events = {"get_graterod", "get_notes", "use_lockelement33", "use_brokensword"}},
-      {.zone = kOrgan,
-       .events = {"get_crownpommel", "use_notes", "use_whitekey"},
-       .piece = 4,
-       .hooks = OrganHooks()},
+       .on_open = {IfDone("use_monocle", {Ambience(kFireEnv)})},
+       .on_close = {IfDone("use_monocle", {Ambience(kRoomEnv)})}},
+      {.zone = kDoorLattice},
+      {.zone = kOrgan, .piece = 4, .hooks = std::move(organ_hooks)},
   };
 }
 
-std::vector<GetSpec> SpiritsRoom::PickUps() {
+std::vector<GetSpec> PickUps() {
   return {
       {.event = "get_oakum",
        .zone = kWallMosaic,
@@ -109,11 +104,13 @@ std::vector<GetSpec> SpiritsRoom::PickUps() {
   };
 }
 
-std::vector<UseSpec> SpiritsRoom::MosaicUses() {
-  const auto hide_clay_when = [this](const char* other) {
-    return [this, other] {
-      if (Done(other)) world().platform().scene().SetNum(kClayReaction, platform::Num::alp, 0.0);
-    };
+// The second wall-mosaic use leads into the stash.
+std::vector<UseSpec> MosaicUses() {
+  const auto hide_clay_when = [](const char* other) {
+    return Steps{IfDone(other, {Set({Hide(kClayReaction)})})};
+  };
+  const auto to_stash_when = [](const char* other) {
+    return Steps{IfDone(other, {Goto("mg_mgstash")})};
   };
   return {
       {.event = "use_graterod",
@@ -124,7 +121,7 @@ std::vector<UseSpec> SpiritsRoom::MosaicUses() {
                     Delete("obj_wallmosaic_use_graterod")},
        .room_end = {When("use_flatstone", WallOpen())},
        .before = hide_clay_when("use_flatstone"),
-       .then = ToStashWhen("use_flatstone")},
+       .then = to_stash_when("use_flatstone")},
       {.event = "use_flatstone",
        .zone = kWallMosaic,
        .hide = {"anm_wallmosaic_use_graterod"},
@@ -132,11 +129,11 @@ std::vector<UseSpec> SpiritsRoom::MosaicUses() {
                     Delete("obj_wallmosaic_use_flatstone")},
        .room_end = {When("use_graterod", WallOpen())},
        .before = hide_clay_when("use_graterod"),
-       .then = ToStashWhen("use_graterod")},
+       .then = to_stash_when("use_graterod")},
   };
 }
 
-std::vector<UseSpec> SpiritsRoom::TrapUses() {
+std::vector<UseSpec> TrapUses() {
   return {
       {.event = "use_monocle",
        .zone = kRitualTrap,
@@ -149,8 +146,10 @@ std::vector<UseSpec> SpiritsRoom::TrapUses() {
                     Delete("anm_ritualtrap_use_monocle"), Delete("anm_ritualtrap_use_oakum")},
        .room_end = {AtFrame("anm_spiritsroom_ritualtrap_fire", 0),
                     Delete("spr_spiritsroom_ritualtrap_shadow_all")},
-       .animate = MonocleStage(),
-       .then = [this] { hubs().common_impl.EnvPlay({kFireEnv}, 1.0, std::nullopt); }},
+       // The shadows leave 2 s after the animation starts, ended or not.
+       .animate = {Play("anm_ritualtrap_use_monocle", "aud_use_monocle_spiritsroom")
+                       .With({Delay(2.0), Play("anm_ritualtrap_shadow_gone").Along()})},
+       .then = {Ambience(kFireEnv)}},
       {.event = "use_oakum",
        .zone = kRitualTrap,
        .zone_end = {AtFrame("anm_ritualtrap_use_oakum", 300), Delete("obj_ritualtrap_use_oakum"),
@@ -162,7 +161,8 @@ std::vector<UseSpec> SpiritsRoom::TrapUses() {
        .hide = {"anm_ritualtrap_crownpetal_hh", "anm_ritualtrap_bright_eyes"},
        .zone_end = PetalZoneEnd(),
        .room_end = {Show("spr_spiritsroom_ritualtrap_petal")},
-       .animate = CrownPetalStage()},
+       .animate = {Play(kPetalAnim, "aud_use_crownpetal_spiritsroom"),
+                   IfDone("use_crownpommel", {Sequence("crown_rise")})}},
       {.event = "use_crownpommel",
        .zone = kRitualTrap,
        .hide = {"anm_ritualtrap_crownpommel_hh", "vid_ritualtrap_crown_loop_1",
@@ -172,15 +172,14 @@ std::vector<UseSpec> SpiritsRoom::TrapUses() {
                     Delete("obj_ritualtrap_use_crownpommel"), Delete("vid_ritualtrap_crown_loop_1"),
                     Delete("vid_ritualtrap_crown_loop_2"), Delete("vid_ritualtrap_crown_end")},
        .room_end = {Show("spr_spiritsroom_ritualtrap_pommel")},
-       .animate = CrownPommelStage(),
-       .before =
-           [this] {
-             world().platform().scene().SetNum("vid_ritualtrap_crown_end", platform::Num::alp, 1.0);
-           }},
+       // The pommel's use is a video, with its sound played alongside.
+       .animate = {Sfx("audio/level1/aud_use_crownpommel_spiritsroom"), Video(kCrownVideo),
+                   IfDone("use_crownpetal", {Sequence("crown_rise")})},
+       .before = {Set({Show(kCrownVideo)})}},
   };
 }
 
-std::vector<UseSpec> SpiritsRoom::LatticeAndOrganUses() {
+std::vector<UseSpec> LatticeAndOrganUses() {
   return {
       {.event = "use_lockelement33",
        .zone = kDoorLattice,
@@ -201,45 +200,41 @@ std::vector<UseSpec> SpiritsRoom::LatticeAndOrganUses() {
                     Enable("spr_doorlattice_graterod"), Delete("anm_doorlattice_brokensword_hh"),
                     Delete("obj_doorlattice_use_brokensword")},
        .room_end = {Delete("spr_spiritsroom_doorlattice_rod")},
-       .before = Gets({"get_notes"}),
-       .then = [this] { RunGet("get_graterod"); }},
+       .before = {Take("get_notes")},
+       .then = {Take("get_graterod")}},
       {.event = "use_notes",
        .zone = kOrgan,
        .zone_end = {AtFrame("anm_organ_use_notes", 300), Delete("obj_organ_use_notes")},
        .room_end = {Show("spr_spiritsroom_organ_note_big")},
-       .then = [this] { OrganStart("use_whitekey"); }},
+       .then = {Hook("organ_start_after_whitekey")}},
       {.event = "use_whitekey",
        .zone = kOrgan,
        .hide = {"anm_organ_whitekey_hh"},
        .zone_end = {AtFrame("anm_organ_use_whitekey", 300), Delete("anm_organ_whitekey_hh"),
                     Delete("obj_organ_use_whitekey")},
        .room_end = {Show("spr_spiritsroom_organ_white_key")},
-       .then = [this] { OrganStart("use_notes"); }},
+       .then = {Hook("organ_start_after_notes")}},
   };
 }
 
-std::vector<ReactionSpec> SpiritsRoom::Reactions() const {
-  const auto row = [](std::string place, std::string anim, std::string sound) {
-    const std::string text = "bbt_" + place.substr(4);
-    return ReactionSpec{.place = place, .anim = anim, .sound = sound, .text = text};
-  };
+std::vector<ReactionSpec> Reactions() {
   return {
-      row("obj_wallmosaic_use_graterod", kClayReaction, "aud_xx_debris"),
-      row("obj_wallmosaic_use_flatstone", kClayReaction, "aud_xx_debris"),
-      row("obj_ritualtrap_use_monocle", "anm_ritualtrap_monocle_hh", "aud_monocle_hh"),
-      row("obj_ritualtrap_use_oakum", "anm_ritualtrap_oakum_hh", "aud_oakum_hh"),
-      row("obj_ritualtrap_use_crownpetal", "anm_ritualtrap_crownpetal_hh", "aud_glow"),
-      row("obj_ritualtrap_use_crownpommel", "anm_ritualtrap_crownpommel_hh", "aud_crownpommel_hh"),
-      row("obj_doorlattice_use_lockelement33", "anm_doorlattice_lockelement33_hh", "aud_glow"),
-      row("obj_doorlattice_use_brokensword", "anm_doorlattice_brokensword_hh", "aud_xx_lattice"),
-      row("obj_organ_use_notes", "anm_organ_notes_hh", "aud_glow"),
-      row("obj_organ_use_whitekey", "anm_organ_whitekey_hh", "aud_glow"),
+      {.place = "obj_wallmosaic_use_graterod", .anim = kClayReaction, .sound = "aud_xx_debris"},
+      {.place = "obj_wallmosaic_use_flatstone", .anim = kClayReaction, .sound = "aud_xx_debris"},
+      {.place = "obj_ritualtrap_use_monocle", .sound = "aud_monocle_hh"},
+      {.place = "obj_ritualtrap_use_oakum", .sound = "aud_oakum_hh"},
+      {.place = "obj_ritualtrap_use_crownpetal"},
+      {.place = "obj_ritualtrap_use_crownpommel", .sound = "aud_crownpommel_hh"},
+      {.place = "obj_doorlattice_use_lockelement33"},
+      {.place = "obj_doorlattice_use_brokensword", .sound = "aud_xx_lattice"},
+      {.place = "obj_organ_use_notes"},
+      {.place = "obj_organ_use_whitekey"},
   };
 }
 
 // The stash mini-game's events: a reward left there shows in the wall, and
 // the gate stays until both are taken.
-std::vector<HandlerSpec> SpiritsRoom::StoryHandlers() const {
+std::vector<HandlerSpec> StoryHandlers() {
   return {
       {.event = "get_collect_item_1_2",
        .end = {Delete("spr_spiritsroom_collect"), Delete("spr_spiritsroom_collect_patch")}},
@@ -256,44 +251,58 @@ std::vector<HandlerSpec> SpiritsRoom::StoryHandlers() const {
   };
 }
 
-std::vector<BindSpec> SpiritsRoom::Binds() {
-  std::vector<BindSpec> binds = {{"spr_spiritsroom_collect", [this] {
-                                    hubs().common_impl.GetCollectItem("get_collect_item_1_2");
-                                  }}};
-  for (int key = 2; key <= 10; ++key)
-    binds.push_back(
-        {"spr_mmg_music_key" + std::to_string(key), [this, key] { MusicKeyClick(key); }});
+std::vector<BindSpec> Binds() {
+  std::vector<BindSpec> binds = {{"spr_spiritsroom_collect", {Hook("collect")}}};
+  for (int key = 2; key <= 10; ++key) {
+    const std::string name = "spr_mmg_music_key" + std::to_string(key);
+    binds.push_back({name, {Hook(name)}});
+  }
   return binds;
 }
 
-RoomSpec SpiritsRoom::Describe() {
+// The pommel rises while the petal's object plays the crown's own frames.
+std::vector<std::pair<std::string, Steps>> Sequences() {
+  return {{"crown_rise",
+           {Set({Show(kPommel), Hide(kCrownVideo)}), Tracks(kPommel, "rise").Along(),
+            Set({Show(kPetalAnim)}), Sfx("audio/level1/aud_crown_rise"),
+            Action(kPetalAnim, "act_crown")}}};
+}
+
+std::vector<UseSpec> Uses() {
   std::vector<UseSpec> uses = MosaicUses();
   for (UseSpec& use : TrapUses()) uses.push_back(std::move(use));
   for (UseSpec& use : LatticeAndOrganUses()) uses.push_back(std::move(use));
+  return uses;
+}
+
+std::vector<std::string> Objects() {
   std::vector<std::string> objects = {"obj_mmg_music",
                                       "anm_organ_mmgmusic_win",
                                       "anm_organ_notes_hh",
                                       "spr_organ_crownpommel",
                                       "spr_spiritsroom_organ_crownpommel_1",
                                       "spr_spiritsroom_organ_crownpommel_2",
-                                      "anm_ritualtrap_shadow_gone",
-                                      "vid_ritualtrap_crown_end",
                                       "spr_lockelement23",
                                       "grm_spiritsroom_castlekitchen_focus"};
   for (int key = 2; key <= 10; ++key) objects.push_back("anm_organ_key" + std::to_string(key));
-  for (int n = 1; n <= kMelodyLength; ++n)
+  for (int n = 1; n <= SpiritsRoom::kMelodyLength; ++n)
     objects.push_back("spr_mmg_music_targets_add" + std::to_string(n));
-  return {
-      .room = kRoom,
+  return objects;
+}
+
+}  // namespace
+
+RoomSpec SpiritsRoom::Describe() {
+  return {      .room = kRoom,
       .ambience = {kRoomEnv},
-      .zones = Zones(),
+      .zones = Zones(OrganHooks()),
       .first_visit = {.from = "rm_castlekitchen",
                       .text = "bbt_spiritsroom_open",
                       .task = "task1_10",
                       .end = {Delete("grm_spiritsroom_castlekitchen"), MapLock("abandonedhall"),
                               MapLock("castlekitchen")}},
       .gets = PickUps(),
-      .uses = std::move(uses),
+      .uses = Uses(),
       .reactions = Reactions(),
       .handlers = StoryHandlers(),
       .binds = Binds(),
@@ -302,7 +311,8 @@ RoomSpec SpiritsRoom::Describe() {
                          .room_end = {Delete("spr_organ_collect2_patch"),
                                       Delete("spr_spiritsroom_organ_collect2")}},
       .puzzles = {&melody_puzzle_},
-      .objects = std::move(objects),
+      .sequences = Sequences(),
+      .objects = Objects(),
       .events = {kMelodyWin, "get_collect_item_1_2"},
       .texts = {"bbt_organ_mmg_wrongkey"},
   };

@@ -1,15 +1,21 @@
-// The corridor's tables: zones, pick-ups, uses, reactions and the handlers
+// The corridor's rows: zones, pick-ups, uses, reactions and the handlers
 // of the portraits, the family-history scene and its thorns part.
 #include <string>
 #include <vector>
 
 #include "game/levels/level1/rm_basementcorridor/basementcorridor.h"
-#include "game/shared/world.h"
 
 namespace game::level1 {
 
 namespace {
 
+using namespace game::steps;
+
+constexpr const char* kRoom = BasementCorridor::kRoom;
+constexpr const char* kFakewall = BasementCorridor::kFakewall;
+constexpr const char* kSearchWin = BasementCorridor::kSearchWin;
+constexpr const char* kAmbience = "audio/level1/aud_basementcorridor_env";
+constexpr const char* kFirstWater = "vid_undergroundriver_water_static1";
 constexpr const char* kBench = "zz_guardsbench";
 constexpr const char* kRiver = "zz_undergroundriver";
 constexpr const char* kThorns = "thorns44";
@@ -43,31 +49,26 @@ HintRecord SearchHint() {
   return hint;
 }
 
-}  // namespace
+// A video in place, shown and running for its length.
+Steps InPlace(const std::string& video) {
+  return {Set({Show(video), Activate(video)}), Video(video)};
+}
 
-std::vector<ZoneSpec> BasementCorridor::Zones() {
+// The first water video runs only while the zone is open (the magnet takes it).
+std::vector<ZoneSpec> Zones() {
   return {
-      {.zone = kFakewall,
-       .events = {kSearchWin, "get_detectivestoken", "get_stashhandle", "get_thorns24",
-                  "use_woodengear", "use_irontongs"}},
-      {.zone = kBench,
-       .events = {"get_alcohol", "get_raysportrait", "get_grandfathersportrait", "get_thorns14",
-                  "get_magnet", "use_detectivestoken", "use_stashhandle"},
-       .piece = 5},
+      {.zone = kFakewall, .also = {kSearchWin}},
+      {.zone = kBench, .piece = 5},
       {.zone = kRiver,
-       .events = {"get_crownpetal", "get_whitekey", "get_ancestorsportrait", "get_ironbeam",
-                  "use_eternalpresence", "use_magnet"},
-       .hooks = {.Open = [this] { RiverOpened(); }, .Close = [this] { RiverClosed(); }}},
+       .on_open = {Ambience("audio/level1/aud_smal_stream_zz_env"), Set({Activate(kFirstWater)})},
+       .on_close = {Ambience(kAmbience), Hook("first_water_still")}},
   };
 }
 
-std::vector<GetSpec> BasementCorridor::PickUps() {
+std::vector<GetSpec> PickUps() {
   GetSpec beam = Get("get_ironbeam", kRiver, "spr_undergroundriver_ironbeam");
   // The text and the key task belong to the click; a replay shows neither.
-  beam.then = [this] {
-    Bbt("bbt_undergroundriver_get_ironbeam");
-    KeyTask("task1_12");
-  };
+  beam.then = {Say("bbt_undergroundriver_get_ironbeam"), KeyTask("task1_12")};
   return {
       Get("get_detectivestoken", kFakewall, "spr_fakewall_detectivestoken",
           "spr_basementcorridor_fakewall_detectivestoken"),
@@ -92,7 +93,7 @@ std::vector<GetSpec> BasementCorridor::PickUps() {
   };
 }
 
-std::vector<UseSpec> BasementCorridor::WallAndBenchUses() {
+std::vector<UseSpec> WallAndBenchUses() {
   return {
       {.event = "use_woodengear",
        .zone = kFakewall,
@@ -112,8 +113,8 @@ std::vector<UseSpec> BasementCorridor::WallAndBenchUses() {
                     Delete("obj_fakewall_use_irontongs")},
        .room_end = {Delete("spr_basementcorridor_fakewall_lattence")},
        // What still lies in the wall comes out before the tongs go in.
-       .first = Gets({"get_stashhandle", "get_thorns24"}),
-       .then = [this] { MiniHoStart(); }},
+       .first = {Take("get_stashhandle"), Take("get_thorns24")},
+       .then = {Hook("search_start")}},
       {.event = "use_detectivestoken",
        .zone = kBench,
        .hide = {"anm_guardsbench_detectivestoken_hh", "spr_guardsbench_static_bolts"},
@@ -125,7 +126,9 @@ std::vector<UseSpec> BasementCorridor::WallAndBenchUses() {
                     Delete("anm_guardsbench_detectivestoken_hh"),
                     Delete("obj_guardsbench_use_detectivestoken")},
        .room_end = {Delete("spr_basementcorridor_guardsbench_bench_back")},
-       .animate = TokenIntoBench()},
+       .animate = Steps{Sfx("audio/level1/aud_use_detectivestoken_basementcorridor")} +
+                  InPlace("vid_guardsbench_use_detectivestoken") +
+                  Steps{Play("anm_guardsbench_use_detectivestoken")}},
       {.event = "use_stashhandle",
        .zone = kBench,
        .hide = {"anm_guardsbench_stashhandle_hh"},
@@ -139,7 +142,7 @@ std::vector<UseSpec> BasementCorridor::WallAndBenchUses() {
   };
 }
 
-std::vector<UseSpec> BasementCorridor::RiverAndHatchUses() {
+std::vector<UseSpec> RiverAndHatchUses() {
   return {
       {.event = "use_eternalpresence",
        .zone = kRiver,
@@ -155,7 +158,14 @@ std::vector<UseSpec> BasementCorridor::RiverAndHatchUses() {
                     Delete("anm_undergroundriver_eternalpresence_hh"),
                     Delete("obj_undergroundriver_use_eternalpresence")},
        .room_end = {Show("spr_basementcorridor_undergroundriver_bottle")},
-       .animate = WaterMagic()},
+       .animate = Steps{Say("bbt_undergroundriver_water_magic"),
+                        Voice("audio/level1/aud_agatha_5_voc"),
+                        Play("anm_undergroundriver_use_eternalpresence",
+                             "aud_use_eternalpresence_basementcorridor"),
+                        Set({Hide("anm_undergroundriver_use_eternalpresence"),
+                             Show("obj_undergroundriver_use_eternalpresence_tr"),
+                             Hide("spr_undergroundriver_cap_static")})} +
+                  InPlace("vid_undergroundriver_use_eternalpresence")},
       {.event = "use_magnet",
        .zone = kRiver,
        .hide = {"anm_undergroundriver_magnet_hh"},
@@ -165,13 +175,11 @@ std::vector<UseSpec> BasementCorridor::RiverAndHatchUses() {
             Enable("spr_undergroundriver_ancestorsportrait"),
             Delete("vid_undergroundriver_water_static1"), Delete("vid_undergroundriver_use_magnet"),
             Delete("anm_undergroundriver_magnet_hh"), Delete("obj_undergroundriver_use_magnet")},
-       .animate = MagnetIntoRiver(),
+       .animate = Steps{Hook("first_water_away"),
+                        Sfx("audio/level1/aud_use_magnet_basementcorridor")} +
+                  InPlace("vid_undergroundriver_use_magnet"),
        // Both come up with the magnet, after the unlock.
-       .then =
-           [this] {
-             RunGet("get_whitekey");
-             RunGet("get_ancestorsportrait");
-           }},
+       .then = {Take("get_whitekey"), Take("get_ancestorsportrait")}},
       {.event = "use_hatchring",
        .room_end = {AtFrame("anm_basementcorridor_use_hatchring", 500), GateOn(kHatchExit),
                     Glow("grm_basementcorridor_torturechamber_focus"),
@@ -179,25 +187,19 @@ std::vector<UseSpec> BasementCorridor::RiverAndHatchUses() {
   };
 }
 
-std::vector<ReactionSpec> BasementCorridor::Reactions() const {
-  const auto row = [](std::string place, std::string anim, std::string sound) {
-    const std::string text = "bbt_" + place.substr(4);
-    return ReactionSpec{.place = place, .anim = anim, .sound = sound, .text = text};
-  };
+std::vector<ReactionSpec> Reactions() {
   return {
-      row("obj_fakewall_use_woodengear", "anm_fakewall_woodengear_hh", "aud_xx_wood_gears"),
-      row("obj_fakewall_use_irontongs", "anm_fakewall_irontongs_hh", "aud_xx_lattice2"),
-      row("obj_guardsbench_use_detectivestoken", "anm_guardsbench_detectivestoken_hh", "aud_glow"),
-      row("obj_guardsbench_use_stashhandle", "anm_guardsbench_stashhandle_hh", "aud_xx_hatch2"),
-      row("obj_undergroundriver_use_eternalpresence", "anm_undergroundriver_eternalpresence_hh",
-          "aud_glow"),
-      row("obj_undergroundriver_use_magnet", "anm_undergroundriver_magnet_hh", "aud_magnet_hh"),
-      row("obj_basementcorridor_use_hatchring", "anm_basementcorridor_hatchring_hh",
-          "aud_hatchring_hh"),
+      {.place = "obj_fakewall_use_woodengear", .sound = "aud_xx_wood_gears"},
+      {.place = "obj_fakewall_use_irontongs", .sound = "aud_xx_lattice2"},
+      {.place = "obj_guardsbench_use_detectivestoken"},
+      {.place = "obj_guardsbench_use_stashhandle", .sound = "aud_xx_hatch2"},
+      {.place = "obj_undergroundriver_use_eternalpresence"},
+      {.place = "obj_undergroundriver_use_magnet", .sound = "aud_magnet_hh"},
+      {.place = "obj_basementcorridor_use_hatchring", .sound = "aud_hatchring_hh"},
   };
 }
 
-std::vector<HandlerSpec> BasementCorridor::StoryHandlers() const {
+std::vector<HandlerSpec> StoryHandlers() {
   return {
       {.event = "use_raysportrait",
        .end = {Show("spr_basementcorridor_hofamilyhistory_picture_grangmater")}},
@@ -216,31 +218,38 @@ std::vector<HandlerSpec> BasementCorridor::StoryHandlers() const {
   };
 }
 
-RoomSpec BasementCorridor::Describe() {
+std::vector<UseSpec> Uses() {
   std::vector<UseSpec> uses = WallAndBenchUses();
   for (UseSpec& use : RiverAndHatchUses()) uses.push_back(std::move(use));
-  std::vector<std::string> objects = {"spr_fakewall_over_map",
-                                      "spr_fakewall_win",
-                                      "vid_guardsbench_use_detectivestoken",
-                                      "anm_guardsbench_use_detectivestoken",
-                                      "anm_undergroundriver_use_eternalpresence",
-                                      "vid_undergroundriver_use_eternalpresence",
-                                      "vid_undergroundriver_use_magnet",
-                                      "vid_undergroundriver_water_static1",
+  return uses;
+}
+
+std::vector<std::string> Objects() {
+  std::vector<std::string> objects = {"spr_fakewall_over_map", "spr_fakewall_win",
                                       "grm_basementcorridor_spiritsroom",
-                                      "grm_basementcorridor_spiritsroom_focus",
-                                      kSceneGate};
-  for (const std::string& task : SearchTasks()) objects.push_back(SearchObject(task));
-  std::vector<std::string> texts = {"bbt_undergroundriver_water_magic",
-                                    "bbt_undergroundriver_get_ironbeam"};
-  for (const std::string& task : SearchTasks()) texts.push_back("tsk_fakewall_" + task);
+                                      "grm_basementcorridor_spiritsroom_focus", kSceneGate};
+  for (const std::string& task : BasementCorridor::SearchTasks())
+    objects.push_back(BasementCorridor::SearchObject(task));
+  return objects;
+}
+
+std::vector<std::string> Texts() {
+  std::vector<std::string> texts;
+  for (const std::string& task : BasementCorridor::SearchTasks())
+    texts.push_back("tsk_fakewall_" + task);
+  return texts;
+}
+
+}  // namespace
+
+RoomSpec BasementCorridor::Describe() {
   return {
       .room = kRoom,
       .ambience = {"audio/level1/aud_basementcorridor_env"},
       .zones = Zones(),
       .first_visit = {.from = "rm_spiritsroom"},
       .gets = PickUps(),
-      .uses = std::move(uses),
+      .uses = Uses(),
       .reactions = Reactions(),
       .handlers = StoryHandlers(),
       .piece = PieceSpec{.number = 5,
@@ -249,10 +258,10 @@ RoomSpec BasementCorridor::Describe() {
                                       Delete("spr_basementcorridor_guardsbench_collect2"),
                                       Delete("spr_basementcorridor_guardsbench_collect2_patch")}},
       .puzzles = {&search_},
-      .objects = std::move(objects),
+      .objects = Objects(),
       .events = {kSearchWin, kSceneWin, kSceneThorns, "use_raysportrait",
                  "use_grandfathersportrait", "use_ancestorsportrait"},
-      .texts = std::move(texts),
+      .texts = Texts(),
   };
 }
 

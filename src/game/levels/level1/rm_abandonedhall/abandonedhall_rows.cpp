@@ -1,15 +1,17 @@
-// The hall's tables: zones, pick-ups, uses, reactions, the ivy click, the
-// story events' handlers and the checks of Open.
+// The hall's rows: zones, pick-ups, uses, reactions, the ivy click, the
+// story events' handlers, its sequences and the checks of Open.
 #include <string>
 #include <vector>
 
 #include "game/levels/level1/rm_abandonedhall/abandonedhall.h"
-#include "game/shared/world.h"
 
 namespace game::level1 {
 
 namespace {
 
+using namespace game::steps;
+
+constexpr const char* kRoom = AbandonedHall::kRoom;
 constexpr const char* kThickets = "zz_thickets";
 constexpr const char* kThrones = "zz_thrones";
 constexpr const char* kFresco = "zz_fresco";
@@ -19,8 +21,10 @@ constexpr const char* kKeysReaction = "anm_fresco_keys_hh";
 constexpr const char* kLockGate = "gmg_abandonedhall_mglock";
 constexpr const char* kKitchenExit = "grm_abandonedhall_castlekitchen";
 constexpr const char* kSceneGate = "gho_abandonedhall_hospiritsvictim";
+constexpr const char* kLightIvy = "anm_abandonedhall_light_ivy";
+constexpr const char* kRitual[] = {"use_tilelivingdeath", "use_chalk", "use_livecoal"};
 
-EndState Fire() { return {AtFrame("anm_skeleton_fire_livecoal", 300)}; }
+EndState FireEnd() { return {AtFrame("anm_skeleton_fire_livecoal", 300)}; }
 
 EndState RitualPicture() {
   return {Show("spr_abandonedhall_skeleton_add_livecoal"),
@@ -34,6 +38,13 @@ EndOp WhenBoth(const std::string& a, const std::string& b, EndState then) {
   return When(a, {When(b, std::move(then))});
 }
 
+// All three ritual uses are in: the skeleton rises.
+Step WhenRitualReady(Steps then, Steps otherwise = {}) {
+  return IfDone(kRitual[0], {IfDone(kRitual[1], {IfDone(kRitual[2], then).Else(otherwise)})
+                                 .Else(otherwise)})
+      .Else(otherwise);
+}
+
 // The mirror shows the ivy's reflection only until the knife takes it.
 EndState IvyEnd() {
   return {Enable("gzz_abandonedhall_fresco"),
@@ -42,84 +53,52 @@ EndState IvyEnd() {
           Unless("use_tableknife", {Show("spr_skeleton_reflection2")}),
           Delete("obj_abandonedhall_clk_ivy"),
           Delete("anm_abandonedhall_clk_ivy"),
-          Delete("anm_abandonedhall_light_ivy")};
+          Delete(kLightIvy)};
 }
 
-}  // namespace
-
-std::vector<ZoneSpec> AbandonedHall::Zones() {
+std::vector<ZoneSpec> Zones() {
   return {
-      {.zone = kThickets,
-       .events = {"get_pieceoffabric", "get_thronefragment33", "get_tilelivingdeath", "get_file",
-                  "get_casketkernel", "use_skeletonhand", "use_scepter"},
-       .piece = 2},
-      {.zone = kThrones,
-       .events = {"get_tableknife", "get_starskey", "get_bearsblueeye", "use_thronefragment33"}},
-      {.zone = kFresco,
-       .events = {"get_scepter", "get_thronefragment23", "use_sunkey", "use_tableknife",
-                  "use_starskey"}},
+      {.zone = kThickets, .piece = 2},
+      {.zone = kThrones},
+      {.zone = kFresco},
       {.zone = kSkeleton,
-       .events = {"get_thronefragment13", "use_allseeingsolution2", "use_pieceoffabric",
-                  "use_tilelivingdeath", "use_chalk", "use_livecoal"},
-       .hooks = {.Open = [this] { SkeletonZoneOpened(); }, .Close = [] {}}},
+       .on_open = {IfNotTest("expedition", {IfNotDone("see_skeletonrats", {Hook("rats")})})}},
   };
 }
 
-std::vector<GetSpec> AbandonedHall::PickUps() {
-  return {
-      {.event = "get_pieceoffabric",
-       .zone = kThickets,
-       .pickup = "spr_thickets_pieceoffabric",
-       .room_end = {Delete("spr_abandonedhall_thickets_pieceoffabric")}},
-      {.event = "get_thronefragment33",
-       .zone = kThickets,
-       .pickup = "spr_thickets_thronefragment33",
-       .item = kFragments},
-      {.event = "get_tilelivingdeath", .zone = kThickets, .pickup = "spr_thickets_tilelivingdeath"},
-      {.event = "get_file",
-       .zone = kThickets,
-       .pickup = "spr_thickets_file",
-       .zone_end = {Delete("spr_thickets_file_sh")},
-       .room_end = {Delete("spr_abandonedhall_thickets_file_2")},
-       .linked = "get_casketkernel"},
-      {.event = "get_casketkernel",
-       .zone = kThickets,
-       .pickup = "spr_thickets_casketkernel",
-       .zone_end = {Delete("spr_thickets_casketkernel_sh")},
-       .room_end = {Delete("spr_abandonedhall_thickets_casketkernel_2")},
-       .linked = "get_file"},
-      {.event = "get_tableknife",
-       .zone = kThrones,
-       .pickup = "spr_thrones_tableknife",
-       .room_end = {Delete("spr_abandonedhall_thrones_knife")}},
-      {.event = "get_starskey",
-       .zone = kThrones,
-       .pickup = "spr_thrones_starskey",
-       .room_end = {Delete("spr_abandonedhall_thrones_key")}},
-      {.event = "get_bearsblueeye",
-       .zone = kThrones,
-       .pickup = "spr_thrones_bearsblueeye",
-       .room_end = {Delete("spr_abandonedhall_thrones_eyes")}},
-      {.event = "get_scepter",
-       .zone = kFresco,
-       .pickup = "spr_fresco_scepter",
-       .zone_end = {Delete("spr_fresco_sh_scepter")},
-       .room_end = {Delete("spr_abandonedhall_fresco_scepter")}},
-      {.event = "get_thronefragment23",
-       .zone = kFresco,
-       .pickup = "spr_fresco_thronefragment23",
-       .item = kFragments,
-       .zone_end = {Delete("spr_fresco_sh_thronefragment23")},
-       .room_end = {Delete("spr_abandonedhall_fresco_thronefragment23")}},
-      {.event = "get_thronefragment13",
-       .zone = kSkeleton,
-       .pickup = "spr_skeleton_thronefragment13",
-       .item = kFragments,
-       .room_end = {Delete("spr_abandonedhall_skeleton_pump")}},
-  };
+GetSpec ZoneGet(const char* zone, const std::string& item, EndState room_end) {
+  return {.event = "get_" + item,
+          .zone = zone,
+          .pickup = "spr_" + std::string(zone).substr(3) + "_" + item,
+          .room_end = std::move(room_end)};
 }
 
-std::vector<UseSpec> AbandonedHall::ThicketsAndThronesUses() {
+std::vector<GetSpec> PickUps() {
+  std::vector<GetSpec> gets = {
+      ZoneGet(kThickets, "pieceoffabric", {Delete("spr_abandonedhall_thickets_pieceoffabric")}),
+      ZoneGet(kThickets, "thronefragment33", {}),
+      ZoneGet(kThickets, "tilelivingdeath", {}),
+      ZoneGet(kThickets, "file", {Delete("spr_abandonedhall_thickets_file_2")}),
+      ZoneGet(kThickets, "casketkernel", {Delete("spr_abandonedhall_thickets_casketkernel_2")}),
+      ZoneGet(kThrones, "tableknife", {Delete("spr_abandonedhall_thrones_knife")}),
+      ZoneGet(kThrones, "starskey", {Delete("spr_abandonedhall_thrones_key")}),
+      ZoneGet(kThrones, "bearsblueeye", {Delete("spr_abandonedhall_thrones_eyes")}),
+      ZoneGet(kFresco, "scepter", {Delete("spr_abandonedhall_fresco_scepter")}),
+      ZoneGet(kFresco, "thronefragment23", {Delete("spr_abandonedhall_fresco_thronefragment23")}),
+      ZoneGet(kSkeleton, "thronefragment13", {Delete("spr_abandonedhall_skeleton_pump")}),
+  };
+  for (int fragment : {1, 9, 10}) gets[fragment].item = kFragments;
+  // The file and the kernel lie together: either click takes both.
+  gets[3].zone_end = {Delete("spr_thickets_file_sh")};
+  gets[3].linked = "get_casketkernel";
+  gets[4].zone_end = {Delete("spr_thickets_casketkernel_sh")};
+  gets[4].linked = "get_file";
+  gets[8].zone_end = {Delete("spr_fresco_sh_scepter")};
+  gets[9].zone_end = {Delete("spr_fresco_sh_thronefragment23")};
+  return gets;
+}
+
+std::vector<UseSpec> ThicketsAndThronesUses() {
   return {
       {.event = "use_skeletonhand",
        .zone = kThickets,
@@ -131,12 +110,7 @@ std::vector<UseSpec> AbandonedHall::ThicketsAndThronesUses() {
                     Hide("spr_abandonedhall_thickets_file"),
                     Show("spr_abandonedhall_thickets_casketkernel_2"),
                     Show("spr_abandonedhall_thickets_file_2")},
-       .before =
-           [this] {
-             platform::SceneGraph& scene = world().platform().scene();
-             scene.SetNum("anm_thickets_skeletonhand_hh", platform::Num::input, 0.0);
-             scene.SetNum("anm_thickets_skeletonhand_hh", platform::Num::active, 0.0);
-           }},
+       .before = {Set({Disable("anm_thickets_skeletonhand_hh")})}},
       {.event = "use_scepter",
        .zone = kThickets,
        .hide = {"anm_thickets_scepter_hh"},
@@ -144,7 +118,7 @@ std::vector<UseSpec> AbandonedHall::ThicketsAndThronesUses() {
                     Enable("spr_thickets_thronefragment33"), Enable("spr_thickets_tilelivingdeath"),
                     Delete("anm_thickets_scepter_hh"), Delete("obj_thickets_use_scepter")},
        .room_end = {Delete("spr_abandonedhall_thickets_inv_2")},
-       .then = Gets({"get_thronefragment33", "get_tilelivingdeath"})},
+       .then = {Take("get_thronefragment33"), Take("get_tilelivingdeath")}},
       {.event = "use_thronefragment33",
        .zone = kThrones,
        .item = kFragments,
@@ -159,21 +133,18 @@ std::vector<UseSpec> AbandonedHall::ThicketsAndThronesUses() {
 }
 
 // Whichever key goes in second opens the way to the lock game.
-UseSpec AbandonedHall::Key(const std::string& event, const std::string& other) {
-  const std::string bare = event.substr(4);
-  const std::string add = bare == "sunkey" ? "spr_fresco_add_2" : "spr_fresco_add_1";
+UseSpec Key(const std::string& event, const std::string& other) {
+  const std::string add = event == "use_sunkey" ? "spr_fresco_add_2" : "spr_fresco_add_1";
   return {.event = event,
           .zone = kFresco,
           .zone_end = {AtFrame("anm_fresco_" + event, 300), Hide(add),
                        Delete("obj_fresco_" + event), When(other, {Delete(kKeysReaction)})},
           .room_end = {When(other, {GateOn(kLockGate), Show("spr_abandonedhall_fresco_key"),
                                     Delete("obj_abandonedhall_clk_door")})},
-          .then = [this, other] {
-            if (Done(other)) hubs().cmn.GotoRoom("mg_mglock", std::nullopt, std::nullopt);
-          }};
+          .then = {IfDone(other, {Goto("mg_mglock")})}};
 }
 
-std::vector<UseSpec> AbandonedHall::FrescoUses() {
+std::vector<UseSpec> FrescoUses() {
   return {
       Key("use_sunkey", "use_starskey"),
       {.event = "use_tableknife",
@@ -189,30 +160,31 @@ std::vector<UseSpec> AbandonedHall::FrescoUses() {
   };
 }
 
-UseSpec AbandonedHall::Ritual(const std::string& event, const std::string& hidden,
-                              const std::string& room_pic) {
+// The last of the three ritual uses lights the fire before its end step;
+// the tile's text waits for the end step when the ritual is not complete.
+UseSpec Ritual(const std::string& event, const std::string& hidden, const std::string& room_pic) {
   std::vector<std::string> others;
-  for (const char* e : {"use_tilelivingdeath", "use_chalk", "use_livecoal"})
+  for (const char* e : kRitual)
     if (e != event) others.emplace_back(e);
-  const std::string bare = event.substr(4);
   EndState zone_end = {AtFrame("anm_skeleton_" + event, 300), Delete("obj_skeleton_" + event)};
   if (!hidden.empty()) zone_end.push_back(Delete(hidden));
-  zone_end.push_back(WhenBoth(others[0], others[1], Fire()));
+  zone_end.push_back(WhenBoth(others[0], others[1], FireEnd()));
   EndState room_end;
   if (!room_pic.empty()) room_end.push_back(Show(room_pic));
   room_end.push_back(WhenBoth(others[0], others[1], RitualPicture()));
+  const Steps not_yet =
+      event == kRitual[0] ? Steps{Say("bbt_skeleton_tilelivingdeath_after")} : Steps{};
   return {.event = event,
           .zone = kSkeleton,
           .hide = hidden.empty() ? std::vector<std::string>{} : std::vector<std::string>{hidden},
           .zone_end = std::move(zone_end),
           .room_end = std::move(room_end),
-          .animate = RitualStage(event),
-          .then = [this] {
-            if (RitualReady()) RiseSkeleton();
-          }};
+          .animate = {Play("anm_skeleton_" + event, "aud_" + event + "_abandonedhall"),
+                      IfDone(others[0], {IfDone(others[1], {Play("anm_skeleton_fire_livecoal")})})},
+          .then = {WhenRitualReady({Sequence("rise_skeleton")}, not_yet)}};
 }
 
-std::vector<UseSpec> AbandonedHall::SkeletonUses() {
+std::vector<UseSpec> SkeletonUses() {
   return {
       {.event = "use_allseeingsolution2",
        .zone = kSkeleton,
@@ -229,12 +201,10 @@ std::vector<UseSpec> AbandonedHall::SkeletonUses() {
                     Delete("obj_skeleton_use_allseeingsolution2")},
        .room_end = {Hide("spr_abandonedhall_skeleton_reflection_fresco_1"),
                     Show("spr_abandonedhall_skeleton_reflection_fresco_2")},
-       .then =
-           [this] {
-             MagicalSight();
-             hubs().common.CloseSubRoom();
-           },
-       .refuse = [this] { return RefuseOnDirtyMirror(); }},
+       .then = {CutScene("magicalsight"), CloseZone()},
+       // The solution on the mirror that is still dirty: refused, kept.
+       .refuse_place = "obj_skeleton_use_pieceoffabric",
+       .refuse_text = "bbt_skeleton_use_allseeingsolution"},
       {.event = "use_pieceoffabric",
        .zone = kSkeleton,
        .hide = {"spr_skeleton_mirror_hh_dirt"},
@@ -243,48 +213,34 @@ std::vector<UseSpec> AbandonedHall::SkeletonUses() {
                     Delete("obj_skeleton_use_pieceoffabric")},
        .room_end = {Hide("spr_abandonedhall_skeleton_dirt_mirror"),
                     Show("spr_abandonedhall_skeleton_reflection_fresco_1")}},
-      Ritual("use_tilelivingdeath", "anm_skeleton_tilelivingdeath_hh",
-             "spr_abandonedhall_skeleton_over_wall"),
-      Ritual("use_chalk", "anm_skeleton_chalk_hh", "spr_abandonedhall_skeleton_circle"),
-      Ritual("use_livecoal", "", ""),
+      Ritual(kRitual[0], "anm_skeleton_tilelivingdeath_hh", "spr_abandonedhall_skeleton_over_wall"),
+      Ritual(kRitual[1], "anm_skeleton_chalk_hh", "spr_abandonedhall_skeleton_circle"),
+      Ritual(kRitual[2], "", ""),
   };
 }
 
-std::vector<ReactionSpec> AbandonedHall::Reactions() const {
-  const auto row = [](std::string place, std::string anim, std::string sound) {
-    const std::string text = "bbt_" + place.substr(4);
-    return ReactionSpec{.place = place, .anim = anim, .sound = sound, .text = text};
+std::vector<ReactionSpec> Reactions() {
+  return {
+      {.place = "obj_thickets_use_skeletonhand", .sound = "aud_xx_root"},
+      {.place = "obj_thickets_use_scepter", .sound = "aud_scepter_hh"},
+      {.place = "obj_thrones_use_thronefragment33"},
+      {.place = "obj_fresco_use_sunkey", .anim = kKeysReaction},
+      {.place = "obj_fresco_use_tableknife", .sound = "aud_xx_holders"},
+      {.place = "obj_fresco_use_starskey", .anim = kKeysReaction},
+      {.place = "obj_skeleton_use_allseeingsolution2", .anim = "anm_skeleton_mirror_hh"},
+      {.place = "obj_skeleton_use_pieceoffabric", .anim = "anm_skeleton_mirror_hh"},
+      {.place = "obj_skeleton_use_tilelivingdeath"},
   };
-  std::vector<ReactionSpec> rows = {
-      row("obj_thickets_use_skeletonhand", "anm_thickets_skeletonhand_hh", "aud_xx_root"),
-      row("obj_thickets_use_scepter", "anm_thickets_scepter_hh", "aud_scepter_hh"),
-      row("obj_thrones_use_thronefragment33", "anm_thrones_thronefragment33_hh", "aud_glow"),
-      row("obj_fresco_use_sunkey", kKeysReaction, "aud_glow"),
-      row("obj_fresco_use_tableknife", "anm_fresco_tableknife_hh", "aud_xx_holders"),
-      row("obj_fresco_use_starskey", kKeysReaction, "aud_glow"),
-      row("obj_skeleton_use_allseeingsolution2", "anm_skeleton_mirror_hh", "aud_glow"),
-      row("obj_skeleton_use_pieceoffabric", "anm_skeleton_mirror_hh", "aud_glow"),
-      row("obj_skeleton_use_tilelivingdeath", "anm_skeleton_tilelivingdeath_hh", "aud_glow"),
-  };
-  return rows;
 }
 
-std::vector<ClickSpec> AbandonedHall::Clicks() {
-  return {{.event = "clk_ivy",
-           .place = "obj_abandonedhall_clk_ivy",
-           .room_end = IvyEnd(),
-           .hint_obj = "obj_abandonedhall_clk_ivy",
-           .bind = false}};
-}
-
-std::vector<HandlerSpec> AbandonedHall::StoryHandlers() const {
+std::vector<HandlerSpec> StoryHandlers() {
   return {
       {.event = "clk_ivy", .owner = kSkeleton, .end = IvyEnd()},
       {.event = "see_enter", .end = {Delete("anm_abandonedhall_enter")}},
       {.event = "see_skeletonrats",
        .end = {Delete("vid_skeleton_rats"), Delete("vid_abandonedhall_skeleton_rats")}},
       {.event = "see_magicalsight",
-       .end = {InputOn("obj_abandonedhall_clk_ivy"), Show("anm_abandonedhall_light_ivy"),
+       .end = {InputOn("obj_abandonedhall_clk_ivy"), Show(kLightIvy),
                Delete("anm_skeleton_use_allseeingsolution2")}},
       {.event = "see_riseskeleton",
        .end = {Delete("anm_abandonedhall_get_up"), Delete("anm_abandonedhall_sceleton"),
@@ -303,20 +259,69 @@ std::vector<HandlerSpec> AbandonedHall::StoryHandlers() const {
   };
 }
 
-std::vector<OpenCheck> AbandonedHall::OpenChecks() {
-  return {FirstVisitBlock(), Pending("win_mglock", "", [this] { Tutorial("tutorial_location"); }),
-          Pending("use_livecoal", "see_riseskeleton",
-                  [this] {
-                    if (RitualReady()) RiseSkeleton();
-                  }),
-          Pending("see_riseskeleton", "dlg_martha", [this] { Martha(); }),
-          Pending("use_allseeingsolution2", "see_magicalsight", [this] { MagicalSight(); })};
+// The chalk's and the coal's places answer differently once the tile lies there.
+BindSpec RitualReaction(const std::string& item) {
+  const std::string text = "bbt_skeleton_use_" + item;
+  return {"obj_skeleton_use_" + item,
+          {Lock(), Play("anm_skeleton_" + item + "_hh", "aud_" + item + "_hh"), Unlock(),
+           IfDone(kRitual[0], {Say(text + "_2")}).Else({Say(text + "_1")})}};
 }
 
-RoomSpec AbandonedHall::Describe() {
+std::vector<BindSpec> Binds() {
+  return {{"obj_abandonedhall_clk_ivy",
+           {Lock(), Play("anm_abandonedhall_clk_ivy", "aud_clk_ivy").Along(),
+            // Ease-out: the light dims fast, then lingers.
+            Fade(kLightIvy, 1.0, 0.0, 1.25).Curve(2), Unlock(), Fire("clk_ivy"),
+            KeyTask("task1_8"), Say("bbt_abandonedhall_ivy")}},
+          RitualReaction("chalk"), RitualReaction("livecoal")};
+}
+
+std::vector<std::pair<std::string, Steps>> Sequences() {
+  return {
+      {"entrance",
+       {Lock(), Play("anm_abandonedhall_enter", "aud_see_enter"), Unlock(), Fire("see_enter"),
+        Say("bbt_abandonedhall_open"), Voice("audio/level1/aud_agatha_2_voc")}},
+      // The skeleton rises in the room view: a zone left open would hold its
+      // animation, and the lock with it.
+      {"rise_skeleton",
+       {IfTest("in_zone", {CloseZone()}), Set({Hide("anm_abandonedhall_sceleton")}), Lock(),
+        Play("anm_abandonedhall_get_up", "aud_skeleton_up"), Unlock(), Fire("see_riseskeleton"),
+        Say("bbt_skeleton_riseskeleton"), Dialogue("martha")}},
+  };
+}
+
+// The arm follows the video, watched or skipped; the event waits for it.
+CutSceneRow MagicalSight() {
+  return {.name = "magicalsight",
+          .spec = {.event = "see_magicalsight",
+                   .video = "vid_skeleton_magicalsight",
+                   .tracks = {{"sfx", "audio/level1/aud_abandonedhall_vidmagicalvision"}},
+                   .own_end = true,
+                   .ambience = {"audio/level1/aud_abandonedhall_env"}},
+          .after_done = {Colour(kRoom, 1.0)},
+          .then = {Lock(), Set({Show(kLightIvy)}), Play("anm_abandonedhall_anim_arm", "aud_see_arm"),
+                   Unlock(), Fire("see_magicalsight"), Say("bbt_skeleton_allseeingsolution_after"),
+                   Music("audio/aud_danger_1_mus")}};
+}
+
+std::vector<OpenCheck> OpenChecks() {
+  return {FirstVisitBlock(), Pending("win_mglock", "", {Tutorial("tutorial_location")}),
+          Pending("use_livecoal", "see_riseskeleton",
+                  {WhenRitualReady({Sequence("rise_skeleton")})}),
+          Pending("see_riseskeleton", "dlg_martha", {Dialogue("martha")}),
+          Pending("use_allseeingsolution2", "see_magicalsight", {CutScene("magicalsight")})};
+}
+
+std::vector<UseSpec> Uses() {
   std::vector<UseSpec> uses = ThicketsAndThronesUses();
   for (UseSpec& use : FrescoUses()) uses.push_back(std::move(use));
   for (UseSpec& use : SkeletonUses()) uses.push_back(std::move(use));
+  return uses;
+}
+
+}  // namespace
+
+RoomSpec AbandonedHall::Describe() {
   return {
       .room = kRoom,
       .ambience = {"audio/level1/aud_abandonedhall_env"},
@@ -324,36 +329,37 @@ RoomSpec AbandonedHall::Describe() {
       .first_visit = {.from = "rm_mediumsstudy",
                       .task = "task1_7",
                       .end = {Delete("grm_abandonedhall_mediumsstudy"), MapLock("mediumsstudy")},
-                      .then = [this] { Entrance(); }},
+                      .then = {Sequence("entrance")}},
       .gets = PickUps(),
-      .uses = std::move(uses),
+      .uses = Uses(),
       .reactions = Reactions(),
-      .clicks = Clicks(),
+      .clicks = {{.event = "clk_ivy",
+                  .place = "obj_abandonedhall_clk_ivy",
+                  .room_end = IvyEnd(),
+                  .hint_obj = "obj_abandonedhall_clk_ivy",
+                  .bind = false}},
       .handlers = StoryHandlers(),
-      .binds = {{"obj_abandonedhall_clk_ivy", [this] { ClickIvy(); }},
-                {"obj_skeleton_use_chalk", [this] { RitualReaction("chalk"); }},
-                {"obj_skeleton_use_livecoal", [this] { RitualReaction("livecoal"); }}},
+      .binds = Binds(),
       .piece = PieceSpec{.number = 2,
                          .zone = kThickets,
                          .room_end = {Delete("spr_thickets_collect2_patch"),
                                       Delete("spr_abandonedhall_thickets_collect2")}},
       .open_checks = OpenChecks(),
-      .objects = {"anm_abandonedhall_enter", "anm_abandonedhall_light_ivy",
-                  "anm_abandonedhall_anim_arm", "anm_abandonedhall_clk_ivy",
-                  "anm_abandonedhall_get_up", "anm_abandonedhall_sceleton",
-                  "anm_skeleton_fire_livecoal", "anm_skeleton_chalk_hh", "anm_skeleton_livecoal_hh",
-                  "vid_skeleton_magicalsight", "vid_skeleton_rats", "spr_thronefragment13",
+      .cut_scenes = {MagicalSight()},
+      .dialogues = {{.event = "dlg_martha",
+                     .name = "martha",
+                     .speaker = "martha",
+                     .phrases = {{.pose = "martha"}},
+                     .then = {Goto("ho_hospiritsvictim")}}},
+      .sequences = Sequences(),
+      .objects = {"anm_abandonedhall_sceleton", "vid_skeleton_rats", "spr_thronefragment13",
                   "spr_thronefragment23", "spr_thronefragment33", "dlg_abandonedhall_martha",
                   "vid_abandonedhall_martha_1", "grm_abandonedhall_mediumsstudy",
                   "grm_mediumsstudy_abandonedhall", "grm_abandonedhall_castlekitchen_focus"},
-      .events = {"see_enter", "see_skeletonrats", "see_magicalsight", "see_riseskeleton",
-                 "dlg_martha", "win_mglock", "win_hospiritsvictim"},
-      .texts = {"bbt_abandonedhall_open", "bbt_skeleton_rats",
-                "bbt_skeleton_allseeingsolution_after", "bbt_abandonedhall_ivy",
-                "bbt_skeleton_tilelivingdeath_after", "bbt_skeleton_riseskeleton",
-                "bbt_skeleton_use_allseeingsolution", "bbt_skeleton_use_chalk_1",
-                "bbt_skeleton_use_chalk_2", "bbt_skeleton_use_livecoal_1",
-                "bbt_skeleton_use_livecoal_2", "str_abandonedhall_martha_1"},
+      .events = {"see_skeletonrats", "win_mglock", "win_hospiritsvictim"},
+      .texts = {"bbt_skeleton_rats", "bbt_skeleton_use_chalk_1", "bbt_skeleton_use_chalk_2",
+                "bbt_skeleton_use_livecoal_1", "bbt_skeleton_use_livecoal_2",
+                "str_abandonedhall_martha_1"},
   };
 }
 

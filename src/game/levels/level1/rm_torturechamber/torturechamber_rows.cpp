@@ -1,15 +1,19 @@
-// The chamber's tables: zones, pick-ups, uses, reactions, the mini-game's
-// aftermath, the collectible, the crack's win and the checks of Open.
+// The chamber's rows: zones, pick-ups, uses, reactions, the mini-game's
+// aftermath, the collectible, the crack's win, the entrance, the outro and
+// the checks of Open.
 #include <string>
 #include <vector>
 
 #include "game/levels/level1/rm_torturechamber/torturechamber.h"
-#include "game/shared/world.h"
 
 namespace game::level1 {
 
 namespace {
 
+using namespace game::steps;
+
+constexpr const char* kRoom = TortureChamber::kRoom;
+constexpr const char* kValveVideo = "vid_interrogationchair_use_valve";
 constexpr const char* kRack = "zz_rack";
 constexpr const char* kCrack = CrackInTheWall::kZone;
 constexpr const char* kGuillotine = "zz_guillotine";
@@ -39,22 +43,16 @@ HintRecord CrackHint() {
   return hint;
 }
 
-}  // namespace
-
-std::vector<ZoneSpec> TortureChamber::Zones() {
+std::vector<ZoneSpec> Zones(ZoneHooks crack_hooks) {
   return {
-      {.zone = kRack, .events = {"get_hemp", "get_thorns44", "get_valve", "use_ironbeam"}},
-      {.zone = kCrack,
-       .events = {"get_guillotine_blade", "use_hanging_ball", kWin},
-       .hooks = crack_.Hooks()},
-      {.zone = kGuillotine,
-       .events = {"get_iplead", "get_acid", "use_hemp", "use_guillotine_blade"},
-       .piece = 6},
-      {.zone = kChair, .events = {"get_irontongs", "use_valve", "use_acid"}},
+      {.zone = kRack},
+      {.zone = kCrack, .also = {kWin}, .hooks = std::move(crack_hooks)},
+      {.zone = kGuillotine, .piece = 6},
+      {.zone = kChair},
   };
 }
 
-std::vector<GetSpec> TortureChamber::PickUps() const {
+std::vector<GetSpec> PickUps() {
   return {
       {.event = "get_hemp",
        .zone = kRack,
@@ -89,7 +87,7 @@ std::vector<GetSpec> TortureChamber::PickUps() const {
   };
 }
 
-std::vector<UseSpec> TortureChamber::RackAndCrackUses() {
+std::vector<UseSpec> RackAndCrackUses() {
   return {
       {.event = "use_ironbeam",
        .zone = kRack,
@@ -106,11 +104,11 @@ std::vector<UseSpec> TortureChamber::RackAndCrackUses() {
                     Delete("anm_crackinthewall_hanging_ball_hh"),
                     Delete("obj_crackinthewall_use_hanging_ball")},
        .room_end = {Show("spr_torturechamber_crackinthewall_hanging_ball")},
-       .then = [this] { crack_.Start(); }},
+       .then = {Hook("crack_start")}},
   };
 }
 
-std::vector<UseSpec> TortureChamber::GuillotineUses() {
+std::vector<UseSpec> GuillotineUses() {
   return {
       {.event = "use_hemp",
        .zone = kGuillotine,
@@ -121,7 +119,7 @@ std::vector<UseSpec> TortureChamber::GuillotineUses() {
        .room_end = {Show("spr_torturechamber_guillotine_wood_plate_2"),
                     Delete("spr_torturechamber_guillotine_wood_plate_1")},
        // The lead lies on the hemp's place: it goes into the bar first.
-       .first = Gets({"get_iplead"})},
+       .first = {Take("get_iplead")}},
       {.event = "use_guillotine_blade",
        .zone = kGuillotine,
        .hide = {"anm_guillotine_guillotine_blade_hh"},
@@ -137,7 +135,14 @@ std::vector<UseSpec> TortureChamber::GuillotineUses() {
   };
 }
 
-std::vector<UseSpec> TortureChamber::ChairUses() {
+// The valve turns in its video, then the door opens in the animation.
+Steps ValveStage() {
+  return {Set({Show(kValveVideo)}), Sfx("audio/level1/aud_use_valve_torturechamber"),
+          Video(kValveVideo), Set({Delete("spr_interrogationchair_closedoor")}),
+          Play("anm_interrogationchair_use_valve")};
+}
+
+std::vector<UseSpec> ChairUses() {
   return {
       {.event = "use_valve",
        .zone = kChair,
@@ -151,8 +156,7 @@ std::vector<UseSpec> TortureChamber::ChairUses() {
                     GateOn(kMechanismGate), Show("spr_torturechamber_interrogationchair_use_valve"),
                     Show("spr_torturechamber_interrogationchair_mmg")},
        .animate = ValveStage(),
-       .then =
-           [this] { hubs().cmn.GotoRoom("mg_mgturningmechanism", std::nullopt, std::nullopt); }},
+       .then = {Goto("mg_mgturningmechanism")}},
       {.event = "use_acid",
        .zone = kChair,
        .hide = {"anm_interrogationchair_acid_hh"},
@@ -164,24 +168,18 @@ std::vector<UseSpec> TortureChamber::ChairUses() {
   };
 }
 
-std::vector<ReactionSpec> TortureChamber::Reactions() const {
-  const auto row = [](std::string place, std::string anim, std::string sound) {
-    const std::string text = "bbt_" + place.substr(4);
-    return ReactionSpec{.place = place, .anim = anim, .sound = sound, .text = text};
-  };
+std::vector<ReactionSpec> Reactions() {
   return {
-      row("obj_rack_use_ironbeam", "anm_rack_ironbeam_hh", "aud_glow"),
-      row("obj_crackinthewall_use_hanging_ball", "anm_crackinthewall_hanging_ball_hh",
-          "aud_xx_hook"),
-      row("obj_guillotine_use_hemp", "anm_guillotine_hemp_hh", "aud_xx_ring_rope"),
-      row("obj_guillotine_use_guillotine_blade", "anm_guillotine_guillotine_blade_hh",
-          "aud_xx_zz_guillotine_second"),
-      row("obj_interrogationchair_use_valve", "anm_interrogationchair_valve_hh", "aud_glow"),
-      row("obj_interrogationchair_use_acid", "anm_interrogationchair_acid_hh", "aud_xx_tongs"),
+      {.place = "obj_rack_use_ironbeam"},
+      {.place = "obj_crackinthewall_use_hanging_ball", .sound = "aud_xx_hook"},
+      {.place = "obj_guillotine_use_hemp", .sound = "aud_xx_ring_rope"},
+      {.place = "obj_guillotine_use_guillotine_blade", .sound = "aud_xx_zz_guillotine_second"},
+      {.place = "obj_interrogationchair_use_valve"},
+      {.place = "obj_interrogationchair_use_acid", .sound = "aud_xx_tongs"},
   };
 }
 
-std::vector<HandlerSpec> TortureChamber::StoryHandlers() const {
+std::vector<HandlerSpec> StoryHandlers() {
   return {
       {.event = "get_collect_item_1_3", .end = {Delete("spr_torturechamber_collect")}},
       {.event = "win_mgturningmechanism",
@@ -195,52 +193,69 @@ std::vector<HandlerSpec> TortureChamber::StoryHandlers() const {
   };
 }
 
-// The win's live steps, fired by the puzzle alone: no rows of their own.
-void TortureChamber::RegisterCrackSteps() {
-  hubs().cmn.AddSubscriber(
-      std::string(kWin) + "_zz", [this] { ApplyEndState(world(), CrackZoneWon()); },
-      std::string(kCrack));
-  hubs().cmn.AddSubscriber(
-      std::string(kWin) + "_loc",
-      [this] {
-        ApplyEndState(world(), CrackRoomWon());
-        hubs().cmn.CheckZz(kRoom, kCrack, std::nullopt);
-      },
-      std::string(kRoom));
-}
-
 // The first visit is the room's own (its animation comes first): see Open.
-std::vector<OpenCheck> TortureChamber::OpenChecks() {
-  return {Pending(kWin, "see_outro", [this] { Outro(); }),
-          Pending("see_outro", "", [this] { SwitchToNextChapter(); })};
+std::vector<OpenCheck> OpenChecks() {
+  return {Pending(kWin, "see_outro", {CutScene("outro")}),
+          Pending("see_outro", "", {Hook("next_chapter")})};
 }
 
-RoomSpec TortureChamber::Describe() {
+std::vector<std::pair<std::string, Steps>> Sequences() {
+  return {{"entrance",
+           {Lock(), Play("anm_torturechamber_open", "aud_boo_ghosts"), Unlock(),
+            Fire("opn_torturechamber"), Say("bbt_torturechamber_open")}},
+          // The crack's win steps, fired by the puzzle alone: no rows of their own.
+          {"crack_zone_won", {Set(CrackZoneWon())}},
+          {"crack_room_won", {Set(CrackRoomWon()), CheckZone(kCrack)}}};
+}
+
+// The end of chapter 1: the outro over the dark room, then chapter 2.
+CutSceneRow Outro() {
+  return {.name = "outro",
+          .spec = {.event = "see_outro",
+                   .video = "vid_torturechamber_outro",
+                   .tracks = {{"sfx", "audio/level1/aud_outro"}},
+                   .ambience = {"audio/level1/aud_torturechamber_env"}},
+          .after_done = {Colour(kRoom, 0.0)},
+          .then = {Hook("release_unused"), Hook("next_chapter")}};
+}
+
+std::vector<UseSpec> Uses() {
   std::vector<UseSpec> uses = RackAndCrackUses();
   for (UseSpec& use : GuillotineUses()) uses.push_back(std::move(use));
   for (UseSpec& use : ChairUses()) uses.push_back(std::move(use));
+  return uses;
+}
+
+std::vector<std::string> Objects() {
   std::vector<std::string> objects = CrackInTheWall::Objects();
   for (const char* o :
        {"anm_torturechamber_open", "spr_torturechamber_collect", "vid_torturechamber_outro",
         "spr_torturechamber_guillotine_collect2", "grm_torturechamber_basementcorridor"})
     objects.emplace_back(o);
+  return objects;
+}
+
+}  // namespace
+
+RoomSpec TortureChamber::Describe() {
   return {
       .room = kRoom,
       .ambience = {"audio/level1/aud_torturechamber_env"},
-      .zones = Zones(),
+      .zones = Zones(crack_.Hooks()),
       .first_visit = {.from = "rm_basementcorridor", .end = {Delete("anm_torturechamber_open")}},
       .gets = PickUps(),
-      .uses = std::move(uses),
+      .uses = Uses(),
       .reactions = Reactions(),
       .handlers = StoryHandlers(),
-      .binds = {{"spr_torturechamber_collect",
-                 [this] { hubs().common_impl.GetCollectItem("get_collect_item_1_3"); }}},
+      .binds = {{"spr_torturechamber_collect", {Hook("collect")}}},
       .piece = PieceSpec{.number = 6,
                          .zone = kGuillotine,
                          .room_end = {Delete("spr_torturechamber_guillotine_collect2")}},
       .open_checks = OpenChecks(),
       .puzzles = {crack_.Puzzle()},
-      .objects = std::move(objects),
+      .cut_scenes = {Outro()},
+      .sequences = Sequences(),
+      .objects = Objects(),
       .events = {"see_outro", "get_collect_item_1_3"},
       .texts = {"bbt_torturechamber_open"},
   };

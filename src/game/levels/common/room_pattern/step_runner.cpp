@@ -1,0 +1,256 @@
+// The one runner of steps: each step starts one action; a waiting step
+// names the rest of the list as its end, so a sequence reads top to bottom.
+#include <fmt/format.h>
+
+#include "game/levels/common/room_pattern/alpha_keys.h"
+#include "game/levels/common/room_pattern/room_base.h"
+#include "game/shared/world.h"
+
+namespace game {
+
+using platform::Num;
+using K = Step::Kind;
+using namespace steps;
+
+namespace {
+
+// The steps whose end the next step waits for.
+bool Waits(const Step& step) {
+  switch (step.kind) {
+    case K::Play:
+    case K::Video:
+    case K::Fade:
+    case K::Zoom:
+    case K::Delay:
+    case K::Hook:
+    case K::If:
+    case K::Sequence:
+    case K::Tracks:
+    case K::Action:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void RoomBase::AddHook(std::string name, StepFn hook) {
+  hooks_[std::move(name)] = [hook = std::move(hook)](StepFn done) {
+    if (hook) hook();
+    if (done) done();
+  };
+}
+void RoomBase::AddWaitingHook(std::string name, AnimateFn hook) {
+  hooks_[std::move(name)] = std::move(hook);
+}
+void RoomBase::AddTest(std::string name, std::function<bool()> test) {
+  tests_[std::move(name)] = std::move(test);
+}
+
+StepFn RoomBase::Later(Steps steps) {
+  if (steps.empty()) return {};
+  return [this, steps = std::make_shared<const Steps>(std::move(steps))] {
+    RunFrom(steps, 0, {});
+  };
+}
+
+void RoomBase::RunSteps(const Steps& steps, StepFn end) {
+  if (steps.empty()) {
+    if (end) end();
+    return;
+  }
+  RunFrom(std::make_shared<const Steps>(steps), 0, std::move(end));
+}
+
+void RoomBase::RunFrom(std::shared_ptr<const Steps> steps, std::size_t at, StepFn end) {
+  for (; at < steps->size(); ++at) {
+    const Step& step = (*steps)[at];
+    if (Waits(step) && step.wait) {
+      Start(step, [this, steps, at, end] { RunFrom(steps, at + 1, end); });
+      if (!step.with.empty()) RunSteps(step.with);
+      return;
+    }
+    Start(step, {});
+    if (!step.with.empty()) RunSteps(step.with);
+  }
+  if (end) end();
+}
+
+bool RoomBase::Holds(const Step& step) const {
+  if (!step.test) return Done(step.name) == step.want;
+  auto it = tests_.find(step.name);
+  if (it == tests_.end() || !it->second) {
+    Act().Trace(fmt::format("no test '{}'", step.name));
+    return !step.want;
+  }
+  return it->second() == step.want;
+}
+
+void RoomBase::RunHook(const std::string& name, StepFn next) {
+  auto it = hooks_.find(name);
+  if (it == hooks_.end() || !it->second) {
+    Act().Trace(fmt::format("no hook '{}'; the step ends at once", name));
+    if (next) next();
+    return;
+  }
+  it->second(std::move(next));
+}
+
+void RoomBase::Start(const Step& step, StepFn next) {
+  const ContentActions act = Act();
+  platform::Platform& p = world().platform();
+  switch (step.kind) {
+    case K::Lock:
+      return act.Lock(true);
+    case K::Unlock:
+      return act.Lock(false);
+    case K::Play:
+      return act.Play(step.name, std::move(next), step.sound);
+    case K::Video:
+      if (p.videos().Play(step.name, next)) return;
+      act.Trace(fmt::format("no video '{}'; the step ends at once", step.name));
+      if (next) next();
+      return;
+    case K::Fade:
+      return PlayAlphaFade(world(),
+                           {.object = step.name, .keys = step.keys, .kind = step.curve, .end = next});
+    case K::Zoom:
+      return hubs().cmn.RoomZoom(step.name, step.target,
+                                 {.zoom_in = step.want,
+                                  .func_end = std::move(next),
+                                  .scale = step.scale,
+                                  .seconds = step.value});
+    case K::Delay:
+      return hubs().cmn.DelayFunc(step.value, std::move(next), std::nullopt, std::nullopt);
+    case K::Say:
+      return act.Say(step.name);
+    case K::Voice:
+      return act.Voice(step.name);
+    case K::StopVoice:
+      return act.StopVoice(step.name);
+    case K::Sfx:
+      return act.Sound(step.name);
+    case K::Music:
+      return act.Music(step.name);
+    case K::Ambience:
+      return act.Ambience({step.name});
+    case K::Fire:
+      return act.Fire(step.name);
+    case K::Take:
+      if (!Done(step.name)) RunGet(step.name);
+      return;
+    case K::KeyTask:
+      return act.KeyTask(step.name);
+    case K::Tutorial:
+      return act.Tutorial(step.name);
+    case K::Goto:
+      return act.Travel(step.name);
+    case K::CloseZone:
+      return act.CloseZone();
+    case K::Colour:
+      for (Num n : {Num::color_r, Num::color_g, Num::color_b})
+        p.scene().SetNum(step.name, n, step.value);
+      return;
+    case K::Set:
+      return ApplyEndState(world(), step.end);
+    case K::Hook:
+      return RunHook(step.name, std::move(next));
+    case K::CutScene:
+      return PlayCutScene(step.name);
+    case K::Dialogue:
+      return PlayNamedDialogue(step.name);
+    case K::If:
+      return RunSteps(Holds(step) ? step.then : step.otherwise, std::move(next));
+    case K::Trace:
+      return world().log().Write(step.name);
+    case K::Sequence:
+      return RunSequence(step.name, std::move(next));
+    case K::Report:
+      return act.Report(step.name);
+    case K::Tracks:
+      return PlayTracks(step.name, step.target, std::move(next));
+    case K::CheckZone:
+      return AskCheck(step.name);
+    case K::Action:
+      if (p.anims().Play(step.name, step.target, next)) return;
+      if (next) next();
+      return;
+  }
+}
+
+// The tracks are a list of {target, keys}; the last one's end goes on.
+void RoomBase::PlayTracks(const std::string& object, const std::string& name, StepFn next) {
+  platform::Platform& p = world().platform();
+  const platform::Object* o = p.scene().Find(object);
+  const platform::Value* list = nullptr;
+  if (o && o->user_data.is_object()) {
+    auto tracks = o->user_data.find("tracks");
+    if (tracks != o->user_data.end() && tracks->is_object()) {
+      auto it = tracks->find(name);
+      if (it != tracks->end() && it->is_array() && !it->empty()) list = &*it;
+    }
+  }
+  if (!list) {
+    Act().Trace(fmt::format("no tracks '{}' on '{}'; the step ends at once", name, object));
+    if (next) next();
+    return;
+  }
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const platform::Value& track = (*list)[i];
+    const bool last = i + 1 == list->size();
+    const std::string target = track.is_object() ? track.value("target", std::string()) : "";
+    const platform::Value keys = track.is_object() ? track.value("keys", platform::Value()) : "";
+    const bool started = p.tracks().Play(object, target, keys, false, last ? next : StepFn());
+    if (last && !started && next) next();
+  }
+}
+
+void RoomBase::RunSequence(const std::string& name, StepFn next) {
+  for (const auto& [named, steps] : Spec().sequences)
+    if (named == name) return RunSteps(steps, std::move(next));
+  Act().Trace(fmt::format("no sequence '{}'; the step ends at once", name));
+  if (next) next();
+}
+
+void RoomBase::BuildSequences() {
+  cut_scenes_.clear();
+  dialogues_.clear();
+  const RoomSpec& spec = Spec();
+  for (const CutSceneRow& row : spec.cut_scenes) {
+    CutSceneSpec cut = row.spec;
+    cut.after_done = Later(row.after_done);
+    cut.skipped = Later(row.skipped);
+    cut.then = Later(row.then);
+    cut_scenes_[row.name] = std::move(cut);
+  }
+  for (const DialogueRow& row : spec.dialogues) {
+    DialogueSpec d{.event = row.event,
+                   .name = row.name,
+                   .speaker = row.speaker,
+                   .location = row.location,
+                   .set_event = row.set_event,
+                   .then = Later(row.then)};
+    for (const PhraseRow& phrase : row.phrases) {
+      PhraseSpec p{.pose = phrase.pose, .func_start = Later(phrase.start)};
+      if (!phrase.fin.empty())
+        p.func_fin = [this, &phrase](PhraseContinuation go_on) { RunSteps(phrase.fin, go_on); };
+      d.phrases.push_back(std::move(p));
+    }
+    dialogues_[row.name] = std::move(d);
+  }
+}
+
+void RoomBase::PlayCutScene(const std::string& name) {
+  auto it = cut_scenes_.find(name);
+  if (it == cut_scenes_.end()) return Act().Trace(fmt::format("no cut-scene '{}'", name));
+  videos_.Play(world(), it->second);
+}
+
+void RoomBase::PlayNamedDialogue(const std::string& name) {
+  auto it = dialogues_.find(name);
+  if (it == dialogues_.end()) return Act().Trace(fmt::format("no dialogue '{}'", name));
+  PlayDialogue(world(), it->second);
+}
+
+}  // namespace game

@@ -1,0 +1,141 @@
+#pragma once
+// Steps: a value listing what a sequence does, read top to bottom. A step
+// that waits (Play, Video, Fade, Zoom, Delay, a waiting hook, a cut-scene)
+// goes on with the next at its end; `With` steps run right after it starts.
+// Hooks, cut-scenes, dialogues and tests are named; the room registers them.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/levels/common/room_pattern/end_state.h"
+#include "game/levels/common/room_pattern/step_fn.h"
+
+namespace game {
+
+struct Step {
+  enum class Kind {
+    Lock,
+    Unlock,
+    Play,      // animation `name` with `sound`
+    Video,     // in-place video `name`
+    Fade,      // alpha `keys` on `name`, on `curve`
+    Zoom,      // the room `name` onto `target`
+    Delay,     // `value` seconds
+    Say,       // black-bar text
+    Voice,     // voice path
+    StopVoice,
+    Sfx,
+    Music,
+    Ambience,
+    Fire,      // sets `name` done and fires it
+    Take,      // the get step of `name` when not done
+    KeyTask,
+    Tutorial,
+    Goto,      // travel to room `name`
+    CloseZone,
+    Colour,    // `name`'s colour channels to `value`
+    Set,       // the end-state operations `end`, now
+    Hook,      // the room's named hook
+    CutScene,  // the room's named cut-scene
+    Dialogue,  // the room's named dialogue
+    If,        // `then` when `name` (an event, or a test) holds `want`
+    Trace,     // a line in the log
+    Sequence,  // the room's named steps
+    Report,    // an analytics event of the room
+    Tracks,    // the keyframe tracks `target` that `name`'s scene data keeps
+    CheckZone, // the completion check of zone `name`
+    Action,    // the baked animation `name` plays its function `target`
+  };
+  Kind kind = Kind::Lock;
+  std::string name{};
+  std::optional<std::string> sound{};
+  std::vector<std::pair<double, double>> keys{};
+  int curve = 0;
+  double value = 0.0;
+  double scale = 1.0;
+  std::string target{};
+  bool wait = true;
+  bool test = false;  // If: `name` is a test, not an event
+  bool want = true;
+  EndState end{};
+  std::vector<Step> then{};
+  std::vector<Step> otherwise{};  // If
+  std::vector<Step> with{};
+
+  // Starts it and goes on without waiting for its end.
+  Step Along() const;
+  Step With(std::vector<Step> along) const;
+  Step Curve(int kind) const;
+  Step Else(std::vector<Step> steps) const;
+};
+
+// A list of steps: data, never code.
+class Steps : public std::vector<Step> {
+ public:
+  using std::vector<Step>::vector;
+  Steps() = default;
+  Steps(std::vector<Step> steps) : std::vector<Step>(std::move(steps)) {}  // NOLINT
+};
+
+// One list after the other.
+Steps operator+(Steps first, const Steps& then);
+
+// The step makers, for rows: `using namespace game::steps;`.
+namespace steps {
+
+Step Lock();
+Step Unlock();
+Step Play(std::string anim, std::optional<std::string> sound = std::nullopt);
+Step Video(std::string video);
+Step Fade(std::string object, double from, double to, double seconds);
+Step Fade(std::string object, std::vector<std::pair<double, double>> keys);
+struct ZoomSetup {
+  std::string room;
+  std::string target;
+  bool in = true;
+  double scale = 1.0;
+  double seconds = 1.0;
+};
+Step Zoom(const ZoomSetup& zoom);
+Step Delay(double seconds);
+Step Say(std::string text);
+Step Voice(std::string path);
+Step StopVoice(std::string path);
+Step Sfx(std::string path);
+Step Music(std::string path);
+Step Ambience(std::string path);
+Step Fire(std::string event);
+Step Take(std::string event);
+Step KeyTask(std::string task);
+Step Tutorial(std::string page);
+Step Goto(std::string room);
+Step CloseZone();
+Step Colour(std::string object, double value);
+Step Set(EndState end);
+Step Hook(std::string name);
+Step CutScene(std::string name);
+Step Dialogue(std::string name);
+Step IfDone(std::string event, Steps then);
+Step IfNotDone(std::string event, Steps then);
+Step IfTest(std::string test, Steps then);
+Step IfNotTest(std::string test, Steps then);
+Step Log(std::string line);
+Step Sequence(std::string name);
+Step Report(std::string what);
+// Plays user_data.tracks.{tracks} of the object, in order; waits for the last.
+Step Tracks(std::string object, std::string tracks);
+Step CheckZone(std::string zone);
+Step Action(std::string anim, std::string function);
+
+}  // namespace steps
+
+// The objects, events and texts the steps name, for the content declaration.
+struct StepNames {
+  std::vector<std::string>& objects;
+  std::vector<std::string>& events;
+  std::vector<std::string>& texts;
+};
+void CollectNames(const Steps& steps, const StepNames& into);
+
+}  // namespace game

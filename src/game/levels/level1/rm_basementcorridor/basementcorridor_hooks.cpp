@@ -1,0 +1,46 @@
+// The corridor's hooks: the search's reward and its start, and the first
+// water video, which the magnet takes away.
+#include "game/levels/level1/rm_basementcorridor/basementcorridor.h"
+#include "game/shared/world.h"
+
+namespace game::level1 {
+
+namespace {
+
+constexpr const char* kFirstWater = "vid_undergroundriver_water_static1";
+
+}  // namespace
+
+void BasementCorridor::RegisterHooks() {
+  AddHook("search_start", [this] { MiniHoStart(); });
+  AddHook("first_water_still", [this] { FirstWater(false); });
+  AddHook("first_water_away", [this] { FirstWater(true); });
+}
+
+// The search's reward comes first among its win's handlers: the dialog's
+// picture flies into the bar.
+bool BasementCorridor::Init() {
+  hubs().cmn.AddSubscriber(
+      kSearchWin,
+      [this] {
+        if (Done(kSearchWin))
+          hubs().interface.InventoryItemAdd("inv_landmap", std::string("spr_fakewall_win"),
+                                            std::nullopt, {});
+      },
+      std::nullopt);
+  const bool ok = RoomBase::Init();
+  DefineFakewall();
+  return ok;
+}
+
+void BasementCorridor::FirstWater(bool away) {
+  platform::SceneGraph& scene = world().platform().scene();
+  if (!away) {
+    if (scene.Exists(kFirstWater)) scene.SetNum(kFirstWater, platform::Num::active, 0.0);
+    return;
+  }
+  for (platform::Num n : {platform::Num::alp, platform::Num::active, platform::Num::visible})
+    scene.SetNum(kFirstWater, n, 0.0);
+}
+
+}  // namespace game::level1

@@ -1,0 +1,272 @@
+// The kitchen's rows: zones, pick-ups, uses, reactions, the stone's click
+// record, the story events' handlers, its sequences and the checks of Open.
+#include <string>
+#include <vector>
+
+#include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
+
+namespace game::level1 {
+
+namespace {
+
+using namespace game::steps;
+
+constexpr const char* kRoom = CastleKitchen::kRoom;
+constexpr const char* kStone = CastleKitchen::kStoneZone;
+constexpr const char* kStoneEvent = CastleKitchen::kStoneEvent;
+constexpr const char* kFireplace = "zz_fireplace";
+constexpr const char* kStatue = "zz_lionstatue";
+constexpr const char* kBasket = "zz_basket";
+constexpr const char* kBasketGate = "gzz_castlekitchen_basket";
+constexpr const char* kKitchenAmbience = "audio/level1/aud_castlekitchen_env";
+constexpr const char* kRoomFireAmbience = "audio/level1/aud_rm_fireplace_env";
+constexpr const char* kZoneFireAmbience = "audio/level1/aud_zz_fireplace_env";
+constexpr const char* kTurnStone = "anm_firststone_turn_stone";
+constexpr const char* kNote = "spr_firststone_note_big";
+constexpr const char* kMonsterVideo = "vid_firststone_monster_show";
+constexpr const char* kFireStart = "vid_fireplace_crop_fireplace_start";
+
+std::vector<ZoneSpec> Zones(ZoneHooks stone_hooks) {
+  return {
+      {.zone = kStone,
+       .events = {"get_curlyhandle", "get_lockelement13", "use_magicturn", "win_agathapower"},
+       .hooks = std::move(stone_hooks)},
+      {.zone = kFireplace,
+       .piece = 3,
+       .on_open = {IfDone("use_lighter", {Ambience(kZoneFireAmbience)})},
+       .on_close = {IfDone("use_lighter", {Ambience(kRoomFireAmbience)})
+                        .Else({Ambience(kKitchenAmbience)})}},
+      {.zone = kStatue, .frame = "not_frame"},
+      {.zone = kBasket},
+  };
+}
+
+GetSpec ZoneGet(const char* zone, const std::string& item, EndState room_end) {
+  return {.event = "get_" + item,
+          .zone = zone,
+          .pickup = "spr_" + std::string(zone).substr(3) + "_" + item,
+          .room_end = std::move(room_end)};
+}
+
+std::vector<GetSpec> PickUps() {
+  std::vector<GetSpec> gets = {
+      ZoneGet(kStone, "curlyhandle", {Delete("spr_castlekitchen_firststone_handle")}),
+      ZoneGet(kFireplace, "livecoal", {Delete("spr_castlekitchen_fireplace_livecoal")}),
+      ZoneGet(kFireplace, "monocle", {Delete("spr_castlekitchen_fireplace_monocle")}),
+      ZoneGet(kFireplace, "bearsgreeneye", {Delete("spr_castlekitchen_fireplace_bearsgreeneye")}),
+      ZoneGet(kFireplace, "ipritualbox", {Delete("spr_castlekitchen_fireplace_ipritualbox")}),
+      ZoneGet(kStatue, "chalk", {Delete("spr_castlekitchen_lionstatue_chalk")}),
+      ZoneGet(kStatue, "sharpstar", {Delete("spr_castlekitchen_lionstatue_sharpstar")}),
+      ZoneGet(kStatue, "lighter", {Delete("spr_castlekitchen_lionstatue_lighter")}),
+      ZoneGet(kBasket, "firetongs", {Delete("spr_castlekitchen_bascet_firetong")}),
+      ZoneGet(kBasket, "boxhandle", {Delete("spr_castlekitchen_bascet_handle")}),
+      // No zone here: its room handler asks no completion check, which the
+      // step makes itself once the falling video has started. The hand-over
+      // locks input until then.
+      {.event = "get_lockelement13",
+       .pickup = "spr_firststone_lockelement13",
+       .room_end = {Delete("spr_castlekitchen_firststone_key")},
+       .then = {Lock(), Delay(1.2), Unlock(), Sequence("falling"), CheckZone(kStone)},
+       .no_item = true},
+  };
+  gets[5].zone_end = {Delete("spr_lionstatue_chalk_sh")};
+  return gets;
+}
+
+std::vector<UseSpec> FireplaceUses() {
+  return {
+      {.event = "use_magicturn",
+       .zone = kStone,
+       .hide = {"anm_firststone_magicturn_hh"},
+       .zone_end = {AtFrame("anm_firststone_use_magicturn", 900), GateOn("obj_firststone_clk"),
+                    Delete("anm_firststone_magicturn_hh"), Delete("obj_firststone_use_magicturn")},
+       .room_end = {Show("spr_castlekitchen_firststone_spiral")}},
+      {.event = "use_curlyhandle",
+       .zone = kFireplace,
+       .hide = {"anm_fireplace_curlyhandle_hh"},
+       .zone_end = {AtFrame("anm_fireplace_use_curlyhandle", 300),
+                    Enable("spr_fireplace_bearsgreeneye"), Enable("spr_fireplace_ipritualbox"),
+                    Delete("anm_fireplace_curlyhandle_hh"),
+                    Delete("obj_fireplace_use_curlyhandle")},
+       .room_end = {Hide("spr_castlekitchen_fireplace_cap"),
+                    Show("spr_castlekitchen_fireplace_cap_open")},
+       .before = {Take("get_monocle")}},
+      // The lighter's use, then the fire's start video, then the flames.
+      {.event = "use_lighter",
+       .zone = kFireplace,
+       .zone_end = {Show("spr_fireplace_burntlogs"), InputOn("obj_fireplace_use_firetongs"),
+                    Show("vid_fireplace_crop_fireplace_loop"), Delete(kFireStart),
+                    Delete("anm_fireplace_use_lighter"), Delete("obj_fireplace_use_lighter"),
+                    Delete("anm_fireplace_anim_fire")},
+       .room_end = {Show("spr_castlekitchen_fireplace_logs2"),
+                    Show("spr_castlekitchen_fireplace_livecoal"),
+                    Show("vid_castlekitchen_fireplace_fireplace_loc")},
+       .animate = {Play("anm_fireplace_use_lighter", "aud_use_lighter_castlekitchen"),
+                   Set({Show(kFireStart)}), Video(kFireStart),
+                   Set({Hide(kFireStart), Show("vid_fireplace_crop_fireplace_loop")}),
+                   Play("anm_fireplace_anim_fire")},
+       .then = {Ambience(kZoneFireAmbience)}},
+      {.event = "use_firetongs",
+       .zone = kFireplace,
+       .hide = {"spr_fireplace_burntlogs"},
+       .zone_end = {AtFrame("anm_fireplace_use_firetongs", 300), Delete("spr_fireplace_burntlogs"),
+                    Delete("obj_fireplace_use_firetongs")},
+       .then = {Take("get_livecoal")}},
+  };
+}
+
+// Whichever eye goes in second opens the lion's mouth.
+UseSpec Eye(const std::string& event, const std::string& other, const std::string& side) {
+  const std::string bare = event.substr(4);
+  return {.event = event,
+          .zone = kStatue,
+          .zone_end = {AtFrame("anm_lionstatue_" + event, 999),
+                       Delete("obj_lionstatue_star_" + side), Delete("obj_lionstatue_" + event),
+                       When(other,
+                            {Enable("spr_lionstatue_sharpstar"), Enable("spr_lionstatue_lighter"),
+                             AtFrame("anm_lionstatue_use_eyes", 999)})},
+          .room_end = {Show("spr_castlekitchen_lionstatue_" + bare),
+                       Delete("spr_castlekitchen_lionstatue_open_" + side),
+                       When(other, {Show("spr_castlekitchen_lionstatue_open_mouth"),
+                                    Delete("spr_castlekitchen_lionstatue_close_over_object"),
+                                    Delete("spr_castlekitchen_lionstatue_close_star"),
+                                    Delete("spr_castlekitchen_lionstatue_close_match")})},
+          .animate = {Play("anm_lionstatue_" + event, "aud_" + event + "_castlekitchen"),
+                      IfDone(other, {Play("anm_lionstatue_use_eyes",
+                                          "aud_zz_lionstatue_open_stone")})}};
+}
+
+std::vector<UseSpec> StatueAndBasketUses() {
+  return {
+      Eye("use_bearsblueeye", "use_bearsgreeneye", "right"),
+      Eye("use_bearsgreeneye", "use_bearsblueeye", "left"),
+      {.event = "use_file",
+       .zone = kBasket,
+       .hide = {"anm_basket_file_hh"},
+       .zone_end = {AtFrame("anm_basket_use_file", 300), Enable("spr_basket_boxhandle"),
+                    Delete("anm_basket_file_hh"), Delete("obj_basket_use_file")}},
+      // A room-view use: the basket falls a second after the star goes in.
+      {.event = "use_sharpstar",
+       .hide = {"anm_castlekitchen_backet"},
+       .room_end = {Show("anm_castlekitchen_bascet"), Enable(kBasketGate),
+                    Delete("anm_castlekitchen_backet"), Delete("obj_castlekitchen_use_sharpstar"),
+                    Delete("anm_castlekitchen_use_sharpstar")},
+       .before = {Sequence("skeleton_fall").Along()}},
+  };
+}
+
+std::vector<ReactionSpec> Reactions() {
+  return {
+      {.place = "obj_firststone_use_magicturn", .sound = "aud_stone_disk"},
+      {.place = "obj_fireplace_use_curlyhandle", .sound = "aud_xx_hatch_glow"},
+      {.place = "obj_fireplace_use_lighter", .sound = "aud_lighter_hh"},
+      {.place = "obj_fireplace_use_firetongs", .sound = "aud_firetongs_hh"},
+      {.place = "obj_lionstatue_use_bearsblueeye", .anim = "anm_lionstatue_eyes_hh"},
+      {.place = "obj_lionstatue_use_bearsgreeneye", .anim = "anm_lionstatue_eyes_hh"},
+      {.place = "obj_basket_use_file", .sound = "aud_xx_box_handle"},
+      {.place = "obj_castlekitchen_use_sharpstar", .sound = "aud_sharpstar_hh"},
+  };
+}
+
+std::vector<BindSpec> Binds() {
+  std::vector<BindSpec> binds = {{"obj_firststone_clk", {Hook("stone_click")}},
+                                 {"spr_castlekitchen_collect", {Hook("collect")}}};
+  for (int k = 1; k <= AgathaPowerState::kSigns; ++k)
+    binds.push_back({agathapower_names::Sign(k), {Hook(agathapower_names::Sign(k))}});
+  return binds;
+}
+
+std::vector<std::pair<std::string, Steps>> Sequences() {
+  return {
+      {"stone_click_1",
+       {Lock(), Play(kTurnStone, "aud_clk_stone"), Say("bbt_firststone_click_1"), Unlock(),
+        Hook("stone_clicked")}},
+      {"stone_click_2",
+       {Lock(), Say("bbt_firststone_picture"), Voice("audio/level1/aud_agatha_4_voc"),
+        Fade(kNote, 0.0, 1.0, 0.25).With({Sfx("audio/aud_paperzoom")}), Unlock(),
+        Hook("stone_clicked")}},
+      {"stone_click_3",
+       {Lock(), Fade(kNote, 1.0, 0.0, 0.25).With({Sfx("audio/aud_paperzoom_out")}),
+        Set({Show(kMonsterVideo)}),
+        Video(kMonsterVideo).With({Sfx("audio/level1/aud_see_monster_appear")}),
+        Say("bbt_firststone_click_2"), Hook("stone_done"), Unlock(), Hook("stone_clicked"),
+        Set({Loop("anm_castlekitchen_monster")})}},
+      {"falling", {CutScene("falling"), Colour(kRoom, 0.0)}},
+      // The basket falls with a skeleton: the room view zooms onto it and back.
+      {"skeleton_fall",
+       {Delay(1.0), Lock(), Tracks(kRoom, "skeleton_fall"), Say("bbt_castlekitchen_skeleton_fall"),
+        Unlock()}},
+  };
+}
+
+CutSceneRow Falling() {
+  return {.name = "falling",
+          .spec = {.event = "see_falling",
+                   .video = "vid_castlekitchen_falling",
+                   .tracks = {{"sfx", "audio/level1/aud_castlekitchen_vidfall"},
+                              {"voc", "audio/level1/aud_evil_gloamveil_spirit_voc"}},
+                   .fire = true,
+                   .ambience = {kRoomFireAmbience},
+                   .music = "audio/aud_danger_moment1_mus"},
+          .then = {Hook("fall_into_spirits")}};
+}
+
+std::vector<UseSpec> Uses() {
+  std::vector<UseSpec> uses = FireplaceUses();
+  for (UseSpec& use : StatueAndBasketUses()) uses.push_back(std::move(use));
+  return uses;
+}
+
+FirstVisitSpec FirstVisit() {
+  return {.from = "rm_abandonedhall",
+          .text = "bbt_castlekitchen_open",
+          .then = {Music("audio/aud_danger_2_mus"), Tutorial("tutorial_map_1")}};
+}
+
+std::vector<std::string> Objects() {
+  std::vector<std::string> objects = AgathaPower::Objects();
+  for (const char* name : {"anm_firststone_anim_spirit", "anm_firststone_static",
+                           "spr_lockelement13", "grm_abandonedhall_castlekitchen"})
+    objects.emplace_back(name);
+  return objects;
+}
+
+}  // namespace
+
+RoomSpec CastleKitchen::Describe() {
+  return {
+      .room = kRoom,
+      .ambience = {kKitchenAmbience},
+      .zones = Zones(agatha_.Hooks()),
+      .first_visit = FirstVisit(),
+      .gets = PickUps(),
+      .uses = Uses(),
+      .reactions = Reactions(),
+      // The stone's click step is code of its own (three clicks, one event);
+      // the row gives its hint record and the room view once it is done.
+      .clicks = {{.event = kStoneEvent,
+                  .place = "obj_firststone_clk",
+                  .zone = kStone,
+                  .room_end = {When(kStoneEvent, {Show("spr_castlekitchen_firststone_mmg")})},
+                  .hint_obj = "obj_firststone_clk",
+                  .bind = false}},
+      .handlers = {{.event = "get_collect_item_1_1",
+                    .end = {Delete("spr_castlekitchen_collect"),
+                            Delete("spr_castlekitchen_collect_patch")}},
+                   {.event = "see_falling"}},
+      .binds = Binds(),
+      .piece = PieceSpec{.number = 3,
+                         .zone = kFireplace,
+                         .room_end = {Delete("spr_castlekitchen_fireplace_collect2")}},
+      .open_checks = {FirstVisitBlock(),
+                      Pending("get_lockelement13", "see_falling", {Sequence("falling")})},
+      .puzzles = {agatha_.Puzzle()},
+      .pre_open = {IfDone("use_lighter", {Ambience(kRoomFireAmbience)}), Hook("stone_restore")},
+      .cut_scenes = {Falling()},
+      .sequences = Sequences(),
+      .objects = Objects(),
+      .events = {"get_collect_item_1_1", "win_agathapower", "see_falling"},
+  };
+}
+
+}  // namespace game::level1

@@ -1,0 +1,35 @@
+// The spirits room's hooks: the organ's start and keys, the collectible and
+// the lock element's part picture.
+#include "game/levels/level1/rm_spiritsroom/spiritsroom.h"
+#include "game/shared/world.h"
+
+namespace game::level1 {
+
+void SpiritsRoom::RegisterHooks() {
+  AddHook("organ_start_after_whitekey", [this] { OrganStart("use_whitekey"); });
+  AddHook("organ_start_after_notes", [this] { OrganStart("use_notes"); });
+  AddHook("collect", [this] { hubs().common_impl.GetCollectItem("get_collect_item_1_2"); });
+  for (int key = 2; key <= 10; ++key)
+    AddHook("spr_mmg_music_key" + std::to_string(key), [this, key] { MusicKeyClick(key); });
+}
+
+bool SpiritsRoom::Init() {
+  MusicInit();
+  const bool ok = RoomBase::Init();
+  RegisterLockElementPart();
+  RegisterMelodyHandler();
+  return ok;
+}
+
+// The part shows its picture in the item and counts one more.
+void SpiritsRoom::RegisterLockElementPart() {
+  hubs().cmn.AddSubscriber(
+      "get_lockelement23",
+      [this] {
+        world().platform().scene().SetNum("spr_lockelement23", platform::Num::alp, 1.0);
+        hubs().common_impl.CountInv("lockelement33");
+      },
+      std::nullopt);
+}
+
+}  // namespace game::level1

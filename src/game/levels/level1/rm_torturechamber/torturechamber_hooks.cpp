@@ -1,0 +1,45 @@
+// The chamber's hooks: the crack's puzzle and its live win steps, the
+// entrance whose event is set only when its animation ends, the collectible
+// and the switch to chapter 2, written into the current progress set.
+#include "game/levels/level1/rm_torturechamber/torturechamber.h"
+#include "game/shared/world.h"
+
+namespace game::level1 {
+
+namespace {
+
+constexpr const char* kFirstVisit = "opn_torturechamber";
+
+}  // namespace
+
+TortureChamber::TortureChamber() : RoomBase(kRoom) {
+  AddHook("crack_start", [this] { crack_.Start(); });
+  AddHook("collect", [this] { hubs().common_impl.GetCollectItem("get_collect_item_1_3"); });
+  AddHook("release_unused", [this] { world().platform().ReleaseUnused(); });
+  AddHook("next_chapter", [this] { SwitchToNextChapter(); });
+}
+
+bool TortureChamber::Init() {
+  crack_.Attach(world(), Later({steps::CutScene("outro")}));
+  const bool ok = RoomBase::Init();
+  const std::string win = CrackInTheWall::kWin;
+  hubs().cmn.AddSubscriber(
+      win + "_zz", Later({steps::Sequence("crack_zone_won")}), std::string(CrackInTheWall::kZone));
+  hubs().cmn.AddSubscriber(win + "_loc", Later({steps::Sequence("crack_room_won")}), Name());
+  return ok;
+}
+
+bool TortureChamber::Open() {
+  if (!IsExpedition() && !Done(kFirstVisit)) RunSteps({steps::Sequence("entrance")});
+  return RoomBase::Open();
+}
+
+void TortureChamber::SwitchToNextChapter() {
+  ProfileRecord& record = world().record();
+  ProgressCommon& common = record.progress[record.currentprogress].common;
+  common.chapter = kNextChapter;
+  common.currentroom = kNextRoom;
+  hubs().common.LevelSwitch(kNextChapter, std::nullopt);
+}
+
+}  // namespace game::level1
