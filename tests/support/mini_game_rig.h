@@ -12,9 +12,9 @@
 #include <fmt/format.h>
 
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
-#include "game/levels/level1/mg_mglock/mglock_module.h"
-#include "game/levels/level1/mg_mgstash/mgstash_module.h"
-#include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_module.h"
+#include "game/levels/level1/mg_mglock/mglock.h"
+#include "game/levels/level1/mg_mgstash/mgstash.h"
+#include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "platform/hit_test.h"
@@ -115,12 +115,12 @@ inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJ
   // for the real chapter module and rooms of the chapter's own list.
   registry.Register(std::string(game::level1::Level1InvModule::kPath),
                     [] { return std::make_unique<game::level1::Level1InvModule>(); });
-  registry.Register(std::string(game::level1::MglockModule::kPath),
-                    [] { return std::make_unique<game::level1::MglockModule>(); });
-  registry.Register(std::string(game::level1::MgstashModule::kPath),
-                    [] { return std::make_unique<game::level1::MgstashModule>(); });
-  registry.Register(std::string(game::level1::MgturningmechanismModule::kPath),
-                    [] { return std::make_unique<game::level1::MgturningmechanismModule>(); });
+  registry.Register(std::string(game::level1::kMglockPath),
+                    [] { return std::make_unique<game::level1::Mglock>(); });
+  registry.Register(std::string(game::level1::kMgstashPath),
+                    [] { return std::make_unique<game::level1::Mgstash>(); });
+  registry.Register(std::string(game::level1::kMgturningmechanismPath),
+                    [] { return std::make_unique<game::level1::Mgturningmechanism>(); });
   registry.Register(std::string(kFixtureChapterPath),
                     [j] { return std::make_unique<MiniGameChapter>(*j); });
   const std::pair<const char*, const char*> rooms[] = {{"rm_abandonedhall", "mglock"},

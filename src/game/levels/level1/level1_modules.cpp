@@ -8,9 +8,9 @@
 #include "game/levels/level1/ho_hospiritsvictim/hospiritsvictim.h"
 #include "game/levels/level1/level1_chapter.h"
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
-#include "game/levels/level1/mg_mglock/mglock_module.h"
-#include "game/levels/level1/mg_mgstash/mgstash_module.h"
-#include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_module.h"
+#include "game/levels/level1/mg_mglock/mglock.h"
+#include "game/levels/level1/mg_mgstash/mgstash.h"
+#include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism.h"
 #include "game/levels/level1/rm_abandonedhall/abandonedhall.h"
 #include "game/levels/level1/rm_basementcorridor/basementcorridor.h"
 #include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
@@ -26,12 +26,12 @@ void RegisterLevel1Modules(platform::ModuleRegistry& registry) {
   registry.Register(std::string(level1::Level1Chapter::kPath),
                     [] { return std::make_unique<level1::Level1Chapter>(); });
   // The mini-games.
-  registry.Register(std::string(level1::MglockModule::kPath),
-                    [] { return std::make_unique<level1::MglockModule>(); });
-  registry.Register(std::string(level1::MgstashModule::kPath),
-                    [] { return std::make_unique<level1::MgstashModule>(); });
-  registry.Register(std::string(level1::MgturningmechanismModule::kPath),
-                    [] { return std::make_unique<level1::MgturningmechanismModule>(); });
+  registry.Register(std::string(level1::kMglockPath),
+                    [] { return std::make_unique<level1::Mglock>(); });
+  registry.Register(std::string(level1::kMgstashPath),
+                    [] { return std::make_unique<level1::Mgstash>(); });
+  registry.Register(std::string(level1::kMgturningmechanismPath),
+                    [] { return std::make_unique<level1::Mgturningmechanism>(); });
   // The hidden-object scenes.
   registry.Register(std::string(level1::HoHomediumagatha::kPath),
                     [] { return std::make_unique<level1::HoHomediumagatha>(); });

@@ -28,7 +28,9 @@ MiniGameModule::MiniGameModule(MiniGameRecord record)
 bool MiniGameModule::Init() {
   stage_ = std::make_unique<MiniGameStage>(world(), record_.game);
   calls_ = std::make_unique<NeighbourCalls>(world(), root_);
-  BindInput();
+  controller_ = &MakeParts(
+      *stage_, MiniGameHooks{.save = [this] { SaveState(); }, .win_anim = [this] { WinAnim(); }});
+  controller_->Bind();
   BindRewards();
   RegisterHints();
   Subscribe();
@@ -43,7 +45,7 @@ bool MiniGameModule::PreOpen() {
   if (!cmn.IsEventStart(win_event_)) SaveState();
   cmn.PlayMusEnv(std::string(kMusic), true);
   world().hubs().common_impl.EnvPlay({record_.ambience}, kAmbienceFade, std::nullopt);
-  if (LoadsOnEveryEntry() && !cmn.IsEventDone(win_event_)) LoadState();
+  if (controller_->LoadsOnEveryEntry() && !cmn.IsEventDone(win_event_)) LoadState();
   return true;
 }
 
@@ -65,6 +67,7 @@ bool MiniGameModule::Close() {
 }
 
 bool MiniGameModule::Playable(std::string_view op) const {
+  if (!controller_) return false;
   if (!finishing_ && !EventDone(win_event_)) return true;
   stage_->Trace(fmt::format("{} after the win is ignored", op));
   return false;
@@ -73,14 +76,14 @@ bool MiniGameModule::Playable(std::string_view op) const {
 bool MiniGameModule::Skip(const std::string&) {
   if (!Playable("skip")) return true;
   finishing_ = true;
-  SkipToSolved([this] { WinAnim(); });
+  controller_->SkipToSolved([this] { WinAnim(); });
   return true;
 }
 
 bool MiniGameModule::Reset(const std::string&) {
   if (!Playable("reset")) return true;
-  StopMotion();
-  StartLayout();
+  controller_->StopMotion();
+  controller_->StartLayout();
   SaveState();
   return true;
 }
@@ -109,12 +112,12 @@ void MiniGameModule::LoadState() {
   std::string why;
   if (state && !state->is_object()) why = "not a record";
   if (state && state->is_object() && ReadState(*state, why)) {
-    PlaceFromModel();
+    controller_->PlaceFromModel();
     return;
   }
   stage_->Trace(fmt::format("saved state of '{}' refused ({}); the game starts afresh", win_event_,
                             state ? why : "no entry"));
-  StartLayout();
+  controller_->StartLayout();
   SaveState();
 }
 
@@ -131,7 +134,7 @@ void MiniGameModule::WinAnim() {
   if (won_ || win_anim_started_) return;
   finishing_ = win_anim_started_ = true;
   stage_->Lock(true);
-  BeforeWinAnim();
+  controller_->BeforeWinAnim();
   world().hubs().cmn.AnimPlay(
       record_.win_anim,
       [this] {
@@ -159,7 +162,7 @@ void MiniGameModule::Win() {
 
 void MiniGameModule::WinHandler() {
   if (EventDone(win_event_)) {
-    ShowSolved();
+    controller_->ShowSolved();
     EnableRewards();
     return;
   }

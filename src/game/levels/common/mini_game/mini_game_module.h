@@ -3,10 +3,11 @@
 // record: entry and leaving with the HUD, the first-entry save, the win
 // handler that rebuilds from progress, skip and reset from the HUD buttons,
 // the win flow (once), the rewards and the mystery room's replay. A game
-// adds its model, view and controller through the hooks below.
+// adds its model, view and controller through MiniGame (mini_game.h).
 #include <optional>
 #include <string>
 
+#include "game/levels/common/mini_game/mini_game_controller.h"
 #include "game/levels/common/mini_game/mini_game_record.h"
 #include "game/levels/common/mini_game/mini_game_stage.h"
 #include "game/shared/common/neighbour_calls.h"
@@ -33,33 +34,19 @@ class MiniGameModule : public SceneModule {
   bool Finishing() const { return finishing_; }
 
  protected:
-  // --- what each game provides ---
-  // Its input handlers (the controller).
-  virtual void BindInput() = 0;
+  // --- what each game provides (MiniGame, over its three classes) ---
+  // Makes the view and the controller over the stage; the controller stays
+  // the module's for the world's life.
+  virtual MiniGameController& MakeParts(MiniGameStage& stage, MiniGameHooks hooks) = 0;
   // Its own keys into the entry (the model's Save).
   virtual void WriteState(platform::Value& entry) const = 0;
   // Reads its keys from the entry; false, with the reason, when they fail
   // a check: then nothing was taken over.
   virtual bool ReadState(const platform::Value& entry, std::string& why) = 0;
-  // Model and scene back to the start layout.
-  virtual void StartLayout() = 0;
-  // The scene from the model, after ReadState.
-  virtual void PlaceFromModel() = 0;
-  // Shows the puzzle solved, then runs `then` (the win animation).
-  virtual void SkipToSolved(std::function<void()> then) = 0;
-  // Before the win animation plays (puzzle objects hidden or deleted).
-  virtual void BeforeWinAnim() {}
-  // The solved look, when the win handler finds the game done.
-  virtual void ShowSolved() {}
-  // Ends the moves in flight that hold no input lock.
-  virtual void StopMotion() {}
-  // Rebuilds from progress at every entry, not only after a reload.
-  virtual bool LoadsOnEveryEntry() const { return false; }
   // The objects, events and texts its own tables name.
-  virtual ContentDeclaration GameContent() const { return {}; }
+  virtual ContentDeclaration GameContent() const = 0;
 
-  // --- what the base offers the game ---
-  MiniGameStage& stage() { return *stage_; }
+ private:
   // The game's state into its entry.
   void SaveState();
   // The scene from the entry; a damaged record is traced and replaced by
@@ -68,8 +55,6 @@ class MiniGameModule : public SceneModule {
   // The locked win animation, then the win flow; runs once.
   void WinAnim();
   bool EventDone(const std::string& event) const;
-
- private:
   platform::Value* EntryState() const;
   bool InReplay() const;
   void RegisterHints();
@@ -89,6 +74,7 @@ class MiniGameModule : public SceneModule {
   std::string win_event_;
   std::unique_ptr<MiniGameStage> stage_;
   std::unique_ptr<NeighbourCalls> calls_;
+  MiniGameController* controller_ = nullptr;
   bool finishing_ = false;
   bool win_anim_started_ = false;
   bool won_ = false;

@@ -15,6 +15,14 @@ constexpr const char* kStageSound = "audio/level1/aud_to_2nd_part_mg";
 
 }  // namespace
 
+MiniGameRecord MglockController::Record() {
+  return {.game = "mglock",
+          .owner_room = "rm_abandonedhall",
+          .ambience = "audio/level1/aud_lock_env",
+          .win_anim = "anm_mglock_jaws",
+          .win_sound = "aud_win_lock"};
+}
+
 void MglockController::Bind() {
   for (int s = 1; s <= mglock::kSets; ++s)
     for (int j = 1; j <= mglock::kPieces; ++j) BindPiece(s, j);
@@ -24,78 +32,87 @@ void MglockController::Bind() {
 
 void MglockController::BindPiece(int set, int index) {
   const std::string piece = MglockView::Piece(set, index);
-  stage_.Bind(piece, InputEvent::MouseDown, [this, index] { MoveObject(index); });
-  stage_.Bind(piece, InputEvent::MouseEnter, [this] { stage_.Cursor("CURSOR_HAND"); });
-  stage_.Bind(piece, InputEvent::MouseLeave, [this] { stage_.Cursor("CURSOR_DEFAULT"); });
+  stage().Bind(piece, InputEvent::MouseDown, [this, index] { MoveObject(index); });
+  stage().Bind(piece, InputEvent::MouseEnter, [this] { stage().Cursor("CURSOR_HAND"); });
+  stage().Bind(piece, InputEvent::MouseLeave, [this] { stage().Cursor("CURSOR_DEFAULT"); });
 }
 
 void MglockController::BindRing(int ring) {
   const std::string name = MglockView::Ring(ring);
-  stage_.Bind(name, InputEvent::MouseDown, [this] { TurnRound(); });
-  stage_.Bind(name, InputEvent::MouseEnter, [this, name] {
-    view_.GlowTo(name, 1.0);
-    stage_.Cursor("CURSOR_HAND");
+  stage().Bind(name, InputEvent::MouseDown, [this] { TurnRound(); });
+  stage().Bind(name, InputEvent::MouseEnter, [this, name] {
+    view().GlowTo(name, 1.0);
+    stage().Cursor("CURSOR_HAND");
   });
-  stage_.Bind(name, InputEvent::MouseLeave, [this, name] {
-    view_.GlowTo(name, 0.0);
-    stage_.Cursor("CURSOR_DEFAULT");
+  stage().Bind(name, InputEvent::MouseLeave, [this, name] {
+    view().GlowTo(name, 0.0);
+    stage().Cursor("CURSOR_DEFAULT");
   });
+}
+
+// Counters and the saved state stay: the win sets the event done.
+void MglockController::SkipToSolved(EndFn then) {
+  model().AllOnOwnLines();
+  for (int s = 1; s <= mglock::kSets; ++s)
+    for (int j = 1; j <= mglock::kPieces; ++j) view().PlacePlaced(s, j);
+  view().InputOff();
+  then();
 }
 
 // Always the current stage's turning ring: the only one with input.
 void MglockController::TurnRound() {
-  const int ring = model_.stage() + 1;
-  stage_.Lock(true);
-  const double from = view_.RingAngle(ring);
-  const double to = model_.Turn(from);
-  view_.TurnRing(ring, from, to, [this] {
-    stage_.Lock(false);
-    hooks_.save();
+  const int ring = model().stage() + 1;
+  stage().Lock(true);
+  const double from = view().RingAngle(ring);
+  const double to = model().Turn(from);
+  view().TurnRing(ring, from, to, [this] {
+    stage().Lock(false);
+    Save();
   });
-  stage_.Sound(kTurnSound);
+  stage().Sound(kTurnSound);
 }
 
 void MglockController::MoveObject(int index) {
-  const int set = model_.stage();
+  const int set = model().stage();
   // A placed piece never moves again and counts once.
-  if (model_.Placed(set, index)) return;
-  const int spoke = model_.Spoke(index);
-  stage_.Lock(true);
-  stage_.Sound(kSlideInSound);
-  view_.Slide(set, index, spoke, true, [this, index, spoke] { SlideEnded(index, spoke); });
+  if (model().Placed(set, index)) return;
+  const int spoke = model().Spoke(index);
+  stage().Lock(true);
+  stage().Sound(kSlideInSound);
+  view().Slide(set, index, spoke, true, [this, index, spoke] { SlideEnded(index, spoke); });
 }
 
 void MglockController::SlideEnded(int index, int spoke) {
-  stage_.Lock(false);
-  const int set = model_.stage();
-  if (!model_.OnOwnLine(index)) {
-    stage_.Lock(true);
-    stage_.Sound(kSlideOutSound);
-    view_.Slide(set, index, spoke, false, [this] {
-      stage_.Lock(false);
-      hooks_.save();
+  stage().Lock(false);
+  const int set = model().stage();
+  if (!model().OnOwnLine(index)) {
+    stage().Lock(true);
+    stage().Sound(kSlideOutSound);
+    view().Slide(set, index, spoke, false, [this] {
+      stage().Lock(false);
+      Save();
     });
     return;
   }
-  model_.Place(index, view_.RingAngle(set + 1));
-  view_.PlacePlaced(set, index);
-  hooks_.save();
-  if (model_.StageComplete()) CheckWin();
+  model().Place(index, view().RingAngle(set + 1));
+  view().PlacePlaced(set, index);
+  Save();
+  if (model().StageComplete()) CheckWin();
 }
 
 void MglockController::CheckWin() {
-  if (model_.stage() == 2) {
-    view_.InputOff();
-    hooks_.win_anim();
+  if (model().stage() == 2) {
+    view().InputOff();
+    WinAnim();
     return;
   }
-  stage_.Sound(kStageSound);
-  model_.NextStage();
-  stage_.SetInput(MglockView::Ring(2), false);
-  stage_.Set(MglockView::Ring(2), platform::Num::ang, 0.0);
-  stage_.SetInput(MglockView::Ring(3), true);
-  for (int j = 1; j <= mglock::kPieces; ++j) stage_.SetInput(MglockView::Piece(2, j), true);
-  hooks_.save();
+  stage().Sound(kStageSound);
+  model().NextStage();
+  stage().SetInput(MglockView::Ring(2), false);
+  stage().Set(MglockView::Ring(2), platform::Num::ang, 0.0);
+  stage().SetInput(MglockView::Ring(3), true);
+  for (int j = 1; j <= mglock::kPieces; ++j) stage().SetInput(MglockView::Piece(2, j), true);
+  Save();
 }
 
 }  // namespace game::level1

@@ -1,26 +1,24 @@
 #pragma once
 // The two-ring lock's input: ring turns and piece slides asked of the
 // model, animated by the view under the input lock, then saved.
-#include <functional>
 #include <string>
 
+#include "game/levels/common/mini_game/mini_game_controller.h"
+#include "game/levels/common/mini_game/mini_game_record.h"
 #include "game/levels/common/mini_game/mini_game_stage.h"
 #include "game/levels/level1/mg_mglock/mglock_model.h"
 #include "game/levels/level1/mg_mglock/mglock_view.h"
 
 namespace game::level1 {
 
-class MglockController {
+class MglockController : public MiniGameLayoutController<MglockModel, MglockView> {
  public:
-  struct Hooks {
-    std::function<void()> save;
-    std::function<void()> win_anim;
-  };
+  using MiniGameLayoutController::MiniGameLayoutController;
 
-  MglockController(MiniGameStage& stage, MglockModel& model, MglockView& view, Hooks hooks)
-      : stage_(stage), model_(model), view_(view), hooks_(std::move(hooks)) {}
+  static MiniGameRecord Record();
 
-  void Bind();
+  void Bind() override;
+  void SkipToSolved(EndFn then) override;
   void TurnRound();
   void MoveObject(int index);
 
@@ -29,11 +27,6 @@ class MglockController {
   void BindRing(int ring);
   void SlideEnded(int index, int spoke);
   void CheckWin();
-
-  MiniGameStage& stage_;
-  MglockModel& model_;
-  MglockView& view_;
-  Hooks hooks_;
 };
 
 }  // namespace game::level1

@@ -23,6 +23,17 @@ std::string MglockView::Piece(int set, int index) {
 
 std::string MglockView::Ring(int ring) { return fmt::format("spr_mglock_{}round", ring); }
 
+ContentDeclaration MglockView::Content() {
+  ContentDeclaration declared;
+  for (int s = 1; s <= kSets; ++s)
+    for (int j = 1; j <= kPieces; ++j) declared.objects.push_back(Piece(s, j));
+  for (int ring = 1; ring <= 3; ++ring) declared.objects.push_back(Ring(ring));
+  declared.objects.push_back(Glow(Ring(2)));
+  declared.objects.push_back(Glow(Ring(3)));
+  declared.objects.push_back(kGroup);
+  return declared;
+}
+
 void MglockView::Lay(const MglockModel& model) {
   for (int s = 1; s <= kSets; ++s)
     for (int j = 1; j <= kPieces; ++j) {

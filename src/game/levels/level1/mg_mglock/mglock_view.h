@@ -6,6 +6,7 @@
 
 #include "game/levels/common/mini_game/mini_game_stage.h"
 #include "game/levels/level1/mg_mglock/mglock_model.h"
+#include "game/shared/content_declaration.h"
 
 namespace game::level1 {
 
@@ -20,6 +21,8 @@ class MglockView {
   // Ring 1 (innermost) to 3.
   static std::string Ring(int ring);
   static std::string Glow(const std::string& ring) { return ring + "_add"; }
+  // Every object of the lock that the tables name.
+  static ContentDeclaration Content();
 
   // Every piece and ring from the model: placed pieces on their inner ring,
   // the others at their start; only the current set's unplaced pieces and

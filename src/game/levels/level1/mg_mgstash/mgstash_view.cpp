@@ -21,6 +21,18 @@ std::string MgstashView::Tile(int i) { return fmt::format("spr_mgstash_item{}", 
 std::string MgstashView::Slot(int i) { return fmt::format("obj_mgstash_item{}", i); }
 std::string MgstashView::Cell(int c) { return fmt::format("obj_mgstash_use_item{}", c); }
 
+ContentDeclaration MgstashView::Content() {
+  ContentDeclaration declared;
+  for (int i = 1; i <= MgstashModel::kTiles; ++i) {
+    declared.objects.push_back(Tile(i));
+    declared.objects.push_back(Slot(i));
+    declared.objects.push_back(Cell(i));
+  }
+  for (const char* name : {kRotator, kRotatorGlow, kTransporter, kTargets, kItems})
+    declared.objects.push_back(name);
+  return declared;
+}
+
 void MgstashView::Lay(const MgstashModel& model) {
   for (int i = 1; i <= MgstashModel::kTiles; ++i) {
     const int cell = model.Cell(i);

@@ -6,6 +6,7 @@
 
 #include "game/levels/common/mini_game/mini_game_stage.h"
 #include "game/levels/level1/mg_mgstash/mgstash_model.h"
+#include "game/shared/content_declaration.h"
 
 namespace game::level1 {
 
@@ -24,6 +25,8 @@ class MgstashView {
   static std::string Tile(int i);
   static std::string Slot(int i);
   static std::string Cell(int c);
+  // Every object of the mosaic that the tables name.
+  static ContentDeclaration Content();
 
   // Every tile in its slot or cell at its step; the fixed ones not draggable.
   void Lay(const MgstashModel& model);

@@ -1,34 +1,31 @@
 #pragma once
 // The turning mechanism's input: element clicks asked of the model, turned
 // by the view under the input lock, then the combination test.
-#include <functional>
-
+#include "game/levels/common/mini_game/mini_game_controller.h"
+#include "game/levels/common/mini_game/mini_game_record.h"
 #include "game/levels/common/mini_game/mini_game_stage.h"
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_model.h"
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_view.h"
 
 namespace game::level1 {
 
-class MgturningmechanismController {
+class MgturningmechanismController
+    : public MiniGameControllerFor<MgturningmechanismModel, MgturningmechanismView> {
  public:
-  struct Hooks {
-    std::function<void()> save;
-    std::function<void()> win_anim;
-  };
+  using MiniGameControllerFor::MiniGameControllerFor;
 
-  MgturningmechanismController(MiniGameStage& stage, MgturningmechanismModel& model,
-                               MgturningmechanismView& view, Hooks hooks)
-      : stage_(stage), model_(model), view_(view), hooks_(std::move(hooks)) {}
+  static MiniGameRecord Record();
 
-  void Bind();
+  // The handlers, then the elements at their start positions.
+  void Bind() override;
+  void StartLayout() override;
+  void PlaceFromModel() override { view().ShowSigns(model()); }
+  void BeforeWinAnim() override { view().DeletePuzzle(); }
+  void ShowSolved() override;
+  void StopMotion() override { view().DarkenSigns(); }
+  bool LoadsOnEveryEntry() const override { return true; }
   void ClickItem(int element);
   void WinCheck();
-
- private:
-  MiniGameStage& stage_;
-  MgturningmechanismModel& model_;
-  MgturningmechanismView& view_;
-  Hooks hooks_;
 };
 
 }  // namespace game::level1

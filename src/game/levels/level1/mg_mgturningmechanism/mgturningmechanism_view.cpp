@@ -24,6 +24,18 @@ std::string MgturningmechanismView::Sign(int k) {
   return fmt::format("spr_mgturningmechanism_add_{}", k);
 }
 
+ContentDeclaration MgturningmechanismView::Content() {
+  ContentDeclaration declared;
+  for (int i = 1; i <= Model::kElements; ++i) {
+    declared.objects.push_back(Element(i));
+    declared.objects.push_back(Button(i));
+    declared.objects.push_back(Glow(i));
+  }
+  for (int k = 1; k <= Model::kSigns; ++k) declared.objects.push_back(Sign(k));
+  declared.objects.push_back(kBack);
+  return declared;
+}
+
 void MgturningmechanismView::SetElements(const Model& model) {
   for (int i = 1; i <= Model::kElements; ++i) {
     stage_.Stop(Element(i), Num::ang);

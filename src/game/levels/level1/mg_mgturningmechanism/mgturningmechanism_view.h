@@ -6,6 +6,7 @@
 
 #include "game/levels/common/mini_game/mini_game_stage.h"
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_model.h"
+#include "game/shared/content_declaration.h"
 
 namespace game::level1 {
 
@@ -21,6 +22,8 @@ class MgturningmechanismView {
   static std::string Button(int i) { return Element(i) + "_button"; }
   static std::string Glow(int i) { return Button(i) + "_add"; }
   static std::string Sign(int k);
+  // Every object of the mechanism that the tables name.
+  static ContentDeclaration Content();
 
   // Every element at its position at once.
   void SetElements(const MgturningmechanismModel& model);

@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/levels/level1/mg_mglock/mglock_module.h"
+#include "game/levels/level1/mg_mglock/mglock.h"
 #include "game/levels/level1/mg_mglock/mglock_tables.h"
 #include "support/level1_replay_rig.h"
 #include "support/mini_game_rig.h"
@@ -30,7 +30,7 @@ std::string Piece(int s, int j) { return MglockView::Piece(s, j); }
 class MglockPlayTest : public ::testing::Test {
  protected:
   void Enter() { rig.Enter(kGame); }
-  const MglockModel& Model() { return rig.world().FindAs<MglockModule>(kGame)->model(); }
+  const MglockModel& Model() { return rig.world().FindAs<Mglock>(kGame)->model(); }
   bool Turn() {
     const bool clicked = rig.Click(MglockView::Ring(Model().stage() + 1));
     rig.Wait(0.5);

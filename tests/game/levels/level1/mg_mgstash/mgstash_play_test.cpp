@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/levels/level1/mg_mgstash/mgstash_module.h"
+#include "game/levels/level1/mg_mgstash/mgstash.h"
 #include "support/level1_replay_rig.h"
 #include "support/mini_game_rig.h"
 
@@ -24,7 +24,7 @@ std::string Cell(int c) { return MgstashView::Cell(c); }
 
 class MgstashPlayTest : public ::testing::Test {
  protected:
-  const MgstashModel& Model() { return rig.world().FindAs<MgstashModule>(kGame)->model(); }
+  const MgstashModel& Model() { return rig.world().FindAs<Mgstash>(kGame)->model(); }
   void DropOn(int tile, const std::string& target) {
     ASSERT_TRUE(rig.DragTo(Tile(tile), rig.Centre(target)));
     rig.Wait(0.5);

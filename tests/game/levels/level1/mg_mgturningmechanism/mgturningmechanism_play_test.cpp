@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_module.h"
+#include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism.h"
 #include "support/level1_replay_rig.h"
 #include "support/mini_game_rig.h"
 
@@ -25,7 +25,7 @@ constexpr const char* kGlove = "spr_mgturningmechanism_ipglove";
 class MechanismPlayTest : public ::testing::Test {
  protected:
   const MgturningmechanismModel& Model() {
-    return rig.world().FindAs<MgturningmechanismModule>(kGame)->model();
+    return rig.world().FindAs<Mgturningmechanism>(kGame)->model();
   }
   void ClickElement(int e, int times = 1) {
     for (int k = 0; k < times; ++k) {
