@@ -25,6 +25,10 @@ HoScene::HoScene(HoSceneRecord record)
 
 HoStage HoScene::stage() const { return HoStage(world().platform()); }
 
+ContentActions HoScene::Act() const { return ContentActions(world(), Name()); }
+
+bool HoScene::IsFound(const std::string& task) const { return Act().Found(scene_, task); }
+
 std::vector<std::string> HoScene::ListNames() const {
   std::vector<std::string> names;
   if (record_.build_list)
