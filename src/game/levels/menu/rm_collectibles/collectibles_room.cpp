@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/menu/focus_hover.h"
-#include "game/levels/menu/menu_room_steps.h"
 #include "game/levels/menu/popup_placement.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/world.h"
@@ -100,8 +100,9 @@ void CollectiblesRoom::BindScreen() {
 void CollectiblesRoom::SubscribePerformance() {
   std::vector<std::string> anims;
   for (std::string_view key : kAnimatedItems) anims.push_back(SmallAnim(std::string(key)));
-  menu::SubscribePerformanceAnims(
-      world(), {.event = std::string(kPerformanceEvent), .objects = anims, .owner = std::nullopt});
+  ContentActions(world(), "menu")
+      .SubscribePerformanceAnims(
+          {.event = std::string(kPerformanceEvent), .objects = anims, .owner = std::nullopt});
 }
 
 void CollectiblesRoom::ShowItems() {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/menu/focus_hover.h"
-#include "game/levels/menu/menu_room_steps.h"
 #include "game/levels/menu/rm_collectibles2/puzzle_keys.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/world.h"
@@ -112,10 +112,10 @@ void JigsawRoom::BindPieces() {
 }
 
 void JigsawRoom::SubscribePerformance() {
-  menu::SubscribePerformanceAnims(world(),
-                                  {.event = std::string(kPerformanceEvent),
-                                   .objects = {std::begin(kDecorations), std::end(kDecorations)},
-                                   .owner = std::nullopt});
+  ContentActions(world(), "menu")
+      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
+                                  .objects = {std::begin(kDecorations), std::end(kDecorations)},
+                                  .owner = std::nullopt});
 }
 
 void JigsawRoom::LoadState() {

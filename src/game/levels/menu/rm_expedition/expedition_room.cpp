@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/menu/focus_hover.h"
-#include "game/levels/menu/menu_room_steps.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/replays/replay_rows_in_build.h"
 #include "game/shared/world.h"
@@ -69,9 +69,10 @@ void ExpeditionRoom::BindButton(std::string_view button, std::function<void()> p
 }
 
 void ExpeditionRoom::SubscribePerformance() {
-  menu::SubscribePerformanceAnims(
-      world(),
-      {.event = std::string(kPerformanceEvent), .objects = {std::string(kAnims)}, .owner = Name()});
+  ContentActions(world(), "menu")
+      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
+                                  .objects = {std::string(kAnims)},
+                                  .owner = Name()});
 }
 
 bool ExpeditionRoom::PreOpen() {

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/menu/focus_hover.h"
-#include "game/levels/menu/menu_room_steps.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/world.h"
 #include "platform/native_stand_in_files.h"
@@ -42,9 +42,10 @@ void FadeTo(World& world, const std::string& focus, double target) {
 bool MoreGamesRoom::Init() {
   for (std::string_view key : kEntries) BindEntry(std::string(key));
   BindBack();
-  menu::SubscribePerformanceAnims(
-      world(),
-      {.event = std::string(kPerformanceEvent), .objects = {std::string(kAnims)}, .owner = Name()});
+  ContentActions(world(), "menu")
+      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
+                                  .objects = {std::string(kAnims)},
+                                  .owner = Name()});
   return true;
 }
 
