@@ -213,4 +213,8 @@ bool ContentActions::OnPlatform(std::string_view name) const {
 
 bool ContentActions::OnPhoneSystem() const { return OnPlatform("android") || OnPlatform("ios"); }
 
+void ContentActions::TravelWith(const std::string& room, const TravelOptions& options) const {
+  world_.hubs().cmn.GotoRoom(room, options.fade, options.no_record);
+}
+
 }  // namespace game

@@ -109,6 +109,14 @@ class ContentActions {
   bool OnPlatform(std::string_view name) const;
   bool OnPhoneSystem() const;
 
+  // The travel call with the switcher's options, for the menu rooms that
+  // leave without a fade or without recording the room.
+  struct TravelOptions {
+    std::optional<bool> fade = std::nullopt;
+    std::optional<bool> no_record = std::nullopt;
+  };
+  void TravelWith(const std::string& room, const TravelOptions& options) const;
+
  private:
   World& world_;
   std::string owner_;

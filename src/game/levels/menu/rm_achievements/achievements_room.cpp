@@ -150,10 +150,9 @@ void AchievementsRoom::HidePopup() {
 
 void AchievementsRoom::Hide() {
   ClickSound(world());
-  const std::optional<std::string> back = world().hubs().common.GetCurrentRoom();
+  const std::optional<std::string> back = ContentActions(world(), "menu").CurrentRoom();
   const bool to_game = back && *back != Name();
-  world().hubs().common.GotoRoom(to_game ? *back : std::string(kFallbackRoom), std::nullopt,
-                                 std::nullopt);
+  ContentActions(world(), "menu").Travel(to_game ? *back : std::string(kFallbackRoom));
 }
 
 bool AchievementsRoom::PreClose() {

@@ -179,7 +179,7 @@ void CollectiblesRoom::OpenLarge(const std::string& key) {
   if (current_item_) return;
   World& w = world();
   platform::SceneGraph& scene = w.platform().scene();
-  w.hubs().cmn.Lock(true);
+  ContentActions(w, "menu").Lock(true);
   scene.SetParam(kScreenTitle, "text", Value("str_collectibles_name_" + key));
   scene.SetParam(kScreenText, "text", Value("str_collectibles_descr_" + key));
   for (std::string_view item : kAnimatedItems)
@@ -201,7 +201,7 @@ void CollectiblesRoom::OpenLarge(const std::string& key) {
                        TimedEnd{kFade,
                                 [this, key] {
                                   current_item_ = key;
-                                  world().hubs().cmn.Lock(false);
+                                  ContentActions(world(), "menu").Lock(false);
                                   ScreenInput(true);
                                 }},
                        std::nullopt, std::nullopt, {});
@@ -211,7 +211,7 @@ void CollectiblesRoom::CloseLarge() {
   if (!current_item_) return;
   World& w = world();
   const std::string key = *current_item_;
-  w.hubs().cmn.Lock(true);
+  ContentActions(w, "menu").Lock(true);
   Fade(Group(key), 0, 1);
   w.hubs().common_impl.PlayAudio("sfx", "audio/aud_zoom_out_zz", std::nullopt, std::nullopt);
   w.platform().scene().SetNum(kScreen, Num::alp, 1);
@@ -219,18 +219,17 @@ void CollectiblesRoom::CloseLarge() {
                        TimedEnd{kFade,
                                 [this] {
                                   current_item_.reset();
-                                  world().hubs().cmn.Lock(false);
+                                  ContentActions(world(), "menu").Lock(false);
                                   ScreenInput(false);
                                 }},
                        std::nullopt, std::nullopt, {});
 }
 
 void CollectiblesRoom::Hide() {
-  const std::optional<std::string> back = world().hubs().common.GetCurrentRoom();
+  const std::optional<std::string> back = ContentActions(world(), "menu").CurrentRoom();
   const bool to_game = back && *back != Name();
   ClickSound(world());
-  world().hubs().common.GotoRoom(to_game ? *back : std::string(kFallbackRoom), std::nullopt,
-                                 std::nullopt);
+  ContentActions(world(), "menu").Travel(to_game ? *back : std::string(kFallbackRoom));
 }
 
 bool CollectiblesRoom::Close() {

@@ -1,5 +1,6 @@
 #include "game/levels/menu/rm_credits/credits.h"
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/interface/widgets/hud_core/focus_fade.h"
@@ -59,7 +60,7 @@ bool CreditsRoom::Open() {
   World& w = world();
   leaving_ = false;
   exited_ = false;
-  current_room_ = w.hubs().common.GetCurrentRoom();
+  current_room_ = ContentActions(w, "menu").CurrentRoom();
   screen_current_ = 0;
   change_screen_ = false;
   Screen();
@@ -123,7 +124,7 @@ void CreditsRoom::Exit() {
   const bool won = FinishedType().has_value();
   if (won) Skip();
   w.hubs().common_impl.StopAllMus(std::nullopt);
-  if (!won) w.hubs().common.GotoRoom(current_room_.value_or("rm_menu"), std::nullopt, std::nullopt);
+  if (!won) ContentActions(w, "menu").Travel(current_room_.value_or("rm_menu"));
 }
 
 void CreditsRoom::Skip() {

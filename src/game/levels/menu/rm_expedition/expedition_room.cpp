@@ -89,7 +89,7 @@ bool ExpeditionRoom::PreOpen() {
 
 bool ExpeditionRoom::Open() {
   world().hubs().common_impl.EnvPlay({std::string(kAmbience)}, 1.0, std::nullopt);
-  world().hubs().cmn.Lock(false);
+  ContentActions(world(), "menu").Lock(false);
   return true;
 }
 
@@ -110,7 +110,7 @@ void ExpeditionRoom::Play(int slot) {
 
 void ExpeditionRoom::ReturnToMenu() {
   ClickSound(world());
-  world().hubs().common.GotoRoom(std::string(kExtras), std::nullopt, std::nullopt);
+  ContentActions(world(), "menu").Travel(std::string(kExtras));
 }
 
 ContentDeclaration ExpeditionRoom::DeclaredContent() const {

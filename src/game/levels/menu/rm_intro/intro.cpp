@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/menu/rm_intro/intro_logos.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/interface/object_handlers.h"
@@ -253,7 +254,7 @@ void IntroRoom::IntroVideoEnd(bool skip) {
   p.scene().Attach(kVideoEndTimer, kTimerGroup);
   Analytics(skip ? "intro_video_skipped" : "intro_video_watched");
   p.timers().Start(kVideoEndTimer, kLeaveDelay,
-                   [this] { world().hubs().cmn.GotoRoom("rm_menu", std::nullopt, std::nullopt); });
+                   [this] { ContentActions(world(), "menu").Travel("rm_menu"); });
 }
 
 // Only 1 is yes: anything else (a text, a missing answer) keeps the start-up

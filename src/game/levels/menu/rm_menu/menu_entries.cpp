@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/menu/rm_menu/menu.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/interface/object_handlers.h"
@@ -161,7 +162,7 @@ void MainMenuRoom::ButtonClick(const std::string& name) {
     ContentActions(w, "menu").SetNum(kBatVideo, Num::visible, 1);
     const bool played = w.platform().videos().Play(kBatVideo, [&w] {
       ContentActions(w, "menu").SetNum(kBatVideo, Num::visible, 0);
-      w.hubs().cmn.Lock(false);
+      ContentActions(w, "menu").Lock(false);
       w.hubs().common.MenuPlay();
     });
     if (played) return;

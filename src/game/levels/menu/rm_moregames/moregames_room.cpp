@@ -68,7 +68,7 @@ void MoreGamesRoom::BindBack() {
   World& w = world();
   World* pw = &w;
   SetObjectHandler(w, kBack, InputEvent::MouseDown, [pw] {
-    pw->hubs().common.GotoRoom("rm_menu", std::nullopt, std::nullopt);
+    ContentActions(*pw, "menu").Travel("rm_menu");
     ClickSound(*pw);
   });
   SetObjectHandler(w, kBack, InputEvent::MouseEnter, [pw] {

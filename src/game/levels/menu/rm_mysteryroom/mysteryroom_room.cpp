@@ -191,7 +191,7 @@ bool MysteryRoom::Open() {
   CommonImpl& impl = world().hubs().common_impl;
   impl.StopAllMus(std::nullopt);
   impl.EnvPlay({std::string(kAmbience)}, 1.0, std::nullopt);
-  world().hubs().cmn.Lock(false);
+  ContentActions(world(), "menu").Lock(false);
   return true;
 }
 
@@ -219,7 +219,7 @@ void MysteryRoom::Play(std::string_view kind) {
   w.record().progress[std::string(kProgressType)].common.gamestart = true;
   loader_->Load(*row, kind);
   if (!w.Has(row->module)) return;
-  w.hubs().common.GotoRoom(row->module, false, true);
+  ContentActions(w, "menu").TravelWith(row->module, {.fade = false, .no_record = true});
   ShowWidget(w, kind == kScenes ? InterfaceWidget_BtnHint : InterfaceWidget_BtnSkip, true, true);
   ShowWidget(w, InterfaceWidget_BtnGuide, true, true);
 }
@@ -239,7 +239,7 @@ void MysteryRoom::ScreenEnter(std::string_view half) {
 
 void MysteryRoom::ExitRoom() {
   ClickSound(world());
-  world().hubs().common.GotoRoom(std::string(kExtras), std::nullopt, std::nullopt);
+  ContentActions(world(), "menu").Travel(std::string(kExtras));
 }
 
 ContentDeclaration MysteryRoom::DeclaredContent() const {
