@@ -24,13 +24,9 @@ void CompositeRunner::SetUp(CompositeItem item) {
     definers_.predicate(part.step,
                         [this, &it, &part](const platform::Value&) { return Use(it, part); });
   }
-  world_.hubs().cmn.AddSubscriber(
-      it.result_event,
-      [this, &it] {
-        world_.hubs().interface.InventoryItemAdd(it.result_item, it.result_sprite, std::nullopt,
-                                                 HudEndFn{});
-      },
-      std::nullopt);
+  act_.Subscribe(it.result_event, [this, &it] {
+    act_.GiveItem({.item = it.result_item, .from = it.result_sprite});
+  });
   if (it.public_result)
     definers_.operation(it.result_event, [this, &it](const platform::Value&) { TakeResult(it); });
   RegisterHints(it);
@@ -71,14 +67,13 @@ void CompositeRunner::Bind(const std::string& object, std::function<void()> clic
 }
 
 void CompositeRunner::RegisterHints(const CompositeItem& item) {
-  CommonImpl& impl = world_.hubs().common_impl;
   HintRecord result;
   result.type = "get";
   result.room = kWindowRoom;
   result.zz = item.Content();
   result.zz_gate = item.Item();
   result.get_obj = item.result_sprite;
-  impl.AddHintRecord(item.result_event, result);
+  act_.Hint(item.result_event, result);
   for (const CompositePart& part : item.parts) {
     HintRecord use;
     use.type = "use";
@@ -87,29 +82,28 @@ void CompositeRunner::RegisterHints(const CompositeItem& item) {
     use.zz_gate = item.Item();
     use.inv_obj = part.item;
     use.use_place = part.use_place;
-    impl.AddHintRecord(part.step, use);
+    act_.Hint(part.step, use);
   }
 }
 
 // Each handler under its own event for the live step, and all three under
 // the step itself for the replay of a chapter load.
 void CompositeRunner::Subscribe(const CompositeItem& item, const CompositePart& part) {
-  CmnBus& bus = world_.hubs().cmn;
   const auto inv = [this, &item, &part] { OnInv(item, part); };
   const auto beg = [this, &part] { OnBeg(part); };
   const auto end = [this, &part] {
     if (part.end) part.end(stage_);
   };
-  bus.AddSubscriber(part.step + "_inv", inv, std::nullopt);
-  bus.AddSubscriber(part.step + "_beg", beg, std::nullopt);
-  bus.AddSubscriber(part.step + "_end", end, std::nullopt);
-  bus.AddSubscriber(part.step, inv, std::nullopt);
-  bus.AddSubscriber(part.step, beg, std::nullopt);
-  bus.AddSubscriber(part.step, end, std::nullopt);
+  act_.Subscribe(part.step + "_inv", inv);
+  act_.Subscribe(part.step + "_beg", beg);
+  act_.Subscribe(part.step + "_end", end);
+  act_.Subscribe(part.step, inv);
+  act_.Subscribe(part.step, beg);
+  act_.Subscribe(part.step, end);
 }
 
 void CompositeRunner::OnInv(const CompositeItem& item, const CompositePart& part) {
-  world_.hubs().interface.InventoryItemRemove(part.item);
+  act_.TakeItem(part.item);
   const CompositeImageRule& rule = part.image;
   const bool other = !rule.when_done.empty() && stage_.IsDone(rule.when_done);
   const std::string& image = other ? rule.when_done_image : rule.image;
@@ -123,12 +117,12 @@ void CompositeRunner::OnBeg(const CompositePart& part) {
 }
 
 bool CompositeRunner::Use(const CompositeItem& item, const CompositePart& part) {
-  Hubs& hubs = world_.hubs();
-  if (!hubs.common_impl.DeployInvIntersect(part.item, part.use_place, std::nullopt)) return false;
-  if (!hubs.cmn.IsParentEventsDone(part.step)) return false;
-  hubs.cmn.CallEventHandler(part.step + "_inv", std::nullopt, std::nullopt);
-  hubs.cmn.CallEventHandler(part.step + "_beg", std::nullopt, std::nullopt);
-  hubs.cmn.Lock(true);
+  if (!world_.hubs().common_impl.DeployInvIntersect(part.item, part.use_place, std::nullopt))
+    return false;
+  if (!act_.ParentsDone(part.step)) return false;
+  act_.Call(part.step + "_inv");
+  act_.Call(part.step + "_beg");
+  act_.Lock(true);
   stage_.Play(part.anim, part.sound, [this, &item, &part] { PartEnded(item, part); });
   return true;
 }
@@ -147,28 +141,24 @@ void CompositeRunner::PartEnded(const CompositeItem& item, const CompositePart& 
 
 // The unlock, the done flag and the pose follow one another in one callback.
 void CompositeRunner::Finish(const std::string& step) {
-  Hubs& hubs = world_.hubs();
-  hubs.cmn.Lock(false);
-  hubs.cmn.SetEventDone(step);
-  hubs.cmn.CallEventHandler(step + "_end", std::nullopt, std::nullopt);
+  act_.Lock(false);
+  act_.SetDone(step);
+  act_.Call(step + "_end");
 }
 
 void CompositeRunner::React(const CompositeReaction& reaction) {
-  Hubs& hubs = world_.hubs();
-  hubs.cmn.Lock(true);
+  act_.Lock(true);
   const std::string text = reaction.text;
   stage_.Play(reaction.anim, reaction.sound, [this, text] {
-    world_.hubs().cmn.Lock(false);
-    if (!text.empty()) world_.hubs().cmn.ShowBbt(text, std::nullopt, std::nullopt);
+    act_.Lock(false);
+    if (!text.empty()) act_.Say(text);
   });
 }
 
 void CompositeRunner::GrantResult(const std::string& result_event) {
-  Hubs& hubs = world_.hubs();
-  hubs.cmn.SetEventDone(result_event);
-  hubs.cmn.CallEventHandler(result_event, std::nullopt, std::nullopt);
-  hubs.cmn.PlayAudio("sfx", kGetSound, 0, 0.0);
-  hubs.common_impl.CheckDeployInvClose();
+  act_.Fire(result_event);
+  act_.Sound(kGetSound);
+  world_.hubs().common_impl.CheckDeployInvClose();
 }
 
 void CompositeRunner::TakeResult(const CompositeItem& item) {

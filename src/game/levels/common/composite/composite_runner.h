@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/levels/common/composite/composite_tables.h"
+#include "game/levels/common/content/content_actions.h"
 #include "game/shared/content_declaration.h"
 #include "game/shared/game_module.h"
 #include "game/shared/protocols.h"
@@ -30,7 +31,10 @@ class CompositeRunner {
   static constexpr const char* kGetSound = "audio/aud_get_inv_sfx";
 
   CompositeRunner(World& world, std::string chapter, Definers definers)
-      : world_(world), stage_(world, std::move(chapter)), definers_(std::move(definers)) {}
+      : world_(world),
+        act_(world, chapter + "_inv"),
+        stage_(world, std::move(chapter)),
+        definers_(std::move(definers)) {}
 
   // Sets the item up; the runner keeps its own copy.
   void SetUp(CompositeItem item);
@@ -57,6 +61,7 @@ class CompositeRunner {
   void TakeResult(const CompositeItem& item);
 
   World& world_;
+  ContentActions act_;
   CompositeStage stage_;
   Definers definers_;
   // Stable addresses: the handlers hold on to their item and part.

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/cursor_ids.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
+#include "platform/platform.h"
 
 namespace game {
 
@@ -71,6 +74,147 @@ void ContentActions::Report(const std::string& what) const {
 
 void ContentActions::Trace(const std::string& line) const {
   world_.log().Write(fmt::format("{}: {}", owner_, line));
+}
+
+bool ContentActions::Started(const std::string& event) const {
+  return world_.hubs().cmn.IsEventStart(event);
+}
+
+void ContentActions::SetDone(const std::string& event) const {
+  world_.hubs().cmn.SetEventDone(event);
+}
+
+bool ContentActions::ParentsDone(const std::string& event) const {
+  return world_.hubs().cmn.IsParentEventsDone(event);
+}
+
+void ContentActions::Call(const std::string& event, const std::optional<std::string>& to) const {
+  world_.hubs().cmn.CallEventHandler(event, to, std::nullopt);
+}
+
+void ContentActions::Subscribe(const std::string& event, End fn,
+                               const std::optional<std::string>& owner) const {
+  world_.hubs().cmn.AddSubscriber(event, std::move(fn), owner);
+}
+
+void ContentActions::Hint(const std::string& event, const HintRecord& hint) const {
+  world_.hubs().common_impl.AddHintRecord(event, hint);
+}
+
+void ContentActions::After(double seconds, End fn) const {
+  world_.hubs().cmn.DelayFunc(seconds, std::move(fn), std::nullopt, std::nullopt);
+}
+
+void ContentActions::GiveItem(const ItemGrant& grant) const {
+  world_.hubs().interface.InventoryItemAdd(grant.item, grant.from, std::nullopt, grant.end);
+}
+
+void ContentActions::TakeItem(const std::string& item) const {
+  world_.hubs().interface.InventoryItemRemove(item);
+}
+
+bool ContentActions::ApplyItem(const std::string& item, const std::string& place) const {
+  return world_.hubs().common.ApplyObj(item, place, std::nullopt, std::nullopt);
+}
+
+void ContentActions::OpenZone(const std::string& zone, const ZoneOpenOptions& options) const {
+  world_.hubs().common.GotoSubRoom(zone, options);
+}
+
+std::optional<std::string> ContentActions::CurrentRoom() const {
+  return world_.hubs().common.GetCurrentRoom();
+}
+
+void ContentActions::Cursor(std::string_view name) const {
+  Cmn& cmn = world_.hubs().cmn;
+  cmn.SetCursor(CursorIdOf(cmn, name));
+}
+
+bool ContentActions::Found(const std::string& scene, const std::string& task) const {
+  return world_.hubs().common_impl.IsFound(scene, platform::Value(task));
+}
+
+void ContentActions::StampedTrace(const std::vector<platform::Value>& values) const {
+  world_.hubs().cmn.LogTrace(values);
+}
+
+bool ContentActions::Animate(std::string_view object, platform::Num num,
+                             const std::vector<TrackKey>& keys, End end, int kind) const {
+  platform::Platform& p = world_.platform();
+  if (!p.scene().Exists(object) || keys.empty()) return false;
+  std::vector<platform::TrackPlayer::Key> track;
+  for (const TrackKey& k : keys) track.push_back({k.time, kind, {k.value, 0.0, 0.0}});
+  return p.tracks().Play(object, platform::TrackTarget::Of(num), std::move(track), false,
+                         std::move(end));
+}
+
+bool ContentActions::Fade(std::string_view object, double from, double to, double seconds,
+                          End end) const {
+  return Animate(object, platform::Num::alp, {{0.0, from}, {seconds, to}}, std::move(end));
+}
+
+void ContentActions::StopFade(std::string_view object) const {
+  platform::Platform& p = world_.platform();
+  if (p.scene().Exists(object))
+    p.tracks().Stop(object, platform::TrackTarget::Of(platform::Num::alp));
+}
+
+void ContentActions::ShowGroup(std::string_view object, bool on, bool with_alpha) const {
+  platform::SceneGraph& scene = world_.platform().scene();
+  if (!scene.Exists(object)) {
+    Trace("no object '" + std::string(object) + "'; not switched");
+    return;
+  }
+  const double v = on ? 1.0 : 0.0;
+  scene.SetNum(object, platform::Num::active, v);
+  scene.SetNum(object, platform::Num::visible, v);
+  scene.SetNum(object, platform::Num::input, v);
+  if (with_alpha) scene.SetNum(object, platform::Num::alp, v);
+}
+
+void ContentActions::SetNum(std::string_view object, platform::Num num, double value) const {
+  platform::SceneGraph& scene = world_.platform().scene();
+  if (scene.Exists(object)) scene.SetNum(object, num, value);
+}
+
+void ContentActions::StopSfx(const std::string& path, double fade) const {
+  world_.hubs().common_impl.StopAudio("sfx", path, fade);
+}
+
+void ContentActions::PlayLooped(const std::string& type, const std::string& path) const {
+  world_.hubs().common_impl.PlayAudio(type, path, 1, std::nullopt);
+}
+
+void ContentActions::StartTimer(std::string_view timer, std::string_view parent, double seconds,
+                                End end) const {
+  platform::Platform& p = world_.platform();
+  if (!p.scene().Exists(timer) && !p.timers().Create(timer, parent)) return;
+  p.timers().Start(timer, seconds, std::move(end));
+}
+
+void ContentActions::SubscribePerformanceAnims(PerformanceAnims anims) const {
+  World* w = &world_;
+  const std::string event = anims.event;
+  std::optional<std::string> owner = anims.owner;
+  w->hubs().cmn.AddSubscriber(
+      event,
+      [w, objects = std::move(anims.objects)] {
+        const double on = w->platform().settings().PerformanceMode() == 1 ? 0.0 : 1.0;
+        platform::SceneGraph& scene = w->platform().scene();
+        for (const std::string& object : objects)
+          if (scene.Exists(object)) scene.SetNum(object, platform::Num::active, on);
+      },
+      owner);
+}
+
+bool ContentActions::OnPlatform(std::string_view name) const {
+  return world_.platform().device().PlatformName() == name;
+}
+
+bool ContentActions::OnPhoneSystem() const { return OnPlatform("android") || OnPlatform("ios"); }
+
+void ContentActions::TravelWith(const std::string& room, const TravelOptions& options) const {
+  world_.hubs().cmn.GotoRoom(room, options.fade, options.no_record);
 }
 
 }  // namespace game

@@ -7,10 +7,16 @@
 #include <vector>
 
 #include <functional>
+#include <string_view>
+
+#include "platform/scene_object.h"
+#include "platform/value.h"
 
 namespace game {
 
 class World;
+struct HintRecord;
+struct ZoneOpenOptions;
 
 class ContentActions {
  public:
@@ -39,6 +45,77 @@ class ContentActions {
   // An analytics event of the owner, through the native bridge.
   void Report(const std::string& what) const;
   void Trace(const std::string& line) const;
+
+  // What scenes, items and menu rooms ask beyond the rooms' steps.
+  bool Started(const std::string& event) const;
+  // Sets the event done without firing it.
+  void SetDone(const std::string& event) const;
+  bool ParentsDone(const std::string& event) const;
+  // Fires the event without setting it done; `to` names the one owner to reach.
+  void Call(const std::string& event, const std::optional<std::string>& to = std::nullopt) const;
+  // `owner` ties the subscription to a module, so that it goes with it.
+  void Subscribe(const std::string& event, End fn,
+                 const std::optional<std::string>& owner = std::nullopt) const;
+  void Hint(const std::string& event, const HintRecord& hint) const;
+  // Runs `fn` after `seconds` on the services' shared delay.
+  void After(double seconds, End fn) const;
+  struct ItemGrant {
+    std::string item;
+    // The scene object the item flies from.
+    std::optional<std::string> from = std::nullopt;
+    End end = {};
+  };
+  void GiveItem(const ItemGrant& grant) const;
+  void TakeItem(const std::string& item) const;
+  // Whether the dragged item was dropped on the place.
+  bool ApplyItem(const std::string& item, const std::string& place) const;
+  void OpenZone(const std::string& zone, const ZoneOpenOptions& options) const;
+  std::optional<std::string> CurrentRoom() const;
+  // A cursor by its constant's name ("CURSOR_HAND").
+  void Cursor(std::string_view name) const;
+  // Whether the hidden-object scene recorded the find of the task.
+  bool Found(const std::string& scene, const std::string& task) const;
+  // A stamped line of values in the game's trace.
+  void StampedTrace(const std::vector<platform::Value>& values) const;
+
+  // The menu rooms' small steps: tracks of one parameter, the switches of a
+  // group, sounds by channel, timers and the platform they run on.
+  struct TrackKey {
+    double time = 0.0;
+    double value = 0.0;
+  };
+  // A track of one parameter through the keys (interpolation kind `kind`),
+  // `end` at its end; false (nothing runs) for a missing object.
+  bool Animate(std::string_view object, platform::Num num, const std::vector<TrackKey>& keys,
+               End end = {}, int kind = 0) const;
+  // A fade of alpha from `from` to `to`.
+  bool Fade(std::string_view object, double from, double to, double seconds, End end = {}) const;
+  void StopFade(std::string_view object) const;
+  // Active, visible and input together; alpha too when `with_alpha`.
+  void ShowGroup(std::string_view object, bool on, bool with_alpha = false) const;
+  void SetNum(std::string_view object, platform::Num num, double value) const;
+  void StopSfx(const std::string& path, double fade) const;
+  void PlayLooped(const std::string& type, const std::string& path) const;
+  // The named timer (made inside `parent` when missing) runs `end` once.
+  void StartTimer(std::string_view timer, std::string_view parent, double seconds, End end) const;
+  // The objects' animations pause in performance mode: whenever `event`
+  // fires, each object's `active` follows the mode.
+  struct PerformanceAnims {
+    std::string event;
+    std::vector<std::string> objects;
+    std::optional<std::string> owner{};
+  };
+  void SubscribePerformanceAnims(PerformanceAnims anims) const;
+  bool OnPlatform(std::string_view name) const;
+  bool OnPhoneSystem() const;
+
+  // The travel call with the switcher's options, for the menu rooms that
+  // leave without a fade or without recording the room.
+  struct TravelOptions {
+    std::optional<bool> fade = std::nullopt;
+    std::optional<bool> no_record = std::nullopt;
+  };
+  void TravelWith(const std::string& room, const TravelOptions& options) const;
 
  private:
   World& world_;

@@ -25,6 +25,10 @@ HoScene::HoScene(HoSceneRecord record)
 
 HoStage HoScene::stage() const { return HoStage(world().platform()); }
 
+ContentActions HoScene::Act() const { return ContentActions(world(), Name()); }
+
+bool HoScene::IsFound(const std::string& task) const { return Act().Found(scene_, task); }
+
 std::vector<std::string> HoScene::ListNames() const {
   std::vector<std::string> names;
   if (record_.build_list)
@@ -69,29 +73,25 @@ void HoScene::BindItemDrops() {
 }
 
 void HoScene::RegisterWin() {
-  Hubs& hubs = world().hubs();
+  const ContentActions act = Act();
   HintRecord hint;
   hint.type = "win";
   hint.room = record_.exit_room;
   hint.zz = Name();
   hint.zz_gate = record_.entry_gate;
-  hubs.common_impl.AddHintRecord(WinEvent(), hint);
-  World* w = &world();
+  act.Hint(WinEvent(), hint);
   const std::string event = WinEvent();
   const std::string reward = record_.reward;
   const std::string from = "spr_" + scene_ + "_win";
-  hubs.cmn.AddSubscriber(
+  act.Subscribe(event, [this, event, reward, from] {
+    if (!Act().Done(event)) return;
+    Act().GiveItem({.item = reward, .from = from});
+    Rewarded();
+  });
+  act.Subscribe(
       event,
-      [this, w, event, reward, from] {
-        if (!w->hubs().common_impl.IsEventDone(event)) return;
-        w->hubs().interface.InventoryItemAdd(reward, from, std::nullopt, HudEndFn{});
-        Rewarded();
-      },
-      std::nullopt);
-  hubs.cmn.AddSubscriber(
-      event,
-      [this, w, event] {
-        if (w->hubs().common_impl.IsEventStart(event)) DeleteFound();
+      [this, event] {
+        if (Act().Started(event)) DeleteFound();
       },
       Name());
 }
@@ -124,7 +124,7 @@ bool HoScene::Holds(const std::string& object) const {
 }
 
 bool HoScene::Load() {
-  if (!world().hubs().common_impl.IsEventStart(WinEvent())) return true;
+  if (!Act().Started(WinEvent())) return true;
   Restore(Finds(true));
   return true;
 }
@@ -144,7 +144,7 @@ void HoScene::ReplayHook() {
 }
 
 void HoScene::StartEntry() {
-  if (!world().hubs().common_impl.IsEventStart(WinEvent())) world().hubs().cmn.InitHo(scene_);
+  if (!Act().Started(WinEvent())) world().hubs().cmn.InitHo(scene_);
 }
 
 void HoScene::ShowList() {
@@ -179,12 +179,12 @@ void HoScene::ShowItemPanel() {
 void HoScene::StartSound() {
   Hubs& hubs = world().hubs();
   hubs.cmn.PlayMusEnv(std::string(kMusic), true);
-  if (!record_.ambience.empty()) hubs.common_impl.EnvPlay({record_.ambience}, 1.0, std::nullopt);
+  if (!record_.ambience.empty()) Act().Ambience({record_.ambience});
 }
 
 bool HoScene::Open() {
   OpenBeforeTutorial();
-  if (!record_.tutorial.empty()) world().hubs().common_impl.TutorialShow(record_.tutorial);
+  if (!record_.tutorial.empty()) Act().Tutorial(record_.tutorial);
   OpenAfterTutorial();
   return true;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/ho_scene/ho_finds.h"
 #include "game/levels/common/ho_scene/ho_scene_record.h"
 #include "game/levels/common/ho_scene/ho_stage.h"
@@ -47,6 +48,10 @@ class HoScene : public SceneModule {
   // Calls fn on a click of the object (the scene's own clicks).
   void OnClick(const std::string& object, std::function<void()> fn);
   HoStage stage() const;
+  // The scene's one way to the hubs.
+  ContentActions Act() const;
+  // Whether the task of this scene is found.
+  bool IsFound(const std::string& task) const;
 
  protected:
   // Hooks, each a no-op unless the scene has the step.

@@ -11,7 +11,6 @@ namespace {
 constexpr const char* kMusic = "audio/aud_mg_mus";
 constexpr const char* kPickupSound = "audio/aud_get_inv_sfx";
 constexpr const char* kMysteryRoom = "rm_mysteryroom";
-constexpr double kAmbienceFade = 1.0;
 
 }  // namespace
 
@@ -38,26 +37,25 @@ bool MiniGameModule::Init() {
 }
 
 bool MiniGameModule::PreOpen() {
-  Cmn& cmn = world().hubs().cmn;
+  const ContentActions act = Act();
   if (InReplay()) calls_->Call(kMysteryRoom, "LoadHandlerMg");
   // A replay resets the event after each win; the next visit plays afresh.
-  if (!cmn.IsEventDone(win_event_)) finishing_ = win_anim_started_ = won_ = left_ = false;
-  if (!cmn.IsEventStart(win_event_)) SaveState();
-  cmn.PlayMusEnv(std::string(kMusic), true);
-  world().hubs().common_impl.EnvPlay({record_.ambience}, kAmbienceFade, std::nullopt);
-  if (controller_->LoadsOnEveryEntry() && !cmn.IsEventDone(win_event_)) LoadState();
+  if (!act.Done(win_event_)) finishing_ = win_anim_started_ = won_ = left_ = false;
+  if (!act.Started(win_event_)) SaveState();
+  world().hubs().cmn.PlayMusEnv(std::string(kMusic), true);
+  act.Ambience({record_.ambience});
+  if (controller_->LoadsOnEveryEntry() && !act.Done(win_event_)) LoadState();
   return true;
 }
 
 bool MiniGameModule::Open() {
   Cmn& cmn = world().hubs().cmn;
-  if (!cmn.IsEventDone(win_event_)) cmn.MiniGameShow(std::nullopt, std::nullopt, std::nullopt);
+  if (!Act().Done(win_event_)) cmn.MiniGameShow(std::nullopt, std::nullopt, std::nullopt);
   return true;
 }
 
 bool MiniGameModule::PreClose() {
-  Cmn& cmn = world().hubs().cmn;
-  if (!cmn.IsEventDone(win_event_)) cmn.MiniGameHide(std::nullopt);
+  if (!Act().Done(win_event_)) world().hubs().cmn.MiniGameHide(std::nullopt);
   return true;
 }
 
@@ -121,9 +119,9 @@ void MiniGameModule::LoadState() {
   SaveState();
 }
 
-bool MiniGameModule::EventDone(const std::string& event) const {
-  return world().hubs().cmn.IsEventDone(event);
-}
+ContentActions MiniGameModule::Act() const { return ContentActions(world(), root_); }
+
+bool MiniGameModule::EventDone(const std::string& event) const { return Act().Done(event); }
 
 bool MiniGameModule::InReplay() const {
   const std::optional<std::string>& type = world().hubs().prg.current;
@@ -135,7 +133,7 @@ void MiniGameModule::WinAnim() {
   finishing_ = win_anim_started_ = true;
   stage_->Lock(true);
   controller_->BeforeWinAnim();
-  world().hubs().cmn.AnimPlay(
+  Act().Play(
       record_.win_anim,
       [this] {
         stage_->Lock(false);
@@ -149,15 +147,14 @@ void MiniGameModule::Win() {
   won_ = true;
   Hubs& hubs = world().hubs();
   hubs.cmn.MiniGameHide(std::nullopt);
-  hubs.cmn.SetEventDone(win_event_);
-  hubs.cmn.CallEventHandler(win_event_, std::nullopt, std::nullopt);
+  Act().Fire(win_event_);
   if (InReplay()) {
     calls_->Call(kMysteryRoom, "ResetMg");
     hubs.common_impl.PassingSecretWin();
     return;
   }
   hubs.common_impl.PassingMgWin(std::nullopt);
-  if (!record_.stays_open) hubs.cmn.GotoRoom(record_.owner_room, std::nullopt, std::nullopt);
+  if (!record_.stays_open) Act().Travel(record_.owner_room);
 }
 
 void MiniGameModule::WinHandler() {
@@ -166,29 +163,28 @@ void MiniGameModule::WinHandler() {
     EnableRewards();
     return;
   }
-  if (world().hubs().cmn.IsEventStart(win_event_)) LoadState();
+  if (Act().Started(win_event_)) LoadState();
 }
 
 void MiniGameModule::RegisterHints() {
-  CommonImpl& impl = world().hubs().common_impl;
+  const ContentActions act = Act();
   HintRecord win;
   win.type = "win";
   win.room = record_.owner_room;
   win.zz = root_;
   win.zz_gate = MiniGameEntryGate(record_);
-  impl.AddHintRecord(win_event_, win);
+  act.Hint(win_event_, win);
   for (const MiniGameReward& reward : record_.rewards) {
     HintRecord get;
     get.type = "get";
     get.room = root_;
     get.get_obj = reward.sprite;
-    impl.AddHintRecord(reward.event, get);
+    act.Hint(reward.event, get);
   }
 }
 
 void MiniGameModule::Subscribe() {
-  Cmn& cmn = world().hubs().cmn;
-  cmn.AddSubscriber(
+  Act().Subscribe(
       win_event_, [this] { WinHandler(); }, root_);
   for (const MiniGameReward& reward : record_.rewards) SubscribeReward(reward);
 }
@@ -237,9 +233,7 @@ void MiniGameModule::TakeReward(const MiniGameReward& reward) {
 }
 
 void MiniGameModule::TakeOne(const MiniGameReward& reward) {
-  Cmn& cmn = world().hubs().cmn;
-  cmn.SetEventDone(reward.event);
-  cmn.CallEventHandler(reward.event, std::nullopt, std::nullopt);
+  Act().Fire(reward.event);
   stage_->Sound(kPickupSound);
 }
 
@@ -248,10 +242,8 @@ void MiniGameModule::LeaveWhenAllTaken() {
     if (!EventDone(reward.event)) return;
   if (left_) return;
   left_ = true;
-  Hubs& hubs = world().hubs();
-  hubs.cmn.GotoRoom(record_.owner_room, std::nullopt, std::nullopt);
-  if (record_.follow_up_task)
-    hubs.interface.KeyTaskAdd(*record_.follow_up_task, true, {}, std::nullopt);
+  Act().Travel(record_.owner_room);
+  if (record_.follow_up_task) Act().KeyTask(*record_.follow_up_task);
 }
 
 ContentDeclaration MiniGameModule::DeclaredContent() const {

@@ -68,6 +68,7 @@ class MiniGameModule : public SceneModule {
   void TakeOne(const MiniGameReward& reward);
   void LeaveWhenAllTaken();
   bool Playable(std::string_view op) const;
+  ContentActions Act() const;
 
   MiniGameRecord record_;
   std::string root_;

@@ -55,9 +55,7 @@ void MiniGameStage::Reparent(std::string_view object, std::string_view parent) {
     world_.platform().scene().Attach(object, parent, true);
 }
 
-void MiniGameStage::After(double seconds, EndFn fn) {
-  world_.hubs().cmn.DelayFunc(seconds, std::move(fn), std::nullopt, std::nullopt);
-}
+void MiniGameStage::After(double seconds, EndFn fn) { act_.After(seconds, std::move(fn)); }
 
 void MiniGameStage::Delete(std::string_view object) {
   platform::SceneGraph& scene = world_.platform().scene();
@@ -84,11 +82,9 @@ void MiniGameStage::Stop(std::string_view object, Num n) {
   if (Exists(object)) world_.platform().tracks().Stop(object, TrackTarget::Of(n));
 }
 
-void MiniGameStage::Sound(const std::string& path) {
-  world_.hubs().common_impl.PlayAudio("sfx", path, std::nullopt, std::nullopt);
-}
+void MiniGameStage::Sound(const std::string& path) { act_.Sound(path); }
 
-void MiniGameStage::Lock(bool on) { world_.hubs().cmn.Lock(on); }
+void MiniGameStage::Lock(bool on) { act_.Lock(on); }
 
 void MiniGameStage::Bind(std::string_view object, platform::InputEvent event,
                          std::function<void()> fn) {
@@ -106,10 +102,7 @@ void MiniGameStage::Unbind(std::string_view object, platform::InputEvent event) 
   if (Check("unbind", object)) world_.platform().scene().SetHandler(object, event, std::nullopt);
 }
 
-void MiniGameStage::Cursor(std::string_view name) {
-  Cmn& cmn = world_.hubs().cmn;
-  cmn.SetCursor(CursorIdOf(cmn, name));
-}
+void MiniGameStage::Cursor(std::string_view name) { act_.Cursor(name); }
 
 bool MiniGameStage::DroppedOver(std::string_view dragged, std::string_view target) const {
   return platform::DropTest(world_.platform().scene(), dragged, target);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/levels/common/content/content_actions.h"
 #include "platform/geometry.h"
 #include "platform/scene_object.h"
 
@@ -21,7 +22,8 @@ class MiniGameStage {
   static constexpr int kFade = 0;
   static constexpr int kMove = 3;
 
-  MiniGameStage(World& world, std::string game) : world_(world), game_(std::move(game)) {}
+  MiniGameStage(World& world, std::string game)
+      : world_(world), game_(std::move(game)), act_(world_, game_) {}
 
   bool Exists(std::string_view object) const;
   double Get(std::string_view object, platform::Num n) const;
@@ -61,6 +63,7 @@ class MiniGameStage {
 
   World& world_;
   std::string game_;
+  ContentActions act_;
 };
 
 }  // namespace game

@@ -80,21 +80,21 @@ HoSceneRecord WallRecord() {
 }  // namespace
 
 HoHofamilyhistory::HoHofamilyhistory()
-    : HoScene(WallRecord()), strip_(*this), views_(*this, [this](const std::string& task) {
-        return world().hubs().common_impl.IsFound(SceneName(), Value(task));
-      }) {
+    : HoScene(WallRecord()),
+      strip_(*this),
+      views_(*this, [this](const std::string& task) { return IsFound(task); }) {
   for (const PortraitRow& row : kPortraits)
     DefinePredicate(row.use, [this, &row](const Value&) { return UsePortrait(row); });
 }
 
 bool HoHofamilyhistory::UseEventsDone() const {
   if (InReplay()) return true;
-  CommonImpl& rules = world().hubs().common_impl;
+  const ContentActions act = Act();
   return std::all_of(kPortraits.begin(), kPortraits.end(),
-                     [&](const PortraitRow& row) { return rules.IsEventDone(row.use); });
+                     [&](const PortraitRow& row) { return act.Done(row.use); });
 }
 
-bool HoHofamilyhistory::Won() const { return world().hubs().common_impl.IsEventDone(WinEvent()); }
+bool HoHofamilyhistory::Won() const { return Act().Done(WinEvent()); }
 
 void HoHofamilyhistory::BindClicks() {
   views_.Define();
@@ -105,16 +105,14 @@ void HoHofamilyhistory::BindClicks() {
 }
 
 void HoHofamilyhistory::RegisterSteps() {
-  CommonImpl& rules = world().hubs().common_impl;
   HintRecord get;
   get.type = "get";
   get.room = kCorridor;
   get.zz = Name();
   get.zz_gate = kGate;
   get.get_obj = kThorns;
-  rules.AddHintRecord(kThornsEvent, get);
-  world().hubs().cmn.AddSubscriber(
-      kThornsEvent, [this] { ThornsTaken(); }, std::nullopt);
+  Act().Hint(kThornsEvent, get);
+  Act().Subscribe(kThornsEvent, [this] { ThornsTaken(); });
   for (const PortraitRow& row : kPortraits) RegisterPortraitSteps(row);
 }
 
@@ -126,10 +124,10 @@ void HoHofamilyhistory::RegisterPortraitSteps(const PortraitRow& row) {
   use.zz_gate = kGate;
   use.inv_obj = row.item;
   use.use_place = row.frame;
-  world().hubs().common_impl.AddHintRecord(row.use, use);
-  Cmn& cmn = world().hubs().cmn;
+  const ContentActions act = Act();
+  act.Hint(row.use, use);
   const std::string use_event = row.use;
-  auto remove = [this, &row] { world().hubs().interface.InventoryItemRemove(row.item); };
+  auto remove = [this, &row] { Act().TakeItem(row.item); };
   // Run twice in live play (the scene's own step, then the corridor's call
   // of the event), once at a replay: the frame goes the first time.
   auto hang = [this, &row] {
@@ -139,47 +137,46 @@ void HoHofamilyhistory::RegisterPortraitSteps(const PortraitRow& row) {
     if (UseEventsDone() && !Won())
       if (ProgressEntry* entry = Entry()) entry->use_object.reset();
   };
-  cmn.AddSubscriber(use_event, remove, std::nullopt);
-  cmn.AddSubscriber(use_event + "_inv", remove, std::nullopt);
-  cmn.AddSubscriber(use_event, hang, std::nullopt);
-  cmn.AddSubscriber(use_event + "_loc", hang, std::nullopt);
+  act.Subscribe(use_event, remove);
+  act.Subscribe(use_event + "_inv", remove);
+  act.Subscribe(use_event, hang);
+  act.Subscribe(use_event + "_loc", hang);
 }
 
 bool HoHofamilyhistory::UsePortrait(const PortraitRow& row) {
-  Hubs& hubs = world().hubs();
-  if (!hubs.cmn.IsParentEventsDone(row.use)) return false;
-  if (hubs.common.ApplyObj(row.item, row.frame, std::nullopt, std::nullopt)) {
-    hubs.cmn.CallEventHandler(std::string(row.use) + "_inv", std::nullopt, std::nullopt);
-    hubs.cmn.Lock(true);
-    hubs.cmn.AnimPlay(
+  const ContentActions act = Act();
+  if (!act.ParentsDone(row.use)) return false;
+  if (act.ApplyItem(row.item, row.frame)) {
+    act.Call(std::string(row.use) + "_inv");
+    act.Lock(true);
+    act.Play(
         row.place_anim, [this, &row] { Placed(row); }, std::string(row.place_sound));
     return true;
   }
-  if (hubs.common.ApplyObj(row.item, kGate, std::nullopt, std::nullopt)) {
-    hubs.common.GotoRoom(Name(), std::nullopt, std::nullopt);
+  if (act.ApplyItem(row.item, kGate)) {
+    act.Travel(Name());
     return true;
   }
   return false;
 }
 
 void HoHofamilyhistory::Placed(const PortraitRow& row) {
-  Cmn& cmn = world().hubs().cmn;
-  cmn.Lock(false);
-  cmn.SetEventDone(row.use);
-  cmn.CallEventHandler(std::string(row.use) + "_loc", std::nullopt, std::nullopt);
+  const ContentActions act = Act();
+  act.Lock(false);
+  act.SetDone(row.use);
+  act.Call(std::string(row.use) + "_loc");
   // The corridor hangs its picture at once although the player is here.
-  cmn.CallEventHandler(row.use, std::string(kCorridor), std::nullopt);
+  act.Call(row.use, std::string(kCorridor));
   StartHO();
 }
 
 void HoHofamilyhistory::EmptyFrame(const PortraitRow& row) {
-  Cmn& cmn = world().hubs().cmn;
-  cmn.Lock(true);
-  cmn.AnimPlay(
+  Act().Lock(true);
+  Act().Play(
       row.empty_anim,
       [this, &row] {
-        world().hubs().cmn.Lock(false);
-        world().hubs().cmn.ShowBbt(row.empty_bbt, std::nullopt, std::nullopt);
+        Act().Lock(false);
+        Act().Say(row.empty_bbt);
       },
       std::string(row.empty_sound));
 }
@@ -187,7 +184,7 @@ void HoHofamilyhistory::EmptyFrame(const PortraitRow& row) {
 void HoHofamilyhistory::StartHO() {
   if (!UseEventsDone()) return;
   ShowLayer();
-  world().hubs().cmn.PlayAudio("sfx", kPhaseSound, 0, 0.0);
+  Act().Sound(kPhaseSound);
   PreOpen();
 }
 
@@ -207,7 +204,7 @@ bool HoHofamilyhistory::PreOpen() {
     HangAll();
   }
   const bool find_phase = UseEventsDone();
-  if (find_phase && !world().hubs().common_impl.IsEventStart(WinEvent())) {
+  if (find_phase && !Act().Started(WinEvent())) {
     StartEntry();
     ShowLayer();
   }
@@ -243,26 +240,21 @@ void HoHofamilyhistory::TryOpen13Task(bool immediate) {
     s.Alpha(kSymbols, 0);
     s.Alpha(SilhouetteStrip::kLast, 1);
   } else {
-    world().hubs().cmn.DelayFunc(
-        0.0,
-        [this] {
-          const HoStage st = stage();
-          world().hubs().cmn.AnimPlay(kWinAnim, {}, std::string("aud_portraits_slide"));
-          st.Fade(kSymbols, 1, 0, kLastFade);
-          st.Fade(SilhouetteStrip::kLast, 0, 1, kLastFade);
-        },
-        std::nullopt, std::nullopt);
+    Act().After(0.0, [this] {
+      const HoStage st = stage();
+      Act().Play(kWinAnim, {}, std::string("aud_portraits_slide"));
+      st.Fade(kSymbols, 1, 0, kLastFade);
+      st.Fade(SilhouetteStrip::kLast, 0, 1, kLastFade);
+    });
   }
   s.Input(Sprite(kObjectCount), true);
   s.Input(SilhouetteStrip::kLast, true);
 }
 
 void HoHofamilyhistory::GetThorns() {
-  Cmn& cmn = world().hubs().cmn;
-  cmn.SetEventDone(kThornsEvent);
-  cmn.CallEventHandler(kThornsEvent, std::nullopt, std::nullopt);
-  cmn.PlayAudio("sfx", "audio/aud_get_inv_sfx", 0, 0.0);
-  if (Won()) world().hubs().common.GotoRoom(kCorridor, std::nullopt, std::nullopt);
+  Act().Fire(kThornsEvent);
+  Act().Sound("audio/aud_get_inv_sfx");
+  if (Won()) Act().Travel(kCorridor);
 }
 
 // The piece joins the thorns item: its part picture, the flight, the counter.

@@ -40,7 +40,7 @@ void PortraitViews::Open(int view) const {
   if (view < 1 || view > static_cast<int>(kPortraitViews.size())) return;
   ZoneOpenOptions options;
   options.frame = "not_frame";
-  scene_.world().hubs().common.GotoSubRoom(kPortraitViews[view - 1].view, options);
+  scene_.Act().OpenZone(kPortraitViews[view - 1].view, options);
 }
 
 // Opening takes the wall's objects that take clicks out of reach; closing
@@ -73,19 +73,14 @@ void PortraitViews::Update(const PortraitView& view, bool opening) {
 // Input stays locked until the view has closed, so it is not closed twice.
 void PortraitViews::CloseAfterFind(const std::string& task) const {
   if (!Of(task)) return;
-  World& w = scene_.world();
-  w.hubs().cmn.Lock(true);
+  scene_.Act().Lock(true);
   HoScene* scene = &scene_;
   const std::string small = Of(task)->small;
-  w.hubs().cmn.DelayFunc(
-      kCloseWait,
-      [scene, small] {
-        Hubs& hubs = scene->world().hubs();
-        hubs.cmn.Lock(false);
-        hubs.common.CloseSubRoom();
-        scene->world().platform().scene().Delete(small);
-      },
-      std::nullopt, std::nullopt);
+  scene_.Act().After(kCloseWait, [scene, small] {
+    scene->Act().Lock(false);
+    scene->Act().CloseZone();
+    scene->world().platform().scene().Delete(small);
+  });
 }
 
 void PortraitViews::RemoveSmall(const std::string& task) const {

@@ -89,7 +89,7 @@ void HoHomediumagatha::FirstLooks() {
 
 void HoHomediumagatha::OpenBeforeTutorial() {
   if (cur_page_ != 1) return;
-  world().hubs().cmn.ShowBbt(PageBbt(1), std::nullopt, std::nullopt);
+  Act().Say(PageBbt(1));
   FadeInTexts(1);
 }
 
@@ -103,11 +103,11 @@ void HoHomediumagatha::TaskComplete(int number) {
 }
 
 void HoHomediumagatha::Task13MDown() {
-  world().hubs().cmn.Lock(true);
-  world().hubs().cmn.AnimPlay(
+  Act().Lock(true);
+  Act().Play(
       kUnderline,
       [this] {
-        world().hubs().cmn.Lock(false);
+        Act().Lock(false);
         TaskComplete(kObjectCount);
       },
       std::string("aud_drawing"));
@@ -116,20 +116,20 @@ void HoHomediumagatha::Task13MDown() {
 void HoHomediumagatha::SwitchPage() {
   const int p = cur_page_;
   if (p < 1 || p >= kPageCount) return;
-  Hubs& hubs = world().hubs();
+  const ContentActions act = Act();
   if (p == 1) {
     stage().Hide(kFirstPage);
-    hubs.cmn.PlayAudio("sfx", "audio/level1/aud_open_book", 0, 0.0);
+    act.Sound("audio/level1/aud_open_book");
   } else {
     stage().Hide(PageAnim(p));
-    hubs.cmn.PlayAudio("sfx", "audio/level1/aud_turn_page", 0, 0.0);
+    act.Sound("audio/level1/aud_turn_page");
   }
-  hubs.cmn.Lock(true);
+  act.Lock(true);
   FadeInTexts(p + 1);
-  hubs.cmn.AnimPlay(
+  act.Play(
       PageAnim(p + 1),
       [this, p] {
-        world().hubs().cmn.Lock(false);
+        Act().Lock(false);
         PageOpened(p + 1);
       },
       std::nullopt);
@@ -137,7 +137,7 @@ void HoHomediumagatha::SwitchPage() {
 
 void HoHomediumagatha::PageOpened(int page) {
   cur_page_ = page;
-  world().hubs().cmn.ShowBbt(PageBbt(page), std::nullopt, std::nullopt);
+  Act().Say(PageBbt(page));
   stage().Alpha(PageAnim(page), 1);
   for (int n : kPages[page - 1]) stage().Input(Sprite(n), true);
   stage().Fade(Caption(page), 0, 1, kCaptionFade);
@@ -149,8 +149,7 @@ void HoHomediumagatha::LeaveNow() {
   const int next = cur_page_ + 1;
   ShowPageAt(next);
   for (int n : kPages[next - 1])
-    if (!world().hubs().common_impl.IsFound(SceneName(), platform::Value(Task(n))))
-      stage().Alpha(Text(n), 1);
+    if (!IsFound(Task(n))) stage().Alpha(Text(n), 1);
 }
 
 void HoHomediumagatha::ShowPageAt(int page) {
@@ -164,8 +163,7 @@ void HoHomediumagatha::ShowPageAt(int page) {
     stage().Alpha(Caption(page), 1);
   }
   for (int n : kPages[page - 1])
-    if (!world().hubs().common_impl.IsFound(SceneName(), platform::Value(Task(n))))
-      stage().Input(Sprite(n), true);
+    if (!IsFound(Task(n))) stage().Input(Sprite(n), true);
   if (page == kPageCount) ShowLastText();
 }
 
@@ -196,8 +194,7 @@ void HoHomediumagatha::MarkFound(int number) {
 void HoHomediumagatha::FadeInTexts(int page) {
   if (page < 1 || page > kPageCount) return;
   for (int n : kPages[page - 1])
-    if (!world().hubs().common_impl.IsFound(SceneName(), platform::Value(Task(n))))
-      stage().Fade(Text(n), kTextDim, 1, kTextFade);
+    if (!IsFound(Task(n))) stage().Fade(Text(n), kTextDim, 1, kTextFade);
 }
 
 void HoHomediumagatha::ShowLastText() {
@@ -210,8 +207,7 @@ void HoHomediumagatha::ShowLastText() {
 }
 
 void HoHomediumagatha::Closed() {
-  if (world().hubs().common_impl.IsEventDone(WinEvent()))
-    world().hubs().cmn.ShowBbt("bbt_homediumagatha_end", std::nullopt, std::nullopt);
+  if (Act().Done(WinEvent())) Act().Say("bbt_homediumagatha_end");
 }
 
 ContentDeclaration HoHomediumagatha::DeclaredContent() const {

@@ -87,9 +87,8 @@ void HoHospiritsvictim::RegisterSteps() {
   hint.room = kExitRoom;
   hint.zz = Name();
   hint.zz_gate = record().entry_gate;
-  world().hubs().common_impl.AddHintRecord(kRaiseHand, hint);
-  world().hubs().cmn.AddSubscriber(
-      kRaiseHand, [this] { HandRaised(); }, std::nullopt);
+  Act().Hint(kRaiseHand, hint);
+  Act().Subscribe(kRaiseHand, [this] { HandRaised(); });
 }
 
 void HoHospiritsvictim::TaskComplete(const std::string& task, int position) {
@@ -125,14 +124,13 @@ void HoHospiritsvictim::SetWordColour(int position, bool found) {
 
 void HoHospiritsvictim::WinAnim() {
   Delay(kArmTimer, kArmWait, [this] {
-    Hubs& hubs = world().hubs();
     stage().Alpha(kStatic, 0);
-    hubs.cmn.Lock(true);
-    hubs.cmn.AnimPlay(
+    Act().Lock(true);
+    Act().Play(
         kArm,
         [this] {
-          world().hubs().cmn.Lock(false);
-          world().hubs().cmn.CallEventHandler(kRaiseHand, std::nullopt, std::nullopt);
+          Act().Lock(false);
+          Act().Call(kRaiseHand);
         },
         std::string("aud_gives_bone_arm"));
   });
@@ -149,9 +147,7 @@ void HoHospiritsvictim::HandRaised() {
 
 void HoHospiritsvictim::GetWinObject() { Find("win", kHand, true); }
 
-void HoHospiritsvictim::Completed() {
-  world().hubs().interface.KeyTaskAdd(kKeyTask, std::nullopt, {}, std::nullopt);
-}
+void HoHospiritsvictim::Completed() { Act().KeyTask(kKeyTask); }
 
 void HoHospiritsvictim::OpenAfterTutorial() { StartVoice(); }
 
@@ -160,18 +156,17 @@ void HoHospiritsvictim::OpenAfterTutorial() { StartVoice(); }
 void HoHospiritsvictim::StartVoice() {
   StopVoice();
   const int stage = std::clamp(cur_page_, 1, kStageCount);
-  world().hubs().cmn.PlayAudio("voc", Voice(stage + 1), 0, 0.0);
+  Act().Voice(Voice(stage + 1));
 }
 
 void HoHospiritsvictim::StopVoice() {
-  for (int n = 2; n <= kStageCount + 1; ++n)
-    world().hubs().cmn.StopAudio("voc", Voice(n), std::nullopt);
+  for (int n = 2; n <= kStageCount + 1; ++n) Act().StopVoice(Voice(n));
 }
 
 // Leaving during the wait before the arm: the arm is up at once, silently.
 void HoHospiritsvictim::LeaveNow() {
   if (!Cancel(kArmTimer)) return;
-  world().hubs().cmn.CallEventHandler(kRaiseHand, std::nullopt, std::nullopt);
+  Act().Call(kRaiseHand);
 }
 
 void HoHospiritsvictim::Closed() { StopVoice(); }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/common/cursor_ids.h"
 #include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/world.h"
 
@@ -96,7 +95,6 @@ void Envelope::Bind(const std::string& object, platform::InputEvent event,
 }
 
 void Envelope::RegisterHints() {
-  CommonImpl& impl = world_.hubs().common_impl;
   auto record = [](const char* type) {
     HintRecord r;
     r.type = type;
@@ -107,73 +105,53 @@ void Envelope::RegisterHints() {
   };
   HintRecord get = record("get");
   get.get_obj = kWin;
-  impl.AddHintRecord(kResult, get);
+  act_.Hint(kResult, get);
   for (int k = 1; k <= 4; ++k) {
     HintRecord click = record("click");
     click.clk_obj = CellArea(kWinArr[static_cast<std::size_t>(k - 1)]);
-    impl.AddHintRecord(StepEvent(k), click);
+    act_.Hint(StepEvent(k), click);
   }
   HintRecord open = record("click");
   open.clk_obj = kWinLetter;
-  impl.AddHintRecord(kOpened, open);
+  act_.Hint(kOpened, open);
 }
 
 void Envelope::Subscribe() {
-  CmnBus& bus = world_.hubs().cmn;
   const CompositeStage& s = runner_.stage();
-  bus.AddSubscriber(
-      kResult,
-      [this] {
-        world_.hubs().interface.InventoryItemAdd("inv_letter", std::string(kFlyer), std::nullopt,
-                                                 HudEndFn{});
-      },
-      std::nullopt);
+  act_.Subscribe(kResult, [this] { act_.GiveItem({.item = "inv_letter", .from = kFlyer}); });
   for (int k = 1; k <= 3; ++k)
-    bus.AddSubscriber(
-        StepEvent(k),
-        [this, &s, k] {
-          stage_ = k + 1;
-          s.Delete(CellArea(kWinArr[static_cast<std::size_t>(k - 1)]));
-          s.SetAlpha(StepPicture(k), 1.0);
-        },
-        std::nullopt);
-  bus.AddSubscriber(
-      StepEvent(4),
-      [this, &s] {
-        s.Delete(kPanel);
-        s.Delete(kInfo);
-        world_.platform().scene().SetNum(kWin, Num::input, 1.0);
-        s.SetAlpha(kLetterWinEnd, 1.0);
-      },
-      std::nullopt);
-  bus.AddSubscriber(
-      kOpened,
-      [this, &s] {
-        for (const char* shown : {kBack, kLetterWin, kPanel, kInfo}) s.SetAlpha(shown, 1.0);
-        if (world_.platform().scene().Exists(kPanel))
-          world_.platform().scene().SetNum(kPanel, Num::input, 1.0);
-        s.ShowAt(kWinAnim, CompositeStage::kLastFrame);
-        s.Delete(kWinLetter);
-        s.Delete(kClick);
-      },
-      std::nullopt);
+    act_.Subscribe(StepEvent(k), [this, &s, k] {
+      stage_ = k + 1;
+      s.Delete(CellArea(kWinArr[static_cast<std::size_t>(k - 1)]));
+      s.SetAlpha(StepPicture(k), 1.0);
+    });
+  act_.Subscribe(StepEvent(4), [this, &s] {
+    s.Delete(kPanel);
+    s.Delete(kInfo);
+    world_.platform().scene().SetNum(kWin, Num::input, 1.0);
+    s.SetAlpha(kLetterWinEnd, 1.0);
+  });
+  act_.Subscribe(kOpened, [this, &s] {
+    for (const char* shown : {kBack, kLetterWin, kPanel, kInfo}) s.SetAlpha(shown, 1.0);
+    if (world_.platform().scene().Exists(kPanel))
+      world_.platform().scene().SetNum(kPanel, Num::input, 1.0);
+    s.ShowAt(kWinAnim, CompositeStage::kLastFrame);
+    s.Delete(kWinLetter);
+    s.Delete(kClick);
+  });
 }
 
-void Envelope::StepDone(const std::string& event) {
-  world_.hubs().cmn.SetEventDone(event);
-  world_.hubs().cmn.CallEventHandler(event, std::nullopt, std::nullopt);
-}
+void Envelope::StepDone(const std::string& event) { act_.Fire(event); }
 
 void Envelope::Open() {
-  Hubs& hubs = world_.hubs();
   const CompositeStage& s = runner_.stage();
-  hubs.cmn.Lock(true);
+  act_.Lock(true);
   s.Play(kClick, "aud_paper_sound", [this, &s] {
     for (const char* shown : {kBack, kPanel, kInfo}) s.Fade(shown, 0.0, 1.0, kFade, {});
     s.Play(kWinAnim, std::nullopt, [this] {
-      world_.hubs().cmn.Lock(false);
+      act_.Lock(false);
       StepDone(kOpened);
-      world_.hubs().cmn.ShowBbt("bbt_ipenvelope_beforemmg", std::nullopt, std::nullopt);
+      act_.Say("bbt_ipenvelope_beforemmg");
     });
     s.SetAlpha(kClick, 0.0);
   });
@@ -181,13 +159,13 @@ void Envelope::Open() {
 
 void Envelope::ClickCell(Cell cell) {
   const Cell wanted = kWinArr[static_cast<std::size_t>(std::clamp(stage_, 1, 4) - 1)];
-  world_.hubs().cmn.LogTrace({platform::Value(fmt::format("envelope cell {} {}", cell.a, cell.b)),
-                              platform::Value(fmt::format("awaited {} {}", wanted.a, wanted.b))});
+  act_.StampedTrace({platform::Value(fmt::format("envelope cell {} {}", cell.a, cell.b)),
+                     platform::Value(fmt::format("awaited {} {}", wanted.a, wanted.b))});
   if (cell.a != wanted.a || cell.b != wanted.b) {
     FalseCell(cell);
     return;
   }
-  world_.hubs().cmn.PlayAudio("sfx", "audio/level1/aud_clk_correct", 0, 0.0);
+  act_.Sound("audio/level1/aud_clk_correct");
   if (stage_ >= static_cast<int>(kWinArr.size()))
     WinAnim();
   else
@@ -198,9 +176,9 @@ void Envelope::NextStage() {
   const int step = stage_;
   const Cell c = kWinArr[static_cast<std::size_t>(step - 1)];
   const CompositeStage& s = runner_.stage();
-  world_.hubs().cmn.Lock(true);
+  act_.Lock(true);
   s.Fade(CellPicture(c), 1.0, 0.0, kFade, [this, &s, c, step] {
-    world_.hubs().cmn.Lock(false);
+    act_.Lock(false);
     s.Delete(CellArea(c));
     StepDone(StepEvent(step));
   });
@@ -214,26 +192,24 @@ void Envelope::WinAnim() {
     for (const char* gone : {kPanel, kInfo, kLetter1, kLetter2}) s.Fade(gone, 1.0, 0.0, kFade, {});
     s.Fade(kLetterWin, 0.0, 1.0, kFade, {});
     s.Fade(kLetterWinEnd, 0.0, 1.0, kFade, [this] {
-      Hubs& hubs = world_.hubs();
-      hubs.cmn.Lock(false);
+      act_.Lock(false);
       StepDone(StepEvent(4));
-      hubs.cmn.PlayAudio("sfx", "audio/level1/aud_see_note", 0, 0.0);
-      hubs.cmn.ShowBbt("bbt_ipenvelope_aftermmg", std::nullopt, std::nullopt);
+      act_.Sound("audio/level1/aud_see_note");
+      act_.Say("bbt_ipenvelope_aftermmg");
     });
   });
   s.Fade(StepPicture(4), 0.0, 1.0, kFade, {});
-  world_.hubs().cmn.Lock(true);
+  act_.Lock(true);
 }
 
 void Envelope::FalseCell(Cell cell) {
   anim_block_ = true;
-  Hubs& hubs = world_.hubs();
-  hubs.cmn.Lock(true);
-  hubs.cmn.PlayAudio("sfx", "audio/level1/aud_clk_wrong", 0, 0.0);
+  act_.Lock(true);
+  act_.Sound("audio/level1/aud_clk_wrong");
   std::vector<platform::TrackPlayer::Key> keys;
   for (int i = 0; i < 6; ++i) keys.push_back({i * kBlinkStep, 0, {i % 2 == 0 ? 1.0 : 0.0}});
   auto end = [this] {
-    world_.hubs().cmn.Lock(false);
+    act_.Lock(false);
     anim_block_ = false;
   };
   platform::Platform& p = world_.platform();
@@ -245,18 +221,18 @@ void Envelope::FalseCell(Cell cell) {
 
 void Envelope::EnterCell(Cell cell) {
   if (!anim_block_) runner_.stage().Fade(CellHighlight(cell), 0.0, 1.0, kFade, {});
-  world_.hubs().cmn.SetCursor(CursorIdOf(world_.hubs().cmn, "CURSOR_HAND"));
+  act_.Cursor("CURSOR_HAND");
 }
 
 void Envelope::LeaveCell(Cell cell) {
   if (!anim_block_) runner_.stage().Fade(CellHighlight(cell), 1.0, 0.0, kFade, {});
-  world_.hubs().cmn.SetCursor(CursorIdOf(world_.hubs().cmn, "CURSOR_DEFAULT"));
+  act_.Cursor("CURSOR_DEFAULT");
 }
 
 void Envelope::TakeLetter() {
   if (runner_.stage().IsDone(kResult)) return;
   runner_.GrantResult(kResult);
-  world_.hubs().interface.KeyTaskAdd("task1_3", true, {}, std::nullopt);
+  act_.KeyTask("task1_3");
 }
 
 }  // namespace game::level1

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/levels/common/composite/composite_runner.h"
+#include "game/levels/common/content/content_actions.h"
 #include "game/shared/content_declaration.h"
 #include "platform/scene_object.h"
 
@@ -22,7 +23,8 @@ class Envelope {
   static constexpr double kFade = 0.25;
   static constexpr double kBlinkStep = 0.25;
 
-  Envelope(World& world, CompositeRunner& runner) : world_(world), runner_(runner) {}
+  Envelope(World& world, CompositeRunner& runner)
+      : world_(world), runner_(runner), act_(world, "envelope") {}
 
   // Binds the clicks, sets the stage to 1, registers hints and handlers;
   // `define` enters the public get_letter.
@@ -49,6 +51,7 @@ class Envelope {
 
   World& world_;
   CompositeRunner& runner_;
+  ContentActions act_;
   int stage_ = 1;
   bool anim_block_ = false;
 };

@@ -3,6 +3,8 @@
 #include <map>
 #include <vector>
 
+#include "game/levels/common/composite/inventory_setup.h"
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/level1/level1_inv/level1_composite_items.h"
 #include "game/shared/world.h"
 
@@ -30,9 +32,10 @@ Level1InvModule::Level1InvModule() : LevelInventoryModule(std::string(kName)) {
 
 void Level1InvModule::Init() {
   World& w = world();
-  Hubs& hubs = w.hubs();
   const std::string chapter(kChapter);
-  hubs.common_impl.DeployInvCreatePlus(chapter);
+  const InventorySetUp setup{
+      .chapter = chapter, .module = std::string(kName), .counters = kCounters};
+  BeginInventory(w, setup);
   runner_ = std::make_unique<CompositeRunner>(
       w, chapter,
       CompositeRunner::Definers{[this](std::string name, Predicate op) {
@@ -50,10 +53,7 @@ void Level1InvModule::Init() {
   envelope_->Init(
       [this](std::string name, Operation op) { DefineOperation(std::move(name), std::move(op)); });
   deploy_inventory["ipenvelope"] = Envelope::Entry();
-  hubs.common_impl.InvCreateCounter(kCounters);
-  hubs.port.InventoryPopupInit(chapter + "_inv_hub");
-  hubs.port.VideoResizeInRoom(std::string(kName));
-  hubs.port.fixUI();
+  EndInventory(w, setup);
 }
 
 bool Level1InvModule::Skip(const std::string&) { return true; }
@@ -64,8 +64,9 @@ bool Level1InvModule::Reset(const std::string&) { return true; }
 void Level1InvModule::SeeEthan() {
   World& w = world();
   const std::string study(kStudy);
-  if (w.hubs().common.GetCurrentRoom() != study) {
-    w.hubs().common.GotoRoom(study, std::nullopt, std::nullopt);
+  const ContentActions act(w, Name());
+  if (act.CurrentRoom() != study) {
+    act.Travel(study);
     return;
   }
   const GameModule* room = w.Find(study);

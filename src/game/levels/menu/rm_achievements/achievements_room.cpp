@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/services_records.h"
 #include "game/levels/menu/focus_hover.h"
-#include "game/levels/menu/menu_room_steps.h"
 #include "game/levels/menu/popup_placement.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/interface/widget_ids.h"
@@ -67,9 +67,10 @@ void AchievementsRoom::BindClose() {
 }
 
 void AchievementsRoom::SubscribePerformance() {
-  menu::SubscribePerformanceAnims(world(), {.event = std::string(kPerformanceEvent),
-                                            .objects = {std::string(kAnims)},
-                                            .owner = std::nullopt});
+  ContentActions(world(), "menu")
+      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
+                                  .objects = {std::string(kAnims)},
+                                  .owner = std::nullopt});
 }
 
 bool AchievementsRoom::Earned(const std::string& name) const {
@@ -149,10 +150,9 @@ void AchievementsRoom::HidePopup() {
 
 void AchievementsRoom::Hide() {
   ClickSound(world());
-  const std::optional<std::string> back = world().hubs().common.GetCurrentRoom();
+  const std::optional<std::string> back = ContentActions(world(), "menu").CurrentRoom();
   const bool to_game = back && *back != Name();
-  world().hubs().common.GotoRoom(to_game ? *back : std::string(kFallbackRoom), std::nullopt,
-                                 std::nullopt);
+  ContentActions(world(), "menu").Travel(to_game ? *back : std::string(kFallbackRoom));
 }
 
 bool AchievementsRoom::PreClose() {

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/menu/focus_hover.h"
-#include "game/levels/menu/menu_room_steps.h"
 #include "game/levels/menu/popup_placement.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/world.h"
@@ -100,8 +100,9 @@ void CollectiblesRoom::BindScreen() {
 void CollectiblesRoom::SubscribePerformance() {
   std::vector<std::string> anims;
   for (std::string_view key : kAnimatedItems) anims.push_back(SmallAnim(std::string(key)));
-  menu::SubscribePerformanceAnims(
-      world(), {.event = std::string(kPerformanceEvent), .objects = anims, .owner = std::nullopt});
+  ContentActions(world(), "menu")
+      .SubscribePerformanceAnims(
+          {.event = std::string(kPerformanceEvent), .objects = anims, .owner = std::nullopt});
 }
 
 void CollectiblesRoom::ShowItems() {
@@ -178,7 +179,7 @@ void CollectiblesRoom::OpenLarge(const std::string& key) {
   if (current_item_) return;
   World& w = world();
   platform::SceneGraph& scene = w.platform().scene();
-  w.hubs().cmn.Lock(true);
+  ContentActions(w, "menu").Lock(true);
   scene.SetParam(kScreenTitle, "text", Value("str_collectibles_name_" + key));
   scene.SetParam(kScreenText, "text", Value("str_collectibles_descr_" + key));
   for (std::string_view item : kAnimatedItems)
@@ -200,7 +201,7 @@ void CollectiblesRoom::OpenLarge(const std::string& key) {
                        TimedEnd{kFade,
                                 [this, key] {
                                   current_item_ = key;
-                                  world().hubs().cmn.Lock(false);
+                                  ContentActions(world(), "menu").Lock(false);
                                   ScreenInput(true);
                                 }},
                        std::nullopt, std::nullopt, {});
@@ -210,7 +211,7 @@ void CollectiblesRoom::CloseLarge() {
   if (!current_item_) return;
   World& w = world();
   const std::string key = *current_item_;
-  w.hubs().cmn.Lock(true);
+  ContentActions(w, "menu").Lock(true);
   Fade(Group(key), 0, 1);
   w.hubs().common_impl.PlayAudio("sfx", "audio/aud_zoom_out_zz", std::nullopt, std::nullopt);
   w.platform().scene().SetNum(kScreen, Num::alp, 1);
@@ -218,18 +219,17 @@ void CollectiblesRoom::CloseLarge() {
                        TimedEnd{kFade,
                                 [this] {
                                   current_item_.reset();
-                                  world().hubs().cmn.Lock(false);
+                                  ContentActions(world(), "menu").Lock(false);
                                   ScreenInput(false);
                                 }},
                        std::nullopt, std::nullopt, {});
 }
 
 void CollectiblesRoom::Hide() {
-  const std::optional<std::string> back = world().hubs().common.GetCurrentRoom();
+  const std::optional<std::string> back = ContentActions(world(), "menu").CurrentRoom();
   const bool to_game = back && *back != Name();
   ClickSound(world());
-  world().hubs().common.GotoRoom(to_game ? *back : std::string(kFallbackRoom), std::nullopt,
-                                 std::nullopt);
+  ContentActions(world(), "menu").Travel(to_game ? *back : std::string(kFallbackRoom));
 }
 
 bool CollectiblesRoom::Close() {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/menu/focus_hover.h"
-#include "game/levels/menu/menu_room_steps.h"
 #include "game/levels/menu/rm_collectibles2/puzzle_keys.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/world.h"
@@ -112,10 +112,10 @@ void JigsawRoom::BindPieces() {
 }
 
 void JigsawRoom::SubscribePerformance() {
-  menu::SubscribePerformanceAnims(world(),
-                                  {.event = std::string(kPerformanceEvent),
-                                   .objects = {std::begin(kDecorations), std::end(kDecorations)},
-                                   .owner = std::nullopt});
+  ContentActions(world(), "menu")
+      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
+                                  .objects = {std::begin(kDecorations), std::end(kDecorations)},
+                                  .owner = std::nullopt});
 }
 
 void JigsawRoom::LoadState() {
@@ -188,7 +188,8 @@ void JigsawRoom::CheckSolved(int puzzle) {
   cmn.Lock(true);
   World* w = &world();
   cmn.AnimPlay(
-      WinAnimOf(puzzle), [w] { w->hubs().cmn.Lock(false); }, std::string("audio/aud_win_mg"));
+      WinAnimOf(puzzle), [w] { ContentActions(*w, "menu").Lock(false); },
+      std::string("audio/aud_win_mg"));
 }
 
 bool JigsawRoom::PreOpen() {
@@ -230,10 +231,9 @@ bool JigsawRoom::Close() {
 
 void JigsawRoom::Hide() {
   ClickSound(world());
-  const std::optional<std::string> back = world().hubs().common.GetCurrentRoom();
+  const std::optional<std::string> back = ContentActions(world(), "menu").CurrentRoom();
   const bool to_game = back && *back != Name();
-  world().hubs().common.GotoRoom(to_game ? *back : std::string(kFallbackRoom), std::nullopt,
-                                 std::nullopt);
+  ContentActions(world(), "menu").Travel(to_game ? *back : std::string(kFallbackRoom));
 }
 
 ContentDeclaration JigsawRoom::DeclaredContent() const {

@@ -1,5 +1,6 @@
 #include "game/levels/menu/rm_credits/credits.h"
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/interface/widgets/hud_core/focus_fade.h"
@@ -41,16 +42,16 @@ bool CreditsRoom::Init() {
 bool CreditsRoom::PreOpen() {
   World& w = world();
   w.hubs().common_impl.InterfaceSetVisible(false);
-  SetNum(w, kName, Num::alp, 1);
+  ContentActions(w, "menu").SetNum(kName, Num::alp, 1);
   if (w.hubs().common.IsInSubRoom()) {
-    SetNum(w, kZoneLayer, Num::visible, 0);
-    SetNum(w, kZoneLayer, Num::input, 0);
+    ContentActions(w, "menu").SetNum(kZoneLayer, Num::visible, 0);
+    ContentActions(w, "menu").SetNum(kZoneLayer, Num::input, 0);
   }
-  SetNum(w, kBadge, Num::alp, 1);
-  SetNum(w, kQuit, Num::alp, 0);
-  SetNum(w, kQuit, Num::input, 0);
-  SetNum(w, "txt_credits_title_1", Num::alp, 0);
-  SetNum(w, "txt_credits_title_2", Num::alp, 0);
+  ContentActions(w, "menu").SetNum(kBadge, Num::alp, 1);
+  ContentActions(w, "menu").SetNum(kQuit, Num::alp, 0);
+  ContentActions(w, "menu").SetNum(kQuit, Num::input, 0);
+  ContentActions(w, "menu").SetNum("txt_credits_title_1", Num::alp, 0);
+  ContentActions(w, "menu").SetNum("txt_credits_title_2", Num::alp, 0);
   if (const std::optional<std::string> type = FinishedType()) SetWinInMemory(*type);
   return true;
 }
@@ -59,13 +60,13 @@ bool CreditsRoom::Open() {
   World& w = world();
   leaving_ = false;
   exited_ = false;
-  current_room_ = w.hubs().common.GetCurrentRoom();
+  current_room_ = ContentActions(w, "menu").CurrentRoom();
   screen_current_ = 0;
   change_screen_ = false;
   Screen();
-  Animate(w, kQuit, Num::alp, {{0, 0}, {4, 0}, {5, 1}}, [&w] {
-    SetNum(w, kQuit, Num::alp, 1);
-    SetNum(w, kQuit, Num::input, 1);
+  ContentActions(w, "menu").Animate(kQuit, Num::alp, {{0, 0}, {4, 0}, {5, 1}}, [&w] {
+    ContentActions(w, "menu").SetNum(kQuit, Num::alp, 1);
+    ContentActions(w, "menu").SetNum(kQuit, Num::input, 1);
   });
   CommonImpl& rules = w.hubs().common_impl;
   rules.StopAllMus(std::nullopt);
@@ -87,8 +88,8 @@ bool CreditsRoom::Close() {
   w.hubs().common_impl.ExitBonusRm();
   ResetPages();
   if (w.hubs().common.IsInSubRoom()) {
-    SetNum(w, kZoneLayer, Num::visible, 1);
-    SetNum(w, kZoneLayer, Num::input, 1);
+    ContentActions(w, "menu").SetNum(kZoneLayer, Num::visible, 1);
+    ContentActions(w, "menu").SetNum(kZoneLayer, Num::input, 1);
   }
   is_anim_enable_ = false;
   return true;
@@ -97,8 +98,9 @@ bool CreditsRoom::Close() {
 void CreditsRoom::ResetPages() {
   World& w = world();
   MovePageOut();
-  for (std::string_view group : {kHide, kShow, kShowEntries}) StopFade(w, group);
-  SetNum(w, kHideEntries, Num::alp, 1);
+  for (std::string_view group : {kHide, kShow, kShowEntries})
+    ContentActions(w, "menu").StopFade(group);
+  ContentActions(w, "menu").SetNum(kHideEntries, Num::alp, 1);
   ClearHidden();
 }
 
@@ -107,10 +109,12 @@ void CreditsRoom::QuitClk() {
   if (leaving_) return;
   leaving_ = true;
   World& w = world();
-  SetNum(w, kName, Num::input, 0);
-  StopFade(w, kShow);
-  if (!Animate(w, kQuit, Num::alp, {{0, 1}, {0.5, 1}, {0.8, 0}}, [this] { Exit(); })) Exit();
-  PlaySfx(w, "audio/aud_click_menu");
+  ContentActions(w, "menu").SetNum(kName, Num::input, 0);
+  ContentActions(w, "menu").StopFade(kShow);
+  if (!ContentActions(w, "menu").Animate(kQuit, Num::alp, {{0, 1}, {0.5, 1}, {0.8, 0}},
+                                         [this] { Exit(); }))
+    Exit();
+  ContentActions(w, "menu").Sound("audio/aud_click_menu");
 }
 
 void CreditsRoom::Exit() {
@@ -120,7 +124,7 @@ void CreditsRoom::Exit() {
   const bool won = FinishedType().has_value();
   if (won) Skip();
   w.hubs().common_impl.StopAllMus(std::nullopt);
-  if (!won) w.hubs().common.GotoRoom(current_room_.value_or("rm_menu"), std::nullopt, std::nullopt);
+  if (!won) ContentActions(w, "menu").Travel(current_room_.value_or("rm_menu"));
 }
 
 void CreditsRoom::Skip() {
@@ -170,14 +174,15 @@ void CreditsRoom::AnimSigns(std::optional<int> n) {
   const int step = n.value_or(static_cast<int>(w.platform().random().Int(1, 12)));
   const int sign = kAnimSequence[static_cast<std::size_t>((step - 1) % 12)];
   w.hubs().cmn.AnimPlay("anm_credits_sign_" + std::to_string(sign), {}, std::nullopt);
-  StartTimer(w, kSignTimer, kName, kSignStep, [this, step] { AnimSigns(step % 12 + 1); });
+  ContentActions(w, "menu").StartTimer(kSignTimer, kName, kSignStep,
+                                       [this, step] { AnimSigns(step % 12 + 1); });
 }
 
 void CreditsRoom::QuitHover(bool enter) {
   World& w = world();
   dialogs::SetCursor(w, enter ? "CURSOR_HAND" : "CURSOR_DEFAULT");
   FocusFadeTo(w.platform(), kQuitFocus, enter ? 1.0 : 0.0);
-  if (enter) PlaySfx(w, "audio/aud_guidance");
+  if (enter) ContentActions(w, "menu").Sound("audio/aud_guidance");
 }
 
 ContentDeclaration CreditsRoom::DeclaredContent() const {

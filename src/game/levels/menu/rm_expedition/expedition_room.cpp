@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/menu/focus_hover.h"
-#include "game/levels/menu/menu_room_steps.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/replays/replay_rows_in_build.h"
 #include "game/shared/world.h"
@@ -69,9 +69,10 @@ void ExpeditionRoom::BindButton(std::string_view button, std::function<void()> p
 }
 
 void ExpeditionRoom::SubscribePerformance() {
-  menu::SubscribePerformanceAnims(
-      world(),
-      {.event = std::string(kPerformanceEvent), .objects = {std::string(kAnims)}, .owner = Name()});
+  ContentActions(world(), "menu")
+      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
+                                  .objects = {std::string(kAnims)},
+                                  .owner = Name()});
 }
 
 bool ExpeditionRoom::PreOpen() {
@@ -88,7 +89,7 @@ bool ExpeditionRoom::PreOpen() {
 
 bool ExpeditionRoom::Open() {
   world().hubs().common_impl.EnvPlay({std::string(kAmbience)}, 1.0, std::nullopt);
-  world().hubs().cmn.Lock(false);
+  ContentActions(world(), "menu").Lock(false);
   return true;
 }
 
@@ -109,7 +110,7 @@ void ExpeditionRoom::Play(int slot) {
 
 void ExpeditionRoom::ReturnToMenu() {
   ClickSound(world());
-  world().hubs().common.GotoRoom(std::string(kExtras), std::nullopt, std::nullopt);
+  ContentActions(world(), "menu").Travel(std::string(kExtras));
 }
 
 ContentDeclaration ExpeditionRoom::DeclaredContent() const {

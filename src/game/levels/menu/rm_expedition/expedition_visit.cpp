@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/cursor_ids.h"
 #include "game/levels/menu/rm_expedition/expedition_names.h"
 #include "game/shared/common/common_module.h"
@@ -55,7 +56,7 @@ void ExpeditionVisit::Enter(const ExpeditionRoomRow& room) {
   if (!Load(room)) return;
   // From now on the room changes of this menu world are recorded.
   world_.hubs().cmn.is_inmenunow = false;
-  world_.hubs().common.GotoRoom(room.module, std::nullopt, std::nullopt);
+  ContentActions(world_, "menu").Travel(room.module);
   ShowGuide(world_, true);
 }
 
@@ -160,7 +161,7 @@ void ExpeditionVisit::MakeStrip(const std::string& room) {
 }
 
 void ExpeditionVisit::ExitRoom() {
-  world_.hubs().cmn.GotoRoom(std::string(kRoom), true, true);
+  ContentActions(world_, "menu").TravelWith(std::string(kRoom), {.fade = true, .no_record = true});
   ShowGuide(world_, false);
 }
 

@@ -1,5 +1,6 @@
 #include "game/levels/menu/rm_extra/extra_doors.h"
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
@@ -38,11 +39,11 @@ void ExtraDoors::SecretRoom(const std::string& room) {
     return;
   }
   ClickSound(world_);
-  world_.hubs().common.GotoRoom(room, std::nullopt, std::nullopt);
+  ContentActions(world_, "menu").Travel(room);
 }
 
 void ExtraDoors::Goto(const std::string& room) {
-  world_.hubs().common.GotoRoom(room, std::nullopt, std::nullopt);
+  ContentActions(world_, "menu").Travel(room);
   ClickSound(world_);
 }
 

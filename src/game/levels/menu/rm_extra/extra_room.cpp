@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/cursor_ids.h"
 #include "game/levels/menu/focus_hover.h"
-#include "game/levels/menu/menu_room_steps.h"
 #include "game/levels/menu/rm_extra/extra_controls.h"
 #include "game/levels/menu/rm_extra/extra_names.h"
 #include "game/shared/interface/object_handlers.h"
@@ -129,9 +129,10 @@ void ExtraRoom::AddMessageBoxes() {
 }
 
 void ExtraRoom::SubscribePerformance() {
-  menu::SubscribePerformanceAnims(world(), {.event = std::string(kPerformanceEvent),
-                                            .objects = {std::string(kBackAnim)},
-                                            .owner = std::nullopt});
+  ContentActions(world(), "menu")
+      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
+                                  .objects = {std::string(kBackAnim)},
+                                  .owner = std::nullopt});
 }
 
 bool ExtraRoom::PreOpen() {

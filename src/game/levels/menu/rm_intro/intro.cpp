@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/menu/rm_intro/intro_logos.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/interface/object_handlers.h"
@@ -57,18 +58,21 @@ bool IntroRoom::Init() {
   platform::Platform& p = world().platform();
   CreateBackdrops();
   const Value model = p.bridge().Call(platform::startup_calls::kDeviceModel, Value::object());
-  const bool wide = OnPlatform(world(), "ios") && model.is_string() && model == kWideModel;
+  const bool wide =
+      ContentActions(world(), "menu").OnPlatform("ios") && model.is_string() && model == kWideModel;
   stage_w_ = wide ? kWideStage : 1024.0;
   if (p.scene().Exists(kLogoGroup)) {
     p.scene().SetNum(kLogoGroup, Num::inputrect_init, 1);
     p.scene().SetNum(kLogoGroup, Num::inputrect_w, stage_w_);
     p.scene().SetNum(kLogoGroup, Num::inputrect_h, 768);
   }
-  const platform::PixelSize screen =
-      OnPlatform(world(), "ios") ? p.device().AppSize() : p.device().ScreenSize();
+  const platform::PixelSize screen = ContentActions(world(), "menu").OnPlatform("ios")
+                                         ? p.device().AppSize()
+                                         : p.device().ScreenSize();
   screen_w_ = std::max(screen.w, screen.h);
   screen_h_ = std::min(screen.w, screen.h);
-  if (OnPlatform(world(), "android")) dialogs::SetPerformanceMode(world(), 1);
+  if (ContentActions(world(), "menu").OnPlatform("android"))
+    dialogs::SetPerformanceMode(world(), 1);
   if (auto* room = world().FindAs<RoomModule>(RoomModule::kName)) room->Define(std::string(kName));
   UpdateLogoToNextRes();
   if (!p.scene().Exists(kCanStartTimer)) p.timers().Create(kCanStartTimer, kName);
@@ -101,7 +105,7 @@ bool IntroRoom::Open() {
 bool IntroRoom::Close() {
   logo_ = 0;
   UpdateLogoToNextRes();
-  SetNum(world(), "obj_intro_dbg_info", Num::alp, 0);
+  ContentActions(world(), "menu").SetNum("obj_intro_dbg_info", Num::alp, 0);
   return true;
 }
 
@@ -159,7 +163,9 @@ void IntroRoom::IsGameCanStartTimer() {
     ShowConsentOrLogos();
     return;
   }
-  StartTimer(world(), kCanStartTimer, kName, kPollDelay, [this] { IsGameCanStartTimer(); });
+  ContentActions(world(), "menu").StartTimer(kCanStartTimer, kName, kPollDelay, [this] {
+    IsGameCanStartTimer();
+  });
 }
 
 void IntroRoom::ShowConsentOrLogos() {
@@ -176,34 +182,35 @@ void IntroRoom::GdprShow() {
 }
 
 void IntroRoom::GdprAcceptNextStep() {
-  if (OnPlatform(world(), "android")) {
+  if (ContentActions(world(), "menu").OnPlatform("android")) {
     if (auto* pause = world().FindAs<HudWidget>("int_pause")) pause->Hide();
   }
   Analytics("gdpr_accept");
-  Fade(world(), kLogoGroup, 1, 0, kFade, [this] { IntroLogoShow(); });
+  ContentActions(world(), "menu").Fade(kLogoGroup, 1, 0, kFade, [this] { IntroLogoShow(); });
 }
 
 void IntroRoom::IntroLogoShow() {
-  Fade(world(), kLogoGroup, 0, 1, kFade, [this] { IntroLogoActivate(); });
-  Fade(world(), kRoomBack, 0.5, 0, kFade, [this] { IntroLogoActivate(); });
+  ContentActions(world(), "menu").Fade(kLogoGroup, 0, 1, kFade, [this] { IntroLogoActivate(); });
+  ContentActions(world(), "menu").Fade(kRoomBack, 0.5, 0, kFade, [this] { IntroLogoActivate(); });
   if (logo_ != kSoundLogo) return;
-  PlaySfx(world(), std::string(kSoundEffect));
+  ContentActions(world(), "menu").Sound(std::string(kSoundEffect));
   world().hubs().cmn.AnimPlay(std::string(kSoundBack), {}, std::nullopt);
   world().hubs().cmn.AnimPlay(std::string(kSoundOver), {}, std::nullopt);
-  SetNum(world(), kSoundGroup, Num::alp, 1);
+  ContentActions(world(), "menu").SetNum(kSoundGroup, Num::alp, 1);
 }
 
 void IntroRoom::IntroLogoActivate() {
-  SetNum(world(), kLogoGroup, Num::input, 1);
-  StopFade(world(), kLogoGroup);
-  Animate(world(), kLogoGroup, Num::alp, {{0.0, 1.0}, {LogoAt(logo_).hold, 1.0}},
-          [this] { IntroLogoHide(); });
+  ContentActions(world(), "menu").SetNum(kLogoGroup, Num::input, 1);
+  ContentActions(world(), "menu").StopFade(kLogoGroup);
+  ContentActions(world(), "menu")
+      .Animate(kLogoGroup, Num::alp, {{0.0, 1.0}, {LogoAt(logo_).hold, 1.0}},
+               [this] { IntroLogoHide(); });
 }
 
 void IntroRoom::IntroLogoHide() {
-  SetNum(world(), kLogoGroup, Num::input, 0);
-  StopFade(world(), kLogoGroup);
-  Fade(world(), kLogoGroup, 1, 0, kFade, [this] { AfterLogoHidden(); });
+  ContentActions(world(), "menu").SetNum(kLogoGroup, Num::input, 0);
+  ContentActions(world(), "menu").StopFade(kLogoGroup);
+  ContentActions(world(), "menu").Fade(kLogoGroup, 1, 0, kFade, [this] { AfterLogoHidden(); });
 }
 
 void IntroRoom::AfterLogoHidden() {
@@ -213,9 +220,9 @@ void IntroRoom::AfterLogoHidden() {
     return;
   }
   platform::Platform& p = world().platform();
-  SetNum(world(), kFigurines, Num::active, 0);
-  SetNum(world(), kHandle, Num::active, 0);
-  StopSfx(world(), std::string(kSoundEffect), kFade);
+  ContentActions(world(), "menu").SetNum(kFigurines, Num::active, 0);
+  ContentActions(world(), "menu").SetNum(kHandle, Num::active, 0);
+  ContentActions(world(), "menu").StopSfx(std::string(kSoundEffect), kFade);
   if (p.scene().Exists(kSoundGroup)) p.scene().Detach(kSoundGroup);
   IntroVideoPlay();
 }
@@ -225,11 +232,12 @@ void IntroRoom::IntroVideoPlay() {
   const int showing = ++video_showing_;
   world().hubs().interface.DialogVideoShow(
       std::string(kVideoContent), 1, [this] { IntroVideoEnd(true); }, std::nullopt, std::nullopt);
-  PlaySfx(world(), std::string(kPreintro));
+  ContentActions(world(), "menu").Sound(std::string(kPreintro));
   world().platform().videos().Play(kVideo, [this, showing] {
     if (video_ended_ < showing) IntroVideoEnd(false);
   });
-  Animate(world(), kBadge, Num::alp, {{0, 0}, {22.5, 0}, {23, 1}, {25, 1}, {25.5, 0}});
+  ContentActions(world(), "menu")
+      .Animate(kBadge, Num::alp, {{0, 0}, {22.5, 0}, {23, 1}, {25, 1}, {25.5, 0}});
 }
 
 // Once per showing: a skip stops the video, and a late end changes nothing.
@@ -238,7 +246,7 @@ void IntroRoom::IntroVideoEnd(bool skip) {
   video_ended_ = video_showing_;
   platform::Platform& p = world().platform();
   if (skip) {
-    StopSfx(world(), std::string(kPreintro), 0.5);
+    ContentActions(world(), "menu").StopSfx(std::string(kPreintro), 0.5);
     p.videos().Stop(kVideo);
   }
   world().hubs().interface.DialogVideoHide();
@@ -246,7 +254,7 @@ void IntroRoom::IntroVideoEnd(bool skip) {
   p.scene().Attach(kVideoEndTimer, kTimerGroup);
   Analytics(skip ? "intro_video_skipped" : "intro_video_watched");
   p.timers().Start(kVideoEndTimer, kLeaveDelay,
-                   [this] { world().hubs().cmn.GotoRoom("rm_menu", std::nullopt, std::nullopt); });
+                   [this] { ContentActions(world(), "menu").Travel("rm_menu"); });
 }
 
 // Only 1 is yes: anything else (a text, a missing answer) keeps the start-up

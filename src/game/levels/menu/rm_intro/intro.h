@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/levels/menu/menu_room_steps.h"
+#include "game/levels/common/content/content_actions.h"
 #include "game/shared/protocols.h"
 
 namespace game::menu {

@@ -50,11 +50,11 @@ void IntroRoom::UpdateInfoGame() {
   SetText(world(), kClientText, "client:  " + cmn.GetVersionGame());
   SetText(world(), kContentText, "");
   SetText(world(), kUserText, developer ? "user ID: " + cmn.GetUserId() : std::string());
-  SetNum(world(), kInfoBox, platform::Num::alp, 1);
+  ContentActions(world(), "menu").SetNum(kInfoBox, platform::Num::alp, 1);
   double width = 50.0;
   for (std::string_view text : {kServerText, kClientText, kContentText, kUserText})
     width = std::max(width, TextWidth(world(), text));
-  SetNum(world(), kInfoGrid, platform::Num::alp, 0.45);
+  ContentActions(world(), "menu").SetNum(kInfoGrid, platform::Num::alp, 0.45);
   world().hubs().interface.FrameGridSet(std::string(kInfoFrame), {.grid_w = width + 30,
                                                                   .grid_h = 100,
                                                                   .corner_w = 24,

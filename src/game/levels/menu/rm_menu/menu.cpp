@@ -53,12 +53,13 @@ bool MainMenuRoom::Init() {
   HideSubMenu();
   SetSubMenuTexts();
   sneak_next_val_ = 0;
-  for (std::string_view side : kSides) SetNum(w, side, Num::alp, 0);
+  for (std::string_view side : kSides) ContentActions(w, "menu").SetNum(side, Num::alp, 0);
   if (w.hubs().common_impl.IsFirstPlay()) {
-    SetNum(w, "menu_but_strguide", Num::visible, 0);
-    SetNum(w, "menu_but_strguide", Num::input, 0);
+    ContentActions(w, "menu").SetNum("menu_but_strguide", Num::visible, 0);
+    ContentActions(w, "menu").SetNum("menu_but_strguide", Num::input, 0);
   }
-  if (OnPhoneSystem(w)) ShowGroup(w, "menu_but_quit", false);
+  if (ContentActions(w, "menu").OnPhoneSystem())
+    ContentActions(w, "menu").ShowGroup("menu_but_quit", false);
   RegisterPerformanceHandler();
   return true;
 }
@@ -72,35 +73,38 @@ void MainMenuRoom::SetSubMenuTexts() {
       Text(w, "txt_sub_menu_info_1") + Text(w, "window_title_ce") + Text(w, "txt_sub_menu_info_2"));
 }
 
-void MainMenuRoom::HideSubMenu() { ShowGroup(world(), kSubMenu, false, true); }
+void MainMenuRoom::HideSubMenu() {
+  ContentActions(world(), "menu").ShowGroup(kSubMenu, false, true);
+}
 
 void MainMenuRoom::RegisterPerformanceHandler() {
-  SubscribePerformanceAnims(world(), {.event = std::string(kPerformanceEvent),
-                                      .objects = {std::begin(kHeavyGroups), std::end(kHeavyGroups)},
-                                      .owner = std::string(kName)});
+  ContentActions(world(), "menu")
+      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
+                                  .objects = {std::begin(kHeavyGroups), std::end(kHeavyGroups)},
+                                  .owner = std::string(kName)});
 }
 
 bool MainMenuRoom::PreOpen() {
   World& w = world();
-  ShowGroup(w, "menu_ce_buttons_left", true);
-  ShowGroup(w, "menu_ce_buttons_right", true);
-  SetNum(w, "spr_menu_logo_ce", Num::visible, 1);
-  SetNum(w, "menu_but_quit", Num::pos_x, 128);
-  SetNum(w, "menu_but_quit", Num::pos_y, 551);
+  ContentActions(w, "menu").ShowGroup("menu_ce_buttons_left", true);
+  ContentActions(w, "menu").ShowGroup("menu_ce_buttons_right", true);
+  ContentActions(w, "menu").SetNum("spr_menu_logo_ce", Num::visible, 1);
+  ContentActions(w, "menu").SetNum("menu_but_quit", Num::pos_x, 128);
+  ContentActions(w, "menu").SetNum("menu_but_quit", Num::pos_y, 551);
   const platform::ProfileStore::Current current = w.platform().profiles().GetCurrent();
   SetProfileText(current.state == platform::ProfileStore::CurrentState::Ok ? current.name : "");
-  PlayLooped(w, "env", "audio/aud_main_menu_env");
-  PlayLooped(w, "mus", "audio/aud_main_theme_mus");
+  ContentActions(w, "menu").PlayLooped("env", "audio/aud_main_menu_env");
+  ContentActions(w, "menu").PlayLooped("mus", "audio/aud_main_theme_mus");
   for (std::string_view side : kSides) {
-    SetNum(w, side, Num::alp, 1);
-    SetNum(w, side, Num::input, 1);
+    ContentActions(w, "menu").SetNum(side, Num::alp, 1);
+    ContentActions(w, "menu").SetNum(side, Num::input, 1);
   }
   HideSubMenu();
   gear_waits_ = false;
   gearOverAngle();
-  if (OnPlatform(w, "android")) dialogs::SetPerformanceMode(w, 1);
-  if (OnPlatform(w, "ios"))
-    StartTimer(w, kPerformanceTimer, kName, 0.5, [&w] {
+  if (ContentActions(w, "menu").OnPlatform("android")) dialogs::SetPerformanceMode(w, 1);
+  if (ContentActions(w, "menu").OnPlatform("ios"))
+    ContentActions(w, "menu").StartTimer(kPerformanceTimer, kName, 0.5, [&w] {
       w.platform().bridge().Call(platform::startup_calls::kPerformanceWarning, Value::object());
     });
   w.hubs().cmn.CallEventHandler(std::string(kPerformanceEvent), std::nullopt, std::nullopt);
@@ -137,34 +141,34 @@ void MainMenuRoom::gearOverAngle() {
   platform::SceneGraph& scene = w.platform().scene();
   const double angle = scene.Exists(kGear) ? scene.GetNum(kGear, Num::ang) : 0.0;
   if (gear_waits_) {
-    StartTimer(w, kGearTimer, kName, kGearRest, [this] {
+    ContentActions(w, "menu").StartTimer(kGearTimer, kName, kGearRest, [this] {
       gear_waits_ = false;
       gearOverAngle();
     });
     return;
   }
   gear_waits_ = true;
-  Animate(w, kGear, Num::ang, {{0.0, angle}, {1.0, angle + kGearTurn}},
-          [this] { gearOverAngle(); });
+  ContentActions(w, "menu").Animate(kGear, Num::ang, {{0.0, angle}, {1.0, angle + kGearTurn}},
+                                    [this] { gearOverAngle(); });
 }
 
 void MainMenuRoom::openGearSubMenu() {
   World& w = world();
-  PlaySfx(w, std::string(kDoorClick));
+  ContentActions(w, "menu").Sound(std::string(kDoorClick));
   ButMouseEnter("gear");
   w.hubs().port.TapDownTimer(kSubMenuDelay, [this, &w] {
     sub_menu_active_ = true;
     SetText(w, kVersionText,
             Text(w, "txt_sub_menu_version") + w.platform().config().ProjectVersion());
-    SetNum(w, kVersionText, Num::visible, 1);
-    ShowGroup(w, kSubMenu, true, true);
+    ContentActions(w, "menu").SetNum(kVersionText, Num::visible, 1);
+    ContentActions(w, "menu").ShowGroup(kSubMenu, true, true);
     ButMouseLeave("gear");
   });
 }
 
 void MainMenuRoom::closeGearSubMenu() {
   World& w = world();
-  PlaySfx(w, std::string(kDoorClick));
+  ContentActions(w, "menu").Sound(std::string(kDoorClick));
   ButMouseEnter("close_gear");
   w.hubs().port.TapDownTimer(kSubMenuDelay, [this, &w] {
     sub_menu_active_ = false;

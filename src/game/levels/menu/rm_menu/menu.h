@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/handlers/main_menu_query.h"
-#include "game/levels/menu/menu_room_steps.h"
 #include "game/shared/common/menu_room_calls.h"
 #include "game/shared/protocols.h"
 

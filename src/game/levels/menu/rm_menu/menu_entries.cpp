@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/menu/rm_menu/menu.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/interface/object_handlers.h"
@@ -86,23 +87,23 @@ void MainMenuRoom::BindEntries() {
     BindHover(e.object, e.focus);
   }
   Common& common = w.hubs().common;
-  const std::vector<std::pair<std::string_view, Step>> clicks = {
+  const std::vector<std::pair<std::string_view, ContentActions::End>> clicks = {
       {"obj_menu_but_extra", [this] { ExtraDown(); }},
       {"menu_button_moregames", [this] { MoreGamesDown(); }},
       {"menu_but_options",
        [&w] {
-         PlaySfx(w, std::string(kDoorClick));
+         ContentActions(w, "menu").Sound(std::string(kDoorClick));
          w.hubs().common.MenuOptions();
        }},
       {"menu_but_my_profile",
        [&w] {
-         PlaySfx(w, std::string(kMenuClick));
+         ContentActions(w, "menu").Sound(std::string(kMenuClick));
          w.hubs().common.MenuProfile();
        }},
       {"menu_but_credits", [&common] { common.MenuCredits(); }},
       {"menu_but_personaldata",
        [&w] {
-         PlaySfx(w, std::string(kDoorClick));
+         ContentActions(w, "menu").Sound(std::string(kDoorClick));
          w.platform().bridge().Call(platform::NativeBridge::kPortWindow,
                                     Value{{"args", {"dialog", "show", "personaldata"}}});
        }},
@@ -120,7 +121,7 @@ void MainMenuRoom::BindEntries() {
                    [this] { ButMouseEnter("moregames"); });
   SetObjectHandler(w, "menu_button_moregames", InputEvent::MouseLeave,
                    [this] { ButMouseLeave("moregames"); });
-  ShowGroup(w, "menu_button_fb", true);
+  ContentActions(w, "menu").ShowGroup("menu_button_fb", true);
   ApplyMoreGames();
 }
 
@@ -137,15 +138,15 @@ void MainMenuRoom::BindHover(std::string_view object, std::string_view focus) {
 void MainMenuRoom::ApplyMoreGames() {
   World& w = world();
   const double on = more_games_ ? 1.0 : 0.0;
-  SetNum(w, "obj_menu_but_moregames", Num::visible, on);
-  SetNum(w, "obj_menu_but_moregames", Num::input, on);
-  ShowGroup(w, "menu_button_moregames", more_games_);
+  ContentActions(w, "menu").SetNum("obj_menu_but_moregames", Num::visible, on);
+  ContentActions(w, "menu").SetNum("obj_menu_but_moregames", Num::input, on);
+  ContentActions(w, "menu").ShowGroup("menu_button_moregames", more_games_);
 }
 
 void MainMenuRoom::ButtonClick(const std::string& name) {
   World& w = world();
   Hubs& hubs = w.hubs();
-  PlaySfx(w, std::string(kMenuClick));
+  ContentActions(w, "menu").Sound(std::string(kMenuClick));
   if (name == "Strguide") {
     hubs.common_impl.ButtonGuide_Click();
     hubs.interface.StrategyGuideShow(std::nullopt);
@@ -157,11 +158,11 @@ void MainMenuRoom::ButtonClick(const std::string& name) {
   }
   hubs.cmn.Lock(true);
   if (name == "Play") {
-    PlaySfx(w, "audio/aud_boo_bats");
-    SetNum(w, kBatVideo, Num::visible, 1);
+    ContentActions(w, "menu").Sound("audio/aud_boo_bats");
+    ContentActions(w, "menu").SetNum(kBatVideo, Num::visible, 1);
     const bool played = w.platform().videos().Play(kBatVideo, [&w] {
-      SetNum(w, kBatVideo, Num::visible, 0);
-      w.hubs().cmn.Lock(false);
+      ContentActions(w, "menu").SetNum(kBatVideo, Num::visible, 0);
+      ContentActions(w, "menu").Lock(false);
       w.hubs().common.MenuPlay();
     });
     if (played) return;
@@ -177,7 +178,7 @@ void MainMenuRoom::ButtonClick(const std::string& name) {
 
 void MainMenuRoom::ButtonMouseEnter(const std::string& name) {
   World& w = world();
-  PlaySfx(w, std::string(kHoverSound));
+  ContentActions(w, "menu").Sound(std::string(kHoverSound));
   dialogs::SetCursor(w, "CURSOR_HAND");
   FocusFadeTo(w.platform(), "spr_menu_but_" + name + "_focus", 1.0);
   FocusFadeTo(w.platform(), "anm_menu_but_" + name + "_focus", 1.0);
@@ -208,7 +209,7 @@ void MainMenuRoom::ButMouseLeave(const std::string& name) {
 void MainMenuRoom::ExtraDown() {
   World& w = world();
   ButMouseEnter("extra");
-  PlaySfx(w, std::string(kDoorClick));
+  ContentActions(w, "menu").Sound(std::string(kDoorClick));
   w.hubs().port.TapDownTimer(kSubMenuDelay, [this, &w] {
     ButMouseLeave("extra");
     w.hubs().common.MenuExtra();
@@ -218,10 +219,10 @@ void MainMenuRoom::ExtraDown() {
 // Switched off by design: Init opens the flag, so a press only clicks and reports.
 void MainMenuRoom::MoreGamesDown() {
   World& w = world();
-  PlaySfx(w, std::string(kDoorClick));
+  ContentActions(w, "menu").Sound(std::string(kDoorClick));
   Analytics(w, "menu_moregames");
   if (w.record().moregameIsOpen.value_or(false)) return;
-  if (OnPlatform(w, "pc")) {
+  if (ContentActions(w, "menu").OnPlatform("pc")) {
     static constexpr std::array<std::string_view, 3> kStores = {"appstore", "google_play",
                                                                 "amazon"};
     const std::size_t pick = static_cast<std::size_t>(w.platform().random().Int(0, 2));
@@ -241,7 +242,7 @@ void MainMenuRoom::FacebookDown() {
 
 void MainMenuRoom::PlayDown() {
   World& w = world();
-  PlaySfx(w, std::string(kDoorClick));
+  ContentActions(w, "menu").Sound(std::string(kDoorClick));
   ButMouseEnter("play");
   w.hubs().port.TapDownTimer(kSubMenuDelay, [this, &w] {
     ButMouseLeave("play");
@@ -252,36 +253,36 @@ void MainMenuRoom::PlayDown() {
 void MainMenuRoom::SneakpeakTimer() {
   World& w = world();
   if (BridgeFlag(w, platform::startup_calls::kIsRated)) {
-    ShowGroup(w, kSequelButton, false);
+    ContentActions(w, "menu").ShowGroup(kSequelButton, false);
     return;
   }
   const double online = BridgeFlag(w, platform::startup_calls::kIsOnline) ? 1.0 : 0.0;
-  SetNum(w, kSequelButton, Num::visible, online);
-  SetNum(w, kSequelButton, Num::input, online);
-  StartTimer(w, kSneakTimer, kName, 0.5, [this] { SneakpeakTimer(); });
+  ContentActions(w, "menu").SetNum(kSequelButton, Num::visible, online);
+  ContentActions(w, "menu").SetNum(kSequelButton, Num::input, online);
+  ContentActions(w, "menu").StartTimer(kSneakTimer, kName, 0.5, [this] { SneakpeakTimer(); });
 }
 
 // The handlers the room keeps beside the bound entries.
 void MainMenuRoom::DefineKeptHandlers() {
   DefineOperation("PlayDown", [this](const Value&) { PlayDown(); });
   DefineOperation("QuitDown", [this](const Value&) {
-    PlaySfx(world(), std::string(kMenuClick));
+    ContentActions(world(), "menu").Sound(std::string(kMenuClick));
     world().hubs().common.MenuQuit();
   });
   DefineOperation("StrGuideDown", [this](const Value&) {
-    PlaySfx(world(), "audio/aud_click_menu_opennotebook");
+    ContentActions(world(), "menu").Sound("audio/aud_click_menu_opennotebook");
     world().hubs().interface.StrategyGuideShow(std::nullopt);
   });
   DefineOperation("SneakPeakDown", [this](const Value&) {
-    PlaySfx(world(), std::string(kDoorClick));
+    ContentActions(world(), "menu").Sound(std::string(kDoorClick));
     world().hubs().common.MenuSneakPeak();
   });
   DefineOperation("ForumDown", [this](const Value&) {
-    PlaySfx(world(), std::string(kDoorClick));
+    ContentActions(world(), "menu").Sound(std::string(kDoorClick));
     world().platform().bridge().Call(platform::startup_calls::kOpenForum, Value::object());
   });
   DefineOperation("CrossPromoDown", [this](const Value&) {
-    PlaySfx(world(), std::string(kDoorClick));
+    ContentActions(world(), "menu").Sound(std::string(kDoorClick));
     if (auto url = ConfiguredUrl(world(), "zel_crosspromo", "playmenu")) OpenUrl(world(), *url);
   });
   DefineOperation("SneakpeakTimer", [this](const Value&) { SneakpeakTimer(); });

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/menu/focus_hover.h"
-#include "game/levels/menu/menu_room_steps.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/world.h"
 #include "platform/native_stand_in_files.h"
@@ -42,9 +42,10 @@ void FadeTo(World& world, const std::string& focus, double target) {
 bool MoreGamesRoom::Init() {
   for (std::string_view key : kEntries) BindEntry(std::string(key));
   BindBack();
-  menu::SubscribePerformanceAnims(
-      world(),
-      {.event = std::string(kPerformanceEvent), .objects = {std::string(kAnims)}, .owner = Name()});
+  ContentActions(world(), "menu")
+      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
+                                  .objects = {std::string(kAnims)},
+                                  .owner = Name()});
   return true;
 }
 
@@ -67,7 +68,7 @@ void MoreGamesRoom::BindBack() {
   World& w = world();
   World* pw = &w;
   SetObjectHandler(w, kBack, InputEvent::MouseDown, [pw] {
-    pw->hubs().common.GotoRoom("rm_menu", std::nullopt, std::nullopt);
+    ContentActions(*pw, "menu").Travel("rm_menu");
     ClickSound(*pw);
   });
   SetObjectHandler(w, kBack, InputEvent::MouseEnter, [pw] {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/levels/menu/rm_mysteryroom/carousel_index.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
@@ -36,7 +37,7 @@ void FrameCarousel::StepDown(std::string_view side, std::string_view kind) {
   ClickSound(world_);
   const Step step = side == "left" ? Step::Left : Step::Right;
   const int next = StepIndex(Current(kind), step, lists_.Length(kind));
-  world_.hubs().cmn.Lock(true);
+  ContentActions(world_, "menu").Lock(true);
   platform::SceneGraph& scene = world_.platform().scene();
   // A copy with the old picture lies above and fades, uncovering the new.
   const std::string copy = FramePictureCopy(kind);
@@ -54,7 +55,7 @@ void FrameCarousel::StepDown(std::string_view side, std::string_view kind) {
 }
 
 void FrameCarousel::EndStep(std::string_view kind, int index) {
-  world_.hubs().cmn.Lock(false);
+  ContentActions(world_, "menu").Lock(false);
   WriteIndex(world_.record().progress[std::string(kProgressType)], kind, index);
   Show(kind, index);
   world_.platform().scene().Delete(FramePictureCopy(kind));

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/menu/focus_hover.h"
-#include "game/levels/menu/menu_room_steps.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_record.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/interface/widget_ids.h"
@@ -155,9 +155,10 @@ void MysteryRoom::BindKind(std::string_view kind) {
 }
 
 void MysteryRoom::SubscribePerformance() {
-  menu::SubscribePerformanceAnims(
-      world(),
-      {.event = std::string(kPerformanceEvent), .objects = {std::string(kAnims)}, .owner = Name()});
+  ContentActions(world(), "menu")
+      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
+                                  .objects = {std::string(kAnims)},
+                                  .owner = Name()});
 }
 
 bool MysteryRoom::PreOpen() {
@@ -190,7 +191,7 @@ bool MysteryRoom::Open() {
   CommonImpl& impl = world().hubs().common_impl;
   impl.StopAllMus(std::nullopt);
   impl.EnvPlay({std::string(kAmbience)}, 1.0, std::nullopt);
-  world().hubs().cmn.Lock(false);
+  ContentActions(world(), "menu").Lock(false);
   return true;
 }
 
@@ -218,7 +219,7 @@ void MysteryRoom::Play(std::string_view kind) {
   w.record().progress[std::string(kProgressType)].common.gamestart = true;
   loader_->Load(*row, kind);
   if (!w.Has(row->module)) return;
-  w.hubs().common.GotoRoom(row->module, false, true);
+  ContentActions(w, "menu").TravelWith(row->module, {.fade = false, .no_record = true});
   ShowWidget(w, kind == kScenes ? InterfaceWidget_BtnHint : InterfaceWidget_BtnSkip, true, true);
   ShowWidget(w, InterfaceWidget_BtnGuide, true, true);
 }
@@ -238,7 +239,7 @@ void MysteryRoom::ScreenEnter(std::string_view half) {
 
 void MysteryRoom::ExitRoom() {
   ClickSound(world());
-  world().hubs().common.GotoRoom(std::string(kExtras), std::nullopt, std::nullopt);
+  ContentActions(world(), "menu").Travel(std::string(kExtras));
 }
 
 ContentDeclaration MysteryRoom::DeclaredContent() const {

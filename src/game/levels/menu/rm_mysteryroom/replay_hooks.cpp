@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/cursor_ids.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_record.h"
@@ -100,7 +101,7 @@ void ReplayHooks::Reset() {
 void ReplayHooks::GotoBack(const std::optional<std::string>& kind) {
   HideWidget(world_, kind && *kind == kScenes ? InterfaceWidget_BtnHint : InterfaceWidget_BtnSkip);
   HideWidget(world_, InterfaceWidget_BtnGuide);
-  world_.hubs().common.GotoRoom(std::string(kRoom), false, true);
+  ContentActions(world_, "menu").TravelWith(std::string(kRoom), {.fade = false, .no_record = true});
 }
 
 void ReplayHooks::ChangeGate(const std::string& scene, const std::string& story_room,

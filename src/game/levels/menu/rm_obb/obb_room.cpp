@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/world.h"
 #include "platform/expansion_notices.h"
@@ -167,7 +168,7 @@ void ObbRoom::EndStep() {
   platform.scene().SetNum(kHub, Num::input, 0);
   platform.scene().SetParam(kProgressText, "text", Value(""));
   if (platform.scene().Exists(kTimer)) platform.timers().Stop(kTimer);
-  world().hubs().cmn.GotoRoom("rm_intro", std::nullopt, std::nullopt);
+  ContentActions(world(), "menu").Travel("rm_intro");
 }
 
 bool ObbRoom::Open() {

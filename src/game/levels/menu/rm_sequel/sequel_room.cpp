@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
@@ -192,13 +193,13 @@ void SequelRoom::BackDown() {
 void SequelRoom::SequelDown() {
   Click();
   world().platform().bridge().Call(kRate, Value::object());
-  world().hubs().common.GotoRoom("rm_menu", std::nullopt, std::nullopt);
+  ContentActions(world(), "menu").Travel("rm_menu");
 }
 
 void SequelRoom::SequelFeedbackDown() {
   Click();
   world().platform().bridge().Call(kFeedback, Value::object());
-  world().hubs().common.GotoRoom("rm_menu", std::nullopt, std::nullopt);
+  ContentActions(world(), "menu").Travel("rm_menu");
 }
 
 ContentDeclaration SequelRoom::DeclaredContent() const {

@@ -1,0 +1,121 @@
+// Content (the chapter folders levels/level*/) reaches the hubs only through
+// the content helper base or a typed interface: a direct hub call in a
+// chapter's source fails here, by file and line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The source tree stands beside the assets.
+fs::path LevelsRoot() {
+  return fs::path(HOG_SOURCE_ASSETS).parent_path() / "src" / "game" / "levels";
+}
+
+// Files still allowed a direct hub call, relative to levels/. Each entry
+// goes once its file is on the content helper; the list ends empty.
+const std::set<std::string> kStillAllowed = {
+    // Rooms still being moved onto rows and steps.
+    "level1/rm_abandonedhall/abandonedhall_data.cpp",
+    "level1/rm_abandonedhall/abandonedhall_scenes.cpp",
+    "level1/rm_basementcorridor/basementcorridor_scenes.cpp",
+    "level1/rm_basementcorridor/fakewall_search.cpp",
+    "level1/rm_castlekitchen/agathapower.cpp",
+    "level1/rm_castlekitchen/castlekitchen_data.cpp",
+    "level1/rm_castlekitchen/castlekitchen_scenes.cpp",
+    "level1/rm_castlekitchen/castlekitchen_steps.cpp",
+    "level1/rm_mediumsstudy/mediumsstudy_data.cpp",
+    "level1/rm_mediumsstudy/mediumsstudy_steps.cpp",
+    "level1/rm_mediumsstudy/mediumsstudy_story.cpp",
+    "level1/rm_spiritsroom/organ_melody.cpp",
+    "level1/rm_spiritsroom/spiritsroom_data.cpp",
+    "level1/rm_spiritsroom/spiritsroom_scenes.cpp",
+    "level1/rm_torturechamber/crackinthewall.cpp",
+    "level1/rm_torturechamber/outro.cpp",
+    "level1/rm_torturechamber/torturechamber_data.cpp",
+    // The chapter start, which becomes a chapter table.
+    "level1/level1_chapter.cpp",
+};
+
+struct HubCall {
+  std::string file;
+  int line = 0;
+  std::string text;
+};
+
+bool IsSource(const fs::path& path) {
+  const std::string ext = path.extension().string();
+  return ext == ".cpp" || ext == ".h";
+}
+
+// A line's code without its trailing comment.
+std::string CodeOf(const std::string& line) {
+  const std::size_t cut = line.find("//");
+  return cut == std::string::npos ? line : line.substr(0, cut);
+}
+
+std::vector<HubCall> HubCallsIn(const fs::path& file, const std::string& name) {
+  static const std::regex kHubCall(R"(\bhubs\(\)|\bHubs\s*&)");
+  std::vector<HubCall> calls;
+  std::ifstream in(file);
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n)
+    if (std::regex_search(CodeOf(line), kHubCall)) calls.push_back({name, n, line});
+  return calls;
+}
+
+// Every source file of the chapter folders, by its path under levels/.
+std::vector<std::string> ContentFiles() {
+  std::vector<std::string> files;
+  for (const fs::directory_entry& chapter : fs::directory_iterator(LevelsRoot())) {
+    if (!chapter.is_directory() || !chapter.path().filename().string().starts_with("level"))
+      continue;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(chapter.path()))
+      if (entry.is_regular_file() && IsSource(entry.path()))
+        files.push_back(fs::relative(entry.path(), LevelsRoot()).generic_string());
+  }
+  return files;
+}
+
+TEST(ContentHubCalls, ChapterContentCallsNoHubDirectly) {
+  const std::vector<std::string> files = ContentFiles();
+  // A wrong root would find nothing and prove nothing.
+  ASSERT_FALSE(files.empty()) << LevelsRoot();
+  for (const std::string& name : files) {
+    if (kStillAllowed.contains(name)) continue;
+    for (const HubCall& call : HubCallsIn(LevelsRoot() / name, name))
+      ADD_FAILURE() << call.file << ":" << call.line << ": direct hub call: " << call.text;
+  }
+}
+
+// An entry whose file has moved onto the helper must leave the list.
+TEST(ContentHubCalls, EveryAllowedFileStillCallsHubs) {
+  for (const std::string& name : kStillAllowed) {
+    const fs::path file = LevelsRoot() / name;
+    ASSERT_TRUE(fs::exists(file)) << name << " is gone: drop it from the list";
+    EXPECT_FALSE(HubCallsIn(file, name).empty()) << name << " calls no hub: drop it from the list";
+  }
+}
+
+TEST(ContentHubCalls, TheScanSeesEachFormOfHubCall) {
+  const fs::path dir = fs::temp_directory_path() / "content_hub_calls_test";
+  fs::create_directories(dir);
+  const fs::path file = dir / "sample.cpp";
+  std::ofstream(file) << "world().hubs().cmn.Lock(true);\n"
+                         "Hubs& hubs = w.hubs();\n"
+                         "Act().Lock(true);  // not world().hubs()\n"
+                         "w->hubs().interface.KeyTaskAdd(t, true, {}, std::nullopt);\n";
+  std::vector<int> lines;
+  for (const HubCall& call : HubCallsIn(file, "sample.cpp")) lines.push_back(call.line);
+  EXPECT_EQ(lines, (std::vector<int>{1, 2, 4}));
+  fs::remove_all(dir);
+}
+
+}  // namespace
