@@ -4,9 +4,9 @@
 #include "game/levels/level1/ho_homediumagatha/homediumagatha.h"
 #include "game/levels/level1/ho_hospiritsvictim/hospiritsvictim.h"
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
-#include "game/levels/level1/mg_mglock/mglock_module.h"
-#include "game/levels/level1/mg_mgstash/mgstash_module.h"
-#include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_module.h"
+#include "game/levels/level1/mg_mglock/mglock.h"
+#include "game/levels/level1/mg_mgstash/mgstash.h"
+#include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism.h"
 #include "game/levels/level1/rm_abandonedhall/abandonedhall.h"
 #include "game/levels/level1/rm_basementcorridor/basementcorridor.h"
 #include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
@@ -33,14 +33,14 @@ ChapterSpec Build() {
                  {kScene, "homediumagatha", MakeModule<HoHomediumagatha>},
                  {kRoom, "abandonedhall", MakeModule<AbandonedHall>},
                  {kScene, "hospiritsvictim", MakeModule<HoHospiritsvictim>},
-                 {kGame, "mglock", MakeModule<MglockModule>},
+                 {kGame, "mglock", MakeModule<Mglock>},
                  {kRoom, "castlekitchen", MakeModule<CastleKitchen>},
                  {kRoom, "spiritsroom", MakeModule<SpiritsRoom>},
-                 {kGame, "mgstash", MakeModule<MgstashModule>},
+                 {kGame, "mgstash", MakeModule<Mgstash>},
                  {kRoom, "basementcorridor", MakeModule<BasementCorridor>},
                  {kScene, "hofamilyhistory", MakeModule<HoHofamilyhistory>},
                  {kRoom, "torturechamber", MakeModule<TortureChamber>},
-                 {kGame, "mgturningmechanism", MakeModule<MgturningmechanismModule>}},
+                 {kGame, "mgturningmechanism", MakeModule<Mgturningmechanism>}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
       .collectibles = {{"rm_mediumsstudy", "", {"get_collect2_obj_1"}},
                        {"rm_abandonedhall", "", {"get_collect2_obj_2"}},
