@@ -4,6 +4,11 @@
 
 namespace platform {
 
+ParsedFileCache& ParsedFileCache::Shared() {
+  static ParsedFileCache cache;
+  return cache;
+}
+
 bool ParsedFileCache::StampOf(const std::filesystem::path& file, Stamp& out) {
   std::error_code ec;
   out.size = std::filesystem::file_size(file, ec);
@@ -12,17 +17,26 @@ bool ParsedFileCache::StampOf(const std::filesystem::path& file, Stamp& out) {
   return !ec;
 }
 
-std::shared_ptr<const Value> ParsedFileCache::Find(const std::filesystem::path& file) const {
-  const auto it = entries_.find(file.string());
+std::shared_ptr<const SceneTree> ParsedFileCache::Find(const std::filesystem::path& file) const {
   Stamp now;
-  if (it == entries_.end() || !StampOf(file, now) || !(now == it->second.stamp)) return nullptr;
+  if (!StampOf(file, now)) return nullptr;
+  const std::lock_guard lock(mutex_);
+  const auto it = entries_.find(file.string());
+  if (it == entries_.end() || !(now == it->second.stamp)) return nullptr;
   return it->second.tree;
 }
 
-void ParsedFileCache::Keep(const std::filesystem::path& file, std::shared_ptr<const Value> tree) {
+void ParsedFileCache::Keep(const std::filesystem::path& file,
+                           std::shared_ptr<const SceneTree> tree) {
   Stamp stamp;
   if (!tree || !StampOf(file, stamp)) return;
+  const std::lock_guard lock(mutex_);
   entries_[file.string()] = {stamp, std::move(tree)};
+}
+
+std::size_t ParsedFileCache::Size() const {
+  const std::lock_guard lock(mutex_);
+  return entries_.size();
 }
 
 }  // namespace platform

@@ -1,23 +1,28 @@
 #pragma once
-// Parsed scene files kept across module worlds: every world loads the same
-// HUD layouts and rooms again, and parsing them was most of a chapter's
+// Scene files as parsed and checked, kept for the whole process: every world
+// loads the same HUD layouts and rooms again (a reload, a restart, a replay,
+// the next visit of a chapter), and parsing them was most of a chapter's
 // start. An entry holds while the file's size and modification time stay.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
-#include "platform/value.h"
+#include "platform/scene_tree.h"
 
 namespace platform {
 
 class ParsedFileCache {
  public:
-  // The file's tree as parsed when it last had this size and time, or null.
-  std::shared_ptr<const Value> Find(const std::filesystem::path& file) const;
-  void Keep(const std::filesystem::path& file, std::shared_ptr<const Value> tree);
-  std::size_t Size() const { return entries_.size(); }
+  // The one cache of the process.
+  static ParsedFileCache& Shared();
+
+  // The file's tree as made when it last had this size and time, or null.
+  std::shared_ptr<const SceneTree> Find(const std::filesystem::path& file) const;
+  void Keep(const std::filesystem::path& file, std::shared_ptr<const SceneTree> tree);
+  std::size_t Size() const;
 
  private:
   struct Stamp {
@@ -27,10 +32,11 @@ class ParsedFileCache {
   };
   struct Entry {
     Stamp stamp;
-    std::shared_ptr<const Value> tree;
+    std::shared_ptr<const SceneTree> tree;
   };
   static bool StampOf(const std::filesystem::path& file, Stamp& out);
 
+  mutable std::mutex mutex_;
   std::unordered_map<std::string, Entry> entries_;
 };
 

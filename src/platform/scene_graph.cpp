@@ -82,7 +82,7 @@ Object* SceneGraph::Create(ObjectKind kind, std::string_view name, std::string_v
 }
 
 Object* SceneGraph::Find(std::string_view name) const {
-  auto it = objects_.find(std::string(name));
+  auto it = objects_.find(name);
   return it == objects_.end() ? nullptr : it->second.get();
 }
 

@@ -139,8 +139,14 @@ class SceneGraph {
   bool CloneInto(const Object& src, std::string_view suffix, Object* parent, std::vector<Object*>& made);
   void MarkOrderDirty(Object* parent);
 
+  // Looked up by a view of the name, so that no lookup copies it.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+
   Log& log_;
-  std::unordered_map<std::string, std::unique_ptr<Object>> objects_;
+  std::unordered_map<std::string, std::unique_ptr<Object>, NameHash, std::equal_to<>> objects_;
   // Every name made in this world: an operation on one of them that is gone
   // is a second deletion's kind, not a misspelt name, and traces apart.
   std::unordered_set<std::string> made_names_;

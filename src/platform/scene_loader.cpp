@@ -12,199 +12,11 @@
 #include <fmt/format.h>
 
 #include "platform/bounded_json.h"
+#include "platform/parsed_file_cache.h"
 
 namespace platform {
 
 namespace {
-
-constexpr std::array<std::string_view, 9> kObjectFields = {
-    "name", "kind", "params", "anim", "video", "mask", "handlers", "user_data", "children"};
-// Scene graph parameters that are derived or fixed, never set from data.
-constexpr std::array<std::string_view, 4> kFixedParams = {"name", "kind", "draw_width",
-                                                          "draw_height"};
-
-template <std::size_t N>
-bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) {
-  for (std::string_view n : names)
-    if (n == name) return true;
-  return false;
-}
-
-bool IsFiniteNumber(const Value& v) { return v.is_number() && std::isfinite(v.get<double>()); }
-
-// A whole-valued parameter outside its range would be clamped where it is
-// set, so data that says so is a mistake to report rather than to follow.
-bool WithinWholeRange(Num n, const Value& v) {
-  const std::optional<WholeRange> range = WholeRangeOf(n);
-  if (!range || v.is_boolean()) return true;
-  const double d = v.get<double>();
-  return d >= range->low && d <= range->high;
-}
-
-// Whole numbers in the range of int; anything else (fractions, texts) is none.
-std::optional<long long> AsInt(const Value& v) {
-  constexpr long long kMax = std::numeric_limits<int>::max();
-  if (v.is_number_unsigned()) {
-    const auto u = v.get<std::uint64_t>();
-    return u > static_cast<std::uint64_t>(kMax)
-               ? std::nullopt
-               : std::optional<long long>(static_cast<long long>(u));
-  }
-  if (!v.is_number_integer()) return std::nullopt;
-  const auto i = v.get<std::int64_t>();
-  return i > kMax || i < -kMax ? std::nullopt : std::optional<long long>(i);
-}
-
-// Values are copied and compared recursively, so any value kept from data
-// must be shallow enough not to exhaust the stack.
-bool WithinDepth(const Value& v, int budget) {
-  if (!v.is_structured()) return true;
-  if (budget <= 0) return false;
-  for (const Value& item : v)
-    if (!WithinDepth(item, budget - 1)) return false;
-  return true;
-}
-
-// Checks a whole tree before anything is created; the first fault wins.
-class TreeCheck {
- public:
-  explicit TreeCheck(const SceneGraph& scene) : scene_(scene) {}
-
-  bool Node(const Value& node, int depth, const std::string& where);
-  const std::string& Error() const { return error_; }
-
- private:
-  bool Fail(std::string_view object, std::string_view problem) {
-    error_ = fmt::format("object '{}': {}", object, problem);
-    return false;
-  }
-  bool Identity(const Value& node, const std::string& where, std::string& label);
-  bool Params(const Value& params, std::string_view label);
-  bool Anim(const Value& anim, std::string_view label);
-  bool Video(const Value& video, std::string_view label);
-  bool Handlers(const Value& handlers, std::string_view label);
-
-  const SceneGraph& scene_;
-  std::unordered_set<std::string> names_;
-  std::size_t count_ = 0;
-  std::string error_;
-};
-
-bool TreeCheck::Identity(const Value& node, const std::string& where, std::string& label) {
-  label = where;
-  if (!node.is_object()) return Fail(label, "not a record");
-  auto name = node.find("name");
-  if (name == node.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
-    return Fail(label, "the name must be a non-empty text");
-  label = name->get<std::string>();
-  if (!names_.insert(label).second) return Fail(label, "the name is used twice in the data");
-  if (scene_.Exists(label)) return Fail(label, "an object of that name exists already");
-  auto kind = node.find("kind");
-  if (kind == node.end() || !kind->is_string()) return Fail(label, "the kind must be a text");
-  if (!KindFromName(kind->get_ref<const std::string&>()))
-    return Fail(label, fmt::format("unknown kind '{}'", kind->get<std::string>()));
-  for (auto it = node.begin(); it != node.end(); ++it)
-    if (!OneOf(kObjectFields, it.key()))
-      return Fail(label, fmt::format("unknown field '{}'", it.key()));
-  return true;
-}
-
-bool TreeCheck::Node(const Value& node, int depth, const std::string& where) {
-  std::string label;
-  if (depth > SceneLoader::kMaxDepth) return Fail(where, "the tree is nested too deeply");
-  if (++count_ > SceneLoader::kMaxObjects) return Fail(where, "the tree holds too many objects");
-  if (!Identity(node, where, label)) return false;
-  if (auto p = node.find("params"); p != node.end() && !Params(*p, label)) return false;
-  if (auto a = node.find("anim"); a != node.end() && !Anim(*a, label)) return false;
-  if (auto v = node.find("video"); v != node.end() && !Video(*v, label)) return false;
-  if (auto m = node.find("mask"); m != node.end()) {
-    if (!m->is_string() || m->get_ref<const std::string&>().empty())
-      return Fail(label, "the mask must be a non-empty object name");
-  }
-  if (auto h = node.find("handlers"); h != node.end() && !Handlers(*h, label)) return false;
-  if (auto u = node.find("user_data"); u != node.end() && !WithinDepth(*u, SceneLoader::kMaxDepth))
-    return Fail(label, "user_data is nested too deeply");
-  auto children = node.find("children");
-  if (children == node.end()) return true;
-  if (!children->is_array()) return Fail(label, "children must be a list");
-  for (std::size_t i = 0; i < children->size(); ++i) {
-    if (!Node((*children)[i], depth + 1, fmt::format("{}.children[{}]", label, i))) return false;
-  }
-  return true;
-}
-
-bool TreeCheck::Params(const Value& params, std::string_view label) {
-  if (!params.is_object()) return Fail(label, "params must be a record");
-  for (auto it = params.begin(); it != params.end(); ++it) {
-    const std::string& key = it.key();
-    const Value& v = it.value();
-    if (OneOf(kFixedParams, key))
-      return Fail(label, fmt::format("parameter '{}' cannot be set", key));
-    const std::optional<Num> num = NumFromName(key);
-    if (num && !IsFiniteNumber(v) && !v.is_boolean())
-      return Fail(label, fmt::format("parameter '{}' must be a number", key));
-    if (num && !WithinWholeRange(*num, v)) {
-      const WholeRange range = *WholeRangeOf(*num);
-      return Fail(label,
-                  fmt::format("parameter '{}' must be from {} to {}", key, range.low, range.high));
-    }
-    if (StrFromName(key) && !v.is_string())
-      return Fail(label, fmt::format("parameter '{}' must be a text", key));
-    if (!WithinDepth(v, SceneLoader::kMaxDepth))
-      return Fail(label, fmt::format("parameter '{}' is nested too deeply", key));
-  }
-  return true;
-}
-
-bool TreeCheck::Anim(const Value& anim, std::string_view label) {
-  if (!anim.is_object()) return Fail(label, "anim must be a record");
-  for (auto it = anim.begin(); it != anim.end(); ++it)
-    if (it.key() != "frames" && it.key() != "functions")
-      return Fail(label, fmt::format("unknown anim field '{}'", it.key()));
-  auto frames_v = anim.find("frames");
-  const auto frames = frames_v == anim.end() ? std::nullopt : AsInt(*frames_v);
-  if (!frames || *frames < 0 || *frames > kMaxAnimFrames)
-    return Fail(label,
-                fmt::format("anim frames must be a whole number from 0 to {}", kMaxAnimFrames));
-  auto functions = anim.find("functions");
-  if (functions == anim.end()) return true;
-  if (!functions->is_object()) return Fail(label, "anim functions must be a record");
-  for (auto it = functions->begin(); it != functions->end(); ++it) {
-    const Value& fn = it.value();
-    const bool shape = fn.is_object() && fn.size() == 2 && fn.contains("from") && fn.contains("to");
-    const auto from = shape ? AsInt(fn["from"]) : std::nullopt;
-    const auto to = shape ? AsInt(fn["to"]) : std::nullopt;
-    if (!from || !to || *from < 0 || *to < 0 || *from >= *frames || *to >= *frames)
-      return Fail(label, fmt::format("anim function '{}' needs frames from and to below {}",
-                                     it.key(), *frames));
-  }
-  return true;
-}
-
-bool TreeCheck::Video(const Value& video, std::string_view label) {
-  const bool ok = video.is_object() && video.size() == 1 && video.contains("duration") &&
-                  IsFiniteNumber(video["duration"]) && video["duration"].get<double>() >= 0.0;
-  return ok || Fail(label, "video must be {\"duration\": seconds}");
-}
-
-bool TreeCheck::Handlers(const Value& handlers, std::string_view label) {
-  if (!handlers.is_object()) return Fail(label, "handlers must be a record");
-  for (auto it = handlers.begin(); it != handlers.end(); ++it) {
-    if (!InputEventFromName(it.key()))
-      return Fail(label, fmt::format("unknown input event '{}'", it.key()));
-    const Value& h = it.value();
-    if (!h.is_object()) return Fail(label, fmt::format("handler '{}' must be a record", it.key()));
-    for (auto f = h.begin(); f != h.end(); ++f)
-      if (f.key() != "action" && f.key() != "args")
-        return Fail(label, fmt::format("handler '{}': unknown field '{}'", it.key(), f.key()));
-    auto action = h.find("action");
-    if (action == h.end() || !action->is_string() || action->get_ref<const std::string&>().empty())
-      return Fail(label, fmt::format("handler '{}' must name an action", it.key()));
-    if (auto args = h.find("args"); args != h.end() && !WithinDepth(*args, SceneLoader::kMaxDepth))
-      return Fail(label, fmt::format("handler '{}': args nested too deeply", it.key()));
-  }
-  return true;
-}
 
 bool IsModulePathChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '/';
@@ -213,73 +25,102 @@ bool IsModulePathChar(char c) {
 }  // namespace
 
 bool SceneLoader::LoadFile(const std::filesystem::path& file, std::string_view parent) {
-  std::shared_ptr<const Value> tree = parsed_.Find(file);
-  if (!tree) {
-    std::optional<Value> read = ReadSceneFile(file);
-    if (!read) return false;
-    tree = std::make_shared<const Value>(std::move(*read));
-    parsed_.Keep(file, tree);
-  }
-  return Load(*tree, parent, file.string());
+  const std::shared_ptr<const SceneTree> tree = ReadTree(file);
+  return tree && Load(tree, parent, file.string());
 }
 
 bool SceneLoader::LoadValue(const Value& tree, std::string_view parent) {
-  return Load(tree, parent, "(record)");
+  return Load(SceneTree::Make(tree, kLimits), parent, "(record)");
 }
 
-bool SceneLoader::Load(const Value& tree, std::string_view parent, std::string_view source) {
-  if (!scene_.Exists(parent)) {
+std::shared_ptr<const SceneTree> SceneLoader::ReadTree(const std::filesystem::path& file) {
+  ParsedFileCache& cache = ParsedFileCache::Shared();
+  if (std::shared_ptr<const SceneTree> kept = cache.Find(file)) return kept;
+  std::optional<Value> read = ReadSceneFile(file);
+  if (!read) return nullptr;
+  std::shared_ptr<const SceneTree> tree = SceneTree::Make(std::move(*read), kLimits);
+  cache.Keep(file, tree);
+  return tree;
+}
+
+bool SceneLoader::Load(const std::shared_ptr<const SceneTree>& tree, std::string_view parent,
+                       std::string_view source) {
+  Object* parent_object = scene_.Find(parent);
+  if (!parent_object) {
     log_.Write(fmt::format("scene data {}: no parent object '{}'", source, parent));
     return false;
   }
-  TreeCheck check(scene_);
-  if (!check.Node(tree, 1, "(root)")) {
-    log_.Write(fmt::format("scene data {}: {}; nothing loaded", source, check.Error()));
+  if (!tree->Ok()) {
+    // Checked again against this scene, so that a name it holds already
+    // is met in the same order as the tree's own faults.
+    const std::optional<std::string> fault = CheckSceneTree(tree->Source(), kLimits, &scene_);
+    log_.Write(fmt::format("scene data {}: {}; nothing loaded", source,
+                           fault.value_or(*tree->Fault())));
     return false;
   }
-  Object* root = CreateTree(tree, parent, invoker_.CurrentOwner());
-  if (!root) {
+  if (const SceneTree::Node* taken = FirstTaken(*tree)) {
+    log_.Write(fmt::format("scene data {}: object '{}': an object of that name exists already; "
+                           "nothing loaded",
+                           source, taken->name));
+    return false;
+  }
+  if (!Build(tree, *parent_object)) {
     // Not expected after the check; undo whatever part was made.
-    if (scene_.Exists(tree["name"].get<std::string>()))
-      scene_.Delete(tree["name"].get<std::string>());
+    const std::string& root = tree->Nodes().front().name;
+    if (scene_.Exists(root)) scene_.Delete(root);
     log_.Write(fmt::format("scene data {}: creating the tree failed; nothing loaded", source));
     return false;
   }
   return true;
 }
 
-Object* SceneLoader::CreateTree(const Value& node, std::string_view parent, OwnerId owner) {
-  const auto kind = KindFromName(node["kind"].get<std::string>());
-  Object* object = scene_.Create(*kind, node["name"].get<std::string>(), parent);
-  if (!object) return nullptr;
-  Apply(*object, node, owner);
-  if (auto children = node.find("children"); children != node.end()) {
-    for (const Value& child : *children)
-      if (!CreateTree(child, object->Name(), owner)) return nullptr;
-  }
-  return object;
+const SceneTree::Node* SceneLoader::FirstTaken(const SceneTree& tree) const {
+  for (const SceneTree::Node& node : tree.Nodes())
+    if (scene_.Exists(node.name)) return &node;
+  return nullptr;
 }
 
-void SceneLoader::Apply(Object& object, const Value& node, OwnerId owner) {
-  if (auto p = node.find("params"); p != node.end()) scene_.SetParams(object.Name(), *p);
-  if (auto a = node.find("anim"); a != node.end()) {
-    object.anim_frames = static_cast<int>(*AsInt((*a)["frames"]));
-    object.anim_functions = a->value("functions", Value::object());
+bool SceneLoader::Build(const std::shared_ptr<const SceneTree>& tree, Object& parent) {
+  const std::vector<SceneTree::Node>& nodes = tree->Nodes();
+  std::vector<Object*> made(nodes.size(), nullptr);
+  const OwnerId owner = invoker_.CurrentOwner();
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const SceneTree::Node& node = nodes[i];
+    Object& under = node.parent == SceneTree::kNoParent ? parent : *made[node.parent];
+    made[i] = scene_.Create(node.kind, node.name, under.Name());
+    if (!made[i]) return false;
+    Apply(*made[i], tree, node, owner);
   }
-  if (auto v = node.find("video"); v != node.end())
-    object.video_duration = (*v)["duration"].get<double>();
-  if (auto m = node.find("mask"); m != node.end()) object.mask = m->get<std::string>();
-  if (auto u = node.find("user_data"); u != node.end()) object.user_data = *u;
-  auto handlers = node.find("handlers");
-  if (handlers == node.end()) return;
-  for (auto it = handlers->begin(); it != handlers->end(); ++it) {
-    const InputEvent event = *InputEventFromName(it.key());
-    std::string action = it.value()["action"].get<std::string>();
-    Value args = it.value().value("args", Value::array());
-    ActionRegistry* actions = &actions_;
-    HandlerFn fn = [actions, action = std::move(action), args = std::move(args)](
-                       const Value& sender) { actions->Run(action, args, sender); };
-    scene_.SetHandler(object.Name(), event, Handler{owner, std::move(fn)});
+  return true;
+}
+
+void SceneLoader::Apply(Object& object, const std::shared_ptr<const SceneTree>& tree,
+                        const SceneTree::Node& node, OwnerId owner) {
+  const SceneTree::NumParam* nums = tree->Nums(node);
+  for (std::uint32_t i = 0; i < node.nums.end - node.nums.begin; ++i)
+    scene_.SetNum(object, nums[i].num, nums[i].value);
+  const SceneTree::StrParam* strs = tree->Strs(node);
+  for (std::uint32_t i = 0; i < node.strs.end - node.strs.begin; ++i)
+    object.SetRaw(strs[i].str, strs[i].value);
+  const SceneTree::OtherParam* others = tree->Others(node);
+  for (std::uint32_t i = 0; i < node.others.end - node.others.begin; ++i)
+    scene_.SetParam(object.Name(), others[i].key, others[i].value);
+  if (node.has_anim) {
+    object.anim_frames = node.anim_frames;
+    object.anim_functions = node.anim_functions;
+  }
+  if (node.video_duration) object.video_duration = *node.video_duration;
+  if (!node.mask.empty()) object.mask = node.mask;
+  if (!node.user_data.is_null()) object.user_data = node.user_data;
+  const SceneTree::HandlerSpec* handlers = tree->Handlers(node);
+  ActionRegistry* actions = &actions_;
+  for (std::uint32_t i = 0; i < node.handlers.end - node.handlers.begin; ++i) {
+    const SceneTree::HandlerSpec* spec = &handlers[i];
+    // The handler keeps the tree alive, so its action and arguments stay put.
+    HandlerFn fn = [actions, tree, spec](const Value& sender) {
+      actions->Run(spec->action, spec->args, sender);
+    };
+    object.handlers[static_cast<std::size_t>(spec->event)] = Handler{owner, std::move(fn)};
   }
 }
 

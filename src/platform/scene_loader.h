@@ -24,8 +24,11 @@
 //
 // A load is all or nothing: the whole tree is checked first, and on any fault
 // a trace line names the source and the object and nothing is created.
+// A file is read and checked once a process while it stays as it is; every
+// later load builds its objects from the kept tree (see scene_tree.h).
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,8 +36,8 @@
 #include "platform/action_registry.h"
 #include "platform/invoker.h"
 #include "platform/log.h"
-#include "platform/parsed_file_cache.h"
 #include "platform/scene_graph.h"
+#include "platform/scene_tree.h"
 #include "platform/value.h"
 
 namespace platform {
@@ -58,6 +61,11 @@ class SceneLoader {
   bool LoadFile(const std::filesystem::path& file, std::string_view parent);
   bool LoadValue(const Value& tree, std::string_view parent);
 
+  // The file's kept tree, read and checked when it is new or changed; null
+  // (and a trace line) as ReadSceneFile. A tree the check refused is kept
+  // too, with its fault.
+  std::shared_ptr<const SceneTree> ReadTree(const std::filesystem::path& file);
+
   // The parsed file; empty (and a trace line) when unreadable, too large,
   // not JSON or nested deeper than kMaxTextDepth.
   std::optional<Value> ReadSceneFile(const std::filesystem::path& file);
@@ -68,15 +76,20 @@ class SceneLoader {
                                   std::string_view module_path);
 
  private:
-  bool Load(const Value& tree, std::string_view parent, std::string_view source);
-  Object* CreateTree(const Value& node, std::string_view parent, OwnerId owner);
-  void Apply(Object& object, const Value& node, OwnerId owner);
+  static constexpr SceneTreeLimits kLimits{kMaxDepth, kMaxObjects};
+
+  bool Load(const std::shared_ptr<const SceneTree>& tree, std::string_view parent,
+            std::string_view source);
+  // The first object of the tree whose name the scene holds already.
+  const SceneTree::Node* FirstTaken(const SceneTree& tree) const;
+  bool Build(const std::shared_ptr<const SceneTree>& tree, Object& parent);
+  void Apply(Object& object, const std::shared_ptr<const SceneTree>& tree,
+             const SceneTree::Node& node, OwnerId owner);
 
   SceneGraph& scene_;
   ActionRegistry& actions_;
   Invoker& invoker_;
   Log& log_;
-  ParsedFileCache parsed_;
 };
 
 }  // namespace platform

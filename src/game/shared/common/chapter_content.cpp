@@ -13,7 +13,7 @@
 #include "game/shared/module_paths.h"
 #include "game/shared/scene_wiring.h"
 #include "game/shared/world.h"
-#include "platform/parsed_file_cache.h"
+#include "platform/scene_tree.h"
 
 namespace game {
 
@@ -63,10 +63,12 @@ class WorldCheck {
   void SceneFile(const fs::path& file) {
     std::error_code ec;
     if (file.empty() || !fs::is_regular_file(file, ec) || !files_seen_.insert(file).second) return;
-    std::shared_ptr<const platform::Value> tree = Parsed(file);
-    const bool loaded = tree && tree->is_object() && tree->contains("name") &&
-                        (*tree)["name"].is_string() &&
-                        platform_.scene().Exists((*tree)["name"].get<std::string>());
+    // The loader's own tree of the file, read once a process.
+    std::shared_ptr<const platform::SceneTree> tree = platform_.loader().ReadTree(file);
+    const platform::Value* data = tree ? &tree->Source() : nullptr;
+    const bool loaded = data && data->is_object() && data->contains("name") &&
+                        (*data)["name"].is_string() &&
+                        platform_.scene().Exists((*data)["name"].get<std::string>());
     if (!loaded) {
       faults_.push_back({.kind = ContentFaultKind::kSceneData, .source = Relative(file)});
       return;
@@ -88,7 +90,7 @@ class WorldCheck {
         .has_use = [this](std::string_view module,
                           std::string_view) { return world_.Has(module) || InChapter(module); },
     };
-    for (const auto& [file, tree] : trees_) CheckSceneWiring(*tree, file, lookup, faults_);
+    for (const auto& [file, tree] : trees_) CheckSceneWiring(tree->Source(), file, lookup, faults_);
   }
 
   // A folder of the chapter's data, or a module of the chapter's own folder.
@@ -108,22 +110,9 @@ class WorldCheck {
     return file.lexically_relative(platform_.AssetsRoot()).generic_string();
   }
 
-  // Parsing the chapter's files again was most of this check; the loader
-  // keeps its own parses to itself, so the check keeps its own, for every
-  // later start of the run while the files stay as they are.
-  std::shared_ptr<const platform::Value> Parsed(const fs::path& file) {
-    static platform::ParsedFileCache parsed;
-    if (std::shared_ptr<const platform::Value> kept = parsed.Find(file)) return kept;
-    std::optional<platform::Value> read = platform_.loader().ReadSceneFile(file);
-    if (!read) return nullptr;
-    auto tree = std::make_shared<const platform::Value>(std::move(*read));
-    parsed.Keep(file, tree);
-    return tree;
-  }
-
   struct LoadedTree {
     std::string file;
-    std::shared_ptr<const platform::Value> tree;
+    std::shared_ptr<const platform::SceneTree> tree;
   };
 
   World& world_;
