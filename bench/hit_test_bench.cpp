@@ -71,7 +71,8 @@ void BM_HitTestTenThousandObjectsAfterAMove(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTestTenThousandObjectsAfterAMove)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-// The whole room moves between asks: every transform and box is made again.
+// The whole room moves between asks: every box below it is shifted, and only
+// those that hold the pointer have their transforms made exact.
 void BM_HitTestTenThousandObjectsAfterTheRoomMoves(benchmark::State& state) {
   AskAfterMoves(state, "obj_room");
 }
@@ -80,22 +81,37 @@ BENCHMARK(BM_HitTestTenThousandObjectsAfterTheRoomMoves)
     ->Arg(0)
     ->Unit(benchmark::kMicrosecond);
 
-// One object changes depth between asks: the ordered list is built again.
-void BM_HitTestTenThousandObjectsAfterADepthChange(benchmark::State& state) {
+// One object changes depth between asks: its shelf's part of the ordered
+// list is laid out again.
+// The first ask after `n` of obj_shelf_0_0 switched between 0 and 1, each time.
+void AskAfterSwitches(benchmark::State& state, Num n) {
   platform::Log log;
   platform::SceneGraph scene(log);
   BuildRoom(scene);
   platform::HitIndex index(scene);
   platform::Object* mover = scene.Find("obj_shelf_0_0");
   const platform::Vec2 point = Point(state);
-  double z = 0;
+  double v = mover->Get(n);
   for (auto _ : state) {
-    scene.SetNum(*mover, Num::pos_z, z = 1 - z);
+    scene.SetNum(*mover, n, v = 1 - v);
     benchmark::DoNotOptimize(index.Top(point));
   }
   state.SetLabel(state.range(0) ? "hit" : "miss");
 }
+
+void BM_HitTestTenThousandObjectsAfterADepthChange(benchmark::State& state) {
+  AskAfterSwitches(state, Num::pos_z);
+}
 BENCHMARK(BM_HitTestTenThousandObjectsAfterADepthChange)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+
+// One object's input switched between asks: its flags and box alone change.
+void BM_HitTestTenThousandObjectsAfterAnInputSwitch(benchmark::State& state) {
+  AskAfterSwitches(state, Num::input);
+}
+BENCHMARK(BM_HitTestTenThousandObjectsAfterAnInputSwitch)
     ->Arg(1)
     ->Arg(0)
     ->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #include "platform/hit_index.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -15,6 +16,10 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // a point the exact test accepts outside the box.
 constexpr double kMaxCondition = 1e6;
 constexpr double kMargin = 1e-7;
+// A shift by more than this is made exact at once rather than estimated.
+constexpr double kFar = 1e15;
+// Above one rounding of a sum in each level of a chain of transforms.
+constexpr double kRounding = 1e-15;
 
 bool MeasuredText(const Object& o) {
   return (o.Kind() == ObjectKind::Txt || o.Kind() == ObjectKind::Ted) &&
@@ -31,6 +36,14 @@ bool Finite(std::initializer_list<double> values) {
   return true;
 }
 
+bool SameLinear(const Affine& x, const Affine& y) {
+  return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d;
+}
+
+bool Same(const Affine& x, const Affine& y) {
+  return SameLinear(x, y) && x.tx == y.tx && x.ty == y.ty;
+}
+
 bool InSubtree(const Object& o, const Object* root) {
   for (const Object* a = &o; a; a = a->Parent())
     if (a == root) return true;
@@ -39,99 +52,280 @@ bool InSubtree(const Object& o, const Object* root) {
 
 }  // namespace
 
-void HitIndex::Place(std::size_t i, const Affine& world) {
-  Entry& e = entries_[i];
-  e.inverse = world.Inverse();
-  Box box{-kInf, -kInf, kInf, kInf};
-  if (MeasuredText(*e.object)) {
-    e.kind = AreaKind::Measured;
-    boxes_[i] = box;
+std::size_t HitIndex::Slot(const Object* o) const {
+  const std::size_t mask = where_.size() - 1;
+  std::size_t k = (reinterpret_cast<std::uintptr_t>(o) >> 4) * 0x9E3779B97F4A7C15ull & mask;
+  while (where_[k].first && where_[k].first != o) k = (k + 1) & mask;
+  return k;
+}
+
+int HitIndex::Where(const Object* o) const {
+  if (where_.empty()) return -1;
+  const auto& slot = where_[Slot(o)];
+  return slot.first ? slot.second : -1;
+}
+
+void HitIndex::Place(int i) {
+  Node& n = nodes_[i];
+  Box& box = boxes_[i];
+  if (!n.takes) {  // it cannot be hit until it takes input again
+    box = {kInf, kInf, -kInf, -kInf};
     return;
   }
-  const std::optional<Rect> area = InputArea(scene_, *e.object);
+  const Affine& world = frames_[i].world;
+  n.inverse = world.Inverse();
+  box = {-kInf, -kInf, kInf, kInf};
+  if (MeasuredText(*n.object)) {
+    n.kind = AreaKind::Measured;
+    return;
+  }
+  const std::optional<Rect> area = InputArea(scene_, *n.object);
   if (!area) {  // it cannot be hit until its area grows
-    e.kind = AreaKind::None;
-    boxes_[i] = {kInf, kInf, -kInf, -kInf};
+    n.kind = AreaKind::None;
+    box = {kInf, kInf, -kInf, -kInf};
     return;
   }
-  e.kind = AreaKind::Fixed;
-  e.area = *area;
-  e.hole = InputHole(*e.object);
+  n.kind = AreaKind::Fixed;
+  n.area = *area;
+  n.hole = InputHole(*n.object);
   const Rect r = world.Bounds(*area);
   const double det = world.a * world.d - world.b * world.c;
-  const bool sound = std::abs(det) >= 1e-12 && Spread(world) * Spread(e.inverse) <= kMaxCondition &&
-                     Finite({r.x, r.y, r.w, r.h, world.tx, world.ty, e.inverse.tx, e.inverse.ty});
+  const bool sound = std::abs(det) >= 1e-12 && Spread(world) * Spread(n.inverse) <= kMaxCondition &&
+                     Finite({r.x, r.y, r.w, r.h, world.tx, world.ty, n.inverse.tx, n.inverse.ty});
   if (sound) {
     const double size = std::max({1.0, std::abs(r.x), std::abs(r.y), std::abs(r.x + r.w),
                                   std::abs(r.y + r.h), std::abs(world.tx), std::abs(world.ty),
-                                  std::abs(e.inverse.tx), std::abs(e.inverse.ty)});
+                                  std::abs(n.inverse.tx), std::abs(n.inverse.ty)});
     const double m = kMargin * size;
     box = {r.x - m, r.y - m, r.x + r.w + m, r.y + r.h + m};
   }
-  boxes_[i] = box;
+}
+
+void HitIndex::MakeExact(int i) {
+  Frame& f = frames_[i];
+  if (!f.stale) return;
+  if (f.parent >= 0) MakeExact(f.parent);
+  // The same arithmetic as the walk, so both agree to the last bit.
+  f.world = f.parent < 0 ? nodes_[i].local : frames_[f.parent].world * nodes_[i].local;
+  f.stale = false;
+  f.drift = 0.0;
+  Place(i);
 }
 
 void HitIndex::Rebuild() {
-  nodes_.clear();
-  worlds_.clear();
   boxes_.clear();
-  entries_.clear();
-  // The walk goes depth first, so the nodes from the root to the last one
+  frames_.clear();
+  nodes_.clear();
+  boxes_.reserve(scene_.Count());
+  frames_.reserve(scene_.Count());
+  nodes_.reserve(scene_.Count());
+  std::size_t slots = 16;
+  while (slots < 2 * scene_.Count()) slots *= 2;
+  where_.assign(slots, {nullptr, -1});
+  // Hidden subtrees are kept too, so that showing one again is a patch. The
+  // walk goes depth first, so the nodes from the root to the last one
   // visited are on this path, and a node's parent is found on it.
   std::vector<int> path;
-  VisitShownObjects(scene_, nullptr, [&](const Object& o, const Affine& world) {
+  scene_.VisitDrawOrder([&](const Object& o) {
     while (!path.empty() && nodes_[path.back()].object != o.Parent()) path.pop_back();
-    Node node{&o, path.empty() ? -1 : path.back(), -1};
-    if (o.Flag(Num::input)) {
-      node.entry = static_cast<int>(entries_.size());
-      entries_.push_back({&o, {}, {}, AreaKind::None, std::nullopt});
-      boxes_.push_back({});
-      Place(entries_.size() - 1, world);
-    }
-    path.push_back(static_cast<int>(nodes_.size()));
-    nodes_.push_back(node);
-    worlds_.push_back(world);
+    const int parent = path.empty() ? -1 : path.back();
+    const int i = static_cast<int>(nodes_.size());
+    Node n;
+    n.object = &o;
+    n.end = i + 1;
+    n.local = InputLocalTransform(o);
+    n.depth = o.Get(Num::pos_z);
+    n.own_shown = o.Flag(Num::visible) && o.Flag(Num::active);
+    n.input = o.Flag(Num::input);
+    n.shown = n.own_shown && (parent < 0 || nodes_[parent].shown);
+    n.takes = n.shown && n.input;
+    Frame f;
+    f.parent = parent;
+    f.world = parent < 0 ? n.local : frames_[parent].world * n.local;
+    nodes_.push_back(std::move(n));
+    frames_.push_back(f);
+    boxes_.push_back({});
+    where_[Slot(&o)] = {&o, i};
+    Place(i);
+    path.push_back(i);
+    return true;
   });
-  moved_.assign(nodes_.size(), 0);
+  for (int i = static_cast<int>(nodes_.size()); i-- > 0;) {
+    const int parent = frames_[i].parent;
+    if (parent >= 0) nodes_[parent].end = std::max(nodes_[parent].end, nodes_[i].end);
+  }
+  scratch_.assign(nodes_.size(), 0.0);
 }
 
-void HitIndex::RefreshGeometry() {
-  // A node moved when it changed since the last pass or its parent moved;
-  // parents come first, so one pass in walk order settles every node.
-  for (std::size_t i = 0; i < nodes_.size(); ++i) {
-    const Node& n = nodes_[i];
-    const bool parent_moved = n.parent >= 0 && moved_[n.parent];
-    moved_[i] = parent_moved || n.object->GeometryStamp() > geometry_;
-    if (!moved_[i]) continue;
-    // The same arithmetic as the walk, so both agree to the last bit.
-    worlds_[i] = n.parent < 0 ? InputLocalTransform(*n.object)
-                              : worlds_[n.parent] * InputLocalTransform(*n.object);
-    if (n.entry >= 0) Place(static_cast<std::size_t>(n.entry), worlds_[i]);
+void HitIndex::Reorder(int parent) {
+  // The children's subtrees are runs of the parent's span: lay them out
+  // again in the scene's order, moving their indices along.
+  const int begin = parent + 1;
+  const int end = nodes_[parent].end;
+  std::vector<Box> boxes;
+  std::vector<Frame> frames;
+  std::vector<Node> nodes;
+  boxes.reserve(end - begin);
+  frames.reserve(end - begin);
+  nodes.reserve(end - begin);
+  for (const Object* child : scene_.SortedChildren(*nodes_[parent].object)) {
+    const int from = Where(child);
+    if (from < 0) continue;
+    const int by = begin + static_cast<int>(nodes.size()) - from;
+    for (int j = from; j < nodes_[from].end; ++j) {
+      boxes.push_back(boxes_[j]);
+      frames.push_back(frames_[j]);
+      if (frames.back().parent != parent) frames.back().parent += by;
+      nodes.push_back(std::move(nodes_[j]));
+      nodes.back().end += by;
+    }
   }
+  if (nodes.size() != static_cast<std::size_t>(end - begin)) {  // not the tree it was built from
+    built_ = false;
+    return;
+  }
+  for (int k = 0; k < end - begin; ++k) {
+    boxes_[begin + k] = boxes[k];
+    frames_[begin + k] = frames[k];
+    nodes_[begin + k] = std::move(nodes[k]);
+    where_[Slot(nodes_[begin + k].object)].second = begin + k;
+  }
+}
+
+void HitIndex::Shift(int root, Vec2 by, double drift) {
+  // Below a translated node every world moves by the same amount, short of
+  // one rounding a level; the boxes move with it and widen by that much and
+  // by the margin their new place needs.
+  const double step = std::abs(by.x) + std::abs(by.y);
+  scratch_[root] = drift;
+  for (int j = root + 1; j < nodes_[root].end; ++j) {
+    Frame& f = frames_[j];
+    const double size = std::abs(f.world.tx) + std::abs(f.world.ty) + step + 1.0;
+    const double d = scratch_[f.parent] + kRounding * 2.0 * size;
+    scratch_[j] = d;
+    f.world.tx += by.x;
+    f.world.ty += by.y;
+    f.drift += d;
+    f.stale = true;
+    Box& b = boxes_[j];
+    const double widen = d + kMargin * step;
+    b = {b.x0 + by.x - widen, b.y0 + by.y - widen, b.x1 + by.x + widen, b.y1 + by.y + widen};
+  }
+}
+
+void HitIndex::Move(int i) {
+  Frame& f = frames_[i];
+  if (f.parent >= 0) MakeExact(f.parent);
+  const Affine before = f.world;
+  const double drift = f.stale ? f.drift : 0.0;
+  f.world = f.parent < 0 ? nodes_[i].local : frames_[f.parent].world * nodes_[i].local;
+  f.stale = false;
+  f.drift = 0.0;
+  const Vec2 by{f.world.tx - before.tx, f.world.ty - before.ty};
+  if (SameLinear(before, f.world) && std::abs(by.x) < kFar && std::abs(by.y) < kFar) {
+    Shift(i, by, drift);
+    return;
+  }
+  // A turn or a scale: every world below is made again, parents first.
+  for (int j = i + 1; j < nodes_[i].end; ++j) {
+    Frame& g = frames_[j];
+    g.world = frames_[g.parent].world * nodes_[j].local;
+    g.stale = false;
+    g.drift = 0.0;
+    Place(j);
+  }
+}
+
+void HitIndex::Relive(int root) {
+  for (int j = root; j < nodes_[root].end; ++j) {
+    Node& n = nodes_[j];
+    const int parent = frames_[j].parent;
+    n.shown = n.own_shown && (parent < 0 || nodes_[parent].shown);
+    const bool takes = n.shown && n.input;
+    if (takes == n.takes) continue;
+    n.takes = takes;
+    if (frames_[j].stale)
+      MakeExact(j);
+    else
+      Place(j);
+  }
+}
+
+void HitIndex::Update(int i) {
+  Node& n = nodes_[i];
+  const Object& o = *n.object;
+  const Affine local = InputLocalTransform(o);
+  if (!Same(local, n.local)) {
+    n.local = local;
+    Move(i);
+  }
+  const bool own_shown = o.Flag(Num::visible) && o.Flag(Num::active);
+  const bool input = o.Flag(Num::input);
+  if (own_shown != n.own_shown || input != n.input) {
+    n.own_shown = own_shown;
+    n.input = input;
+    Relive(i);
+  }
+  // Its area may have changed whatever else did.
+  MakeExact(i);
+  Place(i);
+}
+
+void HitIndex::Patch() {
+  const std::vector<Object*>& changed = scene_.InputChanges();
+  // Depth first: a reorder moves the indices the other changes are found at.
+  std::vector<const Object*> parents;
+  for (const Object* o : changed) {
+    const int i = Where(o);
+    if (i < 0) continue;  // in storage: neither drawn nor hit
+    Node& n = nodes_[i];
+    if (n.depth == o->Get(Num::pos_z)) continue;
+    n.depth = o->Get(Num::pos_z);
+    const int parent = frames_[i].parent;
+    if (parent >= 0) parents.push_back(nodes_[parent].object);
+  }
+  for (const Object* p : parents) {
+    Reorder(Where(p));
+    if (!built_) return;
+  }
+  std::vector<int> at;
+  at.reserve(changed.size());
+  for (const Object* o : changed) {
+    const int i = Where(o);
+    if (i >= 0) at.push_back(i);
+  }
+  // In walk order, so that a parent's world is settled before its children's.
+  std::sort(at.begin(), at.end());
+  at.erase(std::unique(at.begin(), at.end()), at.end());
+  for (int i : at) Update(i);
 }
 
 void HitIndex::Refresh() {
-  // The structure count comes first: after a delete no node may be read.
-  if (!built_ || structure_ != scene_.StructureRevision()) {
+  // The structure count comes first: after a delete no listed object may be
+  // read. A list emptied by another reader since the last ask lost changes.
+  if (!built_ || structure_ != scene_.StructureRevision() ||
+      geometry_ < scene_.InputChangesFrom()) {
     Rebuild();
   } else if (geometry_ != scene_.GeometryRevision()) {
-    RefreshGeometry();
+    Patch();
+    if (!built_) Rebuild();
   }
   structure_ = scene_.StructureRevision();
   geometry_ = scene_.GeometryRevision();
+  scene_.ForgetInputChanges();
   built_ = true;
 }
 
-bool HitIndex::Contains(const Entry& e, Vec2 p) const {
+bool HitIndex::Contains(const Node& n, Vec2 p) const {
   // The same arithmetic as the walk, so both agree to the last bit.
-  switch (e.kind) {
+  switch (n.kind) {
     case AreaKind::Fixed: {
-      const Vec2 q = e.inverse.Apply(p);
-      return e.area.Contains(q) && !(e.hole && e.hole->Contains(q));
+      const Vec2 q = n.inverse.Apply(p);
+      return n.area.Contains(q) && !(n.hole && n.hole->Contains(q));
     }
     case AreaKind::Measured: {
-      const std::optional<Rect> area = InputArea(scene_, *e.object);
-      return area && area->Contains(e.inverse.Apply(p));
+      const std::optional<Rect> area = InputArea(scene_, *n.object);
+      return area && area->Contains(n.inverse.Apply(p));
     }
     case AreaKind::None:
       break;
@@ -143,10 +337,15 @@ const Object* HitIndex::Top(Vec2 p, const Object* skip) {
   Refresh();
   // A point off the plane is left to the exact test alone.
   const bool boxes = std::isfinite(p.x) && std::isfinite(p.y);
-  for (std::size_t i = entries_.size(); i-- > 0;) {
+  for (int i = static_cast<int>(nodes_.size()); i-- > 0;) {
     if (boxes && !boxes_[i].Contains(p)) continue;
-    const Entry& e = entries_[i];
-    if (Contains(e, p) && !(skip && InSubtree(*e.object, skip))) return e.object;
+    if (!nodes_[i].takes) continue;
+    if (frames_[i].stale) {
+      MakeExact(i);
+      if (boxes && !boxes_[i].Contains(p)) continue;
+    }
+    const Node& n = nodes_[i];
+    if (Contains(n, p) && !(skip && InSubtree(*n.object, skip))) return n.object;
   }
   return nullptr;
 }

@@ -1,14 +1,17 @@
 #pragma once
-// The pointer's hit test, asked at every move: the objects that take input,
-// in depth order with their inverse world transforms and a scene box around
-// each area. The ordered list is built again only when the scene's structure
-// count moves (the tree, depth, shown, active, input, input rectangle
-// presence); when only geometry moved, one pass over the list brings the
-// transforms and boxes of the changed objects and their subtrees up to date,
-// without sorting or allocating. A move then costs a scan of boxes instead of
-// a walk of the whole tree, and answers exactly what HitTestObject does.
+// The pointer's hit test, asked at every move: every object under the drawn
+// roots in walk order, with its world transform and, for those that take
+// input, a scene box around its area. The list is built again only when the
+// tree changes; between two asks it is patched from the objects the scene
+// lists as changed: a depth change reorders its parent's children in place,
+// a shown, active or input switch updates the subtree's flags, and a move
+// that only translates a subtree shifts its boxes and leaves its transforms
+// to be made exact when a box first holds the pointer. A move then costs a
+// scan of boxes instead of a walk of the whole tree, and answers exactly what
+// HitTestObject does.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -34,37 +37,59 @@ class HitIndex {
     double x0, y0, x1, y1;
     bool Contains(Vec2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
   };
-  enum class AreaKind : std::uint8_t { None, Fixed, Measured };
-  struct Entry {
-    const Object* object = nullptr;
-    Affine inverse;
-    Rect area;
-    AreaKind kind = AreaKind::None;  // measured: a text without an input rectangle
-    std::optional<Rect> hole;        // a frame's open middle
+  // What a move of a subtree reads and writes, one cache line a node. A
+  // stale world has the exact linear part and a translation within `drift`
+  // of the exact one on each axis.
+  struct Frame {
+    Affine world;
+    double drift = 0.0;
+    int parent = -1;  // index in the list, -1 for a root
+    bool stale = false;
   };
-  // Every shown object in walk order, so that a parent's world transform is
-  // at hand when its children's are made again.
+  enum class AreaKind : std::uint8_t { None, Fixed, Measured };
   struct Node {
     const Object* object = nullptr;
-    int parent = -1;  // index in nodes_, -1 for a root
-    int entry = -1;   // index in entries_, -1 when it takes no input
+    int end = 0;  // one past the last node of its subtree
+    // The parameters last seen, to tell what a listed change changed.
+    Affine local;
+    double depth = 0.0;
+    bool own_shown = false;  // visible and active
+    bool input = false;
+    bool shown = false;              // it and every ancestor visible and active
+    bool takes = false;              // shown with input on
+    AreaKind kind = AreaKind::None;  // measured: a text without an input rectangle
+    Affine inverse;
+    Rect area;
+    std::optional<Rect> hole;  // a frame's open middle
   };
 
   void Refresh();
   void Rebuild();
-  void RefreshGeometry();
-  void Place(std::size_t entry, const Affine& world);
-  bool Contains(const Entry& e, Vec2 p) const;
+  void Patch();
+  void Reorder(int parent);
+  void Update(int i);
+  void Move(int i);
+  void Shift(int root, Vec2 by, double drift);
+  void Relive(int root);
+  void MakeExact(int i);
+  void Place(int i);
+  bool Contains(const Node& n, Vec2 p) const;
+  std::size_t Slot(const Object* o) const;
+  int Where(const Object* o) const;  // -1: not under the drawn roots
 
   const SceneGraph& scene_;
   bool built_ = false;
   std::uint64_t structure_ = 0;
   std::uint64_t geometry_ = 0;
+  // Three lists in walk order, one element a node each: the boxes are
+  // scanned alone first.
+  std::vector<Box> boxes_;
+  std::vector<Frame> frames_;
   std::vector<Node> nodes_;
-  std::vector<Affine> worlds_;       // beside nodes_
-  std::vector<std::uint8_t> moved_;  // beside nodes_: scratch of one geometry pass
-  std::vector<Box> boxes_;           // scanned alone first; entries_ runs beside it
-  std::vector<Entry> entries_;
+  // Where each object's node is: open addressing over a power of two, as
+  // the tree is only ever rebuilt whole.
+  std::vector<std::pair<const Object*, int>> where_;
+  std::vector<double> scratch_;  // beside the lists: one shift's drift
 };
 
 }  // namespace platform

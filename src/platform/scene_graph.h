@@ -115,13 +115,23 @@ class SceneGraph {
   void VisitDrawOrder(const std::function<bool(const Object&)>& enter) const;
 
   std::size_t Count() const { return objects_.size(); }
-  // Grows with every change of the tree or of a parameter that selects input
-  // objects (see SelectsInput).
+  // Grows with every change of the tree (and whatever changes the input of
+  // many objects at once).
   std::uint64_t StructureRevision() const { return revisions_.structure; }
-  // Grows with every other change of a parameter that shapes an object's
-  // input area (see ShapesInput); each changed object keeps the count as its
+  // Grows with every change of a parameter that shapes an object's input
+  // (see ShapesInput); each changed object keeps the count as its
   // GeometryStamp.
   std::uint64_t GeometryRevision() const { return revisions_.geometry; }
+  // The objects whose input parameters changed since the list was last
+  // emptied, once each, and the geometry count at that moment. An object
+  // deleted since is still listed, so the list is read only while the
+  // structure count stands.
+  const std::vector<Object*>& InputChanges() const { return revisions_.changed; }
+  std::uint64_t InputChangesFrom() const { return revisions_.listed_from; }
+  void ForgetInputChanges() const {
+    revisions_.changed.clear();
+    revisions_.listed_from = revisions_.geometry;
+  }
   void SetTextMeasure(TextMeasure m) {
     measure_ = std::move(m);
     ++revisions_.structure;  // every text may change size at once
@@ -153,7 +163,7 @@ class SceneGraph {
   std::vector<std::function<void(Object&)>> delete_listeners_;
   TextMeasure measure_;
   std::uint64_t seq_ = 0;
-  InputRevisions revisions_;
+  mutable InputRevisions revisions_;  // its list is emptied by its reader
   bool level_paused_ = false;
   Object* app_ = nullptr;
   Object* level_ = nullptr;

@@ -114,19 +114,6 @@ bool ShapesInput(Num n) {
   }
 }
 
-bool SelectsInput(Num n) {
-  switch (n) {
-    case Num::pos_z:
-    case Num::visible:
-    case Num::active:
-    case Num::input:
-    case Num::inputrect_init:
-      return true;
-    default:
-      return false;
-  }
-}
-
 Object::Object(std::string name, ObjectKind kind) : name_(std::move(name)), kind_(kind) {
   for (std::size_t i = 0; i < kNumCount; ++i) num_[i] = NumDefault(static_cast<Num>(i));
 }

@@ -45,16 +45,19 @@ double NumDefault(Num n);
 // Whether the parameter can change where or whether an object takes the
 // pointer (colour, alpha, frames and the like cannot).
 bool ShapesInput(Num n);
-// Whether the parameter decides which objects take input or in which order
-// (depth, shown, active, input, input rectangle presence); the rest of
-// ShapesInput only moves or resizes areas.
-bool SelectsInput(Num n);
+class Object;
 
 // The scene's counts of changes that can move what the pointer hits: of the
-// tree and the parameters that select input objects, and of geometry alone.
+// tree, and of the parameters of single objects. The objects changed since
+// the list was last emptied are listed once each, so that a reader patches
+// what it keeps instead of looking at every object; a list grown too long is
+// dropped and counted as a change of the tree.
 struct InputRevisions {
+  static constexpr std::size_t kMaxListed = 1024;
   std::uint64_t structure = 0;
   std::uint64_t geometry = 0;
+  std::uint64_t listed_from = 0;  // the geometry count when `changed` was emptied
+  std::vector<Object*> changed;
 };
 
 // Parameters read as whole numbers (a frame, an alignment, a blend mode):
@@ -90,14 +93,15 @@ class Object {
   Object* Parent() const { return parent_; }
   const std::vector<Object*>& Children() const { return children_; }
   std::uint64_t AttachSeq() const { return attach_seq_; }
-  // The scene's geometry count at this object's last change of geometry.
+  // The scene's geometry count at this object's last change of a parameter
+  // that shapes input.
   std::uint64_t GeometryStamp() const { return geometry_stamp_; }
 
   double Get(Num n) const { return num_[static_cast<std::size_t>(n)]; }
   void SetRaw(Num n, double v) {
     v = ClampWhole(n, v);
     double& slot = num_[static_cast<std::size_t>(n)];
-    if (revisions_ && slot != v && ShapesInput(n)) NoteInputChange(n);
+    if (revisions_ && slot != v && ShapesInput(n)) NoteInputChange();
     slot = v;
   }
   bool Flag(Num n) const { return Get(n) != 0.0; }
@@ -121,11 +125,18 @@ class Object {
  private:
   friend class SceneGraph;
   Object(std::string name, ObjectKind kind);
-  void NoteInputChange(Num n) {
-    if (SelectsInput(n))
-      ++revisions_->structure;
-    else
-      geometry_stamp_ = ++revisions_->geometry;
+  void NoteInputChange() {
+    InputRevisions& r = *revisions_;
+    if (geometry_stamp_ <= r.listed_from) {
+      if (r.changed.size() < InputRevisions::kMaxListed) {
+        r.changed.push_back(this);
+      } else {
+        ++r.structure;
+        r.changed.clear();
+        r.listed_from = r.geometry;
+      }
+    }
+    geometry_stamp_ = ++r.geometry;
   }
 
   std::string name_;

@@ -397,6 +397,115 @@ TEST(HitIndexAgreement, BatchesOfMovesAndTreeChangesNeverLeaveTheIndexBehindTheW
   }
 }
 
+// Every kind of change the index patches or rebuilds from, mixed at random
+// between asks under turned and scaled groups: subtree moves (of subtrees
+// whose own boxes were only shifted, too), depth changes, shown, active and
+// input switches, input rectangles, turns, deletions, re-parenting, copies
+// and trips through storage. Half the points lie on the corners of input
+// areas, where a box one rounding too small would show.
+TEST(HitIndexAgreement, PatchesOfEveryKindBetweenAsksNeverLeaveTheIndexBehindTheWalk) {
+  Log log;
+  SceneGraph scene(log);
+  HitIndex index(scene);
+  HitIndex other(scene);
+  std::mt19937 rng(23);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  auto real = [&](double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(rng); };
+  int made = 0;
+  auto make = [&](std::string_view parent) {
+    const std::string name = "spr_m" + std::to_string(made++);
+    Object* o = scene.Create(made % 11 == 0 ? ObjectKind::Txt : ObjectKind::Spr, name, parent);
+    ASSERT_NE(o, nullptr) << name;
+    scene.SetNum(*o, Num::pos_x, real(-40, 240));
+    scene.SetNum(*o, Num::pos_y, real(-40, 240));
+    scene.SetNum(*o, Num::ang, pick(3) == 0 ? real(-3, 3) : 0.0);
+    scene.SetNum(*o, Num::scale_x, pick(2) ? real(0.5, 2) : 1.0);
+    scene.SetNum(*o, Num::pos_z, pick(3));
+    scene.SetNum(*o, Num::width, real(0, 160));
+    scene.SetNum(*o, Num::height, real(0, 160));
+    scene.SetNum(*o, Num::input, pick(3) != 0);
+    o->SetRaw(Str::text, "label");
+  };
+  // Every object outside the roots, those in storage too.
+  auto everyone = [&] {
+    std::vector<std::string> out;
+    std::vector<std::string> todo{std::string(roots::kLevel), std::string(roots::kInterface),
+                                  std::string(roots::kStorage)};
+    while (!todo.empty()) {
+      const std::string name = todo.back();
+      todo.pop_back();
+      for (std::string& c : scene.ChildNames(name)) {
+        if (!scene.IsRoot(scene.Find(c))) out.push_back(c);
+        todo.push_back(std::move(c));
+      }
+    }
+    return out;
+  };
+  for (int i = 0; i < 90; ++i) {
+    const std::vector<std::string> names = everyone();
+    make(i < 4 || names.empty() ? std::string(roots::kLevel)
+                                : names[pick(static_cast<int>(names.size()))]);
+  }
+  int copies = 0;
+  std::vector<std::string> names = everyone();
+  auto any = [&] { return names[pick(static_cast<int>(names.size()))]; };
+  using Change = std::function<void(const std::string&)>;
+  const std::vector<Change> changes = {
+      [&](const std::string& n) {
+        scene.SetNum(n, Num::pos_x, scene.GetNum(n, Num::pos_x) + real(-30, 30));
+      },
+      [&](const std::string& n) { scene.SetNum(n, Num::pos_y, real(-60, 260)); },
+      [&](const std::string& n) { scene.Find(n)->SetRaw(Num::pos_x, real(-60, 260)); },
+      [&](const std::string& n) { scene.SetNum(n, Num::pos_z, pick(3)); },
+      [&](const std::string& n) { scene.SetNum(n, Num::input, pick(2)); },
+      [&](const std::string& n) { scene.SetNum(n, Num::visible, pick(3) != 0); },
+      [&](const std::string& n) { scene.SetNum(n, Num::active, pick(3) != 0); },
+      [&](const std::string& n) {
+        scene.SetNum(n, Num::inputrect_init, pick(2));
+        scene.SetNum(n, Num::inputrect_x, real(-20, 20));
+        scene.SetNum(n, Num::inputrect_w, real(0, 120));
+        scene.SetNum(n, Num::inputrect_h, real(0, 120));
+      },
+      [&](const std::string& n) { scene.SetNum(n, Num::ang, real(-3, 3)); },
+      [&](const std::string& n) { scene.SetNum(n, Num::scale_y, real(0.5, 2)); },
+      [&](const std::string& n) { scene.SetNum(n, Num::width, real(0, 160)); },
+      [&](const std::string& n) {
+        scene.Delete(n);
+        names = everyone();
+        make(names.empty() ? std::string(roots::kLevel) : any());
+      },
+      [&](const std::string& n) { scene.Attach(n, any(), pick(2) == 0); },
+      [&](const std::string& n) { scene.Attach(n, pick(2) ? roots::kInterface : roots::kStorage); },
+      [&](const std::string& n) { scene.Clone(n, "_c" + std::to_string(copies++)); },
+  };
+  // Moves weigh most, as in play; every kind comes often.
+  const std::vector<int> weights = {6, 4, 2, 3, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  std::discrete_distribution<int> kind(weights.begin(), weights.end());
+  for (int round = 0; round < 600; ++round) {
+    for (int change = pick(4); change > 0 && !names.empty(); --change) {
+      changes[kind(rng)](any());
+      names = everyone();
+      if (names.size() > 400) scene.Delete(names.front());  // copies would grow it without end
+      names = everyone();
+    }
+    const Object* skip = pick(5) == 0 && !names.empty() ? scene.Find(any()) : nullptr;
+    for (int ask = 0; ask < 6; ++ask) {
+      Vec2 p{real(-100, 500), real(-100, 500)};
+      if (ask % 2 == 0 && !names.empty()) {
+        const Object& o = *scene.Find(any());
+        const Rect r = scene.InputRect(o);
+        p = scene.WorldTransform(o).Apply({pick(2) ? r.x : r.x + r.w, pick(2) ? r.y : r.y + r.h});
+      }
+      ASSERT_EQ(index.Top(p, skip), HitTestObject(scene, p, skip)) << "round " << round;
+      // A second reader of the scene's changes, asked now and then, takes
+      // the changes the first one has already read.
+      if (round % 5 == ask) {
+        ASSERT_EQ(other.Top(p), HitTestObject(scene, p)) << "round " << round;
+      }
+    }
+  }
+}
+
 TEST_F(HitTestTest, DropTestTakesTheDraggedCentreInTheTargetOrInAGivenFrame) {
   Box("spr_place", 100, 100, 100, 100);
   Object* item = Box("spr_item", 170, 170, 20, 20);  // centre (180, 180)
