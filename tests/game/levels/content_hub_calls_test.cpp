@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,31 +17,6 @@ namespace fs = std::filesystem;
 fs::path LevelsRoot() {
   return fs::path(HOG_SOURCE_ASSETS).parent_path() / "src" / "game" / "levels";
 }
-
-// Files still allowed a direct hub call, relative to levels/. Each entry
-// goes once its file is on the content helper; the list ends empty.
-const std::set<std::string> kStillAllowed = {
-    // Rooms still being moved onto rows and steps.
-    "level1/rm_abandonedhall/abandonedhall_data.cpp",
-    "level1/rm_abandonedhall/abandonedhall_scenes.cpp",
-    "level1/rm_basementcorridor/basementcorridor_scenes.cpp",
-    "level1/rm_basementcorridor/fakewall_search.cpp",
-    "level1/rm_castlekitchen/agathapower.cpp",
-    "level1/rm_castlekitchen/castlekitchen_data.cpp",
-    "level1/rm_castlekitchen/castlekitchen_scenes.cpp",
-    "level1/rm_castlekitchen/castlekitchen_steps.cpp",
-    "level1/rm_mediumsstudy/mediumsstudy_data.cpp",
-    "level1/rm_mediumsstudy/mediumsstudy_steps.cpp",
-    "level1/rm_mediumsstudy/mediumsstudy_story.cpp",
-    "level1/rm_spiritsroom/organ_melody.cpp",
-    "level1/rm_spiritsroom/spiritsroom_data.cpp",
-    "level1/rm_spiritsroom/spiritsroom_scenes.cpp",
-    "level1/rm_torturechamber/crackinthewall.cpp",
-    "level1/rm_torturechamber/outro.cpp",
-    "level1/rm_torturechamber/torturechamber_data.cpp",
-    // The chapter start, which becomes a chapter table.
-    "level1/level1_chapter.cpp",
-};
 
 struct HubCall {
   std::string file;
@@ -88,20 +62,9 @@ TEST(ContentHubCalls, ChapterContentCallsNoHubDirectly) {
   const std::vector<std::string> files = ContentFiles();
   // A wrong root would find nothing and prove nothing.
   ASSERT_FALSE(files.empty()) << LevelsRoot();
-  for (const std::string& name : files) {
-    if (kStillAllowed.contains(name)) continue;
+  for (const std::string& name : files)
     for (const HubCall& call : HubCallsIn(LevelsRoot() / name, name))
       ADD_FAILURE() << call.file << ":" << call.line << ": direct hub call: " << call.text;
-  }
-}
-
-// An entry whose file has moved onto the helper must leave the list.
-TEST(ContentHubCalls, EveryAllowedFileStillCallsHubs) {
-  for (const std::string& name : kStillAllowed) {
-    const fs::path file = LevelsRoot() / name;
-    ASSERT_TRUE(fs::exists(file)) << name << " is gone: drop it from the list";
-    EXPECT_FALSE(HubCallsIn(file, name).empty()) << name << " calls no hub: drop it from the list";
-  }
 }
 
 TEST(ContentHubCalls, TheScanSeesEachFormOfHubCall) {

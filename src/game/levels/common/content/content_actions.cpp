@@ -217,4 +217,54 @@ void ContentActions::TravelWith(const std::string& room, const TravelOptions& op
   world_.hubs().cmn.GotoRoom(room, options.fade, options.no_record);
 }
 
+void ContentActions::Collect(const std::string& collectible) const {
+  world_.hubs().common_impl.GetCollectItem(collectible);
+}
+
+void ContentActions::CountParts(const std::string& item) const {
+  world_.hubs().common_impl.CountInv(item);
+}
+
+void ContentActions::ShowMiniGame(const std::string& game) const {
+  world_.hubs().cmn.MiniGameShow(game, std::nullopt, std::nullopt);
+}
+
+void ContentActions::HideMiniGame(const std::string& game) const {
+  world_.hubs().cmn.MiniGameHide(game);
+}
+
+void ContentActions::WinMiniGame(const std::string& game) const {
+  world_.hubs().common_impl.PassingMgWin(game);
+}
+
+void ContentActions::StartSearch(const std::string& search) const {
+  world_.hubs().common_impl.ProcessHoStart(search);
+}
+
+void ContentActions::AddSearchTask(TaskPanelList& list, const SearchTask& task) const {
+  world_.hubs().interface.TaskMiniPanelTaskAdd(list, task.task, task.count, task.marked,
+                                               task.hints);
+}
+
+void ContentActions::ShowSearchPanel(const TaskPanelList& list, const SearchPanel& panel) const {
+  world_.hubs().interface.TaskMiniPanelShow(list, panel.zone, panel.at, panel.size);
+}
+
+void ContentActions::HideSearchPanel(const std::string& zone) const {
+  world_.hubs().interface.TaskMiniPanelHide(zone);
+}
+
+void ContentActions::FindSearchTask(const std::string& object, const std::string& task,
+                                    const std::string& zone) const {
+  world_.hubs().cmn.MiniHoTaskFind(object, platform::Value(task), zone, std::nullopt);
+}
+
+void ContentActions::WinSearch(const std::string& zone) const {
+  world_.hubs().common_impl.PassingHoWin(zone);
+}
+
+void ContentActions::SwitchChapter(const std::string& chapter) const {
+  world_.hubs().common.LevelSwitch(chapter, std::nullopt);
+}
+
 }  // namespace game

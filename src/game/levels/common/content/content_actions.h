@@ -16,6 +16,8 @@ namespace game {
 
 class World;
 struct HintRecord;
+struct HoHintAlternative;
+struct TaskPanelTask;
 struct ZoneOpenOptions;
 
 class ContentActions {
@@ -116,6 +118,36 @@ class ContentActions {
     std::optional<bool> no_record = std::nullopt;
   };
   void TravelWith(const std::string& room, const TravelOptions& options) const;
+
+  // The rooms' puzzles and hooks: collectibles, item parts, the mini-games
+  // and the small search of a zone, and the switch to the next chapter.
+  void Collect(const std::string& collectible) const;
+  // Counts the parts of the item gathered so far.
+  void CountParts(const std::string& item) const;
+  void ShowMiniGame(const std::string& game) const;
+  void HideMiniGame(const std::string& game) const;
+  void WinMiniGame(const std::string& game) const;
+  void StartSearch(const std::string& search) const;
+  struct SearchTask {
+    std::string task;
+    int count = 1;
+    int marked = 0;
+    std::vector<HoHintAlternative> hints;
+  };
+  void AddSearchTask(std::vector<TaskPanelTask>& list, const SearchTask& task) const;
+  // The panel over `zone`, at `at` ({x, y}) with `size` ({w, h}).
+  struct SearchPanel {
+    std::string zone;
+    platform::Value at;
+    platform::Value size;
+  };
+  void ShowSearchPanel(const std::vector<TaskPanelTask>& list, const SearchPanel& panel) const;
+  void HideSearchPanel(const std::string& zone) const;
+  // The find of `task` by its `object` in the search of `zone`.
+  void FindSearchTask(const std::string& object, const std::string& task,
+                      const std::string& zone) const;
+  void WinSearch(const std::string& zone) const;
+  void SwitchChapter(const std::string& chapter) const;
 
  private:
   World& world_;

@@ -23,11 +23,11 @@ bool AbandonedHall::Init() {
 void AbandonedHall::RegisterFragmentParts() {
   for (const char* part : {"thronefragment13", "thronefragment23", "thronefragment33"}) {
     const std::string picture = std::string("spr_") + part;
-    hubs().cmn.AddSubscriber(
+    Act().Subscribe(
         std::string("get_") + part,
         [this, picture] {
           world().platform().scene().SetNum(picture, platform::Num::alp, 1.0);
-          hubs().common_impl.CountInv("thronefragment33");
+          Act().CountParts("thronefragment33");
         },
         std::nullopt);
   }

@@ -20,12 +20,10 @@ void BasementCorridor::RegisterHooks() {
 // The search's reward comes first among its win's handlers: the dialog's
 // picture flies into the bar.
 bool BasementCorridor::Init() {
-  hubs().cmn.AddSubscriber(
+  Act().Subscribe(
       kSearchWin,
       [this] {
-        if (Done(kSearchWin))
-          hubs().interface.InventoryItemAdd("inv_landmap", std::string("spr_fakewall_win"),
-                                            std::nullopt, {});
+        if (Done(kSearchWin)) Act().GiveItem({.item = "inv_landmap", .from = "spr_fakewall_win"});
       },
       std::nullopt);
   const bool ok = RoomBase::Init();

@@ -113,14 +113,17 @@ void BasementCorridor::DropUnknownFinds() {
 
 void BasementCorridor::MiniHoStart() {
   DropUnknownFinds();
-  hubs().common_impl.ProcessHoStart(kGame);
-  Interface& hud = hubs().interface;
+  const ContentActions act = Act();
+  act.StartSearch(kGame);
   TaskPanelList list;
   for (const std::string& task : SearchTasks())
-    hud.TaskMiniPanelTaskAdd(list, task, 1, 0,
-                             {HoHintAlternative{{SearchObject(task)}, kFakewall}});
-  hud.TaskMiniPanelShow(list, std::string(kFakewall), Value{{"x", 400}, {"y", 0}},
-                        Value{{"w", 70}, {"h", 300}});
+    act.AddSearchTask(list, {.task = task,
+                             .count = 1,
+                             .marked = 0,
+                             .hints = {HoHintAlternative{{SearchObject(task)}, kFakewall}}});
+  act.ShowSearchPanel(
+      list,
+      {.zone = kFakewall, .at = Value{{"x", 400}, {"y", 0}}, .size = Value{{"w", 70}, {"h", 300}}});
   // The objects take clicks only once the panel lists them.
   platform::SceneGraph& scene = world().platform().scene();
   for (const std::string& task : SearchTasks())
@@ -130,21 +133,20 @@ void BasementCorridor::MiniHoStart() {
 void BasementCorridor::TaskComplete(const std::string& task) {
   if (!SearchRunning()) return;
   if (task == kOverlayTask) world().platform().scene().Delete(kOverlay);
-  hubs().cmn.MiniHoTaskFind(SearchObject(task), Value(task), std::string(kFakewall), std::nullopt);
+  Act().FindSearchTask(SearchObject(task), task, kFakewall);
 }
 
 void BasementCorridor::FakewallPreOpen() {
   if (SearchRunning()) MiniHoStart();
   const ProgressEntry* entry = SearchEntry(world());
-  if (entry && hubs().cmn.IsEventStart(kSearchWin) && !Done(kSearchWin) &&
-      Found(*entry, kOverlayTask))
+  if (entry && Act().Started(kSearchWin) && !Done(kSearchWin) && Found(*entry, kOverlayTask))
     world().platform().scene().Delete(kOverlay);
 }
 
 void BasementCorridor::FakewallPreClose() {
-  if (SearchRunning()) hubs().interface.TaskMiniPanelHide(std::string(kFakewall));
+  if (SearchRunning()) Act().HideSearchPanel(kFakewall);
 }
 
-void BasementCorridor::FakewallWon() { hubs().common_impl.PassingHoWin(std::string(kFakewall)); }
+void BasementCorridor::FakewallWon() { Act().WinSearch(kFakewall); }
 
 }  // namespace game::level1

@@ -1,5 +1,6 @@
 #include "game/levels/level1/rm_castlekitchen/agathapower.h"
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/room_pattern/alpha_keys.h"
 #include "game/levels/common/room_pattern/end_state.h"
 #include "game/shared/world.h"
@@ -16,6 +17,9 @@ constexpr double kMarkerFade = 0.1;
 constexpr double kLayerFade = 0.2;
 constexpr double kTransitionDelay = 0.5;
 constexpr int kEaseKind = 3;
+
+// The puzzle acts in its room's name.
+ContentActions Act(const GameModule& room) { return ContentActions(room.world(), room.Name()); }
 
 }  // namespace
 
@@ -47,8 +51,8 @@ void AgathaPower::Init(AgathaPowerSetup setup) {
 ZoneHooks AgathaPower::Hooks() { return puzzle_.Hooks(owner_); }
 
 bool AgathaPower::Playing() const {
-  Cmn& cmn = world().hubs().cmn;
-  return cmn.IsEventStart(kWinEvent) && !cmn.IsEventDone(kWinEvent);
+  const ContentActions act = Act(owner_);
+  return act.Started(kWinEvent) && !act.Done(kWinEvent);
 }
 
 bool AgathaPower::Expedition() const { return world().record().currentprogress == "exp"; }
@@ -76,9 +80,9 @@ void AgathaPower::HideSigns() const {
 void AgathaPower::Saved() { puzzle_.Changed(world(), false); }
 
 void AgathaPower::Start() {
-  Cmn& cmn = world().hubs().cmn;
-  if (cmn.IsEventDone(kWinEvent)) return;
-  cmn.MiniGameShow(std::string(kName), std::nullopt, std::nullopt);
+  const ContentActions act = Act(owner_);
+  if (act.Done(kWinEvent)) return;
+  act.ShowMiniGame(kName);
   ApplyEndState(world(), {GateOn(names::kLayer)});
   state_.cur_round = 0;
   state_.ClearChoices();
@@ -95,16 +99,16 @@ void AgathaPower::ChoiceClick(int sign) {
   }
   state_.Light(sign);
   SetAlpha(names::Sign(sign), 1.0);
-  world().hubs().cmn.PlayAudio("sfx", "audio/level1/aud_clk_sign", std::nullopt, std::nullopt);
+  Act(owner_).Sound("audio/level1/aud_clk_sign");
   Saved();
   if (state_.clk_count == AgathaPowerState::kMaxChoices) CheckRound();
 }
 
 void AgathaPower::CheckRound() {
-  Cmn& cmn = world().hubs().cmn;
+  const ContentActions act = Act(owner_);
   if (state_.RightPair()) {
-    cmn.PlayAudio("sfx", "audio/level1/aud_right_signs", std::nullopt, std::nullopt);
-    cmn.Lock(true);
+    act.Sound("audio/level1/aud_right_signs");
+    act.Lock(true);
     transition_lock_ = true;
     SetAlpha(names::kBall, 1.0);
     HideSigns();
@@ -113,11 +117,11 @@ void AgathaPower::CheckRound() {
     NextRound();
     return;
   }
-  cmn.Lock(true);
-  cmn.AnimPlay(
+  act.Lock(true);
+  act.Play(
       names::kBallLoss,
       [this] {
-        world().hubs().cmn.Lock(false);
+        Act(owner_).Lock(false);
         SetAlpha(names::kBall, 1.0);
         HideSigns();
         SetAlpha(names::kBallLoss, 0.0);
@@ -142,14 +146,11 @@ void AgathaPower::NextRound() {
   Fade(names::Marker(c), 1.0, 0.0, kMarkerFade);
   Fade(names::kBallDown, 1.0, 0.0, kRoundFade);
   Fade(names::kBall, 1.0, 0.0, kRoundFade);
-  world().hubs().cmn.DelayFunc(
-      kTransitionDelay,
-      [this, c] {
-        SetAlpha(names::kStatic, 0.0);
-        world().hubs().cmn.AnimPlay(
-            names::kSpiritBall, [this, c] { SetUp(c); }, std::nullopt);
-      },
-      std::nullopt, std::nullopt);
+  Act(owner_).After(kTransitionDelay, [this, c] {
+    SetAlpha(names::kStatic, 0.0);
+    Act(owner_).Play(
+        names::kSpiritBall, [this, c] { SetUp(c); }, std::nullopt);
+  });
 }
 
 // After the third right pair the round is left at 4 and the win plays; the
@@ -171,7 +172,7 @@ void AgathaPower::SetUp(int from_round) {
   Saved();
   if (transition_lock_) {
     transition_lock_ = false;
-    world().hubs().cmn.Lock(false);
+    Act(owner_).Lock(false);
   }
 }
 
@@ -179,7 +180,7 @@ void AgathaPower::WinAnim(StepFn done) {
   platform::SceneGraph& scene = world().platform().scene();
   for (const char* gone : {names::kCorpseSuit, names::kStatic, names::kSpiritBall})
     scene.Delete(gone);
-  world().hubs().cmn.AnimPlay(names::kKey, std::move(done), std::string("aud_take_key"));
+  Act(owner_).Play(names::kKey, std::move(done), std::string("aud_take_key"));
   // The input layer leaves on a straight line, unlike the rounds' eased fades.
   PlayAlphaFade(world(), {.object = names::kLayer, .keys = {{0.0, 1.0}, {kLayerFade, 0.0}}});
 }
@@ -198,9 +199,9 @@ void AgathaPower::Restart() {
 // lamps show the rounds completed (a skip leaves them as they were); a
 // round that had not begun is set up, and a win still playing plays again.
 void AgathaPower::RoomHandler() {
-  Cmn& cmn = world().hubs().cmn;
-  const bool done = cmn.IsEventDone(kWinEvent);
-  if (!Expedition() && cmn.IsEventStart(kWinEvent)) {
+  const ContentActions act = Act(owner_);
+  const bool done = act.Done(kWinEvent);
+  if (!Expedition() && act.Started(kWinEvent)) {
     if (done) {
       ShowSavedLamps();
     } else {

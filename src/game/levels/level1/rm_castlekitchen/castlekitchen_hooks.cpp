@@ -18,11 +18,11 @@ CastleKitchen::CastleKitchen() : RoomBase(kRoom), agatha_(*this) { RegisterHooks
 void CastleKitchen::RegisterHooks() {
   AddHook("stone_click", [this] { ClickStone(); });
   AddHook("stone_clicked", [this] { StoneClicked(); });
-  AddHook("stone_done", [this] { hubs().cmn.SetEventDone(kStoneEvent); });
+  AddHook("stone_done", [this] { Act().SetDone(kStoneEvent); });
   AddHook("stone_restore", [this] {
-    if (SavedClicks()) hubs().cmn.CallEventHandler(kStoneEvent, std::nullopt, std::nullopt);
+    if (SavedClicks()) Act().Call(kStoneEvent);
   });
-  AddHook("collect", [this] { hubs().common_impl.GetCollectItem("get_collect_item_1_1"); });
+  AddHook("collect", [this] { Act().Collect("get_collect_item_1_1"); });
   for (int k = 1; k <= AgathaPowerState::kSigns; ++k)
     AddHook(agathapower_names::Sign(k), [this, k] { agatha_.ChoiceClick(k); });
   // A switch to a room this build lacks would save it as the room to enter.
@@ -43,8 +43,8 @@ bool CastleKitchen::Init() {
 }
 
 void CastleKitchen::RegisterStoryHandlers() {
-  Cmn& cmn = hubs().cmn;
-  cmn.AddSubscriber(
+  const ContentActions act = Act();
+  act.Subscribe(
       kStoneEvent, [this] { StoneZoneHandler(); }, std::string(kStoneZone));
   HintRecord hint;
   hint.type = "click";
@@ -52,17 +52,16 @@ void CastleKitchen::RegisterStoryHandlers() {
   hint.room = kRoom;
   hint.zz = kStoneZone;
   hint.zz_gate = "gzz_castlekitchen_firststone";
-  hubs().common_impl.AddHintRecord(AgathaPower::kWinEvent, hint);
-  cmn.AddSubscriber(
+  act.Hint(AgathaPower::kWinEvent, hint);
+  act.Subscribe(
       AgathaPower::kWinEvent, [this] { agatha_.RoomHandler(); }, std::string(kRoom));
   // The first part of three: its picture, the item, one more on the counter.
-  cmn.AddSubscriber(
+  act.Subscribe(
       "get_lockelement13",
       [this] {
         world().platform().scene().SetNum("spr_lockelement13", platform::Num::alp, 1.0);
-        hubs().interface.InventoryItemAdd("inv_lockelement33", "spr_firststone_lockelement13",
-                                          std::nullopt, {});
-        hubs().common_impl.CountInv("lockelement33");
+        Act().GiveItem({.item = "inv_lockelement33", .from = "spr_firststone_lockelement13"});
+        Act().CountParts("lockelement33");
       },
       std::nullopt);
 }

@@ -57,7 +57,7 @@ void CastleKitchen::ClickStone() {
 
 void CastleKitchen::StoneClicked() {
   StoreClicks(SavedClicks().value_or(0) + 1);
-  hubs().cmn.CallEventHandler(kStoneEvent, std::nullopt, std::nullopt);
+  Act().Call(kStoneEvent);
 }
 
 // Restores the stone by the stored count.
@@ -69,7 +69,7 @@ void CastleKitchen::StoneZoneHandler() {
                             Delete("anm_firststone_anim_spirit"), Delete(kClickPlace),
                             AtFrame("anm_firststone_turn_stone", 999),
                             AtFrame("anm_firststone_static", 900)});
-    if (!IsExpedition() && !hubs().cmn.IsEventStart(AgathaPower::kWinEvent)) agatha_.Start();
+    if (!IsExpedition() && !Act().Started(AgathaPower::kWinEvent)) agatha_.Start();
     StoreClicks(std::nullopt);
     return;
   }

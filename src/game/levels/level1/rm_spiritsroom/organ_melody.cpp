@@ -65,7 +65,7 @@ ZoneHooks SpiritsRoom::OrganHooks() { return melody_puzzle_.Hooks(*this); }
 // The second of the two organ uses starts the melody; on a replay it has
 // started or been won already.
 void SpiritsRoom::OrganStart(const std::string& other) {
-  if (!Done(other) || hubs().cmn.IsEventStart(kMelodyWin)) return;
+  if (!Done(other) || Act().Started(kMelodyWin)) return;
   world().platform().scene().Delete(kWhiteKeyAnim);
   MusicStart();
 }
@@ -77,7 +77,7 @@ void SpiritsRoom::MusicInit() {
 
 void SpiritsRoom::MusicStart() {
   if (Done(kMelodyWin)) return;
-  hubs().cmn.MiniGameShow(kGame, std::nullopt, std::nullopt);
+  Act().ShowMiniGame(kGame);
   platform::SceneGraph& scene = world().platform().scene();
   SetLayer(scene, kLayer, 1.0);
   // The start in play has deleted the key's animation already.
@@ -126,13 +126,13 @@ void SpiritsRoom::MusicWinAnim() {
 }
 
 void SpiritsRoom::MusicWin() {
-  Cmn& cmn = hubs().cmn;
-  hubs().common_impl.PassingMgWin(kGame);
+  const ContentActions act = Act();
+  act.WinMiniGame(kGame);
   // Leaving acts only on a started event that is not done yet.
-  cmn.MiniGameHide(kGame);
-  cmn.SetEventDone(kMelodyWin);
-  cmn.CallEventHandler(kMelodyWin, kZone, std::nullopt);
-  cmn.CallEventHandler(kMelodyWin, kRoom, std::nullopt);
+  act.HideMiniGame(kGame);
+  act.SetDone(kMelodyWin);
+  act.Call(kMelodyWin, kZone);
+  act.Call(kMelodyWin, kRoom);
 }
 
 void SpiritsRoom::MusicSave() { melody_puzzle_.Save(world()); }
@@ -178,8 +178,8 @@ void SpiritsRoom::RegisterMelodyHandler() {
   hint.room = kRoom;
   hint.zz = kZone;
   hint.zz_gate = "gzz_spiritsroom_organ";
-  hubs().common_impl.AddHintRecord(kMelodyWin, hint);
-  hubs().cmn.AddSubscriber(
+  Act().Hint(kMelodyWin, hint);
+  Act().Subscribe(
       kMelodyWin, [this] { MelodyRoomHandler(); }, std::string(kRoom));
 }
 
@@ -187,7 +187,7 @@ void SpiritsRoom::RegisterMelodyHandler() {
 // the saved counter while it runs.
 void SpiritsRoom::MelodyRoomHandler() {
   if (!Done(kMelodyWin)) {
-    if (hubs().cmn.IsEventStart(kMelodyWin)) MusicLoad();
+    if (Act().Started(kMelodyWin)) MusicLoad();
     return;
   }
   platform::SceneGraph& scene = world().platform().scene();

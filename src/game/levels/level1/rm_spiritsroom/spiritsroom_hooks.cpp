@@ -8,7 +8,7 @@ namespace game::level1 {
 void SpiritsRoom::RegisterHooks() {
   AddHook("organ_start_after_whitekey", [this] { OrganStart("use_whitekey"); });
   AddHook("organ_start_after_notes", [this] { OrganStart("use_notes"); });
-  AddHook("collect", [this] { hubs().common_impl.GetCollectItem("get_collect_item_1_2"); });
+  AddHook("collect", [this] { Act().Collect("get_collect_item_1_2"); });
   for (int key = 2; key <= 10; ++key)
     AddHook("spr_mmg_music_key" + std::to_string(key), [this, key] { MusicKeyClick(key); });
 }
@@ -23,11 +23,11 @@ bool SpiritsRoom::Init() {
 
 // The part shows its picture in the item and counts one more.
 void SpiritsRoom::RegisterLockElementPart() {
-  hubs().cmn.AddSubscriber(
+  Act().Subscribe(
       "get_lockelement23",
       [this] {
         world().platform().scene().SetNum("spr_lockelement23", platform::Num::alp, 1.0);
-        hubs().common_impl.CountInv("lockelement33");
+        Act().CountParts("lockelement33");
       },
       std::nullopt);
 }

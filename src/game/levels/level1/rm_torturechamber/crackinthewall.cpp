@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/room_pattern/alpha_keys.h"
 #include "game/shared/world.h"
 
@@ -30,6 +31,8 @@ constexpr const char* kCrash = "anm_crackinthewall_crash_wall";
 constexpr const char* kCrashSound = "audio/level1/aud_crash_brickwall";
 constexpr const char* kWrongSound = "audio/level1/aud_clk_wrong_brick";
 constexpr const char* kBrickSound = "audio/level1/aud_clk_crack_brick_";
+
+ContentActions Act(World& world) { return ContentActions(world, CrackInTheWall::kName); }
 
 }  // namespace
 
@@ -91,18 +94,18 @@ ZoneHooks CrackInTheWall::Hooks() {
               },
           .Close =
               [this] {
-                if (Available()) world_->hubs().cmn.MiniGameHide(std::string(kName));
+                if (Available()) Act(*world_).HideMiniGame(kName);
               }};
 }
 
 bool CrackInTheWall::Available() const {
-  Cmn& cmn = world_->hubs().cmn;
-  return !cmn.IsEventDone(kWin) && cmn.IsParentEventsDone(kWin);
+  const ContentActions act = Act(*world_);
+  return !act.Done(kWin) && act.ParentsDone(kWin);
 }
 
 void CrackInTheWall::Start() {
-  if (!world_ || world_->hubs().cmn.IsEventDone(kWin)) return;
-  world_->hubs().cmn.MiniGameShow(std::string(kName), std::nullopt, std::nullopt);
+  if (!world_ || Act(*world_).Done(kWin)) return;
+  Act(*world_).ShowMiniGame(kName);
   state_.step = 1;
   Bind();
   if (const std::optional<int> saved = Saved()) Load(*saved);
@@ -129,14 +132,13 @@ void CrackInTheWall::Click(int point) {
   }
   Advance(point, false);
   const auto n = world_->platform().random().Int(1, 3);
-  world_->hubs().cmn.PlayAudio("sfx", fmt::format("{}{}", kBrickSound, n), std::nullopt,
-                               std::nullopt);
+  Act(*world_).Sound(fmt::format("{}{}", kBrickSound, n));
 }
 
 // Nothing is put back: the step and the offered points stay.
 void CrackInTheWall::Wrong() {
-  world_->hubs().cmn.Lock(true);
-  world_->hubs().cmn.PlayAudio("sfx", kWrongSound, std::nullopt, std::nullopt);
+  Act(*world_).Lock(true);
+  Act(*world_).Sound(kWrongSound);
   Unlock(2 * kBlink);
   platform::SceneGraph& scene = world_->platform().scene();
   for (int i = 1; i <= kPoints; ++i) {
@@ -149,7 +151,7 @@ void CrackInTheWall::Wrong() {
 }
 
 void CrackInTheWall::Advance(int step, bool fast) {
-  world_->hubs().cmn.Lock(true);
+  Act(*world_).Lock(true);
   if (step >= 1) Input(ClickArea(step), false);
   ShowFound(step, fast);
   Offer(step + 1, fast);
@@ -240,37 +242,34 @@ void CrackInTheWall::Restart() {
 void CrackInTheWall::Win() {
   if (won_) return;
   won_ = true;
-  world_->hubs().cmn.Lock(true);
+  Act(*world_).Lock(true);
   PlayAlphaKeys(*world_, kLayer, {{0.0, 1.0}, {2 * kBlink, 0.0}});
   PlayAlphaKeys(*world_, kCrash, {{0.0, 0.0}, {2 * kBlink, 1.0}}, [this] { Crash(); });
-  world_->hubs().cmn.PlayAudio("sfx", kCrashSound, std::nullopt, std::nullopt);
+  Act(*world_).Sound(kCrashSound);
 }
 
 void CrackInTheWall::Crash() {
   Alpha(kOverWall, 0.0);
   Alpha(kBall, 0.0);
-  world_->hubs().cmn.AnimPlay(
+  Act(*world_).Play(
       kCrash, [this] { Broken(); }, std::nullopt);
   world_->platform().scene().Delete(kWall);
 }
 
 void CrackInTheWall::Broken() {
-  Cmn& cmn = world_->hubs().cmn;
-  cmn.Lock(false);
-  cmn.SetEventDone(kWin);
-  cmn.CallEventHandler(std::string(kWin) + "_loc", std::nullopt, std::nullopt);
-  cmn.CallEventHandler(std::string(kWin) + "_zz", std::string(kZone), std::nullopt);
+  const ContentActions act = Act(*world_);
+  act.Lock(false);
+  act.SetDone(kWin);
+  act.Call(std::string(kWin) + "_loc");
+  act.Call(std::string(kWin) + "_zz", std::string(kZone));
   if (after_win_) after_win_();
 }
 
 // A timed unlock never ends the lock of the win.
 void CrackInTheWall::Unlock(double after) {
-  world_->hubs().cmn.DelayFunc(
-      after,
-      [this] {
-        if (!won_) world_->hubs().cmn.Lock(false);
-      },
-      std::nullopt, std::nullopt);
+  Act(*world_).After(after, [this] {
+    if (!won_) Act(*world_).Lock(false);
+  });
 }
 
 void CrackInTheWall::Alpha(const std::string& object, double a) const {

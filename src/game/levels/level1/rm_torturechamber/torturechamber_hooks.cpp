@@ -14,7 +14,7 @@ constexpr const char* kFirstVisit = "opn_torturechamber";
 
 TortureChamber::TortureChamber() : RoomBase(kRoom) {
   AddHook("crack_start", [this] { crack_.Start(); });
-  AddHook("collect", [this] { hubs().common_impl.GetCollectItem("get_collect_item_1_3"); });
+  AddHook("collect", [this] { Act().Collect("get_collect_item_1_3"); });
   AddHook("release_unused", [this] { world().platform().ReleaseUnused(); });
   AddHook("next_chapter", [this] { SwitchToNextChapter(); });
 }
@@ -23,9 +23,10 @@ bool TortureChamber::Init() {
   crack_.Attach(world(), Later({steps::CutScene("outro")}));
   const bool ok = RoomBase::Init();
   const std::string win = CrackInTheWall::kWin;
-  hubs().cmn.AddSubscriber(
-      win + "_zz", Later({steps::Sequence("crack_zone_won")}), std::string(CrackInTheWall::kZone));
-  hubs().cmn.AddSubscriber(win + "_loc", Later({steps::Sequence("crack_room_won")}), Name());
+  const ContentActions act = Act();
+  act.Subscribe(win + "_zz", Later({steps::Sequence("crack_zone_won")}),
+                std::string(CrackInTheWall::kZone));
+  act.Subscribe(win + "_loc", Later({steps::Sequence("crack_room_won")}), Name());
   return ok;
 }
 
@@ -39,7 +40,7 @@ void TortureChamber::SwitchToNextChapter() {
   ProgressCommon& common = record.progress[record.currentprogress].common;
   common.chapter = kNextChapter;
   common.currentroom = kNextRoom;
-  hubs().common.LevelSwitch(kNextChapter, std::nullopt);
+  Act().SwitchChapter(kNextChapter);
 }
 
 }  // namespace game::level1
