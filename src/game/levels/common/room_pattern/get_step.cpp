@@ -12,6 +12,13 @@ namespace game {
 
 namespace names = room_names;
 
+GetSpec ZoneGet(const std::string& zone, const std::string& item, EndState room_end) {
+  return {.event = "get_" + item,
+          .zone = zone,
+          .pickup = "spr_" + zone.substr(3) + "_" + item,
+          .room_end = std::move(room_end)};
+}
+
 namespace {
 
 std::string ItemOf(const GetSpec& get) {

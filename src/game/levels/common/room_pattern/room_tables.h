@@ -61,6 +61,10 @@ struct GetSpec {
   bool counts = true;
 };
 
+// A zone's pick-up by the naming rule: get_{item}, picked from
+// spr_{zone without its zz_}_{item}.
+GetSpec ZoneGet(const std::string& zone, const std::string& item, EndState room_end);
+
 struct UseSpec {
   std::string event;
   std::string zone{};  // empty: a place in the room view

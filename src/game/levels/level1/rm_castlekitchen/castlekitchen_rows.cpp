@@ -41,13 +41,6 @@ std::vector<ZoneSpec> Zones(ZoneHooks stone_hooks) {
   };
 }
 
-GetSpec ZoneGet(const char* zone, const std::string& item, EndState room_end) {
-  return {.event = "get_" + item,
-          .zone = zone,
-          .pickup = "spr_" + std::string(zone).substr(3) + "_" + item,
-          .room_end = std::move(room_end)};
-}
-
 std::vector<GetSpec> PickUps() {
   std::vector<GetSpec> gets = {
       ZoneGet(kStone, "curlyhandle", {Delete("spr_castlekitchen_firststone_handle")}),

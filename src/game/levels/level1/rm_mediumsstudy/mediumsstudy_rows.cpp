@@ -130,13 +130,6 @@ std::vector<ZoneSpec> Zones() {
   };
 }
 
-GetSpec ZoneGet(const char* zone, const std::string& item, EndState room_end) {
-  return {.event = "get_" + item,
-          .zone = zone,
-          .pickup = "spr_" + std::string(zone).substr(3) + "_" + item,
-          .room_end = std::move(room_end)};
-}
-
 std::vector<GetSpec> PickUps() {
   std::vector<GetSpec> gets = {
       ZoneGet(kLaboratory, "keycard", {Delete("spr_mediumsstudy_laboratory_card")}),
