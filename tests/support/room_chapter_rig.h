@@ -129,6 +129,8 @@ class RoomChapterRig : public ChapterRig {
   // Another start of the chapter, standing in `room`.
   RoomChapterRig(ChapterRigSetup setup, const std::string& room)
       : ChapterRig(std::move(setup)), gates_("gzz_" + room.substr(room.find('_') + 1) + "_") {}
+  // Tests hold the one room rig through this base.
+  virtual ~RoomChapterRig() = default;
 
   void Begin() {
     NewProfile();
