@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_install.h"
-#include "game/levels/level1/level1_spec.h"
+#include "game/levels/level1/level1_table.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
 #include "game/shared/room/room_module.h"

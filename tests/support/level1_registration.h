@@ -1,8 +1,8 @@
 #pragma once
-// Chapter 1's modules and replay rows, registered from its spec as the
+// Chapter 1's modules and replay rows, registered from its table as the
 // install does, for rigs that build their own registry.
 #include "game/levels/common/chapter/register_chapter.h"
-#include "game/levels/level1/level1_spec.h"
+#include "game/levels/level1/level1_table.h"
 
 namespace testing_support {
 

@@ -13,7 +13,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/chapter/story_chapter.h"
-#include "game/levels/level1/level1_spec.h"
+#include "game/levels/level1/level1_table.h"
 #include "game/shared/world.h"
 
 namespace testing_support {

@@ -4,7 +4,7 @@
 
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/common/walkthrough_lists.h"
-#include "game/levels/level1/level1_spec.h"
+#include "game/levels/level1/level1_table.h"
 
 namespace game {
 

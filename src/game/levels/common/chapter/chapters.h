@@ -1,6 +1,6 @@
 #pragma once
 // The one ordered catalogue of the story chapters. Every chapter of the
-// game has its place here, built or not; a built chapter carries its spec.
+// game has its place here, built or not; a built chapter carries its table.
 // The install, the console, the replay catalogue, the analytics, the hot
 // keys and the play choice read it; nothing else names a chapter.
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/levels/common/chapter/chapter_spec.h"
+#include "game/levels/common/chapter/chapter_table.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Registers every module of a chapter spec, and adds the chapter's rows of
 // the replay modes from the same spec.
-#include "game/levels/common/chapter/chapter_spec.h"
+#include "game/levels/common/chapter/chapter_table.h"
 #include "game/levels/common/chapter/chapters.h"
 #include "game/shared/replays/replay_catalogue.h"
 #include "platform/module_registry.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The chapter module of a story chapter: every entry into the chapter, new
-// or continued, builds the chapter world here in one call from the spec.
+// or continued, builds the chapter world here in one call from its table.
 // The walkthrough comes from the chapter's data file, read at every start;
 // a faulty file refuses the chapter before anything of it is built, and
 // the game goes back to the menu with the saved record untouched.
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/common/chapter/chapter_spec.h"
+#include "game/levels/common/chapter/chapter_table.h"
 #include "game/shared/chapter_description.h"
 #include "game/shared/protocols.h"
 
@@ -16,7 +16,7 @@ namespace game {
 
 class StoryChapter : public ChapterModule {
  public:
-  // The spec outlives the module: it is one of the catalogue's.
+  // The table outlives the module: it is one of the catalogue's.
   explicit StoryChapter(const ChapterSpec& spec);
   void Start(const std::optional<std::string>& param) override;
   ContentDeclaration DeclaredContent() const override;

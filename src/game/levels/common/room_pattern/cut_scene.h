@@ -41,7 +41,7 @@ struct CutSceneSpec {
   StepFn then{};
 };
 
-// The spec must live as long as the room: the end step reads it.
+// The rows must live as long as the room: the end step reads it.
 class CutSceneRunner {
  public:
   static constexpr double kSkipFade = 0.2;

@@ -31,7 +31,7 @@ struct DialogueSpec {
   StepFn then{};
 };
 
-// The spec must live as long as the room: its end reads it.
+// The rows must live as long as the room: its end reads it.
 void PlayDialogue(World& world, const DialogueSpec& spec);
 
 }  // namespace game

@@ -44,7 +44,7 @@ class RoomBase : public SceneModule, public RoomEventsHolder {
 
  protected:
   virtual RoomSpec Describe() = 0;
-  // The spec, built once (Describe's hooks capture this module).
+  // The rows, built once (Describe's hooks capture this module).
   const RoomSpec& Spec() const;
 
   Hubs& hubs() const;

@@ -1,4 +1,4 @@
-// The room's content declaration, from its spec alone: no room keeps a list.
+// The room's content declaration, from its rows alone: no room keeps a list.
 #include "game/levels/common/room_pattern/dialogue_texts.h"
 #include "game/levels/common/room_pattern/room_base.h"
 #include "game/levels/common/room_pattern/room_names.h"

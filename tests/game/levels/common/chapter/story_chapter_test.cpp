@@ -1,4 +1,4 @@
-// A chapter written only as a spec, a walkthrough file and rooms of rows:
+// A chapter written only as a table, a walkthrough file and rooms of rows:
 // the fixture's second chapter takes the place "level2" in a test's
 // catalogue. The install registers it with its replay rows, the menu's play
 // choice continues it where chapter 1's end leaves the record, and the play

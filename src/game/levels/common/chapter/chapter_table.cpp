@@ -1,4 +1,4 @@
-#include "game/levels/common/chapter/chapter_spec.h"
+#include "game/levels/common/chapter/chapter_table.h"
 
 #include <fmt/format.h>
 #include <fmt/printf.h>

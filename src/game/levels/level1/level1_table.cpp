@@ -1,4 +1,4 @@
-#include "game/levels/level1/level1_spec.h"
+#include "game/levels/level1/level1_table.h"
 
 #include "game/levels/level1/ho_hofamilyhistory/hofamilyhistory.h"
 #include "game/levels/level1/ho_homediumagatha/homediumagatha.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Chapter 1 as a table.
-#include "game/levels/common/chapter/chapter_spec.h"
+#include "game/levels/common/chapter/chapter_table.h"
 
 namespace game::level1 {
 

@@ -45,7 +45,7 @@ struct ChapterSpec {
   std::vector<CollectibleRow> collectibles = {};
 };
 
-// The factory of a module class, for a spec's rows.
+// The factory of a module class, for a chapter table's rows.
 template <typename T>
 std::unique_ptr<platform::Module> MakeModule() {
   return std::make_unique<T>();
