@@ -142,6 +142,19 @@ class ChapterRig {
     });
   }
   void Wait(double seconds) { platform_->Advance(seconds + kTick / 2.0); }
+  // As the main menu does once the intro hands over: the game starts, the
+  // saved profile is loaded, and Play on a run begun offers the choice, whose
+  // Play the player clicks. False when the choice shows no Play button.
+  bool PlayFromChoice() {
+    platform_->Launch(game::paths::kCommon);
+    Wait(1.0);
+    Run([&] {
+      hubs().common.LoadCurrent();
+      hubs().common.MenuPlay();
+    });
+    Wait(1.0);
+    return platform_->Click("spr_dialog_playchoice_std_button_play");
+  }
   // As a player drags: pressed on the item in the bar, moved over a few
   // frames, released on the middle of the target. Then `settle` seconds.
   bool Drop(const std::string& item, const std::string& target, double settle = 0.0) {

@@ -175,16 +175,7 @@ TEST_P(Level1RefusedStartTest, TheChapterIsRefusedAndTheSaveStaysAsItWas) {
   const fs::path profiles = rig.DataDir() / "profiles";
   const auto before = FolderBytes(profiles);
 
-  rig.platform().Launch(paths::kCommon);
-  rig.Wait(1.0);
-  // As the main menu does once the intro hands over: the profile is loaded,
-  // and Play on a run begun offers the choice.
-  rig.Run([&] {
-    rig.hubs().common.LoadCurrent();
-    rig.hubs().common.MenuPlay();
-  });
-  rig.Wait(1.0);
-  ASSERT_TRUE(rig.platform().Click("spr_dialog_playchoice_std_button_play"));
+  ASSERT_TRUE(rig.PlayFromChoice());
   rig.Wait(2.0);
 
   EXPECT_GE(rig.LogCount(damaged.trace), 1);

@@ -102,14 +102,7 @@ TEST(StoryChapterTest, ThePlayChoiceContinuesItWhereChapterOnesEndLeavesTheRecor
   run.currentroom = "rm_villagesquare";
   rig.Save(saved);
 
-  rig.platform().Launch(paths::kCommon);
-  rig.Wait(1.0);
-  rig.Run([&] {
-    rig.hubs().common.LoadCurrent();
-    rig.hubs().common.MenuPlay();
-  });
-  rig.Wait(1.0);
-  ASSERT_TRUE(rig.platform().Click("spr_dialog_playchoice_std_button_play"));
+  ASSERT_TRUE(rig.PlayFromChoice());
   rig.Wait(3.0);
 
   auto* chapter = rig.world().FindAs<StoryChapter>("level2");
