@@ -18,7 +18,6 @@
 #include "game/game_install.h"
 #include "game/levels/common/chapter/register_chapter.h"
 #include "game/levels/menu/menu_modules.h"
-#include "game/shared/module_paths.h"
 #include "game/shared/profile/game_mode.h"
 #include "support/level1_play_rig.h"
 #include "support/level1_registration.h"
