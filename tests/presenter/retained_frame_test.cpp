@@ -17,6 +17,7 @@
 #include "presenter/frame_record.h"
 #include "presenter/ordered_match.h"
 #include "presenter/screenshot.h"
+#include "support/parlor_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -25,10 +26,9 @@ namespace {
 
 using platform::Num;
 
-const std::filesystem::path kAssets =
-    std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
-const std::filesystem::path kScene = kAssets / "levels/fixture/rm_parlor/scene.json";
-constexpr double kRoomX = 171;
+const std::filesystem::path& kAssets = testing_support::kParlorAssets;
+const std::filesystem::path& kScene = testing_support::kParlorScene;
+constexpr double kRoomX = testing_support::kFieldX;
 
 // The first pixel where two pictures differ, as "x,y"; empty when none does.
 std::string FirstDifference(SDL_Surface* a, SDL_Surface* b) {

@@ -15,6 +15,7 @@
 #include "presenter/placeholder_look.h"
 #include "presenter/sdl_handles.h"
 #include "support/surface_pixels.h"
+#include "support/parlor_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -23,12 +24,9 @@ namespace {
 
 using platform::Num;
 
-const std::filesystem::path kAssets =
-    std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
-const std::filesystem::path kScene = kAssets / "levels/fixture/rm_parlor/scene.json";
-// The game moves the application root to put the field in the middle of
-// the wide layout; the tests do as it does.
-constexpr double kRoomX = 171;
+const std::filesystem::path& kAssets = testing_support::kParlorAssets;
+const std::filesystem::path& kScene = testing_support::kParlorScene;
+constexpr double kRoomX = testing_support::kFieldX;
 
 using testing_support::Rgb;
 
