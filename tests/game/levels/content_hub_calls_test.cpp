@@ -1,8 +1,10 @@
-// Content (the chapter folders levels/level*/) reaches the hubs only through
-// the content helper base or a typed interface: a direct hub call in a
-// chapter's source fails here, by file and line.
+// Content (the chapter folders levels/level*/ and the menu rooms of
+// levels/menu/) reaches the hubs only through the content helper base or a
+// typed interface: a direct hub call in their source fails here, by file
+// and line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -45,12 +47,16 @@ std::vector<HubCall> HubCallsIn(const fs::path& file, const std::string& name) {
   return calls;
 }
 
-// Every source file of the chapter folders, by its path under levels/.
+bool IsContentFolder(const fs::directory_entry& entry) {
+  const std::string name = entry.path().filename().string();
+  return entry.is_directory() && (name.starts_with("level") || name == "menu");
+}
+
+// Every source file of the chapter folders and the menu, by its path under levels/.
 std::vector<std::string> ContentFiles() {
   std::vector<std::string> files;
   for (const fs::directory_entry& chapter : fs::directory_iterator(LevelsRoot())) {
-    if (!chapter.is_directory() || !chapter.path().filename().string().starts_with("level"))
-      continue;
+    if (!IsContentFolder(chapter)) continue;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(chapter.path()))
       if (entry.is_regular_file() && IsSource(entry.path()))
         files.push_back(fs::relative(entry.path(), LevelsRoot()).generic_string());
@@ -60,8 +66,12 @@ std::vector<std::string> ContentFiles() {
 
 TEST(ContentHubCalls, ChapterContentCallsNoHubDirectly) {
   const std::vector<std::string> files = ContentFiles();
-  // A wrong root would find nothing and prove nothing.
+  // A wrong root would find nothing and prove nothing; nor would a walk
+  // that missed the menu rooms.
   ASSERT_FALSE(files.empty()) << LevelsRoot();
+  EXPECT_TRUE(
+      std::ranges::any_of(files, [](const std::string& f) { return f.starts_with("menu/"); }))
+      << "no menu room walked under " << LevelsRoot();
   for (const std::string& name : files)
     for (const HubCall& call : HubCallsIn(LevelsRoot() / name, name))
       ADD_FAILURE() << call.file << ":" << call.line << ": direct hub call: " << call.text;

@@ -1,42 +1,35 @@
 #include "game/levels/menu/focus_hover.h"
 
-#include "game/levels/common/cursor_ids.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
 namespace game {
 
-namespace {
-
-void FadeFocus(World& world, const std::string& focus, double target) {
+void HoverFade(World& world, const std::string& object, const HoverTarget& to) {
   platform::SceneGraph& scene = world.platform().scene();
-  if (!scene.Exists(focus)) return;
-  const double alpha = scene.GetNum(focus, platform::Num::alp);
-  const double time = kHoverTime * (target > alpha ? target - alpha : alpha - target);
-  world.hubs().ld.Anim.Set(focus, platform::Value{{"alp", target}}, platform::Value(time),
-                           std::nullopt, std::nullopt, {});
+  if (!scene.Exists(object)) return;
+  const double alpha = scene.GetNum(object, platform::Num::alp);
+  const double time = kHoverTime * (to.alpha > alpha ? to.alpha - alpha : alpha - to.alpha);
+  MenuActions(world).TweenAlpha(object, {.to = to.alpha, .seconds = time, .kind = to.kind});
 }
-
-}  // namespace
 
 void ShowCursor(World& world, const char* name) {
-  world.platform().cursors().Set(CursorIdOf(world.hubs().cmn, name));
+  world.platform().cursors().Set(MenuActions(world).CursorId(name));
 }
 
-void ClickSound(World& world) {
-  world.hubs().common_impl.PlayAudio("sfx", kMenuClickSound, std::nullopt, std::nullopt);
-}
+void ClickSound(World& world) { MenuActions(world).Sound(kMenuClickSound); }
 
 void FocusEnter(World& world, const std::string& focus) {
   ShowCursor(world, "CURSOR_HAND");
   if (!world.platform().scene().Exists(focus)) return;
-  FadeFocus(world, focus, 1.0);
-  world.hubs().common_impl.PlayAudio("sfx", kGuidanceSound, std::nullopt, std::nullopt);
+  HoverFade(world, focus, {.alpha = 1.0});
+  MenuActions(world).Sound(kGuidanceSound);
 }
 
 void FocusLeave(World& world, const std::string& focus) {
   ShowCursor(world, "CURSOR_DEFAULT");
-  FadeFocus(world, focus, 0.0);
+  HoverFade(world, focus, {.alpha = 0.0});
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The hover of a menu-world button: the hand cursor, and its focus sprite
 // lit from whatever alpha it has, so a quick pass never jumps. A missing
 // focus sprite changes only the cursor.
+#include <optional>
 #include <string>
 
 namespace game {
@@ -17,5 +18,14 @@ void FocusLeave(World& world, const std::string& focus);
 // Cursor by its constant name ("CURSOR_HAND"), whatever the game mode.
 void ShowCursor(World& world, const char* name);
 void ClickSound(World& world);
+
+// A fade of the object's alpha from where it stands, in kHoverTime for the
+// whole way; nothing for a missing object.
+struct HoverTarget {
+  double alpha = 0.0;
+  // Interpolation kind; the toolkit's default when absent.
+  std::optional<int> kind = std::nullopt;
+};
+void HoverFade(World& world, const std::string& object, const HoverTarget& to);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/levels/common/content/menu_actions.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -18,19 +19,19 @@ bool EndsWith(std::string_view text, std::string_view tail) {
 }  // namespace
 
 void MenuChapter::Start(const std::optional<std::string>& param) {
-  Hubs& hubs = world().hubs();
+  const MenuActions act(world());
   AddWidgets();
   const std::vector<std::string> rooms(kRooms.begin(), kRooms.end());
-  hubs.common.MenuLoad(param, rooms);
-  hubs.common_impl.UpdatePerformanceMode();
-  hubs.common.ProjectSet();
+  act.LoadMenu(param, rooms);
+  act.UpdatePerformanceMode();
+  act.SetProject();
   SubscribeBackKey();
 }
 
 void MenuChapter::AddWidgets() {
-  Interface& hud = world().hubs().interface;
-  for (const WidgetRow& row : kWidgets) hud.WidgetAdd(row.id, row.z, std::nullopt);
-  hud.LockAdd();
+  const MenuActions act(world());
+  for (const WidgetRow& row : kWidgets) act.AddWidget(row.id, row.z);
+  act.AddLock();
 }
 
 void MenuChapter::SubscribeBackKey() {
@@ -42,7 +43,7 @@ void MenuChapter::SubscribeBackKey() {
 
 void MenuChapter::OnBackKey() {
   if (KeepsTopWindow()) return;
-  world().hubs().cmn.AndroidBackPressed();
+  MenuActions(world()).BackKey();
 }
 
 // Closing the consent dialog would leave the start-up waiting for ever, and

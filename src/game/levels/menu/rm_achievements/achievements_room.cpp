@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/levels/common/services_records.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/levels/menu/popup_placement.h"
@@ -42,7 +42,7 @@ std::string Dark(const std::string& name) { return Lit(name) + "_dark"; }
 
 bool AchievementsRoom::Init() {
   for (int slot = 1; slot <= kCount; ++slot) {
-    const std::optional<std::string> name = world().hubs().common_impl.GetNameAchiev(slot);
+    const std::optional<std::string> name = MenuActions(world()).AchievementName(slot);
     if (!name) continue;
     BindIcon(*name);
     world().platform().scene().SetNum(Dark(*name), Num::alp, kDarkAlpha);
@@ -67,10 +67,8 @@ void AchievementsRoom::BindClose() {
 }
 
 void AchievementsRoom::SubscribePerformance() {
-  ContentActions(world(), "menu")
-      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
-                                  .objects = {std::string(kAnims)},
-                                  .owner = std::nullopt});
+  MenuActions(world()).SubscribePerformanceAnims(
+      {.event = std::string(kPerformanceEvent), .objects = {std::string(kAnims)}});
 }
 
 bool AchievementsRoom::Earned(const std::string& name) const {
@@ -83,7 +81,7 @@ bool AchievementsRoom::Earned(const std::string& name) const {
 void AchievementsRoom::UpdateIcons() {
   platform::SceneGraph& scene = world().platform().scene();
   for (int slot = 1; slot <= kCount; ++slot) {
-    const std::optional<std::string> name = world().hubs().common_impl.GetNameAchiev(slot);
+    const std::optional<std::string> name = MenuActions(world()).AchievementName(slot);
     if (!name) continue;
     const bool earned = Earned(*name);
     scene.SetNum(Lit(*name), Num::visible, earned ? 1 : 0);
@@ -92,13 +90,12 @@ void AchievementsRoom::UpdateIcons() {
 }
 
 bool AchievementsRoom::PreOpen() {
-  Hubs& hubs = world().hubs();
-  if (hubs.common.GetCurrentRoom()) hubs.common_impl.Lock(false);
+  const MenuActions act(world());
+  if (act.CurrentRoom()) act.Lock(false);
   UpdateIcons();
-  hubs.cmn.PlayAudio("mus", std::string(kMusic), 1, std::nullopt);
-  hubs.interface.WidgetSetVisible(InterfaceWidget_Inventory, false, true, std::nullopt);
-  hubs.interface.WidgetSetInput(InterfaceWidget_Inventory, false);
-  hubs.common_impl.EnvPlay({std::string(kEnv)}, 1.0, std::nullopt);
+  act.PlayLooped("mus", std::string(kMusic));
+  act.SwitchWidget(InterfaceWidget_Inventory, {.shown = false, .fade = true});
+  act.Ambience({std::string(kEnv)});
   return true;
 }
 
@@ -115,7 +112,7 @@ void AchievementsRoom::ShowPopup(const std::string& name) {
   scene.SetNum(kDescription, Num::pos_y, p);
   const double width = std::max(title ? title->w : 0, text ? text->w : 0) + kPopupPadding;
   const double height = std::max((p + kDescriptionMargin) * 2, kMinHeight);
-  w.hubs().interface.FrameGridSet(
+  MenuActions(w).SetFrameGrid(
       std::string(kFrame),
       GridParams{width, height, kFrameCorner, kFrameCorner, kFrameMiddle, kFrameMiddle});
   // Scene coordinates stand in while the top HUD layer is not there.
@@ -124,7 +121,7 @@ void AchievementsRoom::ShowPopup(const std::string& name) {
   const std::optional<platform::SceneGraph::Placement> icon = scene.PlacementIn(Lit(name), layer);
   const std::optional<platform::Rect> drawn = scene.DrawnBounds(Lit(name));
   if (!icon) return;
-  const SizeRecord app = w.hubs().cmn.GetScreenSize();
+  const SizeRecord app = MenuActions(w).ScreenSize();
   const platform::Vec2 at = PlacePopup({.anchor_x = icon->x,
                                         .anchor_y = icon->y,
                                         .anchor_h = drawn ? drawn->h : 0,
@@ -134,8 +131,7 @@ void AchievementsRoom::ShowPopup(const std::string& name) {
                                         .app_h = 768});
   scene.SetNum(kPopup, Num::pos_x, at.x);
   scene.SetNum(kPopup, Num::pos_y, at.y);
-  w.hubs().ld.Anim.Set(std::string(kPopup), Value{{"alp", 1.0}}, Value(kPopupFade), std::nullopt,
-                       std::nullopt, {});
+  MenuActions(w).TweenAlpha(kPopup, {.to = 1.0, .seconds = kPopupFade});
 }
 
 void AchievementsRoom::HidePopup() {
@@ -144,29 +140,28 @@ void AchievementsRoom::HidePopup() {
   scene.SetParam(kTitle, "text", Value(""));
   scene.SetParam(kDescription, "text", Value(""));
   ShowCursor(w, "CURSOR_DEFAULT");
-  w.hubs().ld.Anim.Set(std::string(kPopup), Value{{"alp", 0.0}}, Value(kPopupFade), std::nullopt,
-                       std::nullopt, {});
+  MenuActions(w).TweenAlpha(kPopup, {.to = 0.0, .seconds = kPopupFade});
 }
 
 void AchievementsRoom::Hide() {
   ClickSound(world());
-  const std::optional<std::string> back = ContentActions(world(), "menu").CurrentRoom();
+  const std::optional<std::string> back = MenuActions(world()).CurrentRoom();
   const bool to_game = back && *back != Name();
-  ContentActions(world(), "menu").Travel(to_game ? *back : std::string(kFallbackRoom));
+  MenuActions(world()).Travel(to_game ? *back : std::string(kFallbackRoom));
 }
 
 bool AchievementsRoom::PreClose() {
-  world().hubs().common_impl.StopAudio("mus", std::string(kMusic), 1.0);
+  MenuActions(world()).StopMusicTrack(std::string(kMusic), 1.0);
   return true;
 }
 
 bool AchievementsRoom::Close() {
-  Hubs& hubs = world().hubs();
+  const MenuActions act(world());
   platform::SceneGraph& scene = world().platform().scene();
   if (scene.Exists(kAnimTimer)) scene.SetNum(kAnimTimer, Num::active, 1);
-  const std::optional<std::string> back = hubs.common.GetCurrentRoom();
-  if (back && *back != Name()) hubs.common_impl.ExitBonusRm();
-  if (hubs.common.GetCurrentSubRoom()) {
+  const std::optional<std::string> back = act.CurrentRoom();
+  if (back && *back != Name()) act.ExitBonusRoom();
+  if (act.CurrentZone()) {
     scene.SetNum("subroom", Num::visible, 1);
     scene.SetNum("subroom", Num::active, 1);
     scene.SetNum("subroom", Num::input, 1);

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/levels/menu/popup_placement.h"
 #include "game/shared/interface/object_handlers.h"
@@ -54,12 +54,7 @@ std::vector<std::string> Keys() {
 }
 
 void FadeFocus(World& world, const std::string& focus, double target) {
-  platform::SceneGraph& scene = world.platform().scene();
-  if (!scene.Exists(focus)) return;
-  const double a = scene.GetNum(focus, Num::alp);
-  world.hubs().ld.Anim.Set(focus, Value{{"alp", target}},
-                           Value(kHoverTime * (target > a ? target - a : a - target)), std::nullopt,
-                           std::nullopt, {});
+  HoverFade(world, focus, {.alpha = target});
 }
 
 }  // namespace
@@ -89,26 +84,23 @@ void CollectiblesRoom::BindScreen() {
   SetObjectHandler(w, kBigPicture, InputEvent::MouseEnter, [this] { ShowTitle(std::nullopt); });
   SetObjectHandler(w, kBigPicture, InputEvent::MouseLeave, [this] { HideTitle(std::nullopt); });
   SetObjectHandler(w, kClose, InputEvent::MouseDown, [this] { Hide(); });
-  SetObjectHandler(w, kClose, InputEvent::MouseEnter, [pw] {
-    pw->hubs().common_impl.DialogButtonMouseEnter("collectibles_btn_exit");
-  });
-  SetObjectHandler(w, kClose, InputEvent::MouseLeave, [pw] {
-    pw->hubs().common_impl.DialogButtonMouseLeave("collectibles_btn_exit");
-  });
+  SetObjectHandler(w, kClose, InputEvent::MouseEnter,
+                   [pw] { MenuActions(*pw).DialogButtonHover("collectibles_btn_exit", true); });
+  SetObjectHandler(w, kClose, InputEvent::MouseLeave,
+                   [pw] { MenuActions(*pw).DialogButtonHover("collectibles_btn_exit", false); });
 }
 
 void CollectiblesRoom::SubscribePerformance() {
   std::vector<std::string> anims;
   for (std::string_view key : kAnimatedItems) anims.push_back(SmallAnim(std::string(key)));
-  ContentActions(world(), "menu")
-      .SubscribePerformanceAnims(
-          {.event = std::string(kPerformanceEvent), .objects = anims, .owner = std::nullopt});
+  MenuActions(world()).SubscribePerformanceAnims(
+      {.event = std::string(kPerformanceEvent), .objects = anims});
 }
 
 void CollectiblesRoom::ShowItems() {
   platform::SceneGraph& scene = world().platform().scene();
   for (const std::string& key : Keys()) {
-    const bool found = world().hubs().common_impl.IsCollectEventDone("get_collect_item_" + key);
+    const bool found = MenuActions(world()).CollectibleFound("get_collect_item_" + key);
     scene.SetNum(Sprite(key), Num::visible, found ? 1 : 0);
     scene.SetNum(Sprite(key), Num::input, found ? 1 : 0);
     if (scene.Exists(SmallAnim(key))) scene.SetNum(SmallAnim(key), Num::visible, found ? 1 : 0);
@@ -116,11 +108,11 @@ void CollectiblesRoom::ShowItems() {
 }
 
 bool CollectiblesRoom::PreOpen() {
-  Hubs& hubs = world().hubs();
-  if (hubs.common.GetCurrentRoom()) hubs.cmn.Lock(false);
+  const MenuActions act(world());
+  if (act.CurrentRoom()) act.Lock(false);
   ShowItems();
-  hubs.common_impl.EnvPlay({"audio/levelext/aud_armory_env"}, 1.0, std::nullopt);
-  hubs.common_impl.PlayMusEnv(std::string("audio/aud_ho_mus"), true);
+  act.Ambience({"audio/levelext/aud_armory_env"});
+  act.MusicLooped("audio/aud_ho_mus");
   return true;
 }
 
@@ -134,12 +126,11 @@ void CollectiblesRoom::ShowTitle(const std::optional<std::string>& hovered) {
   scene.SetParam(kWindowTitle, "text", Value("str_collectibles_name_" + *key));
   const std::optional<platform::Rect> text = scene.DrawnBounds(kWindowTitle);
   const double width = (text ? text->w : 0) + 40, height = (text ? text->h : 0) + 25;
-  w.hubs().interface.FrameGridSet(std::string(kWindowFrame),
-                                  GridParams{width, height, 72, 21, 8, 2});
+  MenuActions(w).SetFrameGrid(std::string(kWindowFrame), GridParams{width, height, 72, 21, 8, 2});
   const std::optional<platform::SceneGraph::Placement> at = scene.PlacementIn(anchor);
   const std::optional<platform::Rect> drawn = scene.DrawnBounds(anchor);
   if (!at) return;
-  const SizeRecord app = w.hubs().cmn.GetScreenSize();
+  const SizeRecord app = MenuActions(w).ScreenSize();
   const platform::Vec2 place = PlaceTitleFrame({.anchor_x = at->x,
                                                 .anchor_y = at->y,
                                                 .anchor_h = drawn ? drawn->h : 0,
@@ -148,8 +139,7 @@ void CollectiblesRoom::ShowTitle(const std::optional<std::string>& hovered) {
                                                 .app_w = static_cast<double>(app.w)});
   scene.SetNum(kWindow, Num::pos_x, place.x);
   scene.SetNum(kWindow, Num::pos_y, place.y);
-  w.hubs().ld.Anim.Set(std::string(kWindow), Value{{"alp", 1.0}}, Value(kTitleFade), std::nullopt,
-                       std::nullopt, {});
+  MenuActions(w).TweenAlpha(kWindow, {.to = 1.0, .seconds = kTitleFade});
   if (!current_item_) FadeFocus(w, Focus(*key), 1.0);
 }
 
@@ -157,8 +147,7 @@ void CollectiblesRoom::HideTitle(const std::optional<std::string>& hovered) {
   World& w = world();
   w.platform().scene().SetParam(kWindowTitle, "text", Value(""));
   ShowCursor(w, "CURSOR_DEFAULT");
-  w.hubs().ld.Anim.Set(std::string(kWindow), Value{{"alp", 0.0}}, Value(kTitleHide), std::nullopt,
-                       std::nullopt, {});
+  MenuActions(w).TweenAlpha(kWindow, {.to = 0.0, .seconds = kTitleHide});
   if (hovered) FadeFocus(w, Focus(*hovered), 0.0);
 }
 
@@ -171,15 +160,14 @@ void CollectiblesRoom::ScreenInput(bool on) {
 
 void CollectiblesRoom::Fade(std::string_view object, double from, double to) {
   world().platform().scene().SetNum(object, Num::alp, from);
-  world().hubs().ld.Anim.Set(std::string(object), Value{{"alp", to}}, Value(kFade), std::nullopt,
-                             std::nullopt, {});
+  MenuActions(world()).TweenAlpha(object, {.to = to, .seconds = kFade});
 }
 
 void CollectiblesRoom::OpenLarge(const std::string& key) {
   if (current_item_) return;
   World& w = world();
   platform::SceneGraph& scene = w.platform().scene();
-  ContentActions(w, "menu").Lock(true);
+  MenuActions(w).Lock(true);
   scene.SetParam(kScreenTitle, "text", Value("str_collectibles_name_" + key));
   scene.SetParam(kScreenText, "text", Value("str_collectibles_descr_" + key));
   for (std::string_view item : kAnimatedItems)
@@ -191,61 +179,55 @@ void CollectiblesRoom::OpenLarge(const std::string& key) {
     scene.SetParam(kBigPicture, "res", Value(BigPicture(key)));
   }
   Fade(Group(key), 1, 0);
-  w.hubs().common_impl.PlayAudio("sfx", "audio/aud_zoom_in_zz", std::nullopt, std::nullopt);
+  MenuActions(w).Sound("audio/aud_zoom_in_zz");
   const std::optional<platform::Rect> text = scene.DrawnBounds(kScreenText);
   const double height = std::max((text ? text->h : 0) + 25, 130.0);
-  w.hubs().interface.FrameGridSet(std::string(kScreenFrame), GridParams{480, height, 61, 65, 8, 8});
+  MenuActions(w).SetFrameGrid(std::string(kScreenFrame), GridParams{480, height, 61, 65, 8, 8});
   scene.SetNum(kScreen, Num::alp, 0);
   scene.SetNum(kScreen, Num::visible, 1);
-  w.hubs().ld.Anim.Set(std::string(kScreen), Value{{"alp", 1.0}},
-                       TimedEnd{kFade,
-                                [this, key] {
-                                  current_item_ = key;
-                                  ContentActions(world(), "menu").Lock(false);
-                                  ScreenInput(true);
-                                }},
-                       std::nullopt, std::nullopt, {});
+  MenuActions(w).TweenAlpha(kScreen, {.to = 1.0, .seconds = kFade, .end = [this, key] {
+                                        current_item_ = key;
+                                        MenuActions(world()).Lock(false);
+                                        ScreenInput(true);
+                                      }});
 }
 
 void CollectiblesRoom::CloseLarge() {
   if (!current_item_) return;
   World& w = world();
   const std::string key = *current_item_;
-  ContentActions(w, "menu").Lock(true);
+  MenuActions(w).Lock(true);
   Fade(Group(key), 0, 1);
-  w.hubs().common_impl.PlayAudio("sfx", "audio/aud_zoom_out_zz", std::nullopt, std::nullopt);
+  MenuActions(w).Sound("audio/aud_zoom_out_zz");
   w.platform().scene().SetNum(kScreen, Num::alp, 1);
-  w.hubs().ld.Anim.Set(std::string(kScreen), Value{{"alp", 0.0}},
-                       TimedEnd{kFade,
-                                [this] {
-                                  current_item_.reset();
-                                  ContentActions(world(), "menu").Lock(false);
-                                  ScreenInput(false);
-                                }},
-                       std::nullopt, std::nullopt, {});
+  MenuActions(w).TweenAlpha(kScreen, {.to = 0.0, .seconds = kFade, .end = [this] {
+                                        current_item_.reset();
+                                        MenuActions(world()).Lock(false);
+                                        ScreenInput(false);
+                                      }});
 }
 
 void CollectiblesRoom::Hide() {
-  const std::optional<std::string> back = ContentActions(world(), "menu").CurrentRoom();
+  const std::optional<std::string> back = MenuActions(world()).CurrentRoom();
   const bool to_game = back && *back != Name();
   ClickSound(world());
-  ContentActions(world(), "menu").Travel(to_game ? *back : std::string(kFallbackRoom));
+  MenuActions(world()).Travel(to_game ? *back : std::string(kFallbackRoom));
 }
 
 bool CollectiblesRoom::Close() {
-  Hubs& hubs = world().hubs();
+  const MenuActions act(world());
   platform::SceneGraph& scene = world().platform().scene();
-  hubs.cmn.StopMusEnv(std::nullopt);
+  act.StopMusicRotation();
   if (current_item_) {
     scene.SetNum(kScreen, Num::alp, 0);
     ScreenInput(false);
     scene.SetNum(Group(*current_item_), Num::alp, 1);
     current_item_.reset();
   }
-  const std::optional<std::string> back = hubs.common.GetCurrentRoom();
+  const std::optional<std::string> back = act.CurrentRoom();
   if (back && *back != Name()) {
-    hubs.common_impl.ExitBonusRm();
-    hubs.common_impl.PlayMusEnv(std::nullopt, std::nullopt);
+    act.ExitBonusRoom();
+    act.ResumeMusicRotation();
   }
   if (scene.Exists(kAnimTimer)) scene.SetNum(kAnimTimer, Num::active, 1);
   return true;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/levels/menu/rm_collectibles2/puzzle_keys.h"
 #include "game/shared/interface/object_handlers.h"
@@ -45,12 +45,7 @@ void SetShown(platform::SceneGraph& scene, const std::string& object, bool shown
 }
 
 void FadeOverlay(World& world, const std::string& overlay, double target) {
-  platform::SceneGraph& scene = world.platform().scene();
-  if (!scene.Exists(overlay)) return;
-  const double a = scene.GetNum(overlay, Num::alp);
-  world.hubs().ld.Anim.Set(overlay, Value{{"alp", target}},
-                           Value(kHoverTime * (target > a ? target - a : a - target)), std::nullopt,
-                           std::nullopt, {});
+  HoverFade(world, overlay, {.alpha = target});
 }
 
 }  // namespace
@@ -72,12 +67,10 @@ void JigsawRoom::BindButtons() {
   World& w = world();
   World* pw = &w;
   SetObjectHandler(w, kExit, InputEvent::MouseDown, [this] { Hide(); });
-  SetObjectHandler(w, kExit, InputEvent::MouseEnter, [pw] {
-    pw->hubs().common_impl.DialogButtonMouseEnter("collectibles2_btn_exit");
-  });
-  SetObjectHandler(w, kExit, InputEvent::MouseLeave, [pw] {
-    pw->hubs().common_impl.DialogButtonMouseLeave("collectibles2_btn_exit");
-  });
+  SetObjectHandler(w, kExit, InputEvent::MouseEnter,
+                   [pw] { MenuActions(*pw).DialogButtonHover("collectibles2_btn_exit", true); });
+  SetObjectHandler(w, kExit, InputEvent::MouseLeave,
+                   [pw] { MenuActions(*pw).DialogButtonHover("collectibles2_btn_exit", false); });
   for (const auto& [arrow, step, side] :
        {std::tuple{kLeft, -1, "left"}, std::tuple{kRight, 1, "right"}}) {
     const std::string focus = std::string("spr_collectibles2_btn_") + side + "_focus";
@@ -112,10 +105,9 @@ void JigsawRoom::BindPieces() {
 }
 
 void JigsawRoom::SubscribePerformance() {
-  ContentActions(world(), "menu")
-      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
-                                  .objects = {std::begin(kDecorations), std::end(kDecorations)},
-                                  .owner = std::nullopt});
+  MenuActions(world()).SubscribePerformanceAnims(
+      {.event = std::string(kPerformanceEvent),
+       .objects = {std::begin(kDecorations), std::end(kDecorations)}});
 }
 
 void JigsawRoom::LoadState() {
@@ -153,7 +145,7 @@ void JigsawRoom::ChangePage(int step) {
   ShowPage(next, true);
   record[std::string(kPageKey)] = next;
   LoadState();
-  world().hubs().common_impl.PlayAudio("sfx", "audio/aud_popup1", std::nullopt, std::nullopt);
+  MenuActions(world()).Sound("audio/aud_popup1");
 }
 
 void JigsawRoom::DragStart() {
@@ -169,14 +161,14 @@ void JigsawRoom::Dropped(int puzzle, int piece, const Value& sender) {
   if (target && std::abs(cx - target->x) < kSnap && std::abs(cy - target->y) < kSnap)
     Place(puzzle, piece);
   else
-    world().hubs().common_impl.WrongApplyAudio();
+    MenuActions(world()).WrongDropSound();
   CheckSolved(puzzle);
   platform.bridge().Call(platform::account_calls::kSetNativeDrag, Value{{"enabled", 1}});
 }
 
 void JigsawRoom::Place(int puzzle, int piece) {
   Record()[PlacedKey(puzzle, piece)] = true;
-  world().hubs().common_impl.PlayAudio("sfx", "audio/aud_drop_ho", std::nullopt, std::nullopt);
+  MenuActions(world()).Sound("audio/aud_drop_ho");
   platform::SceneGraph& scene = world().platform().scene();
   SetShown(scene, Loose(puzzle, piece), false);
   scene.SetNum(Target(puzzle, piece), Num::visible, 1);
@@ -184,20 +176,19 @@ void JigsawRoom::Place(int puzzle, int piece) {
 
 void JigsawRoom::CheckSolved(int puzzle) {
   if (PlacedCount(Record(), puzzle) != PieceCount(puzzle)) return;
-  Cmn& cmn = world().hubs().cmn;
-  cmn.Lock(true);
+  const MenuActions act(world());
+  act.Lock(true);
   World* w = &world();
-  cmn.AnimPlay(
-      WinAnimOf(puzzle), [w] { ContentActions(*w, "menu").Lock(false); },
-      std::string("audio/aud_win_mg"));
+  act.PlayAnim(WinAnimOf(puzzle),
+               {.end = [w] { MenuActions(*w).Lock(false); }, .sound = "audio/aud_win_mg"});
 }
 
 bool JigsawRoom::PreOpen() {
-  Hubs& hubs = world().hubs();
-  hubs.common_impl.EnvPlay({"audio/level2/aud_forest2_env"}, 1.0, std::nullopt);
-  hubs.common_impl.PlayMusEnv(std::string("audio/aud_mg_mus"), true);
+  const MenuActions act(world());
+  act.Ambience({"audio/level2/aud_forest2_env"});
+  act.MusicLooped("audio/aud_mg_mus");
   LoadState();
-  if (hubs.common.GetCurrentRoom()) hubs.cmn.Lock(false);
+  if (act.CurrentRoom()) act.Lock(false);
   return true;
 }
 
@@ -207,17 +198,17 @@ bool JigsawRoom::Open() {
 }
 
 bool JigsawRoom::PreClose() {
-  world().hubs().common.SaveAll();
+  MenuActions(world()).SaveAll();
   return true;
 }
 
 bool JigsawRoom::Close() {
-  Hubs& hubs = world().hubs();
-  hubs.cmn.StopMusEnv(std::nullopt);
-  const std::optional<std::string> back = hubs.common.GetCurrentRoom();
+  const MenuActions act(world());
+  act.StopMusicRotation();
+  const std::optional<std::string> back = act.CurrentRoom();
   if (back && *back != Name()) {
-    hubs.common_impl.ExitBonusRm();
-    hubs.common_impl.PlayMusEnv(std::nullopt, std::nullopt);
+    act.ExitBonusRoom();
+    act.ResumeMusicRotation();
   }
   platform::SceneGraph& scene = world().platform().scene();
   if (scene.Exists(kAnimTimer)) scene.SetNum(kAnimTimer, Num::active, 1);
@@ -231,9 +222,9 @@ bool JigsawRoom::Close() {
 
 void JigsawRoom::Hide() {
   ClickSound(world());
-  const std::optional<std::string> back = ContentActions(world(), "menu").CurrentRoom();
+  const std::optional<std::string> back = MenuActions(world()).CurrentRoom();
   const bool to_game = back && *back != Name();
-  ContentActions(world(), "menu").Travel(to_game ? *back : std::string(kFallbackRoom));
+  MenuActions(world()).Travel(to_game ? *back : std::string(kFallbackRoom));
 }
 
 ContentDeclaration JigsawRoom::DeclaredContent() const {

@@ -1,6 +1,6 @@
 #include "game/levels/menu/rm_credits/credits.h"
 
-#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/interface/widgets/hud_core/focus_fade.h"
@@ -41,17 +41,17 @@ bool CreditsRoom::Init() {
 
 bool CreditsRoom::PreOpen() {
   World& w = world();
-  w.hubs().common_impl.InterfaceSetVisible(false);
-  ContentActions(w, "menu").SetNum(kName, Num::alp, 1);
-  if (w.hubs().common.IsInSubRoom()) {
-    ContentActions(w, "menu").SetNum(kZoneLayer, Num::visible, 0);
-    ContentActions(w, "menu").SetNum(kZoneLayer, Num::input, 0);
+  MenuActions(w).ShowMainHud(false);
+  MenuActions(w).SetNum(kName, Num::alp, 1);
+  if (MenuActions(w).InZone()) {
+    MenuActions(w).SetNum(kZoneLayer, Num::visible, 0);
+    MenuActions(w).SetNum(kZoneLayer, Num::input, 0);
   }
-  ContentActions(w, "menu").SetNum(kBadge, Num::alp, 1);
-  ContentActions(w, "menu").SetNum(kQuit, Num::alp, 0);
-  ContentActions(w, "menu").SetNum(kQuit, Num::input, 0);
-  ContentActions(w, "menu").SetNum("txt_credits_title_1", Num::alp, 0);
-  ContentActions(w, "menu").SetNum("txt_credits_title_2", Num::alp, 0);
+  MenuActions(w).SetNum(kBadge, Num::alp, 1);
+  MenuActions(w).SetNum(kQuit, Num::alp, 0);
+  MenuActions(w).SetNum(kQuit, Num::input, 0);
+  MenuActions(w).SetNum("txt_credits_title_1", Num::alp, 0);
+  MenuActions(w).SetNum("txt_credits_title_2", Num::alp, 0);
   if (const std::optional<std::string> type = FinishedType()) SetWinInMemory(*type);
   return true;
 }
@@ -60,36 +60,36 @@ bool CreditsRoom::Open() {
   World& w = world();
   leaving_ = false;
   exited_ = false;
-  current_room_ = ContentActions(w, "menu").CurrentRoom();
+  current_room_ = MenuActions(w).CurrentRoom();
   screen_current_ = 0;
   change_screen_ = false;
   Screen();
-  ContentActions(w, "menu").Animate(kQuit, Num::alp, {{0, 0}, {4, 0}, {5, 1}}, [&w] {
-    ContentActions(w, "menu").SetNum(kQuit, Num::alp, 1);
-    ContentActions(w, "menu").SetNum(kQuit, Num::input, 1);
+  MenuActions(w).Animate(kQuit, Num::alp, {{0, 0}, {4, 0}, {5, 1}}, [&w] {
+    MenuActions(w).SetNum(kQuit, Num::alp, 1);
+    MenuActions(w).SetNum(kQuit, Num::input, 1);
   });
-  CommonImpl& rules = w.hubs().common_impl;
-  rules.StopAllMus(std::nullopt);
-  rules.StopAllEnv(std::nullopt);
-  w.hubs().cmn.PlayMusEnv(std::string(kMusic), std::nullopt);
-  rules.EnvPlay({std::string(kAmbience)}, 1.0, std::nullopt);
+  const MenuActions act(w);
+  act.StopAllMusic();
+  act.StopAmbience();
+  act.Music(std::string(kMusic));
+  act.Ambience({std::string(kAmbience)});
   is_anim_enable_ = true;
   AnimSigns(std::nullopt);
   return true;
 }
 
 bool CreditsRoom::PreClose() {
-  world().hubs().cmn.StopMusEnv(std::nullopt);
+  MenuActions(world()).StopMusicRotation();
   return true;
 }
 
 bool CreditsRoom::Close() {
   World& w = world();
-  w.hubs().common_impl.ExitBonusRm();
+  MenuActions(w).ExitBonusRoom();
   ResetPages();
-  if (w.hubs().common.IsInSubRoom()) {
-    ContentActions(w, "menu").SetNum(kZoneLayer, Num::visible, 1);
-    ContentActions(w, "menu").SetNum(kZoneLayer, Num::input, 1);
+  if (MenuActions(w).InZone()) {
+    MenuActions(w).SetNum(kZoneLayer, Num::visible, 1);
+    MenuActions(w).SetNum(kZoneLayer, Num::input, 1);
   }
   is_anim_enable_ = false;
   return true;
@@ -98,9 +98,8 @@ bool CreditsRoom::Close() {
 void CreditsRoom::ResetPages() {
   World& w = world();
   MovePageOut();
-  for (std::string_view group : {kHide, kShow, kShowEntries})
-    ContentActions(w, "menu").StopFade(group);
-  ContentActions(w, "menu").SetNum(kHideEntries, Num::alp, 1);
+  for (std::string_view group : {kHide, kShow, kShowEntries}) MenuActions(w).StopFade(group);
+  MenuActions(w).SetNum(kHideEntries, Num::alp, 1);
   ClearHidden();
 }
 
@@ -109,12 +108,11 @@ void CreditsRoom::QuitClk() {
   if (leaving_) return;
   leaving_ = true;
   World& w = world();
-  ContentActions(w, "menu").SetNum(kName, Num::input, 0);
-  ContentActions(w, "menu").StopFade(kShow);
-  if (!ContentActions(w, "menu").Animate(kQuit, Num::alp, {{0, 1}, {0.5, 1}, {0.8, 0}},
-                                         [this] { Exit(); }))
+  MenuActions(w).SetNum(kName, Num::input, 0);
+  MenuActions(w).StopFade(kShow);
+  if (!MenuActions(w).Animate(kQuit, Num::alp, {{0, 1}, {0.5, 1}, {0.8, 0}}, [this] { Exit(); }))
     Exit();
-  ContentActions(w, "menu").Sound("audio/aud_click_menu");
+  MenuActions(w).Sound("audio/aud_click_menu");
 }
 
 void CreditsRoom::Exit() {
@@ -123,28 +121,27 @@ void CreditsRoom::Exit() {
   World& w = world();
   const bool won = FinishedType().has_value();
   if (won) Skip();
-  w.hubs().common_impl.StopAllMus(std::nullopt);
-  if (!won) ContentActions(w, "menu").Travel(current_room_.value_or("rm_menu"));
+  MenuActions(w).StopAllMusic();
+  if (!won) MenuActions(w).Travel(current_room_.value_or("rm_menu"));
 }
 
 void CreditsRoom::Skip() {
   World& w = world();
   SetWinInMemory(w.record().currentprogress);
-  w.hubs().common.SaveAll();
+  MenuActions(w).SaveAll();
   w.platform().settings().Save();
   dialogs::SetCursor(w, "CURSOR_DEFAULT");
-  w.hubs().common.LevelSwitch("menu", std::string("game"));
+  MenuActions(w).BackToMenuWorld();
 }
 
 bool CreditsRoom::SaveGameWinState() {
   World& w = world();
-  if (w.hubs().cmn.is_inmenunow.value_or(false)) return false;
+  if (MenuActions(w).InMenu()) return false;
   const std::string& type = w.record().currentprogress;
   const std::string_view last = type == "std" ? kLastEventStd : kLastEventExt;
-  if ((type != "std" && type != "ext") || !w.hubs().cmn.IsEventDone(std::string(last)))
-    return false;
+  if ((type != "std" && type != "ext") || !MenuActions(w).Done(std::string(last))) return false;
   SetWinInMemory(type);
-  w.hubs().common.SaveAll();
+  MenuActions(w).SaveAll();
   w.platform().settings().Save();
   w.platform().bridge().Call("analyticsEvent", Value{{"event", "after_outro_" + type}});
   return true;
@@ -173,16 +170,16 @@ void CreditsRoom::AnimSigns(std::optional<int> n) {
   World& w = world();
   const int step = n.value_or(static_cast<int>(w.platform().random().Int(1, 12)));
   const int sign = kAnimSequence[static_cast<std::size_t>((step - 1) % 12)];
-  w.hubs().cmn.AnimPlay("anm_credits_sign_" + std::to_string(sign), {}, std::nullopt);
-  ContentActions(w, "menu").StartTimer(kSignTimer, kName, kSignStep,
-                                       [this, step] { AnimSigns(step % 12 + 1); });
+  MenuActions(w).PlayAnim("anm_credits_sign_" + std::to_string(sign), {});
+  MenuActions(w).StartTimer(kSignTimer, kName, kSignStep,
+                            [this, step] { AnimSigns(step % 12 + 1); });
 }
 
 void CreditsRoom::QuitHover(bool enter) {
   World& w = world();
   dialogs::SetCursor(w, enter ? "CURSOR_HAND" : "CURSOR_DEFAULT");
   FocusFadeTo(w.platform(), kQuitFocus, enter ? 1.0 : 0.0);
-  if (enter) ContentActions(w, "menu").Sound("audio/aud_guidance");
+  if (enter) MenuActions(w).Sound("audio/aud_guidance");
 }
 
 ContentDeclaration CreditsRoom::DeclaredContent() const {

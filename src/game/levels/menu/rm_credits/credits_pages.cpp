@@ -48,10 +48,10 @@ bool CopyText(World& world, std::string_view tmpl, const std::string& name, std:
 void CreditsRoom::Screen() {
   World& w = world();
   MovePageOut();
-  ContentActions(w, "menu").Animate(
+  MenuActions(w).Animate(
       kHide, Num::alp, {{0, 1}, {kHideTime, 0}}, [this] { ClearHidden(); }, 3);
-  ContentActions(w, "menu").Animate(kShow, Num::alp, {{0, 0}, {kShowIn, 1}, {kPageTime, 1}},
-                                    [this] { Screen(); });
+  MenuActions(w).Animate(kShow, Num::alp, {{0, 0}, {kShowIn, 1}, {kPageTime, 1}},
+                         [this] { Screen(); });
   const bool with_title = change_screen_ || screen_current_ == 0;
   if (with_title) {
     ++screen_current_;
@@ -71,9 +71,9 @@ void CreditsRoom::MovePageOut() {
   for (const std::string& child : scene.ChildNames(kShow)) {
     if (!Contains(child, "obj")) scene.Attach(child, kHide);
   }
-  ContentActions(world(), "menu").SetNum(kHide, Num::alp, 1);
-  ContentActions(world(), "menu").SetNum(kHide, Num::pos_y, -high_screen_ / 2);
-  ContentActions(world(), "menu").SetNum(kHideEntries, Num::alp, 1);
+  MenuActions(world()).SetNum(kHide, Num::alp, 1);
+  MenuActions(world()).SetNum(kHide, Num::pos_y, -high_screen_ / 2);
+  MenuActions(world()).SetNum(kHideEntries, Num::alp, 1);
 }
 
 void CreditsRoom::ClearHidden() {
@@ -92,10 +92,9 @@ void CreditsRoom::ClearHidden() {
 void CreditsRoom::EndCredits() {
   World& w = world();
   leaving_ = true;
-  ContentActions(w, "menu").StopFade(kShowEntries);
-  ContentActions(w, "menu").SetNum(kShowEntries, Num::alp, 1);
-  if (!ContentActions(w, "menu").Animate(kName, Num::alp, {{0, 1}, {kClosingFade, 0}},
-                                         [this] { Exit(); }))
+  MenuActions(w).StopFade(kShowEntries);
+  MenuActions(w).SetNum(kShowEntries, Num::alp, 1);
+  if (!MenuActions(w).Animate(kName, Num::alp, {{0, 1}, {kClosingFade, 0}}, [this] { Exit(); }))
     Exit();
 }
 
@@ -110,7 +109,7 @@ void CreditsRoom::AddEntries(double h, bool with_title) {
   bool first = true;
   while (AddEntry(screen_current_, screen_sub_, h, !with_title && first)) first = false;
   high_screen_ = h;
-  ContentActions(world(), "menu").SetNum(kShow, Num::pos_y, -h / 2);
+  MenuActions(world()).SetNum(kShow, Num::pos_y, -h / 2);
 }
 
 // False when the page is full or the section complete. An entry too tall

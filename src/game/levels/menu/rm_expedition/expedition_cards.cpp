@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/levels/menu/rm_expedition/expedition_names.h"
 #include "game/shared/world.h"
@@ -51,10 +52,10 @@ void ExpeditionCards::ShowCard(int slot) {
   scene.SetNum(Location(slot), Num::input, room ? 1.0 : 0.0);
   if (!room) return;
   scene.SetParam(LocationPicture(slot), "res", Value(std::string(kCardFolder) + room->module));
-  CommonImpl& impl = world_.hubs().common_impl;
   ShowIcon(slot, !room->piece_events.empty(), AllPiecesFound(*room), false);
   ShowIcon(slot, !room->item_event.empty(),
-           !room->item_event.empty() && impl.IsCollectEventDone(room->item_event), true);
+           !room->item_event.empty() && MenuActions(world_).CollectibleFound(room->item_event),
+           true);
 }
 
 void ExpeditionCards::ShowIcon(int slot, bool shown, bool found, bool item) {
@@ -69,7 +70,7 @@ void ExpeditionCards::ShowIcon(int slot, bool shown, bool found, bool item) {
 bool ExpeditionCards::AllPiecesFound(const ExpeditionRoomRow& room) const {
   if (room.piece_events.empty()) return false;
   for (const std::string& event : room.piece_events)
-    if (!world_.hubs().common_impl.IsGetCollect2(Value(PieceNumber(event)))) return false;
+    if (!MenuActions(world_).PieceFound(PieceNumber(event))) return false;
   return true;
 }
 
@@ -77,9 +78,9 @@ void ExpeditionCards::Step(std::string_view side) {
   ClickSound(world_);
   const int max = MaxPage();
   page_ = side == "left" ? (page_ <= 1 ? max : page_ - 1) : (page_ >= max ? 1 : page_ + 1);
-  Cmn& cmn = world_.hubs().cmn;
-  cmn.Lock(true);
-  cmn.Lock(false);
+  const MenuActions act(world_);
+  act.Lock(true);
+  act.Lock(false);
   std::optional<ExpeditionRecord>& saved = world_.record().expedition;
   if (!saved) saved = ExpeditionRecord{};
   saved->current_page = page_;

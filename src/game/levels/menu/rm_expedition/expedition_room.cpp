@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/replays/replay_rows_in_build.h"
@@ -28,10 +28,7 @@ bool ExpeditionRoom::Init() {
   events_ = BuildRoomEvents(w);
   cards_ = std::make_unique<ExpeditionCards>(w, rooms_);
   visit_ = std::make_unique<ExpeditionVisit>(w, events_);
-  Interface& hud = w.hubs().interface;
-  hud.BtnCollectibles2Add(kToastZ);
-  hud.BtnCollectiblesAdd(kToastZ);
-  hud.AchievementsAdd(kToastZ);
+  MenuActions(w).AddToasts(kToastZ);
   BindControls();
   SubscribePerformance();
   return true;
@@ -45,11 +42,11 @@ void ExpeditionRoom::BindControls() {
     SetObjectHandler(w, Location(slot), InputEvent::MouseEnter, [this, pw, slot] {
       ShowCursor(*pw, "CURSOR_LOUPE");
       if (const ExpeditionRoomRow* room = cards_->Card(slot))
-        pw->hubs().common_impl.PopupShow(Bare(room->module));
+        MenuActions(*pw).ShowPopup(Bare(room->module));
     });
     SetObjectHandler(w, Location(slot), InputEvent::MouseLeave, [pw] {
       ShowCursor(*pw, "CURSOR_DEFAULT");
-      pw->hubs().common_impl.PopupHide();
+      MenuActions(*pw).HidePopup();
     });
   }
   BindButton("arrow_left", [this] { cards_->Step("left"); });
@@ -69,10 +66,8 @@ void ExpeditionRoom::BindButton(std::string_view button, std::function<void()> p
 }
 
 void ExpeditionRoom::SubscribePerformance() {
-  ContentActions(world(), "menu")
-      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
-                                  .objects = {std::string(kAnims)},
-                                  .owner = Name()});
+  MenuActions(world()).SubscribePerformanceAnims(
+      {.event = std::string(kPerformanceEvent), .objects = {std::string(kAnims)}, .owner = Name()});
 }
 
 bool ExpeditionRoom::PreOpen() {
@@ -80,7 +75,7 @@ bool ExpeditionRoom::PreOpen() {
   // Back from a story room the menu world acts as the menu again: bonus
   // screens and later changes record no game room.
   World& w = world();
-  w.hubs().cmn.is_inmenunow = true;
+  MenuActions(w).SetInMenu(true);
   w.record().progress[std::string(kProgressType)].common.currentroom.reset();
   cards_->TakeSavedPage();
   cards_->Show();
@@ -88,14 +83,14 @@ bool ExpeditionRoom::PreOpen() {
 }
 
 bool ExpeditionRoom::Open() {
-  world().hubs().common_impl.EnvPlay({std::string(kAmbience)}, 1.0, std::nullopt);
-  ContentActions(world(), "menu").Lock(false);
+  MenuActions(world()).Ambience({std::string(kAmbience)});
+  MenuActions(world()).Lock(false);
   return true;
 }
 
 bool ExpeditionRoom::PreClose() {
-  world().hubs().cmn.StopMusEnv(std::nullopt);
-  world().hubs().common_impl.StopAllEnv(std::nullopt);
+  MenuActions(world()).StopMusicRotation();
+  MenuActions(world()).StopAmbience();
   return true;
 }
 
@@ -104,13 +99,13 @@ void ExpeditionRoom::Play(int slot) {
   if (!room) return;
   World& w = world();
   w.record().currentprogress = std::string(kProgressType);
-  w.hubs().prg.current = std::string(kProgressType);
+  MenuActions(w).SetProgressType(std::string(kProgressType));
   visit_->Enter(*room);
 }
 
 void ExpeditionRoom::ReturnToMenu() {
   ClickSound(world());
-  ContentActions(world(), "menu").Travel(std::string(kExtras));
+  MenuActions(world()).Travel(std::string(kExtras));
 }
 
 ContentDeclaration ExpeditionRoom::DeclaredContent() const {

@@ -2,15 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/common/content/content_actions.h"
-#include "game/levels/common/cursor_ids.h"
+#include "game/levels/common/content/menu_actions.h"
+#include "game/levels/common/content/replay_guard.h"
 #include "game/levels/menu/rm_expedition/expedition_names.h"
 #include "game/shared/common/common_module.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/protocols.h"
 #include "game/shared/room/room_module.h"
-#include "game/shared/scoped_hub_entry.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -23,9 +22,8 @@ using platform::Value;
 namespace {
 
 void ShowGuide(World& world, bool shown) {
-  Interface& hud = world.hubs().interface;
-  hud.WidgetSetVisible(InterfaceWidget_BtnGuide, shown, true, kWidgetFade);
-  hud.WidgetSetInput(InterfaceWidget_BtnGuide, shown);
+  MenuActions(world).SwitchWidget(InterfaceWidget_BtnGuide,
+                                  {.shown = shown, .fade = true, .fade_seconds = kWidgetFade});
 }
 
 std::string OnScreen(World& world) {
@@ -55,16 +53,15 @@ bool ExpeditionVisit::Load(const ExpeditionRoomRow& room) {
 void ExpeditionVisit::Enter(const ExpeditionRoomRow& room) {
   if (!Load(room)) return;
   // From now on the room changes of this menu world are recorded.
-  world_.hubs().cmn.is_inmenunow = false;
-  ContentActions(world_, "menu").Travel(room.module);
+  MenuActions(world_).SetInMenu(false);
+  MenuActions(world_).Travel(room.module);
   ShowGuide(world_, true);
 }
 
 bool ExpeditionVisit::Takes(const std::string& event) const {
-  CommonImpl& impl = world_.hubs().common_impl;
-  if (event.find("collect_item") != std::string::npos) return impl.IsCollectEventDone(event);
-  if (event.find("collect2") != std::string::npos)
-    return impl.IsGetCollect2(Value(PieceNumber(event)));
+  const MenuActions act(world_);
+  if (event.find("collect_item") != std::string::npos) return act.CollectibleFound(event);
+  if (event.find("collect2") != std::string::npos) return act.PieceFound(PieceNumber(event));
   return true;
 }
 
@@ -97,20 +94,11 @@ std::vector<std::string> ExpeditionVisit::TakeEvents(const std::string& room) {
 
 void ExpeditionVisit::LoadHandlers() {
   const std::string room = OnScreen(world_);
-  Hubs& hubs = world_.hubs();
-  World* w = &world_;
   // The menu world has no inventory: what would fly there only goes.
-  ScopedHubEntry<decltype(hubs.interface.InventoryItemAdd)> add(
-      hubs.interface.InventoryItemAdd,
-      [w](const std::string&, const OptText& flying, const OptText&, HudEndFn) {
-        if (flying && w->platform().scene().Exists(*flying)) w->platform().scene().Delete(*flying);
-      });
-  ScopedHubEntry<decltype(hubs.interface.InventoryItemRemove)> remove(
-      hubs.interface.InventoryItemRemove, [](const std::string&) {});
+  const ReplayGuard guard(world_, {});
   const std::vector<std::string> taken = TakeEvents(room);
   ChangeGate(room);
-  for (const std::string& event : taken)
-    hubs.cmn.CallEventHandler(event, std::nullopt, std::nullopt);
+  for (const std::string& event : taken) MenuActions(world_).Call(event);
 }
 
 void ExpeditionVisit::ChangeGate(const std::string& room) {
@@ -153,15 +141,14 @@ void ExpeditionVisit::MakeStrip(const std::string& room) {
       mystery->CallOperation("UnloadGraphicForTimer", Value::array({room}));
   });
   SetObjectHandler(world_, strip, InputEvent::MouseEnter, [w, strip] {
-    w->hubs().common_impl.GateMouseEnter(CursorIdOf(w->hubs().cmn, "CURSOR_DOWN"),
-                                         std::string(kStripPopup), strip);
+    MenuActions(*w).GateEnter("CURSOR_DOWN", std::string(kStripPopup), strip);
   });
   SetObjectHandler(world_, strip, InputEvent::MouseLeave,
-                   [w, strip] { w->hubs().common_impl.GateMouseLeave(strip); });
+                   [w, strip] { MenuActions(*w).GateLeave(strip); });
 }
 
 void ExpeditionVisit::ExitRoom() {
-  ContentActions(world_, "menu").TravelWith(std::string(kRoom), {.fade = true, .no_record = true});
+  MenuActions(world_).TravelWith(std::string(kRoom), {.fade = true, .no_record = true});
   ShowGuide(world_, false);
 }
 

@@ -1,6 +1,6 @@
 #include "game/levels/menu/rm_extra/extra_doors.h"
 
-#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
@@ -13,37 +13,37 @@ void ExtraDoors::Report(const std::string& event) {
 
 void ExtraDoors::BonusChapter() {
   ProfileRecord& record = world_.record();
-  Common& common = world_.hubs().common;
+  const MenuActions act(world_);
   if (!record.bonusunlock.value_or(false)) {
-    common.DialogWindowShow("common", std::string("unlockextra"), false);
+    act.ShowMessage("unlockextra");
     return;
   }
   record.currentprogress = kBonusProgress;
   const ProgressCommon& run = record.progress[kBonusProgress].common;
   if (run.gamewin && !run.gamestart.value_or(false)) {
     Report("extra_finishext");
-    common.DialogWindowShow("common", std::string("finishext"), true);
+    act.ShowDialog({.dialog = "common", .param = "finishext", .from_pointer = true});
   } else if (!run.gamestart.value_or(false)) {
-    common.DialogWindowShow("gamemode", std::string("newgame"), false);
+    act.ShowDialog({.dialog = "gamemode", .param = "newgame"});
   } else {
     ShowCursor(world_, "CURSOR_DEFAULT");
-    world_.hubs().cmn.is_inmenunow = false;
+    act.SetInMenu(false);
     Report("extra_bonus_chapter");
-    common.LevelSwitch(run.chapter, std::nullopt);
+    act.SwitchChapter(run.chapter);
   }
 }
 
 void ExtraDoors::SecretRoom(const std::string& room) {
   if (!world_.record().secretunlock.value_or(false)) {
-    world_.hubs().common.DialogWindowShow("common", std::string("unlocksecret"), false);
+    MenuActions(world_).ShowMessage("unlocksecret");
     return;
   }
   ClickSound(world_);
-  ContentActions(world_, "menu").Travel(room);
+  MenuActions(world_).Travel(room);
 }
 
 void ExtraDoors::Goto(const std::string& room) {
-  ContentActions(world_, "menu").Travel(room);
+  MenuActions(world_).Travel(room);
   ClickSound(world_);
 }
 

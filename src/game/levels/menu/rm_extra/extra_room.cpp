@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "game/levels/common/content/content_actions.h"
-#include "game/levels/common/cursor_ids.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/levels/menu/rm_extra/extra_controls.h"
 #include "game/levels/menu/rm_extra/extra_names.h"
@@ -39,16 +38,15 @@ void HangHover(World& world, const ExtraControl& control) {
       break;
     case HoverKind::DialogButton:
       SetObjectHandler(world, control.object, InputEvent::MouseEnter,
-                       [w, name] { w->hubs().common_impl.DialogButtonMouseEnter(name); });
+                       [w, name] { MenuActions(*w).DialogButtonHover(name, true); });
       SetObjectHandler(world, control.object, InputEvent::MouseLeave,
-                       [w, name] { w->hubs().common_impl.DialogButtonMouseLeave(name); });
+                       [w, name] { MenuActions(*w).DialogButtonHover(name, false); });
       break;
     case HoverKind::Loupe:
       SetObjectHandler(world, control.object, InputEvent::MouseEnter,
-                       [w] { w->hubs().cmn.SetCursor(CursorIdOf(w->hubs().cmn, "CURSOR_LOUPE")); });
-      SetObjectHandler(world, control.object, InputEvent::MouseLeave, [w] {
-        w->hubs().cmn.SetCursor(CursorIdOf(w->hubs().cmn, "CURSOR_DEFAULT"));
-      });
+                       [w] { MenuActions(*w).Cursor("CURSOR_LOUPE"); });
+      SetObjectHandler(world, control.object, InputEvent::MouseLeave,
+                       [w] { MenuActions(*w).Cursor("CURSOR_DEFAULT"); });
       break;
     case HoverKind::None:
       break;
@@ -114,34 +112,34 @@ void ExtraRoom::BindControls() {
 }
 
 void ExtraRoom::AddMessageBoxes() {
-  Common& common = world().hubs().common;
-  common.MessageBoxAddRow("savemusic", YesNo("savesnd"));
-  common.MessageBoxAddRow("savewallpaper", YesNo("save"));
-  common.MessageBoxAddRow("setwallpaper", YesNo("set"));
-  common.MessageBoxAddRow("setscreensaver", YesNo("set"));
-  common.MessageBoxAddRow("unlockextra", Ok());
-  common.MessageBoxAddRow("unlocksecret", Ok());
+  const MenuActions act(world());
+  act.AddMessageBox("savemusic", YesNo("savesnd"));
+  act.AddMessageBox("savewallpaper", YesNo("save"));
+  act.AddMessageBox("setwallpaper", YesNo("set"));
+  act.AddMessageBox("setscreensaver", YesNo("set"));
+  act.AddMessageBox("unlockextra", Ok());
+  act.AddMessageBox("unlocksecret", Ok());
   WallpaperViewer* v = viewer_.get();
   MusicPanel* m = music_.get();
-  common.MessageBoxAddHandler("savesnd", [m] { m->SaveSound(); });
-  common.MessageBoxAddHandler("save", [v] { v->Save(); });
-  common.MessageBoxAddHandler("set", [v] { v->Set(); });
+  act.AddMessageHandler("savesnd", [m] { m->SaveSound(); });
+  act.AddMessageHandler("save", [v] { v->Save(); });
+  act.AddMessageHandler("set", [v] { v->Set(); });
 }
 
 void ExtraRoom::SubscribePerformance() {
-  ContentActions(world(), "menu")
-      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
-                                  .objects = {std::string(kBackAnim)},
-                                  .owner = std::nullopt});
+  MenuActions(world()).SubscribePerformanceAnims({
+      .event = std::string(kPerformanceEvent),
+      .objects = {std::string(kBackAnim)},
+  });
 }
 
 bool ExtraRoom::PreOpen() {
-  world().hubs().common_impl.EnvPlay({std::string(kMenuEnv)}, MusicPanel::kEnvFade, std::nullopt);
+  MenuActions(world()).AmbienceIn({std::string(kMenuEnv)}, MusicPanel::kEnvFade);
   return true;
 }
 
 bool ExtraRoom::Close() {
-  world().hubs().common_impl.StopAllEnv(std::nullopt);
+  MenuActions(world()).StopAmbience();
   if (music_) music_->StopPlaying();
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/levels/menu/rm_extra/extra_names.h"
 #include "game/shared/subroom/subroom_module.h"
@@ -36,7 +37,7 @@ void MusicPanel::OpenClick() {
   ZoneOpenOptions options;
   options.frame = "not_frame";
   options.button_position = kCloseButton;
-  world_.hubs().cmn.GotoSubRoom(std::string(kMusicPanel), options);
+  MenuActions(world_).OpenZone(std::string(kMusicPanel), options);
 }
 
 void MusicPanel::ZoneOpened() {
@@ -73,16 +74,16 @@ void MusicPanel::Start(int track) {
   scene.SetNum(kMusicPlay, Num::alp, 0);
   state_.track = track;
   state_.playing = track;
-  CommonImpl& rules = world_.hubs().common_impl;
-  rules.StopAllEnv(std::nullopt);
+  const MenuActions act(world_);
+  act.StopAmbience();
   // Looped: the piece plays until the player stops it or the panel closes.
-  rules.PlayAudio("mus", TrackPath(track), 1, std::nullopt);
+  act.PlayLooped("mus", TrackPath(track));
 }
 
 void MusicPanel::Stop(int track) {
-  CommonImpl& rules = world_.hubs().common_impl;
-  rules.StopAudio("mus", TrackPath(track), kStopFade);
-  rules.EnvPlay({std::string(kMenuEnv)}, kEnvFade, std::nullopt);
+  const MenuActions act(world_);
+  act.StopMusicTrack(TrackPath(track), kStopFade);
+  act.AmbienceIn({std::string(kMenuEnv)}, kEnvFade);
   platform::SceneGraph& scene = world_.platform().scene();
   scene.SetNum(kMusicStop, Num::alp, 0);
   scene.SetNum(TrackFocus(track), Num::alp, 0);
@@ -113,18 +114,18 @@ void MusicPanel::ChangeVolume(double delta) {
 
 void MusicPanel::SaveClick() {
   ClickSound(world_);
-  world_.hubs().common.DialogWindowShow("common", std::string("savemusic"), false);
+  MenuActions(world_).ShowMessage("savemusic");
 }
 
 void MusicPanel::SaveSound() {
   world_.platform().bridge().Call(kSaveToDocuments, Value{{"path", SoundtrackPath(state_.track)}});
-  world_.hubs().common.DialogWindowHide("common");
+  MenuActions(world_).HideMessage();
 }
 
 void MusicPanel::StopPlaying() {
   if (!state_.playing) return;
   const int p = *state_.playing;
-  world_.hubs().common_impl.StopAudio("mus", TrackPath(p), kStopFade);
+  MenuActions(world_).StopMusicTrack(TrackPath(p), kStopFade);
   platform::SceneGraph& scene = world_.platform().scene();
   scene.SetNum(Numbered("spr_extra_stop_", p), Num::alp, 0);
   scene.SetNum(Numbered("spr_extra_play_", p), Num::alp, 1);

@@ -1,5 +1,6 @@
 #include "game/levels/menu/rm_extra/wallpaper_viewer.h"
 
+#include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/levels/menu/rm_extra/extra_names.h"
 #include "game/shared/world.h"
@@ -15,20 +16,17 @@ void WallpaperViewer::OpenBig() {
   platform::SceneGraph& scene = world_.platform().scene();
   scene.SetNum(kBigPicture, Num::input, 1);
   scene.SetParam(kBigPicture, "res", Value(WallpaperPath(state_.wallpaper)));
-  world_.hubs().ld.Anim.Set(std::string(kBigPicture), Value{{"alp", 1.0}}, Value(kBigFadeIn),
-                            std::nullopt, std::nullopt, {});
+  MenuActions(world_).TweenAlpha(kBigPicture, {.to = 1.0, .seconds = kBigFadeIn});
 }
 
 void WallpaperViewer::CloseBig() {
   world_.platform().scene().SetNum(kBigPicture, Num::input, 0);
-  world_.hubs().ld.Anim.Set(std::string(kBigPicture), Value{{"alp", 0.0}}, Value(kBigFadeOut),
-                            std::nullopt, std::nullopt, {});
+  MenuActions(world_).TweenAlpha(kBigPicture, {.to = 0.0, .seconds = kBigFadeOut});
 }
 
 void WallpaperViewer::Fade(std::string_view object, double from, double to, double time) {
   world_.platform().scene().SetNum(object, Num::alp, from);
-  world_.hubs().ld.Anim.Set(std::string(object), Value{{"alp", to}}, Value(time), std::nullopt,
-                            std::nullopt, {});
+  MenuActions(world_).TweenAlpha(object, {.to = to, .seconds = time});
 }
 
 void WallpaperViewer::Step(int step) {
@@ -37,7 +35,7 @@ void WallpaperViewer::Step(int step) {
   if (number > count) number = 1;
   if (number < 1) number = count;
   platform::SceneGraph& scene = world_.platform().scene();
-  world_.hubs().common_impl.Lock(true);
+  MenuActions(world_).Lock(true);
   scene.SetNum(kSaveButton, Num::input, 1);
   scene.SetParams(kSaveButton, Value{{"color_r", 1.0}, {"color_g", 1.0}, {"color_b", 1.0}});
   if (scene.GetNum(kCaptionWallpapers, Num::alp) < 1.0) Fade(kCaptionWallpapers, 0, 1, kChangeFade);
@@ -45,34 +43,31 @@ void WallpaperViewer::Step(int step) {
     Fade(kCaptionScreensaver, 1, 0, kChangeFade);
   state_.current_screen = kScreenWallpapers;
   scene.SetNum(kThumbnail, Num::alp, 1.0);
-  world_.hubs().ld.Anim.Set(std::string(kThumbnail), Value{{"alp", 0.0}},
-                            TimedEnd{kChangeFade, [this, number] { ShowNewThumbnail(number); }},
-                            std::nullopt, std::nullopt, {});
+  MenuActions(world_).TweenAlpha(
+      kThumbnail,
+      {.to = 0.0, .seconds = kChangeFade, .end = [this, number] { ShowNewThumbnail(number); }});
   ClickSound(world_);
 }
 
 void WallpaperViewer::ShowNewThumbnail(int number) {
   world_.platform().scene().SetParam(kThumbnail, "res", Value(ThumbnailPath(number)));
-  world_.hubs().ld.Anim.Set(std::string(kThumbnail), Value{{"alp", 1.0}},
-                            TimedEnd{kChangeFade,
-                                     [this, number] {
-                                       world_.hubs().common_impl.Lock(false);
-                                       state_.wallpaper = number;
-                                     }},
-                            std::nullopt, std::nullopt, {});
+  MenuActions(world_).TweenAlpha(kThumbnail,
+                                 {.to = 1.0, .seconds = kChangeFade, .end = [this, number] {
+                                    MenuActions(world_).Lock(false);
+                                    state_.wallpaper = number;
+                                  }});
 }
 
 void WallpaperViewer::SetClick() {
   ClickSound(world_);
   const bool wallpapers = state_.current_screen == kScreenWallpapers;
-  world_.hubs().common.DialogWindowShow(
-      "common", std::string(wallpapers ? "setwallpaper" : "setscreensaver"), false);
+  MenuActions(world_).ShowMessage(wallpapers ? "setwallpaper" : "setscreensaver");
 }
 
 void WallpaperViewer::SaveClick() {
   ClickSound(world_);
   if (state_.current_screen != kScreenWallpapers) return;
-  world_.hubs().common.DialogWindowShow("common", std::string("savewallpaper"), false);
+  MenuActions(world_).ShowMessage("savewallpaper");
 }
 
 void WallpaperViewer::Set() {
@@ -84,7 +79,7 @@ void WallpaperViewer::Set() {
   } else {
     bridge.Call(kSetScreensaver, Value{{"path", ScreensaverPath(ScreensaverNumber())}});
   }
-  world_.hubs().common.DialogWindowHide("common");
+  MenuActions(world_).HideMessage();
 }
 
 void WallpaperViewer::Save() {
@@ -92,7 +87,7 @@ void WallpaperViewer::Save() {
                                ? WallpaperPath(state_.wallpaper)
                                : ScreensaverPath(ScreensaverNumber());
   world_.platform().bridge().Call(kSaveToDocuments, Value{{"path", path}});
-  world_.hubs().common.DialogWindowHide("common");
+  MenuActions(world_).HideMessage();
 }
 
 }  // namespace game::extra

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/rm_intro/intro_logos.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/interface/object_handlers.h"
@@ -59,20 +59,18 @@ bool IntroRoom::Init() {
   CreateBackdrops();
   const Value model = p.bridge().Call(platform::startup_calls::kDeviceModel, Value::object());
   const bool wide =
-      ContentActions(world(), "menu").OnPlatform("ios") && model.is_string() && model == kWideModel;
+      MenuActions(world()).OnPlatform("ios") && model.is_string() && model == kWideModel;
   stage_w_ = wide ? kWideStage : 1024.0;
   if (p.scene().Exists(kLogoGroup)) {
     p.scene().SetNum(kLogoGroup, Num::inputrect_init, 1);
     p.scene().SetNum(kLogoGroup, Num::inputrect_w, stage_w_);
     p.scene().SetNum(kLogoGroup, Num::inputrect_h, 768);
   }
-  const platform::PixelSize screen = ContentActions(world(), "menu").OnPlatform("ios")
-                                         ? p.device().AppSize()
-                                         : p.device().ScreenSize();
+  const platform::PixelSize screen =
+      MenuActions(world()).OnPlatform("ios") ? p.device().AppSize() : p.device().ScreenSize();
   screen_w_ = std::max(screen.w, screen.h);
   screen_h_ = std::min(screen.w, screen.h);
-  if (ContentActions(world(), "menu").OnPlatform("android"))
-    dialogs::SetPerformanceMode(world(), 1);
+  if (MenuActions(world()).OnPlatform("android")) dialogs::SetPerformanceMode(world(), 1);
   if (auto* room = world().FindAs<RoomModule>(RoomModule::kName)) room->Define(std::string(kName));
   UpdateLogoToNextRes();
   if (!p.scene().Exists(kCanStartTimer)) p.timers().Create(kCanStartTimer, kName);
@@ -105,7 +103,7 @@ bool IntroRoom::Open() {
 bool IntroRoom::Close() {
   logo_ = 0;
   UpdateLogoToNextRes();
-  ContentActions(world(), "menu").SetNum("obj_intro_dbg_info", Num::alp, 0);
+  MenuActions(world()).SetNum("obj_intro_dbg_info", Num::alp, 0);
   return true;
 }
 
@@ -163,9 +161,8 @@ void IntroRoom::IsGameCanStartTimer() {
     ShowConsentOrLogos();
     return;
   }
-  ContentActions(world(), "menu").StartTimer(kCanStartTimer, kName, kPollDelay, [this] {
-    IsGameCanStartTimer();
-  });
+  MenuActions(world()).StartTimer(kCanStartTimer, kName, kPollDelay,
+                                  [this] { IsGameCanStartTimer(); });
 }
 
 void IntroRoom::ShowConsentOrLogos() {
@@ -182,35 +179,34 @@ void IntroRoom::GdprShow() {
 }
 
 void IntroRoom::GdprAcceptNextStep() {
-  if (ContentActions(world(), "menu").OnPlatform("android")) {
+  if (MenuActions(world()).OnPlatform("android")) {
     if (auto* pause = world().FindAs<HudWidget>("int_pause")) pause->Hide();
   }
   Analytics("gdpr_accept");
-  ContentActions(world(), "menu").Fade(kLogoGroup, 1, 0, kFade, [this] { IntroLogoShow(); });
+  MenuActions(world()).Fade(kLogoGroup, 1, 0, kFade, [this] { IntroLogoShow(); });
 }
 
 void IntroRoom::IntroLogoShow() {
-  ContentActions(world(), "menu").Fade(kLogoGroup, 0, 1, kFade, [this] { IntroLogoActivate(); });
-  ContentActions(world(), "menu").Fade(kRoomBack, 0.5, 0, kFade, [this] { IntroLogoActivate(); });
+  MenuActions(world()).Fade(kLogoGroup, 0, 1, kFade, [this] { IntroLogoActivate(); });
+  MenuActions(world()).Fade(kRoomBack, 0.5, 0, kFade, [this] { IntroLogoActivate(); });
   if (logo_ != kSoundLogo) return;
-  ContentActions(world(), "menu").Sound(std::string(kSoundEffect));
-  world().hubs().cmn.AnimPlay(std::string(kSoundBack), {}, std::nullopt);
-  world().hubs().cmn.AnimPlay(std::string(kSoundOver), {}, std::nullopt);
-  ContentActions(world(), "menu").SetNum(kSoundGroup, Num::alp, 1);
+  MenuActions(world()).Sound(std::string(kSoundEffect));
+  MenuActions(world()).PlayAnim(std::string(kSoundBack), {});
+  MenuActions(world()).PlayAnim(std::string(kSoundOver), {});
+  MenuActions(world()).SetNum(kSoundGroup, Num::alp, 1);
 }
 
 void IntroRoom::IntroLogoActivate() {
-  ContentActions(world(), "menu").SetNum(kLogoGroup, Num::input, 1);
-  ContentActions(world(), "menu").StopFade(kLogoGroup);
-  ContentActions(world(), "menu")
-      .Animate(kLogoGroup, Num::alp, {{0.0, 1.0}, {LogoAt(logo_).hold, 1.0}},
-               [this] { IntroLogoHide(); });
+  MenuActions(world()).SetNum(kLogoGroup, Num::input, 1);
+  MenuActions(world()).StopFade(kLogoGroup);
+  MenuActions(world()).Animate(kLogoGroup, Num::alp, {{0.0, 1.0}, {LogoAt(logo_).hold, 1.0}},
+                               [this] { IntroLogoHide(); });
 }
 
 void IntroRoom::IntroLogoHide() {
-  ContentActions(world(), "menu").SetNum(kLogoGroup, Num::input, 0);
-  ContentActions(world(), "menu").StopFade(kLogoGroup);
-  ContentActions(world(), "menu").Fade(kLogoGroup, 1, 0, kFade, [this] { AfterLogoHidden(); });
+  MenuActions(world()).SetNum(kLogoGroup, Num::input, 0);
+  MenuActions(world()).StopFade(kLogoGroup);
+  MenuActions(world()).Fade(kLogoGroup, 1, 0, kFade, [this] { AfterLogoHidden(); });
 }
 
 void IntroRoom::AfterLogoHidden() {
@@ -220,9 +216,9 @@ void IntroRoom::AfterLogoHidden() {
     return;
   }
   platform::Platform& p = world().platform();
-  ContentActions(world(), "menu").SetNum(kFigurines, Num::active, 0);
-  ContentActions(world(), "menu").SetNum(kHandle, Num::active, 0);
-  ContentActions(world(), "menu").StopSfx(std::string(kSoundEffect), kFade);
+  MenuActions(world()).SetNum(kFigurines, Num::active, 0);
+  MenuActions(world()).SetNum(kHandle, Num::active, 0);
+  MenuActions(world()).StopSfx(std::string(kSoundEffect), kFade);
   if (p.scene().Exists(kSoundGroup)) p.scene().Detach(kSoundGroup);
   IntroVideoPlay();
 }
@@ -230,14 +226,13 @@ void IntroRoom::AfterLogoHidden() {
 void IntroRoom::IntroVideoPlay() {
   Analytics("intro_video");
   const int showing = ++video_showing_;
-  world().hubs().interface.DialogVideoShow(
-      std::string(kVideoContent), 1, [this] { IntroVideoEnd(true); }, std::nullopt, std::nullopt);
-  ContentActions(world(), "menu").Sound(std::string(kPreintro));
+  MenuActions(world()).ShowVideoDialog(std::string(kVideoContent), 1,
+                                       [this] { IntroVideoEnd(true); });
+  MenuActions(world()).Sound(std::string(kPreintro));
   world().platform().videos().Play(kVideo, [this, showing] {
     if (video_ended_ < showing) IntroVideoEnd(false);
   });
-  ContentActions(world(), "menu")
-      .Animate(kBadge, Num::alp, {{0, 0}, {22.5, 0}, {23, 1}, {25, 1}, {25.5, 0}});
+  MenuActions(world()).Animate(kBadge, Num::alp, {{0, 0}, {22.5, 0}, {23, 1}, {25, 1}, {25.5, 0}});
 }
 
 // Once per showing: a skip stops the video, and a late end changes nothing.
@@ -246,15 +241,14 @@ void IntroRoom::IntroVideoEnd(bool skip) {
   video_ended_ = video_showing_;
   platform::Platform& p = world().platform();
   if (skip) {
-    ContentActions(world(), "menu").StopSfx(std::string(kPreintro), 0.5);
+    MenuActions(world()).StopSfx(std::string(kPreintro), 0.5);
     p.videos().Stop(kVideo);
   }
-  world().hubs().interface.DialogVideoHide();
+  MenuActions(world()).HideVideoDialog();
   if (!p.scene().Exists(kVideoEndTimer)) p.timers().Create(kVideoEndTimer, kTimerGroup);
   p.scene().Attach(kVideoEndTimer, kTimerGroup);
   Analytics(skip ? "intro_video_skipped" : "intro_video_watched");
-  p.timers().Start(kVideoEndTimer, kLeaveDelay,
-                   [this] { ContentActions(world(), "menu").Travel("rm_menu"); });
+  p.timers().Start(kVideoEndTimer, kLeaveDelay, [this] { MenuActions(world()).Travel("rm_menu"); });
 }
 
 // Only 1 is yes: anything else (a text, a missing answer) keeps the start-up

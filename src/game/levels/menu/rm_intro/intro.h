@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/shared/protocols.h"
 
 namespace game::menu {

@@ -35,32 +35,33 @@ double TextWidth(World& world, std::string_view object) {
 }  // namespace
 
 void IntroRoom::UpdateInfoGame() {
-  Cmn& cmn = world().hubs().cmn;
+  using Of = MenuActions::VersionOf;
+  const MenuActions act(world());
   if (!info_logged_) {
     info_logged_ = true;
     world().log().Write(fmt::format(
         "[Info] client: {} | content: {} | host_content: {} | server: {} | host_server: {} | ",
-        cmn.GetVersionGame(), cmn.GetVersionContent(), cmn.GetUrlContent(), cmn.GetVersionServer(),
-        cmn.GetUrlServer()));
+        act.Version(Of::Game), act.Version(Of::Content), act.Version(Of::ContentUrl),
+        act.Version(Of::Server), act.Version(Of::ServerUrl)));
   }
   // The user id stays out of the box outside editor and cheat builds.
   const platform::DeviceInfo& device = world().platform().device();
   const bool developer = device.CheatBuild() || device.EditorBuild();
-  SetText(world(), kServerText, "server:   " + cmn.GetTypeServer());
-  SetText(world(), kClientText, "client:  " + cmn.GetVersionGame());
+  SetText(world(), kServerText, "server:   " + act.Version(Of::ServerType));
+  SetText(world(), kClientText, "client:  " + act.Version(Of::Game));
   SetText(world(), kContentText, "");
-  SetText(world(), kUserText, developer ? "user ID: " + cmn.GetUserId() : std::string());
-  ContentActions(world(), "menu").SetNum(kInfoBox, platform::Num::alp, 1);
+  SetText(world(), kUserText, developer ? "user ID: " + act.Version(Of::UserId) : std::string());
+  MenuActions(world()).SetNum(kInfoBox, platform::Num::alp, 1);
   double width = 50.0;
   for (std::string_view text : {kServerText, kClientText, kContentText, kUserText})
     width = std::max(width, TextWidth(world(), text));
-  ContentActions(world(), "menu").SetNum(kInfoGrid, platform::Num::alp, 0.45);
-  world().hubs().interface.FrameGridSet(std::string(kInfoFrame), {.grid_w = width + 30,
-                                                                  .grid_h = 100,
-                                                                  .corner_w = 24,
-                                                                  .corner_h = 24,
-                                                                  .mid_w = 25,
-                                                                  .mid_h = 25});
+  MenuActions(world()).SetNum(kInfoGrid, platform::Num::alp, 0.45);
+  act.SetFrameGrid(std::string(kInfoFrame), {.grid_w = width + 30,
+                                             .grid_h = 100,
+                                             .corner_w = 24,
+                                             .corner_h = 24,
+                                             .mid_w = 25,
+                                             .mid_h = 25});
 }
 
 ContentDeclaration IntroRoom::DeclaredContent() const {

@@ -53,13 +53,12 @@ bool MainMenuRoom::Init() {
   HideSubMenu();
   SetSubMenuTexts();
   sneak_next_val_ = 0;
-  for (std::string_view side : kSides) ContentActions(w, "menu").SetNum(side, Num::alp, 0);
-  if (w.hubs().common_impl.IsFirstPlay()) {
-    ContentActions(w, "menu").SetNum("menu_but_strguide", Num::visible, 0);
-    ContentActions(w, "menu").SetNum("menu_but_strguide", Num::input, 0);
+  for (std::string_view side : kSides) MenuActions(w).SetNum(side, Num::alp, 0);
+  if (MenuActions(w).FirstPlay()) {
+    MenuActions(w).SetNum("menu_but_strguide", Num::visible, 0);
+    MenuActions(w).SetNum("menu_but_strguide", Num::input, 0);
   }
-  if (ContentActions(w, "menu").OnPhoneSystem())
-    ContentActions(w, "menu").ShowGroup("menu_but_quit", false);
+  if (MenuActions(w).OnPhoneSystem()) MenuActions(w).ShowGroup("menu_but_quit", false);
   RegisterPerformanceHandler();
   return true;
 }
@@ -73,46 +72,44 @@ void MainMenuRoom::SetSubMenuTexts() {
       Text(w, "txt_sub_menu_info_1") + Text(w, "window_title_ce") + Text(w, "txt_sub_menu_info_2"));
 }
 
-void MainMenuRoom::HideSubMenu() {
-  ContentActions(world(), "menu").ShowGroup(kSubMenu, false, true);
-}
+void MainMenuRoom::HideSubMenu() { MenuActions(world()).ShowGroup(kSubMenu, false, true); }
 
 void MainMenuRoom::RegisterPerformanceHandler() {
-  ContentActions(world(), "menu")
-      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
-                                  .objects = {std::begin(kHeavyGroups), std::end(kHeavyGroups)},
-                                  .owner = std::string(kName)});
+  MenuActions(world()).SubscribePerformanceAnims(
+      {.event = std::string(kPerformanceEvent),
+       .objects = {std::begin(kHeavyGroups), std::end(kHeavyGroups)},
+       .owner = std::string(kName)});
 }
 
 bool MainMenuRoom::PreOpen() {
   World& w = world();
-  ContentActions(w, "menu").ShowGroup("menu_ce_buttons_left", true);
-  ContentActions(w, "menu").ShowGroup("menu_ce_buttons_right", true);
-  ContentActions(w, "menu").SetNum("spr_menu_logo_ce", Num::visible, 1);
-  ContentActions(w, "menu").SetNum("menu_but_quit", Num::pos_x, 128);
-  ContentActions(w, "menu").SetNum("menu_but_quit", Num::pos_y, 551);
+  MenuActions(w).ShowGroup("menu_ce_buttons_left", true);
+  MenuActions(w).ShowGroup("menu_ce_buttons_right", true);
+  MenuActions(w).SetNum("spr_menu_logo_ce", Num::visible, 1);
+  MenuActions(w).SetNum("menu_but_quit", Num::pos_x, 128);
+  MenuActions(w).SetNum("menu_but_quit", Num::pos_y, 551);
   const platform::ProfileStore::Current current = w.platform().profiles().GetCurrent();
   SetProfileText(current.state == platform::ProfileStore::CurrentState::Ok ? current.name : "");
-  ContentActions(w, "menu").PlayLooped("env", "audio/aud_main_menu_env");
-  ContentActions(w, "menu").PlayLooped("mus", "audio/aud_main_theme_mus");
+  MenuActions(w).PlayLooped("env", "audio/aud_main_menu_env");
+  MenuActions(w).PlayLooped("mus", "audio/aud_main_theme_mus");
   for (std::string_view side : kSides) {
-    ContentActions(w, "menu").SetNum(side, Num::alp, 1);
-    ContentActions(w, "menu").SetNum(side, Num::input, 1);
+    MenuActions(w).SetNum(side, Num::alp, 1);
+    MenuActions(w).SetNum(side, Num::input, 1);
   }
   HideSubMenu();
   gear_waits_ = false;
   gearOverAngle();
-  if (ContentActions(w, "menu").OnPlatform("android")) dialogs::SetPerformanceMode(w, 1);
-  if (ContentActions(w, "menu").OnPlatform("ios"))
-    ContentActions(w, "menu").StartTimer(kPerformanceTimer, kName, 0.5, [&w] {
+  if (MenuActions(w).OnPlatform("android")) dialogs::SetPerformanceMode(w, 1);
+  if (MenuActions(w).OnPlatform("ios"))
+    MenuActions(w).StartTimer(kPerformanceTimer, kName, 0.5, [&w] {
       w.platform().bridge().Call(platform::startup_calls::kPerformanceWarning, Value::object());
     });
-  w.hubs().cmn.CallEventHandler(std::string(kPerformanceEvent), std::nullopt, std::nullopt);
+  MenuActions(w).Call(std::string(kPerformanceEvent));
   return true;
 }
 
 bool MainMenuRoom::Open() {
-  world().hubs().common.MenuCheckStart();
+  MenuActions(world()).Choose(MenuActions::MenuChoice::CheckStart);
   AnnounceUnlock();
   return true;
 }
@@ -141,36 +138,36 @@ void MainMenuRoom::gearOverAngle() {
   platform::SceneGraph& scene = w.platform().scene();
   const double angle = scene.Exists(kGear) ? scene.GetNum(kGear, Num::ang) : 0.0;
   if (gear_waits_) {
-    ContentActions(w, "menu").StartTimer(kGearTimer, kName, kGearRest, [this] {
+    MenuActions(w).StartTimer(kGearTimer, kName, kGearRest, [this] {
       gear_waits_ = false;
       gearOverAngle();
     });
     return;
   }
   gear_waits_ = true;
-  ContentActions(w, "menu").Animate(kGear, Num::ang, {{0.0, angle}, {1.0, angle + kGearTurn}},
-                                    [this] { gearOverAngle(); });
+  MenuActions(w).Animate(kGear, Num::ang, {{0.0, angle}, {1.0, angle + kGearTurn}},
+                         [this] { gearOverAngle(); });
 }
 
 void MainMenuRoom::openGearSubMenu() {
   World& w = world();
-  ContentActions(w, "menu").Sound(std::string(kDoorClick));
+  MenuActions(w).Sound(std::string(kDoorClick));
   ButMouseEnter("gear");
-  w.hubs().port.TapDownTimer(kSubMenuDelay, [this, &w] {
+  MenuActions(w).TapDownThen(kSubMenuDelay, [this, &w] {
     sub_menu_active_ = true;
     SetText(w, kVersionText,
             Text(w, "txt_sub_menu_version") + w.platform().config().ProjectVersion());
-    ContentActions(w, "menu").SetNum(kVersionText, Num::visible, 1);
-    ContentActions(w, "menu").ShowGroup(kSubMenu, true, true);
+    MenuActions(w).SetNum(kVersionText, Num::visible, 1);
+    MenuActions(w).ShowGroup(kSubMenu, true, true);
     ButMouseLeave("gear");
   });
 }
 
 void MainMenuRoom::closeGearSubMenu() {
   World& w = world();
-  ContentActions(w, "menu").Sound(std::string(kDoorClick));
+  MenuActions(w).Sound(std::string(kDoorClick));
   ButMouseEnter("close_gear");
-  w.hubs().port.TapDownTimer(kSubMenuDelay, [this, &w] {
+  MenuActions(w).TapDownThen(kSubMenuDelay, [this, &w] {
     sub_menu_active_ = false;
     HideSubMenu();
     ButMouseLeave("close_gear");
@@ -178,9 +175,9 @@ void MainMenuRoom::closeGearSubMenu() {
 }
 
 void MainMenuRoom::GDPRDeleteData() {
-  Cmn& cmn = world().hubs().cmn;
-  cmn.StopAllEnv(std::nullopt);
-  cmn.StopAllMus(std::nullopt);
+  const MenuActions act(world());
+  act.StopAmbience();
+  act.StopAllMusic();
 }
 
 }  // namespace game::menu

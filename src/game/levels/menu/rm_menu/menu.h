@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/levels/common/handlers/main_menu_query.h"
 #include "game/shared/common/menu_room_calls.h"
 #include "game/shared/protocols.h"

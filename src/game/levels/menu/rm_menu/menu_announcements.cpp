@@ -33,9 +33,9 @@ void MainMenuRoom::AnnounceUnlock() {
   ProfileRecord& record = w.record();
   for (const Unlock& u : kUnlocks) {
     if (!Won(record, u.progress) || (record.*u.flag).value_or(false)) continue;
-    w.hubs().common.DialogWindowShow("common", std::string(u.box), false);
+    MenuActions(w).ShowMessage(std::string(u.box));
     record.*u.flag = true;
-    w.hubs().common.SaveAll();
+    MenuActions(w).SaveAll();
     return;
   }
 }

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/rm_menu/menu.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/interface/object_handlers.h"
@@ -86,30 +86,34 @@ void MainMenuRoom::BindEntries() {
                      [this, click = std::string(e.click)] { ButtonClick(click); });
     BindHover(e.object, e.focus);
   }
-  Common& common = w.hubs().common;
+  using Choice = MenuActions::MenuChoice;
+  World* pw = &w;
+  const auto choose = [pw](Choice choice) {
+    return [pw, choice] { MenuActions(*pw).Choose(choice); };
+  };
   const std::vector<std::pair<std::string_view, ContentActions::End>> clicks = {
       {"obj_menu_but_extra", [this] { ExtraDown(); }},
       {"menu_button_moregames", [this] { MoreGamesDown(); }},
       {"menu_but_options",
        [&w] {
-         ContentActions(w, "menu").Sound(std::string(kDoorClick));
-         w.hubs().common.MenuOptions();
+         MenuActions(w).Sound(std::string(kDoorClick));
+         MenuActions(w).Choose(Choice::Options);
        }},
       {"menu_but_my_profile",
        [&w] {
-         ContentActions(w, "menu").Sound(std::string(kMenuClick));
-         w.hubs().common.MenuProfile();
+         MenuActions(w).Sound(std::string(kMenuClick));
+         MenuActions(w).Choose(Choice::Profile);
        }},
-      {"menu_but_credits", [&common] { common.MenuCredits(); }},
+      {"menu_but_credits", choose(Choice::Credits)},
       {"menu_but_personaldata",
        [&w] {
-         ContentActions(w, "menu").Sound(std::string(kDoorClick));
+         MenuActions(w).Sound(std::string(kDoorClick));
          w.platform().bridge().Call(platform::NativeBridge::kPortWindow,
                                     Value{{"args", {"dialog", "show", "personaldata"}}});
        }},
-      {"menu_but_support", [&common] { common.OptionsSupportDown(); }},
-      {"menu_but_terms", [&common] { common.OptionsTermsDown(); }},
-      {"menu_but_privacy", [&common] { common.OptionsPolicyDown(); }},
+      {"menu_but_support", choose(Choice::Support)},
+      {"menu_but_terms", choose(Choice::Terms)},
+      {"menu_but_privacy", choose(Choice::Policy)},
       {"menu_but_gear", [this] { openGearSubMenu(); }},
       {"spr_menu_but_back_button", [this] { closeGearSubMenu(); }},
       {"menu_button_fb", [this] { FacebookDown(); }},
@@ -121,7 +125,7 @@ void MainMenuRoom::BindEntries() {
                    [this] { ButMouseEnter("moregames"); });
   SetObjectHandler(w, "menu_button_moregames", InputEvent::MouseLeave,
                    [this] { ButMouseLeave("moregames"); });
-  ContentActions(w, "menu").ShowGroup("menu_button_fb", true);
+  MenuActions(w).ShowGroup("menu_button_fb", true);
   ApplyMoreGames();
 }
 
@@ -138,47 +142,48 @@ void MainMenuRoom::BindHover(std::string_view object, std::string_view focus) {
 void MainMenuRoom::ApplyMoreGames() {
   World& w = world();
   const double on = more_games_ ? 1.0 : 0.0;
-  ContentActions(w, "menu").SetNum("obj_menu_but_moregames", Num::visible, on);
-  ContentActions(w, "menu").SetNum("obj_menu_but_moregames", Num::input, on);
-  ContentActions(w, "menu").ShowGroup("menu_button_moregames", more_games_);
+  MenuActions(w).SetNum("obj_menu_but_moregames", Num::visible, on);
+  MenuActions(w).SetNum("obj_menu_but_moregames", Num::input, on);
+  MenuActions(w).ShowGroup("menu_button_moregames", more_games_);
 }
 
 void MainMenuRoom::ButtonClick(const std::string& name) {
   World& w = world();
-  Hubs& hubs = w.hubs();
-  ContentActions(w, "menu").Sound(std::string(kMenuClick));
+  const MenuActions act(w);
+  using Choice = MenuActions::MenuChoice;
+  act.Sound(std::string(kMenuClick));
   if (name == "Strguide") {
-    hubs.common_impl.ButtonGuide_Click();
-    hubs.interface.StrategyGuideShow(std::nullopt);
+    act.GuideButtonClick();
+    act.ShowStrategyGuide();
     return;
   }
   if (name == "MoreGames") {
-    hubs.common.GotoRoom("rm_moregames", std::nullopt, std::nullopt);
+    act.Travel("rm_moregames");
     return;
   }
-  hubs.cmn.Lock(true);
+  act.Lock(true);
   if (name == "Play") {
-    ContentActions(w, "menu").Sound("audio/aud_boo_bats");
-    ContentActions(w, "menu").SetNum(kBatVideo, Num::visible, 1);
+    MenuActions(w).Sound("audio/aud_boo_bats");
+    MenuActions(w).SetNum(kBatVideo, Num::visible, 1);
     const bool played = w.platform().videos().Play(kBatVideo, [&w] {
-      ContentActions(w, "menu").SetNum(kBatVideo, Num::visible, 0);
-      ContentActions(w, "menu").Lock(false);
-      w.hubs().common.MenuPlay();
+      MenuActions(w).SetNum(kBatVideo, Num::visible, 0);
+      MenuActions(w).Lock(false);
+      MenuActions(w).Choose(Choice::Play);
     });
     if (played) return;
-    hubs.cmn.Lock(false);  // no video: the step goes on at once
-    hubs.common.MenuPlay();
+    act.Lock(false);  // no video: the step goes on at once
+    act.Choose(Choice::Play);
     return;
   }
-  hubs.cmn.Lock(false);
-  if (name == "Options") hubs.common.MenuOptions();
-  if (name == "Quit") hubs.common.MenuQuit();
-  if (name == "Profile") hubs.common.MenuProfile();
+  act.Lock(false);
+  if (name == "Options") act.Choose(Choice::Options);
+  if (name == "Quit") act.Choose(Choice::Quit);
+  if (name == "Profile") act.Choose(Choice::Profile);
 }
 
 void MainMenuRoom::ButtonMouseEnter(const std::string& name) {
   World& w = world();
-  ContentActions(w, "menu").Sound(std::string(kHoverSound));
+  MenuActions(w).Sound(std::string(kHoverSound));
   dialogs::SetCursor(w, "CURSOR_HAND");
   FocusFadeTo(w.platform(), "spr_menu_but_" + name + "_focus", 1.0);
   FocusFadeTo(w.platform(), "anm_menu_but_" + name + "_focus", 1.0);
@@ -209,20 +214,20 @@ void MainMenuRoom::ButMouseLeave(const std::string& name) {
 void MainMenuRoom::ExtraDown() {
   World& w = world();
   ButMouseEnter("extra");
-  ContentActions(w, "menu").Sound(std::string(kDoorClick));
-  w.hubs().port.TapDownTimer(kSubMenuDelay, [this, &w] {
+  MenuActions(w).Sound(std::string(kDoorClick));
+  MenuActions(w).TapDownThen(kSubMenuDelay, [this, &w] {
     ButMouseLeave("extra");
-    w.hubs().common.MenuExtra();
+    MenuActions(w).Choose(MenuActions::MenuChoice::Extra);
   });
 }
 
 // Switched off by design: Init opens the flag, so a press only clicks and reports.
 void MainMenuRoom::MoreGamesDown() {
   World& w = world();
-  ContentActions(w, "menu").Sound(std::string(kDoorClick));
+  MenuActions(w).Sound(std::string(kDoorClick));
   Analytics(w, "menu_moregames");
   if (w.record().moregameIsOpen.value_or(false)) return;
-  if (ContentActions(w, "menu").OnPlatform("pc")) {
+  if (MenuActions(w).OnPlatform("pc")) {
     static constexpr std::array<std::string_view, 3> kStores = {"appstore", "google_play",
                                                                 "amazon"};
     const std::size_t pick = static_cast<std::size_t>(w.platform().random().Int(0, 2));
@@ -234,7 +239,7 @@ void MainMenuRoom::MoreGamesDown() {
 
 void MainMenuRoom::FacebookDown() {
   World& w = world();
-  w.hubs().ld.sound.SoundSfx(Value("reserved/aud_click_menu"), std::nullopt, false, false);
+  MenuActions(w).ToolkitSfx("reserved/aud_click_menu");
   Analytics(w, "menu_facebook");
   if (const std::optional<std::string> url = ConfiguredUrl(w, "facebook", "group"))
     OpenUrl(w, *url);
@@ -242,47 +247,47 @@ void MainMenuRoom::FacebookDown() {
 
 void MainMenuRoom::PlayDown() {
   World& w = world();
-  ContentActions(w, "menu").Sound(std::string(kDoorClick));
+  MenuActions(w).Sound(std::string(kDoorClick));
   ButMouseEnter("play");
-  w.hubs().port.TapDownTimer(kSubMenuDelay, [this, &w] {
+  MenuActions(w).TapDownThen(kSubMenuDelay, [this, &w] {
     ButMouseLeave("play");
-    w.hubs().common.MenuPlay();
+    MenuActions(w).Choose(MenuActions::MenuChoice::Play);
   });
 }
 
 void MainMenuRoom::SneakpeakTimer() {
   World& w = world();
   if (BridgeFlag(w, platform::startup_calls::kIsRated)) {
-    ContentActions(w, "menu").ShowGroup(kSequelButton, false);
+    MenuActions(w).ShowGroup(kSequelButton, false);
     return;
   }
   const double online = BridgeFlag(w, platform::startup_calls::kIsOnline) ? 1.0 : 0.0;
-  ContentActions(w, "menu").SetNum(kSequelButton, Num::visible, online);
-  ContentActions(w, "menu").SetNum(kSequelButton, Num::input, online);
-  ContentActions(w, "menu").StartTimer(kSneakTimer, kName, 0.5, [this] { SneakpeakTimer(); });
+  MenuActions(w).SetNum(kSequelButton, Num::visible, online);
+  MenuActions(w).SetNum(kSequelButton, Num::input, online);
+  MenuActions(w).StartTimer(kSneakTimer, kName, 0.5, [this] { SneakpeakTimer(); });
 }
 
 // The handlers the room keeps beside the bound entries.
 void MainMenuRoom::DefineKeptHandlers() {
   DefineOperation("PlayDown", [this](const Value&) { PlayDown(); });
   DefineOperation("QuitDown", [this](const Value&) {
-    ContentActions(world(), "menu").Sound(std::string(kMenuClick));
-    world().hubs().common.MenuQuit();
+    MenuActions(world()).Sound(std::string(kMenuClick));
+    MenuActions(world()).Choose(MenuActions::MenuChoice::Quit);
   });
   DefineOperation("StrGuideDown", [this](const Value&) {
-    ContentActions(world(), "menu").Sound("audio/aud_click_menu_opennotebook");
-    world().hubs().interface.StrategyGuideShow(std::nullopt);
+    MenuActions(world()).Sound("audio/aud_click_menu_opennotebook");
+    MenuActions(world()).ShowStrategyGuide();
   });
   DefineOperation("SneakPeakDown", [this](const Value&) {
-    ContentActions(world(), "menu").Sound(std::string(kDoorClick));
-    world().hubs().common.MenuSneakPeak();
+    MenuActions(world()).Sound(std::string(kDoorClick));
+    MenuActions(world()).Choose(MenuActions::MenuChoice::SneakPeek);
   });
   DefineOperation("ForumDown", [this](const Value&) {
-    ContentActions(world(), "menu").Sound(std::string(kDoorClick));
+    MenuActions(world()).Sound(std::string(kDoorClick));
     world().platform().bridge().Call(platform::startup_calls::kOpenForum, Value::object());
   });
   DefineOperation("CrossPromoDown", [this](const Value&) {
-    ContentActions(world(), "menu").Sound(std::string(kDoorClick));
+    MenuActions(world()).Sound(std::string(kDoorClick));
     if (auto url = ConfiguredUrl(world(), "zel_crosspromo", "playmenu")) OpenUrl(world(), *url);
   });
   DefineOperation("SneakpeakTimer", [this](const Value&) { SneakpeakTimer(); });

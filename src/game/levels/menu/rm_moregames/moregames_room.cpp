@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/world.h"
@@ -29,12 +29,7 @@ std::string Focus(const std::string& key) { return "spr_moregames_game_" + key +
 std::string Badge(const std::string& key) { return "spr_moregames_game_" + key + "_ce"; }
 
 void FadeTo(World& world, const std::string& focus, double target) {
-  platform::SceneGraph& scene = world.platform().scene();
-  if (!scene.Exists(focus)) return;
-  const double a = scene.GetNum(focus, Num::alp);
-  world.hubs().ld.Anim.Set(focus, Value{{"alp", target}},
-                           Value(kHoverTime * (target > a ? target - a : a - target)), std::nullopt,
-                           0, {});
+  HoverFade(world, focus, {.alpha = target, .kind = 0});
 }
 
 }  // namespace
@@ -42,10 +37,8 @@ void FadeTo(World& world, const std::string& focus, double target) {
 bool MoreGamesRoom::Init() {
   for (std::string_view key : kEntries) BindEntry(std::string(key));
   BindBack();
-  ContentActions(world(), "menu")
-      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
-                                  .objects = {std::string(kAnims)},
-                                  .owner = Name()});
+  MenuActions(world()).SubscribePerformanceAnims(
+      {.event = std::string(kPerformanceEvent), .objects = {std::string(kAnims)}, .owner = Name()});
   return true;
 }
 
@@ -68,7 +61,7 @@ void MoreGamesRoom::BindBack() {
   World& w = world();
   World* pw = &w;
   SetObjectHandler(w, kBack, InputEvent::MouseDown, [pw] {
-    ContentActions(*pw, "menu").Travel("rm_menu");
+    MenuActions(*pw).Travel("rm_menu");
     ClickSound(*pw);
   });
   SetObjectHandler(w, kBack, InputEvent::MouseEnter, [pw] {

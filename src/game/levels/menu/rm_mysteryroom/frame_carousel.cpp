@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/levels/menu/rm_mysteryroom/carousel_index.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
@@ -37,7 +37,7 @@ void FrameCarousel::StepDown(std::string_view side, std::string_view kind) {
   ClickSound(world_);
   const Step step = side == "left" ? Step::Left : Step::Right;
   const int next = StepIndex(Current(kind), step, lists_.Length(kind));
-  ContentActions(world_, "menu").Lock(true);
+  MenuActions(world_).Lock(true);
   platform::SceneGraph& scene = world_.platform().scene();
   // A copy with the old picture lies above and fades, uncovering the new.
   const std::string copy = FramePictureCopy(kind);
@@ -50,12 +50,13 @@ void FrameCarousel::StepDown(std::string_view side, std::string_view kind) {
   }
   scene.SetNum(copy, Num::alp, 1.0);
   const std::string k(kind);
-  world_.hubs().ld.Anim.Set(copy, Value{{"alp", 0.0}}, Value(kStepFade), std::nullopt, 0,
-                            [this, k, next] { EndStep(k, next); });
+  MenuActions(world_).TweenAlpha(
+      copy,
+      {.to = 0.0, .seconds = kStepFade, .kind = 0, .end = [this, k, next] { EndStep(k, next); }});
 }
 
 void FrameCarousel::EndStep(std::string_view kind, int index) {
-  ContentActions(world_, "menu").Lock(false);
+  MenuActions(world_).Lock(false);
   WriteIndex(world_.record().progress[std::string(kProgressType)], kind, index);
   Show(kind, index);
   world_.platform().scene().Delete(FramePictureCopy(kind));

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_record.h"
 #include "game/shared/interface/object_handlers.h"
@@ -37,19 +37,14 @@ constexpr WidgetRow kWidgets[] = {
 std::string Other(std::string_view half) { return half == "left" ? "right" : "left"; }
 
 void FadeTo(World& world, const std::string& object, double target) {
-  platform::SceneGraph& scene = world.platform().scene();
-  if (!scene.Exists(object)) return;
-  const double a = scene.GetNum(object, Num::alp);
-  world.hubs().ld.Anim.Set(object, Value{{"alp", target}},
-                           Value(kHoverTime * (target > a ? target - a : a - target)), std::nullopt,
-                           0, {});
+  HoverFade(world, object, {.alpha = target, .kind = 0});
 }
 
 void ShowWidget(World& world, std::string_view widget, bool shown, bool fade) {
-  Interface& hud = world.hubs().interface;
-  hud.WidgetSetVisible(widget, shown, fade,
-                       fade ? std::optional<double>(kWidgetFade) : std::nullopt);
-  hud.WidgetSetInput(widget, shown);
+  MenuActions(world).SwitchWidget(
+      widget, {.shown = shown,
+               .fade = fade,
+               .fade_seconds = fade ? std::optional<double>(kWidgetFade) : std::nullopt});
 }
 
 std::optional<std::string> TextArg(const Value& args) {
@@ -87,7 +82,7 @@ bool MysteryRoom::Init() {
   loader_ = std::make_unique<ReplayLoader>(w);
   hooks_ = std::make_unique<ReplayHooks>(w);
   AddWidgets();
-  w.hubs().port.fixUI();
+  MenuActions(w).FixUi();
   BindControls();
   SubscribePerformance();
   return true;
@@ -95,14 +90,14 @@ bool MysteryRoom::Init() {
 
 void MysteryRoom::AddWidgets() {
   World& w = world();
-  Interface& hud = w.hubs().interface;
-  for (const WidgetRow& row : kWidgets) hud.WidgetAdd(row.id, row.z, std::nullopt);
+  const MenuActions act(w);
+  for (const WidgetRow& row : kWidgets) act.AddWidget(row.id, row.z);
   for (std::string_view button :
        {InterfaceWidget_BtnSkip, InterfaceWidget_BtnHint, InterfaceWidget_BtnGuide})
     ShowWidget(w, button, false, false);
-  hud.WidgetAdd(InterfaceWidget_Dialog, std::nullopt, std::nullopt);
-  hud.ButtonResetAdd(std::nullopt);
-  hud.ButtonChangeDifficultyAdd(std::nullopt);
+  act.AddWidget(InterfaceWidget_Dialog);
+  act.AddResetButton();
+  act.AddDifficultyButton();
 }
 
 void MysteryRoom::BindControls() {
@@ -155,10 +150,8 @@ void MysteryRoom::BindKind(std::string_view kind) {
 }
 
 void MysteryRoom::SubscribePerformance() {
-  ContentActions(world(), "menu")
-      .SubscribePerformanceAnims({.event = std::string(kPerformanceEvent),
-                                  .objects = {std::string(kAnims)},
-                                  .owner = Name()});
+  MenuActions(world()).SubscribePerformanceAnims(
+      {.event = std::string(kPerformanceEvent), .objects = {std::string(kAnims)}, .owner = Name()});
 }
 
 bool MysteryRoom::PreOpen() {
@@ -184,20 +177,20 @@ void MysteryRoom::PrepareEntries() {
   World& w = world();
   ProgressSet& scr = w.record().progress[std::string(kProgressType)];
   for (const std::string& event : PrepareWinEntries(scr, lists_.win_events))
-    w.hubs().common.AddSubscribersToQueue(event);
+    MenuActions(w).QueueSubscribers(event);
 }
 
 bool MysteryRoom::Open() {
-  CommonImpl& impl = world().hubs().common_impl;
-  impl.StopAllMus(std::nullopt);
-  impl.EnvPlay({std::string(kAmbience)}, 1.0, std::nullopt);
-  ContentActions(world(), "menu").Lock(false);
+  const MenuActions act(world());
+  act.StopAllMusic();
+  act.Ambience({std::string(kAmbience)});
+  act.Lock(false);
   return true;
 }
 
 bool MysteryRoom::PreClose() {
-  world().hubs().cmn.StopMusEnv(std::nullopt);
-  world().hubs().common_impl.StopAllEnv(std::nullopt);
+  MenuActions(world()).StopMusicRotation();
+  MenuActions(world()).StopAmbience();
   return true;
 }
 
@@ -215,11 +208,11 @@ void MysteryRoom::Play(std::string_view kind) {
     return;
   }
   w.record().currentprogress = std::string(kProgressType);
-  w.hubs().prg.current = std::string(kProgressType);
+  MenuActions(w).SetProgressType(std::string(kProgressType));
   w.record().progress[std::string(kProgressType)].common.gamestart = true;
   loader_->Load(*row, kind);
   if (!w.Has(row->module)) return;
-  ContentActions(w, "menu").TravelWith(row->module, {.fade = false, .no_record = true});
+  MenuActions(w).TravelWith(row->module, {.fade = false, .no_record = true});
   ShowWidget(w, kind == kScenes ? InterfaceWidget_BtnHint : InterfaceWidget_BtnSkip, true, true);
   ShowWidget(w, InterfaceWidget_BtnGuide, true, true);
 }
@@ -239,7 +232,7 @@ void MysteryRoom::ScreenEnter(std::string_view half) {
 
 void MysteryRoom::ExitRoom() {
   ClickSound(world());
-  ContentActions(world(), "menu").Travel(std::string(kExtras));
+  MenuActions(world()).Travel(std::string(kExtras));
 }
 
 ContentDeclaration MysteryRoom::DeclaredContent() const {

@@ -2,15 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/common/content/content_actions.h"
-#include "game/levels/common/cursor_ids.h"
+#include "game/levels/common/content/menu_actions.h"
+#include "game/levels/common/content/replay_guard.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_record.h"
 #include "game/levels/menu/rm_mysteryroom/replay_lists.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/room/room_module.h"
-#include "game/shared/scoped_hub_entry.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -22,9 +21,8 @@ using platform::Value;
 namespace {
 
 void HideWidget(World& world, std::string_view widget) {
-  Interface& hud = world.hubs().interface;
-  hud.WidgetSetVisible(widget, false, true, kWidgetFade);
-  hud.WidgetSetInput(widget, false);
+  MenuActions(world).SwitchWidget(widget,
+                                  {.shown = false, .fade = true, .fade_seconds = kWidgetFade});
 }
 
 std::string WithoutRoomPrefix(const std::string& room) {
@@ -40,33 +38,18 @@ std::string ReplayHooks::SceneOnScreen() const {
 
 void ReplayHooks::LoadHandlerMg() {
   const std::string module = SceneOnScreen();
-  Hubs& hubs = world_.hubs();
-  World* w = &world_;
   // Whatever the set-up registers runs at once ("instant"); the menu world
   // has no inventory, so a reward only leaves the scene.
-  using Subscribe = decltype(hubs.cmn.AddSubscriber);
-  ScopedHubEntry<Subscribe>* subscribe_guard = nullptr;
-  ScopedHubEntry<Subscribe> subscribe(
-      hubs.cmn.AddSubscriber,
-      [&subscribe_guard](const std::string& event, EventHandler fn, std::optional<std::string>) {
-        if (subscribe_guard) subscribe_guard->CallKept(event, std::move(fn), std::nullopt);
-      });
-  subscribe_guard = &subscribe;
-  ScopedHubEntry<decltype(hubs.interface.InventoryItemAdd)> add(
-      hubs.interface.InventoryItemAdd,
-      [w](const std::string&, const OptText& flying, const OptText&, HudEndFn) {
-        if (flying && w->platform().scene().Exists(*flying)) w->platform().scene().Delete(*flying);
-      });
-  ScopedHubEntry<decltype(hubs.interface.InventoryItemRemove)> remove(
-      hubs.interface.InventoryItemRemove, [](const std::string&) {});
+  const ReplayGuard guard(world_, {.instant = true});
+  const MenuActions act(world_);
   const std::string win = WinEvent(module);
-  const std::optional<HintRecord> record = hubs.common_impl.FindHintRecord(win);
+  const std::optional<HintRecord> record = act.FindHint(win);
   if (!record || record->zz != module) {
     world_.log().Write(
         fmt::format("{}: no win record of '{}' to replay", kRoom, platform::ForTrace(module)));
     return;
   }
-  hubs.cmn.CallEventHandler(win, std::nullopt, std::nullopt);
+  act.Call(win);
   ChangeGate(module, record->room, kMiniGames);
 }
 
@@ -101,7 +84,7 @@ void ReplayHooks::Reset() {
 void ReplayHooks::GotoBack(const std::optional<std::string>& kind) {
   HideWidget(world_, kind && *kind == kScenes ? InterfaceWidget_BtnHint : InterfaceWidget_BtnSkip);
   HideWidget(world_, InterfaceWidget_BtnGuide);
-  ContentActions(world_, "menu").TravelWith(std::string(kRoom), {.fade = false, .no_record = true});
+  MenuActions(world_).TravelWith(std::string(kRoom), {.fade = false, .no_record = true});
 }
 
 void ReplayHooks::ChangeGate(const std::string& scene, const std::string& story_room,
@@ -120,17 +103,16 @@ void ReplayHooks::ChangeGate(const std::string& scene, const std::string& story_
     UnloadGraphicForTimer(scene);
   });
   SetObjectHandler(world_, gate, InputEvent::MouseEnter, [w, gate] {
-    w->hubs().common_impl.GateMouseEnter(CursorIdOf(w->hubs().cmn, "CURSOR_DOWN"),
-                                         std::string(kGatePopup), gate);
+    MenuActions(*w).GateEnter("CURSOR_DOWN", std::string(kGatePopup), gate);
   });
   SetObjectHandler(world_, gate, InputEvent::MouseLeave,
-                   [w, gate] { w->hubs().common_impl.GateMouseLeave(gate); });
+                   [w, gate] { MenuActions(*w).GateLeave(gate); });
   graph.SetNum(gate, platform::Num::input, 1.0);
 }
 
 void ReplayHooks::UnloadGraphicForTimer(const std::string& name) {
   World* w = &world_;
-  world_.hubs().port.callFuncTimer(kUnloadDelay, [w, name] {
+  MenuActions(world_).PortTimer(kUnloadDelay, [w, name] {
     platform::NativeBridge& bridge = w->platform().bridge();
     bridge.Call("unloadGraphics", Value{{"object", name}});
     bridge.Call("releaseUnusedResources", Value::object());

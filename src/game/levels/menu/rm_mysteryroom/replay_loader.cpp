@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_record.h"
 #include "game/levels/menu/rm_mysteryroom/replay_lists.h"
@@ -56,8 +57,7 @@ void ReplayLoader::Load(const ReplaySceneRow& row, std::string_view kind) {
   if (kind == kScenes) PrepareRelations(row.module);
   scene->Init();
   scene->Load();
-  if (kind == kScenes)
-    world_.hubs().cmn.CallEventHandler(WinEvent(row.module), std::nullopt, std::nullopt);
+  if (kind == kScenes) MenuActions(world_).Call(WinEvent(row.module));
   NoteEntries(row.module, before);
   loaded_.insert(row.module);
 }

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/world.h"
 #include "platform/expansion_notices.h"
@@ -55,7 +55,7 @@ bool ObbRoom::Init() {
 
 void ObbRoom::LayOut() {
   platform::SceneGraph& scene = world().platform().scene();
-  const SizeRecord screen = world().hubs().cmn.GetScreenSize();
+  const SizeRecord screen = MenuActions(world()).ScreenSize();
   const double sw = screen.w > 0 ? screen.w : kFieldW, sh = screen.h > 0 ? screen.h : kFieldH;
   const double scale = std::min(sw / kFieldW, sh / kFieldH);
   const Value input{{"inputrect_init", 1},
@@ -85,7 +85,7 @@ bool ObbRoom::PreOpen() {
     Listen();
   } else if (state_ == "error") {
     StartProgressTimer();
-    world().hubs().common.DialogWindowShow("common", std::string("obberror"), false);
+    MenuActions(world()).ShowMessage("obberror");
   } else {
     show_ = true;
     HideStep();
@@ -168,7 +168,7 @@ void ObbRoom::EndStep() {
   platform.scene().SetNum(kHub, Num::input, 0);
   platform.scene().SetParam(kProgressText, "text", Value(""));
   if (platform.scene().Exists(kTimer)) platform.timers().Stop(kTimer);
-  ContentActions(world(), "menu").Travel("rm_intro");
+  MenuActions(world()).Travel("rm_intro");
 }
 
 bool ObbRoom::Open() {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/menu_actions.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
@@ -83,7 +83,7 @@ void SequelRoom::BindControls() {
   SetObjectHandler(w, kBackButton, InputEvent::MouseDown, [this] { BackDown(); });
 }
 
-void SequelRoom::Click() { world().hubs().common.button_click_sound(); }
+void SequelRoom::Click() { MenuActions(world()).ButtonClickSound(); }
 
 void SequelRoom::Play(const std::string& object, std::string_view what, Value keys,
                       std::function<void()> end) {
@@ -100,7 +100,7 @@ void SequelRoom::ScreenDown(int number) {
   const int n = number > 0 ? number : screen_curr_;
   if (n < 1 || n > kScreens) return;
   Click();
-  world().hubs().port.TapDown(kZoomTapBlock);
+  MenuActions(world()).BlockTaps(kZoomTapBlock);
   const std::string target = Screen(n);
   if (world().platform().scene().GetNum(target, Num::scale_x) == 1.0)
     ZoomOut(target);
@@ -149,7 +149,7 @@ void SequelRoom::ZoomIn(const std::string& target, int number) {
 void SequelRoom::ArrowDown(int way) {
   if (slide_animation_ || screen_curr_ < 1 || screen_.empty()) return;
   Click();
-  world().hubs().port.TapDown(kLeafTapBlock);
+  MenuActions(world()).BlockTaps(kLeafTapBlock);
   const std::string old = Screen(screen_curr_);
   const Resting r = start_;
   Play(old, "pos",
@@ -183,23 +183,23 @@ void SequelRoom::ArrowDown(int way) {
 
 void SequelRoom::BackDown() {
   Click();
-  Hubs& hubs = world().hubs();
-  if (hubs.cmn.is_inmenunow.value_or(false))
-    hubs.common.GotoRoom("rm_menu", std::nullopt, std::nullopt);
+  const MenuActions act(world());
+  if (act.InMenu())
+    act.Travel("rm_menu");
   else
-    hubs.common.LevelSwitch("menu", std::string("game"));
+    act.BackToMenuWorld();
 }
 
 void SequelRoom::SequelDown() {
   Click();
   world().platform().bridge().Call(kRate, Value::object());
-  ContentActions(world(), "menu").Travel("rm_menu");
+  MenuActions(world()).Travel("rm_menu");
 }
 
 void SequelRoom::SequelFeedbackDown() {
   Click();
   world().platform().bridge().Call(kFeedback, Value::object());
-  ContentActions(world(), "menu").Travel("rm_menu");
+  MenuActions(world()).Travel("rm_menu");
 }
 
 ContentDeclaration SequelRoom::DeclaredContent() const {
