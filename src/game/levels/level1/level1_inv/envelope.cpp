@@ -83,16 +83,18 @@ DeployInventoryEntry Envelope::Entry() {
 
 ContentDeclaration Envelope::Declared() {
   ContentDeclaration d{
-      .objects = {kItem, kContent, kWinLetter, kClick, kBack, kWinAnim, kPanel, kInfo, kLetter1,
-                  kLetter2, kLetterWin, kLetterWinEnd, kWin, kFlyer, "inv_letter"},
+      .objects = {kItem, kContent, kLetter1, kLetter2, kFlyer, "inv_letter"},
       .events = {kOpened, kResult},
       .texts = {"bbt_ipenvelope_beforemmg", "bbt_ipenvelope_aftermmg"}};
+  CollectNames(OpenedPose(), d.objects, d.events);
+  CollectNames(RevealedPose(), d.objects, d.events);
   for (int a = 1; a <= 3; ++a)
     for (int b = 1; b <= 4; ++b) {
       const Cell c{a, b};
       d.objects.insert(d.objects.end(), {CellArea(c), CellPicture(c), CellHighlight(c)});
     }
   for (int k = 1; k <= 4; ++k) {
+    if (k < 4) CollectNames(StepPose(k), d.objects, d.events);
     d.objects.push_back(StepPicture(k));
     d.events.push_back(StepEvent(k));
   }
