@@ -1,5 +1,7 @@
 #include "game/levels/common/composite/composite_runner.h"
 
+#include <algorithm>
+
 #include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/world.h"
 
@@ -10,6 +12,10 @@ namespace {
 void Append(std::vector<std::string>& to, const std::vector<std::string>& names) {
   for (const std::string& n : names)
     if (!n.empty()) to.push_back(n);
+}
+
+bool Names(const std::vector<std::string>& steps, const std::string& step) {
+  return std::find(steps.begin(), steps.end(), step) != steps.end();
 }
 
 }  // namespace
@@ -49,7 +55,13 @@ ContentDeclaration CompositeRunner::Declared(const CompositeItem& item) {
     d.events.push_back(part.step);
     if (!part.reaction.text.empty()) d.texts.push_back(part.reaction.text);
   }
-  Append(d.objects, item.pose_objects);
+  for (const CompositePose& pose : item.poses) {
+    CollectNames(pose.show, d.objects, d.events);
+    Append(d.events, pose.when);
+  }
+  const StepNames names{d.objects, d.events, d.texts};
+  CollectNames(item.build, names);
+  CollectNames(item.after_result, names);
   d.events.push_back(item.result_event);
   return d;
 }
@@ -91,15 +103,33 @@ void CompositeRunner::RegisterHints(const CompositeItem& item) {
 void CompositeRunner::Subscribe(const CompositeItem& item, const CompositePart& part) {
   const auto inv = [this, &item, &part] { OnInv(item, part); };
   const auto beg = [this, &part] { OnBeg(part); };
-  const auto end = [this, &part] {
-    if (part.end) part.end(stage_);
-  };
+  const auto end = [this, &item] { Pose(item); };
   act_.Subscribe(part.step + "_inv", inv);
   act_.Subscribe(part.step + "_beg", beg);
   act_.Subscribe(part.step + "_end", end);
   act_.Subscribe(part.step, inv);
   act_.Subscribe(part.step, beg);
   act_.Subscribe(part.step, end);
+}
+
+bool CompositeRunner::Stands(const CompositeItem& item, const CompositePose& pose) const {
+  for (const std::string& step : pose.when)
+    if (!stage_.IsDone(step)) return false;
+  bool finished = true;
+  bool names_all = true;
+  for (const CompositePart& part : item.parts) {
+    if (!stage_.IsDone(part.step)) finished = false;
+    if (!Names(pose.when, part.step)) names_all = false;
+  }
+  return !finished || names_all;
+}
+
+void CompositeRunner::Pose(const CompositeItem& item) {
+  for (const CompositePose& pose : item.poses) {
+    if (!Stands(item, pose)) continue;
+    ApplyEndState(world_, pose.show);
+    if (!pose.image.empty()) stage_.SetImage(item.Item(), pose.image);
+  }
 }
 
 void CompositeRunner::OnInv(const CompositeItem& item, const CompositePart& part) {
@@ -132,11 +162,11 @@ void CompositeRunner::PartEnded(const CompositeItem& item, const CompositePart& 
   for (const CompositePart& other : item.parts)
     if (other.step != part.step && !stage_.IsDone(other.step)) last = false;
   const std::string step = part.step;
-  if (!last || !item.build) {
+  if (!last) {
     Finish(step);
     return;
   }
-  item.build(stage_, step, [this, step] { Finish(step); });
+  steps_.Run(item.build, [this, step] { Finish(step); });
 }
 
 // The unlock, the done flag and the pose follow one another in one callback.
@@ -164,7 +194,7 @@ void CompositeRunner::GrantResult(const std::string& result_event) {
 void CompositeRunner::TakeResult(const CompositeItem& item) {
   if (stage_.IsDone(item.result_event)) return;
   GrantResult(item.result_event);
-  if (item.after_result) item.after_result();
+  steps_.Run(item.after_result);
 }
 
 }  // namespace game

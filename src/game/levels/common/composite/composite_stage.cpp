@@ -22,26 +22,9 @@ void CompositeStage::SetAlpha(const std::string& object, double alpha) const {
   if (scene.Exists(object)) scene.SetNum(object, Num::alp, alpha);
 }
 
-void CompositeStage::SetVisible(const std::string& object, bool visible) const {
-  platform::SceneGraph& scene = world_.platform().scene();
-  if (scene.Exists(object)) scene.SetNum(object, Num::visible, visible ? 1.0 : 0.0);
-}
-
-void CompositeStage::SetActive(const std::string& object, bool active) const {
-  platform::SceneGraph& scene = world_.platform().scene();
-  if (scene.Exists(object)) scene.SetNum(object, Num::active, active ? 1.0 : 0.0);
-}
-
 void CompositeStage::Delete(const std::string& object) const {
   platform::SceneGraph& scene = world_.platform().scene();
   if (scene.Exists(object)) scene.Delete(object);
-}
-
-void CompositeStage::TakeInput(const std::string& object) const {
-  platform::SceneGraph& scene = world_.platform().scene();
-  if (!scene.Exists(object)) return;
-  scene.SetNum(object, Num::input, 1.0);
-  scene.SetNum(object, Num::active, 1.0);
 }
 
 void CompositeStage::SetImage(const std::string& item, const std::string& image) const {
@@ -67,12 +50,6 @@ void CompositeStage::Fade(const std::string& object, double from, double to, dou
   const std::vector<platform::TrackPlayer::Key> keys = {{0.0, 0, {from}}, {seconds, 0, {to}}};
   // A fade that cannot start still ends, so the step goes on.
   if (!p.tracks().Play(object, platform::TrackTarget::Of(Num::alp), keys, false, end) && end) end();
-}
-
-void CompositeStage::PlayVideo(const std::string& video, EndFn end) const {
-  platform::Platform& p = world_.platform();
-  if (p.scene().Exists(video) && p.videos().Play(video, end)) return;
-  if (end) end();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
-// What a composite item's poses and builds do to its window content: the
-// done flags they test and the few scene changes they are made of. Every
-// call on a missing object does nothing.
+// The scene changes of the composite flow and the envelope's puzzle on a
+// window content, and the frames poses hold. Every call on a missing
+// object does nothing.
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,18 +23,13 @@ class CompositeStage {
   // Alpha 1 and held at the frame.
   void ShowAt(const std::string& anim, int frame) const;
   void SetAlpha(const std::string& object, double alpha) const;
-  void SetVisible(const std::string& object, bool visible) const;
-  void SetActive(const std::string& object, bool active) const;
   void Delete(const std::string& object) const;
-  // Takes input and is active: a result sprite becomes clickable.
-  void TakeInput(const std::string& object) const;
   // The composite item's inventory image: <chapter>/inv_deploy/<item>/inv/<image>.
   void SetImage(const std::string& item, const std::string& image) const;
   // AnimPlay of the services layer; a missing animation ends at once.
   void Play(const std::string& anim, const std::optional<std::string>& sound, EndFn end) const;
   // Alpha from `from` to `to` over `seconds` (interpolation mode 0).
   void Fade(const std::string& object, double from, double to, double seconds, EndFn end) const;
-  void PlayVideo(const std::string& video, EndFn end) const;
 
  private:
   World& world_;

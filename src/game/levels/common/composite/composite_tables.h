@@ -1,14 +1,15 @@
 #pragma once
-// A composite item as its chapter tables it: the window content, the result
-// and the build, and per part the step, the item, the use place, the part
-// animation, the image rule, the "_beg" deletions and the "_end" pose. The
-// common flow (CompositeRunner) does the rest.
-#include <functional>
+// A composite item as its chapter tables it: the window content, the result,
+// the build and the poses, and per part the step, the item, the use place,
+// the part animation, the image rule and the "_beg" deletions. The common
+// flow (CompositeRunner) does the rest.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/levels/common/composite/composite_stage.h"
+#include "game/levels/common/room_pattern/end_state.h"
+#include "game/levels/common/room_pattern/steps.h"
 
 namespace game {
 
@@ -27,10 +28,16 @@ struct CompositeReaction {
   std::string text{};
 };
 
-using CompositePose = std::function<void(const CompositeStage&)>;
-// (stage, the step that came last, the end that finishes the step)
-using CompositeBuild =
-    std::function<void(const CompositeStage&, const std::string&, CompositeStage::EndFn)>;
+// One picture of the window content: while the parts `when` are in (their
+// step events done), `show` stands. Once every part is in, only the rows
+// that name every part stand: the finished object replaces the parts' poses.
+// The picture follows from the done steps alone, so a reload rebuilds it.
+struct CompositePose {
+  std::vector<std::string> when{};  // part steps: "use_corks"
+  EndState show{};
+  // The composite item's inventory image in this picture; "" keeps it.
+  std::string image{};
+};
 
 struct CompositePart {
   std::string step{};       // "use_corks"
@@ -43,7 +50,6 @@ struct CompositePart {
   std::vector<std::string> inv_shows{};
   // Deleted by "_beg" besides the use place.
   std::vector<std::string> beg_deletes{};
-  CompositePose end{};
   CompositeReaction reaction{};
 };
 
@@ -55,12 +61,13 @@ struct CompositeItem {
   // A public result is a named operation that HideDeployInv calls.
   bool public_result = false;
   std::vector<CompositePart> parts{};
-  // Plays when the last part's animation ends; none finishes at once.
-  CompositeBuild build{};
+  // Applied after each part and at the replay of a chapter load.
+  std::vector<CompositePose> poses{};
+  // Plays when the last part's animation ends, before that part is set
+  // done; none finishes at once.
+  Steps build{};
   // The result's further effects after the common steps.
-  std::function<void()> after_result{};
-  // The objects that its build and poses name, for the content check.
-  std::vector<std::string> pose_objects{};
+  Steps after_result{};
 
   std::string Item() const { return "inv_" + composite; }
   std::string Content() const { return "deploy_inv_" + composite; }

@@ -31,7 +31,8 @@ bool OnSceneObject(EndOp::Kind kind) {
   using K = EndOp::Kind;
   return kind == K::Show || kind == K::Hide || kind == K::Enable || kind == K::Disable ||
          kind == K::InputOn || kind == K::Loop ||
-         kind == K::Activate || kind == K::Delete || kind == K::MoveTo || kind == K::GateOn;
+         kind == K::Activate || kind == K::Delete || kind == K::MoveTo || kind == K::GateOn ||
+         kind == K::Visible;
 }
 
 void ApplyLayout(platform::SceneGraph& scene, const EndOp& op) {
@@ -115,6 +116,9 @@ void ApplyOne(World& world, const EndOp& op) {
     case EndOp::Kind::When:
       if (Holds(world, op)) ApplyEndState(world, op.then);
       break;
+    case EndOp::Kind::Visible:
+      scene.SetNum(op.name, Num::visible, op.x);
+      break;
   }
 }
 
@@ -166,6 +170,14 @@ EndOp Unless(std::string event, EndState then) {
 
 void ApplyEndState(World& world, const EndState& ops) {
   for (const EndOp& op : ops) ApplyOne(world, op);
+}
+
+EndOp Visible(std::string name, bool visible) {
+  EndOp op;
+  op.kind = EndOp::Kind::Visible;
+  op.name = std::move(name);
+  op.x = visible ? 1.0 : 0.0;
+  return op;
 }
 
 void CollectNames(const EndState& ops, std::vector<std::string>& objects,

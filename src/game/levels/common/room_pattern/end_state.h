@@ -28,6 +28,7 @@ struct EndOp {
     MapLock,     // the map room `name` is locked
     Layout,      // the parameters of layout `event` in the object's scene data
     When,        // `then` while `event` is done (or started), `Unless` the reverse
+    Visible,     // visible on (x 1) or off (x 0)
   };
   Kind kind = Kind::Show;
   std::string name{};
@@ -41,6 +42,8 @@ struct EndOp {
 };
 
 using EndState = std::vector<EndOp>;
+// The object's visible flag, which alpha leaves alone.
+EndOp Visible(std::string name, bool visible);
 
 EndOp Show(std::string name);
 EndOp Hide(std::string name);

@@ -14,13 +14,14 @@
 
 #include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/room_pattern/room_tables.h"
+#include "game/levels/common/room_pattern/step_runner.h"
 #include "game/shared/protocols.h"
 
 namespace game {
 
 struct Hubs;
 
-class RoomBase : public SceneModule, public RoomEventsHolder {
+class RoomBase : public SceneModule, public RoomEventsHolder, private StepOwner {
  public:
   static constexpr const char* kExpedition = "rm_expedition";
 
@@ -86,21 +87,21 @@ class RoomBase : public SceneModule, public RoomEventsHolder {
   void RegisterHandler(const HandlerSpec& handler);
   void RegisterPiece(const PieceSpec& piece);
   void BindNote(const NoteSpec& note);
-  // The runner, one step at a time (step_runner.cpp).
-  void RunFrom(std::shared_ptr<const Steps> steps, std::size_t at, StepFn end);
-  void Start(const Step& step, StepFn next);
-  void RunHook(const std::string& name, StepFn next);
-  bool Holds(const Step& step) const;
+  // The runner's questions to its room (room_sequences.cpp).
+  World& StepWorld() const override;
+  std::string StepOwnerName() const override;
+  void TakeStep(const std::string& event) override;
+  void CheckZoneStep(const std::string& zone) override;
+  void CutSceneStep(const std::string& name) override;
+  void DialogueStep(const std::string& name) override;
+  const Steps* SequenceStep(const std::string& name) const override;
   void BuildSequences();
-  void RunSequence(const std::string& name, StepFn next);
-  void PlayTracks(const std::string& object, const std::string& name, StepFn next);
   void PlayCutScene(const std::string& name);
   void PlayNamedDialogue(const std::string& name);
 
   std::string room_objname_;
   mutable std::optional<RoomSpec> spec_;
-  std::map<std::string, AnimateFn, std::less<>> hooks_;
-  std::map<std::string, std::function<bool()>, std::less<>> tests_;
+  StepRunner runner_{*this};
   CutSceneRunner videos_;
   std::map<std::string, CutSceneSpec, std::less<>> cut_scenes_;
   std::map<std::string, DialogueSpec, std::less<>> dialogues_;

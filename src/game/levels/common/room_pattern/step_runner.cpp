@@ -2,8 +2,9 @@
 // names the rest of the list as its end, so a sequence reads top to bottom.
 #include <fmt/format.h>
 
+#include "game/levels/common/room_pattern/step_runner.h"
+
 #include "game/levels/common/room_pattern/alpha_keys.h"
-#include "game/levels/common/room_pattern/room_base.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -35,27 +36,39 @@ bool Waits(const Step& step) {
 
 }  // namespace
 
-void RoomBase::AddHook(std::string name, StepFn hook) {
+void StepOwner::NoSuch(const std::string& what, const std::string& name) const {
+  ContentActions(StepWorld(), StepOwnerName())
+      .Trace(fmt::format("no {} '{}'; the step ends at once", what, name));
+}
+void StepOwner::TakeStep(const std::string& event) { NoSuch("pick-up", event); }
+void StepOwner::CheckZoneStep(const std::string& zone) { NoSuch("zone", zone); }
+void StepOwner::CutSceneStep(const std::string& name) { NoSuch("cut-scene", name); }
+void StepOwner::DialogueStep(const std::string& name) { NoSuch("dialogue", name); }
+const Steps* StepOwner::SequenceStep(const std::string&) const { return nullptr; }
+
+ContentActions StepRunner::Act() const { return ContentActions(world(), owner_.StepOwnerName()); }
+
+void StepRunner::AddHook(std::string name, StepFn hook) {
   hooks_[std::move(name)] = [hook = std::move(hook)](StepFn done) {
     if (hook) hook();
     if (done) done();
   };
 }
-void RoomBase::AddWaitingHook(std::string name, AnimateFn hook) {
+void StepRunner::AddWaitingHook(std::string name, AnimateFn hook) {
   hooks_[std::move(name)] = std::move(hook);
 }
-void RoomBase::AddTest(std::string name, std::function<bool()> test) {
+void StepRunner::AddTest(std::string name, std::function<bool()> test) {
   tests_[std::move(name)] = std::move(test);
 }
 
-StepFn RoomBase::Later(Steps steps) {
+StepFn StepRunner::Later(Steps steps) {
   if (steps.empty()) return {};
   return [this, steps = std::make_shared<const Steps>(std::move(steps))] {
     RunFrom(steps, 0, {});
   };
 }
 
-void RoomBase::RunSteps(const Steps& steps, StepFn end) {
+void StepRunner::Run(const Steps& steps, StepFn end) {
   if (steps.empty()) {
     if (end) end();
     return;
@@ -63,22 +76,22 @@ void RoomBase::RunSteps(const Steps& steps, StepFn end) {
   RunFrom(std::make_shared<const Steps>(steps), 0, std::move(end));
 }
 
-void RoomBase::RunFrom(std::shared_ptr<const Steps> steps, std::size_t at, StepFn end) {
+void StepRunner::RunFrom(std::shared_ptr<const Steps> steps, std::size_t at, StepFn end) {
   for (; at < steps->size(); ++at) {
     const Step& step = (*steps)[at];
     if (Waits(step) && step.wait) {
       Start(step, [this, steps, at, end] { RunFrom(steps, at + 1, end); });
-      if (!step.with.empty()) RunSteps(step.with);
+      if (!step.with.empty()) Run(step.with);
       return;
     }
     Start(step, {});
-    if (!step.with.empty()) RunSteps(step.with);
+    if (!step.with.empty()) Run(step.with);
   }
   if (end) end();
 }
 
-bool RoomBase::Holds(const Step& step) const {
-  if (!step.test) return Done(step.name) == step.want;
+bool StepRunner::Holds(const Step& step) const {
+  if (!step.test) return Act().Done(step.name) == step.want;
   auto it = tests_.find(step.name);
   if (it == tests_.end() || !it->second) {
     Act().Trace(fmt::format("no test '{}'", step.name));
@@ -87,7 +100,7 @@ bool RoomBase::Holds(const Step& step) const {
   return it->second() == step.want;
 }
 
-void RoomBase::RunHook(const std::string& name, StepFn next) {
+void StepRunner::RunHook(const std::string& name, StepFn next) {
   auto it = hooks_.find(name);
   if (it == hooks_.end() || !it->second) {
     Act().Trace(fmt::format("no hook '{}'; the step ends at once", name));
@@ -97,7 +110,7 @@ void RoomBase::RunHook(const std::string& name, StepFn next) {
   it->second(std::move(next));
 }
 
-void RoomBase::Start(const Step& step, StepFn next) {
+void StepRunner::Start(const Step& step, StepFn next) {
   const ContentActions act = Act();
   platform::Platform& p = world().platform();
   switch (step.kind) {
@@ -116,13 +129,13 @@ void RoomBase::Start(const Step& step, StepFn next) {
       return PlayAlphaFade(world(),
                            {.object = step.name, .keys = step.keys, .kind = step.curve, .end = next});
     case K::Zoom:
-      return hubs().cmn.RoomZoom(step.name, step.target,
+      return world().hubs().cmn.RoomZoom(step.name, step.target,
                                  {.zoom_in = step.want,
                                   .func_end = std::move(next),
                                   .scale = step.scale,
                                   .seconds = step.value});
     case K::Delay:
-      return hubs().cmn.DelayFunc(step.value, std::move(next), std::nullopt, std::nullopt);
+      return world().hubs().cmn.DelayFunc(step.value, std::move(next), std::nullopt, std::nullopt);
     case K::Say:
       return act.Say(step.name);
     case K::Voice:
@@ -138,7 +151,7 @@ void RoomBase::Start(const Step& step, StepFn next) {
     case K::Fire:
       return act.Fire(step.name);
     case K::Take:
-      if (!Done(step.name)) RunGet(step.name);
+      if (!act.Done(step.name)) owner_.TakeStep(step.name);
       return;
     case K::KeyTask:
       return act.KeyTask(step.name);
@@ -157,11 +170,11 @@ void RoomBase::Start(const Step& step, StepFn next) {
     case K::Hook:
       return RunHook(step.name, std::move(next));
     case K::CutScene:
-      return PlayCutScene(step.name);
+      return owner_.CutSceneStep(step.name);
     case K::Dialogue:
-      return PlayNamedDialogue(step.name);
+      return owner_.DialogueStep(step.name);
     case K::If:
-      return RunSteps(Holds(step) ? step.then : step.otherwise, std::move(next));
+      return Run(Holds(step) ? step.then : step.otherwise, std::move(next));
     case K::Trace:
       return world().log().Write(step.name);
     case K::Sequence:
@@ -171,7 +184,7 @@ void RoomBase::Start(const Step& step, StepFn next) {
     case K::Tracks:
       return PlayTracks(step.name, step.target, std::move(next));
     case K::CheckZone:
-      return AskCheck(step.name);
+      return owner_.CheckZoneStep(step.name);
     case K::Action:
       if (p.anims().Play(step.name, step.target, next)) return;
       if (next) next();
@@ -180,7 +193,7 @@ void RoomBase::Start(const Step& step, StepFn next) {
 }
 
 // The tracks are a list of {target, keys}; the last one's end goes on.
-void RoomBase::PlayTracks(const std::string& object, const std::string& name, StepFn next) {
+void StepRunner::PlayTracks(const std::string& object, const std::string& name, StepFn next) {
   platform::Platform& p = world().platform();
   const platform::Object* o = p.scene().Find(object);
   const platform::Value* list = nullptr;
@@ -206,51 +219,10 @@ void RoomBase::PlayTracks(const std::string& object, const std::string& name, St
   }
 }
 
-void RoomBase::RunSequence(const std::string& name, StepFn next) {
-  for (const auto& [named, steps] : Spec().sequences)
-    if (named == name) return RunSteps(steps, std::move(next));
+void StepRunner::RunSequence(const std::string& name, StepFn next) {
+  if (const Steps* steps = owner_.SequenceStep(name)) return Run(*steps, std::move(next));
   Act().Trace(fmt::format("no sequence '{}'; the step ends at once", name));
   if (next) next();
-}
-
-void RoomBase::BuildSequences() {
-  cut_scenes_.clear();
-  dialogues_.clear();
-  const RoomSpec& spec = Spec();
-  for (const CutSceneRow& row : spec.cut_scenes) {
-    CutSceneSpec cut = row.spec;
-    cut.after_done = Later(row.after_done);
-    cut.skipped = Later(row.skipped);
-    cut.then = Later(row.then);
-    cut_scenes_[row.name] = std::move(cut);
-  }
-  for (const DialogueRow& row : spec.dialogues) {
-    DialogueSpec d{.event = row.event,
-                   .name = row.name,
-                   .speaker = row.speaker,
-                   .location = row.location,
-                   .set_event = row.set_event,
-                   .then = Later(row.then)};
-    for (const PhraseRow& phrase : row.phrases) {
-      PhraseSpec p{.pose = phrase.pose, .func_start = Later(phrase.start)};
-      if (!phrase.fin.empty())
-        p.func_fin = [this, &phrase](PhraseContinuation go_on) { RunSteps(phrase.fin, go_on); };
-      d.phrases.push_back(std::move(p));
-    }
-    dialogues_[row.name] = std::move(d);
-  }
-}
-
-void RoomBase::PlayCutScene(const std::string& name) {
-  auto it = cut_scenes_.find(name);
-  if (it == cut_scenes_.end()) return Act().Trace(fmt::format("no cut-scene '{}'", name));
-  videos_.Play(world(), it->second);
-}
-
-void RoomBase::PlayNamedDialogue(const std::string& name) {
-  auto it = dialogues_.find(name);
-  if (it == dialogues_.end()) return Act().Trace(fmt::format("no dialogue '{}'", name));
-  PlayDialogue(world(), it->second);
 }
 
 }  // namespace game

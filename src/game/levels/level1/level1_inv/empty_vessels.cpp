@@ -4,6 +4,8 @@
 
 namespace game::level1 {
 
+using namespace steps;
+
 namespace {
 
 constexpr const char* kResult = "spr_ipemptyvessels_allseeingsolution";
@@ -13,41 +15,6 @@ constexpr const char* kCorksHh = "anm_ipemptyvessels_corks_hh";
 constexpr const char* kBasis = "anm_ipemptyvessels_use_allseeingbasis";
 constexpr const char* kBasisHh = "anm_ipemptyvessels_allseeingbasis_hh";
 constexpr const char* kBasisPlace = "obj_ipemptyvessels_use_allseeingbasis";
-
-void Finished(const CompositeStage& s) {
-  s.TakeInput(kResult);
-  s.ShowAt(kBuild, CompositeStage::kLastFrame);
-}
-
-void CorksEnd(const CompositeStage& s) {
-  s.Delete(kCorks);
-  s.Delete(kCorksHh);
-  if (s.IsDone("use_allseeingbasis")) {
-    Finished(s);
-    return;
-  }
-  s.SetAlpha(kBasisHh, 1.0);
-  s.TakeInput(kBasisPlace);
-}
-
-void BasisEnd(const CompositeStage& s) {
-  s.Delete(kBasisHh);
-  if (s.IsDone("use_corks")) {
-    Finished(s);
-    return;
-  }
-  s.ShowAt(kBasis, CompositeStage::kHeldFrame);
-}
-
-void Build(const CompositeStage& s, const std::string& last, CompositeStage::EndFn end) {
-  if (last == "use_corks") {
-    s.Delete(kBasis);
-    s.Delete(kCorks);
-  } else {
-    s.Delete(kBasisHh);
-  }
-  s.Play(kBuild, "aud_inv_ipemptyvessels_3", std::move(end));
-}
 
 }  // namespace
 
@@ -63,7 +30,6 @@ CompositeItem EmptyVesselsItem() {
        .anim = kBasis,
        .sound = "aud_inv_ipemptyvessels_2",
        .image = {.image = "inv_allseeingsolution_2"},
-       .end = BasisEnd,
        .reaction = {kBasisHh, "aud_xx_inv_ipemptyvessels_1",
                     "bbt_ipemptyvessels_use_allseeingbasis"}},
       {.step = "use_corks",
@@ -73,11 +39,22 @@ CompositeItem EmptyVesselsItem() {
        .sound = "aud_inv_ipemptyvessels_1",
        .image = {"inv_allseeingsolution_1", "use_allseeingbasis", "inv_allseeingsolution_2"},
        .beg_deletes = {kCorksHh},
-       .end = CorksEnd,
        .reaction = {kCorksHh, "aud_xx_knucklehead", "bbt_ipemptyvessels_use_corks"}},
   };
-  item.build = Build;
-  item.pose_objects = {kBuild};
+  // Alone, the corks wake the basis's place; the basis stays held.
+  item.poses = {
+      {.when = {"use_corks"},
+       .show = {Delete(kCorks), Delete(kCorksHh), Show(kBasisHh), Enable(kBasisPlace)}},
+      {.when = {"use_allseeingbasis"},
+       .show = {Delete(kBasisHh), AtFrame(kBasis, CompositeStage::kHeldFrame)}},
+      {.when = {"use_corks", "use_allseeingbasis"},
+       .show = {Delete(kCorks), Delete(kCorksHh), Delete(kBasisHh), Enable(kResult),
+                AtFrame(kBuild, CompositeStage::kLastFrame)}},
+  };
+  // The basis done means the corks came last.
+  item.build = {IfDone("use_allseeingbasis", {Set({Delete(kBasis), Delete(kCorks)})})
+                    .Else({Set({Delete(kBasisHh)})}),
+                Play(kBuild, "aud_inv_ipemptyvessels_3")};
   return item;
 }
 

@@ -8,6 +8,7 @@
 namespace game::level1 {
 
 using platform::Num;
+using namespace steps;
 
 namespace {
 
@@ -38,6 +39,22 @@ std::string CellHighlight(Envelope::Cell c) { return CellPicture(c) + "_add"; }
 std::string StepPicture(int k) { return fmt::format("spr_ipenvelope_winitem_{}", k); }
 std::string StepEvent(int k) { return fmt::format("win_ipenvelope{}", k); }
 
+// The opened letter beside the grid.
+EndState OpenedPose() {
+  return {Show(kBack),       Show(kLetterWin),        Show(kPanel),   Show(kInfo),
+          InputOn(kPanel),   AtFrame(kWinAnim, CompositeStage::kLastFrame),
+          Delete(kWinLetter), Delete(kClick)};
+}
+// The cell of step k pressed: gone, its picture of the letter shown.
+EndState StepPose(int k) {
+  return {Delete(CellArea(Envelope::kWinArr[static_cast<std::size_t>(k - 1)])),
+          Show(StepPicture(k))};
+}
+// The letter revealed: the grid gone, the letter ready to take.
+EndState RevealedPose() {
+  return {Delete(kPanel), Delete(kInfo), InputOn(kWin), Show(kLetterWinEnd)};
+}
+
 }  // namespace
 
 void Envelope::Init(const GameModule::OperationDefiner& define) {
@@ -66,16 +83,18 @@ DeployInventoryEntry Envelope::Entry() {
 
 ContentDeclaration Envelope::Declared() {
   ContentDeclaration d{
-      .objects = {kItem, kContent, kWinLetter, kClick, kBack, kWinAnim, kPanel, kInfo, kLetter1,
-                  kLetter2, kLetterWin, kLetterWinEnd, kWin, kFlyer, "inv_letter"},
+      .objects = {kItem, kContent, kLetter1, kLetter2, kFlyer, "inv_letter"},
       .events = {kOpened, kResult},
       .texts = {"bbt_ipenvelope_beforemmg", "bbt_ipenvelope_aftermmg"}};
+  CollectNames(OpenedPose(), d.objects, d.events);
+  CollectNames(RevealedPose(), d.objects, d.events);
   for (int a = 1; a <= 3; ++a)
     for (int b = 1; b <= 4; ++b) {
       const Cell c{a, b};
       d.objects.insert(d.objects.end(), {CellArea(c), CellPicture(c), CellHighlight(c)});
     }
   for (int k = 1; k <= 4; ++k) {
+    if (k < 4) CollectNames(StepPose(k), d.objects, d.events);
     d.objects.push_back(StepPicture(k));
     d.events.push_back(StepEvent(k));
   }
@@ -117,44 +136,21 @@ void Envelope::RegisterHints() {
 }
 
 void Envelope::Subscribe() {
-  const CompositeStage& s = runner_.stage();
   act_.Subscribe(kResult, [this] { act_.GiveItem({.item = "inv_letter", .from = kFlyer}); });
   for (int k = 1; k <= 3; ++k)
-    act_.Subscribe(StepEvent(k), [this, &s, k] {
+    act_.Subscribe(StepEvent(k), [this, k] {
       stage_ = k + 1;
-      s.Delete(CellArea(kWinArr[static_cast<std::size_t>(k - 1)]));
-      s.SetAlpha(StepPicture(k), 1.0);
+      ApplyEndState(world_, StepPose(k));
     });
-  act_.Subscribe(StepEvent(4), [this, &s] {
-    s.Delete(kPanel);
-    s.Delete(kInfo);
-    world_.platform().scene().SetNum(kWin, Num::input, 1.0);
-    s.SetAlpha(kLetterWinEnd, 1.0);
-  });
-  act_.Subscribe(kOpened, [this, &s] {
-    for (const char* shown : {kBack, kLetterWin, kPanel, kInfo}) s.SetAlpha(shown, 1.0);
-    if (world_.platform().scene().Exists(kPanel))
-      world_.platform().scene().SetNum(kPanel, Num::input, 1.0);
-    s.ShowAt(kWinAnim, CompositeStage::kLastFrame);
-    s.Delete(kWinLetter);
-    s.Delete(kClick);
-  });
+  act_.Subscribe(StepEvent(4), [this] { ApplyEndState(world_, RevealedPose()); });
+  act_.Subscribe(kOpened, [this] { ApplyEndState(world_, OpenedPose()); });
 }
 
-void Envelope::StepDone(const std::string& event) { act_.Fire(event); }
-
 void Envelope::Open() {
-  const CompositeStage& s = runner_.stage();
-  act_.Lock(true);
-  s.Play(kClick, "aud_paper_sound", [this, &s] {
-    for (const char* shown : {kBack, kPanel, kInfo}) s.Fade(shown, 0.0, 1.0, kFade, {});
-    s.Play(kWinAnim, std::nullopt, [this] {
-      act_.Lock(false);
-      StepDone(kOpened);
-      act_.Say("bbt_ipenvelope_beforemmg");
-    });
-    s.SetAlpha(kClick, 0.0);
-  });
+  runner_.Play({Lock(), Play(kClick, "aud_paper_sound"), Fade(kBack, 0.0, 1.0, kFade).Along(),
+                Fade(kPanel, 0.0, 1.0, kFade).Along(), Fade(kInfo, 0.0, 1.0, kFade).Along(),
+                Play(kWinAnim).With({Set({Hide(kClick)})}), Unlock(), Fire(kOpened),
+                Say("bbt_ipenvelope_beforemmg")});
 }
 
 void Envelope::ClickCell(Cell cell) {
@@ -175,31 +171,26 @@ void Envelope::ClickCell(Cell cell) {
 void Envelope::NextStage() {
   const int step = stage_;
   const Cell c = kWinArr[static_cast<std::size_t>(step - 1)];
-  const CompositeStage& s = runner_.stage();
-  act_.Lock(true);
-  s.Fade(CellPicture(c), 1.0, 0.0, kFade, [this, &s, c, step] {
-    act_.Lock(false);
-    s.Delete(CellArea(c));
-    StepDone(StepEvent(step));
-  });
-  s.Fade(StepPicture(step), 0.0, 1.0, kFade, {});
+  runner_.Play({Lock(),
+                Fade(CellPicture(c), 1.0, 0.0, kFade)
+                    .With({Fade(StepPicture(step), 0.0, 1.0, kFade)}),
+                Unlock(), Set({Delete(CellArea(c))}), Fire(StepEvent(step))});
 }
 
 void Envelope::WinAnim() {
-  const CompositeStage& s = runner_.stage();
   const Cell c = kWinArr.back();
-  s.Fade(CellPicture(c), 1.0, 0.0, kFade, [this, &s] {
-    for (const char* gone : {kPanel, kInfo, kLetter1, kLetter2}) s.Fade(gone, 1.0, 0.0, kFade, {});
-    s.Fade(kLetterWin, 0.0, 1.0, kFade, {});
-    s.Fade(kLetterWinEnd, 0.0, 1.0, kFade, [this] {
-      act_.Lock(false);
-      StepDone(StepEvent(4));
-      act_.Sound("audio/level1/aud_see_note");
-      act_.Say("bbt_ipenvelope_aftermmg");
-    });
-  });
-  s.Fade(StepPicture(4), 0.0, 1.0, kFade, {});
-  act_.Lock(true);
+  Steps reveal = {Lock(), Fade(CellPicture(c), 1.0, 0.0, kFade)
+                              .With({Fade(StepPicture(4), 0.0, 1.0, kFade)})};
+  for (const char* gone : {kPanel, kInfo, kLetter1, kLetter2})
+    reveal.push_back(Fade(gone, 1.0, 0.0, kFade).Along());
+  // The opened letter showed it: it starts again from nothing.
+  reveal = reveal + Steps{Set({Hide(kLetterWin)}), Fade(kLetterWin, 0.0, 1.0, kFade).Along(),
+                          Fade(kLetterWinEnd, 0.0, 1.0, kFade),
+                          Unlock(),
+                          Fire(StepEvent(4)),
+                          Sfx("audio/level1/aud_see_note"),
+                          Say("bbt_ipenvelope_aftermmg")};
+  runner_.Play(reveal);
 }
 
 void Envelope::FalseCell(Cell cell) {

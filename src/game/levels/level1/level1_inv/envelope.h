@@ -47,7 +47,6 @@ class Envelope {
   void EnterCell(Cell cell);
   void LeaveCell(Cell cell);
   void TakeLetter();
-  void StepDone(const std::string& event);
 
   World& world_;
   CompositeRunner& runner_;

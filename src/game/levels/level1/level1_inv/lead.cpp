@@ -4,37 +4,14 @@
 
 namespace game::level1 {
 
+using namespace steps;
+
 namespace {
 
 constexpr const char* kResult = "spr_iplead_hanging_ball";
 constexpr const char* kThorns = "anm_iplead_use_thorns44";
 constexpr const char* kHook = "anm_iplead_use_ceiling_hook";
 constexpr const char* kCombine = "anm_iplead_combine";
-
-void Finished(const CompositeStage& s) {
-  s.SetAlpha(kThorns, 0.0);
-  s.ShowAt(kCombine, CompositeStage::kLastFrame);
-  s.TakeInput(kResult);
-  s.SetImage("inv_iplead", "inv_hanging_ball");
-}
-
-void ThornsEnd(const CompositeStage& s) {
-  if (s.IsDone("use_ceiling_hook")) {
-    Finished(s);
-    return;
-  }
-  s.ShowAt(kThorns, CompositeStage::kHeldFrame);
-}
-
-void HookEnd(const CompositeStage& s) {
-  if (s.IsDone("use_thorns44")) Finished(s);
-  s.ShowAt(kHook, CompositeStage::kHeldFrame);
-}
-
-void Build(const CompositeStage& s, const std::string&, CompositeStage::EndFn end) {
-  s.SetAlpha(kThorns, 0.0);
-  s.Play(kCombine, "aud_craft_iplead", std::move(end));
-}
 
 }  // namespace
 
@@ -50,7 +27,6 @@ CompositeItem LeadItem() {
        .anim = kThorns,
        .sound = "aud_use_thorns44_iplead",
        .image = {"inv_hanging_ball_2", "use_ceiling_hook", ""},
-       .end = ThornsEnd,
        .reaction = {"anm_iplead_thorns44_hh", "aud_glow", "bbt_iplead_use_thorns44"}},
       {.step = "use_ceiling_hook",
        .item = "inv_ceiling_hook",
@@ -58,11 +34,18 @@ CompositeItem LeadItem() {
        .anim = kHook,
        .sound = "aud_use_ceiling_hook_iplead",
        .image = {.image = "inv_hanging_ball_1"},
-       .end = HookEnd,
        .reaction = {"anm_iplead_ceiling_hook_hh", "aud_glow", "bbt_iplead_use_ceiling_hook"}},
   };
-  item.build = Build;
-  item.pose_objects = {kCombine};
+  // The hook stays held on the finished ball.
+  item.poses = {
+      {.when = {"use_thorns44"}, .show = {AtFrame(kThorns, CompositeStage::kHeldFrame)}},
+      {.when = {"use_ceiling_hook"}, .show = {AtFrame(kHook, CompositeStage::kHeldFrame)}},
+      {.when = {"use_thorns44", "use_ceiling_hook"},
+       .show = {Hide(kThorns), AtFrame(kCombine, CompositeStage::kLastFrame), Enable(kResult),
+                AtFrame(kHook, CompositeStage::kHeldFrame)},
+       .image = "inv_hanging_ball"},
+  };
+  item.build = {Set({Hide(kThorns)}), Play(kCombine, "aud_craft_iplead")};
   return item;
 }
 

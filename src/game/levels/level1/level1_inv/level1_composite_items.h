@@ -1,7 +1,5 @@
 #pragma once
 // Chapter 1's composite items with steps of parts, each from its own file.
-#include <functional>
-
 #include "game/levels/common/composite/composite_tables.h"
 
 namespace game {
@@ -14,8 +12,9 @@ CompositeItem EmptyVesselsItem();
 CompositeItem RitualBoxItem();
 CompositeItem SpellOfPresenceItem();
 CompositeItem LeadItem();
-// `after_result`: what taking the sedative starts besides the common steps.
-CompositeItem SedativeSachetItem(std::function<void()> after_result);
+// Taking the sedative brings Ethan in: the inventory module's hook.
+inline constexpr const char* kSeeEthan = "see_ethan";
+CompositeItem SedativeSachetItem();
 
 }  // namespace level1
 }  // namespace game

@@ -17,9 +17,9 @@ const std::map<std::string, int> kCounters = {
     {"thronefragment33", 3}, {"lockelement33", 3}, {"thorns44", 4}};
 
 // In the order Init sets them up; the envelope comes last.
-std::vector<CompositeItem> PartItems(std::function<void()> see_ethan) {
+std::vector<CompositeItem> PartItems() {
   return {EmptyVesselsItem(), RitualBoxItem(), SpellOfPresenceItem(), LeadItem(),
-          SedativeSachetItem(std::move(see_ethan))};
+          SedativeSachetItem()};
 }
 
 }  // namespace
@@ -44,8 +44,9 @@ void Level1InvModule::Init() {
                                 [this](std::string name, Operation op) {
                                   DefineOperation(std::move(name), std::move(op));
                                 }});
+  runner_->AddHook(kSeeEthan, [this] { SeeEthan(); });
   deploy_inventory.clear();
-  for (CompositeItem& item : PartItems([this] { SeeEthan(); })) {
+  for (CompositeItem& item : PartItems()) {
     deploy_inventory[item.composite] = CompositeRunner::Entry(item);
     runner_->SetUp(std::move(item));
   }
@@ -81,7 +82,7 @@ ContentDeclaration Level1InvModule::DeclaredContent() const {
     d.events.insert(d.events.end(), more.events.begin(), more.events.end());
     d.texts.insert(d.texts.end(), more.texts.begin(), more.texts.end());
   };
-  for (const CompositeItem& item : PartItems({})) add(CompositeRunner::Declared(item));
+  for (const CompositeItem& item : PartItems()) add(CompositeRunner::Declared(item));
   add(Envelope::Declared());
   for (const auto& [key, parts] : kCounters) d.objects.push_back("inv_" + key);
   return d;

@@ -1,8 +1,10 @@
 // The sedative sachet: three herbs make the sedative, whose taking brings
-// Ethan in (the chapter's inventory module supplies that step).
+// Ethan in (the chapter's inventory module supplies that hook).
 #include "game/levels/level1/level1_inv/level1_composite_items.h"
 
 namespace game::level1 {
+
+using namespace steps;
 
 namespace {
 
@@ -20,30 +22,6 @@ constexpr Herb kHerbs[] = {{"chamomile", "aud_use_chamomile"},
 
 std::string Anim(const std::string& herb) { return "anm_ipsedativesachet_use_" + herb; }
 
-void Finished(const CompositeStage& s) {
-  for (const Herb& h : kHerbs) s.Delete(Anim(h.name));
-  s.Delete(kFlowersHh);
-  s.ShowAt(kSedative, CompositeStage::kLastFrame);
-  s.TakeInput(kResult);
-}
-
-CompositePose HerbEnd(const std::string& herb) {
-  return [herb](const CompositeStage& s) {
-    for (const Herb& other : kHerbs)
-      if (other.name != herb && !s.IsDone(std::string("use_") + other.name)) {
-        s.ShowAt(Anim(herb), CompositeStage::kLastFrame);
-        return;
-      }
-    Finished(s);
-  };
-}
-
-void Build(const CompositeStage& s, const std::string&, CompositeStage::EndFn end) {
-  for (const Herb& h : kHerbs) s.SetAlpha(Anim(h.name), 0.0);
-  s.SetAlpha(kFlowersHh, 0.0);
-  s.Play(kSedative, "aud_put_into_bag", std::move(end));
-}
-
 CompositePart Part(const Herb& herb) {
   const std::string name = herb.name;
   return {.step = "use_" + name,
@@ -53,23 +31,37 @@ CompositePart Part(const Herb& herb) {
           .sound = std::string(herb.sound),
           .image = {.image = "inv_scache2"},
           .inv_shows = {"spr_sedative_" + name},
-          .end = HerbEnd(name),
           .reaction = {"anm_ipsedativesachet_" + name + "_hh", "aud_flowers_hh",
                        "bbt_ipsedativesachet_" + name + "_hh"}};
 }
 
 }  // namespace
 
-CompositeItem SedativeSachetItem(std::function<void()> after_result) {
+CompositeItem SedativeSachetItem() {
   CompositeItem item{.composite = "ipsedativesachet",
                      .result_sprite = kResult,
                      .result_event = "get_sedative",
                      .result_item = "inv_sedative",
                      .public_result = true};
-  for (const Herb& herb : kHerbs) item.parts.push_back(Part(herb));
-  item.build = Build;
-  item.after_result = std::move(after_result);
-  item.pose_objects = {kSedative, kFlowersHh};
+  // Each herb in stands at its last frame until the sedative replaces them.
+  CompositePose finished;
+  for (const Herb& herb : kHerbs) {
+    item.parts.push_back(Part(herb));
+    const std::string step = std::string("use_") + herb.name;
+    item.poses.push_back(
+        {.when = {step}, .show = {AtFrame(Anim(herb.name), CompositeStage::kLastFrame)}});
+    finished.when.push_back(step);
+    finished.show.push_back(Delete(Anim(herb.name)));
+  }
+  finished.show.insert(finished.show.end(),
+                       {Delete(kFlowersHh), AtFrame(kSedative, CompositeStage::kLastFrame),
+                        Enable(kResult)});
+  item.poses.push_back(std::move(finished));
+  EndState herbs_out;
+  for (const Herb& herb : kHerbs) herbs_out.push_back(Hide(Anim(herb.name)));
+  herbs_out.push_back(Hide(kFlowersHh));
+  item.build = {Set(std::move(herbs_out)), Play(kSedative, "aud_put_into_bag")};
+  item.after_result = {Hook(kSeeEthan)};
   return item;
 }
 

@@ -4,6 +4,8 @@
 
 namespace game::level1 {
 
+using namespace steps;
+
 namespace {
 
 constexpr const char* kResult = "spr_ipspellofpresence_eternalpresence";
@@ -17,44 +19,12 @@ constexpr double kItemFade = 0.6;
 
 std::string Anim(const std::string& part) { return "anm_ipspellofpresence_use_" + part; }
 
-void Finished(const CompositeStage& s) {
-  s.TakeInput(kResult);
-  s.SetActive(kSparkle, true);
-  for (const char* part : kParts) s.Delete(Anim(part));
-  s.SetVisible(kBuilt, true);
-  s.Delete(kVideo);
-  s.SetVisible(kItem1, false);
-}
-
-CompositePose PartEnd(const std::string& part) {
-  return [part](const CompositeStage& s) {
-    for (const char* other : kParts)
-      if (other != part && !s.IsDone(std::string("use_") + other)) {
-        s.ShowAt(Anim(part), CompositeStage::kLastFrame);
-        return;
-      }
-    Finished(s);
-  };
-}
-
-void Build(const CompositeStage& s, const std::string&, CompositeStage::EndFn end) {
-  s.Delete(Anim("alcohol"));
-  s.Play(kDisinfect, "aud_make_spell", [&s, end = std::move(end)] {
-    s.Delete(Anim("landmap"));
-    s.Delete(Anim("silverneedle"));
-    s.SetAlpha(kVideo, 1.0);
-    s.PlayVideo(kVideo, end);
-  });
-  s.Fade(kItem1, 1.0, 0.0, kItemFade, {});
-}
-
 CompositePart Part(const std::string& part) {
   return {.step = "use_" + part,
           .item = "inv_" + part,
           .use_place = "obj_ipspellofpresence_use_" + part,
           .anim = Anim(part),
           .sound = "aud_use_" + part + "_ipspellofpresence",
-          .end = PartEnd(part),
           .reaction = {"anm_ipspellofpresence_note_hh", "aud_xx_inv_ipspellofpresence_1",
                        "bbt_ipspellofpresence_use_" + part}};
 }
@@ -66,9 +36,23 @@ CompositeItem SpellOfPresenceItem() {
                      .result_sprite = kResult,
                      .result_event = "get_eternalpresence",
                      .result_item = "inv_eternalpresence"};
-  for (const char* part : kParts) item.parts.push_back(Part(part));
-  item.build = Build;
-  item.pose_objects = {kSparkle, kDisinfect, kVideo, kBuilt, kItem1};
+  // Each part in stands at its last frame until the built item replaces them.
+  CompositePose finished{.show = {Enable(kResult), Activate(kSparkle)}};
+  for (const char* part : kParts) {
+    item.parts.push_back(Part(part));
+    const std::string step = std::string("use_") + part;
+    item.poses.push_back(
+        {.when = {step}, .show = {AtFrame(Anim(part), CompositeStage::kLastFrame)}});
+    finished.when.push_back(step);
+    finished.show.push_back(Delete(Anim(part)));
+  }
+  finished.show.insert(finished.show.end(),
+                       {Visible(kBuilt, true), Delete(kVideo), Visible(kItem1, false)});
+  item.poses.push_back(std::move(finished));
+  item.build = {Set({Delete(Anim("alcohol"))}),
+                Play(kDisinfect, "aud_make_spell").With({Fade(kItem1, 1.0, 0.0, kItemFade)}),
+                Set({Delete(Anim("landmap")), Delete(Anim("silverneedle")), Show(kVideo)}),
+                Video(kVideo)};
   return item;
 }
 

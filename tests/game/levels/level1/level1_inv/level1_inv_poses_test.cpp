@@ -1,0 +1,178 @@
+// The pose rows of chapter 1's composite items: with these parts in, in this
+// order, the window content shows this picture, and a reload rebuilds it
+// from the done steps alone.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/composite_rig.h"
+
+namespace game {
+namespace {
+
+using platform::Num;
+using testing_support::CompositeRig;
+using testing_support::CompositeSpec;
+using testing_support::kCompositeSpecs;
+
+constexpr double kStep = 4.0;  // longer than any part animation with its build
+constexpr double kLast = 319;  // the placeholder animations' last frame
+constexpr double kHeld = 300;
+
+struct Look {
+  enum class What { Gone, Alpha, Frame, Input, Active, Visible, Image };
+  What what;
+  std::string object;
+  double value = 0.0;
+  std::string image{};
+};
+
+Look Gone(std::string o) { return {Look::What::Gone, std::move(o)}; }
+Look Alpha(std::string o, double v) { return {Look::What::Alpha, std::move(o), v}; }
+Look Frame(std::string o, double v) { return {Look::What::Frame, std::move(o), v}; }
+Look Input(std::string o, double v) { return {Look::What::Input, std::move(o), v}; }
+Look Active(std::string o, double v) { return {Look::What::Active, std::move(o), v}; }
+Look Visible(std::string o, double v) { return {Look::What::Visible, std::move(o), v}; }
+Look Image(std::string item, std::string image) {
+  return {Look::What::Image, std::move(item), 0.0, std::move(image)};
+}
+
+struct PoseCase {
+  std::string composite;
+  std::vector<std::string> in;  // parts, in the order they go in
+  std::vector<Look> picture;
+};
+
+const std::vector<PoseCase> kCases = {
+    {"ipemptyvessels",
+     {"corks"},
+     {Gone("anm_ipemptyvessels_use_corks"), Gone("anm_ipemptyvessels_corks_hh"),
+      Alpha("anm_ipemptyvessels_allseeingbasis_hh", 1.0),
+      Input("obj_ipemptyvessels_use_allseeingbasis", 1.0),
+      Input("spr_ipemptyvessels_allseeingsolution", 0.0),
+      Image("inv_ipemptyvessels", "inv_allseeingsolution_1")}},
+    {"ipemptyvessels",
+     {"allseeingbasis"},
+     {Frame("anm_ipemptyvessels_use_allseeingbasis", kHeld),
+      Alpha("anm_ipemptyvessels_use_allseeingbasis", 1.0),
+      Gone("anm_ipemptyvessels_allseeingbasis_hh"),
+      Input("spr_ipemptyvessels_allseeingsolution", 0.0)}},
+    {"ipemptyvessels",
+     {"allseeingbasis", "corks"},
+     {Gone("anm_ipemptyvessels_use_corks"), Gone("anm_ipemptyvessels_allseeingbasis_hh"),
+      Frame("anm_ipemptyvessels_build", kLast), Alpha("anm_ipemptyvessels_build", 1.0),
+      Input("spr_ipemptyvessels_allseeingsolution", 1.0),
+      Image("inv_ipemptyvessels", "inv_allseeingsolution_2")}},
+    {"ipritualbox",
+     {"boxhandle"},
+     {Frame("anm_ipritualbox_use_boxhandle", kHeld), Alpha("spr_ipritualbox_1", 0.0),
+      Alpha("spr_ipritualbox_3", 1.0), Input("spr_ipritualbox_magicturn", 0.0)}},
+    {"ipritualbox",
+     {"casketkernel", "boxhandle"},
+     {Gone("anm_ipritualbox_use_casketkernel"), Gone("anm_ipritualbox_use_boxhandle"),
+      Gone("anm_ipritualbox_use_casketkernel2"), Frame("anm_ipritualbox_open", kLast),
+      Alpha("spr_ipritualbox_1", 0.0), Alpha("spr_ipritualbox_2", 0.0),
+      Alpha("spr_ipritualbox_3", 0.0), Alpha("spr_ipritualbox_4", 1.0),
+      Input("spr_ipritualbox_magicturn", 1.0)}},
+    {"ipspellofpresence",
+     {"landmap", "alcohol"},
+     {Frame("anm_ipspellofpresence_use_landmap", kLast),
+      Frame("anm_ipspellofpresence_use_alcohol", kLast),
+      Alpha("anm_ipspellofpresence_use_silverneedle", 0.0),
+      Visible("spr_ipspellofpresence_builded_item", 0.0),
+      Input("spr_ipspellofpresence_eternalpresence", 0.0)}},
+    {"ipspellofpresence",
+     {"silverneedle", "alcohol", "landmap"},
+     {Gone("anm_ipspellofpresence_use_alcohol"), Gone("anm_ipspellofpresence_use_landmap"),
+      Gone("anm_ipspellofpresence_use_silverneedle"), Gone("vid_ipspellofpresence_build"),
+      Visible("spr_ipspellofpresence_builded_item", 1.0),
+      Visible("spr_ipspellofpresence_item1", 0.0),
+      Active("gfx_ipspellofpresence_eternalpresence", 1.0),
+      Input("spr_ipspellofpresence_eternalpresence", 1.0)}},
+    {"iplead",
+     {"ceiling_hook"},
+     {Frame("anm_iplead_use_ceiling_hook", kHeld), Alpha("anm_iplead_use_thorns44", 0.0),
+      Image("inv_iplead", "inv_hanging_ball_1"), Input("spr_iplead_hanging_ball", 0.0)}},
+    {"iplead",
+     {"thorns44", "ceiling_hook"},
+     {Alpha("anm_iplead_use_thorns44", 0.0), Frame("anm_iplead_use_ceiling_hook", kHeld),
+      Frame("anm_iplead_combine", kLast), Image("inv_iplead", "inv_hanging_ball"),
+      Input("spr_iplead_hanging_ball", 1.0)}},
+    {"ipsedativesachet",
+     {"melissa", "chamomile"},
+     {Frame("anm_ipsedativesachet_use_melissa", kLast),
+      Frame("anm_ipsedativesachet_use_chamomile", kLast),
+      Alpha("anm_ipsedativesachet_use_lavender", 0.0),
+      Input("spr_ipsedativesachet_sedative", 0.0)}},
+    {"ipsedativesachet",
+     {"lavender", "melissa", "chamomile"},
+     {Gone("anm_ipsedativesachet_use_chamomile"), Gone("anm_ipsedativesachet_use_lavender"),
+      Gone("anm_ipsedativesachet_use_melissa"), Gone("anm_ipsedativesachet_flowers_hh"),
+      Frame("anm_ipsedativesachet_sedative", kLast),
+      Alpha("anm_ipsedativesachet_sedative", 1.0), Input("spr_ipsedativesachet_sedative", 1.0)}},
+};
+
+const CompositeSpec& SpecOf(const std::string& composite) {
+  for (const CompositeSpec& s : kCompositeSpecs)
+    if (s.composite == composite) return s;
+  return kCompositeSpecs.front();
+}
+
+void ExpectPicture(CompositeRig& rig, const std::vector<Look>& picture) {
+  for (const Look& look : picture) {
+    SCOPED_TRACE(look.object);
+    if (look.what == Look::What::Gone) {
+      EXPECT_FALSE(rig.Exists(look.object));
+      continue;
+    }
+    ASSERT_TRUE(rig.Exists(look.object));
+    switch (look.what) {
+      case Look::What::Alpha:
+        EXPECT_EQ(rig.Alpha(look.object), look.value);
+        break;
+      case Look::What::Frame:
+        EXPECT_EQ(rig.Frame(look.object), look.value);
+        break;
+      case Look::What::Input:
+        EXPECT_EQ(rig.Num(look.object, Num::input), look.value);
+        break;
+      case Look::What::Active:
+        EXPECT_EQ(rig.Num(look.object, Num::active), look.value);
+        break;
+      case Look::What::Visible:
+        EXPECT_EQ(rig.Num(look.object, Num::visible), look.value);
+        break;
+      case Look::What::Image:
+        EXPECT_EQ(rig.Image(look.object), look.image);
+        break;
+      case Look::What::Gone:
+        break;
+    }
+  }
+}
+
+TEST(Level1InvPosesTest, ThePartsInShowTheirPictureAndAReloadRebuildsIt) {
+  for (const PoseCase& c : kCases) {
+    std::string order;
+    for (const std::string& p : c.in) order += " " + p;
+    SCOPED_TRACE(c.composite + ":" + order);
+    CompositeRig rig;
+    rig.Begin();
+    rig.GetAll(SpecOf(c.composite));
+    ASSERT_TRUE(rig.Open(c.composite));
+    for (const std::string& part : c.in)
+      ASSERT_TRUE(rig.Drop("inv_" + part, "obj_" + c.composite + "_use_" + part, kStep));
+    {
+      SCOPED_TRACE("live");
+      ExpectPicture(rig, c.picture);
+    }
+    // Saved with the window open: a close would take a finished item's result.
+    rig.Reload();
+    SCOPED_TRACE("after a reload");
+    ExpectPicture(rig, c.picture);
+  }
+}
+
+}  // namespace
+}  // namespace game
