@@ -1,4 +1,4 @@
-#include "game/interface/int_strategy_guide_impl/page_content_data.h"
+#include "game/shared/interface/widgets/int_strategy_guide/page_content_data.h"
 
 #include <algorithm>
 
