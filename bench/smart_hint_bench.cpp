@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 
 #include "game/game_install.h"
-#include "game/levels/common/ld_impl/ld_impl.h"
+#include "game/toolkit/ld_impl.h"
 #include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"

@@ -42,7 +42,7 @@
 #include "game/interface/int_tutorial_impl/tutorial_look.h"
 #include "game/interface/interface_impl_module.h"
 #include "game/levels/common/common_impl_module.h"
-#include "game/levels/common/ld_impl/ld_impl.h"
+#include "game/toolkit/ld_impl.h"
 #include "game/levels/common/port/cheater_ios/cheater_ios_module.h"
 #include "game/levels/common/port/port_common/port_common_module.h"
 #include "game/levels/common/port/port_dialog/port_dialog_module.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/common/ld_impl/ld_impl.h"
+#include "game/toolkit/ld_impl.h"
 #include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/protocols.h"
 #include "platform/hit_test.h"

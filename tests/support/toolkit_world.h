@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/levels/common/ld_impl/ld_impl.h"
+#include "game/toolkit/ld_impl.h"
 #include "game/module_list.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"

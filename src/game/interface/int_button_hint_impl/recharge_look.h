@@ -36,17 +36,17 @@ class RechargeLook : public ConstantLook, public RechargeLookCalls {
 
   void Init() override;
   bool WideScreenUpdate() override;
-  void ShowAnim(const std::string& event_id);
-  void HideAnim(const std::string& event_id);
-  void ChangeToStatic();
-  virtual void ChangeToReload(bool is_begin) = 0;
+  void ShowAnim(const std::string& event_id) override;
+  void HideAnim(const std::string& event_id) override;
+  void ChangeToStatic() override;
+  void ChangeToReload(bool is_begin) override = 0;
   // One step of the recharge animation; the step timer calls it without
   // argument.
   void ReloadAnim(std::optional<bool> is_first);
-  void SetHardcore(bool is_hardcore);
+  void SetHardcore(bool is_hardcore) override;
   void StartAnimReload() override;
   // The end of the core's hide fade.
-  virtual void HideEnded() {}
+  void HideEnded() override {}
   bool IsReloaded() const { return is_reloaded_; }
 
  protected:

@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "game/shared/interface/look_constants.h"
+#include "game/shared/interface/widgets/int_button_lock/button_lock_look_calls.h"
 
 namespace game {
 
-class ButtonLockLook : public ConstantLook {
+class ButtonLockLook : public ConstantLook, public ButtonLockLookCalls {
  public:
-  static constexpr std::string_view kName = "int_button_lock_impl";
   static constexpr std::string_view kPath = "assets/interface/int_button_lock_impl";
   static constexpr std::string_view kButton = "obj_int_button_lock";
   static constexpr std::string_view kHeadLock = "spr_int_button_lock_head_lock";
@@ -25,7 +25,7 @@ class ButtonLockLook : public ConstantLook {
   // No wide-screen placement: the pin rides on the bar.
   bool WideScreenUpdate() override { return true; }
   // The lock head shows while auto-hide is off, the unlock head while it is on.
-  void LockAnim(bool lock, const std::string& event_id);
+  void LockAnim(bool lock, const std::string& event_id) override;
 
  private:
   void Hover(bool enter);

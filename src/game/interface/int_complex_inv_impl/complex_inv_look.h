@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/interface/widgets/int_complex_inv/complex_inv_look_calls.h"
 #include "game/shared/protocols.h"
 
 namespace game {
 
-class ComplexInvLook : public HudLook {
+class ComplexInvLook : public HudLook, public ComplexInvLookCalls {
  public:
-  static constexpr std::string_view kName = "int_complex_inv_impl";
   static constexpr std::string_view kPath = "assets/interface/int_complex_inv_impl";
   static constexpr double kFadeTime = 0.3;
 
@@ -20,8 +20,8 @@ class ComplexInvLook : public HudLook {
   }
 
   void Init() override;
-  void ShowAnim(const std::string& event_id);
-  void HideAnim(const std::string& event_id);
+  void ShowAnim(const std::string& event_id) override;
+  void HideAnim(const std::string& event_id) override;
 
  private:
   void Fade(double to, const std::string& event_id);

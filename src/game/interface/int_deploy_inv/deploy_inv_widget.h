@@ -45,7 +45,7 @@ class DeployInvWidget : public HudWidget, public DeployInvCalls {
   // (inventory item name)
   void Show(const std::string& item) override;
   bool Hide() override;
-  bool IsOnScreen() const { return show_; }
+  bool IsOnScreen() const override { return show_; }
   const std::string& GetCurrentName() const { return show_obj_; }
   // A fresh hook table for the item name without "inv_", replacing an earlier
   // one. The tables live in the window's own namespace: no module of the

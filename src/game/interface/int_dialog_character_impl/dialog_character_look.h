@@ -6,27 +6,21 @@
 #include <string_view>
 
 #include "game/shared/interface/look_constants.h"
+#include "game/shared/interface/widgets/int_dialog_character/dialog_character_look_calls.h"
 
 namespace game {
 
-class DialogCharacterLook : public ConstantLook {
+class DialogCharacterLook : public ConstantLook, public DialogCharacterLookCalls {
  public:
-  static constexpr std::string_view kName = "int_dialog_character_impl";
   static constexpr std::string_view kPath = "assets/interface/int_dialog_character_impl";
   static constexpr std::string_view kPanel = "obj_int_dialog_character";
-  static constexpr std::string_view kPhraseText = "txt_int_dialog_character";
-  static constexpr std::string_view kNamePlate = "obj_int_dialog_character_name";
-  static constexpr std::string_view kNameText = "txt_int_dialog_character_name";
   static constexpr std::string_view kInput = "obj_int_dialog_character_input";
-  static constexpr std::string_view kContinue = "obj_int_dialog_character_continue";
-  static constexpr std::string_view kContinueText = "txt_int_dialog_character_continue";
   static constexpr std::string_view kSkip = "obj_int_dialog_character_skip";
   static constexpr std::string_view kSkipFocus = "spr_int_dialog_character_skip_focus";
   // The continue caption's texts: to go on, and while a choice is pending.
   static constexpr std::string_view kContinueCaption = "str_int_dialog_character_continue";
   static constexpr std::string_view kChoiceCaption = "str_int_dialog_character_choise_question";
   // The name plate shows this followed by the speaker's name.
-  static constexpr std::string_view kNamePlatePrefix = "str_dialog_character_";
 
   DialogCharacterLook() : ConstantLook(std::string(kName)) {}
   ContentDeclaration DeclaredContent() const override {
@@ -37,11 +31,11 @@ class DialogCharacterLook : public ConstantLook {
 
   void Init() override;
   bool WideScreenUpdate() override;
-  void ShowAnim(const std::string& event_id);
-  void HideAnim(const std::string& event_id);
+  void ShowAnim(const std::string& event_id) override;
+  void HideAnim(const std::string& event_id) override;
   // Phrase 1 ends at once; later ones fade the panel out first.
-  void ChangeBeginAnim(const std::string& event_id, int phr_num);
-  void ChangeProcAnim(const std::string& event_id);
+  void ChangeBeginAnim(const std::string& event_id, int phr_num) override;
+  void ChangeProcAnim(const std::string& event_id) override;
 
  private:
   void SetContinueCaption();

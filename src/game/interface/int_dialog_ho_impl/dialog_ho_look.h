@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "game/shared/interface/look_constants.h"
+#include "game/shared/interface/widgets/int_dialog_ho/dialog_ho_look_calls.h"
 
 namespace game {
 
-class DialogHoLook : public ConstantLook {
+class DialogHoLook : public ConstantLook, public DialogHoLookCalls {
  public:
-  static constexpr std::string_view kName = "int_dialog_ho_impl";
   static constexpr std::string_view kPath = "assets/interface/int_dialog_ho_impl";
   static constexpr double kAnimTime = 0.6;
 
@@ -18,10 +18,10 @@ class DialogHoLook : public ConstantLook {
   ContentDeclaration DeclaredContent() const override;
 
   void Init() override;
-  void ShowAnim(const std::string& event_id);
-  void HideAnim(const std::string& event_id);
+  void ShowAnim(const std::string& event_id) override;
+  void HideAnim(const std::string& event_id) override;
   // Binds the mouse-down of the button and both click areas to the click.
-  void WireClicks();
+  void WireClicks() override;
 
  private:
   void Hover(const std::string& area, const std::string& cursor);

@@ -6,17 +6,14 @@
 #include <string_view>
 
 #include "game/shared/interface/look_constants.h"
+#include "game/shared/interface/widgets/int_dialog_video/dialog_video_look_calls.h"
 
 namespace game {
 
-class DialogVideoLook : public ConstantLook {
+class DialogVideoLook : public ConstantLook, public DialogVideoLookCalls {
  public:
-  static constexpr std::string_view kName = "int_dialog_video_impl";
   static constexpr std::string_view kPath = "assets/interface/int_dialog_video_impl";
-  static constexpr std::string_view kSkip = "obj_int_dialog_video_skip";
   static constexpr std::string_view kSkipGlow = "spr_int_dialog_video_skip_add";
-  static constexpr std::string_view kSubtitle = "txt_int_dialog_video_subtitle";
-  static constexpr std::string_view kContinue = "txt_int_dialog_video_continue";
 
   DialogVideoLook() : ConstantLook(std::string(kName)) {}
   ContentDeclaration DeclaredContent() const override {
@@ -26,11 +23,11 @@ class DialogVideoLook : public ConstantLook {
   void Init() override;
   bool WideScreenUpdate() override;
   // Each reports its end to the core's EventAnimEnd with the id given.
-  void ShowAnim(const std::string& event_id);
-  void HideAnim(const std::string& event_id);
-  void SkipShowAnim(const std::string& event_id);
-  void SubtitleShowAnim(const std::string& event_id);
-  void SubtitleHideAnim(const std::string& event_id);
+  void ShowAnim(const std::string& event_id) override;
+  void HideAnim(const std::string& event_id) override;
+  void SkipShowAnim(const std::string& event_id) override;
+  void SubtitleShowAnim(const std::string& event_id) override;
+  void SubtitleHideAnim(const std::string& event_id) override;
   // Kept for looks that frame the parts; this one draws no frame.
   void VideoFrameNext() {}
   void VideoFrameShow() {}

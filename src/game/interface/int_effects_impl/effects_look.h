@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "game/shared/interface/look_constants.h"
+#include "game/shared/interface/widgets/int_effects/effects_look_calls.h"
 
 namespace game {
 
-class EffectsLook : public ConstantLook {
+class EffectsLook : public ConstantLook, public EffectsLookCalls {
  public:
-  static constexpr std::string_view kName = "int_effects_impl";
   static constexpr std::string_view kPath = "assets/interface/int_effects_impl";
   static constexpr std::string_view kGroup = "obj_int_effects_impl";
   static constexpr std::string_view kResource = "assets/interface/resources/fx/hint/anm_hint_inventory";
@@ -24,7 +24,8 @@ class EffectsLook : public ConstantLook {
   }
 
   void Init() override;
-  void HoHintShowAnim(const std::string& target, double x, double y, const std::string& event_id);
+  void HoHintShowAnim(const std::string& target, double x, double y,
+                      const std::string& event_id) override;
   bool Sparkling(const std::string& target) const { return live_.count(target) > 0; }
 
   static std::string SparkleOf(const std::string& target) { return "anm_int_effects_ho_hint_" + target; }

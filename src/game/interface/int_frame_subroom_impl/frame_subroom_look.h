@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "game/shared/interface/look_constants.h"
+#include "game/shared/interface/widgets/int_frame_subroom/frame_subroom_look_calls.h"
 
 namespace game {
 
-class FrameSubroomLook : public ConstantLook {
+class FrameSubroomLook : public ConstantLook, public FrameSubroomLookCalls {
  public:
-  static constexpr std::string_view kName = "int_frame_subroom_impl";
   static constexpr std::string_view kPath = "assets/interface/int_frame_subroom_impl";
   static constexpr std::string_view kButton = "obj_int_frame_subroom_button";
   static constexpr std::string_view kFocus = "spr_int_frame_subroom_button_focus";

@@ -32,10 +32,10 @@ class InfoPanelLook : public PlacedLook, public InfoPanelLookCalls {
     return {.objects = DeclaredNames({kName, kPanel, kContent, kText, kResetSlot, kCdSlot})};
   }
 
-  void ShowAnim(const std::string& event_id);
-  void HideAnim(const std::string& event_id);
+  void ShowAnim(const std::string& event_id) override;
+  void HideAnim(const std::string& event_id) override;
   // The end of a slide the core was told of.
-  void AnimEnded(const std::string& event_id);
+  void AnimEnded(const std::string& event_id) override;
   void UpdateInfoText() override;
   // The text id the panel shows for the game in play.
   std::string InfoTextId() const;

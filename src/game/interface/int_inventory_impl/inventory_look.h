@@ -12,29 +12,13 @@
 
 #include "game/shared/interface/look_constants.h"
 #include "game/shared/interface/look_protocols.h"
+#include "game/shared/interface/widgets/int_inventory/inventory_layout.h"
 #include "platform/geometry.h"
 
 namespace game {
 
-// What the core reads of its look.
-struct InventoryLayout {
-  std::array<platform::Vec2, 7> items_positions{{{-256, 25},
-                                                 {-171, 25},
-                                                 {-86, 25},
-                                                 {-1, 25},
-                                                 {84, 25},
-                                                 {169, 25},
-                                                 {254, 25}}};
-  platform::Vec2 item_position_begin{-341, 25};
-  platform::Vec2 item_position_end{339, 25};
-  double item_move_anim_time = 0.3;
-  double item_scale = 0.7;
-  bool dont_delete_items = true;
-};
-
 class InventoryLook : public ConstantLook, public InventoryLookCalls {
  public:
-  static constexpr std::string_view kName = "int_inventory_impl";
   static constexpr std::string_view kPath = "assets/interface/int_inventory_impl";
   static constexpr std::string_view kBar = "obj_int_inventory";
   static constexpr std::string_view kBack = "obj_int_inventory_back";
@@ -50,23 +34,23 @@ class InventoryLook : public ConstantLook, public InventoryLookCalls {
   // The bar keeps the place its scene data gives it on every screen width.
   bool WideScreenUpdate() override { return true; }
 
-  const InventoryLayout& Layout() const { return layout_; }
+  const InventoryLayout& Layout() const override { return layout_; }
 
-  void ForceShow();
+  void ForceShow() override;
   void ShowAnim(const std::string& event_id) override;
-  void HideAnim(const std::string& event_id);
+  void HideAnim(const std::string& event_id) override;
   // (fly object, sub-holder, the entry's count, id, image resource)
   void ItemFlyAnim(const std::string& fly, const std::string& sub, int count,
-                   const std::string& event_id, const std::optional<std::string>& res);
+                   const std::string& event_id, const std::optional<std::string>& res) override;
   void ItemDragAnim(const std::string& obj, const std::string& target,
-                    const std::string& event_id);
+                    const std::string& event_id) override;
   void ItemDropAnim(const std::string& obj, const std::string& target,
-                    const std::string& event_id);
+                    const std::string& event_id) override;
   // (holder, move kind 0, 1 or 2, target, id)
   void ItemMoveAnim(const std::string& holder, int kind, platform::Vec2 pos,
-                    const std::string& event_id);
-  void ItemMouseEnterAnim(const std::string& obj, const std::string& event_id);
-  void ItemMouseLeaveAnim(const std::string& obj, const std::string& event_id);
+                    const std::string& event_id) override;
+  void ItemMouseEnterAnim(const std::string& obj, const std::string& event_id) override;
+  void ItemMouseLeaveAnim(const std::string& obj, const std::string& event_id) override;
   void ArrowMouseEnterAnim(const std::string& side);
   void ArrowMouseLeaveAnim(const std::string& side);
 

@@ -11,22 +11,13 @@
 #include <string_view>
 
 #include "game/shared/interface/look_constants.h"
+#include "game/shared/interface/widgets/int_itempanel/itempanel_look_calls.h"
 #include "platform/geometry.h"
 
 namespace game {
 
-struct ItemPanelLayout {
-  std::array<platform::Vec2, 7> items_positions{
-      {{-255, 27}, {-170, 27}, {-85, 27}, {0, 27}, {85, 27}, {170, 27}, {255, 27}}};
-  platform::Vec2 item_position_begin{-340, 27};
-  platform::Vec2 item_position_end{340, 27};
-  double item_scale = 0.7;
-  double item_move_anim_time = 0.3;
-};
-
-class ItemPanelLook : public ConstantLook {
+class ItemPanelLook : public ConstantLook, public ItemPanelLookCalls {
  public:
-  static constexpr std::string_view kName = "int_itempanel_impl";
   static constexpr std::string_view kPath = "assets/interface/int_itempanel_impl";
   static constexpr double kMoveAnimTime = 0.45;
   static constexpr double kPosYTop = 700;
@@ -41,23 +32,23 @@ class ItemPanelLook : public ConstantLook {
   }
 
   void Init() override;
-  const ItemPanelLayout& layout() const { return layout_; }
+  const ItemPanelLayout& layout() const override { return layout_; }
 
-  void ShowAnim(const std::string& event_id);
-  void HideAnim(const std::string& event_id);
-  void ItemSet(const std::string& hub, platform::Vec2 at, bool visible);
+  void ShowAnim(const std::string& event_id) override;
+  void HideAnim(const std::string& event_id) override;
+  void ItemSet(const std::string& hub, platform::Vec2 at, bool visible) override;
   // kind 0 moves, 1 leaves the window (shrinks and fades), 2 enters.
   void ItemMoveAnim(const std::string& hub, int kind, platform::Vec2 at,
-                    const std::string& event_id);
-  void ItemAvailabilitySet(const std::string& item, int mark);
-  void ItemFlyAnim(const std::string& fly, const std::string& sub_hub,
-                   const std::string& event_id, const std::optional<std::string>& res);
+                    const std::string& event_id) override;
+  void ItemAvailabilitySet(const std::string& item, int mark) override;
+  void ItemFlyAnim(const std::string& fly, const std::string& sub_hub, const std::string& event_id,
+                   const std::optional<std::string>& res) override;
   void ItemDragAnim(const std::string& slot, const std::string& sub_hub,
-                    const std::string& event_id);
+                    const std::string& event_id) override;
   void ItemDropAnim(const std::string& slot, const std::string& sub_hub,
-                    const std::string& event_id);
-  void ItemMouseEnterAnim(const std::string& slot, const std::string& event_id);
-  void ItemMouseLeaveAnim(const std::string& slot, const std::string& event_id);
+                    const std::string& event_id) override;
+  void ItemMouseEnterAnim(const std::string& slot, const std::string& event_id) override;
+  void ItemMouseLeaveAnim(const std::string& slot, const std::string& event_id) override;
 
  private:
   void ArrowHover(const std::string& side, bool enter);

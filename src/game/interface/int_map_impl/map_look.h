@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "game/interface/int_map_impl/map_rooms.h"
+#include "game/shared/interface/widgets/int_map/map_look_calls.h"
 #include "game/shared/protocols.h"
 #include "platform/value.h"
 
 namespace game {
 
-class MapLook : public HudLook {
+class MapLook : public HudLook, public MapLookCalls {
  public:
-  static constexpr std::string_view kName = "int_map_impl";
   static constexpr std::string_view kPath = "assets/interface/int_map_impl";
   static constexpr std::string_view kGeneral = "obj_map_general";
   static constexpr std::string_view kPlayerMarker = "obj_map_marker_player_here";
@@ -34,12 +34,12 @@ class MapLook : public HudLook {
   ContentDeclaration DeclaredContent() const override;
 
   void Init() override;
-  void ShowAnim(const std::string& event_id);
-  void HideAnim(const std::string& event_id);
+  void ShowAnim(const std::string& event_id) override;
+  void HideAnim(const std::string& event_id) override;
   // The map does not shift on wide screens, and markers follow the mode at
   // the next opening.
   bool WideScreenUpdate() override { return true; }
-  void UpdateGameMode() {}
+  void UpdateGameMode() override {}
 
   // The setters; a room not in the table is ignored.
   void VisitMapRoom(std::string_view room);

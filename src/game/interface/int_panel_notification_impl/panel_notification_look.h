@@ -6,16 +6,14 @@
 #include <string_view>
 
 #include "game/shared/interface/look_constants.h"
+#include "game/shared/interface/widgets/int_panel_notification/panel_notification_look_calls.h"
 #include "platform/value.h"
 
 namespace game {
 
-class PanelNotificationLook : public ConstantLook {
+class PanelNotificationLook : public ConstantLook, public PanelNotificationLookCalls {
  public:
-  static constexpr std::string_view kName = "int_panel_notification_impl";
   static constexpr std::string_view kPath = "assets/interface/int_panel_notification_impl";
-  static constexpr std::string_view kSlide = "int_panel_notification_impl_root";
-  static constexpr std::string_view kStorage = "int_panel_notification_storage_impl";
   static constexpr double kShowPosition = 128;
   static constexpr double kHidePosition = -128;
   static constexpr double kShowTime = 0.6;
@@ -24,9 +22,6 @@ class PanelNotificationLook : public ConstantLook {
   PanelNotificationLook() : ConstantLook(std::string(kName)) {}
   ContentDeclaration DeclaredContent() const override;
 
-  static std::string ContentOf(const std::string& type) {
-    return "obj_int_panel_notification_" + type;
-  }
   static std::string TextOf(const std::string& type) {
     return "txt_int_panel_notification_" + type;
   }
@@ -36,9 +31,9 @@ class PanelNotificationLook : public ConstantLook {
   double Position() const override { return 0.0; }
   bool WideScreenUpdate() override { return true; }
   // The data as parameters of the type's text.
-  void SetExtended(const std::string& type, const platform::Value& data);
-  void ShowAnim(const std::string& event_id);
-  void HideAnim(const std::string& event_id);
+  void SetExtended(const std::string& type, const platform::Value& data) override;
+  void ShowAnim(const std::string& event_id) override;
+  void HideAnim(const std::string& event_id) override;
 
  private:
   void BindButton(const std::string& type);

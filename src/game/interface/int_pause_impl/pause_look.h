@@ -4,15 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/interface/widgets/int_pause/pause_look_calls.h"
 #include "game/shared/protocols.h"
 
 namespace game {
 
-class PauseLook : public HudLook {
+class PauseLook : public HudLook, public PauseLookCalls {
  public:
-  static constexpr std::string_view kName = "int_pause_impl";
   static constexpr std::string_view kPath = "assets/interface/int_pause_impl";
-  static constexpr std::string_view kOverlay = "obj_int_pause_pause";
   static constexpr std::string_view kCaption = "spr_int_pause_pause_text";
 
   PauseLook() : HudLook(std::string(kName)) {}
@@ -21,8 +20,8 @@ class PauseLook : public HudLook {
   }
 
   void Init() override;
-  void ShowAnim(const std::string& event_id);
-  void HideAnim(const std::string& event_id);
+  void ShowAnim(const std::string& event_id) override;
+  void HideAnim(const std::string& event_id) override;
 };
 
 }  // namespace game

@@ -4,15 +4,14 @@
 #include <string_view>
 
 #include "game/shared/interface/look_constants.h"
+#include "game/shared/interface/widgets/int_popup/popup_look_calls.h"
 #include "platform/geometry.h"
 
 namespace game {
 
-class PopupLook : public ConstantLook {
+class PopupLook : public ConstantLook, public PopupLookCalls {
  public:
-  static constexpr std::string_view kName = "int_popup_impl";
   static constexpr std::string_view kPath = "assets/interface/int_popup_impl";
-  static constexpr std::string_view kBubble = "obj_int_popup_impl";
 
   PopupLook() : ConstantLook(std::string(kName)) {}
   ContentDeclaration DeclaredContent() const override {
@@ -21,11 +20,11 @@ class PopupLook : public ConstantLook {
 
   void Init() override;
   // The bubble, active and visible, at a point.
-  void Place(platform::Vec2 at);
+  void Place(platform::Vec2 at) override;
   // Fades in, moves from start to end and scales up; reports the id.
-  void ShowAnim(platform::Vec2 start, platform::Vec2 end, const std::string& event_id);
+  void ShowAnim(platform::Vec2 start, platform::Vec2 end, const std::string& event_id) override;
   // Fades out and scales down where the bubble stands; reports the id.
-  void HideAnim(const std::string& event_id);
+  void HideAnim(const std::string& event_id) override;
 
  private:
   void SetNow(platform::Vec2 at, double size);

@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "game/shared/interface/widgets/int_strategy_guide/guide_objects.h"
+#include "game/shared/interface/widgets/int_strategy_guide/strategy_guide_look_calls.h"
 #include "game/shared/protocols.h"
 
 namespace game {
 
-class StrategyGuideLook : public HudLook {
+class StrategyGuideLook : public HudLook, public StrategyGuideLookCalls {
  public:
-  static constexpr std::string_view kName = guide_objects::kLookRoot;
   static constexpr std::string_view kPath = "assets/interface/int_strategy_guide_impl";
   static constexpr double kOpenFadeTime = 0.6;
 
@@ -25,10 +25,10 @@ class StrategyGuideLook : public HudLook {
   int Direction() const override { return 0; }
   bool WideScreenUpdate() override { return true; }
 
-  void ShowAnim(const std::string& event_id);
-  void HideAnim(const std::string& event_id);
-  void PageShowAnim(std::string_view panel, const std::string& event_id);
-  void PageHideAnim(std::string_view panel, const std::string& event_id);
+  void ShowAnim(const std::string& event_id) override;
+  void HideAnim(const std::string& event_id) override;
+  void PageShowAnim(std::string_view panel, const std::string& event_id) override;
+  void PageHideAnim(std::string_view panel, const std::string& event_id) override;
 
  private:
   void BindClick(std::string_view object, std::function<void()> click);

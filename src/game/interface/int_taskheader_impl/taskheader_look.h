@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "game/shared/interface/look_constants.h"
+#include "game/shared/interface/widgets/int_taskheader/taskheader_look_calls.h"
 
 namespace game {
 
-class TaskHeaderLook : public ConstantLook {
+class TaskHeaderLook : public ConstantLook, public TaskHeaderLookCalls {
  public:
-  static constexpr std::string_view kName = "int_taskheader_impl";
   static constexpr std::string_view kPath = "assets/interface/int_taskheader_impl";
   static constexpr std::string_view kInventoryTab = "obj_int_taskheader_inventory";
   static constexpr std::string_view kTaskPanelTab = "obj_int_taskheader_taskpanel";
@@ -33,10 +33,10 @@ class TaskHeaderLook : public ConstantLook {
   void Init() override;
   int Direction() const override { return DIRECTION; }
 
-  void ShowAnim(const std::string& event_id);
-  void HideAnim(const std::string& event_id);
-  void InventoryActivateAnim();
-  void TaskPanelActivateAnim();
+  void ShowAnim(const std::string& event_id) override;
+  void HideAnim(const std::string& event_id) override;
+  void InventoryActivateAnim() override;
+  void TaskPanelActivateAnim() override;
   // The tab lit as active ("inventory" or "taskpanel"); none before the
   // first show.
   const std::optional<std::string>& Active() const { return active_; }

@@ -6,18 +6,9 @@
 #include <string_view>
 
 #include "game/interface/int_taskpanel_impl/taskpanel_look.h"
+#include "game/shared/interface/widgets/int_taskpanel/taskpanel_look_calls.h"
 
 namespace game {
-
-// What the task panel calls of its look in the task-header arrangement.
-class TaskHeaderTaskPanelLookCalls {
- public:
-  static constexpr std::string_view kCalls = "the task-header task panel look's calls";
-  virtual ~TaskHeaderTaskPanelLookCalls() = default;
-  // Each slide ends with a report of `event_id`.
-  virtual void TaskHeaderShowAnim(const std::string& event_id) = 0;
-  virtual void TaskHeaderHideAnim(const std::string& event_id) = 0;
-};
 
 class TaskHeaderTaskPanelLook : public TaskPanelLook, public TaskHeaderTaskPanelLookCalls {
  public:

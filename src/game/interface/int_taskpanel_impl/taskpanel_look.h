@@ -10,8 +10,9 @@
 #include <functional>
 
 #include "game/shared/interface/look_constants.h"
-#include "platform/platform.h"
+#include "game/shared/interface/widgets/int_taskpanel/taskpanel_look_calls.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
+#include "platform/platform.h"
 
 namespace game {
 
@@ -28,9 +29,8 @@ void DrawTaskLine(platform::Platform& platform, const std::string& text, const s
 // The colour parameters of a line text, at once.
 void SetTaskLineColour(platform::SceneGraph& scene, const std::string& text, const Rgb& colour);
 
-class TaskPanelLook : public ConstantLook {
+class TaskPanelLook : public ConstantLook, public TaskPanelLookCalls {
  public:
-  static constexpr std::string_view kName = "int_taskpanel_impl";
   static constexpr std::string_view kPath = "assets/interface/int_taskpanel_impl";
   static constexpr std::string_view kFont = "assets/fonts/caladea_regular";
   static constexpr double kFontSize = 19;
@@ -42,16 +42,16 @@ class TaskPanelLook : public ConstantLook {
   ContentDeclaration DeclaredContent() const override;
 
   void Init() override;
-  void ShowAnim(const std::string& event_id);
-  void HideAnim(const std::string& event_id);
-  void SetTask(int line, const TaskLine& record);
+  void ShowAnim(const std::string& event_id) override;
+  void HideAnim(const std::string& event_id) override;
+  void SetTask(int line, const TaskLine& record) override;
   // 1 the marked colour, 0 the normal one; no end is reported.
-  void SetLineColour(int line, int marked);
+  void SetLineColour(int line, int marked) override;
   void CompleteTaskAnim(const std::string& object, int line, int left,
-                        const std::string& event_id);
-  void HideTextPanel(const std::string& scene);
-  void ShowTextPanel(const std::string& scene);
-  void ShowTitle(bool on);
+                        const std::string& event_id) override;
+  void HideTextPanel(const std::string& scene) override;
+  void ShowTextPanel(const std::string& scene) override;
+  void ShowTitle(bool on) override;
 
   bool sound_play = true;
   bool sound_clk_play = false;

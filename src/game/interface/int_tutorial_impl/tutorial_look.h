@@ -6,13 +6,13 @@
 
 #include "game/shared/hubs/interface_widgets.h"
 #include "game/shared/interface/look_constants.h"
+#include "game/shared/interface/widgets/int_tutorial/tutorial_look_calls.h"
 #include "platform/value.h"
 
 namespace game {
 
-class TutorialLook : public ConstantLook {
+class TutorialLook : public ConstantLook, public TutorialLookCalls {
  public:
-  static constexpr std::string_view kName = "int_tutorial_impl";
   static constexpr std::string_view kPath = "assets/interface/int_tutorial_impl";
   static constexpr std::string_view kLeftCaption = "txt_int_tutorial_buttons_left";
   static constexpr std::string_view kTemplateArrow = "spr_int_tutorial_arrow";
@@ -26,11 +26,11 @@ class TutorialLook : public ConstantLook {
   ContentDeclaration DeclaredContent() const override;
 
   void Init() override;
-  void ShowAnim(const std::string& event_id, GridSize size);
-  void HideAnim(const std::string& event_id);
+  void ShowAnim(const std::string& event_id, GridSize size) override;
+  void HideAnim(const std::string& event_id) override;
   // Arrow number n (from 1) with a TutorialArrow record.
-  void ArrowShow(int arrow_id, const platform::Value& arrow);
-  void ArrowHide(int arrow_id);
+  void ArrowShow(int arrow_id, const platform::Value& arrow) override;
+  void ArrowHide(int arrow_id) override;
   static std::string ArrowName(int arrow_id);
 
  private:

@@ -81,6 +81,10 @@ class InfoPanelLookCalls {
   static constexpr std::string_view kCalls = "the information panel look's calls";
   virtual ~InfoPanelLookCalls() = default;
   virtual void UpdateInfoText() = 0;
+  // Each slide ends with a report of `event_id`, which the panel hands back.
+  virtual void ShowAnim(const std::string& event_id) = 0;
+  virtual void HideAnim(const std::string& event_id) = 0;
+  virtual void AnimEnded(const std::string& event_id) = 0;
 };
 
 class BlackBarTextCalls {
@@ -190,6 +194,9 @@ class DeployInvCalls {
   static constexpr std::string_view kCalls = "the composite window's calls";
   virtual ~DeployInvCalls() = default;
   virtual void Show(const std::string& item) = 0;
+  // The back step closes a window that is on screen.
+  virtual bool IsOnScreen() const = 0;
+  virtual bool Hide() = 0;
 };
 
 }  // namespace game

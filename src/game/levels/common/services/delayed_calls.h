@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/common_anim_timer.h"
+
 namespace game {
 
 class World;
@@ -16,7 +18,7 @@ class DelayedCalls {
   using EndFn = std::function<void()>;
   static constexpr std::string_view kTimerRoot = "cmn_timers";
   static constexpr std::string_view kDelayPrefix = "tmr_delayfunc_timer_";
-  static constexpr std::string_view kSharedTimer = "tmr_common_anm";
+  static constexpr std::string_view kSharedTimer = kCommonAnimTimer;
   static constexpr double kSharedTimerSeconds = 0.3;
 
   explicit DelayedCalls(World& world) : world_(world) {}

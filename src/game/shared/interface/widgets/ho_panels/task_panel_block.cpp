@@ -1,11 +1,11 @@
 #include <memory>
 
-#include "game/interface/int_taskpanel_impl/taskpanel_look.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/interface/widgets/ho_panels/panel_blocks.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "game/shared/interface/widgets/int_taskheader/taskheader_widget.h"
+#include "game/shared/interface/widgets/int_taskpanel/taskpanel_look_calls.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -16,7 +16,9 @@ namespace game {
 namespace {
 
 TaskPanelWidget* Panel(World& w) { return w.FindAs<TaskPanelWidget>(TaskPanelWidget::kName); }
-TaskPanelLook* Look(World& w) { return w.FindAs<TaskPanelLook>(TaskPanelLook::kName); }
+TaskPanelLookCalls* Look(World& w) {
+  return w.FindAs<TaskPanelLookCalls>(TaskPanelLookCalls::kName);
+}
 TaskHeaderWidget* Header(World& w) { return w.FindAs<TaskHeaderWidget>(TaskHeaderWidget::kName); }
 
 std::string TaskId(const std::string& scene, const std::string& task) {

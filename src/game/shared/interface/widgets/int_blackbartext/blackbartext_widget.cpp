@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/interface/int_blackbartext_impl/blackbartext_look.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/int_blackbartext/blackbartext_look_calls.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
 #include "platform/platform.h"
@@ -47,8 +47,8 @@ bool BlackBarTextWidget::Destroy() {
   return true;
 }
 
-BlackBarTextLook* BlackBarTextWidget::Look() const {
-  return world().FindAs<BlackBarTextLook>(BlackBarTextLook::kName);
+BlackBarTextLookCalls* BlackBarTextWidget::Look() const {
+  return world().FindAs<BlackBarTextLookCalls>(BlackBarTextLookCalls::kName);
 }
 
 // A parent's input switch does not reach its children in the hit test, so
@@ -57,7 +57,7 @@ BlackBarTextLook* BlackBarTextWidget::Look() const {
 void BlackBarTextWidget::SetRootInput(bool on) {
   platform::SceneGraph& scene = world().platform().scene();
   scene.SetNum(kName, Num::input, on ? 1.0 : 0.0);
-  scene.SetNum(BlackBarTextLook::kClickArea, Num::input, on ? 1.0 : 0.0);
+  scene.SetNum(BlackBarTextLookCalls::kClickArea, Num::input, on ? 1.0 : 0.0);
 }
 
 void BlackBarTextWidget::Show(const std::string& text, const std::optional<Value>& extended) {

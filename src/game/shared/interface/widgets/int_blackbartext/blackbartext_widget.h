@@ -12,7 +12,7 @@
 
 namespace game {
 
-class BlackBarTextLook;
+class BlackBarTextLookCalls;
 
 class BlackBarTextWidget : public HudWidget, public BlackBarTextCalls {
  public:
@@ -37,7 +37,7 @@ class BlackBarTextWidget : public HudWidget, public BlackBarTextCalls {
   void ShowNow(const std::string& text);
   void StartHide(std::optional<Line> pending);
   void SetRootInput(bool on);
-  BlackBarTextLook* Look() const;
+  BlackBarTextLookCalls* Look() const;
 
   bool isalreadyshow_ = false;
   std::optional<Line> pending_;

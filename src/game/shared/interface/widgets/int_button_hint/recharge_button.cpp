@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "game/interface/int_button_hint_impl/recharge_look.h"
+#include "game/shared/interface/look_protocols.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -21,8 +21,8 @@ RechargeButton::RechargeButton(const RechargeButtonSetup& setup)
   DefineOperation("MouseDown", [this](const Value&) { MouseDown(); });
 }
 
-RechargeLook* RechargeButton::Look() const {
-  return world().FindAs<RechargeLook>(std::string(setup_.name) + "_impl");
+RechargeLookCalls* RechargeButton::Look() const {
+  return world().FindAs<RechargeLookCalls>(std::string(setup_.name) + "_impl");
 }
 
 void RechargeButton::Init(int pos_z) {
@@ -33,7 +33,7 @@ void RechargeButton::Init(int pos_z) {
   charging_ = false;
   reload_time_full_.reset();
   reload_length_ = 0.0;
-  if (RechargeLook* look = Look()) look->ChangeToStatic();
+  if (RechargeLookCalls* look = Look()) look->ChangeToStatic();
 }
 
 void RechargeButton::Subscribe() {
@@ -68,12 +68,12 @@ void RechargeButton::Show() {
   platform::SceneGraph& scene = world().platform().scene();
   scene.SetNum(Group(), Num::active, 1.0);
   scene.SetNum(Group(), Num::visible, 1.0);
-  if (RechargeLook* look = Look()) look->ShowAnim("show");
+  if (RechargeLookCalls* look = Look()) look->ShowAnim("show");
 }
 
 bool RechargeButton::Hide() {
   world().platform().scene().SetNum(Group(), Num::input, 0.0);
-  if (RechargeLook* look = Look()) look->HideAnim("hide");
+  if (RechargeLookCalls* look = Look()) look->HideAnim("hide");
   return true;
 }
 
@@ -98,7 +98,7 @@ void RechargeButton::Reload(std::optional<double> fraction, std::optional<double
   // time recharges at once.
   double remain = 0.0;
   if (full > kFixedPhases && std::isfinite(part)) remain = std::floor(part * full);
-  RechargeLook* look = Look();
+  RechargeLookCalls* look = Look();
   platform::Platform& platform = world().platform();
   if (remain > 0.0 && platform.scene().Exists(ReloadTimer())) {
     charging_ = true;
@@ -130,7 +130,7 @@ bool RechargeButton::MouseDown() {
 
 void RechargeButton::EventAnimEnd(const std::string& event_id) {
   platform::SceneGraph& scene = world().platform().scene();
-  RechargeLook* look = Look();
+  RechargeLookCalls* look = Look();
   if (event_id == "show") {
     scene.SetNum(Group(), Num::input, 1.0);
   } else if (event_id == "hide") {
@@ -151,7 +151,7 @@ void RechargeButton::StartPhrase(const std::string& id) {
 // A mode change switches the look only; a running recharge runs on as it was
 // timed.
 void RechargeButton::UpdateGameMode() {
-  if (RechargeLook* look = Look()) look->SetHardcore(Hardcore());
+  if (RechargeLookCalls* look = Look()) look->SetHardcore(Hardcore());
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@
 
 namespace game {
 
-class RechargeLook;
+class RechargeLookCalls;
 
 // What tells the two buttons apart.
 struct RechargeButtonSetup {
@@ -66,7 +66,7 @@ class RechargeButton : public HudWidget, public RechargeButtonCalls {
   virtual bool HotKeyActs() const = 0;
   // What a click does before its message is sent.
   virtual void ClickEffects() {}
-  RechargeLook* Look() const;
+  RechargeLookCalls* Look() const;
 
  private:
   void Subscribe();

@@ -1,8 +1,8 @@
 #include "game/shared/interface/widgets/int_button_lock/button_lock_widget.h"
 
-#include "game/interface/int_button_lock_impl/button_lock_look.h"
 #include "game/shared/common/message_ids.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/int_button_lock/button_lock_look_calls.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
 #include "platform/platform.h"
@@ -43,8 +43,8 @@ bool ButtonLockWidget::Destroy() {
   return true;
 }
 
-ButtonLockLook* ButtonLockWidget::Look() const {
-  return world().FindAs<ButtonLockLook>(ButtonLockLook::kName);
+ButtonLockLookCalls* ButtonLockWidget::Look() const {
+  return world().FindAs<ButtonLockLookCalls>(ButtonLockLookCalls::kName);
 }
 
 // The framework handles the message before the send returns, so the flag

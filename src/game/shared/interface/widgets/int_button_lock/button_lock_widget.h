@@ -14,7 +14,7 @@
 
 namespace game {
 
-class ButtonLockLook;
+class ButtonLockLookCalls;
 
 class ButtonLockWidget : public HudWidget, public PinButtonCalls {
  public:
@@ -39,7 +39,7 @@ class ButtonLockWidget : public HudWidget, public PinButtonCalls {
   std::optional<bool> StateLock() const { return state_lock_; }
 
  private:
-  ButtonLockLook* Look() const;
+  ButtonLockLookCalls* Look() const;
 
   std::optional<bool> state_lock_;
   std::map<std::string, bool, std::less<>> event_anim_end_;

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "game/interface/int_complex_inv_impl/complex_inv_look.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/int_complex_inv/complex_inv_look_calls.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
@@ -31,7 +31,7 @@ void ComplexInvWidget::Init(int pos_z) {
 void ComplexInvWidget::Show(const std::string& inv_obj) {
   if (state_ != State::hidden) return;
   platform::SceneGraph& scene = world().platform().scene();
-  auto* look = world().FindAs<ComplexInvLook>(ComplexInvLook::kName);
+  auto* look = world().FindAs<ComplexInvLookCalls>(ComplexInvLookCalls::kName);
   if (!look || !scene.Exists(inv_obj)) {
     world().log().Write(fmt::format("int_complex_inv: cannot show '{}'", inv_obj));
     return;
@@ -52,7 +52,7 @@ bool ComplexInvWidget::Hide() {
   if (state_ != State::shown) return false;
   world().platform().scene().SetNum(kName, Num::input, 0);
   state_ = State::hiding;
-  if (auto* look = world().FindAs<ComplexInvLook>(ComplexInvLook::kName))
+  if (auto* look = world().FindAs<ComplexInvLookCalls>(ComplexInvLookCalls::kName))
     look->HideAnim("hide");
   else
     EventAnimEnd("hide");

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/interface/int_dialog_impl/dialog_look.h"
+#include "game/shared/interface/look_constants.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/int_dialog/dialog_look_calls.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
@@ -23,43 +24,48 @@ void DialogWidget::Init(int pos_z) {
   shown_ = false;
 }
 
-DialogLook* DialogWidget::Look() const { return world().FindAs<DialogLook>(DialogLook::kName); }
+DialogLookCalls* DialogWidget::Look() const {
+  return world().FindAs<DialogLookCalls>(DialogLookCalls::kName);
+}
 
-GridSize DialogWidget::FrameFor(const DialogLook& look) const {
+GridSize DialogWidget::FrameFor(const ConstantLook& constants) const {
   const platform::SceneGraph& scene = world().platform().scene();
   const platform::Vec2 drawn = scene.DrawnSize(*scene.Find(kText));
   // The text is not cut: a longer one overhangs the frame.
-  const double w = std::clamp(drawn.x + look.ConstantOr("GRID_BORDER_W", 50),
-                              look.ConstantOr("MIN_W", 220), look.ConstantOr("MAX_W", 600));
-  const double h = std::clamp(drawn.y + look.ConstantOr("GRID_BORDER_H", 50),
-                              look.ConstantOr("MIN_H", 200), look.ConstantOr("MAX_H", 500));
+  const double w =
+      std::clamp(drawn.x + constants.ConstantOr("GRID_BORDER_W", 50),
+                 constants.ConstantOr("MIN_W", 220), constants.ConstantOr("MAX_W", 600));
+  const double h =
+      std::clamp(drawn.y + constants.ConstantOr("GRID_BORDER_H", 50),
+                 constants.ConstantOr("MIN_H", 200), constants.ConstantOr("MAX_H", 500));
   return {w, h};
 }
 
 void DialogWidget::SetPanel(bool on) {
   platform::SceneGraph& scene = world().platform().scene();
   for (Num n : {Num::input, Num::visible, Num::active})
-    scene.SetNum(DialogLook::kPanel, n, on ? 1.0 : 0.0);
+    scene.SetNum(DialogLookCalls::kPanel, n, on ? 1.0 : 0.0);
 }
 
 void DialogWidget::Show(const std::string& text, double x, double y, const Value& extended) {
-  DialogLook* look = Look();
+  DialogLookCalls* look = Look();
+  const ConstantLook* constants = world().FindAs<ConstantLook>(DialogLookCalls::kName);
   platform::SceneGraph& scene = world().platform().scene();
-  if (!look || !scene.Exists(kText)) {
+  if (!look || !constants || !scene.Exists(kText)) {
     world().log().Write("int_dialog: its look is not loaded; nothing shown");
     return;
   }
   scene.SetParam(kText, "text", text);
-  const GridSize size = FrameFor(*look);
+  const GridSize size = FrameFor(*constants);
   world().hubs().interface.FrameGridSet(
       std::string(kName),
-      GridParams{size.width, size.height, look->ConstantOr("GRID_CORNER_W", 79),
-                 look->ConstantOr("GRID_CORNER_H", 79), look->ConstantOr("GRID_MID_W", 2),
-                 look->ConstantOr("GRID_MID_H", 2)});
+      GridParams{size.width, size.height, constants->ConstantOr("GRID_CORNER_W", 79),
+                 constants->ConstantOr("GRID_CORNER_H", 79), constants->ConstantOr("GRID_MID_W", 2),
+                 constants->ConstantOr("GRID_MID_H", 2)});
   scene.SetNum(kName, Num::pos_x, x);
   scene.SetNum(kName, Num::pos_y, y);
-  scene.SetNum(DialogLook::kName, Num::pos_x, 0);
-  scene.SetNum(DialogLook::kName, Num::pos_y, 0);
+  scene.SetNum(DialogLookCalls::kName, Num::pos_x, 0);
+  scene.SetNum(DialogLookCalls::kName, Num::pos_y, 0);
   // Clickable at once, so the player can close it while it fades in.
   SetPanel(true);
   // A dialog on screen already has its entry; a second one would outlive it.
@@ -72,9 +78,9 @@ void DialogWidget::Hide(const Value& extended) {
   // A closed dialog has no entry: another widget's must stay where it is.
   if (!shown_) return;
   shown_ = false;
-  world().platform().scene().SetNum(DialogLook::kPanel, Num::input, 0);
+  world().platform().scene().SetNum(DialogLookCalls::kPanel, Num::input, 0);
   RemoveOwnEntry();
-  if (DialogLook* look = Look()) look->HideAnim("hide", extended);
+  if (DialogLookCalls* look = Look()) look->HideAnim("hide", extended);
 }
 
 bool DialogWidget::Hide() {

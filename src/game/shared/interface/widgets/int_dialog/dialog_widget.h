@@ -13,7 +13,8 @@
 
 namespace game {
 
-class DialogLook;
+class ConstantLook;
+class DialogLookCalls;
 
 class DialogWidget : public HudWidget, public DialogCalls {
  public:
@@ -37,12 +38,12 @@ class DialogWidget : public HudWidget, public DialogCalls {
   bool Shown() const { return shown_; }
 
  private:
-  GridSize FrameFor(const DialogLook& look) const;
+  GridSize FrameFor(const ConstantLook& constants) const;
   void SetPanel(bool on);
   // Takes the dialog's own entry off the modal list, wherever it lies, and
   // leaves every other entry in its order.
   void RemoveOwnEntry();
-  DialogLook* Look() const;
+  DialogLookCalls* Look() const;
 
   bool shown_ = false;
 };

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "game/interface/int_dialog_character_impl/dialog_character_look.h"
 #include "game/shared/common/object_names.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/int_dialog_character/dialog_character_look_calls.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/room/room_module.h"
@@ -55,8 +55,8 @@ bool DialogCharacterWidget::Destroy() {
   return true;
 }
 
-DialogCharacterLook* DialogCharacterWidget::Look() const {
-  return world().FindAs<DialogCharacterLook>(DialogCharacterLook::kName);
+DialogCharacterLookCalls* DialogCharacterWidget::Look() const {
+  return world().FindAs<DialogCharacterLookCalls>(DialogCharacterLookCalls::kName);
 }
 
 // "dlg_" + the room's short name + "_" + the dialogue's object.
@@ -69,12 +69,12 @@ std::string DialogCharacterWidget::PortraitName(const std::string& object_name) 
 void DialogCharacterWidget::Show(const std::string& object_name) {
   platform::Platform& platform = world().platform();
   platform::SceneGraph& scene = platform.scene();
-  DialogCharacterLook* look = Look();
+  DialogCharacterLookCalls* look = Look();
   if (!look) {
     world().log().Write("int_dialog_character: its look is not loaded; nothing shown");
     return;
   }
-  overlays::SetInput(scene, DialogCharacterLook::kName, false);
+  overlays::SetInput(scene, DialogCharacterLookCalls::kName, false);
   object_current_ = PortraitName(object_name);
   if (overlays::OnDevice(world())) {
     const std::string reported = object_name.empty() ? *object_current_ : object_name;
@@ -85,7 +85,7 @@ void DialogCharacterWidget::Show(const std::string& object_name) {
   look->ShowAnim("show");
   if (scene.Exists(*object_current_)) {
     scene.SetNum(*object_current_, Num::pos_z, kBehind);
-    scene.Attach(*object_current_, DialogCharacterLook::kName);
+    scene.Attach(*object_current_, DialogCharacterLookCalls::kName);
   } else {
     world().log().Write(fmt::format("int_dialog_character: no portrait scene '{}'",
                                     *object_current_));
@@ -95,8 +95,8 @@ void DialogCharacterWidget::Show(const std::string& object_name) {
 // The caption is anchored at its right edge.
 void DialogCharacterWidget::SizeContinueArea() {
   platform::SceneGraph& scene = world().platform().scene();
-  const platform::Object* caption = scene.Find(DialogCharacterLook::kContinueText);
-  const std::string_view area = DialogCharacterLook::kContinue;
+  const platform::Object* caption = scene.Find(DialogCharacterLookCalls::kContinueText);
+  const std::string_view area = DialogCharacterLookCalls::kContinue;
   if (!caption || !scene.Exists(area)) return;
   const platform::Vec2 drawn = scene.DrawnSize(*caption);
   const double w = kCaptionMargin + drawn.x;
@@ -112,13 +112,13 @@ void DialogCharacterWidget::ChangePhrase(const std::string& new_text_id, int phr
                                          const std::optional<std::string>& char_name) {
   text_id_ = new_text_id;
   char_name_ = char_name;
-  if (DialogCharacterLook* look = Look()) look->ChangeBeginAnim("change_begin", phr_num);
+  if (DialogCharacterLookCalls* look = Look()) look->ChangeBeginAnim("change_begin", phr_num);
 }
 
 bool DialogCharacterWidget::Hide() {
   platform::SceneGraph& scene = world().platform().scene();
-  overlays::SetInput(scene, DialogCharacterLook::kName, false);
-  if (DialogCharacterLook* look = Look())
+  overlays::SetInput(scene, DialogCharacterLookCalls::kName, false);
+  if (DialogCharacterLookCalls* look = Look())
     look->HideAnim("hide");
   else
     EndHide();
@@ -138,15 +138,15 @@ void DialogCharacterWidget::ContinueClick(const Value& /*answer*/) {}
 
 void DialogCharacterWidget::EventAnimEnd(const std::string& event_id) {
   platform::SceneGraph& scene = world().platform().scene();
-  DialogCharacterLook* look = Look();
+  DialogCharacterLookCalls* look = Look();
   if (event_id == "show" || event_id == "change_proc") {
-    overlays::SetInput(scene, DialogCharacterLook::kName, true);
+    overlays::SetInput(scene, DialogCharacterLookCalls::kName, true);
   } else if (event_id == "change_begin") {
-    scene.SetParam(DialogCharacterLook::kPhraseText, "text", text_id_);
+    scene.SetParam(DialogCharacterLookCalls::kPhraseText, "text", text_id_);
     const bool named = char_name_.has_value() && !char_name_->empty();
-    scene.SetNum(DialogCharacterLook::kNamePlate, Num::alp, named ? 1.0 : 0.0);
-    scene.SetParam(DialogCharacterLook::kNameText, "text",
-                   named ? std::string(DialogCharacterLook::kNamePlatePrefix) + *char_name_
+    scene.SetNum(DialogCharacterLookCalls::kNamePlate, Num::alp, named ? 1.0 : 0.0);
+    scene.SetParam(DialogCharacterLookCalls::kNameText, "text",
+                   named ? std::string(DialogCharacterLookCalls::kNamePlatePrefix) + *char_name_
                          : std::string());
     if (look) look->ChangeProcAnim("change_proc");
   } else if (event_id == "hide") {

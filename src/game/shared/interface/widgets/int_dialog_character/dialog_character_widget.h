@@ -13,7 +13,7 @@
 
 namespace game {
 
-class DialogCharacterLook;
+class DialogCharacterLookCalls;
 
 class DialogCharacterWidget : public HudWidget {
  public:
@@ -43,7 +43,7 @@ class DialogCharacterWidget : public HudWidget {
   const std::optional<std::string>& ObjectCurrent() const { return object_current_; }
 
  private:
-  DialogCharacterLook* Look() const;
+  DialogCharacterLookCalls* Look() const;
   std::string PortraitName(const std::string& object_name) const;
   void SizeContinueArea();
   void EndHide();

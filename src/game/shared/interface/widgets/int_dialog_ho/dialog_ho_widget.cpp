@@ -1,8 +1,8 @@
 #include "game/shared/interface/widgets/int_dialog_ho/dialog_ho_widget.h"
 
-#include "game/interface/int_dialog_ho_impl/dialog_ho_look.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
+#include "game/shared/interface/widgets/int_dialog_ho/dialog_ho_look_calls.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -35,7 +35,8 @@ void DialogHoWidget::Show(const std::string& scene_object) {
   for (Num n : {Num::active, Num::visible, Num::input}) scene.SetNum(kBody, n, 1);
   ho_name_ = scene_object;
   hiding_ = false;
-  if (auto* look = world().FindAs<DialogHoLook>(DialogHoLook::kName)) look->ShowAnim("show");
+  if (auto* look = world().FindAs<DialogHoLookCalls>(DialogHoLookCalls::kName))
+    look->ShowAnim("show");
 }
 
 bool DialogHoWidget::Hide() {
@@ -57,7 +58,8 @@ void DialogHoWidget::StartHide() {
   platform::SceneGraph& scene = world().platform().scene();
   scene.SetHandler("obj_int_dialog_ho_exit", platform::InputEvent::MouseDown, std::nullopt);
   scene.SetNum(kBody, Num::input, 0);
-  if (auto* look = world().FindAs<DialogHoLook>(DialogHoLook::kName)) look->HideAnim("hide");
+  if (auto* look = world().FindAs<DialogHoLookCalls>(DialogHoLookCalls::kName))
+    look->HideAnim("hide");
   else EventAnimEnd("hide");
 }
 
@@ -66,7 +68,8 @@ void DialogHoWidget::EventAnimEnd(const std::string& event_id) {
   if (event_id == "show") {
     scene.SetNum(kBody, Num::input, 1);
   } else if (event_id == "hide") {
-    if (auto* look = world().FindAs<DialogHoLook>(DialogHoLook::kName)) look->WireClicks();
+    if (auto* look = world().FindAs<DialogHoLookCalls>(DialogHoLookCalls::kName))
+      look->WireClicks();
     for (Num n : {Num::active, Num::visible, Num::input}) scene.SetNum(kBody, n, 0);
     hiding_ = false;
   }

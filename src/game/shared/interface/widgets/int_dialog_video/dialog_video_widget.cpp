@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "game/interface/int_dialog_video_impl/dialog_video_look.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/int_dialog_video/dialog_video_look_calls.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -67,8 +67,8 @@ void DialogVideoWidget::Unsubscribe() {
   }
 }
 
-DialogVideoLook* DialogVideoWidget::Look() const {
-  return world().FindAs<DialogVideoLook>(DialogVideoLook::kName);
+DialogVideoLookCalls* DialogVideoWidget::Look() const {
+  return world().FindAs<DialogVideoLookCalls>(DialogVideoLookCalls::kName);
 }
 
 std::string DialogVideoWidget::PartName(int part) const {
@@ -97,11 +97,11 @@ void DialogVideoWidget::Show(const std::string& video, int block, std::function<
   frame_count_ = std::max(parts.value_or(0), 0);
   frame_current_ = frame_count_ > 0 ? 1 : 0;
   BindInput(frame_count_ > 0);
-  scene.SetNum(DialogVideoLook::kContinue, Num::visible, frame_count_ > 0 ? 1.0 : 0.0);
+  scene.SetNum(DialogVideoLookCalls::kContinue, Num::visible, frame_count_ > 0 ? 1.0 : 0.0);
   overlays::SetSwitches(scene, kName, true);
-  overlays::SetInput(scene, DialogVideoLook::kSkip, false);
+  overlays::SetInput(scene, DialogVideoLookCalls::kSkip, false);
   platform.timers().Stop(kSkipTimer);
-  scene.SetNum(DialogVideoLook::kSkip, Num::visible, skip_delay == 0.0 ? 1.0 : 0.0);
+  scene.SetNum(DialogVideoLookCalls::kSkip, Num::visible, skip_delay == 0.0 ? 1.0 : 0.0);
   parent_object_.reset();
   if (scene.Exists(video)) parent_object_ = scene.ParentName(video);
   skip_func_ = std::move(skip);
@@ -110,7 +110,7 @@ void DialogVideoWidget::Show(const std::string& video, int block, std::function<
   PutOnScreen(Shown());
   if (frame_count_ > 0) PlayPart(1);
   overlays::SetInput(scene, kInput, block != 0);
-  if (DialogVideoLook* look = Look()) look->ShowAnim("show");
+  if (DialogVideoLookCalls* look = Look()) look->ShowAnim("show");
 }
 
 void DialogVideoWidget::BindInput(bool parted) {
@@ -196,11 +196,11 @@ bool DialogVideoWidget::Hide() {
   if (!object_current_ || hiding_) return true;
   hiding_ = true;
   platform::Platform& platform = world().platform();
-  overlays::SetInput(platform.scene(), DialogVideoLook::kSkip, false);
+  overlays::SetInput(platform.scene(), DialogVideoLookCalls::kSkip, false);
   platform.timers().Stop(kSkipTimer);
   BindInput(false);
   skip_func_ = nullptr;
-  if (DialogVideoLook* look = Look())
+  if (DialogVideoLookCalls* look = Look())
     look->HideAnim("hide");
   else
     EndHide();
@@ -229,7 +229,7 @@ void DialogVideoWidget::StopVideos(const std::string& object) {
 }
 
 void DialogVideoWidget::SkipShow() {
-  if (DialogVideoLook* look = Look()) look->SkipShowAnim("skip_show");
+  if (DialogVideoLookCalls* look = Look()) look->SkipShowAnim("skip_show");
 }
 
 void DialogVideoWidget::ShowSubtitle(const Value& message_params) {
@@ -240,21 +240,21 @@ void DialogVideoWidget::ShowSubtitle(const Value& message_params) {
   }
   const Value id = message_params.value("text_id", Value());
   platform::SceneGraph& scene = world().platform().scene();
-  if (!id.is_string() || !scene.Exists(DialogVideoLook::kSubtitle)) return;
-  scene.SetParam(DialogVideoLook::kSubtitle, "text", id);
-  if (DialogVideoLook* look = Look()) look->SubtitleShowAnim("subtitle_show");
+  if (!id.is_string() || !scene.Exists(DialogVideoLookCalls::kSubtitle)) return;
+  scene.SetParam(DialogVideoLookCalls::kSubtitle, "text", id);
+  if (DialogVideoLookCalls* look = Look()) look->SubtitleShowAnim("subtitle_show");
 }
 
 void DialogVideoWidget::HideSubtitle() {
-  if (!world().platform().scene().Exists(DialogVideoLook::kSubtitle)) return;
-  if (DialogVideoLook* look = Look()) look->SubtitleHideAnim("subtitle_hide");
+  if (!world().platform().scene().Exists(DialogVideoLookCalls::kSubtitle)) return;
+  if (DialogVideoLookCalls* look = Look()) look->SubtitleHideAnim("subtitle_hide");
 }
 
 void DialogVideoWidget::EventAnimEnd(const std::string& event_id) {
   platform::Platform& platform = world().platform();
   if (event_id == "show") {
     if (skip_time_ == 0.0) {
-      overlays::SetInput(platform.scene(), DialogVideoLook::kSkip, true);
+      overlays::SetInput(platform.scene(), DialogVideoLookCalls::kSkip, true);
       return;
     }
     World* w = &world();
@@ -262,7 +262,7 @@ void DialogVideoWidget::EventAnimEnd(const std::string& event_id) {
       if (auto* self = w->FindAs<DialogVideoWidget>(kName)) self->SkipShow();
     });
   } else if (event_id == "skip_show") {
-    overlays::SetInput(platform.scene(), DialogVideoLook::kSkip, true);
+    overlays::SetInput(platform.scene(), DialogVideoLookCalls::kSkip, true);
   } else if (event_id == "hide" && hiding_) {
     EndHide();
   }
@@ -292,7 +292,7 @@ void DialogVideoWidget::EndHide() {
   parent_object_.reset();
   overlays::SetCursor(world(), "CURSOR_DEFAULT");
   overlays::SetSwitches(scene, kName, false);
-  scene.SetNum(DialogVideoLook::kContinue, Num::visible, 0.0);
+  scene.SetNum(DialogVideoLookCalls::kContinue, Num::visible, 0.0);
 }
 
 }  // namespace game

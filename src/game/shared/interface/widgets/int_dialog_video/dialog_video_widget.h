@@ -16,7 +16,7 @@
 
 namespace game {
 
-class DialogVideoLook;
+class DialogVideoLookCalls;
 
 class DialogVideoWidget : public HudWidget, public VideoDialogCalls {
  public:
@@ -47,7 +47,7 @@ class DialogVideoWidget : public HudWidget, public VideoDialogCalls {
   int FrameCurrent() const { return frame_current_; }
 
  private:
-  DialogVideoLook* Look() const;
+  DialogVideoLookCalls* Look() const;
   std::string Shown() const;
   std::string PartName(int part) const;
   void PutOnScreen(const std::string& object);

@@ -1,8 +1,8 @@
 #include "game/shared/interface/widgets/int_effects/effects_widget.h"
 
-#include "game/interface/int_effects_impl/effects_look.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/int_effects/effects_look_calls.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -27,7 +27,7 @@ bool EffectsWidget::Destroy() {
 }
 
 void EffectsWidget::ShowHoHint(const Value& table) {
-  auto* look = world().FindAs<EffectsLook>(EffectsLook::kName);
+  auto* look = world().FindAs<EffectsLookCalls>(EffectsLookCalls::kName);
   if (!look || !table.is_object() || !table.contains("hint") || !table["hint"].is_array()) return;
   for (const Value& row : table["hint"]) {
     if (!row.is_object() || !row.contains("obj_name") || !row["obj_name"].is_string()) continue;

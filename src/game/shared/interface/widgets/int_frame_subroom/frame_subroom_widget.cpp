@@ -2,9 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "game/interface/int_frame_subroom_impl/frame_subroom_look.h"
 #include "game/shared/common/message_ids.h"
+#include "game/shared/interface/look_constants.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/int_frame_subroom/frame_subroom_look_calls.h"
 #include "game/shared/interface/widgets/int_frame_subroom/frame_variant.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
@@ -80,7 +81,7 @@ void FrameSubroomWidget::Construct(double frame_w, double frame_h, const Value& 
                                    const Value& /*extended*/) {
   platform::SceneGraph& scene = world().platform().scene();
   if (name_.empty() || !scene.Exists(name_)) return;
-  const auto* look = world().FindAs<FrameSubroomLook>(FrameSubroomLook::kName);
+  const auto* look = world().FindAs<ConstantLook>(FrameSubroomLookCalls::kName);
   const double border_w = look ? look->ConstantOr("GRID_BORDER_W", 45) : 45;
   const double border_h = look ? look->ConstantOr("GRID_BORDER_H", 45) : 45;
   GridParams grid{frame_w + border_w, frame_h + border_h, 97, 97, 8, 8};

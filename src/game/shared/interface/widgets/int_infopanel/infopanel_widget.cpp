@@ -1,6 +1,6 @@
 #include "game/shared/interface/widgets/int_infopanel/infopanel_widget.h"
 
-#include "game/interface/int_infopanel_impl/infopanel_look.h"
+#include "game/shared/interface/widget_protocols.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -13,16 +13,16 @@ InfoPanelWidget::InfoPanelWidget() : LookedWidget({kName, kPath, "infopanel", {}
 }
 
 void InfoPanelWidget::Show() {
-  if (auto* look = world().FindAs<InfoPanelLook>(LookName())) look->ShowAnim("show");
+  if (auto* look = world().FindAs<InfoPanelLookCalls>(LookName())) look->ShowAnim("show");
 }
 
 bool InfoPanelWidget::Hide() {
-  if (auto* look = world().FindAs<InfoPanelLook>(LookName())) look->HideAnim("hide");
+  if (auto* look = world().FindAs<InfoPanelLookCalls>(LookName())) look->HideAnim("hide");
   return true;
 }
 
 void InfoPanelWidget::EventAnimEnd(const std::string& event_id) {
-  if (auto* look = world().FindAs<InfoPanelLook>(LookName())) look->AnimEnded(event_id);
+  if (auto* look = world().FindAs<InfoPanelLookCalls>(LookName())) look->AnimEnded(event_id);
 }
 
 }  // namespace game

@@ -252,7 +252,7 @@ void InventoryWidget::MoveObjects() {
   for (const InventoryEntry& entry : m_objects_) names.push_back(entry.name);
   const StripLayout layout = strip_.Relayout(names);
   SetStripArrows(platform.scene(), kName, layout);
-  if (InventoryLook* look = Look())
+  if (InventoryLookCalls* look = Look())
     for (const StripMove& move : layout.moves)
       look->ItemMoveAnim(HolderName(move.name), move.kind, SlotCoordinate(move.to),
                          "item_move_" + move.name);

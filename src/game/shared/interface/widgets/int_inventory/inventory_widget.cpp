@@ -110,14 +110,14 @@ bool InventoryWidget::Destroy() {
   return true;
 }
 
-InventoryLook* InventoryWidget::Look() const {
-  auto* look = world().FindAs<InventoryLook>(InventoryLook::kName);
+InventoryLookCalls* InventoryWidget::Look() const {
+  auto* look = world().FindAs<InventoryLookCalls>(InventoryLookCalls::kName);
   if (!look) world().log().Write("int_inventory: no look int_inventory_impl");
   return look;
 }
 
 InventoryLayout InventoryWidget::LookLayout() const {
-  const auto* look = world().FindAs<InventoryLook>(InventoryLook::kName);
+  const auto* look = world().FindAs<InventoryLookCalls>(InventoryLookCalls::kName);
   return look ? look->Layout() : InventoryLayout{};
 }
 
@@ -268,7 +268,7 @@ void InventoryWidget::Switch() {
 }
 
 TaskHeaderInventoryLookCalls* InventoryWidget::TaskHeaderLook() const {
-  auto* look = world().FindAs<TaskHeaderInventoryLookCalls>(InventoryLook::kName);
+  auto* look = world().FindAs<TaskHeaderInventoryLookCalls>(InventoryLookCalls::kName);
   if (!look) world().log().Write("int_inventory: the look has no task-header slides");
   return look;
 }

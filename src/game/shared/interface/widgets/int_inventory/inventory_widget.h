@@ -12,8 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/interface/int_inventory_impl/inventory_look.h"
+#include "game/shared/interface/look_protocols.h"
 #include "game/shared/interface/widget_protocols.h"
+#include "game/shared/interface/widgets/int_inventory/inventory_layout.h"
 #include "game/shared/interface/widgets/slot_strip/slot_strip.h"
 #include "game/shared/protocols.h"
 #include "platform/message_bus.h"
@@ -108,7 +109,7 @@ class InventoryWidget : public HudWidget, public InventoryWidgetCalls {
   void DefineOperations();
   void Subscribe();
   void Unsubscribe();
-  InventoryLook* Look() const;
+  InventoryLookCalls* Look() const;
   TaskHeaderInventoryLookCalls* TaskHeaderLook() const;
   InventoryLayout LookLayout() const;
   platform::Vec2 SlotCoordinate(int pos) const;

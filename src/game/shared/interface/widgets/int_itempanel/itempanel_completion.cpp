@@ -1,8 +1,8 @@
 // The item panel's finds: a found object flies into its item's slot, a
 // placed item leaves the strip, and the scene completes once none is left.
+#include "game/shared/interface/widgets/int_itempanel/itempanel_look_calls.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
 
-#include "game/interface/int_itempanel_impl/itempanel_look.h"
 #include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

@@ -1,8 +1,8 @@
 // The item panel's drags: its items take over the drag, drop and hover of
 // their scene objects and hand each event on to the object's own handler.
+#include "game/shared/interface/widgets/int_itempanel/itempanel_look_calls.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
 
-#include "game/interface/int_itempanel_impl/itempanel_look.h"
 #include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

@@ -1,8 +1,8 @@
 // The item panel's hint: an item whose objects can all be found, scrolled
 // into view before the hint effect points at it.
+#include "game/shared/interface/widgets/int_itempanel/itempanel_look_calls.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
 
-#include "game/interface/int_itempanel_impl/itempanel_look.h"
 #include "game/shared/interface/widgets/ho_panels/hint_choice.h"
 #include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/world.h"

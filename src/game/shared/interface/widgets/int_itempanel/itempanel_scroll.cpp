@@ -1,8 +1,8 @@
 // The item panel's scrolling: the holders' places, their moves between the
 // slots and the arrows.
+#include "game/shared/interface/widgets/int_itempanel/itempanel_look_calls.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
 
-#include "game/interface/int_itempanel_impl/itempanel_look.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -22,7 +22,7 @@ void ItemPanelWidget::MoveObjects() {
   for (const ItemPanelItem& item : m_objects_) names.push_back(item.name);
   const StripLayout layout = strip_.Relayout(names);
   SetStripArrows(world().platform().scene(), kName, layout);
-  ItemPanelLook* look = Look();
+  ItemPanelLookCalls* look = Look();
   for (const StripMove& move : layout.moves) {
     if (!look) break;
     const std::string& id = move.name;

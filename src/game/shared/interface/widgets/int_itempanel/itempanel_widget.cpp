@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/interface/int_itempanel_impl/itempanel_look.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
+#include "game/shared/interface/widgets/int_itempanel/itempanel_look_calls.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -29,8 +29,8 @@ std::string ItemPanelWidget::ShortId(const std::string& id) {
   return id.rfind("itm_", 0) == 0 ? id.substr(4) : id;
 }
 
-ItemPanelLook* ItemPanelWidget::Look() const {
-  return world().FindAs<ItemPanelLook>(ItemPanelLook::kName);
+ItemPanelLookCalls* ItemPanelWidget::Look() const {
+  return world().FindAs<ItemPanelLookCalls>(ItemPanelLookCalls::kName);
 }
 
 void ItemPanelWidget::Init(int pos_z) {
@@ -73,7 +73,7 @@ int ItemPanelWidget::Index(const std::string& id) const {
 
 void ItemPanelWidget::Show(const ItemPanelList& list) {
   platform::SceneGraph& scene = world().platform().scene();
-  ItemPanelLook* look = Look();
+  ItemPanelLookCalls* look = Look();
   m_objects_ = list;
   m_objects_params_.clear();
   for (const ItemPanelItem& item : m_objects_) WireItem(item.name);

@@ -24,7 +24,7 @@
 
 namespace game {
 
-class ItemPanelLook;
+class ItemPanelLookCalls;
 
 class ItemPanelWidget : public HudWidget {
  public:
@@ -82,7 +82,7 @@ class ItemPanelWidget : public HudWidget {
     EndFn func;
   };
 
-  ItemPanelLook* Look() const;
+  ItemPanelLookCalls* Look() const;
   int Index(const std::string& id) const;  // 0-based, -1 when not listed
 
   // Scrolling (itempanel_scroll.cpp).

@@ -1,7 +1,7 @@
 #include "game/shared/interface/widgets/int_map/map_widget.h"
 
-#include "game/interface/int_map_impl/map_look.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/int_map/map_look_calls.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -18,7 +18,7 @@ MapWidget::MapWidget() : HudWidget(std::string(kName)) {
   DefineOperation("Close", [this](const Value&) { Close(); });
 }
 
-MapLook* MapWidget::Look() const { return world().FindAs<MapLook>(MapLook::kName); }
+MapLookCalls* MapWidget::Look() const { return world().FindAs<MapLookCalls>(MapLookCalls::kName); }
 
 void MapWidget::Init(int pos_z) {
   if (!EnsureWidgetRoot(world(), kName, kPath)) return;
@@ -26,7 +26,7 @@ void MapWidget::Init(int pos_z) {
   PlaceWidgetRoot(world(), kName, pos_z);
   platform::SceneGraph& scene = world().platform().scene();
   // Detached until the first opening; closed, the root shows nothing.
-  if (scene.Exists(MapLook::kName)) scene.Detach(MapLook::kName);
+  if (scene.Exists(MapLookCalls::kName)) scene.Detach(MapLookCalls::kName);
   scene.SetNum(kName, Num::visible, 0.0);
   scene.SetNum(kName, Num::input, 0.0);
   open_ = false;
@@ -40,7 +40,7 @@ void MapWidget::Subscribe() {
   textures_ = bus.Subscribe(std::string(platform::notices::kTexturesReloaded),
                             [w](const Value&) { w->hubs().interface.WideScreenUpdate("map"); });
   game_mode_ = bus.Subscribe(std::string(platform::notices::kGameMode), [w](const Value&) {
-    if (auto* look = w->FindAs<MapLook>(MapLook::kName)) look->UpdateGameMode();
+    if (auto* look = w->FindAs<MapLookCalls>(MapLookCalls::kName)) look->UpdateGameMode();
   });
 }
 
@@ -56,13 +56,13 @@ bool MapWidget::Destroy() {
 void MapWidget::SetInMap(int value) { world().hubs().common_impl.SetInMap(value); }
 
 void MapWidget::Show() {
-  MapLook* look = Look();
+  MapLookCalls* look = Look();
   platform::SceneGraph& scene = world().platform().scene();
   if (open_ || !look || !scene.Exists(kName)) return;
   open_ = true;
   scene.SetNum(kName, Num::visible, 1.0);
   scene.SetNum(kName, Num::alp, 0.0);
-  if (scene.Exists(MapLook::kName)) scene.Attach(MapLook::kName, kName);
+  if (scene.Exists(MapLookCalls::kName)) scene.Attach(MapLookCalls::kName, kName);
   SetInMap(1);
   if (scene.Exists(kLookRoot)) overlays::SetSwitches(scene, kLookRoot, true);
   if (scene.Exists(kShield)) overlays::SetInput(scene, kShield, true);
@@ -80,7 +80,7 @@ bool MapWidget::Hide() {
   if (scene.Exists(kContent)) overlays::SetInput(scene, kContent, false);
   if (scene.Exists(kShield)) overlays::SetInput(scene, kShield, true);
   world().hubs().interface.RemoveIntFromList();
-  if (MapLook* look = Look())
+  if (MapLookCalls* look = Look())
     look->HideAnim("hide");
   else
     HideEnded();
@@ -102,7 +102,7 @@ void MapWidget::HideEnded() {
   platform::SceneGraph& scene = world().platform().scene();
   if (scene.Exists(kContent)) overlays::SetInput(scene, kContent, false);
   if (scene.Exists(kLookRoot)) overlays::SetSwitches(scene, kLookRoot, false);
-  if (scene.Exists(MapLook::kName)) scene.Detach(MapLook::kName);
+  if (scene.Exists(MapLookCalls::kName)) scene.Detach(MapLookCalls::kName);
   ReleaseGraphics();
   if (scene.Exists(kName)) {
     scene.SetNum(kName, Num::visible, 0.0);
@@ -114,7 +114,7 @@ void MapWidget::HideEnded() {
 void MapWidget::ReleaseGraphics() {
   if (!overlays::OnDevice(world())) return;
   platform::NativeBridge& bridge = world().platform().bridge();
-  bridge.Call("unloadGraphics", Value{{"object", std::string(MapLook::kName)}});
+  bridge.Call("unloadGraphics", Value{{"object", std::string(MapLookCalls::kName)}});
   bridge.Call("releaseUnusedResources", Value::object());
 }
 

@@ -12,7 +12,7 @@
 
 namespace game {
 
-class MapLook;
+class MapLookCalls;
 
 class MapWidget : public HudWidget, public MapCalls {
  public:
@@ -37,7 +37,7 @@ class MapWidget : public HudWidget, public MapCalls {
   bool IsOpen() const { return open_; }
 
  private:
-  MapLook* Look() const;
+  MapLookCalls* Look() const;
   void SetInMap(int value);
   void Subscribe();
   void ShowEnded();

@@ -1,8 +1,9 @@
 #include "game/shared/interface/widgets/int_panel_notification/panel_notification_widget.h"
 
-#include "game/interface/int_panel_notification_impl/panel_notification_look.h"
 #include "game/shared/common/message_ids.h"
+#include "game/shared/interface/look_constants.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/int_panel_notification/panel_notification_look_calls.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -28,7 +29,7 @@ void PanelNotificationWidget::Init(int pos_z) {
   if (!scene.Exists(kName)) return;
   hud.LoadImplementation(std::string(kLookName), std::nullopt);
   scene.Attach(kName, hub);
-  scene.Attach(PanelNotificationLook::kStorage, kHolder);
+  scene.Attach(PanelNotificationLookCalls::kStorage, kHolder);
   scene.SetNum(kName, Num::pos_z, pos_z);
   if (textures_ != platform::kNoSubscription) platform.bus().Unsubscribe(textures_);
   World* w = &world();
@@ -46,8 +47,8 @@ bool PanelNotificationWidget::Destroy() {
   return true;
 }
 
-PanelNotificationLook* PanelNotificationWidget::Look() const {
-  return world().FindAs<PanelNotificationLook>(PanelNotificationLook::kName);
+PanelNotificationLookCalls* PanelNotificationWidget::Look() const {
+  return world().FindAs<PanelNotificationLookCalls>(PanelNotificationLookCalls::kName);
 }
 
 void PanelNotificationWidget::Show(const std::string& type, const Value& data) {
@@ -63,8 +64,9 @@ void PanelNotificationWidget::Show(const std::string& type, const Value& data) {
 void PanelNotificationWidget::Set(const Notice& notice) {
   current_type_ = notice.type;
   platform::SceneGraph& scene = world().platform().scene();
-  scene.Attach(PanelNotificationLook::ContentOf(notice.type), PanelNotificationLook::kSlide);
-  if (PanelNotificationLook* look = Look()) look->SetExtended(notice.type, notice.data);
+  scene.Attach(PanelNotificationLookCalls::ContentOf(notice.type),
+               PanelNotificationLookCalls::kSlide);
+  if (PanelNotificationLookCalls* look = Look()) look->SetExtended(notice.type, notice.data);
 }
 
 void PanelNotificationWidget::SlideIn() {
@@ -72,7 +74,7 @@ void PanelNotificationWidget::SlideIn() {
   scene.SetNum(kName, Num::active, 1);
   scene.SetNum(kName, Num::visible, 1);
   overlays::SetInput(scene, kName, false);
-  if (PanelNotificationLook* look = Look())
+  if (PanelNotificationLookCalls* look = Look())
     look->ShowAnim("show");
   else
     EventAnimEnd("show");
@@ -83,8 +85,8 @@ void PanelNotificationWidget::SlideIn() {
 void PanelNotificationWidget::ArmTimer() {
   platform::Timers& timers = world().platform().timers();
   timers.Stop(kTimer);
-  const PanelNotificationLook* look = Look();
-  const double delay = look ? look->ConstantOr("DELAY_TIME", kDelayTime) : kDelayTime;
+  const auto* constants = world().FindAs<ConstantLook>(PanelNotificationLookCalls::kName);
+  const double delay = constants ? constants->ConstantOr("DELAY_TIME", kDelayTime) : kDelayTime;
   timers.Start(kTimer, delay, [this] { Hide(); });
 }
 
@@ -93,7 +95,7 @@ bool PanelNotificationWidget::Hide() {
   state_ = "hiding";
   world().platform().timers().Stop(kTimer);
   overlays::SetInput(world().platform().scene(), kName, false);
-  if (PanelNotificationLook* look = Look())
+  if (PanelNotificationLookCalls* look = Look())
     look->HideAnim("hide");
   else
     EventAnimEnd("hide");
@@ -118,7 +120,7 @@ void PanelNotificationWidget::EventAnimEnd(const std::string& event_id) {
   } else if (event_id == "hide" && state_ == "hiding") {
     state_ = "hide";
     overlays::SetSwitches(scene, kName, false);
-    scene.Attach(PanelNotificationLook::ContentOf(current_type_), kHolder);
+    scene.Attach(PanelNotificationLookCalls::ContentOf(current_type_), kHolder);
     ShowFromQueue();
   }
 }

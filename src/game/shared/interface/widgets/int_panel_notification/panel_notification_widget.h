@@ -15,7 +15,7 @@
 
 namespace game {
 
-class PanelNotificationLook;
+class PanelNotificationLookCalls;
 
 class PanelNotificationWidget : public HudWidget, public NotificationPanelCalls {
  public:
@@ -55,7 +55,7 @@ class PanelNotificationWidget : public HudWidget, public NotificationPanelCalls 
   void SlideIn();
   void ShowFromQueue();
   void ArmTimer();
-  PanelNotificationLook* Look() const;
+  PanelNotificationLookCalls* Look() const;
 
   std::deque<Notice> queue_;
   std::string current_type_;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/interface/int_pause_impl/pause_look.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
+#include "game/shared/interface/widgets/int_pause/pause_look_calls.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -65,11 +65,11 @@ bool PauseWidget::InEditor() const { return world().platform().device().EditorBu
 
 void PauseWidget::Pause() {
   if (InEditor()) return;
-  auto* look = world().FindAs<PauseLook>(PauseLook::kName);
+  auto* look = world().FindAs<PauseLookCalls>(PauseLookCalls::kName);
   if (look) look->ShowAnim("pause_show");
   if (!overlays::OnDevice(world())) return;
   platform::Platform& platform = world().platform();
-  overlays::SetInput(platform.scene(), PauseLook::kOverlay, false);
+  overlays::SetInput(platform.scene(), PauseLookCalls::kOverlay, false);
   platform.PauseLevel();
   platform.sound().PauseAll();
   if (const std::optional<std::string> video = RunningVideo(world()))
@@ -83,7 +83,8 @@ void PauseWidget::Pause() {
 
 bool PauseWidget::Hide() {
   if (InEditor()) return true;
-  if (auto* look = world().FindAs<PauseLook>(PauseLook::kName)) look->HideAnim("pause_hide");
+  if (auto* look = world().FindAs<PauseLookCalls>(PauseLookCalls::kName))
+    look->HideAnim("pause_hide");
   if (!overlays::OnDevice(world())) return true;
   platform::Platform& platform = world().platform();
   platform.ResumeLevel();

@@ -1,8 +1,9 @@
 #include "game/shared/interface/widgets/int_popup/popup_widget.h"
 
-#include "game/interface/int_popup_impl/popup_look.h"
+#include "game/shared/interface/look_constants.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/int_popup/popup_look_calls.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -36,7 +37,9 @@ void PopupWidget::Init(int pos_z) {
   }
 }
 
-PopupLook* PopupWidget::Look() const { return world().FindAs<PopupLook>(PopupLook::kName); }
+PopupLookCalls* PopupWidget::Look() const {
+  return world().FindAs<PopupLookCalls>(PopupLookCalls::kName);
+}
 
 void PopupWidget::Show(const PopupRequest& request) {
   platform::Timers& timers = world().platform().timers();
@@ -60,7 +63,7 @@ platform::Vec2 PopupWidget::StartPoint(const std::string& text) {
   if (!HasFixedStart(text)) {
     // In game coordinates: the bubble's frame, which wide screens shift.
     const platform::InputSystem& input = world().platform().input();
-    return input.PointerIn(PopupLook::kName).value_or(input.Pointer());
+    return input.PointerIn(PopupLookCalls::kName).value_or(input.Pointer());
   }
   // The phone layer keeps the 2 s that item names and room titles show.
   Port& port = world().hubs().port;
@@ -69,9 +72,10 @@ platform::Vec2 PopupWidget::StartPoint(const std::string& text) {
 }
 
 void PopupWidget::ShowNow(const PopupRequest& request) {
-  PopupLook* look = Look();
+  PopupLookCalls* look = Look();
+  const ConstantLook* constants = world().FindAs<ConstantLook>(PopupLookCalls::kName);
   platform::SceneGraph& scene = world().platform().scene();
-  if (!look || !scene.Exists(kText)) {
+  if (!look || !constants || !scene.Exists(kText)) {
     world().log().Write("int_popup: its look is not loaded; nothing shown");
     return;
   }
@@ -81,14 +85,15 @@ void PopupWidget::ShowNow(const PopupRequest& request) {
   look->Place(start);
   const platform::Object* text = scene.Find(kText);
   const platform::Vec2 drawn = scene.DrawnSize(*text);
-  const double w = drawn.x + look->ConstantOr("GRID_BORDER_W", 30);
-  const double h = drawn.y + look->ConstantOr("GRID_BORDER_H", 20);
+  const double w = drawn.x + constants->ConstantOr("GRID_BORDER_W", 30);
+  const double h = drawn.y + constants->ConstantOr("GRID_BORDER_H", 20);
   const platform::Vec2 end =
       PopupEndPoint(start, w, h, world().platform().device().AppSize().w);
   world().hubs().interface.FrameGridSet(
       std::string(kName),
-      GridParams{w, h, look->ConstantOr("GRID_CORNER_W", 62), look->ConstantOr("GRID_CORNER_H", 25),
-                 look->ConstantOr("GRID_MID_W", 8), look->ConstantOr("GRID_MID_H", 2)});
+      GridParams{w, h, constants->ConstantOr("GRID_CORNER_W", 62),
+                 constants->ConstantOr("GRID_CORNER_H", 25), constants->ConstantOr("GRID_MID_W", 8),
+                 constants->ConstantOr("GRID_MID_H", 2)});
   look->ShowAnim(start, end, "show");
 }
 
@@ -100,15 +105,15 @@ bool PopupWidget::Hide() {
   world().platform().timers().Stop(kTimer);
   if (hidden_) return true;
   hidden_ = true;
-  if (PopupLook* look = Look()) look->HideAnim("hide");
+  if (PopupLookCalls* look = Look()) look->HideAnim("hide");
   return true;
 }
 
 void PopupWidget::EventAnimEnd(const std::string& event_id) {
   if (event_id != "hide") return;
   platform::SceneGraph& scene = world().platform().scene();
-  scene.SetNum(PopupLook::kBubble, Num::active, 0);
-  scene.SetNum(PopupLook::kBubble, Num::visible, 0);
+  scene.SetNum(PopupLookCalls::kBubble, Num::active, 0);
+  scene.SetNum(PopupLookCalls::kBubble, Num::visible, 0);
 }
 
 }  // namespace game

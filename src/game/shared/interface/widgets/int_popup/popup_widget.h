@@ -14,7 +14,7 @@
 
 namespace game {
 
-class PopupLook;
+class PopupLookCalls;
 
 class PopupWidget : public HudWidget, public PopupCalls {
  public:
@@ -43,7 +43,7 @@ class PopupWidget : public HudWidget, public PopupCalls {
   void ShowNow(const PopupRequest& request);
   void PutText(const PopupRequest& request);
   platform::Vec2 StartPoint(const std::string& text);
-  PopupLook* Look() const;
+  PopupLookCalls* Look() const;
 
   bool hidden_ = true;
 };

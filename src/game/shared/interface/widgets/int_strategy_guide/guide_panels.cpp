@@ -2,10 +2,10 @@
 // screen and then faded in.
 #include <fmt/format.h>
 
-#include "game/interface/int_strategy_guide_impl/page_content_data.h"
-#include "game/interface/int_strategy_guide_impl/strategy_guide_look.h"
 #include "game/shared/interface/widgets/int_strategy_guide/guide_navigation.h"
 #include "game/shared/interface/widgets/int_strategy_guide/guide_page_text.h"
+#include "game/shared/interface/widgets/int_strategy_guide/page_content_data.h"
+#include "game/shared/interface/widgets/int_strategy_guide/strategy_guide_look_calls.h"
 #include "game/shared/interface/widgets/int_strategy_guide/strategy_guide_widget.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
@@ -36,7 +36,7 @@ void StrategyGuideWidget::TOCShow() {
   last_page_type_ = "toc";
   SetTitleAndCount(model_.toc_header, kGuideContents);
   PlaceTocRows();
-  if (StrategyGuideLook* look = Look()) look->PageShowAnim(objects::kToc, "toc_show_last");
+  if (StrategyGuideLookCalls* look = Look()) look->PageShowAnim(objects::kToc, "toc_show_last");
 }
 
 // Each row is stacked below the row placed before it; a missing or hidden
@@ -91,7 +91,7 @@ void StrategyGuideWidget::ShowGuidePage(int page) {
         return platform.text().Measure(font, size, line).x;
       }));
   FillSlots(shown);
-  if (StrategyGuideLook* look = Look()) look->PageShowAnim(objects::kPage, "page_show_last");
+  if (StrategyGuideLookCalls* look = Look()) look->PageShowAnim(objects::kPage, "page_show_last");
 }
 
 void StrategyGuideWidget::FillSlots(const GuidePage& page) {
@@ -115,7 +115,7 @@ void StrategyGuideWidget::EmptyShow() {
   ShowPanel(scene, objects::kEmpty);
   last_page_type_ = "empty";
   SetTitleAndCount("", kGuideEmptyPage);
-  if (StrategyGuideLook* look = Look()) look->PageShowAnim(objects::kEmpty, "empty_show_last");
+  if (StrategyGuideLookCalls* look = Look()) look->PageShowAnim(objects::kEmpty, "empty_show_last");
 }
 
 }  // namespace game

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
-#include "game/interface/int_strategy_guide_impl/strategy_guide_look.h"
-#include "game/levels/common/services/delayed_calls.h"
+#include "game/shared/common_anim_timer.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_strategy_guide/guide_document.h"
 #include "game/shared/interface/widgets/int_strategy_guide/guide_navigation.h"
+#include "game/shared/interface/widgets/int_strategy_guide/strategy_guide_look_calls.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
@@ -44,8 +44,8 @@ StrategyGuideWidget::StrategyGuideWidget() : HudWidget(std::string(kName)) {
   });
 }
 
-StrategyGuideLook* StrategyGuideWidget::Look() const {
-  return world().FindAs<StrategyGuideLook>(StrategyGuideLook::kName);
+StrategyGuideLookCalls* StrategyGuideWidget::Look() const {
+  return world().FindAs<StrategyGuideLookCalls>(StrategyGuideLookCalls::kName);
 }
 
 void StrategyGuideWidget::Init(int pos_z) {
@@ -83,7 +83,7 @@ bool StrategyGuideWidget::Destroy() {
 void StrategyGuideWidget::Show(int page) {
   platform::Platform& platform = world().platform();
   platform::SceneGraph& scene = platform.scene();
-  StrategyGuideLook* look = Look();
+  StrategyGuideLookCalls* look = Look();
   if (!scene.Exists(kName) || !look) {
     world().log().Write("int_strategy_guide: no layout; the guide cannot open");
     return;
@@ -104,7 +104,7 @@ void StrategyGuideWidget::Show(int page) {
   if (!current_page_num_) LoadModel();
   Goto(page);
   overlays::SetSwitches(scene, kName, true);
-  scene.SetNum(StrategyGuideLook::kName, Num::input, 0.0);
+  scene.SetNum(StrategyGuideLookCalls::kName, Num::input, 0.0);
   look->ShowAnim("show");
 }
 
@@ -119,8 +119,8 @@ void StrategyGuideWidget::LoadModel() {
 bool StrategyGuideWidget::Hide() {
   if (!active_) return false;
   active_ = false;
-  world().platform().scene().SetNum(StrategyGuideLook::kName, Num::input, 0.0);
-  if (StrategyGuideLook* look = Look())
+  world().platform().scene().SetNum(StrategyGuideLookCalls::kName, Num::input, 0.0);
+  if (StrategyGuideLookCalls* look = Look())
     look->HideAnim("hide");
   else
     FinishClosing();
@@ -136,14 +136,13 @@ void StrategyGuideWidget::FinishClosing() {
     platform.bridge().Call("unloadGraphics", Value{{"object", std::string(kName)}});
     platform.bridge().Call("releaseUnusedResources", Value::object());
   }
-  if (scene.Exists(DelayedCalls::kSharedTimer))
-    scene.SetNum(DelayedCalls::kSharedTimer, Num::active, 1.0);
+  if (scene.Exists(kCommonAnimTimer)) scene.SetNum(kCommonAnimTimer, Num::active, 1.0);
 }
 
 void StrategyGuideWidget::EventAnimEnd(const std::string& event_id) {
   platform::SceneGraph& scene = world().platform().scene();
   if (event_id == "show") {
-    if (active_) scene.SetNum(StrategyGuideLook::kName, Num::input, 1.0);
+    if (active_) scene.SetNum(StrategyGuideLookCalls::kName, Num::input, 1.0);
     return;
   }
   if (event_id == "hide") {
@@ -180,7 +179,7 @@ void StrategyGuideWidget::ShowPage(int page) {
       page == kGuideContents ? kToc : (page == kGuideEmptyPage ? kEmptyType : kPageType);
   const std::string_view outgoing = PanelOf(*last_page_type_);
   world().platform().scene().SetNum(outgoing, Num::input, 0.0);
-  if (StrategyGuideLook* look = Look())
+  if (StrategyGuideLookCalls* look = Look())
     look->PageHideAnim(outgoing, fmt::format("{}_show_first", incoming));
 }
 
@@ -214,25 +213,26 @@ bool TakesInput(const World& world, std::string_view object) {
 }  // namespace
 
 void StrategyGuideWidget::ButtonCloseMouseDown() {
-  if (TakesInput(world(), StrategyGuideLook::kName)) Hide();
+  if (TakesInput(world(), StrategyGuideLookCalls::kName)) Hide();
 }
 
 void StrategyGuideWidget::ButtonTOCMouseDown() {
-  if (TakesInput(world(), StrategyGuideLook::kName)) Goto(kGuideContents);
+  if (TakesInput(world(), StrategyGuideLookCalls::kName)) Goto(kGuideContents);
 }
 
 void StrategyGuideWidget::ButtonNextMouseDown() {
-  if (TakesInput(world(), StrategyGuideLook::kName))
+  if (TakesInput(world(), StrategyGuideLookCalls::kName))
     Goto(GuideNextPage(current_page_num_.value_or(kGuideContents), model_.PageCount()));
 }
 
 void StrategyGuideWidget::ButtonPrevMouseDown() {
-  if (TakesInput(world(), StrategyGuideLook::kName))
+  if (TakesInput(world(), StrategyGuideLookCalls::kName))
     Goto(GuidePrevPage(current_page_num_.value_or(kGuideContents), model_.PageCount()));
 }
 
 void StrategyGuideWidget::ButtonChapterMouseDown(int row) {
-  if (!TakesInput(world(), StrategyGuideLook::kName) || !TakesInput(world(), objects::kToc)) return;
+  if (!TakesInput(world(), StrategyGuideLookCalls::kName) || !TakesInput(world(), objects::kToc))
+    return;
   if (row < 1 || row > static_cast<int>(model_.toc.size())) return;
   Goto(model_.toc[static_cast<std::size_t>(row - 1)].page);
 }
@@ -240,7 +240,7 @@ void StrategyGuideWidget::ButtonChapterMouseDown(int row) {
 // --- close-up ----------------------------------------------------------------
 
 void StrategyGuideWidget::ImageShow(int slot) {
-  if (!TakesInput(world(), StrategyGuideLook::kName) || !TakesInput(world(), objects::kPage))
+  if (!TakesInput(world(), StrategyGuideLookCalls::kName) || !TakesInput(world(), objects::kPage))
     return;
   if (slot < 1 || slot > objects::kSlots) return;
   const std::string res = page_images_res_[static_cast<std::size_t>(slot - 1)];

@@ -18,7 +18,7 @@
 
 namespace game {
 
-class StrategyGuideLook;
+class StrategyGuideLookCalls;
 
 class StrategyGuideWidget : public HudWidget, public StrategyGuideCalls {
  public:
@@ -57,7 +57,7 @@ class StrategyGuideWidget : public HudWidget, public StrategyGuideCalls {
   const GuideModel& Model() const { return model_; }
 
  private:
-  StrategyGuideLook* Look() const;
+  StrategyGuideLookCalls* Look() const;
   void LoadModel();
   void Goto(int page);
   void ShowPage(int page);

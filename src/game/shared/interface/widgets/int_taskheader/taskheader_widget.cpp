@@ -1,8 +1,8 @@
 #include "game/shared/interface/widgets/int_taskheader/taskheader_widget.h"
 
-#include "game/interface/int_taskheader_impl/taskheader_look.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/int_taskheader/taskheader_look_calls.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
@@ -44,8 +44,8 @@ bool TaskHeaderWidget::Destroy() {
   return true;
 }
 
-TaskHeaderLook* TaskHeaderWidget::Look() const {
-  auto* look = world().FindAs<TaskHeaderLook>(TaskHeaderLook::kName);
+TaskHeaderLookCalls* TaskHeaderWidget::Look() const {
+  auto* look = world().FindAs<TaskHeaderLookCalls>(TaskHeaderLookCalls::kName);
   if (!look) world().log().Write("int_taskheader: no look int_taskheader_impl");
   return look;
 }
@@ -103,7 +103,7 @@ bool TaskHeaderWidget::Hide() {
 
 void TaskHeaderWidget::MouseDown(const std::string& tab) {
   if (state_ != State::show) return;
-  TaskHeaderLook* look = Look();
+  TaskHeaderLookCalls* look = Look();
   if (tab == "inventory") {
     SwitchToInventory();
     SetInventoryInput(true);

@@ -13,7 +13,7 @@
 
 namespace game {
 
-class TaskHeaderLook;
+class TaskHeaderLookCalls;
 
 class TaskHeaderWidget : public HudWidget, public TaskHeaderCalls {
  public:
@@ -38,7 +38,7 @@ class TaskHeaderWidget : public HudWidget, public TaskHeaderCalls {
   bool IsTask() const { return is_task_; }
 
  private:
-  TaskHeaderLook* Look() const;
+  TaskHeaderLookCalls* Look() const;
   void SwitchToInventory();
   void SwitchToTasks();
   void SetInventoryInput(bool on);

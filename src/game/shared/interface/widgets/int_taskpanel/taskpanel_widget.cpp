@@ -4,13 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "game/interface/int_taskheader_taskpanel_impl/taskheader_taskpanel_look.h"
-#include "game/interface/int_taskpanel_impl/taskpanel_look.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/ho_panels/hint_choice.h"
 #include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/interface/widgets/int_inventory/task_header_calls.h"
+#include "game/shared/interface/widgets/int_taskpanel/taskpanel_look_calls.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
 #include "platform/platform.h"
@@ -30,8 +29,8 @@ TaskPanelWidget::TaskPanelWidget() : HudWidget(std::string(kName)) {
   DefineOperation("ShowHoHint", [this](const Value&) { ShowHoHint(); });
 }
 
-TaskPanelLook* TaskPanelWidget::Look() const {
-  return world().FindAs<TaskPanelLook>(TaskPanelLook::kName);
+TaskPanelLookCalls* TaskPanelWidget::Look() const {
+  return world().FindAs<TaskPanelLookCalls>(TaskPanelLookCalls::kName);
 }
 
 void TaskPanelWidget::Init(int pos_z) {
@@ -86,7 +85,7 @@ void TaskPanelWidget::Slide(bool show, bool for_header) {
   const std::string event_id =
       std::string(for_header ? "taskheader_" : "") + (show ? "show" : "hide");
   event_anim_end_[event_id] = {};
-  TaskPanelLook* look = Look();
+  TaskPanelLookCalls* look = Look();
   auto* header_look = dynamic_cast<TaskHeaderTaskPanelLookCalls*>(look);
   if (for_header && !header_look && look)
     world().log().Write("int_taskpanel: the look has no task-header slides");
@@ -114,7 +113,7 @@ void TaskPanelWidget::Open(const TaskPanelList& list, bool for_header) {
   scene.SetNum(kBody, Num::visible, 1);
   task_id_.clear();
   task_params_.clear();
-  TaskPanelLook* look = Look();
+  TaskPanelLookCalls* look = Look();
   for (std::size_t i = 0; i < m_tasks_data_->size(); ++i) {
     const TaskPanelTask& task = (*m_tasks_data_)[i];
     const int line = static_cast<int>(i) + 1;
@@ -157,7 +156,7 @@ void TaskPanelWidget::CompleteTask(const std::string& task_id, const std::string
   const std::string event = fmt::format("complete_task_{}_{}", line->second, left);
   event_anim_end_[event] = {task_id, found};
   Switch();
-  TaskPanelLook* look = Look();
+  TaskPanelLookCalls* look = Look();
   if (look && !no_anim && !found.empty())
     look->CompleteTaskAnim(found, line->second, left, event);
   else

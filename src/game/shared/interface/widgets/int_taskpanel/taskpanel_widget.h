@@ -15,7 +15,7 @@
 
 namespace game {
 
-class TaskPanelLook;
+class TaskPanelLookCalls;
 
 // What a line is drawn from.
 struct TaskLine {
@@ -60,7 +60,7 @@ class TaskPanelWidget : public HudWidget {
     std::string task_id;
     std::string object;
   };
-  TaskPanelLook* Look() const;
+  TaskPanelLookCalls* Look() const;
   void Open(const TaskPanelList& list, bool for_header);
   bool Close(bool for_header);
   void Slide(bool show, bool for_header);

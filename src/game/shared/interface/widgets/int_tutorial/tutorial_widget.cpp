@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "game/interface/int_tutorial_impl/tutorial_look.h"
 #include "game/shared/common/message_ids.h"
+#include "game/shared/interface/look_constants.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"
+#include "game/shared/interface/widgets/int_tutorial/tutorial_look_calls.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
@@ -32,8 +33,8 @@ void TutorialWidget::Init(int pos_z) {
     scene.Attach(kTimer, InterfaceWidget_Top_Name);
 }
 
-TutorialLook* TutorialWidget::Look() const {
-  return world().FindAs<TutorialLook>(TutorialLook::kName);
+TutorialLookCalls* TutorialWidget::Look() const {
+  return world().FindAs<TutorialLookCalls>(TutorialLookCalls::kName);
 }
 
 void TutorialWidget::SetLayers(bool block, bool click_area) {
@@ -45,9 +46,10 @@ void TutorialWidget::SetLayers(bool block, bool click_area) {
 void TutorialWidget::Show(const std::string& text, bool input, platform::Vec2 pos,
                           const Value& arrows) {
   if (!closed_) return;
-  TutorialLook* look = Look();
+  TutorialLookCalls* look = Look();
+  const ConstantLook* constants = world().FindAs<ConstantLook>(TutorialLookCalls::kName);
   platform::SceneGraph& scene = world().platform().scene();
-  if (!look || !scene.Exists(kText)) {
+  if (!look || !constants || !scene.Exists(kText)) {
     world().log().Write("int_tutorial: its look is not loaded; nothing shown");
     return;
   }
@@ -62,13 +64,14 @@ void TutorialWidget::Show(const std::string& text, bool input, platform::Vec2 po
   scene.SetParam(kText, "text", text);
   const platform::Vec2 drawn = scene.DrawnSize(*scene.Find(kText));
   Interface& hud = world().hubs().interface;
-  const GridSize size = hud.GetParamsForGrid(std::string(TutorialLook::kName), drawn.x, drawn.y);
-  hud.FrameGridSet(std::string(kName),
-                   GridParams{size.width, size.height, look->ConstantOr("GRID_CORNER_W", 79),
-                              look->ConstantOr("GRID_CORNER_H", 79),
-                              look->ConstantOr("GRID_MID_W", 2),
-                              look->ConstantOr("GRID_MID_H", 2)});
-  const std::string_view impl = TutorialLook::kName;
+  const GridSize size =
+      hud.GetParamsForGrid(std::string(TutorialLookCalls::kName), drawn.x, drawn.y);
+  hud.FrameGridSet(
+      std::string(kName),
+      GridParams{size.width, size.height, constants->ConstantOr("GRID_CORNER_W", 79),
+                 constants->ConstantOr("GRID_CORNER_H", 79), constants->ConstantOr("GRID_MID_W", 2),
+                 constants->ConstantOr("GRID_MID_H", 2)});
+  const std::string_view impl = TutorialLookCalls::kName;
   overlays::SetInput(scene, impl, false);
   scene.SetNum(impl, Num::inputrect_init, 1);
   scene.SetNum(impl, Num::inputrect_x, -size.width / 2);
@@ -84,10 +87,10 @@ void TutorialWidget::Show(const std::string& text, bool input, platform::Vec2 po
 
 bool TutorialWidget::Hide() {
   if (!shown_) return true;
-  TutorialLook* look = Look();
+  TutorialLookCalls* look = Look();
   if (look)
     for (int i = 1; i <= arrows_amount_.value_or(0); ++i) look->ArrowHide(i);
-  overlays::SetInput(world().platform().scene(), TutorialLook::kName, false);
+  overlays::SetInput(world().platform().scene(), TutorialLookCalls::kName, false);
   SetLayers(true, false);
   shown_ = false;
   closing_ = true;
@@ -141,7 +144,7 @@ void TutorialWidget::EventAnimEnd(const std::string& event_id) {
   if (event_id == "show" && showing_) {
     showing_ = false;
     shown_ = true;
-    overlays::SetInput(scene, TutorialLook::kName, true);
+    overlays::SetInput(scene, TutorialLookCalls::kName, true);
     if (!input_) SetLayers(false, true);
   } else if (event_id == "hide" && closing_) {
     closing_ = false;

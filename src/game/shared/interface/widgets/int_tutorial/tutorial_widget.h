@@ -13,7 +13,7 @@
 
 namespace game {
 
-class TutorialLook;
+class TutorialLookCalls;
 
 class TutorialWidget : public HudWidget, public TutorialBoxCalls {
  public:
@@ -47,7 +47,7 @@ class TutorialWidget : public HudWidget, public TutorialBoxCalls {
   bool Shown() const { return shown_; }
 
  private:
-  TutorialLook* Look() const;
+  TutorialLookCalls* Look() const;
   void ReportAnswer(const std::string& button_id);
   void SetLayers(bool block, bool click_area);
 

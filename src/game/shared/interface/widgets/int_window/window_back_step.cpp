@@ -2,7 +2,7 @@
 // closed or answered, top first.
 #include <array>
 
-#include "game/interface/int_deploy_inv/deploy_inv_widget.h"
+#include "game/shared/interface/widget_protocols.h"
 #include "game/shared/interface/widgets/int_complex_inv/complex_inv_widget.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
 #include "game/shared/interface/widgets/int_strategy_guide/strategy_guide_widget.h"
@@ -54,7 +54,7 @@ bool WindowWidget::CloseTopWindow(const std::optional<std::string>& mode) {
 }
 
 std::optional<bool> WindowWidget::ChapterBackStep() {
-  if (auto* deploy = world().FindAs<DeployInvWidget>("int_deploy_inv");
+  if (auto* deploy = world().FindAs<DeployInvCalls>("int_deploy_inv");
       deploy && deploy->IsOnScreen()) {
     deploy->Hide();
     return true;

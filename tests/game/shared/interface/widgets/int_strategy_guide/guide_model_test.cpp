@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/interface/int_strategy_guide_impl/page_content_data.h"
+#include "game/shared/interface/widgets/int_strategy_guide/page_content_data.h"
 #include "game/shared/interface/widgets/int_strategy_guide/guide_model.h"
 #include "game/shared/interface/widgets/int_strategy_guide/guide_navigation.h"
 #include "game/shared/interface/widgets/int_strategy_guide/guide_page_text.h"
