@@ -1,6 +1,7 @@
-# How the game's targets are compiled fast: one precompiled header of the
-# library headers nearly every file reads, unity groups of a few files from
-# one folder, and shared libraries that bind their own calls at link time.
+# How the game's targets are compiled fast: a precompiled header (each
+# target its own) of the library headers nearly every file reads, unity
+# groups of a few files from one folder, and shared libraries that bind
+# their own calls at link time.
 # A new library or program calls hog_fast_build(<target>) after its
 # add_library/add_executable; a new test program also calls hog_test_labels.
 
