@@ -23,15 +23,13 @@ void ShowCursor(World& world, const char* name) {
   world.platform().cursors().Set(CursorIdOf(world.hubs().cmn, name));
 }
 
-void ClickSound(World& world) {
-  world.hubs().common_impl.PlayAudio("sfx", kMenuClickSound, std::nullopt, std::nullopt);
-}
+void ClickSound(World& world) { world.hubs().common_impl.PlayAudio("sfx", kMenuClickSound, {}); }
 
 void FocusEnter(World& world, const std::string& focus) {
   ShowCursor(world, "CURSOR_HAND");
   if (!world.platform().scene().Exists(focus)) return;
   FadeFocus(world, focus, 1.0);
-  world.hubs().common_impl.PlayAudio("sfx", kGuidanceSound, std::nullopt, std::nullopt);
+  world.hubs().common_impl.PlayAudio("sfx", kGuidanceSound, {});
 }
 
 void FocusLeave(World& world, const std::string& focus) {

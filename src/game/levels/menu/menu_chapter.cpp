@@ -29,7 +29,7 @@ void MenuChapter::Start(const std::optional<std::string>& param) {
 
 void MenuChapter::AddWidgets() {
   Interface& hud = world().hubs().interface;
-  for (const WidgetRow& row : kWidgets) hud.WidgetAdd(row.id, row.z, std::nullopt);
+  for (const WidgetRow& row : kWidgets) hud.WidgetAdd(row.id, {.z = row.z});
   hud.LockAdd();
 }
 

@@ -122,7 +122,7 @@ void RoomBase::Start(const Step& step, StepFn next) {
                                   .scale = step.scale,
                                   .seconds = step.value});
     case K::Delay:
-      return hubs().cmn.DelayFunc(step.value, std::move(next), std::nullopt, std::nullopt);
+      return hubs().cmn.DelayFunc(step.value, std::move(next), {});
     case K::Say:
       return act.Say(step.name);
     case K::Voice:

@@ -95,10 +95,10 @@ bool AchievementsRoom::PreOpen() {
   Hubs& hubs = world().hubs();
   if (hubs.common.GetCurrentRoom()) hubs.common_impl.Lock(false);
   UpdateIcons();
-  hubs.cmn.PlayAudio("mus", std::string(kMusic), 1, std::nullopt);
-  hubs.interface.WidgetSetVisible(InterfaceWidget_Inventory, false, true, std::nullopt);
+  hubs.cmn.PlayAudio("mus", std::string(kMusic), {.loop = 1});
+  hubs.interface.WidgetSetVisible(InterfaceWidget_Inventory, false, {.fade = true});
   hubs.interface.WidgetSetInput(InterfaceWidget_Inventory, false);
-  hubs.common_impl.EnvPlay({std::string(kEnv)}, 1.0, std::nullopt);
+  hubs.common_impl.EnvPlay({std::string(kEnv)}, {.fade_in = 1.0});
   return true;
 }
 

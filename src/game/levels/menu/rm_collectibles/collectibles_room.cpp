@@ -119,8 +119,8 @@ bool CollectiblesRoom::PreOpen() {
   Hubs& hubs = world().hubs();
   if (hubs.common.GetCurrentRoom()) hubs.cmn.Lock(false);
   ShowItems();
-  hubs.common_impl.EnvPlay({"audio/levelext/aud_armory_env"}, 1.0, std::nullopt);
-  hubs.common_impl.PlayMusEnv(std::string("audio/aud_ho_mus"), true);
+  hubs.common_impl.EnvPlay({"audio/levelext/aud_armory_env"}, {.fade_in = 1.0});
+  hubs.common_impl.PlayMusEnv({.path = std::string("audio/aud_ho_mus"), .loop = true});
   return true;
 }
 
@@ -191,7 +191,7 @@ void CollectiblesRoom::OpenLarge(const std::string& key) {
     scene.SetParam(kBigPicture, "res", Value(BigPicture(key)));
   }
   Fade(Group(key), 1, 0);
-  w.hubs().common_impl.PlayAudio("sfx", "audio/aud_zoom_in_zz", std::nullopt, std::nullopt);
+  w.hubs().common_impl.PlayAudio("sfx", "audio/aud_zoom_in_zz", {});
   const std::optional<platform::Rect> text = scene.DrawnBounds(kScreenText);
   const double height = std::max((text ? text->h : 0) + 25, 130.0);
   w.hubs().interface.FrameGridSet(std::string(kScreenFrame), GridParams{480, height, 61, 65, 8, 8});
@@ -213,7 +213,7 @@ void CollectiblesRoom::CloseLarge() {
   const std::string key = *current_item_;
   ContentActions(w, "menu").Lock(true);
   Fade(Group(key), 0, 1);
-  w.hubs().common_impl.PlayAudio("sfx", "audio/aud_zoom_out_zz", std::nullopt, std::nullopt);
+  w.hubs().common_impl.PlayAudio("sfx", "audio/aud_zoom_out_zz", {});
   w.platform().scene().SetNum(kScreen, Num::alp, 1);
   w.hubs().ld.Anim.Set(std::string(kScreen), Value{{"alp", 0.0}},
                        TimedEnd{kFade,
@@ -245,7 +245,7 @@ bool CollectiblesRoom::Close() {
   const std::optional<std::string> back = hubs.common.GetCurrentRoom();
   if (back && *back != Name()) {
     hubs.common_impl.ExitBonusRm();
-    hubs.common_impl.PlayMusEnv(std::nullopt, std::nullopt);
+    hubs.common_impl.PlayMusEnv({});
   }
   if (scene.Exists(kAnimTimer)) scene.SetNum(kAnimTimer, Num::active, 1);
   return true;

@@ -153,7 +153,7 @@ void JigsawRoom::ChangePage(int step) {
   ShowPage(next, true);
   record[std::string(kPageKey)] = next;
   LoadState();
-  world().hubs().common_impl.PlayAudio("sfx", "audio/aud_popup1", std::nullopt, std::nullopt);
+  world().hubs().common_impl.PlayAudio("sfx", "audio/aud_popup1", {});
 }
 
 void JigsawRoom::DragStart() {
@@ -176,7 +176,7 @@ void JigsawRoom::Dropped(int puzzle, int piece, const Value& sender) {
 
 void JigsawRoom::Place(int puzzle, int piece) {
   Record()[PlacedKey(puzzle, piece)] = true;
-  world().hubs().common_impl.PlayAudio("sfx", "audio/aud_drop_ho", std::nullopt, std::nullopt);
+  world().hubs().common_impl.PlayAudio("sfx", "audio/aud_drop_ho", {});
   platform::SceneGraph& scene = world().platform().scene();
   SetShown(scene, Loose(puzzle, piece), false);
   scene.SetNum(Target(puzzle, piece), Num::visible, 1);
@@ -194,8 +194,8 @@ void JigsawRoom::CheckSolved(int puzzle) {
 
 bool JigsawRoom::PreOpen() {
   Hubs& hubs = world().hubs();
-  hubs.common_impl.EnvPlay({"audio/level2/aud_forest2_env"}, 1.0, std::nullopt);
-  hubs.common_impl.PlayMusEnv(std::string("audio/aud_mg_mus"), true);
+  hubs.common_impl.EnvPlay({"audio/level2/aud_forest2_env"}, {.fade_in = 1.0});
+  hubs.common_impl.PlayMusEnv({.path = std::string("audio/aud_mg_mus"), .loop = true});
   LoadState();
   if (hubs.common.GetCurrentRoom()) hubs.cmn.Lock(false);
   return true;
@@ -217,7 +217,7 @@ bool JigsawRoom::Close() {
   const std::optional<std::string> back = hubs.common.GetCurrentRoom();
   if (back && *back != Name()) {
     hubs.common_impl.ExitBonusRm();
-    hubs.common_impl.PlayMusEnv(std::nullopt, std::nullopt);
+    hubs.common_impl.PlayMusEnv({});
   }
   platform::SceneGraph& scene = world().platform().scene();
   if (scene.Exists(kAnimTimer)) scene.SetNum(kAnimTimer, Num::active, 1);

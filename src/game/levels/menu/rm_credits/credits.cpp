@@ -71,8 +71,8 @@ bool CreditsRoom::Open() {
   CommonImpl& rules = w.hubs().common_impl;
   rules.StopAllMus(std::nullopt);
   rules.StopAllEnv(std::nullopt);
-  w.hubs().cmn.PlayMusEnv(std::string(kMusic), std::nullopt);
-  rules.EnvPlay({std::string(kAmbience)}, 1.0, std::nullopt);
+  w.hubs().cmn.PlayMusEnv({.path = std::string(kMusic)});
+  rules.EnvPlay({std::string(kAmbience)}, {.fade_in = 1.0});
   is_anim_enable_ = true;
   AnimSigns(std::nullopt);
   return true;

@@ -88,7 +88,7 @@ bool ExpeditionRoom::PreOpen() {
 }
 
 bool ExpeditionRoom::Open() {
-  world().hubs().common_impl.EnvPlay({std::string(kAmbience)}, 1.0, std::nullopt);
+  world().hubs().common_impl.EnvPlay({std::string(kAmbience)}, {.fade_in = 1.0});
   ContentActions(world(), "menu").Lock(false);
   return true;
 }

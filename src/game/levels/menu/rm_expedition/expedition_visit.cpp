@@ -24,7 +24,8 @@ namespace {
 
 void ShowGuide(World& world, bool shown) {
   Interface& hud = world.hubs().interface;
-  hud.WidgetSetVisible(InterfaceWidget_BtnGuide, shown, true, kWidgetFade);
+  hud.WidgetSetVisible(InterfaceWidget_BtnGuide, shown,
+                       {.fade = true, .fade_seconds = kWidgetFade});
   hud.WidgetSetInput(InterfaceWidget_BtnGuide, shown);
 }
 
@@ -101,16 +102,15 @@ void ExpeditionVisit::LoadHandlers() {
   World* w = &world_;
   // The menu world has no inventory: what would fly there only goes.
   ScopedHubEntry<decltype(hubs.interface.InventoryItemAdd)> add(
-      hubs.interface.InventoryItemAdd,
-      [w](const std::string&, const OptText& flying, const OptText&, HudEndFn) {
+      hubs.interface.InventoryItemAdd, [w](const std::string&, const InventoryAddOptions& options) {
+        const OptText& flying = options.object;
         if (flying && w->platform().scene().Exists(*flying)) w->platform().scene().Delete(*flying);
       });
   ScopedHubEntry<decltype(hubs.interface.InventoryItemRemove)> remove(
       hubs.interface.InventoryItemRemove, [](const std::string&) {});
   const std::vector<std::string> taken = TakeEvents(room);
   ChangeGate(room);
-  for (const std::string& event : taken)
-    hubs.cmn.CallEventHandler(event, std::nullopt, std::nullopt);
+  for (const std::string& event : taken) hubs.cmn.CallEventHandler(event, {});
 }
 
 void ExpeditionVisit::ChangeGate(const std::string& room) {

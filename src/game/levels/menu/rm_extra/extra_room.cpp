@@ -136,7 +136,7 @@ void ExtraRoom::SubscribePerformance() {
 }
 
 bool ExtraRoom::PreOpen() {
-  world().hubs().common_impl.EnvPlay({std::string(kMenuEnv)}, MusicPanel::kEnvFade, std::nullopt);
+  world().hubs().common_impl.EnvPlay({std::string(kMenuEnv)}, {.fade_in = MusicPanel::kEnvFade});
   return true;
 }
 

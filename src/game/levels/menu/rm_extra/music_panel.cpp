@@ -76,13 +76,13 @@ void MusicPanel::Start(int track) {
   CommonImpl& rules = world_.hubs().common_impl;
   rules.StopAllEnv(std::nullopt);
   // Looped: the piece plays until the player stops it or the panel closes.
-  rules.PlayAudio("mus", TrackPath(track), 1, std::nullopt);
+  rules.PlayAudio("mus", TrackPath(track), {.loop = 1});
 }
 
 void MusicPanel::Stop(int track) {
   CommonImpl& rules = world_.hubs().common_impl;
   rules.StopAudio("mus", TrackPath(track), kStopFade);
-  rules.EnvPlay({std::string(kMenuEnv)}, kEnvFade, std::nullopt);
+  rules.EnvPlay({std::string(kMenuEnv)}, {.fade_in = kEnvFade});
   platform::SceneGraph& scene = world_.platform().scene();
   scene.SetNum(kMusicStop, Num::alp, 0);
   scene.SetNum(TrackFocus(track), Num::alp, 0);

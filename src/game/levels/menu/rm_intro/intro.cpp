@@ -231,7 +231,7 @@ void IntroRoom::IntroVideoPlay() {
   Analytics("intro_video");
   const int showing = ++video_showing_;
   world().hubs().interface.DialogVideoShow(
-      std::string(kVideoContent), 1, [this] { IntroVideoEnd(true); }, std::nullopt, std::nullopt);
+      std::string(kVideoContent), {.input_block = 1, .on_skip = [this] { IntroVideoEnd(true); }});
   ContentActions(world(), "menu").Sound(std::string(kPreintro));
   world().platform().videos().Play(kVideo, [this, showing] {
     if (video_ended_ < showing) IntroVideoEnd(false);

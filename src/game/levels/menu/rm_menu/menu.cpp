@@ -107,7 +107,7 @@ bool MainMenuRoom::PreOpen() {
     ContentActions(w, "menu").StartTimer(kPerformanceTimer, kName, 0.5, [&w] {
       w.platform().bridge().Call(platform::startup_calls::kPerformanceWarning, Value::object());
     });
-  w.hubs().cmn.CallEventHandler(std::string(kPerformanceEvent), std::nullopt, std::nullopt);
+  w.hubs().cmn.CallEventHandler(std::string(kPerformanceEvent), {});
   return true;
 }
 

@@ -153,7 +153,7 @@ void MainMenuRoom::ButtonClick(const std::string& name) {
     return;
   }
   if (name == "MoreGames") {
-    hubs.common.GotoRoom("rm_moregames", std::nullopt, std::nullopt);
+    hubs.common.GotoRoom("rm_moregames", {});
     return;
   }
   hubs.cmn.Lock(true);

@@ -47,8 +47,9 @@ void FadeTo(World& world, const std::string& object, double target) {
 
 void ShowWidget(World& world, std::string_view widget, bool shown, bool fade) {
   Interface& hud = world.hubs().interface;
-  hud.WidgetSetVisible(widget, shown, fade,
-                       fade ? std::optional<double>(kWidgetFade) : std::nullopt);
+  hud.WidgetSetVisible(
+      widget, shown,
+      {.fade = fade, .fade_seconds = fade ? std::optional<double>(kWidgetFade) : std::nullopt});
   hud.WidgetSetInput(widget, shown);
 }
 
@@ -96,11 +97,11 @@ bool MysteryRoom::Init() {
 void MysteryRoom::AddWidgets() {
   World& w = world();
   Interface& hud = w.hubs().interface;
-  for (const WidgetRow& row : kWidgets) hud.WidgetAdd(row.id, row.z, std::nullopt);
+  for (const WidgetRow& row : kWidgets) hud.WidgetAdd(row.id, {.z = row.z});
   for (std::string_view button :
        {InterfaceWidget_BtnSkip, InterfaceWidget_BtnHint, InterfaceWidget_BtnGuide})
     ShowWidget(w, button, false, false);
-  hud.WidgetAdd(InterfaceWidget_Dialog, std::nullopt, std::nullopt);
+  hud.WidgetAdd(InterfaceWidget_Dialog, {});
   hud.ButtonResetAdd(std::nullopt);
   hud.ButtonChangeDifficultyAdd(std::nullopt);
 }
@@ -190,7 +191,7 @@ void MysteryRoom::PrepareEntries() {
 bool MysteryRoom::Open() {
   CommonImpl& impl = world().hubs().common_impl;
   impl.StopAllMus(std::nullopt);
-  impl.EnvPlay({std::string(kAmbience)}, 1.0, std::nullopt);
+  impl.EnvPlay({std::string(kAmbience)}, {.fade_in = 1.0});
   ContentActions(world(), "menu").Lock(false);
   return true;
 }

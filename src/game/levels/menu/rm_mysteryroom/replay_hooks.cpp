@@ -23,7 +23,7 @@ namespace {
 
 void HideWidget(World& world, std::string_view widget) {
   Interface& hud = world.hubs().interface;
-  hud.WidgetSetVisible(widget, false, true, kWidgetFade);
+  hud.WidgetSetVisible(widget, false, {.fade = true, .fade_seconds = kWidgetFade});
   hud.WidgetSetInput(widget, false);
 }
 
@@ -53,8 +53,8 @@ void ReplayHooks::LoadHandlerMg() {
       });
   subscribe_guard = &subscribe;
   ScopedHubEntry<decltype(hubs.interface.InventoryItemAdd)> add(
-      hubs.interface.InventoryItemAdd,
-      [w](const std::string&, const OptText& flying, const OptText&, HudEndFn) {
+      hubs.interface.InventoryItemAdd, [w](const std::string&, const InventoryAddOptions& options) {
+        const OptText& flying = options.object;
         if (flying && w->platform().scene().Exists(*flying)) w->platform().scene().Delete(*flying);
       });
   ScopedHubEntry<decltype(hubs.interface.InventoryItemRemove)> remove(
@@ -66,7 +66,7 @@ void ReplayHooks::LoadHandlerMg() {
         fmt::format("{}: no win record of '{}' to replay", kRoom, platform::ForTrace(module)));
     return;
   }
-  hubs.cmn.CallEventHandler(win, std::nullopt, std::nullopt);
+  hubs.cmn.CallEventHandler(win, {});
   ChangeGate(module, record->room, kMiniGames);
 }
 

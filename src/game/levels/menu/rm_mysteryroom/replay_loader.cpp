@@ -56,8 +56,7 @@ void ReplayLoader::Load(const ReplaySceneRow& row, std::string_view kind) {
   if (kind == kScenes) PrepareRelations(row.module);
   scene->Init();
   scene->Load();
-  if (kind == kScenes)
-    world_.hubs().cmn.CallEventHandler(WinEvent(row.module), std::nullopt, std::nullopt);
+  if (kind == kScenes) world_.hubs().cmn.CallEventHandler(WinEvent(row.module), {});
   NoteEntries(row.module, before);
   loaded_.insert(row.module);
 }

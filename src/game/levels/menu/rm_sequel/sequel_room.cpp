@@ -185,7 +185,7 @@ void SequelRoom::BackDown() {
   Click();
   Hubs& hubs = world().hubs();
   if (hubs.cmn.is_inmenunow.value_or(false))
-    hubs.common.GotoRoom("rm_menu", std::nullopt, std::nullopt);
+    hubs.common.GotoRoom("rm_menu", {});
   else
     hubs.common.LevelSwitch("menu", std::string("game"));
 }
