@@ -62,7 +62,7 @@ class BenchChapter : public game::ChapterModule {
     game::ChapterDescription& game = world().game();
     for (int i = 0; i < kModules; ++i) game.room_names.push_back(RoomName(i));
     for (int e = 0; e < kEvents; ++e) game.progress_names.push_back(EventName(e));
-    world().hubs().common.LevelLoad("level1", "std", RoomName(0), std::nullopt, std::nullopt);
+    world().hubs().common.LevelLoad("level1", "std", RoomName(0), {});
   }
 };
 

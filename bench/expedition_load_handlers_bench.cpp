@@ -57,7 +57,9 @@ void BM_ExpeditionLoadHandlers(benchmark::State& state) {
                                .start = *platform::StartTrigger::Make("menu", "game")});
     });
     engine.Advance(3.0);
-    engine.Dispatch([&] { WorldOf(engine).hubs().common.GotoRoom("rm_expedition", false, true); });
+    engine.Dispatch([&] {
+      WorldOf(engine).hubs().common.GotoRoom("rm_expedition", {.fade = false, .no_record = true});
+    });
     engine.Advance(1.0);
     engine.Click("obj_expedition_location1");
     engine.Advance(1.0);

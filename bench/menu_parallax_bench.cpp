@@ -31,8 +31,7 @@ struct MenuParallax {
   game::ParallaxOffset at;
   void Step() {
     at = world.hubs().common_impl.AnimForCur(kMenuBack, at.x, at.y, 1.0);
-    world.hubs().cmn.DelayFunc(
-        kTick, [this] { Step(); }, std::nullopt, std::nullopt);
+    world.hubs().cmn.DelayFunc(kTick, [this] { Step(); }, {});
   }
 };
 

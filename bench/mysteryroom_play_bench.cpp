@@ -28,7 +28,7 @@ void BackInTheRoom(platform::Platform& engine) {
   engine.Dispatch([&] {
     game::World& w = WorldOf(engine);
     w.record().progress["scr"].events["win_homediumagatha"] = game::ProgressEntry{};
-    w.hubs().common.GotoRoom("rm_mysteryroom", false, true);
+    w.hubs().common.GotoRoom("rm_mysteryroom", {.fade = false, .no_record = true});
   });
   engine.Advance(1.0);
 }

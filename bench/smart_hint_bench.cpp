@@ -103,7 +103,7 @@ BENCHMARK(BM_SmartHintInit)->Unit(benchmark::kMicrosecond);
 
 void BM_SmartHintNearest(benchmark::State& state) {
   Game g;
-  g.p->Dispatch([&] { g.world().hubs().common.GotoRoom(Room(0), false, std::nullopt); });
+  g.p->Dispatch([&] { g.world().hubs().common.GotoRoom(Room(0), {.fade = false}); });
   g.p->Advance(2.0);
   g.p->Dispatch([&] { g.toolkit().smart_hint().SmartHint_Init(); });
   std::optional<std::string> answer;

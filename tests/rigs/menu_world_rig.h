@@ -61,7 +61,7 @@ class MenuWorldRig {
     rig_->Wait(2.0);
     rig_->Run([&] {
       game::Hubs& hubs = rig_->hubs();
-      hubs.interface.WidgetAdd(game::InterfaceWidget_Window, 664, std::nullopt);
+      hubs.interface.WidgetAdd(game::InterfaceWidget_Window, {.z = 664});
       hubs.interface.LockAdd();
       for (const std::string& room : setup_.rooms) rig_->scene().Delete(room);
       LoadRooms();

@@ -129,7 +129,7 @@ class ChapterRig {
   // Runs fn as an outermost callback of the current world.
   void Run(const std::function<void()>& fn) { platform_->Dispatch(fn); }
   void GotoRoom(const std::string& room) {
-    Run([&] { hubs().common.GotoRoom(room, true, std::nullopt); });
+    Run([&] { hubs().common.GotoRoom(room, {.fade = true}); });
   }
   void GotoSubRoom(const std::string& zone) {
     Run([&] { hubs().common.GotoSubRoom(zone, std::nullopt); });
@@ -138,7 +138,7 @@ class ChapterRig {
   void Fire(const std::string& event) {
     Run([&] {
       hubs().cmn.SetEventDone(event);
-      hubs().cmn.CallEventHandler(event, std::nullopt, std::nullopt);
+      hubs().cmn.CallEventHandler(event, {});
     });
   }
   void Wait(double seconds) { platform_->Advance(seconds + kTick / 2.0); }

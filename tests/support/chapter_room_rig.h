@@ -64,7 +64,7 @@ class ChapterRoomRig : public RoomChapterRig {
       for (const char* item : items) {
         const std::optional<std::string> picture =
             row_.give_without_picture ? std::nullopt : std::optional<std::string>("");
-        hubs().interface.InventoryItemAdd(item, picture, std::nullopt, {});
+        hubs().interface.InventoryItemAdd(item, {.object = picture});
         MarkTaken(item);
       }
     });

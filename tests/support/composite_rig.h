@@ -112,7 +112,7 @@ class CompositeChapter : public game::ChapterModule {
     w.record().inventory_autohide = false;
     hud.LockAdd();
     hud.DeployInvAdd(10);
-    hud.WidgetAdd(game::InterfaceWidget_Inventory, 14, std::nullopt);
+    hud.WidgetAdd(game::InterfaceWidget_Inventory, {.z = 14});
     hud.InventoryAutoHideLoad();
     game::ChapterDescription& game = w.game();
     game.room_names = {"rm_hall", "rm_mediumsstudy"};
@@ -125,7 +125,7 @@ class CompositeChapter : public game::ChapterModule {
             w.LoadModule(game::level1::Level1InvModule::kPath)))
       inv->Init();
     SubscribeGets();
-    w.hubs().common.LevelLoad("level1", "std", kStartRoom, std::nullopt, std::nullopt);
+    w.hubs().common.LevelLoad("level1", "std", kStartRoom, {});
     w.hubs().common_impl.DeployInvRelationsCreate();
   }
 
@@ -143,7 +143,7 @@ class CompositeChapter : public game::ChapterModule {
       w.hubs().cmn.AddSubscriber(
           row.event,
           [&w, item, counter] {
-            w.hubs().interface.InventoryItemAdd(item, std::nullopt, std::nullopt, game::HudEndFn{});
+            w.hubs().interface.InventoryItemAdd(item, {});
             if (!counter.empty()) w.hubs().common_impl.CountInv(counter);
           },
           std::nullopt);

@@ -45,7 +45,7 @@ class DialogsMenu : public game::ChapterModule {
   void Start(const std::optional<std::string>& param) override {
     starts_.push_back(param.value_or("-"));
     game::Hubs& hubs = world().hubs();
-    hubs.interface.WidgetAdd(game::InterfaceWidget_Window, 664, std::nullopt);
+    hubs.interface.WidgetAdd(game::InterfaceWidget_Window, {.z = 664});
     hubs.common.MenuLoad(param, std::vector<std::string>{"rm_intro", "rm_menu"});
   }
 
@@ -88,7 +88,7 @@ class DialogsRig {
   void LaunchToMenu() {
     platform_->Launch(game::paths::kCommon);
     Settle();
-    Run([&] { hubs().common.GotoRoom("rm_menu", false, std::nullopt); });
+    Run([&] { hubs().common.GotoRoom("rm_menu", {.fade = false}); });
     Settle();
   }
   void Run(const std::function<void()>& fn) { platform_->Dispatch(fn); }

@@ -102,9 +102,9 @@ class DialogueRig {
     p.loader().LoadFile(fixtures / "dlg_library_martha" / "scene.json", platform::roots::kStorage);
     game::Interface& hud = w.hubs().interface;
     hud.LockAdd();
-    hud.WidgetAdd(game::InterfaceWidget_Inventory, 14, std::nullopt);
-    hud.WidgetAdd(game::InterfaceWidget_BtnHint, 15, std::nullopt);
-    hud.WidgetAdd(game::InterfaceWidget_DialogCharacter, 26, std::nullopt);
+    hud.WidgetAdd(game::InterfaceWidget_Inventory, {.z = 14});
+    hud.WidgetAdd(game::InterfaceWidget_BtnHint, {.z = 15});
+    hud.WidgetAdd(game::InterfaceWidget_DialogCharacter, {.z = 26});
     game::ProfileRecord& record = w.record();
     record.currentprogress = "std";
     record.progress["std"].common.chapter = "level1";

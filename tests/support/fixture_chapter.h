@@ -195,8 +195,7 @@ class FixtureScene : public game::SceneModule {
         event,
         [&w, &journal, seen, event, add, remove] {
           journal.Add(fmt::format("run {} instant {}", event, seen()), Now(w));
-          if (!add.empty()) w.hubs().interface.InventoryItemAdd(add, std::nullopt, std::nullopt,
-                                                                game::HudEndFn{});
+          if (!add.empty()) w.hubs().interface.InventoryItemAdd(add, {});
           if (!remove.empty()) w.hubs().interface.InventoryItemRemove(remove);
         },
         std::nullopt);
@@ -233,7 +232,8 @@ class FixtureChapter : public game::ChapterModule {
     // The menu rooms it needs, when a test registered one.
     std::optional<std::vector<std::string>> menu;
     if (w.platform().modules().Exists(kFixtureMenuRoomPath)) menu = {{"rm_credits"}};
-    w.hubs().common.LevelLoad("level1", "std", "rm_hall", key_f ? param : std::nullopt, menu);
+    w.hubs().common.LevelLoad("level1", "std", "rm_hall",
+                              {.cheater_key = key_f ? param : std::nullopt, .menu_modules = menu});
     journal_.Add("level1.AfterLevelLoad", Now(w));
   }
 
@@ -251,7 +251,7 @@ class FixtureChapter : public game::ChapterModule {
             if (zone)
               w.hubs().common.GotoSubRoom(target, std::nullopt);
             else
-              w.hubs().common.GotoRoom(target, true, std::nullopt);
+              w.hubs().common.GotoRoom(target, {.fade = true});
           });
     };
     add("GotoRm", "rm_", false);

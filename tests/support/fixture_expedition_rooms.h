@@ -77,7 +77,7 @@ class FixtureExpeditionRoom : public FixtureScene {
     const int piece = c.piece;
     game::SetObjectHandler(w, sprite, platform::InputEvent::MouseDown, [pw, event, piece] {
       if (piece > 0)
-        pw->hubs().common_impl.GetCollect2(piece, std::nullopt, std::nullopt);
+        pw->hubs().common_impl.GetCollect2(piece, {});
       else
         pw->hubs().common_impl.GetCollectItem(event);
     });

@@ -45,7 +45,7 @@ class FixtureReplayGame : public FixtureScene {
   }
   bool Open() override {
     if (!world().hubs().cmn.IsEventDone("win_lock"))
-      world().hubs().cmn.MiniGameShow(std::nullopt, std::nullopt, std::nullopt);
+      world().hubs().cmn.MiniGameShow(std::nullopt, {});
     return FixtureScene::Open();
   }
   bool PreClose() override {
@@ -62,7 +62,7 @@ class FixtureReplayGame : public FixtureScene {
     game::World& w = world();
     if (w.hubs().cmn.IsEventDone("win_lock")) return;
     w.hubs().cmn.SetEventDone("win_lock");
-    w.hubs().cmn.CallEventHandler("win_lock", std::nullopt, std::nullopt);
+    w.hubs().cmn.CallEventHandler("win_lock", {});
     if (!FixtureInReplay(w)) return;
     CallMysteryRoom(w, "ResetMg");
     w.hubs().common_impl.PassingSecretWin();

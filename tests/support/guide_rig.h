@@ -54,9 +54,9 @@ class GuideRig {
     }
     platform_->Launch(game::paths::kCommon);
     platform_->Dispatch([&] { world().hubs().common.LoadCurrent(); });
-    hud().WidgetAdd(game::InterfaceWidget_Window, std::nullopt, std::nullopt);
-    hud().WidgetAdd(game::InterfaceWidget_StrategyGuide, std::nullopt, std::nullopt);
-    hud().WidgetAdd(game::InterfaceWidget_BtnGuide, 16, std::nullopt);
+    hud().WidgetAdd(game::InterfaceWidget_Window, {});
+    hud().WidgetAdd(game::InterfaceWidget_StrategyGuide, {});
+    hud().WidgetAdd(game::InterfaceWidget_BtnGuide, {.z = 16});
   }
   void Save() {
     world().PushRecord();

@@ -29,8 +29,7 @@ class HintsRig {
   // Notes every call of the HUD entries the hint rules use.
   void Wrap() {
     game::Interface& hud = rig.hubs().interface;
-    hud.DialogShow = [this](const std::string& id, std::optional<double>, std::optional<double>,
-                            const std::optional<platform::Value>&) {
+    hud.DialogShow = [this](const std::string& id, const game::DialogShowOptions&) {
       calls.push_back("DialogShow " + id);
     };
     hud.ButtonHintReload = [this](double f) {
@@ -47,7 +46,7 @@ class HintsRig {
       calls.push_back("LogTrace " + (text.is_string() ? text.get<std::string>() : text.dump()));
     };
     rig.hubs().common_impl.PlayAudio = [this](const std::string& type, const std::string& path,
-                                              std::optional<int>, std::optional<double>) {
+                                              const game::AudioPlayOptions&) {
       calls.push_back("PlayAudio " + type + " " + path);
     };
   }

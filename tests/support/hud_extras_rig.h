@@ -147,8 +147,8 @@ class HudExtrasRig {
     if (auto* room = w.FindAs<TerraceRoom>("rm_terrace")) room->Init();
     game::Interface& hud = w.hubs().interface;
     hud.LockAdd();
-    hud.WidgetAdd(game::InterfaceWidget_Inventory, 14, std::nullopt);
-    hud.WidgetAdd(game::InterfaceWidget_DialogHo, 16, std::nullopt);
+    hud.WidgetAdd(game::InterfaceWidget_Inventory, {.z = 14});
+    hud.WidgetAdd(game::InterfaceWidget_DialogHo, {.z = 16});
     hud.DeployInvAdd(30);
     game::ProfileRecord& record = w.record();
     record.currentprogress = "std";

@@ -117,7 +117,7 @@ class HudRig {
       platform_->device().SetWidescreen(setup_.widescreen);
       game::Interface& hud = world().hubs().interface;
       hud.LockAdd();
-      hud.WidgetAdd(game::InterfaceWidget_Inventory, 14, std::nullopt);
+      hud.WidgetAdd(game::InterfaceWidget_Inventory, {.z = 14});
     });
     platform_->RunUntilIdle(5.0);
   }

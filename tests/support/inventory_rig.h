@@ -54,7 +54,7 @@ class InventoryRig {
       MakeItems();
       world().record().inventory_autohide = autohide;
       game::Interface& hud = world().hubs().interface;
-      hud.WidgetAdd(game::InterfaceWidget_Inventory, 14, std::nullopt);
+      hud.WidgetAdd(game::InterfaceWidget_Inventory, {.z = 14});
       hud.ButtonLockAdd(std::nullopt);
       hud.InventoryAutoHideLoad();
     });
@@ -75,7 +75,7 @@ class InventoryRig {
   // The player picks `object` up as the item (or only gets the item).
   void Add(const std::string& item, const std::optional<std::string>& object = std::nullopt,
            game::HudEndFn end = {}) {
-    Run([&] { hud().InventoryItemAdd(item, object, std::nullopt, end); });
+    Run([&] { hud().InventoryItemAdd(item, {.object = object, .end = end}); });
   }
   void Remove(const std::string& item) { Run([&] { hud().InventoryItemRemove(item); }); }
   std::vector<std::string> Items() {

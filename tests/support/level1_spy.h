@@ -64,10 +64,9 @@ class Level1Spy : public game::StoryChapter {
   void Wrap() {
     game::Hubs& h = world().hubs();
     game::Interface& hud = h.interface;
-    WrapEntry(hud.WidgetAdd,
-              [this](std::string_view id, std::optional<int> z, const std::optional<std::string>&) {
-                Note(fmt::format("WidgetAdd {} {}", id, z ? std::to_string(*z) : "-"));
-              });
+    WrapEntry(hud.WidgetAdd, [this](std::string_view id, const game::WidgetAddOptions& o) {
+      Note(fmt::format("WidgetAdd {} {}", id, o.z ? std::to_string(*o.z) : "-"));
+    });
     Wrap(hud.ButtonLockAdd, "ButtonLockAdd");
     Wrap(hud.ButtonTaskAdd, "ButtonTaskAdd");
     Wrap(hud.ButtonResetAdd, "ButtonResetAdd");
@@ -81,14 +80,12 @@ class Level1Spy : public game::StoryChapter {
     Wrap(hud.BtnCollectibles2Add, "BtnCollectibles2Add");
     Wrap(hud.BtnCollectiblesAdd, "BtnCollectiblesAdd");
     Wrap(hud.AchievementsAdd, "AchievementsAdd");
-    WrapEntry(h.common.LevelLoad,
-              [this](const std::string& level, const std::string& type, const std::string& room,
-                     const std::optional<std::string>& param,
-                     const std::optional<std::vector<std::string>>& menu) {
-                SubscribeRoomGets();
-                Note(fmt::format("LevelLoad {} {} {} {} {}", level, type, room, param.value_or("-"),
-                                 menu ? fmt::format("{}", fmt::join(*menu, ",")) : "-"));
-              });
+    WrapEntry(h.common.LevelLoad, [this](const std::string& level, const std::string& type,
+                                         const std::string& room, const game::LevelLoadOptions& o) {
+      SubscribeRoomGets();
+      Note(fmt::format("LevelLoad {} {} {} {} {}", level, type, room, o.cheater_key.value_or("-"),
+                       o.menu_modules ? fmt::format("{}", fmt::join(*o.menu_modules, ",")) : "-"));
+    });
     Wrap(h.common_impl.DeployInvRelationsCreate, "DeployInvRelationsCreate");
     Wrap(h.common_impl.UpdatePerformanceMode, "UpdatePerformanceMode");
     Wrap(h.common_impl.Collectibles2Load, "Collectibles2Load");
@@ -113,7 +110,7 @@ class Level1Spy : public game::StoryChapter {
       w.hubs().cmn.AddSubscriber(
           row.event,
           [&w, item, counter] {
-            w.hubs().interface.InventoryItemAdd(item, std::nullopt, std::nullopt, game::HudEndFn{});
+            w.hubs().interface.InventoryItemAdd(item, {});
             if (!counter.empty()) w.hubs().common_impl.CountInv(counter);
           },
           std::nullopt);

@@ -114,7 +114,7 @@ class MapChapter : public game::ChapterModule {
   void Start(const std::optional<std::string>&) override {
     game::World& w = world();
     w.hubs().interface.LockAdd();
-    w.hubs().interface.WidgetAdd(game::InterfaceWidget_Map, 26, std::nullopt);
+    w.hubs().interface.WidgetAdd(game::InterfaceWidget_Map, {.z = 26});
     game::ChapterDescription& game = w.game();
     game.room_names = kMapFixtureRooms;
     for (const MapFixtureRow& row : MapWalkthrough()) {
@@ -124,7 +124,7 @@ class MapChapter : public game::ChapterModule {
     game.relations.emplace();
     std::optional<std::vector<std::string>> menu;
     if (bonus_room_) menu = {{"rm_collectibles2"}};
-    w.hubs().common.LevelLoad("level1", "std", "rm_mediumsstudy", std::nullopt, menu);
+    w.hubs().common.LevelLoad("level1", "std", "rm_mediumsstudy", {.menu_modules = menu});
   }
 
  private:
@@ -183,11 +183,11 @@ class MapRig {
   void Fire(const std::string& event) {
     Run([&] {
       hubs().cmn.SetEventDone(event);
-      hubs().cmn.CallEventHandler(event, std::nullopt, std::nullopt);
+      hubs().cmn.CallEventHandler(event, {});
     });
   }
   void GotoRoom(const std::string& room) {
-    Run([&] { hubs().common.GotoRoom(room, true, std::nullopt); });
+    Run([&] { hubs().common.GotoRoom(room, {.fade = true}); });
     Wait(2.0);
   }
   // The map button's click, and the map's opening fade.

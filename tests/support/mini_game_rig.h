@@ -60,7 +60,7 @@ class MiniGameOwnerRoom : public game::SceneModule {
     const std::string target = "mg_" + game_;
     scene.SetHandler(gate, platform::InputEvent::MouseDown,
                      platform::Handler{p.lifetime().Current(), [w, target](const platform::Value&) {
-                                         w->hubs().common.GotoRoom(target, true, std::nullopt);
+                                         w->hubs().common.GotoRoom(target, {.fade = true});
                                        }});
     return true;
   }
@@ -84,10 +84,10 @@ class MiniGameChapter : public game::ChapterModule {
     w.record().inventory_autohide = false;
     hud.LockAdd();
     hud.DeployInvAdd(10);
-    hud.WidgetAdd(game::InterfaceWidget_Inventory, 14, std::nullopt);
-    hud.WidgetAdd(game::InterfaceWidget_BtnHint, 15, std::nullopt);
-    hud.WidgetAdd(game::InterfaceWidget_BtnSkip, 15, std::nullopt);
-    hud.WidgetAdd(game::InterfaceWidget_InfoPanel, 12, std::nullopt);
+    hud.WidgetAdd(game::InterfaceWidget_Inventory, {.z = 14});
+    hud.WidgetAdd(game::InterfaceWidget_BtnHint, {.z = 15});
+    hud.WidgetAdd(game::InterfaceWidget_BtnSkip, {.z = 15});
+    hud.WidgetAdd(game::InterfaceWidget_InfoPanel, {.z = 12});
     hud.ButtonResetAdd(std::nullopt);
     hud.InventoryAutoHideLoad();
     game::ChapterDescription& game = w.game();
@@ -102,7 +102,7 @@ class MiniGameChapter : public game::ChapterModule {
             w.LoadModule(game::level1::Level1InvModule::kPath)))
       inv->Init();
     journal_.Add("level1.Start std", w.platform().Now());
-    w.hubs().common.LevelLoad("level1", "std", "rm_abandonedhall", std::nullopt, std::nullopt);
+    w.hubs().common.LevelLoad("level1", "std", "rm_abandonedhall", {});
   }
 
  private:

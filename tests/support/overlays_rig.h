@@ -50,8 +50,8 @@ class OverlaysRig : public WidgetsRig {
     if (!WidgetsRig::Launch()) return false;
     game::CommonImpl& rules = world().hubs().common_impl;
     rules.PlayAudio = [this](const std::string& type, const std::string& path,
-                             std::optional<int>, std::optional<double> fade) {
-      calls_.push_back("play " + type + " " + path + " " + std::to_string(fade.value_or(0)));
+                             const game::AudioPlayOptions& o) {
+      calls_.push_back("play " + type + " " + path + " " + std::to_string(o.fade_in.value_or(0)));
     };
     rules.StopAudio = [this](const std::string& type, const std::string& path,
                              std::optional<double>) {
@@ -69,7 +69,7 @@ class OverlaysRig : public WidgetsRig {
   }
 
   void Add(std::string_view type, std::optional<int> z = std::nullopt) {
-    hud().WidgetAdd(type, z, std::nullopt);
+    hud().WidgetAdd(type, {.z = z});
   }
   template <typename T>
   T* Widget(std::string_view name) {

@@ -63,10 +63,10 @@ class PanelsRig : public WidgetsRig {
     ASSERT_TRUE(Launch());
     platform().Dispatch([&] {
       game::Interface& h = hud();
-      h.WidgetAdd(game::InterfaceWidget_Effects, 15, std::nullopt);
-      h.WidgetAdd(game::InterfaceWidget_DialogHo, 16, std::nullopt);
-      h.WidgetAdd(game::InterfaceWidget_TaskPanel, 12, std::nullopt);
-      h.WidgetAdd(game::InterfaceWidget_ItemPanel, 11, std::nullopt);
+      h.WidgetAdd(game::InterfaceWidget_Effects, {.z = 15});
+      h.WidgetAdd(game::InterfaceWidget_DialogHo, {.z = 16});
+      h.WidgetAdd(game::InterfaceWidget_TaskPanel, {.z = 12});
+      h.WidgetAdd(game::InterfaceWidget_ItemPanel, {.z = 11});
       world().LoadModule("tests/panels/ho_shelf");
       platform::SceneGraph& s = scene();
       s.Create(platform::ObjectKind::Obj, "ho_shelf", platform::roots::kLevel);

@@ -144,7 +144,7 @@ class PlayableRules {
     game::Hubs& hubs = world_.hubs();
     hubs.cmn.SetEventDone(event);
     Apply(*row);
-    hubs.cmn.CallEventHandler(event, std::nullopt, std::nullopt);
+    hubs.cmn.CallEventHandler(event, {});
   }
 
   // What a done event left: hidden objects, and the items in the hand.
@@ -257,7 +257,7 @@ class PlayableScene : public game::SceneModule {
   bool Skip(const std::string&) override {
     if (Name() != "mg_lock" || rules_->Done("win_mglock")) return false;
     rules_->Fire("win_mglock");
-    world().hubs().common.GotoRoom("rm_study", true, std::nullopt);
+    world().hubs().common.GotoRoom("rm_study", {.fade = true});
     return true;
   }
 
@@ -303,7 +303,7 @@ class PlayableScene : public game::SceneModule {
       scene.SetNum(object, platform::Num::input, 0.0);
       if (HoHint()) return;
       rules_->Fire("win_desk");
-      world().hubs().common.GotoRoom("rm_study", true, std::nullopt);
+      world().hubs().common.GotoRoom("rm_study", {.fade = true});
     });
   }
 
@@ -340,7 +340,8 @@ class PlayableChapter : public game::ChapterModule {
     MakeZoneCloser();
     PublishTaskPanel();
     std::optional<std::vector<std::string>> menu;
-    w.hubs().common.LevelLoad("level1", "std", "rm_hall", param, menu);
+    w.hubs().common.LevelLoad("level1", "std", "rm_hall",
+                              {.cheater_key = param, .menu_modules = menu});
     for (const PlayableRow& row : PlayableWalkthrough())
       if (std::find(without_hint_.begin(), without_hint_.end(), row.event) == without_hint_.end())
         w.hubs().common_impl.AddHintRecord(row.event, row.hint);
@@ -358,7 +359,7 @@ class PlayableChapter : public game::ChapterModule {
             if (zone)
               w.hubs().common.GotoSubRoom(target, std::nullopt);
             else
-              w.hubs().common.GotoRoom(target, true, std::nullopt);
+              w.hubs().common.GotoRoom(target, {.fade = true});
           });
     };
     add("GotoRm", "rm_", false);

@@ -57,8 +57,7 @@ class RoomChapterStandIn : public game::ChapterModule {
     if (auto* inv = dynamic_cast<game::LevelInventoryModule*>(
             w.LoadModule(game::level1::Level1InvModule::kPath)))
       inv->Init();
-    w.hubs().common.LevelLoad("level1", param == "exp" ? "exp" : "std", start_.first_room,
-                              std::nullopt, std::nullopt);
+    w.hubs().common.LevelLoad("level1", param == "exp" ? "exp" : "std", start_.first_room, {});
     w.hubs().common_impl.DeployInvRelationsCreate();
   }
 
@@ -68,7 +67,7 @@ class RoomChapterStandIn : public game::ChapterModule {
     w.record().inventory_autohide = false;
     hud.LockAdd();
     hud.DeployInvAdd(10);
-    for (const auto& [widget, z] : start_.widgets) hud.WidgetAdd(widget, z, std::nullopt);
+    for (const auto& [widget, z] : start_.widgets) hud.WidgetAdd(widget, {.z = z});
     if (start_.reset_button) hud.ButtonResetAdd(std::nullopt);
     hud.InventoryAutoHideLoad();
   }
@@ -175,7 +174,7 @@ class RoomChapterRig : public ChapterRig {
   void Give(std::initializer_list<const char*> items) {
     Run([&] {
       for (const char* item : items) {
-        hubs().interface.InventoryItemAdd(item, "", std::nullopt, {});
+        hubs().interface.InventoryItemAdd(item, {.object = ""});
         MarkTaken(item);
       }
     });

@@ -52,9 +52,9 @@ class WorkshopChapter : public game::ChapterModule {
     game::Interface& hud = w.hubs().interface;
     w.record().inventory_autohide = false;
     hud.LockAdd();
-    hud.WidgetAdd(game::InterfaceWidget_Inventory, 14, std::nullopt);
-    hud.WidgetAdd(game::InterfaceWidget_BlackBarText, 20, std::nullopt);
-    hud.WidgetAdd(game::InterfaceWidget_DialogVideo, 26, std::nullopt);
+    hud.WidgetAdd(game::InterfaceWidget_Inventory, {.z = 14});
+    hud.WidgetAdd(game::InterfaceWidget_BlackBarText, {.z = 20});
+    hud.WidgetAdd(game::InterfaceWidget_DialogVideo, {.z = 26});
     hud.InventoryAutoHideLoad();
     game::ChapterDescription& game = w.game();
     game.room_names = {"rm_workshop", "rm_hall"};
@@ -66,8 +66,7 @@ class WorkshopChapter : public game::ChapterModule {
     w.platform().scene().AddDeleteListener([this, &w](platform::Object& o) {
       journal_.Add("delete " + o.Name() + Holding(w), w.platform().Now());
     });
-    w.hubs().common.LevelLoad("level1", expedition ? "exp" : "std", "rm_workshop", std::nullopt,
-                              std::nullopt);
+    w.hubs().common.LevelLoad("level1", expedition ? "exp" : "std", "rm_workshop", {});
   }
 
  private:

@@ -22,8 +22,7 @@ class RulesWorld {
       w.hubs().cmn.cursors[name] = w.platform().cursors().Load(path, kind);
     };
     w.hubs().common.SetCheaterKeyF = [this](int key, const std::string& level,
-                                            const std::optional<std::string>&,
-                                            const std::optional<std::string>&) {
+                                            const game::CheaterKeyOptions&) {
       cheater_keys.push_back("F" + std::to_string(key) + " " + level);
     };
     impl_ = dynamic_cast<game::CommonImplModule*>(w.LoadModule(game::paths::kCommonImpl));

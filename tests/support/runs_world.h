@@ -86,8 +86,9 @@ class RunsWorld {
       calls.push_back("InventoryItemRemove " + item);
       hubs().common_impl.CheckDeployInvPlus(item);
     };
-    hubs().cmn.CallEventHandler = [this](const std::string& event, std::optional<std::string>,
-                                         std::optional<std::string>) { fired.push_back(event); };
+    hubs().cmn.CallEventHandler = [this](const std::string& event, const game::EventCallOptions&) {
+      fired.push_back(event);
+    };
   }
 
   RulesWorld rules_;

@@ -29,8 +29,8 @@ class ToolsChapter : public FixtureChapter {
     // The facade extension's entries for the dialog.
     if (!w.hubs().interface.DialogHintAdd) game::PublishDialogHint(w);
     game::Interface& hud = w.hubs().interface;
-    hud.WidgetAdd(game::InterfaceWidget_BtnHint, 15, std::nullopt);
-    hud.WidgetAdd(game::InterfaceWidget_BtnSkip, 15, std::nullopt);
+    hud.WidgetAdd(game::InterfaceWidget_BtnHint, {.z = 15});
+    hud.WidgetAdd(game::InterfaceWidget_BtnSkip, {.z = 15});
     hud.DialogHintAdd();
     hud.DeployInvAdd(10);
     FixtureChapter::Start(param);

@@ -25,8 +25,8 @@ inline void RegisterWindowOwner(ChapterRig& r) {
 
 inline void AddWindowLayers(ChapterRig& r) {
   r.Run([&] {
-    r.hubs().interface.WidgetAdd(game::InterfaceWidget_Window, 664, std::nullopt);
-    r.hubs().interface.WidgetAdd(game::InterfaceWidget_DialogVideo, 26, std::nullopt);
+    r.hubs().interface.WidgetAdd(game::InterfaceWidget_Window, {.z = 664});
+    r.hubs().interface.WidgetAdd(game::InterfaceWidget_DialogVideo, {.z = 26});
   });
 }
 
@@ -36,7 +36,7 @@ inline void OpenWindow(ChapterRig& r, const std::string& window) {
     r.scene().Create(platform::ObjectKind::Obj, window, platform::roots::kStorage);
   r.Run([&] {
     r.hubs().interface.WindowShow(std::string(kWindowOwnerPath), "window_owner", window,
-                                  game::HudEndFn{}, std::nullopt, std::nullopt);
+                                  game::HudEndFn{}, {});
   });
   r.Wait(0.5);
 }

@@ -75,7 +75,7 @@ void KeyTasks::DialogTaskShow(const std::string& task, const std::string& state,
     DialogTaskHide();
     return;
   }
-  world_.hubs().common_impl.PlayAudio("sfx", std::string(kSound), std::nullopt, std::nullopt);
+  world_.hubs().common_impl.PlayAudio("sfx", std::string(kSound), {});
   dialog->Show(KeyTaskRecord{task, state, std::move(func_end), lock});
 }
 

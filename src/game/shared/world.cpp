@@ -49,10 +49,10 @@ void World::Start(const std::optional<platform::StartTrigger>& start) {
   g_hub_log = &platform_.log();
   if (!hubs_.common.Start) LoadModule(paths::kCommon);
   if (!start) {
-    hubs_.common.Start(std::nullopt, std::nullopt);
+    hubs_.common.Start({});
     return;
   }
-  hubs_.common.Start(start->point(), start->param());
+  hubs_.common.Start({.point = start->point(), .param = start->param()});
 }
 
 void World::End() {

@@ -133,7 +133,7 @@ void AnimCore::AnimEnd(const std::string& anim, const std::string& animfunc, con
   Ld& ld = world_.hubs().ld;
   if (!ld.LastAnimPlayed) ld.LastAnimPlayed.emplace();
   ld.LastAnimPlayed->push_back({anim, animfunc});
-  world_.hubs().cmn.CallEventHandler(std::string(kEndEvent), std::nullopt, std::nullopt);
+  world_.hubs().cmn.CallEventHandler(std::string(kEndEvent), {});
   // The hub may have been replaced by a handler; look it up again.
   auto& played = world_.hubs().ld.LastAnimPlayed;
   if (played && !played->empty()) played->erase(played->begin());

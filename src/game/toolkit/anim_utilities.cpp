@@ -87,7 +87,7 @@ void AnimUtilities::Need(const std::string& obj, const std::string& animfunc,
     if (const auto* fn = std::get_if<EndFn>(&then)) {
       if (*fn) (*fn)();
     } else if (const auto* id = std::get_if<std::string>(&then); id && !id->empty()) {
-      hub.ShowBbt(*id, std::nullopt, std::nullopt);
+      hub.ShowBbt(*id, {});
     }
     hub.Lock(0);
   }, std::move(sfx));
@@ -130,7 +130,7 @@ void AnimUtilities::Need_Simple(const std::string& obj, std::optional<std::strin
                         : info.keys;
   const EndFn done = [this, bbt, end] {
     Ld& hub = world_.hubs().ld;
-    if (bbt && !bbt->empty()) hub.ShowBbt(*bbt, std::nullopt, std::nullopt);
+    if (bbt && !bbt->empty()) hub.ShowBbt(*bbt, {});
     if (end) end();
     hub.Lock(0);
   };

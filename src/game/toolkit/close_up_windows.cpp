@@ -142,7 +142,7 @@ void CloseUpWindows::Open(const std::string& event, const Window& w) {
   use_item_lock_ = true;
   Sound(w.sound_in);
   if (!Done(event) && !ho_events_.contains(event))
-    world_.hubs().cmn.MiniGameShow(MiniGameOf(event), std::nullopt, std::nullopt);
+    world_.hubs().cmn.MiniGameShow(MiniGameOf(event), {});
   RoomHook(w, event, "preopen");
 }
 

@@ -113,10 +113,9 @@ void Gates::Gate_MLeave(const std::string& gate, std::optional<int> cursor) {
   FadeHighlight(gate, false);
 }
 
-bool Gates::ApplyCheck(const std::string& obj, const std::string& zone, std::optional<bool> in_zone,
-                       std::optional<std::string> parent) {
-  return neighbours_.ApplyObj(obj, zone, in_zone, std::move(parent)) &&
-         Takes(world_.platform().scene(), zone);
+bool Gates::ApplyCheck(const std::string& obj, const std::string& zone,
+                       const ApplyOptions& options) {
+  return neighbours_.ApplyObj(obj, zone, options) && Takes(world_.platform().scene(), zone);
 }
 
 bool Gates::ObjIntersectCheck(const std::string& obj, const std::string& target) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/shared/hubs/apply_options.h"
 #include "platform/value.h"
 
 namespace game {
@@ -28,8 +29,7 @@ class Gates {
   void Gate_MEnter(const std::string& gate, std::optional<int> cursor);
   void Gate_MLeave(const std::string& gate, std::optional<int> cursor);
 
-  bool ApplyCheck(const std::string& obj, const std::string& zone, std::optional<bool> in_zone,
-                  std::optional<std::string> parent);
+  bool ApplyCheck(const std::string& obj, const std::string& zone, const ApplyOptions& options);
   bool ObjIntersectCheck(const std::string& obj, const std::string& target);
   void UseItemWrong(const std::string& item);
 

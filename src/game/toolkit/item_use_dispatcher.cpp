@@ -80,7 +80,7 @@ bool ItemUseDispatcher::TryGate(const std::string& item, const UseRecord& r) {
   if (kind == "zz")
     world_.hubs().cmn.GotoSubRoom(*r.zz, std::nullopt);
   else if (kind == "mg")
-    world_.hubs().cmn.GotoRoom(*r.zz, std::nullopt, std::nullopt);
+    world_.hubs().cmn.GotoRoom(*r.zz, {});
   return true;
 }
 
@@ -138,7 +138,7 @@ void ItemUseDispatcher::RunExtra(const std::string& item, const UseAddEntry& ent
   if (const auto* text = std::get_if<std::string>(&entry.reaction)) {
     // The helper's own wrong-use reaction runs only when a helper widget
     // publishes one; none does.
-    world_.hubs().ld.ShowBbt(*text, std::nullopt, std::nullopt);
+    world_.hubs().ld.ShowBbt(*text, {});
   } else if (const auto* fn = std::get_if<std::function<void()>>(&entry.reaction); fn && *fn) {
     const std::function<void()> run = *fn;
     run();
@@ -185,7 +185,7 @@ bool ItemUseDispatcher::Hit(const std::string& item, const std::string& place,
   if (place.empty()) return false;
   // Without the zone frame's look there are no places drawn over it.
   if (parent && !world_.platform().scene().Exists(*parent)) return false;
-  return gates_.ApplyCheck(item, place, in_zone, std::move(parent));
+  return gates_.ApplyCheck(item, place, {.in_zone = in_zone, .parent = std::move(parent)});
 }
 
 }  // namespace game::toolkit

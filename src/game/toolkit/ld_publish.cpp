@@ -175,9 +175,9 @@ void LdImpl::PublishServices(Ld& ld) {
   ld.ObjIntersectCheck = [p](const std::string& obj, const std::string& target) {
     return p->gates.ObjIntersectCheck(obj, target);
   };
-  ld.ApplyCheck = [p](const std::string& obj, const std::string& zone, std::optional<bool> in_zone,
-                      std::optional<std::string> parent) {
-    return p->gates.ApplyCheck(obj, zone, in_zone, std::move(parent));
+  ld.ApplyCheck = [p](const std::string& obj, const std::string& zone,
+                      const ApplyOptions& options) {
+    return p->gates.ApplyCheck(obj, zone, options);
   };
   ld.Dialog.CharacterPortrait = [p](bool on, bool delayed) { p->portrait.Show(on, delayed); };
   ld.PlayGetSound = [p] { p->effects.PlayGetSound(); };

@@ -93,8 +93,7 @@ MarkedTaskEntry::Step MarkedTasks::ZoneClick(const std::string& ho_name, const s
   const std::string need = "need_" + SceneOf(ho_name) + "_" + task;
   World* w = &world_;
   const bool* idle_on = std::get_if<bool>(&e.anim_idle);
-  if (idle_on && !*idle_on)
-    return [w, need] { w->hubs().ld.ShowBbt(need, std::nullopt, std::nullopt); };
+  if (idle_on && !*idle_on) return [w, need] { w->hubs().ld.ShowBbt(need, {}); };
   const std::string idle = idle_on ? "idle_" + task : std::get<std::string>(e.anim_idle);
   const std::string anim = *e.obj_anim;
   const std::optional<std::string> sfx = e.sfx_idle;
@@ -163,8 +162,8 @@ void MarkedTasks::Unmark(const std::string& ho_name, const std::string& task,
   Ld& ld = world_.hubs().ld;
   platform::SceneGraph& scene = world_.platform().scene();
   if (e.type_unmark == "dragdrop") {
-    const bool on_zone = ld.ApplyCheck(*e.item, *e.zone, std::nullopt, std::nullopt) ||
-                         ld.ObjIntersectCheck(*e.item, *e.zone);
+    const bool on_zone =
+        ld.ApplyCheck(*e.item, *e.zone, {}) || ld.ObjIntersectCheck(*e.item, *e.zone);
     if (!on_zone) {
       DropFailed(e);
       return;
@@ -193,7 +192,7 @@ void MarkedTasks::PlaySuccess(const std::string& ho_name, const std::string& tas
         Hubs& hubs = w->hubs();
         hubs.ld.Lock(0);
         hubs.cmn.UnmarkTask(ho_name, task, std::nullopt);
-        hubs.cmn.CallEventHandler(ho_name + "_unmark_" + task, std::nullopt, std::nullopt);
+        hubs.cmn.CallEventHandler(ho_name + "_unmark_" + task, {});
         Run(end);
         Run(load);
       },

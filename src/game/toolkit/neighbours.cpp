@@ -36,7 +36,7 @@ void Neighbours::CustomLockHide(const std::string& name) {
 }
 
 void Neighbours::WidgetSetVisible(const std::string& widget, bool visible, bool fade) {
-  world_.hubs().interface.WidgetSetVisible(widget, visible, fade, std::nullopt);
+  world_.hubs().interface.WidgetSetVisible(widget, visible, {.fade = fade});
 }
 
 void Neighbours::InventoryItemRemove(const std::string& item) {
@@ -79,8 +79,8 @@ void Neighbours::LevelSwitch(const std::string& chapter, const std::string& para
 }
 
 bool Neighbours::ApplyObj(const std::string& obj, const std::string& target,
-                          std::optional<bool> in_zone, std::optional<std::string> parent) {
-  return world_.hubs().common.ApplyObj(obj, target, in_zone, parent);
+                          const ApplyOptions& options) {
+  return world_.hubs().common.ApplyObj(obj, target, options);
 }
 
 std::string Neighbours::CurrentRoom() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "game/shared/hubs/apply_options.h"
 #include "platform/value.h"
 
 namespace game {
@@ -42,8 +43,7 @@ class Neighbours {
   void GotoRoom(const std::string& room);
   void GotoSubRoom(const std::string& zone, const platform::Value& options);
   void LevelSwitch(const std::string& chapter, const std::string& param);
-  bool ApplyObj(const std::string& obj, const std::string& target, std::optional<bool> in_zone,
-                std::optional<std::string> parent);
+  bool ApplyObj(const std::string& obj, const std::string& target, const ApplyOptions& options);
   // The room on screen ("" when none).
   std::string CurrentRoom();
   // The open zoom zones, bottom first.

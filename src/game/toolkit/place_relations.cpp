@@ -230,7 +230,7 @@ SubRoomCompletion PlaceRelations::Complete(const std::string& progress,
     hubs.interface.InventoryItemRemove(gate);
     if (!loading) hubs.interface.DeployInvHide();
   } else if (!loading) {
-    hubs.cmn.GotoRoom(room_after_mg.value_or(record->room), std::nullopt, std::nullopt);
+    hubs.cmn.GotoRoom(room_after_mg.value_or(record->room), {});
   }
   return {true, loading};
 }

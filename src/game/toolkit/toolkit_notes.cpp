@@ -288,7 +288,7 @@ void ToolkitNotes::Open(const std::string& closed, const std::string& opened,
         } else if (const NoteHooks* h = HooksOf(reaction)) {
           Run(h->func_open);
         } else if (const auto* id = std::get_if<std::string>(&reaction); id && !id->empty()) {
-          world_.hubs().ld.ShowBbt(*id, std::nullopt, std::nullopt);
+          world_.hubs().ld.ShowBbt(*id, {});
         }
       },
       false);

@@ -117,9 +117,9 @@ TEST(HudNavigationLayouts, MissingObjectsLeaveTheEffectsOut) {
   testing_support::HudRig rig({.folders = folders, .before = StripLayouts});
   rig.Run([&] {
     Interface& hud = rig.hud();
-    hud.WidgetAdd(InterfaceWidget_BtnMenu, 15, std::nullopt);
-    hud.WidgetAdd(InterfaceWidget_BtnMap, 15, std::nullopt);
-    hud.WidgetAdd(InterfaceWidget_InfoPanel, 12, std::nullopt);
+    hud.WidgetAdd(InterfaceWidget_BtnMenu, {.z = 15});
+    hud.WidgetAdd(InterfaceWidget_BtnMap, {.z = 15});
+    hud.WidgetAdd(InterfaceWidget_InfoPanel, {.z = 12});
     hud.ButtonResetAdd(std::nullopt);
     hud.ButtonChangeDifficultyAdd(std::nullopt);
     hud.ButtonTaskAdd(std::nullopt);

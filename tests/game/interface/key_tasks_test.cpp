@@ -59,8 +59,9 @@ class KeyTasksTest : public ::testing::Test {
                             [s = &dialog_] { return std::make_unique<FakeTaskDialog>(*s); });
     ASSERT_TRUE(rig_.Launch());
     rig_.world().hubs().common_impl.PlayAudio =
-        [this](const std::string& kind, const std::string& path, std::optional<int>,
-               std::optional<double>) { sounds_.push_back(kind + " " + path); };
+        [this](const std::string& kind, const std::string& path, const game::AudioPlayOptions&) {
+          sounds_.push_back(kind + " " + path);
+        };
   }
   void AddBoth() {
     rig_.hud().ButtonTaskAdd(std::nullopt);

@@ -21,8 +21,9 @@ int Consent(PortDialogsRig& r) {
 TEST(ConsentDialogs, AcceptStoresTheConsentAndDeletingTheDataWithdrawsIt) {
   PortDialogsRig r;
   std::vector<std::string> rooms;
-  r.hubs().common.GotoRoom = [&rooms](const std::string& room, std::optional<bool>,
-                                      std::optional<bool>) { rooms.push_back(room); };
+  r.hubs().common.GotoRoom = [&rooms](const std::string& room, const game::GotoRoomOptions&) {
+    rooms.push_back(room);
+  };
   EXPECT_EQ(Consent(r), 0);
   r.Show("gdpr");
   ASSERT_TRUE(r.OnScreen("wnd_dialog_gdpr"));

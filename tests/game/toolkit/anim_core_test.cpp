@@ -124,8 +124,8 @@ TEST_F(LdImplAnim, SpiralTrackAndSpiralSet) {
 
 TEST_F(LdImplAnim, AnimPlayReportsItsEndThroughTheBus) {
   std::vector<std::string> seen;
-  w.world->hubs().cmn.CallEventHandler = [&](const std::string& event, std::optional<std::string>,
-                                             std::optional<std::string>) {
+  w.world->hubs().cmn.CallEventHandler = [&](const std::string& event,
+                                             const game::EventCallOptions&) {
     const auto& last = w.ld().LastAnimPlayed;
     seen.push_back(
         event + " " +
@@ -159,8 +159,9 @@ TEST_F(LdImplAnim, AnimPlaySoundPaths) {
 
 TEST_F(LdImplAnim, AnimPlayWithoutNamesOnlyCallsBack) {
   int calls = 0;
-  w.world->hubs().cmn.CallEventHandler = [&](const std::string&, std::optional<std::string>,
-                                             std::optional<std::string>) { ++calls; };
+  w.world->hubs().cmn.CallEventHandler = [&](const std::string&, const game::EventCallOptions&) {
+    ++calls;
+  };
   bool ended = false;
   w.platform->Dispatch([&] {
     w.ld().AnimPlay(

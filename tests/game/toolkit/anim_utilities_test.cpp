@@ -78,8 +78,9 @@ TEST_F(LdImplAnimUtilities, PathMovesAtConstantSpeed) {
 
 TEST_F(LdImplAnimUtilities, ReminderShowsItsTextThenFreesInput) {
   std::vector<std::string> shown;
-  w.world->hubs().cmn.ShowBbt = [&](const std::string& id, const std::optional<Value>&,
-                                    std::optional<bool>) { shown.push_back(id); };
+  w.world->hubs().cmn.ShowBbt = [&](const std::string& id, const game::BbtOptions&) {
+    shown.push_back(id);
+  };
   anim().Need("", "", std::string("bbt_need_key"), std::nullopt);
   EXPECT_TRUE(w.ld_impl->LockStateNow());
   EXPECT_TRUE(shown.empty());
@@ -117,8 +118,9 @@ TEST_F(LdImplAnimUtilities, RewindGoesToTheNearerEnd) {
 
 TEST_F(LdImplAnimUtilities, SimpleReminderHopsUnderTheLock) {
   std::vector<std::string> shown;
-  w.world->hubs().cmn.ShowBbt = [&](const std::string& id, const std::optional<Value>&,
-                                    std::optional<bool>) { shown.push_back(id); };
+  w.world->hubs().cmn.ShowBbt = [&](const std::string& id, const game::BbtOptions&) {
+    shown.push_back(id);
+  };
   game::ReminderAnim info;
   info.T = 1.0;
   anim().Need_Simple("a", std::string("bbt_locked"), std::nullopt, info, [&] { ++ends; });

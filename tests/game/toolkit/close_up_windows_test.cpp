@@ -37,7 +37,7 @@ class LdImplCloseUps : public ::testing::Test {
     record.zz = "zz_box";
     w.world->hubs().common_impl.AddHintRecord(kEvent, record);
     w.world->hubs().cmn.MiniGameShow = [this](const std::optional<std::string>& name,
-                                              std::optional<double>, std::optional<bool>) {
+                                              const game::MiniGameShowOptions&) {
       w.calls.push_back("show " + name.value_or(""));
       return true;
     };

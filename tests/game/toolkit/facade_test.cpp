@@ -16,10 +16,9 @@ class LdImplFacade : public ::testing::Test {
  protected:
   LdImplFacade() {
     w.world->hubs().interface.WidgetSetVisible = [this](std::string_view id, bool visible,
-                                                        std::optional<bool> fade,
-                                                        std::optional<double> time) {
+                                                        const game::WidgetFadeOptions& o) {
       widgets.push_back(std::string(id) + (visible ? " show" : " hide") +
-                        (fade.value_or(false) ? " fade" : "") + (time ? " timed" : ""));
+                        (o.fade.value_or(false) ? " fade" : "") + (o.fade_seconds ? " timed" : ""));
     };
   }
   ToolkitWorld w;

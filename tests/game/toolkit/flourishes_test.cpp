@@ -89,9 +89,8 @@ TEST_F(LdImplFlourishes, PointGlintsAndRoots) {
 
 TEST_F(LdImplFlourishes, BlackBarTextGoesToTheRulesLayerAtCallTime) {
   std::string shown;
-  w.world->hubs().cmn.ShowBbt = [&](const std::string& id, const std::optional<Value>&,
-                                    std::optional<bool>) { shown = id; };
-  w.ld().ShowBbt("bbt_locked", std::nullopt, std::nullopt);
+  w.world->hubs().cmn.ShowBbt = [&](const std::string& id, const game::BbtOptions&) { shown = id; };
+  w.ld().ShowBbt("bbt_locked", {});
   EXPECT_EQ(shown, "bbt_locked");
 }
 

@@ -239,14 +239,13 @@ TEST_F(LdImplGates, DropTestsNeedTargetsThatTakeInput) {
 
   std::vector<std::string> asked;
   w.world->hubs().common.ApplyObj = [&](const std::string& obj, const std::string& target,
-                                        std::optional<bool> in_zz,
-                                        const std::optional<std::string>&) {
-    asked.push_back(obj + ">" + target + (in_zz ? (*in_zz ? " zz" : " rm") : ""));
+                                        const game::ApplyOptions& o) {
+    asked.push_back(obj + ">" + target + (o.in_zone ? (*o.in_zone ? " zz" : " rm") : ""));
     return true;
   };
-  EXPECT_TRUE(w.ld().ApplyCheck("inv_key", "obj_ip_lock", true, std::nullopt));
+  EXPECT_TRUE(w.ld().ApplyCheck("inv_key", "obj_ip_lock", {.in_zone = true}));
   w.scene().SetNum("obj_ip_lock", Num::input, 0);
-  EXPECT_FALSE(w.ld().ApplyCheck("inv_key", "obj_ip_lock", std::nullopt, std::nullopt));
+  EXPECT_FALSE(w.ld().ApplyCheck("inv_key", "obj_ip_lock", {}));
   EXPECT_EQ(asked, (std::vector<std::string>{"inv_key>obj_ip_lock zz", "inv_key>obj_ip_lock"}));
 }
 

@@ -81,8 +81,9 @@ TEST_F(LdImplNotes, DefaultNameHoldCountAndTextReaction) {
   testing_support::MakeClickable(w, ObjectKind::Spr, "spr_card_big", "rm_desk", 500, 300);
   w.scene().SetNum("spr_card_big", Num::input, 0);
   std::vector<std::string> shown;
-  w.world->hubs().cmn.ShowBbt = [&](const std::string& id, const std::optional<Value>&,
-                                    std::optional<bool>) { shown.push_back(id); };
+  w.world->hubs().cmn.ShowBbt = [&](const std::string& id, const game::BbtOptions&) {
+    shown.push_back(id);
+  };
   w.ld().NoteInit("spr_card", std::nullopt, std::string("bbt_card"), false, Value(), false);
   w.ld().NoteInit("spr_card", std::nullopt, std::string("bbt_card"), false, Value(), false);
   EXPECT_EQ(notes().NoteHoldCount("rm_desk"), 1);

@@ -44,9 +44,8 @@ void CoinsToast::Show() {
 
 void CoinsToast::SlideInEnded() {
   World* w = &world();
-  CoinCounter::Roll(world().platform(), CoinDigitsOf(count_ - 1), CoinDigitsOf(count_), [w] {
-    w->hubs().common_impl.PlayAudio("sfx", "audio/aud_change_nomber", std::nullopt, std::nullopt);
-  });
+  CoinCounter::Roll(world().platform(), CoinDigitsOf(count_ - 1), CoinDigitsOf(count_),
+                    [w] { w->hubs().common_impl.PlayAudio("sfx", "audio/aud_change_nomber", {}); });
   StartHold(kHoldTime);
 }
 

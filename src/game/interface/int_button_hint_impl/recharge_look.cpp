@@ -51,7 +51,7 @@ void RechargeLook::SetFrame(std::string_view object, int frame) {
 }
 
 void RechargeLook::PlaySfx(std::string_view path) {
-  world().hubs().common_impl.PlayAudio("sfx", std::string(path), std::nullopt, std::nullopt);
+  world().hubs().common_impl.PlayAudio("sfx", std::string(path), {});
 }
 
 void RechargeLook::Init() {

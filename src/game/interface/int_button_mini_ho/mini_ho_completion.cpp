@@ -45,7 +45,7 @@ void MiniHoWidget::MiniHoTaskFind(const MiniHoFindParams& params) {
   }
   CommonImpl& rules = world().hubs().common_impl;
   rules.Lock(true);
-  rules.PlayAudio("sfx", std::string(kFindSound), 0, 0.0);
+  rules.PlayAudio("sfx", std::string(kFindSound), {.loop = 0, .fade_in = 0.0});
   if (!entry->found || !entry->found->is_array()) entry->found = Value::array();
   entry->found->push_back(params.item);
   ShowCount(Found(*entry).size(), params.item_count);
@@ -115,8 +115,8 @@ void MiniHoWidget::RunRoomOperation(const std::string& task) {
 
 void MiniHoWidget::CallTaskHandlers(const std::string& task) {
   const std::string room = RoomOnScreen();
-  world().hubs().cmn.CallEventHandler(task, room.empty() ? std::nullopt : std::optional(room),
-                                      std::nullopt);
+  world().hubs().cmn.CallEventHandler(task,
+                                      {.owner = room.empty() ? std::nullopt : std::optional(room)});
 }
 
 void MiniHoWidget::BindDialogAreas(const std::string& task) {
@@ -136,7 +136,7 @@ void MiniHoWidget::DialogHo_Show(const std::string& ho_name, const std::string& 
   else
     Trace("DialogHo_Show", "the completion dialog is not loaded");
   BindDialogAreas(task);
-  rules.PlayAudio("sfx", std::string(kWinSound), std::nullopt, std::nullopt);
+  rules.PlayAudio("sfx", std::string(kWinSound), {});
   World* w = &world();
   // A hold on the items group, so the player sees the dialog before input returns.
   world().platform().tracks().Play(kItems, TrackTarget::Of(Num::scale_x),
@@ -146,7 +146,7 @@ void MiniHoWidget::DialogHo_Show(const std::string& ho_name, const std::string& 
 
 void MiniHoWidget::DialogHo_Hide(const std::string& task) {
   CommonImpl& rules = world().hubs().common_impl;
-  rules.PlayAudio("sfx", std::string(kCloseSound), std::nullopt, std::nullopt);
+  rules.PlayAudio("sfx", std::string(kCloseSound), {});
   Hide();
   CallTaskHandlers(task);
   auto* dialog = world().FindAs<DialogHoWidget>(DialogHoWidget::kName);

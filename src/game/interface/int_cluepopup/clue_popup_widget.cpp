@@ -164,11 +164,12 @@ void CluePopupWidget::ChainShown(int chain) {
 
 void CluePopupWidget::Delay(double seconds, std::function<void()> fn,
                             const std::optional<std::string>& timer) {
-  world().hubs().cmn.DelayFunc(seconds, std::move(fn), std::string(kName), timer);
+  world().hubs().cmn.DelayFunc(seconds, std::move(fn),
+                               {.parent = std::string(kName), .timer = timer});
 }
 
 void CluePopupWidget::Sound(const std::string& path) {
-  world().hubs().common_impl.PlayAudio("sfx", path, std::nullopt, std::nullopt);
+  world().hubs().common_impl.PlayAudio("sfx", path, {});
 }
 
 }  // namespace game

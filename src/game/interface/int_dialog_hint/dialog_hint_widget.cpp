@@ -49,7 +49,7 @@ void DialogHintWidget::WireHover() {
 }
 
 void DialogHintWidget::PlaySfx(std::string_view path) {
-  world().hubs().common_impl.PlayAudio("sfx", std::string(path), std::nullopt, std::nullopt);
+  world().hubs().common_impl.PlayAudio("sfx", std::string(path), {});
 }
 
 void DialogHintWidget::Fade(double from, double to, std::function<void()> end) {
@@ -89,7 +89,7 @@ void DialogHintWidget::Show(const std::string& room) {
 
 void DialogHintWidget::MouseDown(const std::string& room) {
   Hubs& hubs = world().hubs();
-  hubs.cmn.GotoRoom(room, std::nullopt, std::nullopt);
+  hubs.cmn.GotoRoom(room, {});
   hubs.interface.DialogHintHide();
   ClearOpenMark();
   PlaySfx("audio/aud_go_now");

@@ -58,7 +58,7 @@ void DialogTaskWidget::Place() {
 void DialogTaskWidget::Lock(bool on) { world().hubs().cmn.CustomLock(on, std::string(kLock)); }
 
 void DialogTaskWidget::Sound(std::string_view path) {
-  world().hubs().common_impl.PlayAudio("sfx", std::string(path), std::nullopt, std::nullopt);
+  world().hubs().common_impl.PlayAudio("sfx", std::string(path), {});
 }
 
 void DialogTaskWidget::Show(const KeyTaskRecord& record) {

@@ -117,7 +117,7 @@ void InventoryLook::WireHover(std::string_view object, bool with_leave) {
 }
 
 void InventoryLook::PlaySfx(std::string_view path) {
-  world().hubs().common_impl.PlayAudio("sfx", std::string(path), std::nullopt, std::nullopt);
+  world().hubs().common_impl.PlayAudio("sfx", std::string(path), {});
 }
 
 void InventoryLook::SetBackRect(std::string_view object) {

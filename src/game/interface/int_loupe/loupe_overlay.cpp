@@ -75,7 +75,7 @@ void LoupeOverlay::Show() {
   }
   World* w = &world();
   overlays::Animate(platform, setup_.overlay, Num::alp, 0.0, 1.0, kFadeTime, kFadeKind, [w] {
-    w->hubs().common_impl.PlayAudio("env", std::string(kHum), 1, kHumFade);
+    w->hubs().common_impl.PlayAudio("env", std::string(kHum), {.loop = 1, .fade_in = kHumFade});
   });
 }
 

@@ -169,7 +169,7 @@ void MapLook::MarkerMDown(std::string_view room) {
   const std::string target = "rm_" + std::string(room);
   const auto* on_screen = w.FindAs<RoomModule>(RoomModule::kName);
   if (!on_screen || on_screen->GetCurrent() != target)
-    w.hubs().common.GotoRoom(target, true, std::nullopt);
+    w.hubs().common.GotoRoom(target, {.fade = true});
   CloseMap(w);
 }
 

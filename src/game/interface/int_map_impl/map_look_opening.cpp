@@ -115,7 +115,7 @@ void MapLook::ShowEnded(const std::string& event_id) {
 void MapLook::HideAnim(const std::string& event_id) {
   World* w = &world();
   EndCloudDelays();
-  w->hubs().common_impl.PlayAudio("sfx", "audio/aud_map_close", std::nullopt, std::nullopt);
+  w->hubs().common_impl.PlayAudio("sfx", "audio/aud_map_close", {});
   overlays::Animate(w->platform(), MapWidget::kName, Num::alp, 1.0, 0.0, kFadeTime, kFadeKind,
                     [w, event_id] {
                       if (auto* look = w->FindAs<MapLook>(kName)) look->HideEnded(event_id);

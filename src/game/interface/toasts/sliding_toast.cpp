@@ -58,8 +58,7 @@ void SlidingToast::SetSwitch(std::string_view object, Num n, bool on) {
 
 void SlidingToast::SlideIn() {
   for (Num n : {Num::active, Num::visible, Num::input}) SetSwitch(setup_.container, n, true);
-  world().hubs().common_impl.PlayAudio("sfx", "audio/aud_achievement_show", std::nullopt,
-                                       std::nullopt);
+  world().hubs().common_impl.PlayAudio("sfx", "audio/aud_achievement_show", {});
   platform::Platform& platform = world().platform();
   const double x = platform.scene().GetNum(setup_.body, Num::pos_x);
   // Back to the start at the slide's own speed, then in whole.
@@ -74,8 +73,7 @@ void SlidingToast::SlideIn() {
 
 bool SlidingToast::Hide() {
   HideInput();
-  world().hubs().common_impl.PlayAudio("sfx", "audio/aud_achievement_hide", std::nullopt,
-                                       std::nullopt);
+  world().hubs().common_impl.PlayAudio("sfx", "audio/aud_achievement_hide", {});
   platform::Platform& platform = world().platform();
   const double x = platform.scene().GetNum(setup_.body, Num::pos_x);
   platform.tracks().Play(setup_.body, TrackTarget::Of(Num::pos_x),

@@ -141,7 +141,7 @@ void CommonImplModule::RegisterCheaterKeys() {
   CommonCore& common = world().hubs().common;
   int key = 0;
   for (const ChapterEntry& chapter : world().chapters().Entries())
-    common.SetCheaterKeyF(++key, chapter.name, std::nullopt, std::nullopt);
+    common.SetCheaterKeyF(++key, chapter.name, {});
 }
 
 void CommonImplModule::PublishAliases() {

@@ -21,7 +21,7 @@ void AddCountedPart(World& world, const CountedPart& part) {
       world.platform().scene().SetNum("spr_" + stem + std::to_string(k) + std::to_string(parts),
                                       platform::Num::alp, k == shown ? 1.0 : 0.0);
   }
-  hubs.interface.InventoryItemAdd("inv_" + part.slot, part.fly_from, std::nullopt, HudEndFn{});
+  hubs.interface.InventoryItemAdd("inv_" + part.slot, {.object = part.fly_from});
   hubs.common_impl.CountInv(part.slot);
 }
 

@@ -186,7 +186,7 @@ void CheaterModule::HotKey(int code) {
 }
 
 void CheaterModule::GotoRoom(const std::string& module) {
-  world().hubs().common.GotoRoom(module, true, std::nullopt);
+  world().hubs().common.GotoRoom(module, {.fade = true});
 }
 
 void CheaterModule::RestartCurrentLevel() {

@@ -127,7 +127,7 @@ void DebugSwitches::GetAllCollectibles(bool skip_first) {
       if (!Collectible(event)) continue;
       if (std::exchange(first, false) && skip_first) continue;
       hubs.common_impl.GetCollectItem(event);
-      hubs.cmn.CallEventHandler(event, std::nullopt, std::nullopt);
+      hubs.cmn.CallEventHandler(event, {});
     }
 }
 
@@ -138,8 +138,8 @@ void DebugSwitches::GetAllPuzzles(bool skip_first) {
     const std::string event = fmt::format("get_collect2_obj_{}", n);
     if (!Collectible(event)) continue;
     if (std::exchange(first, false) && skip_first) continue;
-    hubs.common_impl.GetCollect2(n, std::nullopt, 1);
-    hubs.cmn.CallEventHandler(event, std::nullopt, std::nullopt);
+    hubs.common_impl.GetCollect2(n, {.count = 1});
+    hubs.cmn.CallEventHandler(event, {});
   }
 }
 

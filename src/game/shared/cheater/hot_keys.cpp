@@ -193,7 +193,7 @@ void HotKeys::Skip() {
   const auto* room = world.FindAs<RoomModule>(RoomModule::kName);
   if (room && room->GetCurrent() == kIntro) {
     if (auto* video = world.FindAs<HudWidget>("int_dialog_video")) video->Hide();
-    world.hubs().common.GotoRoom(std::string(kMenuRoom), true, std::nullopt);
+    world.hubs().common.GotoRoom(std::string(kMenuRoom), {.fade = true});
     return;
   }
   console_.CallSwitch("SkipDialogCharacter");

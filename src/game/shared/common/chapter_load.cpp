@@ -44,9 +44,8 @@ ChapterLoad::ChapterLoad(World& world, Navigation& navigation, const CheaterKeys
 
 void ChapterLoad::Publish(CommonCore& core, CommonProfiles& profiles) {
   core.LevelLoad = [this](const std::string& level, const std::string& prg_type,
-                          const std::string& start_room, const std::optional<std::string>& key_f_id,
-                          const std::optional<std::vector<std::string>>& menu_moduls) {
-    LevelLoad(level, prg_type, start_room, key_f_id, menu_moduls);
+                          const std::string& start_room, const LevelLoadOptions& options) {
+    LevelLoad(level, prg_type, start_room, options);
   };
   core.GetGameMode = [this] { return GetGameMode(); };
   profiles.UpdateGameMode = [this](int gamemode) { UpdateGameMode(gamemode); };
@@ -54,9 +53,9 @@ void ChapterLoad::Publish(CommonCore& core, CommonProfiles& profiles) {
 }
 
 void ChapterLoad::LevelLoad(const std::string& level, const std::string& prg_type,
-                            const std::string& start_room,
-                            const std::optional<std::string>& key_f_id,
-                            const std::optional<std::vector<std::string>>& menu_moduls) {
+                            const std::string& start_room, const LevelLoadOptions& options) {
+  const std::optional<std::string>& key_f_id = options.cheater_key;
+  const std::optional<std::vector<std::string>>& menu_moduls = options.menu_modules;
   Hubs& hubs = world_.hubs();
   InitLevelModules(level);
   if (menu_moduls) InitLevelModules(std::string(kMenuFolder), menu_moduls);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs/common_start_options.h"
+
 namespace game {
 
 class World;
@@ -35,8 +37,7 @@ class ChapterLoad {
   // fault has its trace line and the chapter is refused before the profile
   // is loaded: the load stops there, with the switch to the menu pending.
   void LevelLoad(const std::string& level, const std::string& prg_type,
-                 const std::string& start_room, const std::optional<std::string>& key_f_id,
-                 const std::optional<std::vector<std::string>>& menu_moduls);
+                 const std::string& start_room, const LevelLoadOptions& options);
   // Loads and initialises the modules (default: the chapter's room_names).
   void InitLevelModules(const std::string& level,
                         const std::optional<std::vector<std::string>>& modules = std::nullopt);

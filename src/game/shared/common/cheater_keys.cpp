@@ -3,10 +3,9 @@
 namespace game {
 
 void CheaterKeys::SetCheaterKeyF(int key_id, const std::string& level,
-                                 const std::optional<std::string>& prg_elem,
-                                 const std::optional<std::string>& startroom) {
+                                 const CheaterKeyOptions& options) {
   if (!cheat_build_) return;
-  table_["F" + std::to_string(key_id)] = CheaterKeyF{level, prg_elem, startroom};
+  table_["F" + std::to_string(key_id)] = CheaterKeyF{level, options.stop_event, options.start_room};
 }
 
 const CheaterKeyF* CheaterKeys::Find(int key_id) const {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game/shared/hubs/common_start_options.h"
+
 namespace game {
 
 struct CheaterKeyF {
@@ -19,9 +21,7 @@ class CheaterKeys {
   explicit CheaterKeys(bool cheat_build) : cheat_build_(cheat_build) {}
 
   // Stores the jump under "F" + key_id, replacing an earlier one.
-  void SetCheaterKeyF(int key_id, const std::string& level,
-                      const std::optional<std::string>& prg_elem,
-                      const std::optional<std::string>& startroom);
+  void SetCheaterKeyF(int key_id, const std::string& level, const CheaterKeyOptions& options);
   // The jump of "F" + key number, when one is registered.
   const CheaterKeyF* Find(int key_id) const;
   bool Empty() const { return table_.empty(); }

@@ -230,8 +230,8 @@ void CommonModule::CheaterReset() {
 }
 
 bool CommonModule::ApplyObj(const std::string& objname, const std::string& toobjname,
-                            std::optional<bool> check_inzz,
-                            const std::optional<std::string>& parentobjname) const {
+                            const ApplyOptions& options) const {
+  const std::optional<bool>& check_inzz = options.in_zone;
   Hubs& hubs = world().hubs();
   DropState state;
   const auto* subroom = world().FindAs<SubroomModule>(SubroomModule::kName);
@@ -240,7 +240,7 @@ bool CommonModule::ApplyObj(const std::string& objname, const std::string& toobj
   state.zone_open = hubs.cmn.list_zz && !hubs.cmn.list_zz->empty();
   if (check_inzz == false) state.composite_open = !hubs.interface.GetCurrentInv().empty();
   return game::ApplyObj(world().platform().scene(), state, objname, toobjname, check_inzz,
-                        parentobjname);
+                        options.parent);
 }
 
 }  // namespace game

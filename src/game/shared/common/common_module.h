@@ -21,6 +21,7 @@
 #include "game/shared/common/screen_geometry.h"
 #include "game/shared/common/trace.h"
 #include "game/shared/game_module.h"
+#include "game/shared/hubs/apply_options.h"
 #include "platform/start_trigger.h"
 
 namespace game {
@@ -54,8 +55,7 @@ class CommonModule : public GameModule {
   void ProjectSet();
 
   bool ApplyObj(const std::string& objname, const std::string& toobjname,
-                std::optional<bool> check_inzz,
-                const std::optional<std::string>& parentobjname) const;
+                const ApplyOptions& options) const;
 
   EventBus& bus() { return parts_->bus; }
   Trace& trace() { return parts_->trace; }

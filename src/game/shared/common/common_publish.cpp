@@ -12,8 +12,7 @@ using platform::Value;
 
 void CommonModule::PublishCommon() {
   Common& hub = world().hubs().common;
-  hub.Start = [this](const std::optional<std::string>& point,
-                     const std::optional<std::string>& param) { Start(point, param); };
+  hub.Start = [this](const WorldStartOptions& start) { Start(start.point, start.param); };
   hub.LevelSwitch = [this](const std::string& level, const std::optional<std::string>& param) {
     LevelSwitch(level, param);
   };
@@ -22,9 +21,8 @@ void CommonModule::PublishCommon() {
                              std::optional<std::string> room) {
     parts_->bus.AddSubscriber(event, std::move(func), room);
   };
-  hub.CallEventHandler = [this](const std::string& event, std::optional<std::string> room,
-                                std::optional<std::string> prg) {
-    parts_->bus.CallEventHandler(event, room, prg);
+  hub.CallEventHandler = [this](const std::string& event, const EventCallOptions& options) {
+    parts_->bus.CallEventHandler(event, options.owner, options.progress_type);
   };
   hub.AddSubscribersToQueue = [this](const std::string& event) {
     parts_->bus.AddSubscribersToQueue(event);
@@ -44,9 +42,8 @@ void CommonModule::PublishCommon() {
     return GetObjParamsForSet(world().platform().scene(), object);
   };
   hub.ApplyObj = [this](const std::string& obj, const std::string& to,
-                        std::optional<bool> check_inzz, const std::optional<std::string>& parent) {
-    return ApplyObj(obj, to, check_inzz, parent);
-  };
+                        const ApplyOptions& options) { return ApplyObj(obj, to, options); };
+
   hub.LogTrace = [this](const Value& type, const std::optional<std::string>& text) {
     parts_->trace.LogTrace(type, text);
   };
@@ -59,10 +56,10 @@ void CommonModule::PublishCommon() {
     parts_->cursors.CursorLoad(world().hubs().cmn, name, path, system_kind);
   };
   hub.SetCheaterKeyF = [this](int key_id, const std::string& level,
-                              const std::optional<std::string>& prg_elem,
-                              const std::optional<std::string>& startroom) {
-    parts_->cheater_keys.SetCheaterKeyF(key_id, level, prg_elem, startroom);
+                              const CheaterKeyOptions& options) {
+    parts_->cheater_keys.SetCheaterKeyF(key_id, level, options);
   };
+
   parts_->profiles.Publish(hub);
   parts_->navigation.Publish(hub);
   parts_->chapter_load.Publish(hub, hub);

@@ -36,8 +36,9 @@ void Navigation::BlockTaps(const std::optional<std::string>& room, int scale) {
 }
 
 void Navigation::Publish(CommonCore& hub) {
-  hub.GotoRoom = [this](const std::string& room, std::optional<bool> fade,
-                        std::optional<bool> no_record) { GotoRoom(room, fade, no_record); };
+  hub.GotoRoom = [this](const std::string& room, const GotoRoomOptions& options) {
+    GotoRoom(room, options);
+  };
   hub.GetCurrentRoom = [this] { return GetCurrentRoom(); };
   hub.GetPrevRoom = [this] { return GetPrevRoom(); };
   hub.GotoStartRoom = [this](const std::string& room) { GotoStartRoom(room); };
@@ -62,7 +63,7 @@ void Navigation::PublishCmn(Cmn& cmn) {
 void Navigation::DefineOperations(const Define& define) {
   define("GotoRoom", [this](const Value& args) {
     if (!args.is_array() || args.empty() || !args[0].is_string()) return;
-    GotoRoom(args[0].get<std::string>(), FlagArg(args, 1), FlagArg(args, 2));
+    GotoRoom(args[0].get<std::string>(), {.fade = FlagArg(args, 1), .no_record = FlagArg(args, 2)});
   });
   define("GotoSubRoom", [this](const Value& args) {
     if (!args.is_array() || args.empty() || !args[0].is_string()) return;
@@ -79,8 +80,8 @@ std::string Navigation::RoomOnScreen() const {
   return room ? room->GetCurrent() : std::string();
 }
 
-void Navigation::GotoRoom(const std::string& room, std::optional<bool> fade,
-                          std::optional<bool> no_record) {
+void Navigation::GotoRoom(const std::string& room, const GotoRoomOptions& options) {
+  const std::optional<bool>& fade = options.fade;
   Hubs& hubs = world_.hubs();
   hubs.common.SetMultiTouch(room);
   RulesHooks* rules = Rules();
@@ -90,7 +91,7 @@ void Navigation::GotoRoom(const std::string& room, std::optional<bool> fade,
   else
     calls_.Skipped("room.Switch");
   const std::string on_screen = RoomOnScreen();
-  if (!hubs.cmn.is_inmenunow.value_or(false) && !no_record.value_or(false))
+  if (!hubs.cmn.is_inmenunow.value_or(false) && !options.no_record.value_or(false))
     Record(room, on_screen);
   hubs.common.CallRoomEventHandlers(room);
   hubs.interface.CheaterUpdateRoom(room);
@@ -181,7 +182,7 @@ void Navigation::GotoStartRoom(const std::string& start_room) {
       set->second.common.currentroom = start_room;
     }
   }
-  GotoRoom(target, false, std::nullopt);
+  GotoRoom(target, {.fade = false});
 }
 
 void Navigation::GotoSubRoom(const std::string& zone,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/shared/common/neighbour_calls.h"
+#include "game/shared/hubs/goto_room_options.h"
 #include "game/shared/hubs/zone_open_options.h"
 
 namespace game {
@@ -35,7 +36,7 @@ class Navigation {
   using Define = std::function<void(std::string, std::function<void(const platform::Value&)>)>;
   void DefineOperations(const Define& define);
 
-  void GotoRoom(const std::string& room, std::optional<bool> fade, std::optional<bool> no_record);
+  void GotoRoom(const std::string& room, const GotoRoomOptions& options);
   // The last room recorded by navigation (not always the one on screen).
   std::optional<std::string> GetCurrentRoom() const { return currentroom_; }
   std::optional<std::string> GetPrevRoom() const { return previousroom_; }

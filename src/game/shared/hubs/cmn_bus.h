@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/event_call_options.h"
 
 namespace game {
 
@@ -14,9 +15,7 @@ struct CmnBus {
   // (event, handler, owner: room, zone, scene or "instant" when absent)
   HubFn<void(const std::string&, EventHandler, std::optional<std::string>)> AddSubscriber{
       "cmn.AddSubscriber"};
-  // (event, explicit owner, progress type: accepted and ignored)
-  HubFn<void(const std::string&, std::optional<std::string>, std::optional<std::string>)>
-      CallEventHandler{"cmn.CallEventHandler"};
+  HubFn<void(const std::string&, const EventCallOptions&)> CallEventHandler{"cmn.CallEventHandler"};
 };
 
 }  // namespace game

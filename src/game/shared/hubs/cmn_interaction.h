@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/bbt_options.h"
 #include "game/shared/hubs/common_impl_interaction.h"
 #include "platform/value.h"
 
@@ -16,8 +17,7 @@ struct CmnInteraction {
   HubFn<void(const NoteRequest&)> NoteScale{"cmn.NoteScale"};
   HubFn<void(const std::string&)> NoteScaleClose{"cmn.NoteScaleClose"};
   HubFn<bool()> NoteIsClose{"cmn.NoteIsClose"};
-  HubFn<void(const std::string&, const std::optional<platform::Value>&, std::optional<bool>)>
-      ShowBbt{"cmn.ShowBbt"};
+  HubFn<void(const std::string&, const BbtOptions&)> ShowBbt{"cmn.ShowBbt"};
   HubFn<void(const std::string&, const std::string&, std::optional<int>)> CheckZz{"cmn.CheckZz"};
 };
 

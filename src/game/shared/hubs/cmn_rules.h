@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/goto_room_options.h"
 #include "game/shared/hubs/zone_open_options.h"
 
 namespace game {
@@ -19,9 +20,8 @@ struct CmnRules {
   // `IsAllProgressDone` of `port`: (finished part or none) -> everything done
   HubFn<bool(const std::optional<std::string>&)> LogEvents_IsAllProgressDone{
       "cmn.LogEvents_IsAllProgressDone"};
-  // Navigation of `common`: (room, fade flag, do-not-record flag); (zone, options).
-  HubFn<void(const std::string&, std::optional<bool>, std::optional<bool>)> GotoRoom{
-      "cmn.GotoRoom"};
+  // Navigation of `common`: (room, options); (zone, options).
+  HubFn<void(const std::string&, const GotoRoomOptions&)> GotoRoom{"cmn.GotoRoom"};
   HubFn<void(const std::string&, const std::optional<ZoneOpenOptions>&)> GotoSubRoom{
       "cmn.GotoSubRoom"};
 };

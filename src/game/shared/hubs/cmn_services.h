@@ -4,7 +4,9 @@
 #include <string>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/delay_options.h"
 #include "game/shared/hubs/room_zoom_setup.h"
+#include "game/shared/hubs/sound_options.h"
 #include "platform/value.h"
 
 namespace game {
@@ -14,14 +16,13 @@ using ServiceEndFn = std::function<void()>;
 // The services layer's aliases on `cmn` (sounds, delays, animations), the
 // same operations as those of `common_impl`.
 struct CmnServices {
-  // (type, path, loop 0/1, fade-in seconds)
-  HubFn<void(const std::string&, const std::string&, std::optional<int>, std::optional<double>)>
-      PlayAudio{"cmn.PlayAudio"};
+  // (type, path, how it starts)
+  HubFn<void(const std::string&, const std::string&, const AudioPlayOptions&)> PlayAudio{
+      "cmn.PlayAudio"};
   // (type, path, fade-out seconds)
   HubFn<void(const std::string&, const std::string&, std::optional<double>)> StopAudio{
       "cmn.StopAudio"};
-  // (path or a random background track, loop)
-  HubFn<void(const std::optional<std::string>&, std::optional<bool>)> PlayMusEnv{"cmn.PlayMusEnv"};
+  HubFn<void(const MusEnvOptions&)> PlayMusEnv{"cmn.PlayMusEnv"};
   // (continuation: keep the rotation)
   HubFn<void(std::optional<bool>)> StopMusEnv{"cmn.StopMusEnv"};
   // (path kept playing)
@@ -31,10 +32,8 @@ struct CmnServices {
   // (animation object, end function, sound name)
   HubFn<void(const std::string&, ServiceEndFn, const std::optional<std::string>&)> AnimPlay{
       "cmn.AnimPlay"};
-  // (seconds, function, parent object, timer name)
-  HubFn<void(double, ServiceEndFn, const std::optional<std::string>&,
-             const std::optional<std::string>&)>
-      DelayFunc{"cmn.DelayFunc"};
+  // (seconds, function, where it belongs)
+  HubFn<void(double, ServiceEndFn, const DelayOptions&)> DelayFunc{"cmn.DelayFunc"};
   // (animation object, delay seconds, function after)
   HubFn<void(const std::string&, double, ServiceEndFn)> AnimDelay{"cmn.AnimDelay"};
   // (room object, target object, how)

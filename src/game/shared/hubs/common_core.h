@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/apply_options.h"
 #include "game/shared/hubs/cmn_bus.h"
+#include "game/shared/hubs/common_start_options.h"
+#include "game/shared/hubs/event_call_options.h"
+#include "game/shared/hubs/goto_room_options.h"
 #include "game/shared/hubs/zone_open_options.h"
 #include "platform/value.h"
 
@@ -13,9 +17,8 @@ namespace game {
 
 // Start-up, level switch, event bus, screen, names and trace of the framework.
 struct CommonCore {
-  // The entry of a module world (start point, start parameter).
-  HubFn<void(const std::optional<std::string>&, const std::optional<std::string>&)> Start{
-      "common.Start"};
+  // The entry of a module world.
+  HubFn<void(const WorldStartOptions&)> Start{"common.Start"};
   // The world is about to end: the last moment to hand state to the platform.
   HubFn<void()> WorldEnd{"common.WorldEnd"};
   // (chapter or "menu", parameter) -> the switch happens after the callback
@@ -26,8 +29,8 @@ struct CommonCore {
   // The event bus (also on `cmn` from InitSubscribers on).
   HubFn<void(const std::string&, EventHandler, std::optional<std::string>)> AddSubscriber{
       "common.AddSubscriber"};
-  HubFn<void(const std::string&, std::optional<std::string>, std::optional<std::string>)>
-      CallEventHandler{"common.CallEventHandler"};
+  HubFn<void(const std::string&, const EventCallOptions&)> CallEventHandler{
+      "common.CallEventHandler"};
   HubFn<void(const std::string&)> AddSubscribersToQueue{"common.AddSubscribersToQueue"};
   HubFn<void(const std::string&)> CallRoomEventHandlers{"common.CallRoomEventHandlers"};
   // (object being entered)
@@ -41,10 +44,9 @@ struct CommonCore {
       ConditionChoose{"common.ConditionChoose"};
   HubFn<std::optional<platform::Value>(const std::string&)> GetObjParamsForSet{
       "common.GetObjParamsForSet"};
-  // (dragged item, target, target inside a zoom zone or not or no test, parent)
-  HubFn<bool(const std::string&, const std::string&, std::optional<bool>,
-             const std::optional<std::string>&)>
-      ApplyObj{"common.ApplyObj"};
+  // (dragged item, target, what else the drop checks)
+  HubFn<bool(const std::string&, const std::string&, const ApplyOptions&)> ApplyObj{
+      "common.ApplyObj"};
 
   // The typed trace (level 1..5 or a text alone, text).
   HubFn<void(const platform::Value&, const std::optional<std::string>&)> LogTrace{
@@ -56,21 +58,17 @@ struct CommonCore {
 
   // (constant name, image path or "", system cursor kind)
   HubFn<void(const std::string&, const std::string&, int)> CursorLoad{"common.CursorLoad"};
-  // (function key number, chapter, stop event, start room)
-  HubFn<void(int, const std::string&, const std::optional<std::string>&,
-             const std::optional<std::string>&)>
-      SetCheaterKeyF{"common.SetCheaterKeyF"};
+  // (function key number, chapter, where the key's run stops and starts)
+  HubFn<void(int, const std::string&, const CheaterKeyOptions&)> SetCheaterKeyF{
+      "common.SetCheaterKeyF"};
 
-  // Chapter load: (chapter folder, progress type, start room, F-key number or
-  // none, menu room modules or none).
-  HubFn<void(const std::string&, const std::string&, const std::string&,
-             const std::optional<std::string>&, const std::optional<std::vector<std::string>>&)>
+  // Chapter load: (chapter folder, progress type, start room, options).
+  HubFn<void(const std::string&, const std::string&, const std::string&, const LevelLoadOptions&)>
       LevelLoad{"common.LevelLoad"};
   HubFn<int()> GetGameMode{"common.GetGameMode"};
 
-  // Navigation: (room, fade flag, do-not-record flag).
-  HubFn<void(const std::string&, std::optional<bool>, std::optional<bool>)> GotoRoom{
-      "common.GotoRoom"};
+  // Navigation.
+  HubFn<void(const std::string&, const GotoRoomOptions&)> GotoRoom{"common.GotoRoom"};
   // The last recorded room and the one before it.
   HubFn<std::optional<std::string>()> GetCurrentRoom{"common.GetCurrentRoom"};
   HubFn<std::optional<std::string>()> GetPrevRoom{"common.GetPrevRoom"};

@@ -15,6 +15,8 @@
 #include "game/shared/hubs/common_impl_runs.h"
 #include "game/shared/hubs/common_impl_services.h"
 #include "game/shared/hubs/common_impl_visibility.h"
+#include "game/shared/hubs/delay_options.h"
+#include "game/shared/hubs/sound_options.h"
 #include "game/shared/profile/profile_record.h"
 
 namespace game {
@@ -53,15 +55,13 @@ struct CommonImpl : CommonImplInteraction,
   HubFn<void()> ProfileInit{"common_impl.ProfileInit"};
 
   // The services layer: sounds (also on `cmn`, see CmnServices).
-  HubFn<void(const std::string&, const std::string&, std::optional<int>, std::optional<double>)>
-      PlayAudio{"common_impl.PlayAudio"};
+  HubFn<void(const std::string&, const std::string&, const AudioPlayOptions&)> PlayAudio{
+      "common_impl.PlayAudio"};
   HubFn<void(const std::string&, const std::string&, std::optional<double>)> StopAudio{
       "common_impl.StopAudio"};
-  // (ambience paths, fade-in seconds, add to the playing set)
-  HubFn<void(const std::vector<std::string>&, std::optional<double>, std::optional<bool>)> EnvPlay{
+  HubFn<void(const std::vector<std::string>&, const EnvPlayOptions&)> EnvPlay{
       "common_impl.EnvPlay"};
-  HubFn<void(const std::optional<std::string>&, std::optional<bool>)> PlayMusEnv{
-      "common_impl.PlayMusEnv"};
+  HubFn<void(const MusEnvOptions&)> PlayMusEnv{"common_impl.PlayMusEnv"};
   HubFn<void(std::optional<bool>)> StopMusEnv{"common_impl.StopMusEnv"};
   HubFn<void(const std::optional<std::string>&)> StopAllEnv{"common_impl.StopAllEnv"};
   HubFn<void(const std::optional<std::string>&)> StopAllMus{"common_impl.StopAllMus"};
@@ -79,9 +79,7 @@ struct CommonImpl : CommonImplInteraction,
   // The services layer's helpers (the first five also on `cmn`).
   HubFn<void(const std::string&, ServiceEndFn, const std::optional<std::string>&)> AnimPlay{
       "common_impl.AnimPlay"};
-  HubFn<void(double, ServiceEndFn, const std::optional<std::string>&,
-             const std::optional<std::string>&)>
-      DelayFunc{"common_impl.DelayFunc"};
+  HubFn<void(double, ServiceEndFn, const DelayOptions&)> DelayFunc{"common_impl.DelayFunc"};
   HubFn<void(const std::string&, double, ServiceEndFn)> AnimDelay{"common_impl.AnimDelay"};
   HubFn<void(const std::string&, const std::string&, const RoomZoomSetup&)> RoomZoom{
       "common_impl.RoomZoom"};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/bbt_options.h"
 #include "game/shared/hubs/zone_open_options.h"
 #include "platform/geometry.h"
 #include "platform/value.h"
@@ -38,9 +39,8 @@ struct CommonImplInteraction {
   HubFn<bool()> NoteIsClose{"common_impl.NoteIsClose"};
   HubFn<std::string()> GetOpenedNoteName{"common_impl.GetOpenedNoteName"};
 
-  // Black-bar texts: (text id, variant count (a number or a text), at random).
-  HubFn<void(const std::string&, const std::optional<platform::Value>&, std::optional<bool>)>
-      ShowBbt{"common_impl.ShowBbt"};
+  // Black-bar texts: (text id, which variant).
+  HubFn<void(const std::string&, const BbtOptions&)> ShowBbt{"common_impl.ShowBbt"};
   HubFn<void()> WrongApply{"common_impl.WrongApply"};
   HubFn<void()> WrongApplyAudio{"common_impl.WrongApplyAudio"};
 

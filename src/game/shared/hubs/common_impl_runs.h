@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/collectible_options.h"
+#include "game/shared/hubs/mini_game_show_options.h"
 #include "platform/value.h"
 
 namespace game {
@@ -19,9 +21,9 @@ using SubtaskNames = std::optional<std::vector<std::string>>;
 // Task ids are a text or a number (compared as text). Absent names stand for
 // the room on screen.
 struct CommonImplRuns {
-  // Mini-games: (name, skip multiplier, difficulty switch) -> first entry.
-  HubFn<bool(const std::optional<std::string>&, std::optional<double>, std::optional<bool>)>
-      MiniGameShow{"common_impl.MiniGameShow"};
+  // Mini-games: (name, how it opens) -> first entry.
+  HubFn<bool(const std::optional<std::string>&, const MiniGameShowOptions&)> MiniGameShow{
+      "common_impl.MiniGameShow"};
   // (name) -> a running game was left
   HubFn<bool(const std::optional<std::string>&)> MiniGameHide{"common_impl.MiniGameHide"};
   HubFn<double(const std::string&)> GetSkipTimer{"common_impl.GetSkipTimer"};
@@ -104,18 +106,16 @@ struct CommonImplRuns {
 
   // Collectibles: (piece number as a number or a text, or none).
   HubFn<bool(const std::optional<platform::Value>&)> IsGetCollect2{"common_impl.IsGetCollect2"};
-  // (piece number, its sprite, count: 1)
-  HubFn<void(int, const std::optional<std::string>&, std::optional<int>)> GetCollect2{
-      "common_impl.GetCollect2"};
+  // (piece number, its sprite and count)
+  HubFn<void(int, const CollectOptions&)> GetCollect2{"common_impl.GetCollect2"};
   // (event "get_collect_item_<chapter>_<n>")
   HubFn<void(const std::string&)> GetCollectItem{"common_impl.GetCollectItem"};
   HubFn<bool(const std::string&)> IsCollectEventDone{"common_impl.IsCollectEventDone"};
   HubFn<void()> Collectibles2Load{"common_impl.Collectibles2Load"};
   HubFn<void()> SetCollectEventDone{"common_impl.SetCollectEventDone"};
-  // (object, end function, seconds: 1, particle resource)
-  HubFn<void(const std::string&, std::function<void()>, std::optional<double>,
-             const std::optional<std::string>&)>
-      PlayEffectHO{"common_impl.PlayEffectHO"};
+  // (object, end function, how the effect plays)
+  HubFn<void(const std::string&, std::function<void()>, const HoEffectOptions&)> PlayEffectHO{
+      "common_impl.PlayEffectHO"};
 
   // Bonus rooms: (room); ().
   HubFn<void(const std::string&)> EnterBonusRm{"common_impl.EnterBonusRm"};

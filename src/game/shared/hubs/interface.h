@@ -13,6 +13,18 @@
 
 namespace game {
 
+// Where a widget joins the HUD.
+struct WidgetAddOptions {
+  std::optional<int> z{};
+  std::optional<std::string> module{};  // its look module's path
+};
+
+// How a widget shows or hides.
+struct WidgetFadeOptions {
+  std::optional<bool> fade{};
+  std::optional<double> fade_seconds{};  // 0.6 when absent
+};
+
 // `interface`: the HUD facade, published when its module is loaded. Type ids
 // are the InterfaceWidget_ constants (game/shared/interface/widget_ids.h).
 struct Interface : InterfaceOperations,
@@ -34,13 +46,10 @@ struct Interface : InterfaceOperations,
   // (type id, module path, module name, z)
   HubFn<void(std::string_view, const std::string&, const std::string&, std::optional<int>)>
       CustomWidgetAdd{"interface.CustomWidgetAdd"};
-  // (type id, z, module path)
-  HubFn<void(std::string_view, std::optional<int>, const std::optional<std::string>&)> WidgetAdd{
-      "interface.WidgetAdd"};
+  HubFn<void(std::string_view, const WidgetAddOptions&)> WidgetAdd{"interface.WidgetAdd"};
   HubFn<void(std::string_view)> WidgetRemove{"interface.WidgetRemove"};
   HubFn<void(std::string_view, bool)> WidgetSetInput{"interface.WidgetSetInput"};
-  // (type id, visible, fade, fade seconds: 0.6 when absent)
-  HubFn<void(std::string_view, bool, std::optional<bool>, std::optional<double>)> WidgetSetVisible{
+  HubFn<void(std::string_view, bool, const WidgetFadeOptions&)> WidgetSetVisible{
       "interface.WidgetSetVisible"};
   HubFn<std::optional<platform::Value>(std::string_view)> WidgetGetParams{
       "interface.WidgetGetParams"};

@@ -12,6 +12,50 @@ namespace game {
 using HudEndFn = std::function<void()>;
 using OptText = std::optional<std::string>;
 
+// Where an item added to the inventory comes from, and what runs after.
+struct InventoryAddOptions {
+  OptText object{};    // the scene object it flies from
+  OptText resource{};  // its picture
+  HudEndFn end{};
+};
+
+// Where a text dialog stands.
+struct DialogShowOptions {
+  std::optional<double> x{};  // 512 when absent
+  std::optional<double> y{};  // 384 when absent
+  std::optional<platform::Value> extended{};
+};
+
+// How a full-screen video plays.
+struct DialogVideoOptions {
+  std::optional<int> input_block{};  // 0 when absent
+  HudEndFn on_skip{};
+  std::optional<double> skip_delay{};  // 0 when absent
+  std::optional<int> click_through{};  // the click-through parts
+};
+
+// The size of the zoom-zone frame.
+struct FrameSubroomOptions {
+  std::optional<double> width{};                  // 0 when absent
+  std::optional<double> height{};                 // 0 when absent
+  std::optional<platform::Value> close_button{};  // [x, y]
+};
+
+// Where a window flies from and to, each [x, y].
+struct WindowShowOptions {
+  std::optional<platform::Value> start{};
+  std::optional<platform::Value> end{};
+};
+
+// Where a tutorial page stands.
+struct TutorialShowOptions {
+  std::optional<bool> input_block{};  // false when absent
+  std::optional<double> x{};          // 512 when absent
+  std::optional<double> y{};          // 384 when absent
+  platform::Value arrows{};           // a list
+  std::optional<bool> force{};
+};
+
 // The facade's forwarding operations: each reaches one widget when that
 // widget is part of the world, and otherwise does nothing or answers the
 // neutral value.
@@ -24,8 +68,7 @@ struct InterfaceOperations {
   HubFn<void(bool, std::optional<bool>)> InventoryAutoHideSet{"interface.InventoryAutoHideSet"};
   HubFn<bool()> InventoryAutoHideGet{"interface.InventoryAutoHideGet"};
   HubFn<void()> InventoryAutoHideLoad{"interface.InventoryAutoHideLoad"};
-  // (item, scene object, resource, end function)
-  HubFn<void(const std::string&, const OptText&, const OptText&, HudEndFn)> InventoryItemAdd{
+  HubFn<void(const std::string&, const InventoryAddOptions&)> InventoryItemAdd{
       "interface.InventoryItemAdd"};
   HubFn<void(const std::string&)> InventoryItemRemove{"interface.InventoryItemRemove"};
   HubFn<void()> ObjDoNotDrop{"interface.ObjDoNotDrop"};
@@ -52,16 +95,11 @@ struct InterfaceOperations {
   HubFn<void(const std::string&, const std::optional<platform::Value>&)> BBTShow{
       "interface.BBTShow"};
   HubFn<void()> BBTHide{"interface.BBTHide"};
-  // (text id, x: 512, y: 384, extended record)
-  HubFn<void(const std::string&, std::optional<double>, std::optional<double>,
-             const std::optional<platform::Value>&)>
-      DialogShow{"interface.DialogShow"};
+  HubFn<void(const std::string&, const DialogShowOptions&)> DialogShow{"interface.DialogShow"};
   HubFn<void()> DialogHide{"interface.DialogHide"};
   HubFn<void(const OptText&)> DialogHoShow{"interface.DialogHoShow"};
-  // (video object, input block: 0, skip function, skip delay: 0, click-through parts)
-  HubFn<void(const std::string&, std::optional<int>, HudEndFn, std::optional<double>,
-             std::optional<int>)>
-      DialogVideoShow{"interface.DialogVideoShow"};
+  HubFn<void(const std::string&, const DialogVideoOptions&)> DialogVideoShow{
+      "interface.DialogVideoShow"};
   HubFn<void()> DialogVideoHide{"interface.DialogVideoHide"};
   HubFn<void(const std::string&)> DialogVideoSubtitleShow{"interface.DialogVideoSubtitleShow"};
   HubFn<void()> DialogVideoSubtitleHide{"interface.DialogVideoSubtitleHide"};
@@ -73,24 +111,20 @@ struct InterfaceOperations {
   HubFn<void()> DialogCharacterHide{"interface.DialogCharacterHide"};
 
   // Overlays and windows.
-  // (width: 0, height: 0, close-button position [x, y] or none)
-  HubFn<void(std::optional<double>, std::optional<double>, const std::optional<platform::Value>&)>
-      ConstructFrameSubroom{"interface.ConstructFrameSubroom"};
+  HubFn<void(const FrameSubroomOptions&)> ConstructFrameSubroom{"interface.ConstructFrameSubroom"};
   HubFn<void(const std::string&, const OptText&)> ShowFrameSubroom{"interface.ShowFrameSubroom"};
   HubFn<void()> HideFrameSubroom{"interface.HideFrameSubroom"};
   HubFn<void(bool)> BlockSubroomClose{"interface.BlockSubroomClose"};
-  // (module path, module name, window object, function, start [x, y], end [x, y])
+  // (module path, module name, window object, function, where it flies)
   HubFn<void(const std::string&, const std::string&, const std::string&, HudEndFn,
-             const std::optional<platform::Value>&, const std::optional<platform::Value>&)>
+             const WindowShowOptions&)>
       WindowShow{"interface.WindowShow"};
   HubFn<void(const OptText&)> WindowHide{"interface.WindowHide"};
   // (text id, up to five parameters: "")
   HubFn<void(const std::string&, const std::vector<std::string>&)> PopupShow{"interface.PopupShow"};
   HubFn<void()> PopupHide{"interface.PopupHide"};
-  // (text id, input block: false, x: 512, y: 384, arrows (a list), force)
-  HubFn<void(const std::string&, std::optional<bool>, std::optional<double>, std::optional<double>,
-             const platform::Value&, std::optional<bool>)>
-      TutorialShow{"interface.TutorialShow"};
+  HubFn<void(const std::string&, const TutorialShowOptions&)> TutorialShow{
+      "interface.TutorialShow"};
   HubFn<void(std::optional<bool>)> TutorialHide{"interface.TutorialHide"};
 
   // Navigation and extras.

@@ -51,13 +51,20 @@ inline void StartTasksAfresh(TaskPanelList& tasks) {
   }
 }
 
+// How an item joins the item panel.
+struct ItemPanelAddOptions {
+  std::optional<int> marked{};  // 0 when absent
+  std::optional<std::string> postfix{};
+  // The item and its place when absent.
+  std::optional<std::vector<HoHintAlternative>> hint_alternatives{};
+};
+
 // `interface`: the hidden-object panels' entries. A hint table is the
 // record {"hint": [{"pos_x", "pos_y", "obj_name"}, ...]}.
 struct InterfacePanels {
-  // Item panel: (list, item, marked: 0, postfix, hint alternatives: the item and its place).
-  HubFn<void(ItemPanelList&, const std::string&, std::optional<int>,
-             const std::optional<std::string>&, const std::optional<std::vector<HoHintAlternative>>&)>
-      ItemPanelItemAdd{"interface.ItemPanelItemAdd"};
+  // Item panel.
+  HubFn<void(ItemPanelList&, const std::string&, const ItemPanelAddOptions&)> ItemPanelItemAdd{
+      "interface.ItemPanelItemAdd"};
   HubFn<void(const ItemPanelList&)> ItemPanelShow{"interface.ItemPanelShow"};
   HubFn<void()> ItemPanelHide{"interface.ItemPanelHide"};
   // (item id, not_check_win: false)

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/apply_options.h"
+#include "game/shared/hubs/bbt_options.h"
 #include "game/shared/hubs/ld_extras.h"
 #include "game/shared/hubs/ld_places.h"
 #include "game/shared/hubs/ld_types.h"
@@ -439,9 +441,8 @@ struct Ld : LdExtras, LdStaticVideos {
       "ld.StartTimer"};
   HubFn<void(int)> ShCur{"ld.ShCur"};
   HubFn<void(int)> SetCursor{"ld.SetCursor"};
-  // The rules layer's black-bar text of `cmn`: (text id, variants, random).
-  HubFn<void(const std::string&, const std::optional<platform::Value>&, std::optional<bool>)>
-      ShowBbt{"ld.ShowBbt"};
+  // The rules layer's black-bar text of `cmn`.
+  HubFn<void(const std::string&, const BbtOptions&)> ShowBbt{"ld.ShowBbt"};
   // (1 take, 0 release) -> false only when 1 finds the lock taken
   HubFn<bool(const platform::Value&)> Lock{"ld.Lock"};
   HubFn<void(const std::string&, int)> LockCustom{"ld.LockCustom"};
@@ -478,10 +479,9 @@ struct Ld : LdExtras, LdStaticVideos {
       "ld.CopyStruct"};
   HubFn<std::optional<bool>()> IsLdCheater{"ld.IsLdCheater"};
   HubFn<bool(const std::string&, const std::string&)> ObjIntersectCheck{"ld.ObjIntersectCheck"};
-  // (dragged, target zone, in-zone flag, parent)
-  HubFn<bool(const std::string&, const std::string&, std::optional<bool>,
-             std::optional<std::string>)>
-      ApplyCheck{"ld.ApplyCheck"};
+  // (dragged, target zone, what else the drop checks)
+  HubFn<bool(const std::string&, const std::string&, const ApplyOptions&)> ApplyCheck{
+      "ld.ApplyCheck"};
 
   HubFn<void()> PlayGetSound{"ld.PlayGetSound"};
   // (object, keep it shown at the end, alpha keys [[time, kind, alpha], ...] or null)

@@ -92,11 +92,11 @@ void InterfaceModule::WideScreenUpdate(const std::string& name) {
 void InterfaceModule::CustomWidgetAdd(std::string_view type, const std::string& path,
                                       const std::string& module, std::optional<int> z) {
   registry_.Set(type, module);
-  WidgetAdd(type, z.value_or(0), path);
+  WidgetAdd(type, {.z = z.value_or(0), .module = path});
 }
 
-void InterfaceModule::WidgetAdd(std::string_view type, std::optional<int> z,
-                                const std::optional<std::string>& path) {
+void InterfaceModule::WidgetAdd(std::string_view type, const WidgetAddOptions& options) {
+  std::optional<int> z = options.z;
   // Counted at every call, so the z orders of later widgets do not depend on
   // whether this one could be added.
   const int count = registry_.CountAdd();
@@ -107,7 +107,7 @@ void InterfaceModule::WidgetAdd(std::string_view type, std::optional<int> z,
   }
   auto* earlier = world().FindAs<HudWidget>(*module);
   auto* widget = dynamic_cast<HudWidget*>(
-      world().LoadModule(path.value_or(std::string(kCorePathPrefix) + *module)));
+      world().LoadModule(options.module.value_or(std::string(kCorePathPrefix) + *module)));
   if (!widget) {
     world().log().Write(fmt::format("interface.WidgetAdd: no widget '{}'", *module));
     return;
@@ -142,11 +142,11 @@ void InterfaceModule::WidgetSetInput(std::string_view type, bool on) {
 }
 
 void InterfaceModule::WidgetSetVisible(std::string_view type, bool visible,
-                                       std::optional<bool> fade, std::optional<double> fade_time) {
+                                       const WidgetFadeOptions& options) {
   const std::optional<std::string> root = RootOf(type);
   if (!root) return;
-  SetObjectVisible(world().platform(), *root, visible, fade.value_or(false),
-                   fade_time.value_or(kDefaultFadeTime));
+  SetObjectVisible(world().platform(), *root, visible, options.fade.value_or(false),
+                   options.fade_seconds.value_or(kDefaultFadeTime));
 }
 
 std::optional<platform::Value> InterfaceModule::WidgetGetParams(std::string_view type) const {

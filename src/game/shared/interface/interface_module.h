@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/hubs/interface.h"
 #include "game/shared/interface/interface_operations_impl.h"
 #include "game/shared/interface/modal_list.h"
 #include "game/shared/interface/widget_registry.h"
@@ -33,12 +34,10 @@ class InterfaceModule : public ServiceModule {
   void WideScreenUpdate(const std::string& name);
   void CustomWidgetAdd(std::string_view type, const std::string& path, const std::string& module,
                        std::optional<int> z);
-  void WidgetAdd(std::string_view type, std::optional<int> z,
-                 const std::optional<std::string>& path);
+  void WidgetAdd(std::string_view type, const WidgetAddOptions& options);
   void WidgetRemove(std::string_view type);
   void WidgetSetInput(std::string_view type, bool on);
-  void WidgetSetVisible(std::string_view type, bool visible, std::optional<bool> fade,
-                        std::optional<double> fade_time);
+  void WidgetSetVisible(std::string_view type, bool visible, const WidgetFadeOptions& options);
   std::optional<platform::Value> WidgetGetParams(std::string_view type) const;
   void InterfaceSetInput(bool on);
   void InterfaceSetVisible(bool visible, bool fade);

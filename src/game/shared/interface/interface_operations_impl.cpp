@@ -82,16 +82,14 @@ bool InterfaceOperationsImpl::InventoryAutoHideGet() const {
 }
 
 void InterfaceOperationsImpl::InventoryItemAdd(const std::string& item,
-                                               const std::optional<std::string>& object,
-                                               const std::optional<std::string>& resource,
-                                               EndFn func_end) {
-  std::string flying = object.value_or("");
+                                               const InventoryAddOptions& options) {
+  std::string flying = options.object.value_or("");
   if (!flying.empty() && ConsoleExecutingProgress()) {
     world_.platform().scene().Delete(flying);
     flying.clear();
   }
   if (auto* inventory = Widget<InventoryWidgetCalls>(kInventory))
-    inventory->AddObject(item, flying, std::move(func_end), resource);
+    inventory->AddObject(item, flying, options.end, options.resource);
   CheckDeployInvPlus(item);
 }
 
@@ -103,13 +101,15 @@ void InterfaceOperationsImpl::InventoryItemRemove(const std::string& item) {
 void InterfaceOperationsImpl::InfoPanelShow() {
   if (auto* panel = Widget<InfoPanelCalls>(kInfoPanel)) panel->Show();
   InventoryInput(false);
-  world_.hubs().interface.WidgetSetVisible(InterfaceWidget_Inventory, false, true, kInventoryFade);
+  world_.hubs().interface.WidgetSetVisible(InterfaceWidget_Inventory, false,
+                                           {.fade = true, .fade_seconds = kInventoryFade});
 }
 
 void InterfaceOperationsImpl::InfoPanelHide() {
   HideWidget(kInfoPanel);
   InventoryInput(true);
-  world_.hubs().interface.WidgetSetVisible(InterfaceWidget_Inventory, true, true, kInventoryFade);
+  world_.hubs().interface.WidgetSetVisible(InterfaceWidget_Inventory, true,
+                                           {.fade = true, .fade_seconds = kInventoryFade});
   HideWidget(kDialog);
 }
 
@@ -124,12 +124,12 @@ double InterfaceOperationsImpl::ButtonSkipGetTime() const {
   return button->GetTime();
 }
 
-void InterfaceOperationsImpl::DialogVideoShow(const std::string& video, std::optional<int> block,
-                                              EndFn skip, std::optional<double> skip_delay,
-                                              std::optional<int> parts) {
+void InterfaceOperationsImpl::DialogVideoShow(const std::string& video,
+                                              const DialogVideoOptions& options) {
   InventoryInput(false);
   if (auto* dialog = Widget<VideoDialogCalls>(kVideo))
-    dialog->Show(video, block.value_or(0), std::move(skip), skip_delay.value_or(0.0), parts);
+    dialog->Show(video, options.input_block.value_or(0), options.on_skip,
+                 options.skip_delay.value_or(0.0), options.click_through);
 }
 
 void InterfaceOperationsImpl::DialogVideoHide() {
@@ -142,7 +142,7 @@ void InterfaceOperationsImpl::DialogVideoWidgets(bool visible) {
   for (std::string_view type :
        {InterfaceWidget_BtnMenu, InterfaceWidget_BtnHint, InterfaceWidget_Inventory,
         InterfaceWidget_BtnGuide, InterfaceWidget_BtnMap})
-    hub.WidgetSetVisible(type, visible, true, kVideoWidgetsFade);
+    hub.WidgetSetVisible(type, visible, {.fade = true, .fade_seconds = kVideoWidgetsFade});
 }
 
 void InterfaceOperationsImpl::DialogCharacterShow(const std::string& object, int count,
@@ -159,8 +159,7 @@ void InterfaceOperationsImpl::DialogCharacterHide() {
 
 void InterfaceOperationsImpl::WindowShow(const std::string& path, const std::string& module,
                                          const std::string& object, EndFn func,
-                                         const std::optional<Value>& beg,
-                                         const std::optional<Value>& end) {
+                                         const WindowShowOptions& options) {
   auto* window = Widget<WindowCalls>(kWindow);
   if (!window) return;
   WindowShowParams params;
@@ -168,14 +167,14 @@ void InterfaceOperationsImpl::WindowShow(const std::string& path, const std::str
   params.window_module_path = path;
   params.window_module_name = module;
   params.func = std::move(func);
-  if (beg) params.window_pos_beg = *beg;
-  if (end) params.window_pos_end = *end;
+  if (options.start) params.window_pos_beg = *options.start;
+  if (options.end) params.window_pos_end = *options.end;
   window->Show(params);
 }
 
-void InterfaceOperationsImpl::TutorialShow(const std::string& text, std::optional<bool> block,
-                                           std::optional<double> x, std::optional<double> y,
-                                           const Value& arrows, std::optional<bool> force) {
+void InterfaceOperationsImpl::TutorialShow(const std::string& text,
+                                           const TutorialShowOptions& options) {
+  const Value& arrows = options.arrows;
   bool to_inventory = false;
   if (arrows.is_array())
     for (const Value& arrow : arrows)
@@ -183,24 +182,24 @@ void InterfaceOperationsImpl::TutorialShow(const std::string& text, std::optiona
         to_inventory = true;
   Interface& hub = world_.hubs().interface;
   if (to_inventory && InventoryAutoHideGet()) hub.InventoryOpen();
-  const bool in_block = block.value_or(false);
-  const double at_x = x.value_or(512.0);
-  const double at_y = y.value_or(384.0);
+  const bool in_block = options.input_block.value_or(false);
+  const double at_x = options.x.value_or(512.0);
+  const double at_y = options.y.value_or(384.0);
   auto* box = Widget<TutorialBoxCalls>(kTutorial);
   platform::Platform& p = world_.platform();
-  if (!force && box && box->IsActive()) {
+  if (!options.force && box && box->IsActive()) {
     TutorialHide(std::nullopt);
     // One pending retry: a newer page replaces it, so the latest wins.
     if (p.scene().Exists(kTutorialTimer))
-      p.timers().Start(kTutorialTimer, kTutorialRetry, [this, text, block, x, y, arrows, force] {
-        world_.hubs().interface.TutorialShow(text, block, x, y, arrows, force);
+      p.timers().Start(kTutorialTimer, kTutorialRetry, [this, text, options] {
+        world_.hubs().interface.TutorialShow(text, options);
       });
     return;
   }
   if (!box) return;
   const Value list = arrows.is_array() ? arrows : Value::array();
   box->Show(text, in_block, {at_x, at_y}, list);
-  if (force.value_or(false)) box->ForceShowEnd();
+  if (options.force.value_or(false)) box->ForceShowEnd();
 }
 
 void InterfaceOperationsImpl::TutorialHide(std::optional<bool> force) {
@@ -239,9 +238,8 @@ void InterfaceOperationsImpl::PublishInventory() {
   hub.InventoryAutoHideLoad = [this] {
     InventoryAutoHideSet(world_.record().inventory_autohide, true);
   };
-  hub.InventoryItemAdd = [this](const std::string& item, const OptText& object,
-                                const OptText& resource, HudEndFn end) {
-    InventoryItemAdd(item, object, resource, std::move(end));
+  hub.InventoryItemAdd = [this](const std::string& item, const InventoryAddOptions& options) {
+    InventoryItemAdd(item, options);
   };
   hub.InventoryItemRemove = [this](const std::string& item) { InventoryItemRemove(item); };
   hub.ObjDoNotDrop = [this] {
@@ -288,10 +286,10 @@ void InterfaceOperationsImpl::PublishDialogs() {
       bar->Show(text, extended ? *extended : Value::object());
   };
   hub.BBTHide = [this] { HideWidget(kBlackBar); };
-  hub.DialogShow = [this](const std::string& text, std::optional<double> x, std::optional<double> y,
-                          const std::optional<Value>& extended) {
+  hub.DialogShow = [this](const std::string& text, const DialogShowOptions& options) {
     if (auto* dialog = Widget<DialogCalls>(kDialog))
-      dialog->Show(text, x.value_or(512.0), y.value_or(384.0), OrNull(extended));
+      dialog->Show(text, options.x.value_or(512.0), options.y.value_or(384.0),
+                   OrNull(options.extended));
   };
   hub.DialogHide = [this] { HideWidget(kDialog); };
   hub.DialogHoShow = [this](const OptText& scene) {
@@ -302,9 +300,8 @@ void InterfaceOperationsImpl::PublishDialogs() {
         name = room->GetCurrent();
     if (auto* dialog = Widget<DialogHoCalls>(kDialogHo)) dialog->Show(name);
   };
-  hub.DialogVideoShow = [this](const std::string& video, std::optional<int> block, HudEndFn skip,
-                               std::optional<double> delay, std::optional<int> parts) {
-    DialogVideoShow(video, block, std::move(skip), delay, parts);
+  hub.DialogVideoShow = [this](const std::string& video, const DialogVideoOptions& options) {
+    DialogVideoShow(video, options);
   };
   hub.DialogVideoHide = [this] { DialogVideoHide(); };
   hub.DialogVideoSubtitleShow = [this](const std::string& id) {
@@ -326,10 +323,10 @@ void InterfaceOperationsImpl::PublishDialogs() {
 
 void InterfaceOperationsImpl::PublishOverlays() {
   Interface& hub = world_.hubs().interface;
-  hub.ConstructFrameSubroom = [this](std::optional<double> w, std::optional<double> h,
-                                     const std::optional<Value>& pos) {
+  hub.ConstructFrameSubroom = [this](const FrameSubroomOptions& options) {
     if (auto* frame = Widget<FrameSubroomCalls>(kFrame))
-      frame->Construct(w.value_or(0.0), h.value_or(0.0), OrNull(pos), Value());
+      frame->Construct(options.width.value_or(0.0), options.height.value_or(0.0),
+                       OrNull(options.close_button), Value());
   };
   hub.ShowFrameSubroom = [this](const std::string& zone, const OptText& variant) {
     if (auto* frame = Widget<FrameSubroomCalls>(kFrame)) frame->Show(zone, variant.value_or(""));
@@ -339,9 +336,9 @@ void InterfaceOperationsImpl::PublishOverlays() {
     if (auto* frame = Widget<FrameSubroomCalls>(kFrame)) frame->BlockClose(flag);
   };
   hub.WindowShow = [this](const std::string& path, const std::string& module,
-                          const std::string& object, HudEndFn func, const std::optional<Value>& beg,
-                          const std::optional<Value>& end) {
-    WindowShow(path, module, object, std::move(func), beg, end);
+                          const std::string& object, HudEndFn func,
+                          const WindowShowOptions& options) {
+    WindowShow(path, module, object, std::move(func), options);
   };
   hub.WindowHide = [this](const OptText& name) {
     if (auto* window = Widget<WindowCalls>(kWindow)) window->Hide(name);
@@ -350,10 +347,8 @@ void InterfaceOperationsImpl::PublishOverlays() {
     if (auto* popup = Widget<PopupCalls>(kPopup)) popup->Show(text, params);
   };
   hub.PopupHide = [this] { HideWidget(kPopup); };
-  hub.TutorialShow = [this](const std::string& text, std::optional<bool> block,
-                            std::optional<double> x, std::optional<double> y, const Value& arrows,
-                            std::optional<bool> force) {
-    TutorialShow(text, block, x, y, arrows, force);
+  hub.TutorialShow = [this](const std::string& text, const TutorialShowOptions& options) {
+    TutorialShow(text, options);
   };
   hub.TutorialHide = [this](std::optional<bool> force) { TutorialHide(force); };
 }

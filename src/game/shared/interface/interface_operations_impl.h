@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/shared/hubs/interface_operations.h"
 #include "platform/value.h"
 
 namespace game {
@@ -37,25 +38,20 @@ class InterfaceOperationsImpl {
 
   void InventoryAutoHideSet(bool flag, std::optional<bool> force);
   bool InventoryAutoHideGet() const;
-  void InventoryItemAdd(const std::string& item, const std::optional<std::string>& object,
-                        const std::optional<std::string>& resource, EndFn func_end);
+  void InventoryItemAdd(const std::string& item, const InventoryAddOptions& options);
   void InventoryItemRemove(const std::string& item);
   void InfoPanelShow();
   void InfoPanelHide();
   double ButtonHintGetTime() const;
   double ButtonSkipGetTime() const;
-  void DialogVideoShow(const std::string& video, std::optional<int> block, EndFn skip,
-                       std::optional<double> skip_delay, std::optional<int> parts);
+  void DialogVideoShow(const std::string& video, const DialogVideoOptions& options);
   void DialogVideoHide();
   void DialogVideoWidgets(bool visible);
   void DialogCharacterShow(const std::string& object, int count, EndFn func_end);
   void DialogCharacterHide();
   void WindowShow(const std::string& path, const std::string& module, const std::string& object,
-                  EndFn func, const std::optional<platform::Value>& beg,
-                  const std::optional<platform::Value>& end);
-  void TutorialShow(const std::string& text, std::optional<bool> block, std::optional<double> x,
-                    std::optional<double> y, const platform::Value& arrows,
-                    std::optional<bool> force);
+                  EndFn func, const WindowShowOptions& options);
+  void TutorialShow(const std::string& text, const TutorialShowOptions& options);
   void TutorialHide(std::optional<bool> force);
   void StrategyGuideShow(std::optional<int> page);
 

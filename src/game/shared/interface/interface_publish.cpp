@@ -14,13 +14,14 @@ void InterfaceModule::Publish() {
   hub.CustomWidgetAdd = [this](std::string_view type, const std::string& path,
                                const std::string& module,
                                std::optional<int> z) { CustomWidgetAdd(type, path, module, z); };
-  hub.WidgetAdd = [this](std::string_view type, std::optional<int> z,
-                         const std::optional<std::string>& path) { WidgetAdd(type, z, path); };
+  hub.WidgetAdd = [this](std::string_view type, const WidgetAddOptions& options) {
+    WidgetAdd(type, options);
+  };
   hub.WidgetRemove = [this](std::string_view type) { WidgetRemove(type); };
   hub.WidgetSetInput = [this](std::string_view type, bool on) { WidgetSetInput(type, on); };
-  hub.WidgetSetVisible = [this](std::string_view type, bool visible, std::optional<bool> fade,
-                                std::optional<double> time) {
-    WidgetSetVisible(type, visible, fade, time);
+  hub.WidgetSetVisible = [this](std::string_view type, bool visible,
+                                const WidgetFadeOptions& options) {
+    WidgetSetVisible(type, visible, options);
   };
   hub.WidgetGetParams = [this](std::string_view type) { return WidgetGetParams(type); };
   hub.InterfaceSetInput = [this](bool on) { InterfaceSetInput(on); };

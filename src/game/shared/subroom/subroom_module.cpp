@@ -179,8 +179,10 @@ void SubroomModule::Open(const std::string& zone, const ZonePoints& points,
   std::optional<platform::Vec2> button = button_position;
   if (frame == "not_frame" && !button) button = kNotFrameButton;
   world().hubs().interface.ConstructFrameSubroom(
-      size.x, size.y, button ? std::optional<Value>(Value::array({button->x, button->y}))
-                             : std::nullopt);
+      {.width = size.x,
+       .height = size.y,
+       .close_button =
+           button ? std::optional<Value>(Value::array({button->x, button->y})) : std::nullopt});
   if (frame == "not_frame" || frame == "under_frame") {
     const std::string anchor = std::string(kButtonAnchor) + zone;
     if (scene.Exists(anchor)) {

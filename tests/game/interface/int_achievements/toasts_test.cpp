@@ -224,7 +224,7 @@ TEST(ToastsTest, ClicksWithAZoneOpenLeadToTheBonusRooms) {
   for (const Case& c : cases) {
     rig.entered.clear();
     rig.Run([&] { rig.scene().SetNum("tmr_common_anm", Num::active, 1); });
-    rig.Run([&] { rig.hubs().common.GotoRoom("rm_hall", false, std::nullopt); });
+    rig.Run([&] { rig.hubs().common.GotoRoom("rm_hall", {.fade = false}); });
     rig.Wait(1.0);
     rig.OpenZone();
     ASSERT_EQ(rig.hubs().common.GetCurrentSubRoom().value_or(""), "zz_cabinet");

@@ -53,17 +53,17 @@ class HudButtonsTest : public ::testing::Test {
     VariantLock::variant.reset();
     rig.Run([&] {
       Interface& hud = rig.hud();
-      hud.WidgetAdd(InterfaceWidget_BtnMenu, 15, std::nullopt);
-      hud.WidgetAdd(InterfaceWidget_BtnMap, 15, std::nullopt);
-      hud.WidgetAdd(InterfaceWidget_InfoPanel, 12, std::nullopt);
+      hud.WidgetAdd(InterfaceWidget_BtnMenu, {.z = 15});
+      hud.WidgetAdd(InterfaceWidget_BtnMap, {.z = 15});
+      hud.WidgetAdd(InterfaceWidget_InfoPanel, {.z = 12});
       hud.ButtonResetAdd(std::nullopt);
       hud.ButtonChangeDifficultyAdd(std::nullopt);
     });
   }
   void StartMiniGame() {
-    rig.Run([&] { rig.hubs().common.GotoRoom("mg_lock", false, std::nullopt); });
+    rig.Run([&] { rig.hubs().common.GotoRoom("mg_lock", {.fade = false}); });
     rig.Wait(1.0);
-    rig.Run([&] { rig.hubs().cmn.MiniGameShow(std::nullopt, std::nullopt, std::nullopt); });
+    rig.Run([&] { rig.hubs().cmn.MiniGameShow(std::nullopt, {}); });
   }
   double PanelY() { return rig.Num(kPanel, Num::pos_y); }
 
@@ -94,8 +94,8 @@ TEST_F(HudButtonsTest, NarrowAndWidePlacementsFollowTheSetting) {
 TEST(HudButtonsPlacement, NarrowScreenAtChapterStart) {
   HudRig rig(ButtonsSetup(false));
   rig.Run([&] {
-    rig.hud().WidgetAdd(InterfaceWidget_BtnMenu, 15, std::nullopt);
-    rig.hud().WidgetAdd(InterfaceWidget_BtnMap, 15, std::nullopt);
+    rig.hud().WidgetAdd(InterfaceWidget_BtnMenu, {.z = 15});
+    rig.hud().WidgetAdd(InterfaceWidget_BtnMap, {.z = 15});
   });
   EXPECT_EQ(rig.Num("int_button_menu_impl", Num::pos_x), 70);
   EXPECT_EQ(rig.Num("spr_int_button_menu_skull_left", Num::alp), 0);
@@ -178,11 +178,11 @@ TEST_F(HudButtonsTest, InfoTextNamesTheGameTheZoneAndTheVariant) {
   rig.Run([&] { rig.hubs().cmn.MiniGameHide(std::nullopt); });
   rig.Wait(0.5);
   // A mini-game inside a zone of a room.
-  rig.Run([&] { rig.hubs().common.GotoRoom("rm_hall", false, std::nullopt); });
+  rig.Run([&] { rig.hubs().common.GotoRoom("rm_hall", {.fade = false}); });
   rig.Wait(1.0);
   rig.Run([&] { rig.hubs().common.GotoSubRoom("zz_cabinet", std::nullopt); });
   rig.Wait(1.0);
-  rig.Run([&] { rig.hubs().cmn.MiniGameShow(std::string("cabinet"), std::nullopt, std::nullopt); });
+  rig.Run([&] { rig.hubs().cmn.MiniGameShow(std::string("cabinet"), {}); });
   EXPECT_EQ(rig.Text("txt_int_infopanel_text"), "ifo_cabinet");
 }
 
@@ -212,7 +212,7 @@ TEST_F(HudButtonsTest, WinSlidesThePanelOutBeforeTheWinHandlers) {
   rig.Run([&] {
     rig.hubs().cmn.MiniGameHide(std::nullopt);
     rig.hubs().cmn.SetEventDone("win_lock");
-    rig.hubs().cmn.CallEventHandler("win_lock", std::nullopt, std::nullopt);
+    rig.hubs().cmn.CallEventHandler("win_lock", {});
   });
   EXPECT_EQ(at_win, std::vector<std::string>{"sliding=true input=0"});
   rig.Wait(0.4);

@@ -21,8 +21,7 @@ class LoupeTest : public ::testing::Test {
     rig.Run([&] {
       rig.hud().LoupeAdd(20);
       rig.hud().LoupeextAdd(21);
-      rig.hud().InventoryItemAdd("inv_wondermagnifier", std::nullopt, std::nullopt,
-                                 game::HudEndFn{});
+      rig.hud().InventoryItemAdd("inv_wondermagnifier", {});
     });
     rig.Wait(2.0);
     rig.platform().sound().ClearJournal();

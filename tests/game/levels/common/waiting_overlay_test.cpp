@@ -48,7 +48,7 @@ class WaitingOverlayTest : public testing::Test {
     rig_.scene().Create(platform::ObjectKind::Vid, "vid_hall_cut", "rm_hall");
     rig_.scene().Find("vid_hall_cut")->video_duration = 30.0;
     rig_.Run([&] {
-      rig_.hubs().interface.DialogVideoShow("vid_hall_cut", 1, HudEndFn{}, 0.0, std::nullopt);
+      rig_.hubs().interface.DialogVideoShow("vid_hall_cut", {.input_block = 1, .skip_delay = 0.0});
       rig_.platform().videos().Play("vid_hall_cut", [] {});
     });
     rig_.Wait(0.5);

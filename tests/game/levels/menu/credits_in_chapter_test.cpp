@@ -43,7 +43,7 @@ TEST(CreditsInAChapter, AStoryLeftDuringItsCreditsRunsThemAgainAndRecordsTheWin)
   rig.Wait(1.0);
   rig.Run([&] {
     rig.progress().events["see_outro3"].done = 1;
-    rig.hubs().common.GotoRoom("rm_credits", std::nullopt, std::nullopt);
+    rig.hubs().common.GotoRoom("rm_credits", {});
   });
   rig.Wait(1.0);
   ASSERT_EQ(rig.room().GetCurrent(), "rm_credits");

@@ -20,9 +20,9 @@ void EnterMenu(MenuRig& rig) {
 }
 
 void GoToIntroAndBack(MenuRig& rig) {
-  rig.Run([](World& w) { w.hubs().common.GotoRoom("rm_intro", std::nullopt, std::nullopt); });
+  rig.Run([](World& w) { w.hubs().common.GotoRoom("rm_intro", {}); });
   rig.Advance(0.6);
-  rig.Run([](World& w) { w.hubs().common.GotoRoom("rm_menu", std::nullopt, std::nullopt); });
+  rig.Run([](World& w) { w.hubs().common.GotoRoom("rm_menu", {}); });
   rig.Advance(0.6);
 }
 
@@ -92,7 +92,7 @@ TEST(MainMenu, TheGearTurnsRestsAndStopsWhenTheRoomIsLeft) {
   rig.Advance(3.0);
   EXPECT_NEAR(scene.GetNum(MainMenuRoom::kGear, Num::ang) - start, 3 * MainMenuRoom::kGearTurn,
               0.06);
-  rig.Run([](World& w) { w.hubs().common.GotoRoom("rm_intro", std::nullopt, std::nullopt); });
+  rig.Run([](World& w) { w.hubs().common.GotoRoom("rm_intro", {}); });
   rig.Advance(0.05);
   const double stopped = scene.GetNum(MainMenuRoom::kGear, Num::ang);
   rig.Advance(3.0);

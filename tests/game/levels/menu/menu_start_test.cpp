@@ -78,9 +78,9 @@ class PerformanceSpyMenu : public MenuChapter {
     const auto note = [this](const std::string& event) {
       if (starting_ && event.starts_with("update_performance_mode_")) journal_.push_back(event);
     };
-    testing_support::WrapEntry(h.cmn.CallEventHandler,
-                               [note](const std::string& event, std::optional<std::string>,
-                                      std::optional<std::string>) { note(event); });
+    testing_support::WrapEntry(
+        h.cmn.CallEventHandler,
+        [note](const std::string& event, const game::EventCallOptions&) { note(event); });
     testing_support::WrapEntry(h.common.AddSubscribersToQueue, note);
     testing_support::WrapEntry(h.common.ProjectSet, [this] {
       if (starting_) journal_.push_back("ProjectSet");

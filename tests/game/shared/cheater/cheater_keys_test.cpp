@@ -148,9 +148,7 @@ TEST_F(CheaterKeys, InsertModeExecutesOneEventAndABlackBarTextRunsUpToItsUseEven
   rig.Key(keys::kPageDown);
   EXPECT_THAT(rig.DoneEvents(), ElementsAre("get_key"));
   EXPECT_TRUE(rig.console()->InsertMode());
-  rig.rig().Run([&] {
-    rig.world().hubs().common_impl.ShowBbt("bbt_hall_use_coin", std::nullopt, std::nullopt);
-  });
+  rig.rig().Run([&] { rig.world().hubs().common_impl.ShowBbt("bbt_hall_use_coin", {}); });
   EXPECT_FALSE(rig.console()->InsertMode());
   EXPECT_THAT(rig.DoneEvents(),
               ElementsAre("get_key", "opn_cabinet", "get_letter", "get_coin", "use_letter",

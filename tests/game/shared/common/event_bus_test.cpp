@@ -292,7 +292,7 @@ TEST(EventBus, IsPublishedOnCmnFromInitSubscribersOn) {
         "get_key", [&runs] { runs.push_back("instant"); }, std::nullopt);
     w.hubs().cmn.AddSubscriber(
         "get_key", [&runs] { runs.push_back("room"); }, "rm_hall");
-    w.hubs().cmn.CallEventHandler("get_key", std::nullopt, std::nullopt);
+    w.hubs().cmn.CallEventHandler("get_key", {});
     // No room is on screen yet: the room's entry waits, named on `common` too.
     w.hubs().common.CallRoomEventHandlers("rm_hall");
   });

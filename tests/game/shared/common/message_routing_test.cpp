@@ -105,7 +105,7 @@ TEST(MessageRoutingTest, FKeyJumpWithAndWithoutAStopEvent) {
     rig.Run([&] {
       rig.hubs().cmn.SetEventDone("use_gear");
       rig.hubs().common.SaveAll();
-      if (with_stop) rig.hubs().common.SetCheaterKeyF(1, "level1", "use_letter", std::nullopt);
+      if (with_stop) rig.hubs().common.SetCheaterKeyF(1, "level1", {.stop_event = "use_letter"});
     });
     const std::size_t starts = rig.journal.With({"level1.Start"}).size();
     rig.platform().Key(112);  // F1

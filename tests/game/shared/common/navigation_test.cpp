@@ -41,7 +41,7 @@ TEST_F(NavigationTest, FirstEntryRecordsTheTargetAsCurrentAndPrevious) {
 
 TEST_F(NavigationTest, UnrecordedRoomsAreShownWithoutChangingTheRecord) {
   rig.Wait(1.0);
-  rig.Run([&] { rig.hubs().common.GotoRoom("mg_lock", false, true); });
+  rig.Run([&] { rig.hubs().common.GotoRoom("mg_lock", {.fade = false, .no_record = true}); });
   rig.Wait(0.5);
   EXPECT_EQ(rig.room().GetCurrent(), "mg_lock");
   EXPECT_EQ(Recorded(), "rm_hall");
@@ -53,6 +53,28 @@ TEST_F(NavigationTest, UnrecordedRoomsAreShownWithoutChangingTheRecord) {
   EXPECT_EQ(rig.room().GetCurrent(), "rm_study");
   EXPECT_EQ(Recorded(), "rm_hall");
   EXPECT_EQ(Saved(), "rm_hall");
+}
+
+// The toolkit's named call gives its flags by position; they reach the move
+// as the hub's options do.
+TEST_F(NavigationTest, NamedMoveTakesItsFlagsByPosition) {
+  struct Case {
+    const char* what;
+    platform::Value args;
+    std::string recorded;
+  };
+  const Case cases[] = {
+      {"do not record", platform::Value::array({"rm_study", false, true}), "rm_hall"},
+      {"a number counts as the flag", platform::Value::array({"mg_lock", 0, 1}), "rm_hall"},
+      {"recorded when absent", platform::Value::array({"rm_study", false}), "rm_study"},
+  };
+  for (const Case& c : cases) {
+    rig.Wait(1.0);
+    rig.Run([&] { rig.world().Find("common")->CallOperation("GotoRoom", c.args); });
+    rig.Wait(0.5);
+    EXPECT_EQ(rig.room().GetCurrent(), c.args[0].get<std::string>()) << c.what;
+    EXPECT_EQ(Recorded(), c.recorded) << c.what;
+  }
 }
 
 TEST_F(NavigationTest, QueuedHandlersRunInsideTheRequestBeforeThePreOpen) {

@@ -142,7 +142,7 @@ TEST(CommonApplyObj, ZonesDecideBeforeThePlatformIsAsked) {
   }
   game::World& world = rig.world();
   auto apply = [&](std::optional<bool> in_zz) {
-    return world.hubs().common.ApplyObj("inv_key", "obj_lock", in_zz, std::nullopt);
+    return world.hubs().common.ApplyObj("inv_key", "obj_lock", {.in_zone = in_zz});
   };
   EXPECT_TRUE(apply(std::nullopt));
   EXPECT_FALSE(apply(true));  // no zone open
@@ -268,9 +268,9 @@ TEST(CommonCheaterKeys, JumpsAreKeptOnlyInCheatBuilds) {
     rig.Framework();
     ASSERT_TRUE(rig.Launch());
     game::World& world = rig.world();
-    world.hubs().common.SetCheaterKeyF(2, "level2", std::nullopt, std::nullopt);
-    world.hubs().common.SetCheaterKeyF(3, "level1", std::string("use_key"), std::nullopt);
-    world.hubs().common.SetCheaterKeyF(3, "level3", std::nullopt, std::string("rm_gate"));
+    world.hubs().common.SetCheaterKeyF(2, "level2", {});
+    world.hubs().common.SetCheaterKeyF(3, "level1", {.stop_event = std::string("use_key")});
+    world.hubs().common.SetCheaterKeyF(3, "level3", {.start_room = std::string("rm_gate")});
     const game::CheaterKeys& keys = world.FindAs<game::CommonModule>("common")->cheater_keys();
     if (!cheat || !testing_support::kCheatsCompiled) {
       EXPECT_TRUE(keys.Empty());

@@ -134,7 +134,7 @@ TEST_F(Facade, WidgetsWithoutZTakeTheAddCounter) {
       {InterfaceWidget_StrategyGuide, std::nullopt},
       {InterfaceWidget_Window, std::nullopt},
   };
-  for (const auto& [type, z] : adds) hud().WidgetAdd(type, z, std::nullopt);
+  for (const auto& [type, z] : adds) hud().WidgetAdd(type, {.z = z});
   EXPECT_EQ(scene().GetNum("int_dialog", Num::pos_z), 15);
   EXPECT_EQ(scene().GetNum("int_strategy_guide", Num::pos_z), 18);
   EXPECT_EQ(scene().GetNum("int_window", Num::pos_z), 664);
@@ -144,10 +144,10 @@ TEST_F(Facade, WidgetsWithoutZTakeTheAddCounter) {
 
 TEST_F(Facade, CustomWidgetsLieAtZeroAndAReAddTakesTheNewZ) {
   Widget("assets/interface/mod_button_lock", "int_button_lock");
-  hud().WidgetAdd(game::InterfaceWidget_Effects, std::nullopt, std::nullopt);
+  hud().WidgetAdd(game::InterfaceWidget_Effects, {});
   hud().CustomWidgetAdd("InterfaceWidget_BtnLock", "assets/interface/mod_button_lock",
                         "int_button_lock", std::nullopt);
-  hud().WidgetAdd(game::InterfaceWidget_Effects, 13, std::nullopt);
+  hud().WidgetAdd(game::InterfaceWidget_Effects, {.z = 13});
   // The replaced widget lets go of what it holds before the new one starts.
   EXPECT_THAT(journal(), ElementsAre("int_effects z 1", "int_button_lock z 0",
                                      "destroy int_effects", "int_effects z 13"));
@@ -155,9 +155,9 @@ TEST_F(Facade, CustomWidgetsLieAtZeroAndAReAddTakesTheNewZ) {
   EXPECT_EQ(facade().registry().Module("InterfaceWidget_BtnLock"), "int_button_lock");
   EXPECT_EQ(facade().registry().Counter(), 3);
   // An id without a module, and a module that is not there, add nothing.
-  hud().WidgetAdd(game::InterfaceWidget_Custom, std::nullopt, std::nullopt);
-  hud().WidgetAdd(game::InterfaceWidget_Effects, std::nullopt,
-                  std::string("assets/interface/mod_missing"));
+  hud().WidgetAdd(game::InterfaceWidget_Custom, {});
+  hud().WidgetAdd(game::InterfaceWidget_Effects,
+                  {.module = std::string("assets/interface/mod_missing")});
   EXPECT_EQ(journal().size(), 4u);
 }
 
@@ -186,35 +186,35 @@ TEST_F(Facade, LooksAreAttachedAndPlacedByTheirAnchor) {
 }
 
 TEST_F(Facade, SwitchesOfOneWidget) {
-  hud().WidgetAdd(game::InterfaceWidget_BtnMap, 15, std::nullopt);
+  hud().WidgetAdd(game::InterfaceWidget_BtnMap, {.z = 15});
   hud().WidgetSetInput(game::InterfaceWidget_BtnMap, true);
   EXPECT_EQ(scene().GetNum("int_button_map", Num::input), 1);
   EXPECT_EQ((*hud().WidgetGetParams(game::InterfaceWidget_BtnMap))["pos_z"], 15.0);
   EXPECT_FALSE(hud().WidgetGetParams(game::InterfaceWidget_Map).has_value());
 
-  hud().WidgetSetVisible(game::InterfaceWidget_BtnMap, false, std::nullopt, std::nullopt);
+  hud().WidgetSetVisible(game::InterfaceWidget_BtnMap, false, {});
   EXPECT_EQ(scene().GetNum("int_button_map", Num::visible), 0);
   EXPECT_EQ(scene().GetNum("int_button_map", Num::alp), 0);
-  hud().WidgetSetVisible(game::InterfaceWidget_BtnMap, true, true, std::nullopt);
+  hud().WidgetSetVisible(game::InterfaceWidget_BtnMap, true, {.fade = true});
   EXPECT_EQ(scene().GetNum("int_button_map", Num::visible), 1);
   rig_.platform().Advance(0.5);
   EXPECT_LT(scene().GetNum("int_button_map", Num::alp), 1.0);
   rig_.platform().Advance(0.15);
   EXPECT_DOUBLE_EQ(scene().GetNum("int_button_map", Num::alp), 1.0);
 
-  hud().WidgetSetVisible(game::InterfaceWidget_BtnMap, false, true, 0.3);
+  hud().WidgetSetVisible(game::InterfaceWidget_BtnMap, false, {.fade = true, .fade_seconds = 0.3});
   rig_.platform().Advance(0.25);
   EXPECT_EQ(scene().GetNum("int_button_map", Num::visible), 1);
   rig_.platform().Advance(0.1);
   EXPECT_EQ(scene().GetNum("int_button_map", Num::visible), 0);
   EXPECT_DOUBLE_EQ(scene().GetNum("int_button_map", Num::alp), 0.0);
   // A fade of a widget that is not there does nothing.
-  hud().WidgetSetVisible(game::InterfaceWidget_Map, true, true, std::nullopt);
+  hud().WidgetSetVisible(game::InterfaceWidget_Map, true, {.fade = true});
   EXPECT_TRUE(rig_.platform().Idle());
 }
 
 TEST_F(Facade, HudInputMovesThePauseLayer) {
-  hud().WidgetAdd(game::InterfaceWidget_Pause, 10000000, std::nullopt);
+  hud().WidgetAdd(game::InterfaceWidget_Pause, {.z = 10000000});
   scene().SetNum(platform::roots::kHudLayer, Num::scale_x, 0.8);
   scene().SetNum(platform::roots::kHudLayer, Num::scale_y, 0.9);
   for (int i = 0; i < 2; ++i) hud().InterfaceSetInput(false);
@@ -276,7 +276,7 @@ TEST_F(Facade, ModalListAndTheBackKey) {
 
   for (const char* type :
        {"InterfaceWidget_DialogVideo", "InterfaceWidget_Map", "InterfaceWidget_DialogHo"})
-    hud().WidgetAdd(type, std::nullopt, std::nullopt);
+    hud().WidgetAdd(type, {});
   journal().clear();
   for (const char* name : {"int_dialog_video", "int_map", "int_dialog_ho"}) {
     hud().AddIntToList(std::string(name));
@@ -330,7 +330,7 @@ TEST_F(IphoneFacade, TheNotchCropsAndSqueezesRoots) {
   rig_.platform().bridge().SetAnswers(platform::Value{{"getDeviceModel", "iPhone X"}});
   for (const char* type :
        {"InterfaceWidget_Inventory", "InterfaceWidget_BtnHint", "InterfaceWidget_Window"})
-    hud().WidgetAdd(type, std::nullopt, std::nullopt);
+    hud().WidgetAdd(type, {});
   EXPECT_EQ(scene().GetNum("int_inventory", Num::croprect_init), 1);
   EXPECT_EQ(scene().GetNum("int_inventory", Num::croprect_w), 1024);
   EXPECT_EQ(scene().GetNum("int_inventory", Num::croprect_h), 768);
@@ -341,7 +341,7 @@ TEST_F(IphoneFacade, TheNotchCropsAndSqueezesRoots) {
 
   // Another phone model: nothing changes.
   rig_.platform().bridge().SetAnswers(platform::Value{{"getDeviceModel", "iPhone 8"}});
-  hud().WidgetAdd(game::InterfaceWidget_ItemPanel, std::nullopt, std::nullopt);
+  hud().WidgetAdd(game::InterfaceWidget_ItemPanel, {});
   EXPECT_DOUBLE_EQ(scene().GetNum("int_itempanel", Num::scale_y), 1.0);
 
   // Zooming: a phone that is no iPad is not asked; object abilities are set.

@@ -83,7 +83,7 @@ TEST_F(InterfaceOperationsTest, WithoutWidgetsEveryOperationDoesNothingOrAnswers
       [&] { h.InventoryClose(); },
       [&] { h.InventoryAutoHideSet(false, true); },
       [&] { h.InventoryAutoHideLoad(); },
-      [&] { h.InventoryItemAdd("inv_key", std::string("obj_key"), std::nullopt, HudEndFn{}); },
+      [&] { h.InventoryItemAdd("inv_key", {.object = std::string("obj_key")}); },
       [&] { h.InventoryItemRemove("inv_key"); },
       [&] { h.ObjDoNotDrop(); },
       [&] { h.InfoPanelShow(); },
@@ -94,23 +94,22 @@ TEST_F(InterfaceOperationsTest, WithoutWidgetsEveryOperationDoesNothingOrAnswers
       [&] { h.ButtonSkipReload(0.5, std::nullopt); },
       [&] { h.ButtonSkipPhrase("p"); },
       [&] { h.BBTShow("bbt_x", std::nullopt); },
-      [&] { h.DialogShow("str_x", std::nullopt, std::nullopt, std::nullopt); },
+      [&] { h.DialogShow("str_x", {}); },
       [&] { h.DialogHoShow(std::nullopt); },
-      [&] { h.DialogVideoShow("vid_x", std::nullopt, HudEndFn{}, std::nullopt, std::nullopt); },
+      [&] { h.DialogVideoShow("vid_x", {}); },
       [&] { h.DialogVideoHide(); },
       [&] { h.DialogVideoSubtitleShow("sub_x"); },
       [&] { h.DialogVideoWidgetsHide(); },
       [&] { h.DialogCharacterShow("obj_man", 3, HudEndFn{}); },
       [&] { h.DialogCharacterHide(); },
-      [&] { h.ConstructFrameSubroom(std::nullopt, std::nullopt, std::nullopt); },
+      [&] { h.ConstructFrameSubroom({}); },
       [&] { h.ShowFrameSubroom("zz_x", std::nullopt); },
       [&] { h.BlockSubroomClose(true); },
-      [&] { h.WindowShow("p", "m", "obj_w", HudEndFn{}, std::nullopt, std::nullopt); },
+      [&] { h.WindowShow("p", "m", "obj_w", HudEndFn{}, {}); },
       [&] { h.WindowHide(std::nullopt); },
       [&] { h.PopupShow("pop_x", std::vector<std::string>{}); },
       [&] {
-        h.TutorialShow("str_t", std::nullopt, std::nullopt, std::nullopt,
-                       Value::array({{{"target", "inv_key"}}}), std::nullopt);
+        h.TutorialShow("str_t", {.arrows = Value::array({{{"target", "inv_key"}}})});
       },
       [&] { h.TutorialHide(true); },
       [&] { h.StrategyGuideShow(std::nullopt); },
@@ -138,7 +137,7 @@ TEST_F(InterfaceOperationsTest, PresentWidgetsGetTheirCallsWithDefaultsFilledIn)
   world().record().inventory_autohide = true;
   Interface& h = hub();
   h.InventoryAutoHideLoad();
-  h.InventoryItemAdd("inv_key", std::nullopt, std::nullopt, HudEndFn{});
+  h.InventoryItemAdd("inv_key", {});
   h.InfoPanelShow();
   h.StrategyGuideShow(std::nullopt);
   EXPECT_FALSE(h.InventoryAutoHideGet());

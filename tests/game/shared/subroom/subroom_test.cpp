@@ -195,10 +195,9 @@ TEST_F(SubroomModuleTest, IsAnimHoldsThroughOpenAndCloseAndDefineEmptiesATable) 
 TEST_F(SubroomModuleTest, FrameVariantsPlaceTheCloseButton) {
   std::vector<std::string> frames;
   Interface& hud = rig.hubs().interface;
-  hud.ConstructFrameSubroom = [&](std::optional<double> w, std::optional<double> h,
-                                  const std::optional<platform::Value>& pos) {
-    frames.push_back(fmt::format("{} {} {}", w.value_or(-1), h.value_or(-1),
-                                 pos ? pos->dump() : "none"));
+  hud.ConstructFrameSubroom = [&](const game::FrameSubroomOptions& o) {
+    frames.push_back(fmt::format("{} {} {}", o.width.value_or(-1), o.height.value_or(-1),
+                                 o.close_button ? o.close_button->dump() : "none"));
   };
   rig.scene().Create(platform::ObjectKind::Obj, "pnt_int_frame_subroom_rgt_top_zz_cabinet",
                      platform::roots::kStorage);

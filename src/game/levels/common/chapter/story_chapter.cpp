@@ -54,8 +54,8 @@ void StoryChapter::LoadInventory() {
 
 void StoryChapter::RunSetUpSteps(const std::optional<std::string>& param) {
   Hubs& hubs = world().hubs();
-  hubs.common.LevelLoad(spec_.name, spec_.progress_type, spec_.start_room, param,
-                        spec_.menu_modules);
+  hubs.common.LevelLoad(spec_.name, spec_.progress_type, spec_.start_room,
+                        {.cheater_key = param, .menu_modules = spec_.menu_modules});
   // The load refused the chapter and is going back to the menu: nothing more
   // is set up or marked done.
   if (world().platform().levels().Pending()) return;
@@ -65,7 +65,7 @@ void StoryChapter::RunSetUpSteps(const std::optional<std::string>& param) {
   hubs.common_impl.SetCollectEventDone();
   hubs.common_impl.TutorialSetParams();
   hubs.interface.KeyUpdate();
-  hubs.cmn.PlayMusEnv(std::nullopt, std::nullopt);
+  hubs.cmn.PlayMusEnv({});
 }
 
 // What the collectibles set done at every start: the pieces, then the items.

@@ -60,7 +60,7 @@ const StoryHudRows& StoryHud() {
 
 void AddStoryHud(Interface& hud) {
   const StoryHudRows& rows = StoryHud();
-  for (const HudWidgetRow& row : rows.widgets) hud.WidgetAdd(row.id, row.z, std::nullopt);
+  for (const HudWidgetRow& row : rows.widgets) hud.WidgetAdd(row.id, {.z = row.z});
   for (const HudExtraRow& row : rows.extras) {
     if (row.add) (hud.*row.add)(row.z);
     if (row.plain) (hud.*row.plain)();

@@ -16,14 +16,12 @@ bool ContentActions::Done(const std::string& event) const {
 void ContentActions::Fire(const std::string& event) const {
   Cmn& cmn = world_.hubs().cmn;
   cmn.SetEventDone(event);
-  cmn.CallEventHandler(event, std::nullopt, std::nullopt);
+  cmn.CallEventHandler(event, {});
 }
 
 void ContentActions::Lock(bool on) const { world_.hubs().cmn.Lock(on); }
 
-void ContentActions::Say(const std::string& text) const {
-  world_.hubs().cmn.ShowBbt(text, std::nullopt, std::nullopt);
-}
+void ContentActions::Say(const std::string& text) const { world_.hubs().cmn.ShowBbt(text, {}); }
 
 void ContentActions::Play(const std::string& anim, End end,
                           const std::optional<std::string>& sound) const {
@@ -33,11 +31,11 @@ void ContentActions::Play(const std::string& anim, End end,
 }
 
 void ContentActions::Sound(const std::string& path) const {
-  world_.hubs().cmn.PlayAudio("sfx", path, std::nullopt, std::nullopt);
+  world_.hubs().cmn.PlayAudio("sfx", path, {});
 }
 
 void ContentActions::Voice(const std::string& path) const {
-  world_.hubs().cmn.PlayAudio("voc", path, std::nullopt, std::nullopt);
+  world_.hubs().cmn.PlayAudio("voc", path, {});
 }
 
 void ContentActions::StopVoice(const std::string& path) const {
@@ -45,11 +43,11 @@ void ContentActions::StopVoice(const std::string& path) const {
 }
 
 void ContentActions::Music(const std::string& path) const {
-  world_.hubs().cmn.PlayMusEnv(path, std::nullopt);
+  world_.hubs().cmn.PlayMusEnv({.path = path});
 }
 
 void ContentActions::Ambience(const std::vector<std::string>& paths) const {
-  world_.hubs().common_impl.EnvPlay(paths, 1.0, std::nullopt);
+  world_.hubs().common_impl.EnvPlay(paths, {.fade_in = 1.0});
 }
 
 void ContentActions::KeyTask(const std::string& task) const {
@@ -61,9 +59,7 @@ void ContentActions::Tutorial(const std::string& page) const {
 }
 
 // The one travel call of content: rooms, scenes and mini-games alike.
-void ContentActions::Travel(const std::string& room) const {
-  world_.hubs().cmn.GotoRoom(room, std::nullopt, std::nullopt);
-}
+void ContentActions::Travel(const std::string& room) const { world_.hubs().cmn.GotoRoom(room, {}); }
 
 void ContentActions::CloseZone() const { world_.hubs().common.CloseSubRoom(); }
 
@@ -89,7 +85,7 @@ bool ContentActions::ParentsDone(const std::string& event) const {
 }
 
 void ContentActions::Call(const std::string& event, const std::optional<std::string>& to) const {
-  world_.hubs().cmn.CallEventHandler(event, to, std::nullopt);
+  world_.hubs().cmn.CallEventHandler(event, {.owner = to});
 }
 
 void ContentActions::Subscribe(const std::string& event, End fn,
@@ -102,11 +98,11 @@ void ContentActions::Hint(const std::string& event, const HintRecord& hint) cons
 }
 
 void ContentActions::After(double seconds, End fn) const {
-  world_.hubs().cmn.DelayFunc(seconds, std::move(fn), std::nullopt, std::nullopt);
+  world_.hubs().cmn.DelayFunc(seconds, std::move(fn), {});
 }
 
 void ContentActions::GiveItem(const ItemGrant& grant) const {
-  world_.hubs().interface.InventoryItemAdd(grant.item, grant.from, std::nullopt, grant.end);
+  world_.hubs().interface.InventoryItemAdd(grant.item, {.object = grant.from, .end = grant.end});
 }
 
 void ContentActions::TakeItem(const std::string& item) const {
@@ -114,7 +110,7 @@ void ContentActions::TakeItem(const std::string& item) const {
 }
 
 bool ContentActions::ApplyItem(const std::string& item, const std::string& place) const {
-  return world_.hubs().common.ApplyObj(item, place, std::nullopt, std::nullopt);
+  return world_.hubs().common.ApplyObj(item, place, {});
 }
 
 void ContentActions::OpenZone(const std::string& zone, const ZoneOpenOptions& options) const {
@@ -182,7 +178,7 @@ void ContentActions::StopSfx(const std::string& path, double fade) const {
 }
 
 void ContentActions::PlayLooped(const std::string& type, const std::string& path) const {
-  world_.hubs().common_impl.PlayAudio(type, path, 1, std::nullopt);
+  world_.hubs().common_impl.PlayAudio(type, path, {.loop = 1});
 }
 
 void ContentActions::StartTimer(std::string_view timer, std::string_view parent, double seconds,
@@ -214,7 +210,7 @@ bool ContentActions::OnPlatform(std::string_view name) const {
 bool ContentActions::OnPhoneSystem() const { return OnPlatform("android") || OnPlatform("ios"); }
 
 void ContentActions::TravelWith(const std::string& room, const TravelOptions& options) const {
-  world_.hubs().cmn.GotoRoom(room, options.fade, options.no_record);
+  world_.hubs().cmn.GotoRoom(room, {.fade = options.fade, .no_record = options.no_record});
 }
 
 void ContentActions::Collect(const std::string& collectible) const {
@@ -226,7 +222,7 @@ void ContentActions::CountParts(const std::string& item) const {
 }
 
 void ContentActions::ShowMiniGame(const std::string& game) const {
-  world_.hubs().cmn.MiniGameShow(game, std::nullopt, std::nullopt);
+  world_.hubs().cmn.MiniGameShow(game, {});
 }
 
 void ContentActions::HideMiniGame(const std::string& game) const {

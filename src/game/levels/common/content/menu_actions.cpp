@@ -33,8 +33,8 @@ void MenuActions::DialogButtonHover(const std::string& control, bool enter) cons
 }
 
 void MenuActions::ShowVideoDialog(const std::string& content, int mode, End skipped) const {
-  world_.hubs().interface.DialogVideoShow(content, mode, std::move(skipped), std::nullopt,
-                                          std::nullopt);
+  world_.hubs().interface.DialogVideoShow(content,
+                                          {.input_block = mode, .on_skip = std::move(skipped)});
 }
 
 void MenuActions::HideVideoDialog() const { world_.hubs().interface.DialogVideoHide(); }
@@ -108,7 +108,7 @@ void MenuActions::StopMusicTrack(const std::string& path, double fade) const {
 }
 
 void MenuActions::AmbienceIn(const std::vector<std::string>& paths, double fade) const {
-  world_.hubs().common_impl.EnvPlay(paths, fade, std::nullopt);
+  world_.hubs().common_impl.EnvPlay(paths, {.fade_in = fade});
 }
 
 void MenuActions::StopAmbience() const { world_.hubs().common_impl.StopAllEnv(std::nullopt); }
@@ -117,12 +117,10 @@ void MenuActions::StopAllMusic() const { world_.hubs().common_impl.StopAllMus(st
 
 void MenuActions::StopMusicRotation() const { world_.hubs().cmn.StopMusEnv(std::nullopt); }
 
-void MenuActions::ResumeMusicRotation() const {
-  world_.hubs().common_impl.PlayMusEnv(std::nullopt, std::nullopt);
-}
+void MenuActions::ResumeMusicRotation() const { world_.hubs().common_impl.PlayMusEnv({}); }
 
 void MenuActions::MusicLooped(const std::string& path) const {
-  world_.hubs().common_impl.PlayMusEnv(path, true);
+  world_.hubs().common_impl.PlayMusEnv({.path = path, .loop = true});
 }
 
 void MenuActions::WrongDropSound() const { world_.hubs().common_impl.WrongApplyAudio(); }
@@ -161,14 +159,14 @@ void MenuActions::BackToMenuWorld() const {
 }
 
 void MenuActions::AddWidget(std::string_view widget, std::optional<int> z) const {
-  world_.hubs().interface.WidgetAdd(widget, z, std::nullopt);
+  world_.hubs().interface.WidgetAdd(widget, {.z = z});
 }
 
 void MenuActions::AddLock() const { world_.hubs().interface.LockAdd(); }
 
 void MenuActions::SwitchWidget(std::string_view widget, const WidgetSwitch& to) const {
   Interface& hud = world_.hubs().interface;
-  hud.WidgetSetVisible(widget, to.shown, to.fade, to.fade_seconds);
+  hud.WidgetSetVisible(widget, to.shown, {.fade = to.fade, .fade_seconds = to.fade_seconds});
   hud.WidgetSetInput(widget, to.shown);
 }
 

@@ -36,7 +36,8 @@ ReplayGuard::ReplayGuard(World& world, Options options) : entries_(std::make_uni
     });
   }
   entries_->add.emplace(hubs.interface.InventoryItemAdd,
-                        [w](const std::string&, const OptText& flying, const OptText&, HudEndFn) {
+                        [w](const std::string&, const InventoryAddOptions& options) {
+                          const OptText& flying = options.object;
                           if (flying && w->platform().scene().Exists(*flying))
                             w->platform().scene().Delete(*flying);
                         });

@@ -80,7 +80,7 @@ void DialogFeedback::DialogButtonMouseDown(const std::string& dialog, const std:
                                            const std::string& param) {
   world_.log().Write(fmt::format("common_impl.DialogButtonMouseDown: dialog '{}', button '{}' {}",
                                  dialog, button, param));
-  world_.hubs().common_impl.PlayAudio("sfx", std::string(kClickSound), 0, 0.0);
+  world_.hubs().common_impl.PlayAudio("sfx", std::string(kClickSound), {.loop = 0, .fade_in = 0.0});
 }
 
 void DialogFeedback::DialogButtonMouseEnter(const std::string& name) {

@@ -114,14 +114,14 @@ void AndroidBackKey::RunStep(Step step) {
   switch (step) {
     case Step::BackToGameRoom: {
       const std::optional<std::string> last = common.GetCurrentRoom();
-      common.GotoRoom(last && !last->empty() ? *last : "rm_extra", std::nullopt, std::nullopt);
+      common.GotoRoom(last && !last->empty() ? *last : "rm_extra", {});
       return;
     }
     case Step::CreditsQuit:
       CallRoom("rm_credits", "QuitClk");
       return;
     case Step::ToMainMenu:
-      common.GotoRoom(std::string(kMainMenu), std::nullopt, std::nullopt);
+      common.GotoRoom(std::string(kMainMenu), {});
       return;
     case Step::MainMenu: {
       const auto* menu = dynamic_cast<const MainMenuQuery*>(world_.Find(kMainMenu));

@@ -89,7 +89,7 @@ void HudHandlers::DefineHooks(const GameModule::OperationDefiner& define) {
 
 void HudHandlers::ButtonMap_Click() {
   Hubs& hubs = world_.hubs();
-  hubs.common_impl.PlayAudio("sfx", "audio/aud_map_open", std::nullopt, std::nullopt);
+  hubs.common_impl.PlayAudio("sfx", "audio/aud_map_open", {});
   hubs.common.CloseSubRoomAll();
   CallOwnLayer("HideDeployInv");
   CallOwnLayer("MapSetTask");
@@ -102,12 +102,11 @@ void HudHandlers::ButtonLock_Click() {
   const bool autohide = hubs.interface.InventoryAutoHideGet();
   world_.record().inventory_autohide = autohide;
   hubs.common_impl.PlayAudio(
-      "sfx", autohide ? "audio/aud_inventory_lock_open" : "audio/aud_inventory_lock_close",
-      std::nullopt, std::nullopt);
+      "sfx", autohide ? "audio/aud_inventory_lock_open" : "audio/aud_inventory_lock_close", {});
 }
 
 void HudHandlers::ButtonGuide_Click() {
-  world_.hubs().common_impl.PlayAudio("sfx", "audio/aud_click_menu", std::nullopt, std::nullopt);
+  world_.hubs().common_impl.PlayAudio("sfx", "audio/aud_click_menu", {});
   PausePlayTimer();
 }
 

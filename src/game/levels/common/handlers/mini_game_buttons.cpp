@@ -44,14 +44,14 @@ std::string MiniGameButtons::TargetModule() const {
 void MiniGameButtons::ButtonSkip_Click(std::optional<bool> skip_ready) {
   Hubs& hubs = world_.hubs();
   if (!SkipAllowed()) {
-    hubs.interface.DialogShow(std::string(kSkipHardcoreText), kDialogX, kDialogY, std::nullopt);
+    hubs.interface.DialogShow(std::string(kSkipHardcoreText), {.x = kDialogX, .y = kDialogY});
     return;
   }
   if (skip_ready != true) {
-    hubs.interface.DialogShow(std::string(kNotReadyText), kDialogX, kDialogY, std::nullopt);
+    hubs.interface.DialogShow(std::string(kNotReadyText), {.x = kDialogX, .y = kDialogY});
     return;
   }
-  hubs.common_impl.PlayAudio("sfx", "audio/aud_skip_mg", std::nullopt, std::nullopt);
+  hubs.common_impl.PlayAudio("sfx", "audio/aud_skip_mg", {});
   const std::string event = "win_" + CurrentMiniGame();
   MarkSkipped(event);
   SkipTarget(event);
@@ -85,7 +85,7 @@ void MiniGameButtons::SkipTarget(const std::string& event) {
 }
 
 void MiniGameButtons::ButtonReset_Click() {
-  world_.hubs().common_impl.PlayAudio("sfx", "audio/aud_reset_mg", std::nullopt, std::nullopt);
+  world_.hubs().common_impl.PlayAudio("sfx", "audio/aud_reset_mg", {});
   ResetTarget("win_" + CurrentMiniGame());
 }
 

@@ -17,7 +17,7 @@ constexpr std::string_view kHintClickEvent = "hint_click";
 }  // namespace
 
 void HintHud::ShowText(const std::string& text_id) {
-  world_.hubs().interface.DialogShow(text_id, 512.0, 384.0, std::nullopt);
+  world_.hubs().interface.DialogShow(text_id, {.x = 512.0, .y = 384.0});
 }
 
 void HintHud::Discharge() {
@@ -28,12 +28,11 @@ void HintHud::Discharge() {
 void HintHud::EnableButtonAfter(double seconds) {
   World& w = world_;
   w.hubs().common_impl.DelayFunc(
-      seconds, [&w] { w.platform().scene().SetNum(kButton, platform::Num::input, 1.0); },
-      std::nullopt, std::nullopt);
+      seconds, [&w] { w.platform().scene().SetNum(kButton, platform::Num::input, 1.0); }, {});
 }
 
 void HintHud::PlayClickSound() {
-  world_.hubs().common_impl.PlayAudio("sfx", "audio/aud_teleport", std::nullopt, std::nullopt);
+  world_.hubs().common_impl.PlayAudio("sfx", "audio/aud_teleport", {});
 }
 
 void HintHud::ReportHintClick(int count) {

@@ -171,14 +171,14 @@ void HoScene::ShowItemPanel() {
     for (const HoListRow& row : record_.build_list()) {
       std::optional<std::vector<HoHintAlternative>> hint;
       if (!row.hint.empty()) hint = row.hint;
-      hud.ItemPanelItemAdd(items, row.name, 0, std::nullopt, hint);
+      hud.ItemPanelItemAdd(items, row.name, {.marked = 0, .hint_alternatives = hint});
     }
   hud.ItemPanelShow(items);
 }
 
 void HoScene::StartSound() {
   Hubs& hubs = world().hubs();
-  hubs.cmn.PlayMusEnv(std::string(kMusic), true);
+  hubs.cmn.PlayMusEnv({.path = std::string(kMusic), .loop = true});
   if (!record_.ambience.empty()) Act().Ambience({record_.ambience});
 }
 
@@ -201,7 +201,7 @@ bool HoScene::PreClose() {
 }
 
 bool HoScene::Close() {
-  world().hubs().cmn.PlayMusEnv(std::nullopt, std::nullopt);
+  world().hubs().cmn.PlayMusEnv({});
   if (record_.own_panel_content) world().hubs().interface.TaskPanelShowTextPanel(scene_);
   Closed();
   return true;
@@ -255,7 +255,7 @@ void HoScene::OnClick(const std::string& object, std::function<void()> fn) {
 }
 
 void HoScene::Delay(const std::string& timer, double seconds, std::function<void()> fn) {
-  world().hubs().cmn.DelayFunc(seconds, std::move(fn), std::nullopt, timer);
+  world().hubs().cmn.DelayFunc(seconds, std::move(fn), {.timer = timer});
 }
 
 bool HoScene::Cancel(const std::string& timer) {

@@ -15,12 +15,12 @@ namespace game {
 using platform::Value;
 
 void BlackBarTexts::Publish(const GameModule::OperationDefiner& define) {
-  world_.hubs().common_impl.ShowBbt =
-      [this](const std::string& id, const std::optional<Value>& count, std::optional<bool> random) {
-        ShowBbt(id, count, random);
-      };
+  world_.hubs().common_impl.ShowBbt = [this](const std::string& id, const BbtOptions& options) {
+    ShowBbt(id, options);
+  };
   define("ShowBbt", [this](const Value& args) {
-    if (auto id = TextArg(args, 0)) ShowBbt(*id, ValueArg(args, 1), FlagArg(args, 2));
+    if (auto id = TextArg(args, 0))
+      ShowBbt(*id, {.variants = ValueArg(args, 1), .at_random = FlagArg(args, 2)});
   });
 }
 
@@ -57,8 +57,9 @@ void BlackBarTexts::InsertModeStep(const std::string& id) {
     console->InsertFastExecuterFunc(event);
 }
 
-void BlackBarTexts::ShowBbt(const std::string& id, const std::optional<Value>& count,
-                            std::optional<bool> random) {
+void BlackBarTexts::ShowBbt(const std::string& id, const BbtOptions& options) {
+  const std::optional<Value>& count = options.variants;
+  const std::optional<bool>& random = options.at_random;
   InsertModeStep(id);
   if (!ModeShowsTexts()) return;
   ProfileRecord& record = world_.record();

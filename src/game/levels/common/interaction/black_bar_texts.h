@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/shared/game_module.h"
+#include "game/shared/hubs/bbt_options.h"
 #include "platform/value.h"
 
 namespace game {
@@ -18,9 +19,7 @@ class BlackBarTexts {
 
   void Publish(const GameModule::OperationDefiner& define);
 
-  // (text id, variant count as a number or a text, at random)
-  void ShowBbt(const std::string& id, const std::optional<platform::Value>& count,
-               std::optional<bool> random);
+  void ShowBbt(const std::string& id, const BbtOptions& options);
 
  private:
   bool ModeShowsTexts() const;

@@ -51,7 +51,7 @@ void GameModes::Fire(const std::string& event) {
   if (!room || room->GetCurrent().empty())
     world_.hubs().common.AddSubscribersToQueue(event);
   else
-    world_.hubs().cmn.CallEventHandler(event, std::nullopt, std::nullopt);
+    world_.hubs().cmn.CallEventHandler(event, {});
 }
 
 bool GameModes::CreateUgmFuncs() {

@@ -63,7 +63,7 @@ void NavigationShortcuts::DeleteHintFx() { world_.hubs().common_impl.DeleteHintF
 void NavigationShortcuts::GotoPlace(const std::string& prefix, const std::string& name,
                                     std::optional<bool> fade) {
   DeleteHintFx();
-  world_.hubs().common.GotoRoom(prefix + name, fade.value_or(true), std::nullopt);
+  world_.hubs().common.GotoRoom(prefix + name, {.fade = fade.value_or(true)});
 }
 
 void NavigationShortcuts::GotoZz(const std::string& name,

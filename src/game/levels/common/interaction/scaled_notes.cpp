@@ -173,7 +173,7 @@ void ScaledNotes::Open(const Parts& p, const NoteRequest& request) {
   if (scene.Exists(p.dark)) Fade(p.dark, 0.0, 1.0);
   const bool head = p.small.find("_head") != std::string::npos;
   world_.hubs().common_impl.PlayAudio("sfx", head ? "audio/aud_zoom_in_zz" : "audio/aud_paperzoom",
-                                      std::nullopt, std::nullopt);
+                                      {});
   scene.SetNum(p.big, Num::active, 1.0);
   scene.SetNum(p.big, Num::input, 1.0);
   // A click anywhere closes the open note.
@@ -191,9 +191,8 @@ void ScaledNotes::Close(const Parts& p, const NoteRequest& request) {
     rest_[p.n] = {scene.GetNum(p.big, Num::pos_x), scene.GetNum(p.big, Num::pos_y)};
   world_.hubs().common_impl.Lock(true);
   const bool head = p.small.find("_head") != std::string::npos;
-  world_.hubs().common_impl.PlayAudio("sfx",
-                                      head ? "audio/aud_zoom_out_zz" : "audio/aud_paperzoom_out",
-                                      std::nullopt, std::nullopt);
+  world_.hubs().common_impl.PlayAudio(
+      "sfx", head ? "audio/aud_zoom_out_zz" : "audio/aud_paperzoom_out", {});
   Fade(p.small, 0.0, 1.0);
   if (scene.Exists(p.shadow)) Fade(p.shadow, 0.0, 1.0);
   const Vec2 from{scene.GetNum(p.big, Num::pos_x), scene.GetNum(p.big, Num::pos_y)};
@@ -210,7 +209,7 @@ void ScaledNotes::AnimEnd(const NoteRequest& request) {
     note_[p.n] = "open";
     current_note_ = p.small;
     scene.SetNum(p.big, Num::input, 1.0);
-    if (request.need_bbt.value_or(true)) hub.ShowBbt("bbt_" + p.n, std::nullopt, std::nullopt);
+    if (request.need_bbt.value_or(true)) hub.ShowBbt("bbt_" + p.n, {});
   } else {
     note_[p.n] = "close";
     current_note_.clear();

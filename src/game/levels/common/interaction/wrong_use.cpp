@@ -32,12 +32,10 @@ void WrongUse::WrongApply() {
   while (last && n == *last) n = static_cast<int>(random.Int(1, kTexts));
   stored[kKey] = n;
   // Through the hub, so the game mode's text rule applies.
-  world_.hubs().common_impl.ShowBbt(TextId(n), std::nullopt, std::nullopt);
+  world_.hubs().common_impl.ShowBbt(TextId(n), {});
   WrongApplyAudio();
 }
 
-void WrongUse::WrongApplyAudio() {
-  world_.hubs().common_impl.PlayAudio("sfx", kSound, std::nullopt, std::nullopt);
-}
+void WrongUse::WrongApplyAudio() { world_.hubs().common_impl.PlayAudio("sfx", kSound, {}); }
 
 }  // namespace game

@@ -42,7 +42,7 @@ bool MiniGameModule::PreOpen() {
   // A replay resets the event after each win; the next visit plays afresh.
   if (!act.Done(win_event_)) finishing_ = win_anim_started_ = won_ = left_ = false;
   if (!act.Started(win_event_)) SaveState();
-  world().hubs().cmn.PlayMusEnv(std::string(kMusic), true);
+  world().hubs().cmn.PlayMusEnv({.path = std::string(kMusic), .loop = true});
   act.Ambience({record_.ambience});
   if (controller_->LoadsOnEveryEntry() && !act.Done(win_event_)) LoadState();
   return true;
@@ -50,7 +50,7 @@ bool MiniGameModule::PreOpen() {
 
 bool MiniGameModule::Open() {
   Cmn& cmn = world().hubs().cmn;
-  if (!Act().Done(win_event_)) cmn.MiniGameShow(std::nullopt, std::nullopt, std::nullopt);
+  if (!Act().Done(win_event_)) cmn.MiniGameShow(std::nullopt, {});
   return true;
 }
 
@@ -60,7 +60,7 @@ bool MiniGameModule::PreClose() {
 }
 
 bool MiniGameModule::Close() {
-  world().hubs().cmn.PlayMusEnv(std::nullopt, std::nullopt);
+  world().hubs().cmn.PlayMusEnv({});
   return true;
 }
 
@@ -199,7 +199,7 @@ void MiniGameModule::SubscribeReward(const MiniGameReward& reward) {
         Hubs& hubs = w->hubs();
         if (reward.shows && w->platform().scene().Exists(*reward.shows))
           w->platform().scene().SetNum(*reward.shows, platform::Num::alp, 1.0);
-        hubs.interface.InventoryItemAdd(reward.item, reward.sprite, std::nullopt, HudEndFn{});
+        hubs.interface.InventoryItemAdd(reward.item, {.object = reward.sprite});
         if (reward.counter) hubs.common_impl.CountInv(*reward.counter);
       },
       std::nullopt);

@@ -7,7 +7,7 @@ namespace game {
 void WidgetSetForVideo(World& world, bool visible) {
   Interface& hud = world.hubs().interface;
   for (std::string_view widget : kWidgetsForVideo) {
-    hud.WidgetSetVisible(widget, visible, visible, std::nullopt);
+    hud.WidgetSetVisible(widget, visible, {.fade = visible});
     hud.WidgetSetInput(widget, visible);
   }
 }

@@ -15,12 +15,13 @@ void CutSceneRunner::Play(World& world, const CutSceneSpec& spec) {
   };
   if (!spec.wait_a_tick) {
     Start(world, spec, ended);
-    hubs.interface.DialogVideoShow(spec.video, 1, skip, 0.0, std::nullopt);
+    hubs.interface.DialogVideoShow(spec.video,
+                                   {.input_block = 1, .on_skip = skip, .skip_delay = 0.0});
     return;
   }
-  hubs.interface.DialogVideoShow(spec.video, 1, skip, 0.0, std::nullopt);
-  hubs.cmn.DelayFunc(
-      0.0, [this, &world, &spec, ended] { Start(world, spec, ended); }, std::nullopt, std::nullopt);
+  hubs.interface.DialogVideoShow(spec.video,
+                                 {.input_block = 1, .on_skip = skip, .skip_delay = 0.0});
+  hubs.cmn.DelayFunc(0.0, [this, &world, &spec, ended] { Start(world, spec, ended); }, {});
 }
 
 void CutSceneRunner::Start(World& world, const CutSceneSpec& spec, std::shared_ptr<bool> ended) {
@@ -30,8 +31,7 @@ void CutSceneRunner::Start(World& world, const CutSceneSpec& spec, std::shared_p
     hubs.common_impl.StopAllMus(std::nullopt);
     hubs.common_impl.StopAllEnv(std::nullopt);
   }
-  for (const SoundTrack& track : spec.tracks)
-    hubs.cmn.PlayAudio(track.type, track.path, std::nullopt, std::nullopt);
+  for (const SoundTrack& track : spec.tracks) hubs.cmn.PlayAudio(track.type, track.path, {});
   world.platform().videos().Play(spec.video, [this, &world, &spec, ended] {
     if (*ended) return;
     *ended = true;
@@ -45,15 +45,15 @@ void CutSceneRunner::End(World& world, const CutSceneSpec& spec, bool skipped) c
   // The dialog hands the video back to its room shown: it must not stay there.
   world.platform().scene().SetNum(spec.video, platform::Num::alp, 0.0);
   if (!spec.own_end) hubs.cmn.SetEventDone(spec.event);
-  if (spec.fire && !spec.own_end) hubs.cmn.CallEventHandler(spec.event, std::nullopt, std::nullopt);
+  if (spec.fire && !spec.own_end) hubs.cmn.CallEventHandler(spec.event, {});
   if (spec.after_done) spec.after_done();
   if (skipped) {
     for (const SoundTrack& track : spec.tracks)
       hubs.common_impl.StopAudio(track.type, track.path, kSkipFade);
     if (spec.skipped) spec.skipped();
   }
-  if (!spec.ambience.empty()) hubs.common_impl.EnvPlay(spec.ambience, 1.0, std::nullopt);
-  if (!spec.own_end) hubs.cmn.PlayMusEnv(spec.music, std::nullopt);
+  if (!spec.ambience.empty()) hubs.common_impl.EnvPlay(spec.ambience, {.fade_in = 1.0});
+  if (!spec.own_end) hubs.cmn.PlayMusEnv({.path = spec.music});
   if (spec.then) spec.then();
 }
 

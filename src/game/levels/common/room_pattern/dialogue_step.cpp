@@ -33,7 +33,7 @@ void PlayDialogue(World& world, const DialogueSpec& spec) {
     cmn.Lock(false);
     if (spec.set_event) {
       cmn.SetEventDone(spec.event);
-      cmn.CallEventHandler(spec.event, std::nullopt, std::nullopt);
+      cmn.CallEventHandler(spec.event, {});
     }
     if (spec.then) spec.then();
   };

@@ -49,7 +49,7 @@ void RoomBase::RegisterGet(const GetSpec& get) {
         if (!get.counted.empty())
           AddCountedPart(world(), {.slot = get.counted, .fly_from = from});
         else
-          hubs().interface.InventoryItemAdd(ItemOf(get), from, std::nullopt, {});
+          hubs().interface.InventoryItemAdd(ItemOf(get), {.object = from});
       },
       std::nullopt);
   if (!get.zone.empty())

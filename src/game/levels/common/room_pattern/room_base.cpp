@@ -92,7 +92,7 @@ void RoomBase::BindObjects() {
   if (spec.piece) {
     const std::string object = names::PieceObject(spec.piece->zone);
     Bind(object, [this, object, n = spec.piece->number] {
-      hubs().common_impl.GetCollect2(n, object, std::nullopt);
+      hubs().common_impl.GetCollect2(n, {.sprite = object});
     });
   }
   for (const BindSpec& bind : spec.binds)
@@ -187,7 +187,7 @@ bool RoomBase::Reset(const std::string& event) {
 bool RoomBase::PreOpen() {
   const RoomSpec& spec = Spec();
   hubs().common_impl.VisitMapRoom(names::Bare(Name()));
-  if (!spec.ambience.empty()) hubs().common_impl.EnvPlay(spec.ambience, 1.0, std::nullopt);
+  if (!spec.ambience.empty()) hubs().common_impl.EnvPlay(spec.ambience, {.fade_in = 1.0});
   if (IsExpedition()) {
     const GameModule* expedition = world().Find(kExpedition);
     if (!expedition || !expedition->CallOperation("LoadHandlers"))

@@ -42,8 +42,7 @@ ZoneHooks RoomPuzzle::Hooks(const GameModule& room) {
   return {.Open =
               [this, &room] {
                 World& world = room.world();
-                if (Playing(world))
-                  world.hubs().cmn.MiniGameShow(spec_.name, std::nullopt, std::nullopt);
+                if (Playing(world)) world.hubs().cmn.MiniGameShow(spec_.name, {});
               },
           .PreClose =
               [this, &room] {
@@ -55,7 +54,7 @@ ZoneHooks RoomPuzzle::Hooks(const GameModule& room) {
 void RoomPuzzle::Start(World& world) {
   Cmn& cmn = world.hubs().cmn;
   if (cmn.IsEventDone(WinEvent()) || cmn.IsEventStart(WinEvent())) return;
-  cmn.MiniGameShow(spec_.name, std::nullopt, std::nullopt);
+  cmn.MiniGameShow(spec_.name, {});
   ApplyEndState(world, {game::GateOn(spec_.layer)});
   state_.Reset();
   state_.Show();
@@ -108,8 +107,8 @@ void RoomPuzzle::Win(World& world) {
     // The services act only while the event is started and not done.
     hubs.cmn.MiniGameHide(spec_.name);
     hubs.cmn.SetEventDone(WinEvent());
-    hubs.cmn.CallEventHandler(WinEvent(), spec_.zone, std::nullopt);
-    hubs.cmn.CallEventHandler(WinEvent(), spec_.room, std::nullopt);
+    hubs.cmn.CallEventHandler(WinEvent(), {.owner = spec_.zone});
+    hubs.cmn.CallEventHandler(WinEvent(), {.owner = spec_.room});
     if (spec_.reward) spec_.reward();
   };
   if (spec_.win_anim)

@@ -12,8 +12,8 @@ void PlaySceneVideo(World& world, const SceneVideoSpec& spec) {
   platform::SceneGraph& scene = world.platform().scene();
   scene.SetNum(spec.video, Num::alp, 1.0);
   scene.SetNum(spec.video, Num::active, 1.0);
-  if (spec.sound) hubs.cmn.PlayAudio("sfx", *spec.sound, std::nullopt, std::nullopt);
-  if (spec.music) hubs.cmn.PlayMusEnv(spec.music, std::nullopt);
+  if (spec.sound) hubs.cmn.PlayAudio("sfx", *spec.sound, {});
+  if (spec.music) hubs.cmn.PlayMusEnv({.path = spec.music});
   world.platform().videos().Play(spec.video, [&world, &spec] {
     Hubs& h = world.hubs();
     h.cmn.Lock(false);
@@ -23,7 +23,7 @@ void PlaySceneVideo(World& world, const SceneVideoSpec& spec) {
     s.SetNum(spec.video, Num::input, 0.0);
     s.SetNum(spec.video, Num::alp, 0.0);
     h.cmn.SetEventDone(spec.event);
-    h.cmn.CallEventHandler(spec.event, std::nullopt, std::nullopt);
+    h.cmn.CallEventHandler(spec.event, {});
     if (spec.then) spec.then();
   });
 }

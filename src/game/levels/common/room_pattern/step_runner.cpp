@@ -135,7 +135,7 @@ void StepRunner::Start(const Step& step, StepFn next) {
                                   .scale = step.scale,
                                   .seconds = step.value});
     case K::Delay:
-      return world().hubs().cmn.DelayFunc(step.value, std::move(next), std::nullopt, std::nullopt);
+      return world().hubs().cmn.DelayFunc(step.value, std::move(next), {});
     case K::Say:
       return act.Say(step.name);
     case K::Voice:

@@ -64,9 +64,9 @@ bool RoomBase::TryUse(const UseSpec& use) {
   const std::string item = ItemOf(use);
   const bool in_zone = !use.zone.empty();
   const bool parents = hubs().cmn.IsParentEventsDone(use.event);
-  if (common.ApplyObj(item, PlaceOf(use, Name()), in_zone, std::nullopt) && parents) {
+  if (common.ApplyObj(item, PlaceOf(use, Name()), {.in_zone = in_zone}) && parents) {
     RunSteps(use.first);
-    hubs().cmn.CallEventHandler(names::InvStep(use.event), std::nullopt, std::nullopt);
+    hubs().cmn.CallEventHandler(names::InvStep(use.event), {});
     Act().Lock(true);
     platform::SceneGraph& scene = world().platform().scene();
     // An earlier step may have taken one away already (the crown's second part).
@@ -83,13 +83,12 @@ bool RoomBase::TryUse(const UseSpec& use) {
     Act().Play(anim, end, use.sound.value_or(names::UseSound(use.event, Name())));
     return true;
   }
-  if (!use.refuse_place.empty() &&
-      common.ApplyObj(item, use.refuse_place, in_zone, std::nullopt)) {
+  if (!use.refuse_place.empty() && common.ApplyObj(item, use.refuse_place, {.in_zone = in_zone})) {
     Act().Say(use.refuse_text);
     return true;
   }
   if (!in_zone || !parents) return false;
-  if (!common.ApplyObj(item, names::ZoneGate(Name(), use.zone), false, std::nullopt)) return false;
+  if (!common.ApplyObj(item, names::ZoneGate(Name(), use.zone), {.in_zone = false})) return false;
   hubs().interface.ObjDoNotDrop();
   const ZoneSpec* zone = Zone(use.zone);
   ZoneOpenOptions options;
@@ -101,9 +100,9 @@ bool RoomBase::TryUse(const UseSpec& use) {
 void RoomBase::EndUse(const UseSpec& use) {
   Act().Lock(false);
   hubs().cmn.SetEventDone(use.event);
-  hubs().cmn.CallEventHandler(names::RoomStep(use.event), std::nullopt, std::nullopt);
+  hubs().cmn.CallEventHandler(names::RoomStep(use.event), {});
   if (!use.zone.empty())
-    hubs().cmn.CallEventHandler(names::ZoneStep(use.event), use.zone, std::nullopt);
+    hubs().cmn.CallEventHandler(names::ZoneStep(use.event), {.owner = use.zone});
   RunSteps(use.then);
 }
 

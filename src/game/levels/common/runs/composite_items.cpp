@@ -200,9 +200,9 @@ void CompositeItems::GrantResult(const std::string& key) {
   if (entry.result.empty() || context_.IsDone(entry.result)) return;
   if (inventory->CallOperation(entry.result)) return;
   Hubs& hubs = context_.hubs();
-  hubs.common_impl.PlayAudio("sfx", "audio/aud_get_inv_sfx", 0, 0.0);
+  hubs.common_impl.PlayAudio("sfx", "audio/aud_get_inv_sfx", {.loop = 0, .fade_in = 0.0});
   hubs.common_impl.SetEventDone(entry.result);
-  hubs.cmn.CallEventHandler(entry.result, std::nullopt, std::nullopt);
+  hubs.cmn.CallEventHandler(entry.result, {});
 }
 
 bool CompositeItems::DeployInvIntersect(const std::string& dragged, const std::string& target,

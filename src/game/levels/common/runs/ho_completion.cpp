@@ -55,13 +55,13 @@ std::optional<std::string> HoCompletion::ExitRoom(const std::string& module) con
 void HoCompletion::DialogHo_Hide(const std::optional<std::string>& name) {
   const std::string scene = context_.SceneOf(name);
   Hubs& hubs = context_.hubs();
-  hubs.cmn.CallEventHandler("win_" + scene, std::nullopt, std::nullopt);
+  hubs.cmn.CallEventHandler("win_" + scene, {});
   if (context_.InReplay()) {
     hubs.common.LevelSwitch("menu", std::string("mysteryroom"));
     return;
   }
   if (const std::optional<std::string> exit = ExitRoom("ho_" + scene))
-    hubs.common.GotoRoom(*exit, std::nullopt, std::nullopt);
+    hubs.common.GotoRoom(*exit, {});
 }
 
 }  // namespace game

@@ -105,11 +105,11 @@ bool HoRuns::HoItemFind(const std::string& item, std::optional<bool> no_check,
   graph.SetNum(item, platform::Num::alp, 0.0);
   graph.SetNum(item, platform::Num::input, 0.0);
   graph.SetNum(target, platform::Num::input, 0.0);
-  context_.hubs().common_impl.DelayFunc(
-      *delay, [this, scene, item, id, target, unchecked] {
-        RecordItem(scene, item, id, target, unchecked);
-      },
-      std::nullopt, std::nullopt);
+  context_.hubs().common_impl.DelayFunc(*delay,
+                                        [this, scene, item, id, target, unchecked] {
+                                          RecordItem(scene, item, id, target, unchecked);
+                                        },
+                                        {});
   return true;
 }
 

@@ -19,11 +19,12 @@ double SkipShare(double share) { return std::isfinite(share) ? std::clamp(share,
 }  // namespace
 
 bool MgRuns::MiniGameShow(const std::optional<std::string>& name,
-                          std::optional<double> multiplier,
-                          std::optional<bool> difficulty_switch) {
+                          const MiniGameShowOptions& options) {
+  std::optional<double> multiplier = options.skip_multiplier;
+  const std::optional<bool>& difficulty_switch = options.difficulty_switch;
   Hubs& hubs = context_.hubs();
   // A puzzle inside a room announces itself; a whole scene has its own opening.
-  if (name) hubs.common_impl.PlayAudio("sfx", "audio/aud_start_mmg", 0, 0.0);
+  if (name) hubs.common_impl.PlayAudio("sfx", "audio/aud_start_mmg", {.loop = 0, .fade_in = 0.0});
   const std::string game = name ? *name : context_.SceneOf(std::nullopt);
   hubs.common_impl.TutorialShow("tutorial_minigame");
   hubs.common_impl.PassingMgStart(game);

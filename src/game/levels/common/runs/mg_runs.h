@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/shared/hubs/mini_game_show_options.h"
+
 namespace game {
 
 class RunContext;
@@ -18,8 +20,7 @@ class MgRuns {
   MgRuns(RunContext& context, RunHud& hud) : context_(context), hud_(hud) {}
 
   // True on the first entry.
-  bool MiniGameShow(const std::optional<std::string>& name, std::optional<double> multiplier,
-                    std::optional<bool> difficulty_switch);
+  bool MiniGameShow(const std::optional<std::string>& name, const MiniGameShowOptions& options);
   // True when a running game was left.
   bool MiniGameHide(const std::optional<std::string>& name);
   double GetSkipTimer(const std::string& name);

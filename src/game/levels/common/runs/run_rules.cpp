@@ -18,9 +18,9 @@ void RunRules::Publish(const GameModule::OperationDefiner& define) {
 
 void RunRules::PublishMiniGames() {
   CommonImpl& hub = context_.hubs().common_impl;
-  hub.MiniGameShow = [this](const std::optional<std::string>& name, std::optional<double> mult,
-                            std::optional<bool> with_switch) {
-    return mini_games_.MiniGameShow(name, mult, with_switch);
+  hub.MiniGameShow = [this](const std::optional<std::string>& name,
+                            const MiniGameShowOptions& options) {
+    return mini_games_.MiniGameShow(name, options);
   };
   hub.MiniGameHide = [this](const std::optional<std::string>& name) {
     return mini_games_.MiniGameHide(name);
@@ -134,8 +134,8 @@ void RunRules::DefineOperations(const GameModule::OperationDefiner& define) {
   define("DialogHo_Hide",
          [this](const Value& args) { completion_.DialogHo_Hide(TextArg(args, 0)); });
   define("MiniGameShow", [this](const Value& args) {
-    mini_games_.MiniGameShow(TextArg(args, 0), NumberArg(args, 1),
-                             FlagArg(args, 2));
+    mini_games_.MiniGameShow(TextArg(args, 0), {.skip_multiplier = NumberArg(args, 1),
+                                                .difficulty_switch = FlagArg(args, 2)});
   });
   define("MiniGameHide",
          [this](const Value& args) { mini_games_.MiniGameHide(TextArg(args, 0)); });

@@ -195,7 +195,7 @@ void Achievements::PassingMgWin(const std::optional<std::string>& name) {
   if (game.empty()) game = context_.SceneOf(std::nullopt);
   if (game.empty()) game = "empty";
   context_.hubs().common_impl.PlayAudio("sfx", name ? "audio/aud_win_mmg" : "audio/aud_win_mg",
-                                        0, 0.0);
+                                        {.loop = 0, .fade_in = 0.0});
   const ProgressEntry* entry = context_.WinEntry("PassingMgWin", game);
   const bool skipped = entry && entry->skip_clk.value_or(false);
   Value& counts = Counts();

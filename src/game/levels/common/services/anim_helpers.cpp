@@ -39,7 +39,8 @@ void AnimHelpers::AnimPlay(const std::string& anim, EndFn func_end,
   if (scene.GetNum(anim, Num::alp) == 0.0) scene.SetNum(anim, Num::alp, 1.0);
   Play(anim, std::move(func_end));
   if (!sfx) return;
-  if (const auto path = SoundPath(*sfx)) channels_.PlayAudio("sfx", *path, 0, 0.0);
+  if (const auto path = SoundPath(*sfx))
+    channels_.PlayAudio("sfx", *path, {.loop = 0, .fade_in = 0.0});
 }
 
 void AnimHelpers::AnimDelay(const std::string& animation, double delay, EndFn func_after) {

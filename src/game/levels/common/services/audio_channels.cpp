@@ -44,9 +44,9 @@ void AudioChannels::TraceMissingFile(const std::string& path) {
 }
 
 void AudioChannels::PlayAudio(const std::string& type, const std::string& path,
-                              std::optional<int> loop, std::optional<double> fade) {
-  const bool looped = loop.value_or(0) == 1;
-  const double fade_in = fade.value_or(0.0);
+                              const AudioPlayOptions& options) {
+  const bool looped = options.loop.value_or(0) == 1;
+  const double fade_in = options.fade_in.value_or(0.0);
   const std::string_view channel = ChannelOf(type);
   if (channel.empty()) {
     world_.log().Write(fmt::format("PlayAudio: unknown sound type '{}' for {}", type, path));
@@ -65,10 +65,9 @@ void AudioChannels::StopAudio(const std::string& type, const std::string& path,
   world_.platform().sound().Stop(AssetPath(path), fade.value_or(0.0));
 }
 
-void AudioChannels::EnvPlay(const std::vector<std::string>& paths, std::optional<double> fade,
-                            std::optional<bool> extra) {
+void AudioChannels::EnvPlay(const std::vector<std::string>& paths, const EnvPlayOptions& options) {
   std::vector<std::string>& list = List("env");
-  if (!extra.value_or(false)) {
+  if (!options.add.value_or(false)) {
     std::vector<std::string> kept;
     for (const std::string& path : list) {
       if (std::find(paths.begin(), paths.end(), path) != paths.end()) {
@@ -81,7 +80,7 @@ void AudioChannels::EnvPlay(const std::vector<std::string>& paths, std::optional
   }
   for (const std::string& path : paths) {
     if (std::find(list.begin(), list.end(), path) != list.end()) continue;
-    world_.platform().sound().Play(AssetPath(path), "env", true, fade.value_or(0.0));
+    world_.platform().sound().Play(AssetPath(path), "env", true, options.fade_in.value_or(0.0));
     list.push_back(path);
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/levels/common/audio_state.h"
+#include "game/shared/hubs/sound_options.h"
 
 namespace game {
 
@@ -25,11 +26,9 @@ class AudioChannels {
   // What stopping all music also stops: the background rotation.
   void SetRotationStop(std::function<void()> stop) { rotation_stop_ = std::move(stop); }
 
-  void PlayAudio(const std::string& type, const std::string& path, std::optional<int> loop,
-                 std::optional<double> fade);
+  void PlayAudio(const std::string& type, const std::string& path, const AudioPlayOptions& options);
   void StopAudio(const std::string& type, const std::string& path, std::optional<double> fade);
-  void EnvPlay(const std::vector<std::string>& paths, std::optional<double> fade,
-               std::optional<bool> extra);
+  void EnvPlay(const std::vector<std::string>& paths, const EnvPlayOptions& options);
   // Stops every listed sound of the type ("env", "mus", "voc") but `keep`.
   void StopAll(std::string_view type, const std::optional<std::string>& keep);
   void StopAllMus(const std::optional<std::string>& keep);

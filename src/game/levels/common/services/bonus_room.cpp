@@ -36,12 +36,12 @@ void BonusRoom::EnterBonusRm(const std::string& room) {
   remembered_.emplace();
   for (auto it = kCandidates.rbegin(); it != kCandidates.rend(); ++it) {
     if (!Visible(*it)) continue;
-    hud.WidgetSetVisible(*it, false, true, kFade);
+    hud.WidgetSetVisible(*it, false, {.fade = true, .fade_seconds = kFade});
     hud.WidgetSetInput(*it, false);
     remembered_->emplace_back(*it);
   }
   // Not recorded: the screen's close returns to the room that was left.
-  context_.hubs().common.GotoRoom(room, false, true);
+  context_.hubs().common.GotoRoom(room, {.fade = false, .no_record = true});
 }
 
 void BonusRoom::ExitBonusRm() {
@@ -50,7 +50,7 @@ void BonusRoom::ExitBonusRm() {
   for (const std::string& widget : *remembered_) {
     // A map closed meanwhile stays closed: its root would catch the input.
     if (widget == InterfaceWidget_Map && context_.hubs().common_impl.is_in_map() != 1) continue;
-    hud.WidgetSetVisible(widget, true, true, kFade);
+    hud.WidgetSetVisible(widget, true, {.fade = true, .fade_seconds = kFade});
     hud.WidgetSetInput(widget, true);
   }
   remembered_.reset();

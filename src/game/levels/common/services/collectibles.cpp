@@ -56,7 +56,7 @@ Value& Collectibles::Items() {
 }
 
 void Collectibles::Fire(const std::string& event) {
-  context_.hubs().cmn.CallEventHandler(event, std::nullopt, std::nullopt);
+  context_.hubs().cmn.CallEventHandler(event, {});
 }
 
 bool Collectibles::IsGetCollect2(const std::optional<Value>& number) {
@@ -69,8 +69,9 @@ bool Collectibles::IsGetCollect2(const std::optional<Value>& number) {
   return pieces[key].value("done", Value(false)) == Value(true);
 }
 
-void Collectibles::GetCollect2(int number, const std::optional<std::string>& sprite,
-                               std::optional<int> count) {
+void Collectibles::GetCollect2(int number, const CollectOptions& options) {
+  const std::optional<std::string>& sprite = options.sprite;
+  const std::optional<int>& count = options.count;
   const std::string event = fmt::format("{}{}", kPiecePrefix, number);
   Hubs& hubs = context_.hubs();
   hubs.common_impl.SetEventDone(event);
@@ -87,15 +88,15 @@ void Collectibles::GetCollect2(int number, const std::optional<std::string>& spr
     return;
   }
   context_.platform().scene().SetNum(*sprite, Num::input, 0.0);
-  hubs.common_impl.PlayAudio("sfx", "audio/aud_get_coin", 0, 0.0);
-  PlayEffectHO(*sprite, [this, event] { Fire(event); }, std::nullopt, std::nullopt);
+  hubs.common_impl.PlayAudio("sfx", "audio/aud_get_coin", {.loop = 0, .fade_in = 0.0});
+  PlayEffectHO(*sprite, [this, event] { Fire(event); }, {});
   context_.calls().Call("int_button_collectibles2", "Show", Value::array({total}));
   hubs.common_impl.TutorialShow("tutorial_collectibles2");
 }
 
 void Collectibles::GetCollectItem(const std::string& event) {
   Hubs& hubs = context_.hubs();
-  hubs.common_impl.PlayAudio("sfx", "audio/aud_hide_sfx", 0, 0.0);
+  hubs.common_impl.PlayAudio("sfx", "audio/aud_hide_sfx", {.loop = 0, .fade_in = 0.0});
   hubs.common_impl.SetEventDone(event);
   Items()["objects_name"].push_back(Suffix(event));
   achievements_.CountGetCollect();
@@ -104,7 +105,7 @@ void Collectibles::GetCollectItem(const std::string& event) {
   platform::SceneGraph& scene = context_.platform().scene();
   if (scene.Exists(sprite)) {
     scene.SetNum(sprite, Num::input, 0.0);
-    PlayEffectHO(sprite, [this, event] { Fire(event); }, kItemEffectSeconds, std::nullopt);
+    PlayEffectHO(sprite, [this, event] { Fire(event); }, {.seconds = kItemEffectSeconds});
   } else {
     Fire(event);
   }
@@ -167,8 +168,9 @@ void Collectibles::SetCollectEventDone() {
 }
 
 void Collectibles::PlayEffectHO(const std::string& object, EndFn func_end,
-                                std::optional<double> time,
-                                const std::optional<std::string>& resource) {
+                                const HoEffectOptions& options) {
+  const std::optional<double>& time = options.seconds;
+  const std::optional<std::string>& resource = options.particle;
   platform::Platform& p = context_.platform();
   platform::SceneGraph& scene = p.scene();
   const double seconds = time.value_or(kEffectSeconds);

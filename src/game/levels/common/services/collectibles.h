@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs/collectible_options.h"
 #include "platform/value.h"
 
 namespace game {
@@ -28,14 +29,12 @@ class Collectibles {
       : context_(context), achievements_(achievements) {}
 
   bool IsGetCollect2(const std::optional<platform::Value>& number);
-  void GetCollect2(int number, const std::optional<std::string>& sprite,
-                   std::optional<int> count);
+  void GetCollect2(int number, const CollectOptions& options);
   void GetCollectItem(const std::string& event);
   bool IsCollectEventDone(const std::string& event);
   void Collectibles2Load();
   void SetCollectEventDone();
-  void PlayEffectHO(const std::string& object, EndFn func_end, std::optional<double> time,
-                    const std::optional<std::string>& resource);
+  void PlayEffectHO(const std::string& object, EndFn func_end, const HoEffectOptions& options);
 
  private:
   platform::Value& Pieces();

@@ -12,9 +12,9 @@ bool DelayedCalls::PlaceTimer(const std::string& name, std::string_view parent) 
   return true;
 }
 
-void DelayedCalls::DelayFunc(double time, EndFn endfunc,
-                             const std::optional<std::string>& attach_obj,
-                             const std::optional<std::string>& tmr_name) {
+void DelayedCalls::DelayFunc(double time, EndFn endfunc, const DelayOptions& options) {
+  const std::optional<std::string>& attach_obj = options.parent;
+  const std::optional<std::string>& tmr_name = options.timer;
   ++count_;
   const std::string name = tmr_name.value_or(std::string(kDelayPrefix) + std::to_string(count_));
   if (!PlaceTimer(name, attach_obj ? std::string_view(*attach_obj) : kTimerRoot)) return;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/shared/common_anim_timer.h"
+#include "game/shared/hubs/delay_options.h"
 
 namespace game {
 
@@ -23,8 +24,7 @@ class DelayedCalls {
 
   explicit DelayedCalls(World& world) : world_(world) {}
 
-  void DelayFunc(double time, EndFn endfunc, const std::optional<std::string>& attach_obj,
-                 const std::optional<std::string>& tmr_name);
+  void DelayFunc(double time, EndFn endfunc, const DelayOptions& options);
   void PlayTimer(EndFn func_end, std::optional<double> time);
   void StopTimer();
 

@@ -57,14 +57,14 @@ void Magnifier::LoupeStartDrag() {
   if (!ScreenRoom()) {
     // A scene or mini-game has nothing to reveal.
     SetLensShown(true);
-    hubs.common_impl.ShowBbt(std::string(kNotActiveText), std::nullopt, std::nullopt);
+    hubs.common_impl.ShowBbt(std::string(kNotActiveText), {});
     return;
   }
   state_.loupe_forced_drop = false;
   if (LoupeCalls* loupe = Loupe()) loupe->Show();
   SetLensShown(true);
   state_.loupe_point_anim = false;
-  hubs.common_impl.ShowBbt(std::string(kActiveText), std::nullopt, std::nullopt);
+  hubs.common_impl.ShowBbt(std::string(kActiveText), {});
 }
 
 bool Magnifier::LensOverSpot(const std::string& bare_room) const {
@@ -86,7 +86,7 @@ void Magnifier::LoupeDrag() {
 
 void Magnifier::StartRune(const std::string& bare_room) {
   state_.loupe_point_anim = true;
-  channels_.PlayAudio("sfx", std::string(kRuneSound), 0, 0.0);
+  channels_.PlayAudio("sfx", std::string(kRuneSound), {.loop = 0, .fade_in = 0.0});
   const std::string rune = RuneOf(bare_room);
   platform::Platform& p = world_.platform();
   auto reached = [this, bare_room] {
@@ -141,7 +141,7 @@ void Magnifier::RunRoomEvent(const std::string& bare_room, const std::string& ev
         fmt::format("LoupeEventCheck: the room '{}' has no operation '{}'", module, event));
     return;
   }
-  channels_.PlayAudio("sfx", std::string(kSpotSound), std::nullopt, std::nullopt);
+  channels_.PlayAudio("sfx", std::string(kSpotSound), {});
   room->CallOperation(event, Value::array());
 }
 
@@ -149,7 +149,7 @@ void Magnifier::LoupeDragDrop() {
   SetLensShown(false);
   SetCursor("CURSOR_DEFAULT");
   Hubs& hubs = world_.hubs();
-  hubs.interface.InventoryItemAdd(std::string(kItem), std::nullopt, std::nullopt, HudEndFn{});
+  hubs.interface.InventoryItemAdd(std::string(kItem), {});
   const std::optional<std::string> room = ScreenRoom();
   if (!room) return;
   LoupeCalls* loupe = Loupe();

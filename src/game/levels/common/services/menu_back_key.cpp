@@ -75,7 +75,7 @@ void MenuBackKey::RunStep(Step step, const std::string& room) {
     case Step::BackToGameRoom: {
       const std::optional<std::string> last = common.GetCurrentRoom();
       Handled(room);
-      common.GotoRoom(last && !last->empty() ? *last : "rm_extra", std::nullopt, std::nullopt);
+      common.GotoRoom(last && !last->empty() ? *last : "rm_extra", {});
       return;
     }
     case Step::CreditsQuit: {
@@ -90,7 +90,7 @@ void MenuBackKey::RunStep(Step step, const std::string& room) {
     }
     case Step::ToMainMenu:
       Handled(room);
-      common.GotoRoom("rm_menu", std::nullopt, std::nullopt);
+      common.GotoRoom("rm_menu", {});
       return;
     case Step::MainMenu:  // no row of the menu world's
       Quit(room);
@@ -113,7 +113,7 @@ void MenuBackKey::InScene(const std::string& room) {
   const std::optional<std::string> previous = world_.hubs().common.GetPrevRoom();
   if (!previous || previous->empty()) return;
   Handled(room);
-  world_.hubs().common.GotoRoom(*previous, std::nullopt, std::nullopt);
+  world_.hubs().common.GotoRoom(*previous, {});
 }
 
 void MenuBackKey::Handled(const std::string& room) {

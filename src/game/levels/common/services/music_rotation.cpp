@@ -21,7 +21,9 @@ bool MusicRotation::EnsureTimer() {
   return scene.Exists(kTimer);
 }
 
-void MusicRotation::PlayMusEnv(const std::optional<std::string>& path, std::optional<bool> loop) {
+void MusicRotation::PlayMusEnv(const MusEnvOptions& options) {
+  const std::optional<std::string>& path = options.path;
+  const std::optional<bool>& loop = options.loop;
   platform::Platform& p = world_.platform();
   if (!p.sound().HasDevice()) return;
   const bool timer = EnsureTimer();
@@ -35,10 +37,11 @@ void MusicRotation::PlayMusEnv(const std::optional<std::string>& path, std::opti
   const double seconds = TrackLengthOf(track).value_or(kUnknownTrackSeconds);
   p.sound().SetLength("assets/" + track, seconds);
   StopMusEnv(true);
-  channels_.PlayAudio("mus_env", track, 0, kFadeIn);
+  channels_.PlayAudio("mus_env", track, {.loop = 0, .fade_in = kFadeIn});
   const std::optional<std::string> next = loop.value_or(false) ? path : std::nullopt;
   if (!timer) return;
-  p.timers().Start(kTimer, seconds, [this, next, loop] { PlayMusEnv(next, loop); });
+  p.timers().Start(kTimer, seconds,
+                   [this, next, loop] { PlayMusEnv({.path = next, .loop = loop}); });
 }
 
 void MusicRotation::StopMusEnv(std::optional<bool> continuation) {

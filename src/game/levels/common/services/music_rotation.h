@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/hubs/sound_options.h"
+
 namespace game {
 
 class AudioChannels;
@@ -24,7 +26,7 @@ class MusicRotation {
 
   MusicRotation(World& world, AudioChannels& channels) : world_(world), channels_(channels) {}
 
-  void PlayMusEnv(const std::optional<std::string>& path, std::optional<bool> loop);
+  void PlayMusEnv(const MusEnvOptions& options);
   void StopMusEnv(std::optional<bool> continuation);
 
   // The background track drawn last: 0 after a named track, none at start.

@@ -39,16 +39,14 @@ void ProgressServices::PublishCollectibles() {
   CommonImpl& hub = context_.hubs().common_impl;
   Collectibles& c = collectibles_;
   hub.IsGetCollect2 = [&c](const std::optional<Value>& n) { return c.IsGetCollect2(n); };
-  hub.GetCollect2 = [&c](int n, const OptName& sprite, std::optional<int> count) {
-    c.GetCollect2(n, sprite, count);
-  };
+  hub.GetCollect2 = [&c](int n, const CollectOptions& options) { c.GetCollect2(n, options); };
   hub.GetCollectItem = [&c](const std::string& event) { c.GetCollectItem(event); };
   hub.IsCollectEventDone = [&c](const std::string& event) { return c.IsCollectEventDone(event); };
   hub.Collectibles2Load = [&c] { c.Collectibles2Load(); };
   hub.SetCollectEventDone = [&c] { c.SetCollectEventDone(); };
   hub.PlayEffectHO = [&c](const std::string& object, std::function<void()> end,
-                          std::optional<double> time, const OptName& res) {
-    c.PlayEffectHO(object, std::move(end), time, res);
+                          const HoEffectOptions& options) {
+    c.PlayEffectHO(object, std::move(end), options);
   };
 }
 
@@ -69,8 +67,9 @@ void ProgressServices::DefineOperations(const GameModule::OperationDefiner& defi
     const auto n = NumberArg(args, 0);
     const auto count = NumberArg(args, 2);
     if (n)
-      c.GetCollect2(static_cast<int>(*n), TextArg(args, 1),
-                    count ? std::optional<int>(static_cast<int>(*count)) : std::nullopt);
+      c.GetCollect2(static_cast<int>(*n),
+                    {.sprite = TextArg(args, 1),
+                     .count = count ? std::optional<int>(static_cast<int>(*count)) : std::nullopt});
   });
   define("GetCollectItem", [&c](const Value& args) {
     if (auto event = TextArg(args, 0)) c.GetCollectItem(*event);

@@ -34,23 +34,22 @@ void ServicesLayer::PublishEntries(const Define& define) {
   // The toolkit plays its sounds by name: (type, path, loop 0/1, fade).
   define("PlayAudio", [this](const platform::Value& args) {
     channels_.PlayAudio(TextArg(args, 0).value_or(""), TextArg(args, 1).value_or(""),
-                        IntArg(args, 2), NumberArg(args, 3));
+                        {.loop = IntArg(args, 2), .fade_in = NumberArg(args, 3)});
   });
 }
 
 void ServicesLayer::PublishAudio() {
   CommonImpl& hub = world_.hubs().common_impl;
-  hub.PlayAudio = [this](const std::string& type, const std::string& path, std::optional<int> loop,
-                         std::optional<double> fade) {
-    channels_.PlayAudio(type, path, loop, fade);
+  hub.PlayAudio = [this](const std::string& type, const std::string& path,
+                         const AudioPlayOptions& options) {
+    channels_.PlayAudio(type, path, options);
   };
   hub.StopAudio = [this](const std::string& type, const std::string& path,
                          std::optional<double> fade) { channels_.StopAudio(type, path, fade); };
-  hub.EnvPlay = [this](const std::vector<std::string>& paths, std::optional<double> fade,
-                       std::optional<bool> extra) { channels_.EnvPlay(paths, fade, extra); };
-  hub.PlayMusEnv = [this](const std::optional<std::string>& path, std::optional<bool> loop) {
-    rotation_.PlayMusEnv(path, loop);
+  hub.EnvPlay = [this](const std::vector<std::string>& paths, const EnvPlayOptions& options) {
+    channels_.EnvPlay(paths, options);
   };
+  hub.PlayMusEnv = [this](const MusEnvOptions& options) { rotation_.PlayMusEnv(options); };
   hub.StopMusEnv = [this](std::optional<bool> continuation) { rotation_.StopMusEnv(continuation); };
   hub.StopAllEnv = [this](const std::optional<std::string>& keep) {
     channels_.StopAll("env", keep);
@@ -70,9 +69,8 @@ void ServicesLayer::PublishHelpers() {
                         const std::optional<std::string>& sfx) {
     anims_.AnimPlay(anim, std::move(end), sfx);
   };
-  hub.DelayFunc = [this](double time, ServiceEndFn end, const std::optional<std::string>& attach,
-                         const std::optional<std::string>& name) {
-    delays_.DelayFunc(time, std::move(end), attach, name);
+  hub.DelayFunc = [this](double time, ServiceEndFn end, const DelayOptions& options) {
+    delays_.DelayFunc(time, std::move(end), options);
   };
   hub.AnimDelay = [this](const std::string& anim, double delay, ServiceEndFn after) {
     anims_.AnimDelay(anim, delay, std::move(after));

@@ -108,15 +108,14 @@ void SubroomImplModule::Show(const std::string& phase, const std::string& zone,
             [this, &w, phase] {
               if (w.Find(kName) == this) PhaseEnd(phase, false);
             });
-  world().hubs().common_impl.PlayAudio("sfx", "audio/aud_zoom_in_zz", std::nullopt, std::nullopt);
+  world().hubs().common_impl.PlayAudio("sfx", "audio/aud_zoom_in_zz", {});
   world().hubs().interface.ShowFrameSubroom(zone, frame);
 }
 
 void SubroomImplModule::Hide(const std::string& phase, const std::string& zone,
                              const ZonePoints& points, bool nested) {
   IsAnim_ = true;
-  world().hubs().common_impl.PlayAudio("sfx", "audio/aud_zoom_out_zz", std::nullopt,
-                                       std::nullopt);
+  world().hubs().common_impl.PlayAudio("sfx", "audio/aud_zoom_out_zz", {});
   Lock(true);
   const double t = HIDE_TIME;
   const auto [start, show] = points;

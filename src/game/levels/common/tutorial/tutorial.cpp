@@ -120,8 +120,9 @@ void Tutorial::TutorialShow(const std::string& page) {
   ShowButtons(Field(State(), "no"));
   (*State())["currentpage"] = page;
   const TutorialPage& row = pages_->at(page);
-  world_.hubs().interface.TutorialShow(TutorialText(page), row.input, row.posx, row.posy,
-                                       ArrowsValue(row), std::nullopt);
+  world_.hubs().interface.TutorialShow(
+      TutorialText(page),
+      {.input_block = row.input, .x = row.posx, .y = row.posy, .arrows = ArrowsValue(row)});
 }
 
 // The middle button ("no") is offered only until the player has chosen.

@@ -233,8 +233,7 @@ bool BotController::InvObjShow(const std::string& item) {
   if (run_.inv_showed == item) return true;
   run_.inv_showed = item;
   Hubs& hubs = world().hubs();
-  if (hubs.interface.InventoryItemAdd)
-    hubs.interface.InventoryItemAdd(item, std::nullopt, std::nullopt, HudEndFn{});
+  if (hubs.interface.InventoryItemAdd) hubs.interface.InventoryItemAdd(item, {});
   return false;
 }
 

@@ -109,7 +109,7 @@ void BotController::StepSkip(const std::string& event, const std::string& reason
     return;
   }
   world().hubs().cmn.SetEventDone(event);
-  world().hubs().cmn.CallEventHandler(event, std::nullopt, std::nullopt);
+  world().hubs().cmn.CallEventHandler(event, {});
   StepWait(1);
 }
 

@@ -34,10 +34,9 @@ void DialogRegistry::DialogWindowShow(const std::string& name,
   }
   const platform::Vec2 at = from_pointer ? dialogs::Pointer(world_) : kCentre;
   const std::string text = param.value_or(std::string());
-  world_.hubs().interface.WindowShow(
-      std::string(paths::kCommonImpl), "common_impl", WindowOf(name),
-      [this, name, text, at] { RunOpen(name, text, at); }, Value::array({at.x, at.y}),
-      std::nullopt);
+  world_.hubs().interface.WindowShow(std::string(paths::kCommonImpl), "common_impl", WindowOf(name),
+                                     [this, name, text, at] { RunOpen(name, text, at); },
+                                     {.start = Value::array({at.x, at.y})});
 }
 
 void DialogRegistry::RunOpen(const std::string& name, const std::string& param, platform::Vec2 at) {

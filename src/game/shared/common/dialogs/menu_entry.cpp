@@ -46,7 +46,7 @@ void MenuEntry::MenuLoad(const std::optional<std::string>& is_fromgame,
   hubs.cmn.is_inmenunow = true;
   dialogs::SetShowWindowEnabled(world_, false);
   const std::string first = FirstRoom(is_fromgame);
-  hubs.common.GotoRoom(first, false, std::nullopt);
+  hubs.common.GotoRoom(first, {.fade = false});
 }
 
 std::string MenuEntry::FirstRoom(const std::optional<std::string>& is_fromgame) {
@@ -91,8 +91,6 @@ void MenuEntry::MenuQuit() { dialogs::Show(world_, "common", std::string("quit")
 
 void MenuEntry::MenuCredits() { world_.hubs().common_impl.EnterBonusRm("rm_credits"); }
 
-void MenuEntry::Goto(const std::string& room) {
-  world_.hubs().common.GotoRoom(room, std::nullopt, std::nullopt);
-}
+void MenuEntry::Goto(const std::string& room) { world_.hubs().common.GotoRoom(room, {}); }
 
 }  // namespace game

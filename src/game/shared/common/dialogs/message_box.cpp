@@ -262,7 +262,7 @@ void MessageBox::Quit() {
 }
 
 void MessageBox::Unsubscribe() {
-  world_.hubs().common.CallEventHandler("unsubscribe", std::nullopt, std::nullopt);
+  world_.hubs().common.CallEventHandler("unsubscribe", {});
   Close();
   world_.platform().device().RequestQuit();
 }

@@ -254,7 +254,7 @@ void OptionsDialog::ScrollSet(const std::string& slider, double x) {
 
 void OptionsDialog::ScrollPlaySound(const std::string& slider) {
   if (slider == "gamma" || !GetSlideType(slider) || is_slider_startplay_[slider]) return;
-  world_.hubs().common_impl.PlayAudio(slider, TestSound(slider), 1, 0.0);
+  world_.hubs().common_impl.PlayAudio(slider, TestSound(slider), {.loop = 1, .fade_in = 0.0});
   is_slider_startplay_[slider] = true;
 }
 

@@ -46,7 +46,7 @@ int RowOf(const std::string& text) {
 }  // namespace
 
 void ButtonClickSound(World& world) {
-  world.hubs().common_impl.PlayAudio("sfx", "audio/aud_click_menu", 0, 0.0);
+  world.hubs().common_impl.PlayAudio("sfx", "audio/aud_click_menu", {.loop = 0, .fade_in = 0.0});
 }
 
 DialogHandler AddProfileDialog::Handler() {

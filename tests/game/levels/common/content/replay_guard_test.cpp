@@ -12,8 +12,7 @@
 namespace {
 
 using game::EventHandler;
-using game::HudEndFn;
-using game::OptText;
+using game::InventoryAddOptions;
 using game::ReplayGuard;
 using game::World;
 using testing_support::MenuRig;
@@ -25,8 +24,9 @@ struct Spies {
 };
 
 void Spy(World& w, Spies& spies) {
-  w.hubs().interface.InventoryItemAdd = [&spies](const std::string&, const OptText&, const OptText&,
-                                                 HudEndFn) { ++spies.added; };
+  w.hubs().interface.InventoryItemAdd = [&spies](const std::string&, const InventoryAddOptions&) {
+    ++spies.added;
+  };
   w.hubs().interface.InventoryItemRemove = [&spies](const std::string&) { ++spies.removed; };
   w.hubs().cmn.AddSubscriber = [&spies](const std::string&, EventHandler,
                                         std::optional<std::string> owner) {
@@ -44,7 +44,7 @@ TEST(ReplayGuard, AGrantOnlyDropsItsFlyingObjectUntilTheGuardEnds) {
     ASSERT_TRUE(scene.Create(platform::ObjectKind::Spr, "spr_flying", platform::roots::kHudLayer));
     {
       const ReplayGuard guard(w, {});
-      w.hubs().interface.InventoryItemAdd("inv_key", std::string("spr_flying"), std::nullopt, {});
+      w.hubs().interface.InventoryItemAdd("inv_key", {.object = std::string("spr_flying")});
       w.hubs().interface.InventoryItemRemove("inv_key");
       w.hubs().cmn.AddSubscriber(
           "get_key", [] {}, std::string("rm_hall"));
@@ -54,7 +54,7 @@ TEST(ReplayGuard, AGrantOnlyDropsItsFlyingObjectUntilTheGuardEnds) {
     EXPECT_EQ(spies.removed, 0);
     EXPECT_EQ(spies.owners, (std::vector<std::optional<std::string>>{"rm_hall"}))
         << "without `instant` subscriptions keep their owner";
-    w.hubs().interface.InventoryItemAdd("inv_key", std::nullopt, std::nullopt, {});
+    w.hubs().interface.InventoryItemAdd("inv_key", {});
     w.hubs().interface.InventoryItemRemove("inv_key");
     EXPECT_EQ(spies.added, 1);
     EXPECT_EQ(spies.removed, 1);

@@ -99,13 +99,14 @@ void VideoOverZone(ChapterRig& r) {
   ChapterJournal* journal = &r.journal();
   ChapterRig* rig = &r;
   r.Run([=] {
-    rig->hubs().interface.DialogVideoShow(
-        "vid_hall_cut", 1,
-        [journal, rig] {
-          journal->Add("video skipped", 0.0);
-          rig->hubs().interface.DialogVideoHide();
-        },
-        0.0, std::nullopt);
+    rig->hubs().interface.DialogVideoShow("vid_hall_cut",
+                                          {.input_block = 1,
+                                           .on_skip =
+                                               [journal, rig] {
+                                                 journal->Add("video skipped", 0.0);
+                                                 rig->hubs().interface.DialogVideoHide();
+                                               },
+                                           .skip_delay = 0.0});
     rig->platform().videos().Play("vid_hall_cut", [] {});
   });
   r.Wait(0.5);

@@ -25,15 +25,14 @@ class HudHandlersTest : public ::testing::Test {
     rig_.Start();
     rig_.Run([&] {
       game::Hubs& hubs = rig_.hubs();
-      hubs.interface.DialogShow = [&](const std::string& text, std::optional<double>,
-                                      std::optional<double>, const std::optional<platform::Value>&) {
+      hubs.interface.DialogShow = [&](const std::string& text, const game::DialogShowOptions&) {
         calls_.push_back("dialog " + text);
       };
       hubs.interface.ButtonSkipReload = [&](double share, std::optional<double>) {
         calls_.push_back(fmt::format("skip reload {}", share));
       };
       hubs.common_impl.PlayAudio = [&](const std::string&, const std::string& path,
-                                       std::optional<int>, std::optional<double>) {
+                                       const game::AudioPlayOptions&) {
         calls_.push_back("sound " + path);
       };
     });

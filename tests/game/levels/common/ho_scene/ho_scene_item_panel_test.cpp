@@ -54,18 +54,18 @@ class PantryChapter : public game::ChapterModule {
     game::Interface& hud = w.hubs().interface;
     w.record().inventory_autohide = false;
     hud.LockAdd();
-    hud.WidgetAdd(game::InterfaceWidget_Inventory, 14, std::nullopt);
-    hud.WidgetAdd(game::InterfaceWidget_Effects, 15, std::nullopt);
-    hud.WidgetAdd(game::InterfaceWidget_DialogHo, 16, std::nullopt);
-    hud.WidgetAdd(game::InterfaceWidget_TaskPanel, 12, std::nullopt);
-    hud.WidgetAdd(game::InterfaceWidget_ItemPanel, 11, std::nullopt);
+    hud.WidgetAdd(game::InterfaceWidget_Inventory, {.z = 14});
+    hud.WidgetAdd(game::InterfaceWidget_Effects, {.z = 15});
+    hud.WidgetAdd(game::InterfaceWidget_DialogHo, {.z = 16});
+    hud.WidgetAdd(game::InterfaceWidget_TaskPanel, {.z = 12});
+    hud.WidgetAdd(game::InterfaceWidget_ItemPanel, {.z = 11});
     hud.InventoryAutoHideLoad();
     game::ChapterDescription& game = w.game();
     game.room_names = {kExitRoom, kScene};
     game.progress_names = {kWin};
     game.progress_names_room = {{kWin, kExitRoom, {""}}};
     game.relations.emplace();
-    w.hubs().common.LevelLoad("level1", "std", kExitRoom, std::nullopt, std::nullopt);
+    w.hubs().common.LevelLoad("level1", "std", kExitRoom, {});
   }
 };
 

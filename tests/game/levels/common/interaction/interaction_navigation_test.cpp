@@ -155,7 +155,7 @@ TEST_F(InteractionNotesTest, NoItemDropsWhileANoteIsOpen) {
   rig_.Make("inv_key", std::string(platform::roots::kLevel), box);
   rig_.Make("obj_hall_lock", "rm_hall", box);
   const auto drop = [&](std::optional<bool> in_zone) {
-    return rig_.hubs().common.ApplyObj("inv_key", "obj_hall_lock", in_zone, std::nullopt);
+    return rig_.hubs().common.ApplyObj("inv_key", "obj_hall_lock", {.in_zone = in_zone});
   };
   ASSERT_TRUE(drop(false));
   rig_.Run([&] { rig_.hubs().cmn.NoteSet("spr_hall_note", std::nullopt); });

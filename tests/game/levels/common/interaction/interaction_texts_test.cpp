@@ -13,7 +13,7 @@ class InteractionTextsTest : public ::testing::Test {
   void SetUp() override { rig_.Begin(); }
   void Show(const std::string& id, const std::optional<platform::Value>& count,
             std::optional<bool> random = std::nullopt) {
-    rig_.Run([&] { rig_.hubs().cmn.ShowBbt(id, count, random); });
+    rig_.Run([&] { rig_.hubs().cmn.ShowBbt(id, {.variants = count, .at_random = random}); });
   }
   std::vector<std::string>& texts() { return rig_.calls.texts; }
 

@@ -121,7 +121,7 @@ TEST(ZoomScale, ScenesZoomEverywhereOtherPlacesOnlyOnTabletsWithTheTaskPanel) {
 
 TEST(ZoomScale, WithNoRoomEnteredYetTheIntroDecides) {
   PortRig rig(testing_support::Tablet());
-  rig.Run([&] { rig.hubs().common.GotoRoom("ho_desk", false, std::nullopt); });
+  rig.Run([&] { rig.hubs().common.GotoRoom("ho_desk", {.fade = false}); });
   rig.port().Scale(1, std::nullopt);
   EXPECT_TRUE(rig.touch().ZoomEnabled());  // the recorded room
   rig.hubs().common.GetCurrentRoom = [] { return std::optional<std::string>(); };

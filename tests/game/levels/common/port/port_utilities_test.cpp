@@ -96,9 +96,9 @@ TEST(PortTable, VideosSwitchTheFiveWidgetsInOrder) {
   PortRig rig;
   std::vector<std::string> calls;
   game::Interface& hud = rig.hubs().interface;
-  hud.WidgetSetVisible = [&](std::string_view widget, bool visible, std::optional<bool> fade,
-                             std::optional<double>) {
-    calls.push_back(fmt::format("visible {} {} {}", widget, visible, fade.value_or(false)));
+  hud.WidgetSetVisible = [&](std::string_view widget, bool visible,
+                             const game::WidgetFadeOptions& o) {
+    calls.push_back(fmt::format("visible {} {} {}", widget, visible, o.fade.value_or(false)));
   };
   hud.WidgetSetInput = [&](std::string_view widget, bool on) {
     calls.push_back(fmt::format("input {} {}", widget, on));

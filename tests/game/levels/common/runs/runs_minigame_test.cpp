@@ -15,7 +15,7 @@ TEST(RunRulesMiniGameTest, SecondEntryRestoresTheSkipShareLeftAtTheExit) {
   RunsWorld w;
   w.Play({"win_lock"});
   CommonImpl& rules = w.hubs().common_impl;
-  EXPECT_TRUE(w.hubs().cmn.MiniGameShow(std::string("lock"), std::nullopt, std::nullopt));
+  EXPECT_TRUE(w.hubs().cmn.MiniGameShow(std::string("lock"), {}));
   EXPECT_EQ(w.Entry("win_lock").start, 1);
   EXPECT_EQ(rules.CurrentMiniGame(), "lock");
   EXPECT_THAT(w.calls, ElementsAre("ButtonHintHide", "InfoPanelShow", "ButtonSkipShow",
@@ -31,7 +31,7 @@ TEST(RunRulesMiniGameTest, SecondEntryRestoresTheSkipShareLeftAtTheExit) {
   w.calls.clear();
 
   w.skip_share = 0.0;
-  EXPECT_FALSE(w.hubs().cmn.MiniGameShow(std::string("lock"), std::nullopt, std::nullopt));
+  EXPECT_FALSE(w.hubs().cmn.MiniGameShow(std::string("lock"), {}));
   EXPECT_TRUE(w.Has("ButtonSkipReload 0.5 1"));
   EXPECT_EQ(rules.GetSkipTimer("lock"), 0.5);
 }
@@ -46,7 +46,7 @@ TEST(RunRulesMiniGameTest, PassedMultiplierStandsForTheModesOwn) {
     RunsWorld w;
     w.Play({"win_lock"});
     w.hubs().common.GetGameMode = [&c] { return c.mode; };
-    w.hubs().cmn.MiniGameShow(std::string("lock"), 2.0, std::nullopt);
+    w.hubs().cmn.MiniGameShow(std::string("lock"), {.skip_multiplier = 2.0});
     EXPECT_TRUE(w.Has(c.reload)) << c.mode;
   }
 }
@@ -55,18 +55,18 @@ TEST(RunRulesMiniGameTest, NamedPuzzleSoundsAtEveryEntryAndTheSwitchSetsDifficul
   RunsWorld w;
   w.Play({"win_agathapower"});
   Cmn& cmn = w.hubs().cmn;
-  cmn.MiniGameShow(std::string("agathapower"), std::nullopt, true);
+  cmn.MiniGameShow(std::string("agathapower"), {.difficulty_switch = true});
   EXPECT_EQ(w.Entry("win_agathapower").difficulty, 1);
   cmn.MiniGameHide(std::string("agathapower"));
   w.platform().sound().ClearJournal();
-  cmn.MiniGameShow(std::string("agathapower"), std::nullopt, true);
+  cmn.MiniGameShow(std::string("agathapower"), {.difficulty_switch = true});
   EXPECT_TRUE(w.Sounded("audio/aud_start_mmg"));
 }
 
 TEST(RunRulesMiniGameTest, LeavingAWonGameChangesNothing) {
   RunsWorld w;
   w.Play({"win_lock"});
-  w.hubs().cmn.MiniGameShow(std::string("lock"), std::nullopt, std::nullopt);
+  w.hubs().cmn.MiniGameShow(std::string("lock"), {});
   w.Done({"win_lock"});
   w.calls.clear();
   EXPECT_FALSE(w.hubs().cmn.MiniGameHide(std::string("lock")));
@@ -79,12 +79,12 @@ TEST(RunRulesMiniGameTest, StopwatchAddsUpOverVisitsAndCountsTheWin) {
   RunsWorld w;
   w.Play({"win_lock"});
   Cmn& cmn = w.hubs().cmn;
-  cmn.MiniGameShow(std::string("lock"), std::nullopt, std::nullopt);
+  cmn.MiniGameShow(std::string("lock"), {});
   w.platform().Advance(20.0);
   cmn.MiniGameHide(std::string("lock"));
   EXPECT_NEAR(*w.Entry("win_lock").time_passing, 20.0, 0.05);
   w.platform().Advance(100.0);  // away from the game: the stopwatch stands still
-  cmn.MiniGameShow(std::string("lock"), std::nullopt, std::nullopt);
+  cmn.MiniGameShow(std::string("lock"), {});
   w.platform().Advance(30.0);
   w.hubs().common_impl.PassingMgWin(std::nullopt);
   const platform::Value& count = (*w.record().achievements)["count"];

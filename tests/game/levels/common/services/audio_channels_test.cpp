@@ -16,13 +16,13 @@ using Paths = std::vector<std::string>;
 TEST(AudioChannelsTest, LoopedSoundsOfTrackedTypesStartOnce) {
   ServicesWorld s;
   Cmn& cmn = s.hubs().cmn;
-  cmn.PlayAudio("env", "audio/aud_hall_env", 1, std::nullopt);
-  cmn.PlayAudio("env", "audio/aud_hall_env", 1, std::nullopt);
-  cmn.PlayAudio("voc", "audio/aud_a_voc", 0, std::nullopt);
-  cmn.PlayAudio("voc", "audio/aud_a_voc", 0, std::nullopt);
-  cmn.PlayAudio("sfx", "audio/aud_click", 1, 0.2);
-  cmn.PlayAudio("sfx", "audio/aud_click", 1, 0.2);
-  cmn.PlayAudio("bogus", "audio/aud_click", 0, std::nullopt);
+  cmn.PlayAudio("env", "audio/aud_hall_env", {.loop = 1});
+  cmn.PlayAudio("env", "audio/aud_hall_env", {.loop = 1});
+  cmn.PlayAudio("voc", "audio/aud_a_voc", {.loop = 0});
+  cmn.PlayAudio("voc", "audio/aud_a_voc", {.loop = 0});
+  cmn.PlayAudio("sfx", "audio/aud_click", {.loop = 1, .fade_in = 0.2});
+  cmn.PlayAudio("sfx", "audio/aud_click", {.loop = 1, .fade_in = 0.2});
+  cmn.PlayAudio("bogus", "audio/aud_click", {.loop = 0});
   EXPECT_THAT(s.list("env"), ElementsAre("audio/aud_hall_env"));
   EXPECT_THAT(s.list("voc"), ElementsAre("audio/aud_a_voc", "audio/aud_a_voc"));
   EXPECT_THAT(s.list("sfx"), IsEmpty());
@@ -36,16 +36,16 @@ TEST(AudioChannelsTest, LoopedSoundsOfTrackedTypesStartOnce) {
 TEST(AudioChannelsTest, MusicStopsOtherMusicAndTheRotationButNotTheTestLoop) {
   ServicesWorld s;
   Cmn& cmn = s.hubs().cmn;
-  cmn.PlayMusEnv(std::nullopt, std::nullopt);
-  cmn.PlayAudio("mus", "audio/aud_tension1_mus", 1, std::nullopt);
+  cmn.PlayMusEnv({});
+  cmn.PlayAudio("mus", "audio/aud_tension1_mus", {.loop = 1});
   const std::string track = "audio/mus_env/aud_track";
   ASSERT_THAT(s.list("mus_env"), IsEmpty());
   EXPECT_FALSE(s.platform().timers().IsPlaying("tmr_mus_env"));
   s.TakeJournal();
-  cmn.PlayAudio("mus", "audio/aud_tension1_mus", 1, std::nullopt);
+  cmn.PlayAudio("mus", "audio/aud_tension1_mus", {.loop = 1});
   EXPECT_THAT(s.TakeJournal(), IsEmpty());
-  cmn.PlayAudio("mus", "levels/common/ad_temp_mus", 1, std::nullopt);
-  cmn.PlayAudio("mus", "audio/aud_alive_mus", 0, std::nullopt);
+  cmn.PlayAudio("mus", "levels/common/ad_temp_mus", {.loop = 1});
+  cmn.PlayAudio("mus", "audio/aud_alive_mus", {.loop = 0});
   EXPECT_THAT(s.TakeJournal(),
               ElementsAre("play soundtrack levels/common/ad_temp_mus.ogg loop=1 fade=0",
                           "stop audio/aud_tension1_mus.ogg fade=0.5",
@@ -57,14 +57,14 @@ TEST(AudioChannelsTest, MusicStopsOtherMusicAndTheRotationButNotTheTestLoop) {
 TEST(AudioChannelsTest, EnvPlaySwitchesTheAmbienceSetWithFades) {
   ServicesWorld s;
   CommonImpl& impl = s.hubs().common_impl;
-  impl.EnvPlay(Paths{"audio/b_env", "audio/c_env"}, std::nullopt, std::nullopt);
+  impl.EnvPlay(Paths{"audio/b_env", "audio/c_env"}, {});
   s.TakeJournal();
-  impl.EnvPlay(Paths{"audio/a_env", "audio/b_env"}, 1.0, std::nullopt);
+  impl.EnvPlay(Paths{"audio/a_env", "audio/b_env"}, {.fade_in = 1.0});
   EXPECT_THAT(s.TakeJournal(), ElementsAre("stop audio/c_env.ogg fade=0.5",
                                            "play env audio/a_env.ogg loop=1 fade=1"));
   EXPECT_THAT(s.list("env"), ElementsAre("audio/b_env", "audio/a_env"));
 
-  impl.EnvPlay(Paths{"audio/d_env"}, 1.0, true);
+  impl.EnvPlay(Paths{"audio/d_env"}, {.fade_in = 1.0, .add = true});
   EXPECT_THAT(s.list("env"), ElementsAre("audio/b_env", "audio/a_env", "audio/d_env"));
   impl.SaveAllEnv();
   EXPECT_THAT(s.impl().audio().save_all_env,
@@ -76,9 +76,9 @@ TEST(AudioChannelsTest, EnvPlaySwitchesTheAmbienceSetWithFades) {
 TEST(AudioChannelsTest, StopAudioDropsOnlyItsEntryAndAlwaysAsksThePlatform) {
   ServicesWorld s;
   Cmn& cmn = s.hubs().cmn;
-  cmn.PlayAudio("env", "audio/x_env", 1, std::nullopt);
-  cmn.PlayAudio("voc", "audio/v_voc", 0, std::nullopt);
-  cmn.PlayAudio("voc", "audio/w_voc", 0, std::nullopt);
+  cmn.PlayAudio("env", "audio/x_env", {.loop = 1});
+  cmn.PlayAudio("voc", "audio/v_voc", {.loop = 0});
+  cmn.PlayAudio("voc", "audio/w_voc", {.loop = 0});
   s.TakeJournal();
   cmn.StopAudio("voc", "audio/v_voc", std::nullopt);
   cmn.StopAudio("sfx", "audio/aud_click", 0.2);
@@ -92,7 +92,7 @@ TEST(AudioChannelsTest, StopAudioDropsOnlyItsEntryAndAlwaysAsksThePlatform) {
 
 TEST(MusicRotationTest, RandomTracksNeverRepeatInARowAndFollowTheirLengths) {
   ServicesWorld s;
-  s.hubs().cmn.PlayMusEnv(std::nullopt, std::nullopt);
+  s.hubs().cmn.PlayMusEnv({});
   std::vector<int> drawn;
   for (int cycle = 0; cycle < 12; ++cycle) {
     ASSERT_TRUE(s.impl().services().rotation().last_track());
@@ -108,8 +108,8 @@ TEST(MusicRotationTest, RandomTracksNeverRepeatInARowAndFollowTheirLengths) {
 TEST(MusicRotationTest, NamedTracksLoopOrFallBackToTheRotation) {
   ServicesWorld s;
   Cmn& cmn = s.hubs().cmn;
-  cmn.PlayAudio("mus", "audio/aud_danger_1_mus", 1, std::nullopt);
-  cmn.PlayMusEnv(std::string("audio/aud_ho_mus"), true);
+  cmn.PlayAudio("mus", "audio/aud_danger_1_mus", {.loop = 1});
+  cmn.PlayMusEnv({.path = std::string("audio/aud_ho_mus"), .loop = true});
   EXPECT_DOUBLE_EQ(s.platform().timers().Remaining("tmr_mus_env"), 137.0);
   EXPECT_EQ(s.impl().services().rotation().last_track(), 0);
   s.TakeJournal();
@@ -120,7 +120,7 @@ TEST(MusicRotationTest, NamedTracksLoopOrFallBackToTheRotation) {
   // The rotation replaces only its own track.
   EXPECT_THAT(s.list("mus"), ElementsAre("audio/aud_danger_1_mus"));
 
-  cmn.PlayMusEnv(std::string("audio/aud_danger_2_mus"), std::nullopt);
+  cmn.PlayMusEnv({.path = std::string("audio/aud_danger_2_mus")});
   EXPECT_THAT(s.list("mus_env"), ElementsAre("audio/aud_danger_2_mus"));
   s.platform().Advance(150.05);
   ASSERT_EQ(s.list("mus_env").size(), 1u);
@@ -129,7 +129,7 @@ TEST(MusicRotationTest, NamedTracksLoopOrFallBackToTheRotation) {
 
 TEST(MusicRotationTest, AnUnlistedTrackPlaysOnInsteadOfBeingCutOff) {
   ServicesWorld s;
-  s.hubs().cmn.PlayMusEnv(std::string("audio/aud_credits_mus"), std::nullopt);
+  s.hubs().cmn.PlayMusEnv({.path = std::string("audio/aud_credits_mus")});
   s.platform().Advance(1.0);
   EXPECT_TRUE(s.platform().sound().IsPlaying("assets/audio/aud_credits_mus"));
   EXPECT_THAT(s.list("mus_env"), ElementsAre("audio/aud_credits_mus"));
@@ -140,14 +140,14 @@ TEST(MusicRotationTest, AnUnlistedTrackPlaysOnInsteadOfBeingCutOff) {
 TEST(MusicRotationTest, StopEndsTheRotationAndNoDeviceStartsNothing) {
   ServicesWorld s;
   Cmn& cmn = s.hubs().cmn;
-  cmn.PlayMusEnv(std::nullopt, std::nullopt);
+  cmn.PlayMusEnv({});
   cmn.StopMusEnv(std::nullopt);
   EXPECT_FALSE(s.platform().timers().IsPlaying("tmr_mus_env"));
   EXPECT_THAT(s.list("mus_env"), IsEmpty());
 
   ServicesWorld quiet;
   quiet.platform().sound().SetHasDevice(false);
-  quiet.hubs().cmn.PlayMusEnv(std::nullopt, std::nullopt);
+  quiet.hubs().cmn.PlayMusEnv({});
   EXPECT_FALSE(quiet.platform().scene().Exists("tmr_mus_env"));
   EXPECT_THAT(quiet.TakeJournal(), IsEmpty());
 }

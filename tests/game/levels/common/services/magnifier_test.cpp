@@ -90,10 +90,10 @@ class MagnifierTest : public ::testing::Test {
       MakeObjects();
       loupe().list["hall"] = kEvent;
       loupe().BindHandle();
-      w.hubs().interface.InventoryItemAdd("inv_wondermagnifier", std::nullopt, std::nullopt,
-                                          HudEndFn{});
-      w.hubs().common_impl.ShowBbt = [this](const std::string& text, const std::optional<Value>&,
-                                            std::optional<bool>) { texts.push_back(text); };
+      w.hubs().interface.InventoryItemAdd("inv_wondermagnifier", {});
+      w.hubs().common_impl.ShowBbt = [this](const std::string& text, const game::BbtOptions&) {
+        texts.push_back(text);
+      };
     });
     rig.platform().sound().ClearJournal();
   }

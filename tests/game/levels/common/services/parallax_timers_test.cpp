@@ -22,8 +22,7 @@ struct MenuParallax {
   void Step() {
     ++steps;
     at = world.hubs().common_impl.AnimForCur(kMenuBack, at.x, at.y, 1.0);
-    world.hubs().cmn.DelayFunc(
-        kTick, [this] { Step(); }, std::nullopt, std::nullopt);
+    world.hubs().cmn.DelayFunc(kTick, [this] { Step(); }, {});
   }
 };
 

@@ -20,7 +20,7 @@ TEST(ProgressCollectiblesTest, PiecePickupWithoutSpriteFiresAtOnceAndCounts) {
   CommonImpl& rules = w.hubs().common_impl;
   EXPECT_TRUE(rules.IsGetCollect2(std::nullopt));
   EXPECT_FALSE(rules.IsGetCollect2(Value(7)));
-  rules.GetCollect2(7, std::nullopt, std::nullopt);
+  rules.GetCollect2(7, {});
   EXPECT_EQ(w.Entry("get_collect2_obj_7").done, 1);
   EXPECT_TRUE(rules.IsGetCollect2(Value("7")));
   EXPECT_EQ((*w.record().collectibles2)["count"], 1);
@@ -33,7 +33,7 @@ TEST(ProgressCollectiblesTest, PiecePickupWithSpriteFiresAfterItsEffect) {
   w.Play({"get_collect2_obj_3"});
   w.scene().Create(platform::ObjectKind::Obj, "int_top", platform::roots::kLevel);
   w.scene().Create(platform::ObjectKind::Spr, "spr_fireplace_collect2", platform::roots::kLevel);
-  w.hubs().common_impl.GetCollect2(3, std::string("spr_fireplace_collect2"), std::nullopt);
+  w.hubs().common_impl.GetCollect2(3, {.sprite = std::string("spr_fireplace_collect2")});
   EXPECT_EQ(w.Entry("get_collect2_obj_3").done, 1);
   EXPECT_TRUE(w.Sounded("audio/aud_get_coin"));
   EXPECT_TRUE(w.fired.empty());
@@ -85,16 +85,14 @@ TEST(ProgressBonusRoomTest, OnlyTheVisibleWidgetsAreHiddenAndComeBack) {
     if (type == InterfaceWidget_TaskPanel) return Value{{"visible", 0.0}};
     return std::nullopt;
   };
-  hud.WidgetSetVisible = [&](std::string_view type, bool on, std::optional<bool>,
-                             std::optional<double>) {
+  hud.WidgetSetVisible = [&](std::string_view type, bool on, const game::WidgetFadeOptions&) {
     seen.push_back(std::string(type) + (on ? " shown" : " hidden"));
   };
   hud.WidgetSetInput = [](std::string_view, bool) {};
   std::vector<std::string> moves;
-  w.hubs().common.GotoRoom = [&](const std::string& room, std::optional<bool> fade,
-                                 std::optional<bool> no_record) {
-    moves.push_back(room + (fade.value_or(true) ? " fade" : "") +
-                    (no_record.value_or(false) ? " unrecorded" : ""));
+  w.hubs().common.GotoRoom = [&](const std::string& room, const game::GotoRoomOptions& o) {
+    moves.push_back(room + (o.fade.value_or(true) ? " fade" : "") +
+                    (o.no_record.value_or(false) ? " unrecorded" : ""));
   };
   CommonImpl& rules = w.hubs().common_impl;
   rules.EnterBonusRm("rm_achievements");

@@ -20,12 +20,9 @@ TEST(ServiceHelpersTest, DelayFuncRunsOnceAndASecondCallOfTheSameNameReplacesIt)
   ServicesWorld s;
   std::vector<std::string> ran;
   Cmn& cmn = s.hubs().cmn;
-  cmn.DelayFunc(
-      1.0, [&] { ran.push_back("first"); }, std::nullopt, std::string("tmr_x"));
-  cmn.DelayFunc(
-      2.0, [&] { ran.push_back("second"); }, std::nullopt, std::string("tmr_x"));
-  cmn.DelayFunc(
-      0.5, [&] { ran.push_back("plain"); }, std::nullopt, std::nullopt);
+  cmn.DelayFunc(1.0, [&] { ran.push_back("first"); }, {.timer = std::string("tmr_x")});
+  cmn.DelayFunc(2.0, [&] { ran.push_back("second"); }, {.timer = std::string("tmr_x")});
+  cmn.DelayFunc(0.5, [&] { ran.push_back("plain"); }, {});
   EXPECT_TRUE(s.platform().scene().Exists("tmr_delayfunc_timer_3"));
   s.platform().Advance(1.5);
   EXPECT_THAT(ran, ElementsAre("plain"));

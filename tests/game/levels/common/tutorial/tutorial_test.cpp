@@ -21,11 +21,9 @@ class TutorialTest : public ::testing::Test {
   void Wire() {
     rig_.Run([&] {
       game::Interface& hud = rig_.hubs().interface;
-      hud.TutorialShow = [&](const std::string& text, std::optional<bool> block,
-                             std::optional<double>, std::optional<double>,
-                             const platform::Value& arrows, std::optional<bool>) {
-        shown_.push_back(text + (block.value_or(false) ? " block" : "") +
-                         (arrows.empty() ? "" : " arrows"));
+      hud.TutorialShow = [&](const std::string& text, const game::TutorialShowOptions& o) {
+        shown_.push_back(text + (o.input_block.value_or(false) ? " block" : "") +
+                         (o.arrows.empty() ? "" : " arrows"));
       };
       hud.TutorialHide = [&](std::optional<bool>) { shown_.push_back("hide"); };
       rig_.hubs().common_impl.TutorialSetParams();

@@ -232,9 +232,7 @@ TEST(CompositeItemsTest, DropsInAnotherWindowOrBeforeThePrerequisitesAreRefused)
   CompositeRig early;
   early.Begin();
   early.Fire("get_ipemptyvessels");
-  early.Run([&] {
-    early.hubs().interface.InventoryItemAdd("inv_allseeingbasis", std::nullopt, std::nullopt, {});
-  });
+  early.Run([&] { early.hubs().interface.InventoryItemAdd("inv_allseeingbasis", {}); });
   early.Wait(1.0);
   early.Open("ipemptyvessels");
   const int sounds = early.Sounds("aud_inv_ipemptyvessels_2");

@@ -124,10 +124,8 @@ TEST_F(AchievementsRoomTest, PerformanceModeStopsTheAnimations) {
   rig.Boot();
   for (const int mode : {1, 0}) {
     rig.platform().settings().SetPerformanceMode(mode);
-    rig.rig().Run([&] {
-      rig.hubs().cmn.CallEventHandler("update_performance_mode_achievements", std::nullopt,
-                                      std::nullopt);
-    });
+    rig.rig().Run(
+        [&] { rig.hubs().cmn.CallEventHandler("update_performance_mode_achievements", {}); });
     EXPECT_EQ(rig.platform().scene().GetNum("obj_achievements_anims", Num::active),
               mode == 1 ? 0.0 : 1.0);
   }

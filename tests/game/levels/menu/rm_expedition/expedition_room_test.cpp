@@ -113,8 +113,8 @@ TEST_F(ExpeditionRoomTest, AVisitRebuildsTheRoomAndLeavesTheMissedPiece) {
   Open();
   int added = 0;
   menu.rig().Run([&] {
-    menu.hubs().interface.InventoryItemAdd = [&added](const std::string&, const OptText&,
-                                                      const OptText&, HudEndFn) { ++added; };
+    menu.hubs().interface.InventoryItemAdd =
+        [&added](const std::string&, const game::InventoryAddOptions&) { ++added; };
   });
   Visit(1);
   EXPECT_EQ(Room(), "rm_hall");
@@ -130,9 +130,7 @@ TEST_F(ExpeditionRoomTest, AVisitRebuildsTheRoomAndLeavesTheMissedPiece) {
   EXPECT_EQ(Visible("spr_hall_key"), 0.0);
   EXPECT_EQ(Visible("spr_hall_piece"), 1.0) << "the piece not found yet stays";
   EXPECT_EQ(added, 0) << "the instant handlers' adds went to the visit's own";
-  menu.rig().Run([&] {
-    menu.hubs().interface.InventoryItemAdd("inv_key", std::nullopt, std::nullopt, HudEndFn{});
-  });
+  menu.rig().Run([&] { menu.hubs().interface.InventoryItemAdd("inv_key", {}); });
   EXPECT_EQ(added, 1) << "the kept entry is back";
   // Picking the piece up records it, and its handler takes it away.
   ASSERT_TRUE(menu.Click("spr_hall_piece", 1.0));

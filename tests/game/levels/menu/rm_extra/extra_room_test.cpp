@@ -290,9 +290,7 @@ TEST_F(ExtraRoomTest, PerformanceModeStopsTheBackAnimation) {
   platform::Platform& p = rig_.platform();
   for (const int mode : {1, 0}) {
     p.settings().SetPerformanceMode(mode);
-    rig_.rig().Run([&] {
-      rig_.hubs().cmn.CallEventHandler("update_performance_mode_extra", std::nullopt, std::nullopt);
-    });
+    rig_.rig().Run([&] { rig_.hubs().cmn.CallEventHandler("update_performance_mode_extra", {}); });
     EXPECT_EQ(p.scene().GetNum("anm_extra_back", Num::active), mode == 1 ? 0.0 : 1.0);
   }
 }

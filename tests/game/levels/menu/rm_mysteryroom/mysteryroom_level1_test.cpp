@@ -57,7 +57,7 @@ TEST_F(MysteryRoomLevel1Test, AnEffectsWidgetAddedAgainLeavesOneWidget) {
   platform::Platform& p = rig.menu().platform();
   ASSERT_EQ(p.bus().Count(Command_Effect_ShowHoHint), 1u);
   rig.menu().rig().Run(
-      [&] { rig.menu().hubs().interface.WidgetAdd(InterfaceWidget_Effects, 21, std::nullopt); });
+      [&] { rig.menu().hubs().interface.WidgetAdd(InterfaceWidget_Effects, {.z = 21}); });
   EXPECT_EQ(p.bus().Count(Command_Effect_ShowHoHint), 1u);
   EXPECT_EQ(p.scene().GetNum("int_effects", platform::Num::pos_z), 21.0);
 }

@@ -148,7 +148,7 @@ void IosLists::RoomUpdate() {
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string name = names[i];
     AddRow(Row{"room", i, static_cast<int>(i + 1), name}, [this, name] {
-      world_.hubs().common.GotoRoom(name, std::nullopt, std::nullopt);
+      world_.hubs().common.GotoRoom(name, {});
       Close();
     });
   }

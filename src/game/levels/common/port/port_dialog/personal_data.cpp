@@ -35,7 +35,7 @@ void PersonalData::DeleteData() {
   const GameModule* menu = world.Find("rm_menu");
   if (!menu || !menu->CallOperation("GDPRDeleteData"))
     world.log().Write("port_dialog: rm_menu.GDPRDeleteData is not available; skipped");
-  world.hubs().common.GotoRoom("rm_intro", std::nullopt, std::nullopt);
+  world.hubs().common.GotoRoom("rm_intro", {});
 }
 
 }  // namespace game

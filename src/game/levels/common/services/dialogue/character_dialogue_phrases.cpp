@@ -57,7 +57,7 @@ void CharacterDialogue::PresentPhrase(int n) {
   const std::function<void()> func_start = phrase->func_start;
   if (auto* view = world_.FindAs<DialogCharacterWidget>(DialogCharacterWidget::kName))
     view->ChangePhrase(state_.names.Text(n), n, phrase->name);
-  world_.hubs().common_impl.PlayAudio("voc", state_.names.Voice(n), 0, 0.0);
+  world_.hubs().common_impl.PlayAudio("voc", state_.names.Voice(n), {.loop = 0, .fade_in = 0.0});
   platform::Platform& p = world_.platform();
   const std::string video = state_.names.Video(n);
   if (p.scene().Exists(video)) {
@@ -185,7 +185,7 @@ void CharacterDialogue::ShowDialogQuestions(int question, const std::vector<Phra
 void CharacterDialogue::DialogQuestionsAnim() {
   if (!state_.running || state_.closing) return;
   Lock(true);
-  world_.hubs().common_impl.PlayAudio("sfx", kPanelOpenSound, 0, 0.0);
+  world_.hubs().common_impl.PlayAudio("sfx", kPanelOpenSound, {.loop = 0, .fade_in = 0.0});
   panel_.SlideIn(Guard([this] {
     Lock(false);
     panel_.SetInput(true);
@@ -204,7 +204,7 @@ void CharacterDialogue::ChoiceClk(int answer, int question) {
     if (taken != versions.end()) versions.erase(taken);
   }
   Lock(true);
-  hub.PlayAudio("sfx", kPanelCloseSound, 0, 0.0);
+  hub.PlayAudio("sfx", kPanelCloseSound, {.loop = 0, .fade_in = 0.0});
   panel_.SlideOut(Guard([this, answer] {
     Lock(false);
     panel_.HideRows();

@@ -47,7 +47,7 @@ void DialogueMotion::Scale(const std::string& object, double from, double to) {
 }
 
 void DialogueMotion::Later(double seconds, EndFn end) {
-  delays_.DelayFunc(seconds, std::move(end), std::nullopt, std::nullopt);
+  delays_.DelayFunc(seconds, std::move(end), {});
 }
 
 }  // namespace game

@@ -83,7 +83,7 @@ void SetCursor(World& world, std::string_view constant) {
 }
 
 void PlaySfx(World& world, const std::string& path) {
-  world.hubs().common_impl.PlayAudio("sfx", path, std::nullopt, std::nullopt);
+  world.hubs().common_impl.PlayAudio("sfx", path, {});
 }
 
 void Send(World& world, std::string_view message, const platform::Value& payload) {

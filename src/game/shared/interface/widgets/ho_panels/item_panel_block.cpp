@@ -21,7 +21,7 @@ void Inventory(World& w, bool back) {
   Interface& hud = w.hubs().interface;
   hud.WidgetSetInput(InterfaceWidget_Inventory, back);
   ho::Send(w, platform::notices::kZoom, {{"enabled", !back}});
-  hud.WidgetSetVisible(InterfaceWidget_Inventory, back, true, std::nullopt);
+  hud.WidgetSetVisible(InterfaceWidget_Inventory, back, {.fade = true});
 }
 
 // Drops found entries, lifts marks lifted earlier, names the entries by id.
@@ -54,12 +54,11 @@ void PublishItemPanelBlock(World& world, Interface& hub) {
   World* w = &world;
   auto countdown = std::make_shared<int>(0);
   hub.ItemPanelItemAdd = [w](ItemPanelList& list, const std::string& item,
-                             std::optional<int> marked, const std::optional<std::string>& postfix,
-                             const std::optional<std::vector<HoHintAlternative>>& hint) {
-    ItemPanelItem entry{item, marked.value_or(0), postfix, {}};
+                             const ItemPanelAddOptions& options) {
+    ItemPanelItem entry{item, options.marked.value_or(0), options.postfix, {}};
     if (entry.postfix && *entry.postfix == "0") entry.postfix.reset();
-    if (hint) {
-      entry.hint = *hint;
+    if (options.hint_alternatives) {
+      entry.hint = *options.hint_alternatives;
     } else {
       const std::string scene = ho::ShortName(ho::RoomOnScreen(*w));
       entry.hint = {{{ItemId(scene, item), "obj_" + scene + "_use_" + item}, ""}};

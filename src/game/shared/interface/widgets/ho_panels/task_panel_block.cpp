@@ -30,7 +30,7 @@ void Inventory(World& w, bool back) {
   Interface& hud = w.hubs().interface;
   hud.WidgetSetInput(InterfaceWidget_Inventory, back);
   ho::Send(w, platform::notices::kZoom, {{"enabled", !back}});
-  if (!Header(w)) hud.WidgetSetVisible(InterfaceWidget_Inventory, back, true, std::nullopt);
+  if (!Header(w)) hud.WidgetSetVisible(InterfaceWidget_Inventory, back, {.fade = true});
 }
 
 void ShowWithHeader(World& w, TaskHeaderWidget& header, const TaskPanelList& tasks) {

@@ -177,8 +177,8 @@ void DialogVideoWidget::NextFrame(bool clk) {
   if (clk) rules.StopAudio("sfx", PartSound(leaving), 0.0);
   ++frame_current_;
   const std::string part = PartName(frame_current_);
-  rules.PlayAudio("sfx", PartSound(part), 0, kPartSoundFade);
-  world().hubs().cmn.CallEventHandler(part, std::nullopt, std::nullopt);
+  rules.PlayAudio("sfx", PartSound(part), {.loop = 0, .fade_in = kPartSoundFade});
+  world().hubs().cmn.CallEventHandler(part, {});
   PutOnScreen(part);
   PlayPart(frame_current_);
   if (frame_current_ >= frame_count_) {
@@ -214,7 +214,7 @@ bool DialogVideoWidget::SkipClick() {
   if (!skip_func_) return true;
   std::function<void()> skip = std::move(skip_func_);
   skip_func_ = nullptr;
-  world().hubs().common_impl.PlayAudio("sfx", "audio/aud_click_menu", 0, 0.0);
+  world().hubs().common_impl.PlayAudio("sfx", "audio/aud_click_menu", {.loop = 0, .fade_in = 0.0});
   if (object_current_) StopVideos(Shown());
   skip();
   return true;

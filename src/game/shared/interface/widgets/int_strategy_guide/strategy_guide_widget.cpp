@@ -250,8 +250,8 @@ void StrategyGuideWidget::ImageShow(int slot) {
   World* w = &world();
   world().hubs().interface.WindowShow(
       std::string(kPath), std::string(kName), std::string(objects::kImageWindow),
-      [w, res] { w->platform().scene().SetParam(objects::kImage, "res", res); }, start,
-      Value::array({512, 384}));
+      [w, res] { w->platform().scene().SetParam(objects::kImage, "res", res); },
+      {.start = start, .end = Value::array({512, 384})});
 }
 
 void StrategyGuideWidget::ImageHide() {

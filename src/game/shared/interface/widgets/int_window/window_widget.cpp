@@ -178,7 +178,7 @@ void WindowWidget::Zoom(const std::string& window, Vec2 from, Vec2 to, bool in) 
 }
 
 void WindowWidget::PlaySound(std::string_view path) {
-  world().hubs().common_impl.PlayAudio("sfx", std::string(path), std::nullopt, std::nullopt);
+  world().hubs().common_impl.PlayAudio("sfx", std::string(path), {});
 }
 
 void WindowWidget::EventAnimEnd(const std::string& event_id) {

@@ -29,8 +29,7 @@ TEST(ItemPanelWidget, RestoresEarlierFindsAndWinsAtTheLastRemoval) {
   rig.Entry().found = platform::Value::array({{{"item", "key"}, {"object", "itm_shelf_key"}}});
   rig.platform().Dispatch([&] {
     game::ItemPanelList list;
-    for (const char* item : {"cup", "key", "pen"})
-      rig.hud().ItemPanelItemAdd(list, item, std::nullopt, std::nullopt, std::nullopt);
+    for (const char* item : {"cup", "key", "pen"}) rig.hud().ItemPanelItemAdd(list, item, {});
     rig.hud().ItemPanelShow(list);
   });
   rig.platform().Advance(1.0);
@@ -61,7 +60,7 @@ TEST(ItemPanelWidget, HintSparklesOnAFindableItemAndItsPlace) {
   rig.StartScene({"itm_shelf_cup", "obj_shelf_use_cup"});
   rig.platform().Dispatch([&] {
     game::ItemPanelList list;
-    rig.hud().ItemPanelItemAdd(list, "cup", std::nullopt, std::nullopt, std::nullopt);
+    rig.hud().ItemPanelItemAdd(list, "cup", {});
     rig.hud().ItemPanelShow(list);
   });
   rig.platform().Advance(1.0);

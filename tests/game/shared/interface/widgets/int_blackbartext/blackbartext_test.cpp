@@ -12,7 +12,7 @@ class BlackBarTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(rig_.Launch());
-    rig_.hud().WidgetAdd(game::InterfaceWidget_BlackBarText, 1480, std::nullopt);
+    rig_.hud().WidgetAdd(game::InterfaceWidget_BlackBarText, {.z = 1480});
   }
   double BarY() { return rig_.scene().GetNum("obj_int_blackbartext", Num::pos_y); }
   std::string Text() { return rig_.scene().GetParam("txt_int_blackbartext", "text"); }

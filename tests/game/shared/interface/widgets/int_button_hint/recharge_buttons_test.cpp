@@ -206,7 +206,7 @@ TEST_F(RechargeButtonsTest, AMiniGameReenteredRechargesTheSkipForTheTimeLeft) {
   Begin(0);  // 30 s full time, the casual multiplier
   game::ProgressEntry& win = rig_.world().record().progress["std"].events["win_lock"];
   game::Cmn& cmn = rig_.world().hubs().cmn;
-  rig_.Run([&] { cmn.MiniGameShow("lock", 1.0, std::nullopt); });
+  rig_.Run([&] { cmn.MiniGameShow("lock", {.skip_multiplier = 1.0}); });
   ASSERT_TRUE(Skip().Charging());
   const double first = Skip().GetTimeRemain();
   EXPECT_GT(first, 30.0);
@@ -217,7 +217,7 @@ TEST_F(RechargeButtonsTest, AMiniGameReenteredRechargesTheSkipForTheTimeLeft) {
   EXPECT_GE(*win.skiptimer, 0.0);
   EXPECT_LE(*win.skiptimer, 1.0);
   rig_.Wait(5.0);
-  rig_.Run([&] { cmn.MiniGameShow("lock", 1.0, std::nullopt); });
+  rig_.Run([&] { cmn.MiniGameShow("lock", {.skip_multiplier = 1.0}); });
   EXPECT_LE(Skip().GetTimeRemain(), left + 1e-6);
   EXPECT_GT(Skip().GetTimeRemain(), left - 1.0);
 }

@@ -17,11 +17,9 @@ class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(rig_.Launch());
-    rig_.hud().WidgetAdd(game::InterfaceWidget_Dialog, std::nullopt, std::nullopt);
+    rig_.hud().WidgetAdd(game::InterfaceWidget_Dialog, {});
   }
-  void Show(const std::string& text) {
-    rig_.hud().DialogShow(text, std::nullopt, std::nullopt, std::nullopt);
-  }
+  void Show(const std::string& text) { rig_.hud().DialogShow(text, {}); }
   double FrameW() { return rig_.scene().GetNum("grd_int_dialog", Num::inputrect_w); }
   double FrameH() { return rig_.scene().GetNum("grd_int_dialog", Num::inputrect_h); }
   platform::Vec2 TextSize() {

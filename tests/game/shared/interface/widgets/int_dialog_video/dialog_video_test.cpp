@@ -35,7 +35,9 @@ class DialogVideoWidgetTest : public ::testing::Test {
       ends_ += skipped ? "S" : "E";
       rig_.hud().DialogVideoHide();
     };
-    rig_.hud().DialogVideoShow("vid_hall_cut", 1, [end] { end(true); }, skip_time, std::nullopt);
+    rig_.hud().DialogVideoShow(
+        "vid_hall_cut",
+        {.input_block = 1, .on_skip = [end] { end(true); }, .skip_delay = skip_time});
     rig_.platform().videos().Play("vid_hall_cut", [end] { end(false); });
   }
   bool SkipInput() { return rig_.Num(kSkip, Num::input) != 0.0; }
@@ -93,7 +95,7 @@ TEST_F(DialogVideoWidgetTest, RunsToItsEndAndIgnoresLateCalls) {
   dialog_->SkipClick();          // during the fade-out: only the flag
   rig_.hud().DialogVideoHide();  // a second hide does nothing
   Video("vid_hall_other", "rm_hall", 1.0);
-  rig_.hud().DialogVideoShow("vid_hall_other", 1, nullptr, 0.0, std::nullopt);
+  rig_.hud().DialogVideoShow("vid_hall_other", {.input_block = 1, .skip_delay = 0.0});
   EXPECT_EQ(rig_.scene().ParentName("vid_hall_other"), "rm_hall");  // ignored while hiding
   rig_.Wait(0.35);
   EXPECT_EQ(ends_, "E");
@@ -133,16 +135,17 @@ TEST_F(DialogVideoWidgetTest, PartedCutSceneIsClickedThroughToItsLastPart) {
   rig_.scene().Create(platform::ObjectKind::Obj, "obj_hall_story", "rm_hall");
   for (int i = 1; i <= 3; ++i) Video("obj_hall_story_p" + std::to_string(i), "rm_hall", 2.0);
   std::vector<std::string> fired;
-  rig_.world().hubs().cmn.CallEventHandler = [&fired](const std::string& event,
-                                                      std::optional<std::string>,
-                                                      std::optional<std::string>) {
-    fired.push_back(event);
-  };
+  rig_.world().hubs().cmn.CallEventHandler =
+      [&fired](const std::string& event, const game::EventCallOptions&) { fired.push_back(event); };
   int skipped = 0;
-  rig_.hud().DialogVideoShow("obj_hall_story", 1, [&] {
-    ++skipped;
-    rig_.hud().DialogVideoHide();
-  }, 0.0, 3);
+  rig_.hud().DialogVideoShow("obj_hall_story", {.input_block = 1,
+                                                .on_skip =
+                                                    [&] {
+                                                      ++skipped;
+                                                      rig_.hud().DialogVideoHide();
+                                                    },
+                                                .skip_delay = 0.0,
+                                                .click_through = 3});
   EXPECT_EQ(rig_.scene().ParentName("obj_hall_story_p1"), "int_dialog_video");
   EXPECT_EQ(rig_.Num("txt_int_dialog_video_continue", Num::visible), 1.0);
   rig_.Wait(0.35);
@@ -174,8 +177,9 @@ TEST_F(DialogVideoWidgetTest, PhoneReportsStartAndEndWithTheSkip) {
   ASSERT_TRUE(phone.Launch());
   phone.Add(game::InterfaceWidget_DialogVideo, 26);
   phone.scene().Create(platform::ObjectKind::Vid, "vid_x", platform::roots::kLevel);
-  phone.hud().DialogVideoShow("vid_x", 1, [&] { phone.hud().DialogVideoHide(); }, 0.0,
-                              std::nullopt);
+  phone.hud().DialogVideoShow(
+      "vid_x",
+      {.input_block = 1, .on_skip = [&] { phone.hud().DialogVideoHide(); }, .skip_delay = 0.0});
   auto* dialog = phone.Widget<game::DialogVideoWidget>("int_dialog_video");
   dialog->SkipClick();
   phone.Wait(0.35);

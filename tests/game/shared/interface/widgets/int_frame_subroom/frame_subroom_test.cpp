@@ -16,7 +16,7 @@ class FrameSubroomTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(rig_.Launch());
-    rig_.hud().WidgetAdd(game::InterfaceWidget_FrameSubroom, 8, std::nullopt);
+    rig_.hud().WidgetAdd(game::InterfaceWidget_FrameSubroom, {.z = 8});
     for (const char* zone : {"zz_desk", "zz_box"}) {
       rig_.scene().Create(platform::ObjectKind::Obj, zone, platform::roots::kLevel);
       rig_.scene().SetNum(zone, Num::pos_x, 512);
@@ -27,7 +27,7 @@ class FrameSubroomTest : public ::testing::Test {
   }
   void Open(const std::string& zone, const std::string& frame, double w = 400, double h = 300) {
     rig_.hud().ShowFrameSubroom(zone, frame);
-    rig_.hud().ConstructFrameSubroom(w, h, std::nullopt);
+    rig_.hud().ConstructFrameSubroom({.width = w, .height = h});
   }
   double Get(const std::string& name, Num n) { return rig_.scene().GetNum(name, n); }
 
@@ -43,7 +43,8 @@ TEST_F(FrameSubroomTest, CopySitsInTheZoneSizedToItWithTheButtonAtTheCorner) {
   EXPECT_EQ(Get("grd_int_frame_subroom_zz_desk", Num::inputrect_h), 345);
   EXPECT_DOUBLE_EQ(Get("pnt_int_frame_subroom_rgt_top_zz_desk", Num::pos_x), 55);
   EXPECT_DOUBLE_EQ(Get("pnt_int_frame_subroom_rgt_top_zz_desk", Num::pos_y), -165);
-  rig_.hud().ConstructFrameSubroom(100, 300, platform::Value::array({190, -182}));
+  rig_.hud().ConstructFrameSubroom(
+      {.width = 100, .height = 300, .close_button = platform::Value::array({190, -182})});
   EXPECT_EQ(Get("pnt_int_frame_subroom_rgt_top_zz_desk", Num::pos_x), 190);
 }
 

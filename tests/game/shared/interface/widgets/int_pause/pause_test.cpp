@@ -34,7 +34,7 @@ class PauseWidgetTest : public ::testing::Test {
   }
   void PlayCutScene(testing_support::OverlaysRig& rig) {
     rig.platform().videos().Play("vid_cut");
-    rig.hud().DialogVideoShow("vid_cut", 1, nullptr, 0.0, std::nullopt);
+    rig.hud().DialogVideoShow("vid_cut", {.input_block = 1, .skip_delay = 0.0});
   }
 };
 

@@ -15,7 +15,7 @@ class PopupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(rig_.Launch());
-    rig_.hud().WidgetAdd(game::InterfaceWidget_Popup, 30, std::nullopt);
+    rig_.hud().WidgetAdd(game::InterfaceWidget_Popup, {.z = 30});
     // The phone layer keeps the popup's 2 s; the rig's rules layer is a stand-in.
     tap_popups_ = std::make_unique<game::TapPopups>(rig_.world());
     tap_popups_->Publish();

@@ -231,7 +231,7 @@ TEST_F(StrategyGuideTest, AChapterSwitchLeavesAClosedGuideAndItsNoticeEndsWithIt
   EXPECT_EQ(bus.Count(platform::notices::kTexturesReloaded), with_widgets - 2);
   bus.Send(platform::notices::kTexturesReloaded);
   // A guide added to the new world opens with its model built anew.
-  rig_.hud().WidgetAdd(game::InterfaceWidget_StrategyGuide, std::nullopt, std::nullopt);
+  rig_.hud().WidgetAdd(game::InterfaceWidget_StrategyGuide, {});
   rig_.Open(-1);
   EXPECT_EQ(Guide().Model().PageCount(), 8);
 }

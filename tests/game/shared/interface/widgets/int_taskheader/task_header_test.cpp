@@ -93,9 +93,9 @@ class HeaderRig : public WidgetsRig {
     Register<testing_support::ShelfScene>("tests/panels/ho_shelf");
     EXPECT_TRUE(Launch());
     platform().Dispatch([&] {
-      hud().WidgetAdd(InterfaceWidget_TaskHeader, 13, std::nullopt);
-      hud().WidgetAdd(InterfaceWidget_TaskPanel, 12, std::nullopt);
-      hud().WidgetAdd(InterfaceWidget_Inventory, 14, std::nullopt);
+      hud().WidgetAdd(InterfaceWidget_TaskHeader, {.z = 13});
+      hud().WidgetAdd(InterfaceWidget_TaskPanel, {.z = 12});
+      hud().WidgetAdd(InterfaceWidget_Inventory, {.z = 14});
       world().LoadModule("tests/panels/ho_shelf");
       scene().Create(platform::ObjectKind::Obj, "ho_shelf", platform::roots::kLevel);
       for (const char* name : {"spr_shelf_hat", "spr_shelf_cup"}) {

@@ -23,7 +23,7 @@ class TutorialWidgetTest : public ::testing::Test {
     ASSERT_NE(box_, nullptr);
   }
   void Page(const std::string& text, bool block = false, Value arrows = Value::array()) {
-    rig_.hud().TutorialShow(text, block, 300, 200, arrows, std::nullopt);
+    rig_.hud().TutorialShow(text, {.input_block = block, .x = 300, .y = 200, .arrows = arrows});
   }
   double FrameW() { return rig_.Num("grd_int_tutorial", Num::inputrect_w); }
   double FrameH() { return rig_.Num("grd_int_tutorial", Num::inputrect_h); }
@@ -133,8 +133,8 @@ TEST_F(TutorialWidgetTest, ANewPageWaitsForTheShownOneToClose) {
 }
 
 TEST_F(TutorialWidgetTest, ForcedShowThenHideReleasesTheFadeInLock) {
-  rig_.hud().TutorialShow("str_tutorial_page_1", false, std::nullopt, std::nullopt,
-                          Value::array(), true);
+  rig_.hud().TutorialShow("str_tutorial_page_1",
+                          {.input_block = false, .arrows = Value::array(), .force = true});
   EXPECT_TRUE(box_->Shown());
   rig_.hud().TutorialHide(true);
   EXPECT_FALSE(box_->IsActive());

@@ -28,7 +28,7 @@ class WindowWidgetTest : public ::testing::Test {
     }
   }
   void Open(const std::string& window, std::optional<Value> beg = std::nullopt) {
-    rig_.hud().WindowShow("test/mod_owner", "owner_module", window, nullptr, beg, std::nullopt);
+    rig_.hud().WindowShow("test/mod_owner", "owner_module", window, nullptr, {.start = beg});
   }
   bool Input(const std::string& object) { return rig_.Num(object, Num::input) != 0.0; }
   double Colour(const std::string& object) { return rig_.Num(object, Num::color_r); }
@@ -116,10 +116,10 @@ TEST_F(WindowWidgetTest, HideByNameClosesThatWindowAndLeavesTheTopOpen) {
 
 TEST_F(WindowWidgetTest, ReopeningAnOpenWindowRunsItsFunctionOnly) {
   int opened = 0;
-  rig_.hud().WindowShow("test/mod_owner", "owner_module", "wnd_dialog_options",
-                        [&] { ++opened; }, std::nullopt, std::nullopt);
-  rig_.hud().WindowShow("test/mod_owner", "owner_module", "wnd_dialog_options",
-                        [&] { ++opened; }, std::nullopt, std::nullopt);
+  rig_.hud().WindowShow("test/mod_owner", "owner_module", "wnd_dialog_options", [&] { ++opened; },
+                        {});
+  rig_.hud().WindowShow("test/mod_owner", "owner_module", "wnd_dialog_options", [&] { ++opened; },
+                        {});
   EXPECT_EQ(opened, 2);
   EXPECT_EQ(window_->Stack().size(), 1u);
   EXPECT_EQ(rig_.Modal().size(), 2u);
@@ -135,13 +135,10 @@ TEST_F(WindowWidgetTest, ReopeningAnOpenWindowRunsItsFunctionOnly) {
 }
 
 TEST_F(WindowWidgetTest, LoadsOnlyARegisteredModuleUnderTheNameGiven) {
-  rig_.hud().WindowShow("test/mod_owner", "common", "wnd_dialog_options", nullptr, std::nullopt,
-                        std::nullopt);
+  rig_.hud().WindowShow("test/mod_owner", "common", "wnd_dialog_options", nullptr, {});
   EXPECT_EQ(window_->Stack().size(), 1u);  // "common" is there: nothing is loaded
-  rig_.hud().WindowShow("test/mod_owner", "someone_else", "wnd_dialog_gdpr", nullptr,
-                        std::nullopt, std::nullopt);
-  rig_.hud().WindowShow("../../etc/mod", "mod", "wnd_dialog_addprofile", nullptr, std::nullopt,
-                        std::nullopt);
+  rig_.hud().WindowShow("test/mod_owner", "someone_else", "wnd_dialog_gdpr", nullptr, {});
+  rig_.hud().WindowShow("../../etc/mod", "mod", "wnd_dialog_addprofile", nullptr, {});
   EXPECT_EQ(window_->Stack().size(), 1u);
   EXPECT_FALSE(rig_.world().Has("owner_module"));
   EXPECT_FALSE(rig_.world().Has("someone_else"));
@@ -192,8 +189,7 @@ TEST_F(WindowWidgetTest, BackKeyWithNothingOpen) {
 TEST_F(WindowWidgetTest, BackKeyInAChapterAnswersAShownTutorialBox) {
   rig_.world().game().room_names = {"rm_hall"};
   rig_.Add(game::InterfaceWidget_Tutorial, 27);
-  rig_.hud().TutorialShow("str_tutorial_page_1", false, std::nullopt, std::nullopt,
-                          Value::array(), std::nullopt);
+  rig_.hud().TutorialShow("str_tutorial_page_1", {.input_block = false, .arrows = Value::array()});
   EXPECT_EQ(window_->GetIntShown(std::nullopt), std::optional<bool>(false));  // fading in
   rig_.Wait(0.35);
   EXPECT_EQ(window_->GetIntShown(std::nullopt), std::optional<bool>(true));
@@ -204,7 +200,8 @@ TEST_F(WindowWidgetTest, BackKeySkipsARunningCutScene) {
   rig_.Add(game::InterfaceWidget_DialogVideo, 26);
   rig_.scene().Create(platform::ObjectKind::Vid, "vid_intro", platform::roots::kLevel);
   int skipped = 0;
-  rig_.hud().DialogVideoShow("vid_intro", 1, [&] { ++skipped; }, 0.0, std::nullopt);
+  rig_.hud().DialogVideoShow("vid_intro",
+                             {.input_block = 1, .on_skip = [&] { ++skipped; }, .skip_delay = 0.0});
   EXPECT_EQ(window_->GetIntShown(std::nullopt), std::nullopt);
   EXPECT_EQ(skipped, 1);
 }
