@@ -3,6 +3,7 @@
 // first room in a stand-in for chapter 1's start: the HUD parts the room's
 // steps reach, the chapter's inventory module, the walkthrough file's rows,
 // the chapter's real modules, and stand-ins for the rooms next door.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,9 +14,9 @@
 
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
-#include "support/level1_registration.h"
 #include "game/shared/interface/widget_ids.h"
 #include "support/chapter_rig.h"
+#include "support/level1_registration.h"
 #include "support/room_rig.h"
 
 namespace testing_support {
@@ -93,8 +94,10 @@ struct RoomChapterSetup {
   // Rooms, scenes and games next door, by module name: stand-ins take their
   // places ahead of the chapter's own modules.
   std::vector<std::string> neighbours = {};
-  // Further registrations (a next chapter's stand-in).
+  // Further registrations (the next chapter's table).
   std::function<void(platform::ModuleRegistry&, ChapterJournal&)> more = {};
+  // The assets those bring, laid over the rig's.
+  std::vector<std::filesystem::path> laid_over = {};
 };
 
 inline std::function<void(platform::ModuleRegistry&, ChapterJournal&)> RoomChapterContent(
@@ -117,7 +120,9 @@ inline std::function<void(platform::ModuleRegistry&, ChapterJournal&)> RoomChapt
 }
 
 inline ChapterRigSetup RoomChapterRigSetup(RoomChapterSetup setup) {
+  std::vector<std::filesystem::path> laid_over = setup.laid_over;
   return {.game_folders = {"interface", "shared/interface", "levels/level1", "strings.json"},
+          .laid_over = std::move(laid_over),
           .content = RoomChapterContent(std::move(setup))};
 }
 
