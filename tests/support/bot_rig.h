@@ -27,6 +27,8 @@ struct BotRunSetup {
       std::filesystem::path(HOG_TEST_FIXTURES) / "playable" / "assets";
   std::function<void(platform::ModuleRegistry&, ChapterJournal&)> content = RegisterPlayableChapter;
   std::string chapter = "level1";
+  // The story chapters the run's worlds read; none: the game's own catalogue.
+  std::shared_ptr<const game::ChapterCatalogue> chapters = {};
   // "bot." settings by name.
   std::map<std::string, std::string> settings = {};
   // Runs in the chapter's world once it has started, before the bot starts.
@@ -39,7 +41,10 @@ class BotRun {
 
   explicit BotRun(BotRunSetup setup)
       : setup_(std::move(setup)),
-        rig_(ChapterRigSetup{.assets_root = setup_.assets_root, .content = setup_.content}) {
+        rig_(ChapterRigSetup{.assets_root = setup_.assets_root,
+                             .content = setup_.content,
+                             .chapters = setup_.chapters,
+                             .chapter = setup_.chapter}) {
     rig_.NewProfile();
     rig_.Save(game::ProfileRecord{});
     Configure();
@@ -96,7 +101,7 @@ class BotRun {
   // Whether every walkthrough event is done in the saved profile.
   std::vector<std::string> UndoneEvents() {
     std::vector<std::string> out;
-    game::ProgressSet& set = rig_.world().record().progress["std"];
+    game::ProgressSet& set = rig_.progress();
     for (const game::ProgressRow& row : rig_.world().game().progress_names_room) {
       auto it = set.events.find(row.event);
       if (it == set.events.end() || it->second.done == 0) out.push_back(row.event);

@@ -40,6 +40,9 @@ struct ChapterRigSetup {
   // Folders and files of the game's assets laid over a copy of the fixture
   // chapter's (the copy becomes the assets root).
   std::vector<std::string> game_folders = {};
+  // Folders laid over a copy of the assets root (the copy becomes the
+  // assets root): a chapter that brings its own assets.
+  std::vector<std::filesystem::path> laid_over = {};
   // Registers the chapter's modules; none: the fixture chapter.
   std::function<void(platform::ModuleRegistry&, ChapterJournal&)> content = {};
   // Registered after the content, each only where its path is still free.
@@ -68,6 +71,10 @@ class ChapterRig {
     }
     if (setup_.assets_root.empty())
       setup_.assets_root = std::filesystem::path(HOG_TEST_FIXTURES) / "chapter" / "assets";
+    if (!setup_.laid_over.empty()) LayOver();
+    if (!setup_.chapters) setup_.chapters = game::DefaultChapterCatalogue();
+    const game::ChapterEntry* entry = setup_.chapters->Find(setup_.chapter);
+    if (entry) progress_type_ = entry->progress_type;
     Build();
   }
 
@@ -108,6 +115,9 @@ class ChapterRig {
   }
 
   platform::Platform& platform() { return *platform_; }
+  // The progress type of the chapter Start switches into, as its catalogue
+  // entry has it; "std" for a chapter not in the catalogue.
+  const std::string& ProgressType() const { return progress_type_; }
   const std::filesystem::path& AssetsRoot() const { return setup_.assets_root; }
   // Where the profiles and settings of the runs lie.
   std::filesystem::path DataDir() const { return dir_.path() / "data"; }
@@ -118,7 +128,7 @@ class ChapterRig {
   game::SubroomModule& subroom() {
     return *world().FindAs<game::SubroomModule>(game::SubroomModule::kName);
   }
-  game::ProgressSet& progress() { return world().record().progress["std"]; }
+  game::ProgressSet& progress() { return world().record().progress[progress_type_]; }
   ChapterJournal& journal() { return journal_; }
   const ChapterJournal& journal() const { return journal_; }
   std::vector<std::string> Inventory() {
@@ -153,7 +163,7 @@ class ChapterRig {
       hubs().common.MenuPlay();
     });
     Wait(1.0);
-    return platform_->Click("spr_dialog_playchoice_std_button_play");
+    return platform_->Click("spr_dialog_playchoice_" + progress_type_ + "_button_play");
   }
   // As a player drags: pressed on the item in the bar, moved over a few
   // frames, released on the middle of the target. Then `settle` seconds.
@@ -192,7 +202,7 @@ class ChapterRig {
     const std::vector<std::string> items = Items();
     return std::find(items.begin(), items.end(), item) != items.end();
   }
-  // Done in the "std" progress set.
+  // Done in the chapter's progress set.
   bool IsDone(const std::string& event) {
     auto it = progress().events.find(event);
     return it != progress().events.end() && it->second.done == 1;
@@ -235,9 +245,8 @@ class ChapterRig {
     platform_ = std::make_unique<platform::Platform>(
         TestPlatformOptions(dir_, {.assets_root = setup_.assets_root, .device = setup_.device}));
     if (setup_.before_install) setup_.before_install(platform_->modules());
-    const auto chapters = setup_.chapters ? setup_.chapters : game::DefaultChapterCatalogue();
     std::shared_ptr<game::ReplayCatalogue> replays =
-        game::InstallGame(*platform_, {.content = false, .chapters = chapters});
+        game::InstallGame(*platform_, {.content = false, .chapters = setup_.chapters});
     if (setup_.replays) setup_.replays(*replays);
     if (setup_.content)
       setup_.content(platform_->modules(), journal_);
@@ -262,8 +271,21 @@ class ChapterRig {
     }
   }
 
+  void LayOver() {
+    namespace fs = std::filesystem;
+    constexpr auto kCopy = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    const fs::path to = dir_.path() / "assets";
+    if (setup_.assets_root != to) {
+      fs::create_directories(to);
+      fs::copy(setup_.assets_root, to, kCopy);
+      setup_.assets_root = to;
+    }
+    for (const fs::path& from : setup_.laid_over) fs::copy(from, to, kCopy);
+  }
+
   TempDir dir_;
   ChapterRigSetup setup_;
+  std::string progress_type_ = "std";
   ChapterJournal journal_;
   std::unique_ptr<platform::Platform> platform_;
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/shared/interface/widget_ids.h"
-#include "support/level2_stand_in.h"
+#include "support/next_chapter.h"
 #include "support/room_chapter_rig.h"
 
 namespace testing_support {
@@ -123,7 +123,8 @@ inline ChapterRoomRow Chamber() {
                                              {game::InterfaceWidget_Tutorial, 28}},
                                  .reset_button = true},
                        .neighbours = {"rm_basementcorridor"},
-                       .more = RegisterLevel2StandIn}};
+                       .more = NextChapterRegistration(),
+                       .laid_over = {NextChapterAssets()}}};
 }
 
 }  // namespace chapter_rooms

@@ -1,9 +1,11 @@
 #pragma once
-// Chapter 1's mini-games in a small stand-in chapter over the game's own
+// A chapter's mini-games in a small stand-in chapter over the game's own
 // assets: the real HUD parts a mini-game uses (lock, inventory, hint and
-// skip buttons, info panel with its reset button), chapter 1's modules and
-// stand-in owner rooms with the entry gates. Replays run through the real
-// mystery room of the menu world (level1_replay_rig.h).
+// skip buttons, info panel with its reset button), the chapter's inventory
+// and mini-game modules from its table and stand-in owner rooms with the
+// entry gates. Chapter 1's unless the rig is given another chapter's rows.
+// Replays run through the real mystery room of the menu world
+// (replay_rig.h).
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -11,10 +13,8 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/level1/level1_inv/level1_inv_module.h"
-#include "game/levels/level1/mg_mglock/mglock.h"
-#include "game/levels/level1/mg_mgstash/mgstash.h"
-#include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism.h"
+#include "game/levels/common/chapter/chapter_table.h"
+#include "game/levels/level1/level1_table.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "platform/hit_test.h"
@@ -27,14 +27,30 @@ struct MiniGameRow {
   const char* place;
 };
 
-inline constexpr MiniGameRow kMiniGameRows[] = {
-    {"win_mglock", "rm_abandonedhall"},
-    {"win_mgstash", "rm_spiritsroom"},
-    {"get_lockelement33", "rm_spiritsroom"},
-    {"get_ipspellofpresence", "rm_spiritsroom"},
-    {"win_mgturningmechanism", "rm_torturechamber"},
-    {"get_ceiling_hook", "rm_torturechamber"},
-    {"get_ipglove", "rm_torturechamber"},
+// A room that holds a mini-game's gate, and the game without its prefix.
+struct MiniGameOwner {
+  std::string room;
+  std::string game;
+};
+
+// What a chapter's mini-games stand in: the chapter's table (its inventory
+// and mini-game modules), the room its stand-in starts in, the owner rooms
+// and the walkthrough rows of the games' wins and what they give.
+struct MiniGameChapterRows {
+  const game::ChapterSpec* spec = &game::level1::Level1Spec();
+  std::string start_room = "rm_abandonedhall";
+  std::vector<MiniGameOwner> owners = {{"rm_abandonedhall", "mglock"},
+                                       {"rm_spiritsroom", "mgstash"},
+                                       {"rm_torturechamber", "mgturningmechanism"}};
+  std::vector<MiniGameRow> rows = {
+      {"win_mglock", "rm_abandonedhall"},
+      {"win_mgstash", "rm_spiritsroom"},
+      {"get_lockelement33", "rm_spiritsroom"},
+      {"get_ipspellofpresence", "rm_spiritsroom"},
+      {"win_mgturningmechanism", "rm_torturechamber"},
+      {"get_ceiling_hook", "rm_torturechamber"},
+      {"get_ipglove", "rm_torturechamber"},
+  };
 };
 
 // An owner room: its root and the gate into its game, made in code.
@@ -76,7 +92,8 @@ class MiniGameOwnerRoom : public game::SceneModule {
 
 class MiniGameChapter : public game::ChapterModule {
  public:
-  explicit MiniGameChapter(ChapterJournal& journal) : ChapterModule("level1"), journal_(journal) {}
+  MiniGameChapter(ChapterJournal& journal, MiniGameChapterRows rows)
+      : ChapterModule(rows.spec->name), journal_(journal), rows_(std::move(rows)) {}
 
   void Start(const std::optional<std::string>&) override {
     game::World& w = world();
@@ -91,55 +108,59 @@ class MiniGameChapter : public game::ChapterModule {
     hud.ButtonResetAdd(std::nullopt);
     hud.InventoryAutoHideLoad();
     game::ChapterDescription& game = w.game();
-    game.room_names = {"rm_abandonedhall", "rm_spiritsroom", "rm_torturechamber",
-                       "mg_mglock",        "mg_mgstash",     "mg_mgturningmechanism"};
-    for (const MiniGameRow& row : kMiniGameRows) {
+    const game::ChapterSpec& spec = *rows_.spec;
+    game.room_names.clear();
+    for (const MiniGameOwner& owner : rows_.owners) game.room_names.push_back(owner.room);
+    for (const game::SceneModuleRow& scene : spec.scenes)
+      if (scene.kind == game::SceneKind::MiniGame)
+        game.room_names.push_back(game::SceneModuleName(scene));
+    for (const MiniGameRow& row : rows_.rows) {
       game.progress_names.push_back(row.event);
       game.progress_names_room.push_back({row.event, row.place, {""}});
     }
     game.relations.emplace();
     if (auto* inv = dynamic_cast<game::LevelInventoryModule*>(
-            w.LoadModule(game::level1::Level1InvModule::kPath)))
+            w.LoadModule(game::InventoryModulePath(spec))))
       inv->Init();
-    journal_.Add("level1.Start std", w.platform().Now());
-    w.hubs().common.LevelLoad("level1", "std", "rm_abandonedhall", {});
+    journal_.Add(spec.name + ".Start " + spec.progress_type, w.platform().Now());
+    w.hubs().common.LevelLoad(spec.name, spec.progress_type, rows_.start_room, {});
   }
 
  private:
   ChapterJournal& journal_;
+  MiniGameChapterRows rows_;
 };
 
-inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJournal& journal) {
+inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJournal& journal,
+                                    const MiniGameChapterRows& rows) {
   ChapterJournal* j = &journal;
+  const game::ChapterSpec& spec = *rows.spec;
   // The inventory module and the games alone: this small chapter stands in
   // for the real chapter module and rooms of the chapter's own list.
-  registry.Register(std::string(game::level1::Level1InvModule::kPath),
-                    [] { return std::make_unique<game::level1::Level1InvModule>(); });
-  registry.Register(std::string(game::level1::kMglockPath),
-                    [] { return std::make_unique<game::level1::Mglock>(); });
-  registry.Register(std::string(game::level1::kMgstashPath),
-                    [] { return std::make_unique<game::level1::Mgstash>(); });
-  registry.Register(std::string(game::level1::kMgturningmechanismPath),
-                    [] { return std::make_unique<game::level1::Mgturningmechanism>(); });
-  registry.Register(std::string(kFixtureChapterPath),
-                    [j] { return std::make_unique<MiniGameChapter>(*j); });
-  const std::pair<const char*, const char*> rooms[] = {{"rm_abandonedhall", "mglock"},
-                                                       {"rm_spiritsroom", "mgstash"},
-                                                       {"rm_torturechamber", "mgturningmechanism"}};
-  for (const auto& [room, game] : rooms) {
-    const std::string name = room;
-    const std::string g = game;
-    registry.Register("assets/levels/level1/" + name + "/mod_" + name.substr(3),
+  registry.Register(game::InventoryModulePath(spec), spec.inventory.factory);
+  for (const game::SceneModuleRow& scene : spec.scenes)
+    if (scene.kind == game::SceneKind::MiniGame)
+      registry.Register(game::SceneModulePath(spec, scene), scene.factory);
+  registry.Register(game::ChapterModulePath(spec),
+                    [j, rows] { return std::make_unique<MiniGameChapter>(*j, rows); });
+  for (const MiniGameOwner& owner : rows.owners) {
+    const std::string name = owner.room;
+    const std::string g = owner.game;
+    const game::SceneModuleRow room{.kind = game::SceneKind::Room, .name = name.substr(3)};
+    registry.Register(game::SceneModulePath(spec, room),
                       [name, g, j] { return std::make_unique<MiniGameOwnerRoom>(name, g, *j); });
   }
 }
 
 class MiniGameRig : public ChapterRig {
  public:
-  MiniGameRig()
+  explicit MiniGameRig(MiniGameChapterRows rows = {})
       : ChapterRig(ChapterRigSetup{
-            .game_folders = {"interface", "shared/interface", "levels/level1", "strings.json"},
-            .content = RegisterMiniGameChapter}) {}
+            .game_folders = {"interface", "shared/interface", "levels/" + rows.spec->name,
+                             "strings.json"},
+            .content = [rows](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+              RegisterMiniGameChapter(registry, journal, rows);
+            }}) {}
 
   void Begin(const std::optional<std::string>& type = std::nullopt) {
     NewProfile();

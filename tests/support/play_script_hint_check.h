@@ -15,7 +15,7 @@
 #include "game/levels/common/hints/hint_screen.h"
 #include "game/levels/common/hints/hint_search.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
-#include "support/level1_play_rig.h"
+#include "support/play_rig.h"
 #include "support/play_script.h"
 
 namespace testing_support {
@@ -25,7 +25,7 @@ class PlayHintCheck {
   static constexpr const char* kDeployRoom = "int_deploy_inv";
   static constexpr const char* kHintButton = "obj_int_button_hint_button";
 
-  explicit PlayHintCheck(Level1PlayRig& rig) : rig_(rig) {}
+  explicit PlayHintCheck(PlayRig& rig) : rig_(rig) {}
 
   std::string Check(HintExpect expect) {
     switch (expect) {
@@ -153,7 +153,7 @@ class PlayHintCheck {
     return "no open task's object takes input";
   }
 
-  Level1PlayRig& rig_;
+  PlayRig& rig_;
 };
 
 }  // namespace testing_support

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/level1_play_rig.h"
+#include "support/play_rig.h"
 #include "support/play_script.h"
 #include "support/play_script_hint_check.h"
 #include "support/play_script_log_check.h"
@@ -33,10 +33,10 @@ class PlayScriptRunner {
   // its looks at the game; none just quits and starts again.
   using Restart = std::function<void()>;
   using ReloadHook =
-      std::function<void(Level1PlayRig&, const std::string& point, const Restart& restart)>;
+      std::function<void(PlayRig&, const std::string& point, const Restart& restart)>;
 
   // Declare the runner after the rig: it leaves the rig's log on its end.
-  explicit PlayScriptRunner(Level1PlayRig& rig, ReloadHook reload = {})
+  explicit PlayScriptRunner(PlayRig& rig, ReloadHook reload = {})
       : rig_(rig), hints_(rig), reload_(std::move(reload)) {
     rig_.on_run = [this](platform::Platform& p) { logs_.Watch(p.log()); };
   }
@@ -83,7 +83,7 @@ class PlayScriptRunner {
     if (const std::string fault = Act(step); !fault.empty()) return fault;
     if (step.seconds > 0.0) rig_.Wait(step.seconds);
     if (!rig_.WaitInputFree())
-      return "input still locked " + std::to_string(Level1PlayRig::kIdleBound) + " s after";
+      return "input still locked " + std::to_string(PlayRig::kIdleBound) + " s after";
     const std::vector<std::string> faults = logs_.Take();
     if (!faults.empty()) return "the log holds " + ::testing::PrintToString(faults);
     return "";
@@ -165,7 +165,7 @@ class PlayScriptRunner {
   }
 
   std::string WatchVideo() {
-    for (double t = 0.0; t < Level1PlayRig::kIdleBound; t += 0.5) {
+    for (double t = 0.0; t < PlayRig::kIdleBound; t += 0.5) {
       if (!rig_.TakesClick(kVideoSkip)) return "";
       rig_.Wait(0.5);
     }
@@ -201,7 +201,7 @@ class PlayScriptRunner {
     return at;
   }
 
-  Level1PlayRig& rig_;
+  PlayRig& rig_;
   PlayHintCheck hints_;
   PlayLogCheck logs_;
   ReloadHook reload_;

@@ -1,8 +1,10 @@
 #pragma once
-// One room of chapter 1 on the game's own assets, started as the chapter's
-// first room in a stand-in for chapter 1's start: the HUD parts the room's
-// steps reach, the chapter's inventory module, the walkthrough file's rows,
-// the chapter's real modules, and stand-ins for the rooms next door.
+// One room of a chapter (chapter 1 unless its start names another table) on
+// the game's own assets, started as the chapter's first room in a stand-in
+// for the chapter's start: the HUD parts the room's steps reach, the
+// chapter's inventory module, its walkthrough file's rows and its real
+// modules from its table, and stand-ins for the rooms next door.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,11 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "game/levels/common/chapter/register_chapter.h"
 #include "game/levels/common/walkthrough_file.h"
-#include "game/levels/level1/level1_inv/level1_inv_module.h"
-#include "support/level1_registration.h"
+#include "game/levels/level1/level1_table.h"
 #include "game/shared/interface/widget_ids.h"
 #include "support/chapter_rig.h"
+#include "support/level1_registration.h"
 #include "support/room_rig.h"
 
 namespace testing_support {
@@ -41,23 +44,28 @@ struct RoomChapterStart {
   bool reset_button = false;
   // A start parameter "exp" loads the expedition's stand-in first.
   bool expedition = false;
+  // The chapter whose room it is: its name, progress type, inventory,
+  // walkthrough and modules. It outlives the rig.
+  const game::ChapterSpec* spec = &game::level1::Level1Spec();
 };
 
 // A start parameter "exp" plays the expedition's replay.
 class RoomChapterStandIn : public game::ChapterModule {
  public:
   explicit RoomChapterStandIn(RoomChapterStart start)
-      : ChapterModule("level1"), start_(std::move(start)) {}
+      : ChapterModule(start.spec->name), start_(std::move(start)) {}
 
   void Start(const std::optional<std::string>& param) override {
     game::World& w = world();
     if (start_.expedition && param == "exp") w.LoadModule(ExpeditionStandIn::kPath);
     AddHud(w);
     Describe(w);
+    const game::ChapterSpec& spec = *start_.spec;
     if (auto* inv = dynamic_cast<game::LevelInventoryModule*>(
-            w.LoadModule(game::level1::Level1InvModule::kPath)))
+            w.LoadModule(game::InventoryModulePath(spec))))
       inv->Init();
-    w.hubs().common.LevelLoad("level1", param == "exp" ? "exp" : "std", start_.first_room, {});
+    w.hubs().common.LevelLoad(spec.name, param == "exp" ? "exp" : spec.progress_type,
+                              start_.first_room, {});
     w.hubs().common_impl.DeployInvRelationsCreate();
   }
 
@@ -74,9 +82,10 @@ class RoomChapterStandIn : public game::ChapterModule {
   void Describe(game::World& w) {
     game::ChapterDescription& game = w.game();
     game.room_names = start_.room_names;
-    const game::WalkthroughTable rows = game::LoadWalkthroughFile(
-        w.platform().loader(), w.log(),
-        {.assets_root = w.platform().AssetsRoot(), .file = game::WalkthroughFileOf("level1")});
+    const game::WalkthroughTable rows =
+        game::LoadWalkthroughFile(w.platform().loader(), w.log(),
+                                  {.assets_root = w.platform().AssetsRoot(),
+                                   .file = game::WalkthroughFileOf(start_.spec->name)});
     for (const game::ProgressRow& row : rows.rows) {
       game.progress_names.push_back(row.event);
       game.progress_names_room.push_back(row);
@@ -92,18 +101,22 @@ struct RoomChapterSetup {
   // Rooms, scenes and games next door, by module name: stand-ins take their
   // places ahead of the chapter's own modules.
   std::vector<std::string> neighbours = {};
-  // Further registrations (a next chapter's stand-in).
+  // Further registrations (the next chapter's table).
   std::function<void(platform::ModuleRegistry&, ChapterJournal&)> more = {};
+  // The assets those bring, laid over the rig's.
+  std::vector<std::filesystem::path> laid_over = {};
 };
 
 inline std::function<void(platform::ModuleRegistry&, ChapterJournal&)> RoomChapterContent(
     RoomChapterSetup setup) {
   return [setup = std::move(setup)](platform::ModuleRegistry& registry, ChapterJournal& journal) {
     const RoomChapterStart start = setup.start;
-    registry.Register(std::string(kFixtureChapterPath),
+    const game::ChapterSpec& spec = *start.spec;
+    registry.Register(game::ChapterModulePath(spec),
                       [start] { return std::make_unique<RoomChapterStandIn>(start); });
+    const std::string folder = "assets/levels/" + spec.name + "/";
     for (const std::string& name : setup.neighbours)
-      registry.Register("assets/levels/level1/" + name + "/mod_" + name.substr(name.find('_') + 1),
+      registry.Register(folder + name + "/mod_" + name.substr(name.find('_') + 1),
                         [name] { return std::make_unique<StudyNeighbour>(name); });
     if (setup.start.expedition) {
       ChapterJournal* j = &journal;
@@ -111,12 +124,15 @@ inline std::function<void(platform::ModuleRegistry&, ChapterJournal&)> RoomChapt
                         [j] { return std::make_unique<ExpeditionStandIn>(*j); });
     }
     if (setup.more) setup.more(registry, journal);
-    RegisterLevel1Modules(registry);
+    game::RegisterChapterModules(registry, spec);
   };
 }
 
 inline ChapterRigSetup RoomChapterRigSetup(RoomChapterSetup setup) {
-  return {.game_folders = {"interface", "shared/interface", "levels/level1", "strings.json"},
+  std::vector<std::filesystem::path> laid_over = setup.laid_over;
+  const std::string chapter_folder = "levels/" + setup.start.spec->name;
+  return {.game_folders = {"interface", "shared/interface", chapter_folder, "strings.json"},
+          .laid_over = std::move(laid_over),
           .content = RoomChapterContent(std::move(setup))};
 }
 

@@ -1,5 +1,6 @@
-// Chapter 1's own modules against the game's scene data and string tables,
-// and its item drops against the use steps of its walkthrough.
+// Chapter 1's item drops against the use steps of its walkthrough and the
+// hint targets of its steps, in the live chapter; its modules against the
+// scene data are checked over the catalogue.
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -14,10 +15,10 @@
 
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
-#include "support/level1_registration.h"
 #include "game/shared/content_check.h"
 #include "game/shared/game_module.h"
 #include "platform/platform.h"
+#include "support/level1_registration.h"
 #include "support/level1_rig.h"
 #include "support/temp_dir.h"
 
@@ -27,135 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using ::testing::IsEmpty;
-
-constexpr std::string_view kChapterPrefix = "assets/levels/level1/";
-
-TEST(Level1ContentTest, EveryObjectAndTextItsModulesNameExists) {
-  testing_support::TempDir dir;
-  const ContentCheckSetup setup{HOG_SOURCE_ASSETS, dir.path(),
-                                testing_support::RegisterLevel1Modules};
-  std::vector<std::string> lines;
-  for (const ContentFault& f : CheckContent(setup)) lines.push_back(Describe(f));
-  EXPECT_THAT(lines, IsEmpty());
-}
-
-// The scene files of the HUD and the shared level data, which every world loads.
-std::vector<fs::path> HudSceneFiles(const fs::path& root) {
-  std::vector<fs::path> files;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.path().filename() != "scene.json") continue;
-    const fs::path relative = entry.path().lexically_relative(root);
-    auto part = relative.begin();
-    const bool shared =
-        *part != "levels" || (std::next(part) != relative.end() && *std::next(part) == "common");
-    if (shared) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-platform::PlatformOptions EngineOptions(const fs::path& data_dir) {
-  platform::PlatformOptions options;
-  options.data_dir = data_dir;
-  options.assets_root = HOG_SOURCE_ASSETS;
-  return options;
-}
-
-// The room whose exit leads into `room`, when `object` is that exit
-// ("grm_mediumsstudy_abandonedhall" into "rm_abandonedhall"): a first
-// visit's hint points at the exit the player takes in the other room.
-std::optional<std::string> EntryExitRoom(const std::string& object, const std::string& room) {
-  const std::string prefix = "grm_";
-  const std::string suffix = "_" + room.substr(room.find('_') + 1);
-  if (!room.starts_with("rm_") || !object.starts_with(prefix) || !object.ends_with(suffix) ||
-      object.size() <= prefix.size() + suffix.size())
-    return std::nullopt;
-  return "rm_" + object.substr(prefix.size(), object.size() - prefix.size() - suffix.size());
-}
-
-// One module on an engine that holds only the HUD, the chapter's item
-// objects and the module's own scene data: a name that lives in another
-// room's data is missing where the module runs alone (a replay).
-class OwnDataCheck {
- public:
-  OwnDataCheck(const fs::path& data_dir, const std::string& path)
-      : engine_(EngineOptions(data_dir)), path_(path) {
-    testing_support::RegisterLevel1Modules(engine_.modules());
-  }
-
-  // "<module>: ..." for each scene file that does not load and each declared
-  // object not found.
-  std::vector<std::string> Faults() {
-    std::vector<fs::path> files = HudSceneFiles(HOG_SOURCE_ASSETS);
-    files.push_back(ScenePath(level1::Level1InvModule::kPath));
-    files.push_back(ScenePath(path_));
-    for (const fs::path& file : files) Load(file);
-    // Entry exits are looked up in their own room's data, loaded last.
-    const std::string room = fs::path(path_).parent_path().filename().string();
-    std::vector<std::pair<std::string, std::string>> exits;
-    for (const std::string& object : Declared().objects) {
-      if (engine_.scene().Exists(object)) continue;
-      if (std::optional<std::string> from = EntryExitRoom(object, room))
-        exits.emplace_back(object, *from);
-      else
-        faults_.push_back(path_ + ": object '" + object +
-                          "' is in neither its scene data, the chapter's items nor the HUD");
-    }
-    for (const auto& [object, from] : exits) {
-      Load(ScenePath(std::string(kChapterPrefix) + from + "/mod_" + from.substr(3)));
-      if (!engine_.scene().Exists(object))
-        faults_.push_back(path_ + ": entry exit '" + object + "' is not in " + from + "'s data");
-    }
-    return faults_;
-  }
-
-  ContentDeclaration Declared() {
-    const std::unique_ptr<platform::Module> made = engine_.modules().Create(path_);
-    const auto* module = dynamic_cast<const GameModule*>(made.get());
-    return module ? module->DeclaredContent() : ContentDeclaration{};
-  }
-
- private:
-  fs::path ScenePath(std::string_view module_path) {
-    return engine_.loader().ScenePath(HOG_SOURCE_ASSETS, module_path);
-  }
-
-  void Load(const fs::path& file) {
-    if (!loaded_.insert(file).second) return;
-    if (!engine_.loader().LoadFile(file, platform::roots::kStorage))
-      faults_.push_back(path_ + ": scene data " + file.generic_string() + " does not load");
-  }
-
-  platform::Platform engine_;
-  std::string path_;
-  std::set<fs::path> loaded_;
-  std::vector<std::string> faults_;
-};
-
-TEST(Level1ContentTest, EveryObjectAModuleNamesIsInItsOwnDataTheItemsOrTheHud) {
-  testing_support::TempDir dir;
-  std::vector<std::string> paths;
-  {
-    platform::Platform engine(EngineOptions(dir.path()));
-    testing_support::RegisterLevel1Modules(engine.modules());
-    paths = engine.modules().Paths();
-  }
-  std::vector<std::string> faults;
-  // The check is not empty: each room, scene and mini-game of the chapter is
-  // registered and declares what it names.
-  for (const testing_support::StandInRow& scene : testing_support::Level1StandIns()) {
-    if (std::find(paths.begin(), paths.end(), scene.path) == paths.end())
-      faults.push_back(scene.path + ": not registered");
-    else if (OwnDataCheck(dir.path(), scene.path).Declared().objects.empty())
-      faults.push_back(scene.path + ": declares no object");
-  }
-  for (const std::string& path : paths) {
-    ASSERT_TRUE(path.starts_with(kChapterPrefix)) << path;
-    for (std::string& fault : OwnDataCheck(dir.path(), path).Faults())
-      faults.push_back(std::move(fault));
-  }
-  EXPECT_THAT(faults, IsEmpty());
-}
 
 // One [module, use] pair of an item's "UseItem" drop.
 struct UsePair {

@@ -1,8 +1,9 @@
 // A chapter written only as a table, a walkthrough file and rooms of rows:
 // the fixture's second chapter takes the place "level2" in a test's
 // catalogue. The install registers it with its replay rows, the menu's play
-// choice continues it where chapter 1's end leaves the record, and the play
-// script plays it to its end by input, through a reload.
+// choice continues it where chapter 1's end leaves the record, chapter 1's
+// last step switches into it live, and the play script plays it to its end
+// by input, through a reload.
 #include "game/levels/common/chapter/story_chapter.h"
 
 #include <algorithm>
@@ -17,11 +18,17 @@
 #include "fixtures/second_chapter/second_chapter.h"
 #include "game/game_install.h"
 #include "game/levels/common/chapter/register_chapter.h"
+#include "game/levels/common/walkthrough_file.h"
 #include "game/levels/menu/menu_modules.h"
 #include "game/shared/profile/game_mode.h"
-#include "support/level1_play_rig.h"
+#include "platform/action_registry.h"
+#include "platform/invoker.h"
+#include "platform/lifetime.h"
+#include "support/catalogue_chapters.h"
 #include "support/level1_registration.h"
+#include "support/play_rig.h"
 #include "support/play_script_runner.h"
+#include "support/player_profile.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -36,17 +43,14 @@ using testing_support::SecondChapterSpec;
 using testing_support::TempDir;
 namespace play = testing_support::play;
 
-// The game's own assets with the fixture chapter's folder laid beside them.
 fs::path LayAssets(const TempDir& dir) {
-  const fs::path to = dir.path() / "assets";
-  constexpr auto kCopy = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-  fs::create_directories(to);
-  fs::copy(HOG_SOURCE_ASSETS, to, kCopy);
-  fs::copy(fs::path(HOG_TEST_FIXTURES) / "second_chapter" / "assets", to, kCopy);
-  return to;
+  return testing_support::GameAssetsWith(dir,
+                                         fs::path(HOG_TEST_FIXTURES) / "second_chapter" / "assets");
 }
 
-ChapterRigSetup SecondChapterSetup(const fs::path& assets) {
+// Chapter 1 and the second chapter on the game's assets with the second
+// chapter's laid beside them, started into `chapter`.
+ChapterRigSetup SecondChapterSetup(const fs::path& assets, std::string chapter = "level2") {
   return {.assets_root = assets,
           .content =
               [](platform::ModuleRegistry& registry, ChapterJournal&) {
@@ -60,7 +64,7 @@ ChapterRigSetup SecondChapterSetup(const fs::path& assets) {
                 replays.AddChapter(ReplayRowsOf(SecondChapterSpec(), 2));
               },
           .chapters = testing_support::CatalogueWithSecondChapter(),
-          .chapter = "level2"};
+          .chapter = std::move(chapter)};
 }
 
 std::vector<std::string> Modules(const std::vector<ExpeditionRoomRow>& rows) {
@@ -114,12 +118,9 @@ TEST(StoryChapterTest, ThePlayChoiceContinuesItWhereChapterOnesEndLeavesTheRecor
   EXPECT_EQ(rig.LogCount("; back to the menu"), 0);
 }
 
-TEST(StoryChapterTest, ThePlayScriptPlaysItToItsEndThroughAReload) {
-  TempDir dir;
-  testing_support::Level1PlayRig rig({.chapter = SecondChapterSetup(LayAssets(dir))});
-  testing_support::PlayScriptRunner runner(rig);
-  rig.Begin();
-  const std::vector<testing_support::PlayStep> steps = {
+// The second chapter's play, from its first room to its end.
+std::vector<testing_support::PlayStep> SecondChapterSteps() {
+  return {
       play::Click("spr_villagesquare_lantern", 2.0),
       play::Drag("inv_lantern", "obj_villagesquare_use_lantern"),
       play::Reload("after the lantern"),
@@ -127,8 +128,9 @@ TEST(StoryChapterTest, ThePlayScriptPlaysItToItsEndThroughAReload) {
       play::Click("spr_pharmacy_recipe", 2.0),
       play::Drag("inv_recipe", "obj_pharmacy_use_recipe"),
   };
-  ASSERT_TRUE(runner.Run(steps));
-  EXPECT_THAT(runner.WrongHints(), ::testing::IsEmpty());
+}
+
+void ExpectSecondChapterPlayed(testing_support::PlayRig& rig) {
   const ProgressSet& set = rig.world().record().progress["std"];
   for (const char* event : {"opn_villagesquare", "get_lantern", "use_lantern", "opn_pharmacy",
                             "get_recipe", "use_recipe"}) {
@@ -137,6 +139,78 @@ TEST(StoryChapterTest, ThePlayScriptPlaysItToItsEndThroughAReload) {
     EXPECT_EQ(it->second.done, 1) << event;
   }
   EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_pharmacy"));
+}
+
+TEST(StoryChapterTest, ThePlayScriptPlaysItToItsEndThroughAReload) {
+  TempDir dir;
+  testing_support::PlayRig rig({.chapter = SecondChapterSetup(LayAssets(dir))});
+  testing_support::PlayScriptRunner runner(rig);
+  rig.Begin();
+  ASSERT_TRUE(runner.Run(SecondChapterSteps()));
+  EXPECT_THAT(runner.WrongHints(), ::testing::IsEmpty());
+  ExpectSecondChapterPlayed(rig);
+}
+
+// Chapter 1 saved in the torture chamber with the hanging ball made: every
+// row of its walkthrough before the ball's use done.
+ProfileRecord BeforeTheCrackInTheWall(const fs::path& assets) {
+  platform::Log log;
+  platform::Lifetime lifetime;
+  platform::Invoker invoker{lifetime, log};
+  platform::SceneGraph scene{log};
+  platform::ActionRegistry actions{invoker, log};
+  platform::SceneLoader loader{scene, actions, invoker, log};
+  const WalkthroughTable table =
+      LoadWalkthroughFile(loader, log, {assets, WalkthroughFileOf("level1")});
+  ProfileRecord record;
+  record.gamemode = static_cast<int>(GameMode::casual);
+  ProgressSet& set = record.progress["std"];
+  set.common.chapter = "level1";
+  set.common.gamestart = true;
+  set.common.currentroom = "rm_torturechamber";
+  for (const ProgressRow& row : table.rows) {
+    if (row.event == "use_hanging_ball") break;
+    set.events[row.event].done = 1;
+  }
+  return record;
+}
+
+TEST(StoryChapterTest, ChapterOnesLastStepSwitchesIntoItLiveAndItPlaysToItsEnd) {
+  TempDir dir;
+  const fs::path assets = LayAssets(dir);
+  testing_support::PlayRig rig({.chapter = SecondChapterSetup(assets, "level1")});
+  testing_support::PlayScriptRunner runner(rig);
+  testing_support::AddPlayerProfile(rig.platform().profiles());
+  rig.Save(BeforeTheCrackInTheWall(assets));
+  rig.Start();
+  rig.Wait(3.0);
+  ASSERT_NE(rig.world().FindAs<StoryChapter>("level1"), nullptr);
+  ASSERT_TRUE(rig.Has("inv_hanging_ball"));
+
+  std::vector<testing_support::PlayStep> steps = {
+      play::OpenZone("gzz_torturechamber_crackinthewall"),
+      play::Drag("inv_hanging_ball", "obj_crackinthewall_use_hanging_ball", 4.0),
+  };
+  for (int k = 1; k <= 5; ++k)
+    steps.push_back(play::Click("obj_crackinthewall_point_" + std::to_string(k), 0.5));
+  steps.push_back(play::Wait(3.0));
+  steps.push_back(play::Video(false));
+  steps.push_back(play::Wait(3.0));
+  ASSERT_TRUE(runner.Run(steps));
+  EXPECT_TRUE(rig.IsDone("win_crackinthewall"));
+  EXPECT_TRUE(rig.IsDone("see_outro"));
+
+  auto* chapter = rig.world().FindAs<StoryChapter>("level2");
+  ASSERT_NE(chapter, nullptr) << "the switch ran the second chapter's table";
+  EXPECT_EQ(&chapter->spec(), &SecondChapterSpec());
+  EXPECT_EQ(rig.world().record().progress["std"].common.chapter, "level2");
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_villagesquare"));
+  EXPECT_THAT(rig.world().game().room_names, ElementsAre("rm_villagesquare", "rm_pharmacy"));
+
+  ASSERT_TRUE(runner.Run(SecondChapterSteps()));
+  EXPECT_THAT(runner.WrongHints(), ::testing::IsEmpty());
+  ExpectSecondChapterPlayed(rig);
+  EXPECT_EQ(rig.LogCount("; back to the menu"), 0);
 }
 
 }  // namespace

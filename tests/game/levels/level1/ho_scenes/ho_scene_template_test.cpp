@@ -11,7 +11,7 @@
 #include "game/levels/level1/ho_homediumagatha/homediumagatha.h"
 #include "game/levels/level1/ho_hospiritsvictim/hospiritsvictim.h"
 #include "support/ho_scene_rig.h"
-#include "support/level1_replay_rig.h"
+#include "support/replay_rig.h"
 
 namespace game::level1 {
 namespace {
@@ -92,7 +92,7 @@ TEST(HoSceneSavedFindsTest, ARiddleWithDamagedFindsKeepsToItsValidStage) {
 // The replay: the exit gate turns to the mystery room, and the win counts
 // once toward the replay total with no dialog, reward or key task.
 TEST(HoSceneReplayTest, TheMysteryRoomReplayEndsWithoutDialogOrRewardAndCountsOnce) {
-  testing_support::Level1ReplayRig rig;
+  testing_support::ReplayRig rig;
   const Value twelve = Rows({"obj1", "obj2", "obj3", "obj4", "obj5", "obj7", "obj8", "obj10",
                              "obj11", "obj12", "obj6", "obj9"});
   rig.Save(Saved("scr", "win_homediumagatha", twelve));

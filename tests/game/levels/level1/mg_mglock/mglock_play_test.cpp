@@ -8,7 +8,7 @@
 
 #include "game/levels/level1/mg_mglock/mglock.h"
 #include "game/levels/level1/mg_mglock/mglock_tables.h"
-#include "support/level1_replay_rig.h"
+#include "support/replay_rig.h"
 #include "support/mini_game_rig.h"
 
 namespace game::level1 {
@@ -268,7 +268,7 @@ TEST_F(MglockPlayTest, DamagedSavesStartFromTheStartLayout) {
 // The replay through the mystery room of the menu world: the room turns the
 // exit gate on entry and takes the win back at once.
 TEST(MglockReplayTest, ReplayWinReturnsToTheMysteryRoom) {
-  testing_support::Level1ReplayRig rig;
+  testing_support::ReplayRig rig;
   rig.Open();
   ASSERT_TRUE(rig.Play("mg", kGame));
   EXPECT_EQ(rig.GatePopup(kExit), "mysteryroom");

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level1/mg_mgstash/mgstash.h"
-#include "support/level1_replay_rig.h"
+#include "support/replay_rig.h"
 #include "support/mini_game_rig.h"
 
 namespace game::level1 {
@@ -242,7 +242,7 @@ TEST_F(MgstashPlayTest, DamagedSavesStartFromTheStartLayout) {
 // Replayed through the mystery room of the menu world, which has no
 // inventory: the win gives no reward.
 TEST(MgstashReplayTest, ReplayWinReturnsToTheMysteryRoomWithoutTheRewards) {
-  testing_support::Level1ReplayRig rig;
+  testing_support::ReplayRig rig;
   rig.Open();
   ASSERT_TRUE(rig.Play("mg", kGame));
   ASSERT_TRUE(rig.PressSkip());

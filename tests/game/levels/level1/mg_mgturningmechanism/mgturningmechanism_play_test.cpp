@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism.h"
-#include "support/level1_replay_rig.h"
+#include "support/replay_rig.h"
 #include "support/mini_game_rig.h"
 
 namespace game::level1 {
@@ -22,7 +22,7 @@ constexpr const char* kExit = "grm_mgturningmechanism_torturechamber";
 constexpr const char* kHook = "spr_mgturningmechanism_ceiling_hook";
 constexpr const char* kGlove = "spr_mgturningmechanism_ipglove";
 
-class MechanismPlayTest : public ::testing::Test {
+class MgturningmechanismPlayTest : public ::testing::Test {
  protected:
   const MgturningmechanismModel& Model() {
     return rig.world().FindAs<Mgturningmechanism>(kGame)->model();
@@ -56,7 +56,7 @@ class MechanismPlayTest : public ::testing::Test {
   MiniGameRig rig;
 };
 
-TEST_F(MechanismPlayTest, ThreeSignsOpenItAndTheHookTakesBothRewards) {
+TEST_F(MgturningmechanismPlayTest, ThreeSignsOpenItAndTheHookTakesBothRewards) {
   rig.Begin();
   rig.Enter(kGame);
   EXPECT_TRUE(rig.SkipShown());
@@ -96,7 +96,7 @@ TEST_F(MechanismPlayTest, ThreeSignsOpenItAndTheHookTakesBothRewards) {
   EXPECT_EQ(rig.LogCount("mg_mgturningmechanism:"), 0);
 }
 
-TEST_F(MechanismPlayTest, TheGloveFirstTakesOnlyTheGlove) {
+TEST_F(MgturningmechanismPlayTest, TheGloveFirstTakesOnlyTheGlove) {
   rig.Begin();
   rig.Enter(kGame);
   ASSERT_TRUE(rig.PressSkip());
@@ -112,7 +112,7 @@ TEST_F(MechanismPlayTest, TheGloveFirstTakesOnlyTheGlove) {
   EXPECT_EQ(rig.Room(), "rm_torturechamber");
 }
 
-TEST_F(MechanismPlayTest, ResetOrSkipDuringASignsFadeCountForNothing) {
+TEST_F(MgturningmechanismPlayTest, ResetOrSkipDuringASignsFadeCountForNothing) {
   rig.Begin();
   rig.Enter(kGame);
   ClickElement(2, 2);
@@ -135,7 +135,7 @@ TEST_F(MechanismPlayTest, ResetOrSkipDuringASignsFadeCountForNothing) {
   EXPECT_EQ(rig.Entry("win_mgturningmechanism").skip_clk, true);
 }
 
-TEST_F(MechanismPlayTest, ResetDarkensTheSignsForGood) {
+TEST_F(MgturningmechanismPlayTest, ResetDarkensTheSignsForGood) {
   rig.Begin();
   rig.Enter(kGame);
   LightOneAndTwo();
@@ -150,7 +150,7 @@ TEST_F(MechanismPlayTest, ResetDarkensTheSignsForGood) {
   EXPECT_EQ(Saved()["comb2"], false);
 }
 
-TEST_F(MechanismPlayTest, LeavingKeepsPositionsAndAReloadKeepsOnlyTheLitSigns) {
+TEST_F(MgturningmechanismPlayTest, LeavingKeepsPositionsAndAReloadKeepsOnlyTheLitSigns) {
   rig.Begin();
   rig.Enter(kGame);
   LightOneAndTwo();
@@ -173,7 +173,7 @@ TEST_F(MechanismPlayTest, LeavingKeepsPositionsAndAReloadKeepsOnlyTheLitSigns) {
   EXPECT_TRUE(rig.IsDone("win_mgturningmechanism"));
 }
 
-TEST_F(MechanismPlayTest, ASolvedMechanismAfterAReloadShowsItOpen) {
+TEST_F(MgturningmechanismPlayTest, ASolvedMechanismAfterAReloadShowsItOpen) {
   rig.Begin();
   rig.Enter(kGame);
   ASSERT_TRUE(rig.PressSkip());
@@ -187,7 +187,7 @@ TEST_F(MechanismPlayTest, ASolvedMechanismAfterAReloadShowsItOpen) {
   EXPECT_EQ(rig.Num(kHook, Num::input), 1.0);
 }
 
-TEST_F(MechanismPlayTest, ADamagedFlagStartsDarkAndSavesThat) {
+TEST_F(MgturningmechanismPlayTest, ADamagedFlagStartsDarkAndSavesThat) {
   rig.Begin();
   rig.Entry("win_mgturningmechanism").start = 1;
   rig.Entry("win_mgturningmechanism").extra = Value{{"comb1", true}, {"comb2", "yes"}};
@@ -202,8 +202,8 @@ TEST_F(MechanismPlayTest, ADamagedFlagStartsDarkAndSavesThat) {
 
 // Replayed through the mystery room of the menu world: back at once, with
 // no reward.
-TEST(MechanismReplayTest, ReplayWinReturnsToTheMysteryRoomAtOnce) {
-  testing_support::Level1ReplayRig rig;
+TEST(MgturningmechanismReplayTest, ReplayWinReturnsToTheMysteryRoomAtOnce) {
+  testing_support::ReplayRig rig;
   rig.Open();
   ASSERT_TRUE(rig.Play("mg", kGame));
   ASSERT_TRUE(rig.PressSkip());

@@ -24,7 +24,7 @@
 
 namespace {
 
-using testing_support::Level1PlayRig;
+using testing_support::PlayRig;
 using testing_support::PlayScriptRunner;
 
 std::string Lines(const std::vector<std::string>& lines) {
@@ -47,7 +47,7 @@ std::vector<testing_support::PlayStep> Script() {
 // At a reload point: what the room and its open zone show, the bar and the
 // progress are the same after the quit and the next run, the zone opened
 // again by its gate; then the zone is left as it was for the script.
-void CompareAcrossTheReload(Level1PlayRig& rig, const std::string& point,
+void CompareAcrossTheReload(PlayRig& rig, const std::string& point,
                             const PlayScriptRunner::Restart& restart) {
   SCOPED_TRACE(point);
   const std::string room = rig.hubs().common.GetCurrentRoom().value_or("");
@@ -70,8 +70,8 @@ void CompareAcrossTheReload(Level1PlayRig& rig, const std::string& point,
 
 // The whole chapter, every puzzle on the way played by its clicks, to the
 // switch to chapter 2.
-void PlayThrough(const testing_support::Level1PlaySetup& setup) {
-  Level1PlayRig rig(setup);
+void PlayThrough(const testing_support::PlaySetup& setup) {
+  PlayRig rig(setup);
   PlayScriptRunner runner(rig, CompareAcrossTheReload);
   rig.Begin();
   ASSERT_TRUE(runner.Run(Script()));

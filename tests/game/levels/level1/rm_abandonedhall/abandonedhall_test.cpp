@@ -20,7 +20,7 @@ constexpr const char* kRoom = "rm_abandonedhall";
 constexpr double kEntrance = testing_support::chapter_rooms::kHallEntrance;
 constexpr double kStep = 4.0;
 
-class HallTest : public testing_support::RoomTestBase {
+class AbandonedHallTest : public testing_support::RoomTestBase {
  protected:
   // A new game past the entrance, the texts and tutorial pages recorded.
   void Enter(ChapterRoomRig& rig) {
@@ -34,7 +34,7 @@ class HallTest : public testing_support::RoomTestBase {
   }
 };
 
-TEST_F(HallTest, TheFirstEntryPlaysOnceAndTheRatsOnlyAtTheFirstOpening) {
+TEST_F(AbandonedHallTest, TheFirstEntryPlaysOnceAndTheRatsOnlyAtTheFirstOpening) {
   ChapterRoomRig rig(kRoom);
   rig.Begin();
   EXPECT_TRUE(rig.IsDone("opn_abandonedhall"));
@@ -60,7 +60,7 @@ TEST_F(HallTest, TheFirstEntryPlaysOnceAndTheRatsOnlyAtTheFirstOpening) {
 }
 
 // The rats' handler deletes the video: it is put away before, not after.
-TEST_F(HallTest, TheRatsVideoEndsWithoutTouchingTheVideoItsHandlerDeleted) {
+TEST_F(AbandonedHallTest, TheRatsVideoEndsWithoutTouchingTheVideoItsHandlerDeleted) {
   ChapterRoomRig rig(kRoom);
   rig.Begin();
   rig.Wait(kEntrance);
@@ -70,7 +70,7 @@ TEST_F(HallTest, TheRatsVideoEndsWithoutTouchingTheVideoItsHandlerDeleted) {
   EXPECT_EQ(rig.LogCount("no object 'vid_skeleton_rats'"), 0);
 }
 
-TEST_F(HallTest, TheRitualInEveryOrderRaisesTheSkeletonOnlyAtTheLastUse) {
+TEST_F(AbandonedHallTest, TheRitualInEveryOrderRaisesTheSkeletonOnlyAtTheLastUse) {
   std::vector<std::string> order = {"chalk", "livecoal", "tilelivingdeath"};
   std::sort(order.begin(), order.end());
   do {
@@ -109,7 +109,7 @@ TEST_F(HallTest, TheRitualInEveryOrderRaisesTheSkeletonOnlyAtTheLastUse) {
   } while (std::next_permutation(order.begin(), order.end()));
 }
 
-TEST_F(HallTest, EitherKeySecondShowsTheLockAndGoesToTheLockGame) {
+TEST_F(AbandonedHallTest, EitherKeySecondShowsTheLockAndGoesToTheLockGame) {
   for (bool sun_first : {true, false}) {
     SCOPED_TRACE(sun_first);
     ChapterRoomRig rig(kRoom);
@@ -132,7 +132,7 @@ TEST_F(HallTest, EitherKeySecondShowsTheLockAndGoesToTheLockGame) {
   }
 }
 
-TEST_F(HallTest, TheLockWinOpensTheKitchenAndAsksForTheTutorialAtEachOpen) {
+TEST_F(AbandonedHallTest, TheLockWinOpensTheKitchenAndAsksForTheTutorialAtEachOpen) {
   ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"win_mglock"});
@@ -149,7 +149,7 @@ TEST_F(HallTest, TheLockWinOpensTheKitchenAndAsksForTheTutorialAtEachOpen) {
   EXPECT_GE(Pages("tutorial_location"), 1);
 }
 
-TEST_F(HallTest, OneClickOnTheFileOrTheKernelTakesBoth) {
+TEST_F(AbandonedHallTest, OneClickOnTheFileOrTheKernelTakesBoth) {
   for (const char* first : {"file", "casketkernel"}) {
     SCOPED_TRACE(first);
     ChapterRoomRig rig(kRoom);
@@ -166,7 +166,7 @@ TEST_F(HallTest, OneClickOnTheFileOrTheKernelTakesBoth) {
   }
 }
 
-TEST_F(HallTest, TheScepterGivesTheThirdFragmentAndTheTileAndTheCounterCounts) {
+TEST_F(AbandonedHallTest, TheScepterGivesTheThirdFragmentAndTheTileAndTheCounterCounts) {
   ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"get_thronefragment13", "get_thronefragment23", "get_scepter"});
@@ -181,7 +181,7 @@ TEST_F(HallTest, TheScepterGivesTheThirdFragmentAndTheTileAndTheCounterCounts) {
   EXPECT_EQ(rig.Alpha("spr_thronefragment33"), 1.0);
 }
 
-TEST_F(HallTest, TheSolutionIsRefusedByTheDirtyMirrorAndKeptAfterItsUse) {
+TEST_F(AbandonedHallTest, TheSolutionIsRefusedByTheDirtyMirrorAndKeptAfterItsUse) {
   ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"see_skeletonrats", "get_pieceoffabric"});
@@ -201,7 +201,7 @@ TEST_F(HallTest, TheSolutionIsRefusedByTheDirtyMirrorAndKeptAfterItsUse) {
 }
 
 // The solution waits for the clean mirror, wherever on the mirror it lands.
-TEST_F(HallTest, TheSolutionOnItsOwnPlaceWaitsForTheFabric) {
+TEST_F(AbandonedHallTest, TheSolutionOnItsOwnPlaceWaitsForTheFabric) {
   ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"see_skeletonrats", "get_pieceoffabric"});
@@ -218,7 +218,7 @@ TEST_F(HallTest, TheSolutionOnItsOwnPlaceWaitsForTheFabric) {
   EXPECT_TRUE(rig.IsDone("use_allseeingsolution2"));
 }
 
-TEST_F(HallTest, TheMagicalSightSkippedOrWatchedLeavesTheIvyClickable) {
+TEST_F(AbandonedHallTest, TheMagicalSightSkippedOrWatchedLeavesTheIvyClickable) {
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip);
     ChapterRoomRig rig(kRoom);
@@ -252,7 +252,7 @@ TEST_F(HallTest, TheMagicalSightSkippedOrWatchedLeavesTheIvyClickable) {
   }
 }
 
-TEST_F(HallTest, AfterTheKnifeTheMirrorShowsNoIvyWhicheverZoneOpensFirst) {
+TEST_F(AbandonedHallTest, AfterTheKnifeTheMirrorShowsNoIvyWhicheverZoneOpensFirst) {
   for (bool skeleton_first : {true, false}) {
     SCOPED_TRACE(skeleton_first);
     ChapterRoomRig rig(kRoom);
@@ -273,7 +273,7 @@ TEST_F(HallTest, AfterTheKnifeTheMirrorShowsNoIvyWhicheverZoneOpensFirst) {
   }
 }
 
-TEST_F(HallTest, SavedRitualProgressRaisesTheSkeletonAndMarthaLeadsIntoTheScene) {
+TEST_F(AbandonedHallTest, SavedRitualProgressRaisesTheSkeletonAndMarthaLeadsIntoTheScene) {
   ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"use_tilelivingdeath", "use_chalk", "use_livecoal"});
@@ -290,7 +290,7 @@ TEST_F(HallTest, SavedRitualProgressRaisesTheSkeletonAndMarthaLeadsIntoTheScene)
   EXPECT_EQ(rig.Alpha("gho_abandonedhall_hospiritsvictim"), 1.0);
 }
 
-TEST_F(HallTest, UnderTheExpeditionNothingPlaysOnEntry) {
+TEST_F(AbandonedHallTest, UnderTheExpeditionNothingPlaysOnEntry) {
   ChapterRoomRig rig(kRoom);
   rig.NewProfile();
   rig.Launch("exp");

@@ -3,15 +3,15 @@
 // out over 0.2 s while nothing else touches it.
 #include <gtest/gtest.h>
 
-#include "support/level1_play_rig.h"
+#include "support/play_rig.h"
 
 namespace {
 
 using platform::Num;
-using testing_support::Level1PlayRig;
+using testing_support::PlayRig;
 
 void Shows(const platform::DeviceProfile& device) {
-  Level1PlayRig rig({.device = device});
+  PlayRig rig({.device = device});
   rig.Begin();
   ASSERT_TRUE(rig.WaitInputFree());
   platform::SceneGraph& scene = rig.scene();
@@ -34,7 +34,7 @@ void Shows(const platform::DeviceProfile& device) {
   EXPECT_FALSE(rig.world().hubs().port.active_popup);
 }
 
-TEST(HallGatePopup, TheRoomTitleShrinksAwayTwoSecondsAfterItShowed) {
+TEST(AbandonedHallGatePopup, TheRoomTitleShrinksAwayTwoSecondsAfterItShowed) {
   for (const platform::DeviceProfile& device :
        {platform::DeviceProfile{}, testing_support::PhoneDevice()}) {
     SCOPED_TRACE(device.device);

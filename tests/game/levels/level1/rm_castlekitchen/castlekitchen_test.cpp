@@ -23,7 +23,7 @@ using testing_support::ChapterRoomRig;
 constexpr const char* kRoom = "rm_castlekitchen";
 constexpr double kStep = testing_support::chapter_rooms::kKitchenStep;
 
-class KitchenTest : public testing_support::RoomTestBase {
+class CastleKitchenTest : public testing_support::RoomTestBase {
  protected:
   void Enter(ChapterRoomRig& rig) {
     rig.Begin();
@@ -36,7 +36,7 @@ class KitchenTest : public testing_support::RoomTestBase {
   }
 };
 
-TEST_F(KitchenTest, TheFirstVisitShowsItsTextMusicAndMapPageOnce) {
+TEST_F(CastleKitchenTest, TheFirstVisitShowsItsTextMusicAndMapPageOnce) {
   ChapterRoomRig rig(kRoom);
   rig.NewProfile();
   rig.Start();
@@ -51,7 +51,7 @@ TEST_F(KitchenTest, TheFirstVisitShowsItsTextMusicAndMapPageOnce) {
   EXPECT_EQ(rig.Sounds("aud_danger_2_mus"), 0) << "the first visit plays once";
 }
 
-TEST_F(KitchenTest, TheCurlyHandleBeforeTheMonocleGivesTheMonocleFirst) {
+TEST_F(CastleKitchenTest, TheCurlyHandleBeforeTheMonocleGivesTheMonocleFirst) {
   ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.OpenZone("firststone");
@@ -74,7 +74,7 @@ TEST_F(KitchenTest, TheCurlyHandleBeforeTheMonocleGivesTheMonocleFirst) {
   EXPECT_EQ(rig.Alpha("spr_castlekitchen_fireplace_cap_open"), 1.0);
 }
 
-TEST_F(KitchenTest, EitherEyeSecondOpensTheMouthAndTheGateOpensWithoutFrame) {
+TEST_F(CastleKitchenTest, EitherEyeSecondOpensTheMouthAndTheGateOpensWithoutFrame) {
   for (bool blue_first : {true, false}) {
     SCOPED_TRACE(blue_first);
     ChapterRoomRig rig(kRoom);
@@ -111,7 +111,7 @@ TEST_F(KitchenTest, EitherEyeSecondOpensTheMouthAndTheGateOpensWithoutFrame) {
   }
 }
 
-TEST_F(KitchenTest, TheSharpStarWorksOnlyOnItsRoomPlace) {
+TEST_F(CastleKitchenTest, TheSharpStarWorksOnlyOnItsRoomPlace) {
   ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"get_sharpstar"});
@@ -134,7 +134,7 @@ TEST_F(KitchenTest, TheSharpStarWorksOnlyOnItsRoomPlace) {
   EXPECT_EQ(rig.OpenZoneName().value_or(""), "zz_basket");
 }
 
-TEST_F(KitchenTest, TheFireplaceClosesOnlyWithItsSevenEventsAndThePiece) {
+TEST_F(CastleKitchenTest, TheFireplaceClosesOnlyWithItsSevenEventsAndThePiece) {
   ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"get_monocle", "get_bearsgreeneye", "get_ipritualbox", "use_curlyhandle", "use_lighter",
@@ -153,7 +153,7 @@ TEST_F(KitchenTest, TheFireplaceClosesOnlyWithItsSevenEventsAndThePiece) {
   EXPECT_FALSE(rig.OpenZoneName().has_value());
 }
 
-TEST_F(KitchenTest, TheLighterLightsTheFireAndTheAmbienceFollowsTheZone) {
+TEST_F(CastleKitchenTest, TheLighterLightsTheFireAndTheAmbienceFollowsTheZone) {
   ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"use_curlyhandle", "get_lighter"});
@@ -168,7 +168,7 @@ TEST_F(KitchenTest, TheLighterLightsTheFireAndTheAmbienceFollowsTheZone) {
   EXPECT_EQ(rig.Alpha("spr_castlekitchen_fireplace_livecoal"), 1.0);
 }
 
-TEST_F(KitchenTest, TheStoneCountsItsClicksAcrossReloads) {
+TEST_F(CastleKitchenTest, TheStoneCountsItsClicksAcrossReloads) {
   ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"use_magicturn"});
@@ -208,7 +208,7 @@ TEST_F(KitchenTest, TheStoneCountsItsClicksAcrossReloads) {
   EXPECT_EQ(rig.Alpha("spr_firststone_task1"), 1.0);
 }
 
-TEST_F(KitchenTest, ASavedClickCountThatIsNoCountIsTracedAndCountsAsNone) {
+TEST_F(CastleKitchenTest, ASavedClickCountThatIsNoCountIsTracedAndCountsAsNone) {
   ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"use_magicturn"});
@@ -221,7 +221,7 @@ TEST_F(KitchenTest, ASavedClickCountThatIsNoCountIsTracedAndCountsAsNone) {
   EXPECT_EQ(rig.Entry("clk_firststone").extra.value("click", -1), 1) << "counted from none";
 }
 
-TEST_F(KitchenTest, TheLockElementThenTheFallingVideoThenTheSpiritsRoom) {
+TEST_F(CastleKitchenTest, TheLockElementThenTheFallingVideoThenTheSpiritsRoom) {
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip);
     ChapterRoomRig rig(kRoom);
@@ -254,7 +254,7 @@ TEST_F(KitchenTest, TheLockElementThenTheFallingVideoThenTheSpiritsRoom) {
   }
 }
 
-TEST_F(KitchenTest, ALockElementTakenBeforeTheVideoPlaysItAtTheNextEntry) {
+TEST_F(CastleKitchenTest, ALockElementTakenBeforeTheVideoPlaysItAtTheNextEntry) {
   ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"get_lockelement13"});
@@ -265,7 +265,7 @@ TEST_F(KitchenTest, ALockElementTakenBeforeTheVideoPlaysItAtTheNextEntry) {
   EXPECT_EQ(rig.CurrentRoom(), "rm_spiritsroom");
 }
 
-TEST_F(KitchenTest, UnderTheExpeditionOnlyTheHandlersAreLoaded) {
+TEST_F(CastleKitchenTest, UnderTheExpeditionOnlyTheHandlersAreLoaded) {
   ChapterRoomRig rig(kRoom);
   rig.NewProfile();
   rig.Launch("exp");

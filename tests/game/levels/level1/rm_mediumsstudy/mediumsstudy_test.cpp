@@ -17,7 +17,7 @@ using game::level1::MediumsStudy;
 using platform::Num;
 using testing_support::ChapterRoomRig;
 
-class StudyTest : public testing_support::RoomTestBase {
+class MediumsStudyTest : public testing_support::RoomTestBase {
  protected:
   // A new game past its intro.
   void Lit() {
@@ -33,7 +33,7 @@ class StudyTest : public testing_support::RoomTestBase {
   ChapterRoomRig rig_{"rm_mediumsstudy"};
 };
 
-TEST_F(StudyTest, TheIntroPlayedOrSkippedLeavesTheLitStudyWithItsTask) {
+TEST_F(MediumsStudyTest, TheIntroPlayedOrSkippedLeavesTheLitStudyWithItsTask) {
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip);
     ChapterRoomRig rig("rm_mediumsstudy");
@@ -53,7 +53,7 @@ TEST_F(StudyTest, TheIntroPlayedOrSkippedLeavesTheLitStudyWithItsTask) {
   }
 }
 
-TEST_F(StudyTest, TheJarFillsInEitherOrderAndTheBurnerPlaysOnce) {
+TEST_F(MediumsStudyTest, TheJarFillsInEitherOrderAndTheBurnerPlaysOnce) {
   for (bool infusion_first : {true, false}) {
     SCOPED_TRACE(infusion_first);
     ChapterRoomRig rig("rm_mediumsstudy");
@@ -77,7 +77,7 @@ TEST_F(StudyTest, TheJarFillsInEitherOrderAndTheBurnerPlaysOnce) {
   }
 }
 
-TEST_F(StudyTest, TheBoxOpensAfterTheSecondOfLetterAndScrollInEitherOrder) {
+TEST_F(MediumsStudyTest, TheBoxOpensAfterTheSecondOfLetterAndScrollInEitherOrder) {
   for (bool letter_first : {true, false}) {
     SCOPED_TRACE(letter_first);
     ChapterRoomRig rig("rm_mediumsstudy");
@@ -102,9 +102,9 @@ TEST_F(StudyTest, TheBoxOpensAfterTheSecondOfLetterAndScrollInEitherOrder) {
   }
 }
 
-class StudyZoneClickTest : public testing_support::RoomTestBase {};
+class MediumsStudyZoneClickTest : public testing_support::RoomTestBase {};
 
-TEST_F(StudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
+TEST_F(MediumsStudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
   ChapterRoomRig rig_{"rm_mediumsstudy"};
   rig_.Begin();
   rig_.PastIntro();
@@ -124,7 +124,7 @@ TEST_F(StudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
 
 // Opened by a click on its gate as by a drop there, the tool stand keeps its
 // frame under the picture: the ball in its corner takes the click.
-TEST_F(StudyZoneClickTest, TheToolStandOpenedByItsGateLetsTheCornerBallBeTaken) {
+TEST_F(MediumsStudyZoneClickTest, TheToolStandOpenedByItsGateLetsTheCornerBallBeTaken) {
   ChapterRoomRig rig("rm_mediumsstudy");
   rig.Begin();
   rig.PastIntro();
@@ -136,7 +136,7 @@ TEST_F(StudyZoneClickTest, TheToolStandOpenedByItsGateLetsTheCornerBallBeTaken) 
 }
 
 // The piece's effect takes it away; its handler then finds nothing to delete.
-TEST_F(StudyZoneClickTest, ThePieceInTheReagentCabinetIsTakenWithoutASecondDeletion) {
+TEST_F(MediumsStudyZoneClickTest, ThePieceInTheReagentCabinetIsTakenWithoutASecondDeletion) {
   ChapterRoomRig rig("rm_mediumsstudy");
   rig.Begin();
   rig.PastIntro();
@@ -150,7 +150,7 @@ TEST_F(StudyZoneClickTest, ThePieceInTheReagentCabinetIsTakenWithoutASecondDelet
 
 // After a reload the tool stand rebuilds from progress: the key card's end
 // state meets pick-ups already taken, which is where play left them.
-TEST_F(StudyZoneClickTest, TheToolStandAfterAReloadMeetsItsTakenPickUpsWithoutATrace) {
+TEST_F(MediumsStudyZoneClickTest, TheToolStandAfterAReloadMeetsItsTakenPickUpsWithoutATrace) {
   ChapterRoomRig rig("rm_mediumsstudy");
   rig.Begin();
   rig.PastIntro();
@@ -172,7 +172,7 @@ TEST_F(StudyZoneClickTest, TheToolStandAfterAReloadMeetsItsTakenPickUpsWithoutAT
 
 // The solution stays in the bar after the monster: dropped in the hall, its
 // done use in the study is not tried on its place, which is gone.
-TEST_F(StudyZoneClickTest, TheKeptSolutionDroppedInTheHallDoesNotTryItsDoneStudyUse) {
+TEST_F(MediumsStudyZoneClickTest, TheKeptSolutionDroppedInTheHallDoesNotTryItsDoneStudyUse) {
   ChapterRoomRig rig("rm_mediumsstudy");
   rig.Begin();
   rig.PastIntro();
@@ -192,7 +192,7 @@ TEST_F(StudyZoneClickTest, TheKeptSolutionDroppedInTheHallDoesNotTryItsDoneStudy
   EXPECT_EQ(rig.LogCount("no object 'obj_toolstand_use_allseeingsolution'"), 0);
 }
 
-TEST_F(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
+TEST_F(MediumsStudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
   for (bool skipped : {false, true}) {
     SCOPED_TRACE(skipped);
     ChapterRoomRig rig("rm_mediumsstudy");
@@ -208,7 +208,7 @@ TEST_F(StudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkip
 
 // Declined at the question: of the study's pages only those shown anyway
 // come, the sachet's and Ethan's; the key card still closes the laboratory.
-TEST_F(StudyTest, TheTutorialDeclinedLeavesOnlyTheSachetAndEthanPages) {
+TEST_F(MediumsStudyTest, TheTutorialDeclinedLeavesOnlyTheSachetAndEthanPages) {
   Lit();
   const auto page = [&] {
     const std::optional<platform::Value>& tutorial = rig_.world().record().tutorial;
@@ -241,7 +241,7 @@ TEST_F(StudyTest, TheTutorialDeclinedLeavesOnlyTheSachetAndEthanPages) {
   EXPECT_EQ(page(), "tutorial_dlg");
 }
 
-TEST_F(StudyTest, AReloadDuringEthansEntranceReplaysIt) {
+TEST_F(MediumsStudyTest, AReloadDuringEthansEntranceReplaysIt) {
   Lit();
   rig_.Did({"get_sedative"});
   rig_.Run([&] { rig_.As<MediumsStudy>()->see_ethan_start(); });
@@ -255,7 +255,7 @@ TEST_F(StudyTest, AReloadDuringEthansEntranceReplaysIt) {
   EXPECT_EQ(rig_.Sounds("aud_door_open_come_in"), 1) << "once in this run";
 }
 
-TEST_F(StudyTest, AfterDialogueOneItsTalkPlaceStartsNothing) {
+TEST_F(MediumsStudyTest, AfterDialogueOneItsTalkPlaceStartsNothing) {
   Lit();
   rig_.Did({"see_ethan"});
   rig_.Click("obj_mediumsstudy_dlg_ethan1_talk", 2.0);
@@ -266,7 +266,7 @@ TEST_F(StudyTest, AfterDialogueOneItsTalkPlaceStartsNothing) {
   EXPECT_EQ(rig_.Num("obj_mediumsstudy_use_sedative", Num::input), 1.0);
 }
 
-TEST_F(StudyTest, DialogueTwoSkippedInItsFirstPhraseStillHandsOverTheEnvelope) {
+TEST_F(MediumsStudyTest, DialogueTwoSkippedInItsFirstPhraseStillHandsOverTheEnvelope) {
   Lit();
   rig_.Did({"see_ethan", "dlg_ethan1", "get_sedative"});
   Texts();
@@ -280,7 +280,7 @@ TEST_F(StudyTest, DialogueTwoSkippedInItsFirstPhraseStillHandsOverTheEnvelope) {
   EXPECT_EQ(rig_.Sounds("aud_gives_paper"), 0);
 }
 
-TEST_F(StudyTest, DialogueThreeStartsOnTheWayBackFromTheScene) {
+TEST_F(MediumsStudyTest, DialogueThreeStartsOnTheWayBackFromTheScene) {
   Lit();
   rig_.Did({"see_ethan", "dlg_ethan1", "use_sedative", "dlg_ethan2"});
   rig_.GotoRoom("rm_abandonedhall");
@@ -298,7 +298,7 @@ TEST_F(StudyTest, DialogueThreeStartsOnTheWayBackFromTheScene) {
   EXPECT_FALSE(rig_.Exists("gho_mediumsstudy_homediumagatha"));
 }
 
-TEST_F(StudyTest, TheCastleRoadSkippedStillGoesToTheHallWithTheStudyBlack) {
+TEST_F(MediumsStudyTest, TheCastleRoadSkippedStillGoesToTheHallWithTheStudyBlack) {
   Lit();
   rig_.Did({"get_sunkey", "get_roaddescription"});
   rig_.Drop("inv_roaddescription", "obj_mediumsstudy_use_roaddescription", 3.0);
@@ -313,7 +313,7 @@ TEST_F(StudyTest, TheCastleRoadSkippedStillGoesToTheHallWithTheStudyBlack) {
 
 namespace {
 
-TEST(StudyTraceTest, PlayingThroughEthansVisitTracesNoMissingObjectOrEntry) {
+TEST(MediumsStudyTraceTest, PlayingThroughEthansVisitTracesNoMissingObjectOrEntry) {
   ChapterRoomRig rig("rm_mediumsstudy");
   rig.Begin();
   rig.PastIntro();
@@ -345,7 +345,7 @@ TEST(StudyTraceTest, PlayingThroughEthansVisitTracesNoMissingObjectOrEntry) {
 
 namespace {
 
-TEST(StudyExpeditionTest, UnderTheExpeditionTheStudyPlaysNoIntroNoAmbienceAndNoSequence) {
+TEST(MediumsStudyExpeditionTest, UnderTheExpeditionTheStudyPlaysNoIntroNoAmbienceAndNoSequence) {
   ChapterRoomRig rig("rm_mediumsstudy", testing_support::RoomStart::StandIn);
   rig.NewProfile();
   rig.Launch(std::string("exp"));

@@ -27,9 +27,9 @@ void SavePicture(presenter::OffscreenView& view, const char* name) {
   }
 }
 
-class StudyPicture : public ::testing::Test {
+class MediumsStudyPicture : public ::testing::Test {
  protected:
-  StudyPicture() {
+  MediumsStudyPicture() {
     rig.Begin();
     rig.PastIntro();
   }
@@ -66,7 +66,7 @@ class StudyPicture : public ::testing::Test {
   presenter::OffscreenView view{rig.platform()};
 };
 
-TEST_F(StudyPicture, GatesAreNamedAndAnOpenCloseUpStandsOverTheDimmedRoom) {
+TEST_F(MediumsStudyPicture, GatesAreNamedAndAnOpenCloseUpStandsOverTheDimmedRoom) {
   ASSERT_TRUE(view.Ok());
   for (const char* gate : {"gzz_mediumsstudy_toolstand", "gzz_mediumsstudy_laboratory",
                            "gzz_mediumsstudy_filecabinet", "gzz_mediumsstudy_reagentcabinet"})

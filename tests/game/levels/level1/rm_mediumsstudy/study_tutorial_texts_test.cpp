@@ -13,7 +13,7 @@ namespace {
 using game::level1::MediumsStudy;
 using testing_support::ChapterRoomRig;
 
-TEST(StudyTutorialTextsTest, TheQuestionAndItsThreeAnswersReadAsTexts) {
+TEST(MediumsStudyTutorialTextsTest, TheQuestionAndItsThreeAnswersReadAsTexts) {
   ChapterRoomRig rig("rm_mediumsstudy");
   rig.Begin();
   rig.PastIntro();

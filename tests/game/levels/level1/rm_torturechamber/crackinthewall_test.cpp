@@ -23,7 +23,7 @@ constexpr double kEntrance = testing_support::chapter_rooms::kChamberEntrance;
 constexpr double kOffered = 0.75;
 constexpr double kOutro = 7.0;
 
-class CrackTest : public ::testing::Test {
+class CrackInTheWallTest : public ::testing::Test {
  protected:
   // In the zone with the puzzle just started by the hanging ball.
   void Begin() {
@@ -82,7 +82,7 @@ class CrackTest : public ::testing::Test {
   ChapterRoomRig rig{"rm_torturechamber"};
 };
 
-TEST_F(CrackTest, TheFirstStartOffersThreePointsAndAWrongOneOnlyBlinks) {
+TEST_F(CrackInTheWallTest, TheFirstStartOffersThreePointsAndAWrongOneOnlyBlinks) {
   Begin();
   ASSERT_TRUE(rig.IsDone("use_hanging_ball"));
   EXPECT_TRUE(rig.hubs().cmn.IsEventStart(kWin));
@@ -103,7 +103,7 @@ TEST_F(CrackTest, TheFirstStartOffersThreePointsAndAWrongOneOnlyBlinks) {
   EXPECT_EQ(rig.Sounds("aud_clk_crack_brick_"), 1);
 }
 
-TEST_F(CrackTest, StepsOneToFourOfferTheirPoolsAndLightTheirIcons) {
+TEST_F(CrackInTheWallTest, StepsOneToFourOfferTheirPoolsAndLightTheirIcons) {
   Begin();
   const std::vector<std::set<int>> offered = {{6, 7, 2, 8, 9, 10, 11},
                                               {6, 7, 8, 9, 10, 11, 3, 12, 13},
@@ -120,7 +120,7 @@ TEST_F(CrackTest, StepsOneToFourOfferTheirPoolsAndLightTheirIcons) {
   }
 }
 
-TEST_F(CrackTest, LeavingAtStepThreeOrReloadingResumesThere) {
+TEST_F(CrackInTheWallTest, LeavingAtStepThreeOrReloadingResumesThere) {
   Begin();
   Point(1);
   Point(2);
@@ -142,7 +142,7 @@ TEST_F(CrackTest, LeavingAtStepThreeOrReloadingResumesThere) {
   EXPECT_EQ(Value(), 4) << "play goes on from step 3";
 }
 
-TEST_F(CrackTest, ResetAtStepFourStartsOverAndSkipAtStepTwoBreaksTheWall) {
+TEST_F(CrackInTheWallTest, ResetAtStepFourStartsOverAndSkipAtStepTwoBreaksTheWall) {
   Begin();
   for (int k = 1; k <= 3; ++k) Point(k);
   ASSERT_EQ(Value(), 4);
@@ -165,7 +165,7 @@ TEST_F(CrackTest, ResetAtStepFourStartsOverAndSkipAtStepTwoBreaksTheWall) {
   EXPECT_EQ(rig.Sounds("audio/level1/aud_outro"), 1);
 }
 
-TEST_F(CrackTest, NoClickCountsAfterTheFifthPointUntilTheCrashEnds) {
+TEST_F(CrackInTheWallTest, NoClickCountsAfterTheFifthPointUntilTheCrashEnds) {
   Begin();
   for (int k = 1; k <= 4; ++k) Point(k);
   Point(5, 0.05);
@@ -181,7 +181,7 @@ TEST_F(CrackTest, NoClickCountsAfterTheFifthPointUntilTheCrashEnds) {
   EXPECT_EQ(Found(), (std::set<int>{1, 2, 3, 4, 5}));
 }
 
-TEST_F(CrackTest, WinningWithTheBladeStillThereKeepsTheZoneAndTheOutroFollows) {
+TEST_F(CrackInTheWallTest, WinningWithTheBladeStillThereKeepsTheZoneAndTheOutroFollows) {
   Begin();
   for (int k = 1; k <= 5; ++k) Point(k);
   rig.Wait(3.0);
@@ -193,9 +193,10 @@ TEST_F(CrackTest, WinningWithTheBladeStillThereKeepsTheZoneAndTheOutroFollows) {
   EXPECT_EQ(rig.Switches(), 1);
 }
 
-class OutroTest : public CrackTest, public ::testing::WithParamInterface<bool> {};
+class CrackInTheWallOutroTest : public CrackInTheWallTest,
+                                public ::testing::WithParamInterface<bool> {};
 
-TEST_P(OutroTest, WatchedOrSkippedItWritesTheRecordAndSwitchesOnce) {
+TEST_P(CrackInTheWallOutroTest, WatchedOrSkippedItWritesTheRecordAndSwitchesOnce) {
   const bool skip = GetParam();
   Begin();
   ASSERT_TRUE(rig.PressSkip());
@@ -221,9 +222,9 @@ TEST_P(OutroTest, WatchedOrSkippedItWritesTheRecordAndSwitchesOnce) {
   EXPECT_EQ(rig.Switches(), 1) << "the end steps ran once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, OutroTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Ends, CrackInTheWallOutroTest, ::testing::Bool());
 
-TEST_F(CrackTest, AnEntryAfterTheWinPlaysTheOutroAgainAndAfterItSwitchesAtOnce) {
+TEST_F(CrackInTheWallTest, AnEntryAfterTheWinPlaysTheOutroAgainAndAfterItSwitchesAtOnce) {
   rig.Begin();
   rig.Wait(kEntrance);
   rig.Run([&] {
@@ -247,9 +248,10 @@ TEST_F(CrackTest, AnEntryAfterTheWinPlaysTheOutroAgainAndAfterItSwitchesAtOnce) 
   EXPECT_EQ(rig.Switches(), 1);
 }
 
-class BadStepTest : public CrackTest, public ::testing::WithParamInterface<platform::Value> {};
+class CrackInTheWallBadStepTest : public CrackInTheWallTest,
+                                  public ::testing::WithParamInterface<platform::Value> {};
 
-TEST_P(BadStepTest, IsTracedAndThePuzzleStartsFromTheFirstStep) {
+TEST_P(CrackInTheWallBadStepTest, IsTracedAndThePuzzleStartsFromTheFirstStep) {
   Resume(GetParam());
   EXPECT_EQ(rig.LogCount("starts from the first"), 1);
   EXPECT_EQ(Value(), 1);
@@ -259,11 +261,11 @@ TEST_P(BadStepTest, IsTracedAndThePuzzleStartsFromTheFirstStep) {
   EXPECT_EQ(Value(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, BadStepTest,
+INSTANTIATE_TEST_SUITE_P(Saves, CrackInTheWallBadStepTest,
                          ::testing::Values(platform::Value(0), platform::Value(9),
                                            platform::Value("3"), platform::Value(2.5)));
 
-TEST_F(CrackTest, AGoodSavedStepResumesWithoutATrace) {
+TEST_F(CrackInTheWallTest, AGoodSavedStepResumesWithoutATrace) {
   Resume(4);
   EXPECT_EQ(rig.LogCount("starts from the first"), 0);
   EXPECT_EQ(Lit(), (std::set<int>{1, 2, 3}));

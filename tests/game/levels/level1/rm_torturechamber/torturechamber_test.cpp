@@ -21,7 +21,7 @@ constexpr double kEntrance = testing_support::chapter_rooms::kChamberEntrance;
 constexpr double kStep = 4.0;
 constexpr const char* kMechanismGate = "gmg_torturechamber_mgturningmechanism";
 
-class ChamberTest : public testing_support::RoomTestBase {
+class TortureChamberTest : public testing_support::RoomTestBase {
  protected:
   void Enter(ChapterRoomRig& rig) {
     rig.Begin();
@@ -30,7 +30,7 @@ class ChamberTest : public testing_support::RoomTestBase {
   }
 };
 
-TEST_F(ChamberTest, TheEntranceSetsItsEventOnlyAtItsEndAndPlaysOnce) {
+TEST_F(TortureChamberTest, TheEntranceSetsItsEventOnlyAtItsEndAndPlaysOnce) {
   ChapterRoomRig rig(kRoom);
   rig.NewProfile();
   rig.Start();
@@ -53,7 +53,7 @@ TEST_F(ChamberTest, TheEntranceSetsItsEventOnlyAtItsEndAndPlaysOnce) {
   EXPECT_FALSE(rig.Exists("anm_torturechamber_open"));
 }
 
-TEST_F(ChamberTest, TheHempTakesTheLeadFirstThenOpensThePlaceOfTheBlade) {
+TEST_F(TortureChamberTest, TheHempTakesTheLeadFirstThenOpensThePlaceOfTheBlade) {
   ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.OpenZone("rack");
@@ -84,7 +84,7 @@ TEST_F(ChamberTest, TheHempTakesTheLeadFirstThenOpensThePlaceOfTheBlade) {
   EXPECT_FALSE(rig.Exists("spr_torturechamber_guillotine_wood_plate_1"));
 }
 
-TEST_F(ChamberTest, TheGuillotineClosesOnlyWithPieceSix) {
+TEST_F(TortureChamberTest, TheGuillotineClosesOnlyWithPieceSix) {
   ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"get_hemp", "get_guillotine_blade"});
@@ -104,7 +104,7 @@ TEST_F(ChamberTest, TheGuillotineClosesOnlyWithPieceSix) {
   EXPECT_EQ(rig.OpenZoneName().value_or(""), "");
 }
 
-TEST_F(ChamberTest, TheIronBeamFreesTheValveAndTheFourthThorns) {
+TEST_F(TortureChamberTest, TheIronBeamFreesTheValveAndTheFourthThorns) {
   ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Give({"inv_ironbeam"});
@@ -126,7 +126,7 @@ TEST_F(ChamberTest, TheIronBeamFreesTheValveAndTheFourthThorns) {
   EXPECT_FALSE(rig.Exists("gzz_torturechamber_rack")) << "all four rack events done";
 }
 
-TEST_F(ChamberTest, TheValveLeadsIntoTheMechanismWhoseGateStaysUntilBothRewards) {
+TEST_F(TortureChamberTest, TheValveLeadsIntoTheMechanismWhoseGateStaysUntilBothRewards) {
   ChapterRoomRig rig(kRoom);
   Enter(rig);
   rig.Did({"use_ironbeam", "get_valve"});

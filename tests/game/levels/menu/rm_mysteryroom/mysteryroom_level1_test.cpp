@@ -9,13 +9,13 @@
 
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
 #include "game/shared/interface/widget_ids.h"
-#include "support/level1_replay_rig.h"
+#include "support/replay_rig.h"
 
 namespace game::mysteryroom {
 namespace {
 
 using platform::Value;
-using testing_support::Level1ReplayRig;
+using testing_support::ReplayRig;
 
 class MysteryRoomLevel1Test : public testing::Test {
  protected:
@@ -27,7 +27,7 @@ class MysteryRoomLevel1Test : public testing::Test {
     return record ? (*record)["current"][kind] : Value();
   }
 
-  Level1ReplayRig rig;
+  ReplayRig rig;
 };
 
 TEST_F(MysteryRoomLevel1Test, ArrowsWrapAndAClickDuringTheFadeIsRefused) {

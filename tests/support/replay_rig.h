@@ -1,28 +1,36 @@
 #pragma once
-// Chapter 1's mini-games and hidden-object scenes replayed through the real
-// mystery room in the fixture menu world: chapter 1's modules and scene
-// data, its replay rows, and the room loaded as the menu chapter loads it.
+// A chapter's mini-games and hidden-object scenes replayed through the real
+// mystery room in the fixture menu world: the chapter's modules and scene
+// data, its replay rows from its table, and the room loaded as the menu
+// chapter loads it. Chapter 1 unless the rig is given another table.
 // A replay is chosen with the frame's arrows and started by a click on the
 // frame, as the player does.
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "support/level1_registration.h"
+#include "game/levels/common/chapter/chapters.h"
+#include "game/levels/common/chapter/register_chapter.h"
+#include "game/levels/level1/level1_table.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_room.h"
 #include "rigs/menu_world_rig.h"
 
 namespace testing_support {
 
-class Level1ReplayRig {
+class ReplayRig {
  public:
-  Level1ReplayRig()
-      : menu_({.rooms = {"rm_mysteryroom"},
-               .content = [](platform::ModuleRegistry& registry,
-                             ChapterJournal&) { RegisterLevel1Modules(registry); },
-               .replays = AddLevel1Replays,
-               .folders = {"levels/level1"}}) {}
+  // The chapter table outlives the rig: it is one of a catalogue's.
+  explicit ReplayRig(const game::ChapterSpec& spec = game::level1::Level1Spec())
+      : menu_(
+            {.rooms = {"rm_mysteryroom"},
+             .content = [&spec](platform::ModuleRegistry& registry,
+                                ChapterJournal&) { game::RegisterChapterModules(registry, spec); },
+             .replays =
+                 [&spec](game::ReplayCatalogue& replays) {
+                   replays.AddChapter(game::ReplayRowsOf(spec, OrderOf(spec)));
+                 },
+             .folders = {"levels/" + spec.name}}) {}
 
   // The game launched into the menu world, the mystery room on screen.
   void Open() {
@@ -91,6 +99,12 @@ class Level1ReplayRig {
   MenuWorldRig& menu() { return menu_; }
 
  private:
+  // The chapter's place in the game's catalogue; 1 for a chapter not in it.
+  static int OrderOf(const game::ChapterSpec& spec) {
+    const int order = game::DefaultChapterCatalogue()->OrderOf(spec.name);
+    return order > 0 ? order : 1;
+  }
+
   MenuWorldRig menu_;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
-// Chapter 1 as a new player meets it: the real chapter on the game's own
-// assets, a fresh profile in casual mode, on a desktop or a phone. The
-// player's moves go through the input injector and the clock only; the rig
-// reads the screen for the script's checks.
+// A chapter as a new player meets it: chapter 1 on the game's own assets,
+// or the chapter of a catalogue the setup names, a fresh profile in casual
+// mode, on a desktop or a phone. The player's moves go through the input
+// injector and the clock only; the rig reads the screen for the script's
+// checks.
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -13,16 +14,16 @@
 #include "game/shared/profile/profile_record.h"
 #include "platform/hit_test.h"
 #include "support/level1_rig.h"
-#include "support/level2_stand_in.h"
+#include "support/next_chapter.h"
 #include "support/player_profile.h"
 
 namespace testing_support {
 
-struct Level1PlaySetup {
+struct PlaySetup {
   // Desktop by default; a phone as `--platform android --device phone`.
   platform::DeviceProfile device = {};
   // Another chapter of a catalogue to play; none: chapter 1, with chapter
-  // 2's stand-in noting the switch at its end.
+  // 2's table noting the switch at its end.
   std::optional<ChapterRigSetup> chapter = {};
 };
 
@@ -33,15 +34,16 @@ inline platform::DeviceProfile PhoneDevice() {
   return device;
 }
 
-class Level1PlayRig : public ChapterRig {
+class PlayRig : public ChapterRig {
  public:
   static constexpr const char* kBarLeft = "obj_int_inventory_btn_left";
   static constexpr const char* kBarRight = "obj_int_inventory_btn_right";
   // How long a step may keep input locked or the game busy before it fails.
   static constexpr double kIdleBound = 60.0;
 
-  explicit Level1PlayRig(const Level1PlaySetup& setup = {})
-      : ChapterRig(WithDevice(setup)) {}
+  explicit PlayRig(const PlaySetup& setup = {})
+      : ChapterRig(WithDevice(setup)),
+        chapter_(setup.chapter ? setup.chapter->chapter : "level1") {}
 
   // Runs before each run of the game starts (the first and every restart).
   std::function<void(platform::Platform&)> on_run = {};
@@ -56,7 +58,9 @@ class Level1PlayRig : public ChapterRig {
   void QuitAndRestart() {
     platform().Close();
     Restart();
-    StartRun();
+    if (on_run) on_run(platform());
+    ContinueSaved();
+    Wait(0.5);
   }
 
   bool Exists(const std::string& object) { return scene().Exists(object); }
@@ -96,8 +100,19 @@ class Level1PlayRig : public ChapterRig {
     Start();
     Wait(0.5);
   }
-  // Chapter 2's stand-in notes the switch at the chapter's end.
-  static ChapterRigSetup WithDevice(const Level1PlaySetup& play) {
+  // As the play choice does: into the chapter the saved record is in, the
+  // rig's own when the record names none.
+  void ContinueSaved() {
+    platform().Launch(game::paths::kCommon);
+    Run([&] {
+      hubs().common.LoadCurrent();
+      game::ProfileRecord& record = world().record();
+      const std::string saved = record.progress[record.currentprogress].common.chapter;
+      hubs().common.LevelSwitch(saved.empty() ? chapter_ : saved, std::nullopt);
+    });
+  }
+  // Chapter 2's table notes the switch at the chapter's end.
+  static ChapterRigSetup WithDevice(const PlaySetup& play) {
     if (play.chapter) {
       ChapterRigSetup setup = *play.chapter;
       setup.device = play.device;
@@ -105,13 +120,16 @@ class Level1PlayRig : public ChapterRig {
     }
     ChapterRigSetup setup = Level1RigSetup();
     setup.device = play.device;
-    setup.content = [content = setup.content](platform::ModuleRegistry& registry,
-                                              ChapterJournal& journal) {
+    setup.laid_over = {NextChapterAssets()};
+    setup.content = [content = setup.content, next = NextChapterRegistration()](
+                        platform::ModuleRegistry& registry, ChapterJournal& journal) {
       content(registry, journal);
-      RegisterLevel2StandIn(registry, journal);
+      next(registry, journal);
     };
     return setup;
   }
+  std::string chapter_;
+
   static int IndexOf(const game::InventoryWidget& bar, const std::string& item) {
     const std::vector<game::InventoryEntry>& entries = bar.Entries();
     for (std::size_t i = 0; i < entries.size(); ++i)

@@ -1,0 +1,181 @@
+// Each chapter's own modules against the scene data and string tables it
+// plays on, run over every chapter of the catalogue.
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/shared/content_check.h"
+#include "game/shared/game_module.h"
+#include "platform/platform.h"
+#include "support/catalogue_chapters.h"
+#include "support/temp_dir.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+using ::testing::IsEmpty;
+using testing_support::CatalogueChapter;
+
+// The scene files of the HUD and the shared level data, which every world loads.
+std::vector<fs::path> HudSceneFiles(const fs::path& root) {
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.path().filename() != "scene.json") continue;
+    const fs::path relative = entry.path().lexically_relative(root);
+    auto part = relative.begin();
+    const bool shared =
+        *part != "levels" || (std::next(part) != relative.end() && *std::next(part) == "common");
+    if (shared) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+platform::PlatformOptions EngineOptions(const fs::path& data_dir, const fs::path& assets) {
+  platform::PlatformOptions options;
+  options.data_dir = data_dir;
+  options.assets_root = assets;
+  return options;
+}
+
+// The room whose exit leads into `room`, when `object` is that exit
+// ("grm_mediumsstudy_abandonedhall" into "rm_abandonedhall"): a first
+// visit's hint points at the exit the player takes in the other room.
+std::optional<std::string> EntryExitRoom(const std::string& object, const std::string& room) {
+  const std::string prefix = "grm_";
+  const std::string suffix = "_" + room.substr(room.find('_') + 1);
+  if (!room.starts_with("rm_") || !object.starts_with(prefix) || !object.ends_with(suffix) ||
+      object.size() <= prefix.size() + suffix.size())
+    return std::nullopt;
+  return "rm_" + object.substr(prefix.size(), object.size() - prefix.size() - suffix.size());
+}
+
+// What a check of one chapter runs on.
+struct ChapterData {
+  const CatalogueChapter& chapter;
+  fs::path assets;
+  fs::path data_dir;
+
+  // "assets/levels/<chapter>/".
+  std::string Prefix() const { return "assets/levels/" + chapter.Name() + "/"; }
+};
+
+// One module on an engine that holds only the HUD, the chapter's item
+// objects and the module's own scene data: a name that lives in another
+// room's data is missing where the module runs alone (a replay).
+class OwnDataCheck {
+ public:
+  OwnDataCheck(const ChapterData& data, const std::string& path)
+      : data_(data), engine_(EngineOptions(data.data_dir, data.assets)), path_(path) {
+    data_.chapter.Register(engine_.modules());
+  }
+
+  // "<module>: ..." for each scene file that does not load and each declared
+  // object not found.
+  std::vector<std::string> Faults() {
+    std::vector<fs::path> files = HudSceneFiles(data_.assets);
+    files.push_back(ScenePath(InventoryModulePath(*data_.chapter.spec)));
+    files.push_back(ScenePath(path_));
+    for (const fs::path& file : files) Load(file);
+    // Entry exits are looked up in their own room's data, loaded last.
+    const std::string room = fs::path(path_).parent_path().filename().string();
+    std::vector<std::pair<std::string, std::string>> exits;
+    for (const std::string& object : Declared().objects) {
+      if (engine_.scene().Exists(object)) continue;
+      if (std::optional<std::string> from = EntryExitRoom(object, room))
+        exits.emplace_back(object, *from);
+      else
+        faults_.push_back(path_ + ": object '" + object +
+                          "' is in neither its scene data, the chapter's items nor the HUD");
+    }
+    for (const auto& [object, from] : exits) {
+      Load(ScenePath(data_.Prefix() + from + "/mod_" + from.substr(3)));
+      if (!engine_.scene().Exists(object))
+        faults_.push_back(path_ + ": entry exit '" + object + "' is not in " + from + "'s data");
+    }
+    return faults_;
+  }
+
+  ContentDeclaration Declared() {
+    const std::unique_ptr<platform::Module> made = engine_.modules().Create(path_);
+    const auto* module = dynamic_cast<const GameModule*>(made.get());
+    return module ? module->DeclaredContent() : ContentDeclaration{};
+  }
+
+ private:
+  fs::path ScenePath(std::string_view module_path) {
+    return engine_.loader().ScenePath(data_.assets, module_path);
+  }
+
+  void Load(const fs::path& file) {
+    if (!loaded_.insert(file).second) return;
+    if (!engine_.loader().LoadFile(file, platform::roots::kStorage))
+      faults_.push_back(path_ + ": scene data " + file.generic_string() + " does not load");
+  }
+
+  const ChapterData& data_;
+  platform::Platform engine_;
+  std::string path_;
+  std::set<fs::path> loaded_;
+  std::vector<std::string> faults_;
+};
+
+class ChapterContentTest : public ::testing::TestWithParam<CatalogueChapter> {
+ protected:
+  testing_support::TempDir dir_;
+  ChapterData data_{GetParam(), testing_support::AssetsOf(dir_, GetParam()), dir_.path() / "data"};
+};
+
+TEST_P(ChapterContentTest, EveryObjectAndTextItsModulesNameExists) {
+  const ContentCheckSetup setup{
+      data_.assets, data_.data_dir,
+      [this](platform::ModuleRegistry& registry) { data_.chapter.Register(registry); }};
+  std::vector<std::string> lines;
+  for (const ContentFault& f : CheckContent(setup)) lines.push_back(Describe(f));
+  EXPECT_THAT(lines, IsEmpty());
+}
+
+TEST_P(ChapterContentTest, EveryObjectAModuleNamesIsInItsOwnDataTheItemsOrTheHud) {
+  std::vector<std::string> paths;
+  {
+    platform::Platform engine(EngineOptions(data_.data_dir, data_.assets));
+    data_.chapter.Register(engine.modules());
+    paths = engine.modules().Paths();
+  }
+  std::vector<std::string> faults;
+  // The check is not empty: each room, scene and mini-game of the chapter is
+  // registered and declares what it names.
+  for (const SceneModuleRow& scene : data_.chapter.spec->scenes) {
+    const std::string path = SceneModulePath(*data_.chapter.spec, scene);
+    if (std::find(paths.begin(), paths.end(), path) == paths.end())
+      faults.push_back(path + ": not registered");
+    else if (OwnDataCheck(data_, path).Declared().objects.empty())
+      faults.push_back(path + ": declares no object");
+  }
+  for (const std::string& path : paths) {
+    ASSERT_TRUE(path.starts_with(data_.Prefix())) << path;
+    for (std::string& fault : OwnDataCheck(data_, path).Faults())
+      faults.push_back(std::move(fault));
+  }
+  EXPECT_THAT(faults, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ChapterContentTest,
+                         ::testing::ValuesIn(testing_support::CatalogueChapters()),
+                         [](const ::testing::TestParamInfo<CatalogueChapter>& info) {
+                           return testing_support::CatalogueChapterName(info.param);
+                         });
+
+}  // namespace
+}  // namespace game
