@@ -85,6 +85,7 @@ class RoomBase : public SceneModule, public RoomEventsHolder {
   void RunClick(const ClickSpec& click);
   void RegisterHandler(const HandlerSpec& handler);
   void RegisterPiece(const PieceSpec& piece);
+  void RegisterJointZoneEnd(const JointZoneEnd& part);
   void BindNote(const NoteSpec& note);
   // The runner, one step at a time (step_runner.cpp).
   void RunFrom(std::shared_ptr<const Steps> steps, std::size_t at, StepFn end);
@@ -99,6 +100,8 @@ class RoomBase : public SceneModule, public RoomEventsHolder {
 
   std::string room_objname_;
   mutable std::optional<RoomSpec> spec_;
+  // What joining the uses left for Init: strays to trace, zone parts to register.
+  mutable JoinedUses joined_;
   std::map<std::string, AnimateFn, std::less<>> hooks_;
   std::map<std::string, std::function<bool()>, std::less<>> tests_;
   CutSceneRunner videos_;
