@@ -2,7 +2,8 @@
 // A small room on the shared room pattern, for the pattern's tests: the
 // workshop, with the bench zone (a pick-up with its shadow, a use with its
 // reaction, the box the use uncovers, puzzle piece 2 and a note), a pick-up
-// and a use in the room view, and a click that starts a video cut-scene.
+// and a use in the room view, the two uses' joint, and a click that starts a
+// video cut-scene.
 // Hooks journal what they see.
 #include <string>
 #include <vector>
@@ -76,6 +77,11 @@ class WorkshopRoom : public game::RoomBase {
                  {.event = "use_nail",
                   .room_end = {AtFrame("anm_workshop_use_nail", 999),
                                Delete("obj_workshop_use_nail")}}},
+        // Whichever of the two comes last fills the drawer and the shelf.
+        .joints = {{.uses = {"use_hammer", "use_nail"},
+                    .zone_end = {Show("spr_bench_drawer")},
+                    .room_end = {Show("spr_workshop_shelf")},
+                    .then = {Sfx("audio/level1/aud_workshop_both")}}},
         .reactions = {{.place = "obj_bench_use_hammer",
                        .anim = "anm_bench_hammer_hh",
                        .sound = "aud_glow",

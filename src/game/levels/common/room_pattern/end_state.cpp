@@ -10,11 +10,9 @@ using platform::Num;
 
 namespace {
 
-EndOp Named(EndOp::Kind kind, std::string name) {
-  EndOp op;
-  op.kind = kind;
-  op.name = std::move(name);
-  return op;
+template <EndOp::Kind kKind>
+EndOp Named(std::string name) {
+  return NamedMaker<EndOp, kKind>{}(std::move(name));
 }
 
 bool Holds(World& world, const EndOp& op) {
@@ -124,39 +122,24 @@ void ApplyOne(World& world, const EndOp& op) {
 
 }  // namespace
 
-EndOp Show(std::string name) { return Named(EndOp::Kind::Show, std::move(name)); }
-EndOp Hide(std::string name) { return Named(EndOp::Kind::Hide, std::move(name)); }
-EndOp Enable(std::string name) { return Named(EndOp::Kind::Enable, std::move(name)); }
-EndOp Disable(std::string name) { return Named(EndOp::Kind::Disable, std::move(name)); }
-EndOp InputOn(std::string name) { return Named(EndOp::Kind::InputOn, std::move(name)); }
-EndOp Activate(std::string name) { return Named(EndOp::Kind::Activate, std::move(name)); }
-EndOp Loop(std::string anim) { return Named(EndOp::Kind::Loop, std::move(anim)); }
 EndOp AtFrame(std::string name, int frame) {
-  EndOp op = Named(EndOp::Kind::AtFrame, std::move(name));
+  EndOp op = Named<EndOp::Kind::AtFrame>(std::move(name));
   op.x = frame;
   return op;
 }
-EndOp Delete(std::string name) { return Named(EndOp::Kind::Delete, std::move(name)); }
 EndOp MoveTo(std::string name, double x, double y) {
-  EndOp op = Named(EndOp::Kind::MoveTo, std::move(name));
+  EndOp op = Named<EndOp::Kind::MoveTo>(std::move(name));
   op.x = x;
   op.y = y;
   return op;
 }
-EndOp GateOn(std::string name) { return Named(EndOp::Kind::GateOn, std::move(name)); }
-EndOp Glow(std::string glow) { return Named(EndOp::Kind::Glow, std::move(glow)); }
-EndOp MapVisited(std::string map_room) {
-  return Named(EndOp::Kind::MapVisited, std::move(map_room));
-}
-EndOp MapLock(std::string map_room) { return Named(EndOp::Kind::MapLock, std::move(map_room)); }
 EndOp Layout(std::string name, std::string layout) {
-  EndOp op = Named(EndOp::Kind::Layout, std::move(name));
+  EndOp op = Named<EndOp::Kind::Layout>(std::move(name));
   op.event = std::move(layout);
   return op;
 }
 EndOp When(std::string event, EndState then, bool started) {
-  EndOp op;
-  op.kind = EndOp::Kind::When;
+  EndOp op = Named<EndOp::Kind::When>({});
   op.event = std::move(event);
   op.started = started;
   op.then = std::move(then);
@@ -166,6 +149,12 @@ EndOp Unless(std::string event, EndState then) {
   EndOp op = When(std::move(event), std::move(then));
   op.want = false;
   return op;
+}
+// Nested from the last event out; no events: `then`, under a test that holds.
+EndOp WhenAll(const std::vector<std::string>& events, EndState then) {
+  if (events.empty()) return Unless({}, std::move(then));
+  for (auto e = events.rbegin(); e != events.rend(); ++e) then = {When(*e, std::move(then))};
+  return then.front();
 }
 
 void ApplyEndState(World& world, const EndState& ops) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/common/room_pattern/named_maker.h"
+
 namespace game {
 
 class World;
@@ -45,25 +47,27 @@ using EndState = std::vector<EndOp>;
 // The object's visible flag, which alpha leaves alone.
 EndOp Visible(std::string name, bool visible);
 
-EndOp Show(std::string name);
-EndOp Hide(std::string name);
-EndOp Enable(std::string name);
-EndOp Disable(std::string name);
-EndOp InputOn(std::string name);
-EndOp Activate(std::string name);
-EndOp Loop(std::string anim);
+inline constexpr NamedMaker<EndOp, EndOp::Kind::Show> Show{};
+inline constexpr NamedMaker<EndOp, EndOp::Kind::Hide> Hide{};
+inline constexpr NamedMaker<EndOp, EndOp::Kind::Enable> Enable{};
+inline constexpr NamedMaker<EndOp, EndOp::Kind::Disable> Disable{};
+inline constexpr NamedMaker<EndOp, EndOp::Kind::InputOn> InputOn{};
+inline constexpr NamedMaker<EndOp, EndOp::Kind::Activate> Activate{};
+inline constexpr NamedMaker<EndOp, EndOp::Kind::Loop> Loop{};
 EndOp AtFrame(std::string name, int frame);
-EndOp Delete(std::string name);
+inline constexpr NamedMaker<EndOp, EndOp::Kind::Delete> Delete{};
 EndOp MoveTo(std::string name, double x, double y);
-EndOp GateOn(std::string name);
-EndOp Glow(std::string glow);
-EndOp MapVisited(std::string map_room);
-EndOp MapLock(std::string map_room);
+inline constexpr NamedMaker<EndOp, EndOp::Kind::GateOn> GateOn{};
+inline constexpr NamedMaker<EndOp, EndOp::Kind::Glow> Glow{};
+inline constexpr NamedMaker<EndOp, EndOp::Kind::MapVisited> MapVisited{};
+inline constexpr NamedMaker<EndOp, EndOp::Kind::MapLock> MapLock{};
 // The object takes the named layout its scene data keeps in user_data.layouts.
 EndOp Layout(std::string name, std::string layout);
 // `then` once `event` is done; with `started`, while it is started and not done.
 EndOp When(std::string event, EndState then, bool started = false);
 EndOp Unless(std::string event, EndState then);
+// `then` once every one of `events` is done.
+EndOp WhenAll(const std::vector<std::string>& events, EndState then);
 
 // Sets the end state; missing objects are the scene graph's to trace.
 void ApplyEndState(World& world, const EndState& ops);

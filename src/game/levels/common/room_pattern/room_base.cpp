@@ -15,7 +15,10 @@ using platform::Num;
 
 const RoomSpec& RoomBase::Spec() const {
   // Describe's hooks capture the module itself, so the tables are built once.
-  if (!spec_) spec_ = const_cast<RoomBase*>(this)->Describe();
+  if (!spec_) {
+    spec_ = const_cast<RoomBase*>(this)->Describe();
+    joined_ = JoinUses(*spec_);
+  }
   return *spec_;
 }
 
@@ -34,6 +37,9 @@ bool RoomBase::IsExpedition() const { return world().record().currentprogress ==
 // Binds, stores and registers only: nothing plays, nothing is set.
 bool RoomBase::Init() {
   room_objname_ = Name();
+  Spec();
+  for (const std::string& event : joined_.strays)
+    world().log().Write(fmt::format("{}: no use row '{}' for its joint", Name(), event));
   BuildSequences();
   ParkZones();
   DefineZoneHooks();
@@ -132,6 +138,7 @@ void RoomBase::RegisterEvents() {
   if (spec.piece) RegisterPiece(*spec.piece);
   for (const GetSpec& get : spec.gets) RegisterGet(get);
   for (const UseSpec& use : spec.uses) RegisterUse(use);
+  for (const JointZoneEnd& part : joined_.zone_ends) RegisterJointZoneEnd(part);
   for (const HandlerSpec& handler : spec.handlers) RegisterHandler(handler);
   for (const ClickSpec& click : spec.clicks) RegisterClick(click);
 }

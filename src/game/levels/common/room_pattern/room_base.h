@@ -86,6 +86,7 @@ class RoomBase : public SceneModule, public RoomEventsHolder, private StepOwner 
   void RunClick(const ClickSpec& click);
   void RegisterHandler(const HandlerSpec& handler);
   void RegisterPiece(const PieceSpec& piece);
+  void RegisterJointZoneEnd(const JointZoneEnd& part);
   void BindNote(const NoteSpec& note);
   // The runner's questions to its room (room_sequences.cpp).
   World& StepWorld() const override;
@@ -102,6 +103,8 @@ class RoomBase : public SceneModule, public RoomEventsHolder, private StepOwner 
   std::string room_objname_;
   mutable std::optional<RoomSpec> spec_;
   StepRunner runner_{*this};
+  // What joining the uses left for Init: strays to trace, zone parts to register.
+  mutable JoinedUses joined_;
   CutSceneRunner videos_;
   std::map<std::string, CutSceneSpec, std::less<>> cut_scenes_;
   std::map<std::string, DialogueSpec, std::less<>> dialogues_;

@@ -117,6 +117,7 @@ ContentDeclaration RoomBase::DeclaredContent() const {
   DeclareSequences(d, spec);
   DeclareGets(d, spec);
   DeclareUses(d, spec);
+  for (const JointZoneEnd& part : joined_.zone_ends) Declare(d, part.end);
   DeclareSteps(d, spec);
   if (spec.piece) {
     Add(d.events, names::PieceEvent(spec.piece->number));

@@ -2,7 +2,8 @@
 // A room as tables: the room module's Describe() fills one RoomSpec with
 // designated initialisers and the shared base runs it. Defaults follow the
 // room name formats; a field overrides a default where the room differs.
-// End states never default: each is written as the room's table lists it.
+// End states never default: each is written as the room's table lists it,
+// or by a naming-rule maker the row calls (ZoneGet, ZoneUse).
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/levels/common/room_pattern/cut_scene.h"
 #include "game/levels/common/room_pattern/dialogue_step.h"
 #include "game/levels/common/room_pattern/end_state.h"
+#include "game/levels/common/room_pattern/joint_uses.h"
 #include "game/levels/common/room_pattern/step_fn.h"
 #include "game/levels/common/room_pattern/steps.h"
 #include "game/shared/hubs/common_impl_hints.h"
@@ -89,6 +91,11 @@ struct UseSpec {
   std::string refuse_text{};
   bool counts = true;
 };
+
+// A zone's use by the naming rule: its reaction anm_{zone}_{item}_hh hides
+// at the start; its zone end holds anm_{zone}_use_{item} at `frame`, then
+// the row's own zone end, then deletes the reaction and the use place.
+UseSpec ZoneUse(UseSpec use, int frame = 300);
 
 // A wrong-use or look reaction of a use place obj_{where}_use_{item}: rows,
 // never code. The animation anm_{where}_{item}_hh and the text
@@ -203,6 +210,8 @@ struct RoomSpec {
   FirstVisitSpec first_visit{};
   std::vector<GetSpec> gets{};
   std::vector<UseSpec> uses{};
+  // Uses whose last one does more; the runner adds it to their rows.
+  std::vector<JointSpec> joints{};
   std::vector<ReactionSpec> reactions{};
   std::vector<ClickSpec> clicks{};
   std::vector<HandlerSpec> handlers{};

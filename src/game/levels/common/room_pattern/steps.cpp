@@ -4,15 +4,13 @@ namespace game {
 
 namespace {
 
-Step Of(Step::Kind kind, std::string name = {}) {
-  Step s;
-  s.kind = kind;
-  s.name = std::move(name);
-  return s;
+template <Step::Kind kKind>
+Step Of(std::string name = {}) {
+  return NamedMaker<Step, kKind>{}(std::move(name));
 }
 
 Step If(std::string name, Steps then, bool test, bool want) {
-  Step s = Of(Step::Kind::If, std::move(name));
+  Step s = Of<Step::Kind::If>(std::move(name));
   s.then = std::move(then);
   s.test = test;
   s.want = want;
@@ -48,24 +46,21 @@ Step Step::Curve(int kind) const {
 
 namespace steps {
 
-Step Lock() { return Of(Step::Kind::Lock); }
-Step Unlock() { return Of(Step::Kind::Unlock); }
 Step Play(std::string anim, std::optional<std::string> sound) {
-  Step s = Of(Step::Kind::Play, std::move(anim));
+  Step s = Of<Step::Kind::Play>(std::move(anim));
   s.sound = std::move(sound);
   return s;
 }
-Step Video(std::string video) { return Of(Step::Kind::Video, std::move(video)); }
 Step Fade(std::string object, double from, double to, double seconds) {
   return Fade(std::move(object), {{0.0, from}, {seconds, to}});
 }
 Step Fade(std::string object, std::vector<std::pair<double, double>> keys) {
-  Step s = Of(Step::Kind::Fade, std::move(object));
+  Step s = Of<Step::Kind::Fade>(std::move(object));
   s.keys = std::move(keys);
   return s;
 }
 Step Zoom(const ZoomSetup& zoom) {
-  Step s = Of(Step::Kind::Zoom, zoom.room);
+  Step s = Of<Step::Kind::Zoom>(zoom.room);
   s.target = zoom.target;
   s.want = zoom.in;
   s.scale = zoom.scale;
@@ -73,35 +68,20 @@ Step Zoom(const ZoomSetup& zoom) {
   return s;
 }
 Step Delay(double seconds) {
-  Step s = Of(Step::Kind::Delay);
+  Step s = Of<Step::Kind::Delay>();
   s.value = seconds;
   return s;
 }
-Step Say(std::string text) { return Of(Step::Kind::Say, std::move(text)); }
-Step Voice(std::string path) { return Of(Step::Kind::Voice, std::move(path)); }
-Step StopVoice(std::string path) { return Of(Step::Kind::StopVoice, std::move(path)); }
-Step Sfx(std::string path) { return Of(Step::Kind::Sfx, std::move(path)); }
-Step Music(std::string path) { return Of(Step::Kind::Music, std::move(path)); }
-Step Ambience(std::string path) { return Of(Step::Kind::Ambience, std::move(path)); }
-Step Fire(std::string event) { return Of(Step::Kind::Fire, std::move(event)); }
-Step Take(std::string event) { return Of(Step::Kind::Take, std::move(event)); }
-Step KeyTask(std::string task) { return Of(Step::Kind::KeyTask, std::move(task)); }
-Step Tutorial(std::string page) { return Of(Step::Kind::Tutorial, std::move(page)); }
-Step Goto(std::string room) { return Of(Step::Kind::Goto, std::move(room)); }
-Step CloseZone() { return Of(Step::Kind::CloseZone); }
 Step Colour(std::string object, double value) {
-  Step s = Of(Step::Kind::Colour, std::move(object));
+  Step s = Of<Step::Kind::Colour>(std::move(object));
   s.value = value;
   return s;
 }
 Step Set(EndState end) {
-  Step s = Of(Step::Kind::Set);
+  Step s = Of<Step::Kind::Set>();
   s.end = std::move(end);
   return s;
 }
-Step Hook(std::string name) { return Of(Step::Kind::Hook, std::move(name)); }
-Step CutScene(std::string name) { return Of(Step::Kind::CutScene, std::move(name)); }
-Step Dialogue(std::string name) { return Of(Step::Kind::Dialogue, std::move(name)); }
 Step IfDone(std::string event, Steps then) { return If(std::move(event), std::move(then), false, true); }
 Step IfNotDone(std::string event, Steps then) {
   return If(std::move(event), std::move(then), false, false);
@@ -110,17 +90,21 @@ Step IfTest(std::string test, Steps then) { return If(std::move(test), std::move
 Step IfNotTest(std::string test, Steps then) {
   return If(std::move(test), std::move(then), true, false);
 }
-Step Log(std::string line) { return Of(Step::Kind::Trace, std::move(line)); }
-Step Sequence(std::string name) { return Of(Step::Kind::Sequence, std::move(name)); }
-Step Report(std::string what) { return Of(Step::Kind::Report, std::move(what)); }
+// Nested from the last event out; no events: `then`, as a test that holds.
+Step IfAllDone(const std::vector<std::string>& events, Steps then, Steps otherwise) {
+  if (events.empty()) return IfNotDone({}, std::move(then));
+  Steps inner = std::move(then);
+  for (auto e = events.rbegin(); e != events.rend(); ++e)
+    inner = {IfDone(*e, std::move(inner)).Else(otherwise)};
+  return inner.front();
+}
 Step Tracks(std::string object, std::string tracks) {
-  Step s = Of(Step::Kind::Tracks, std::move(object));
+  Step s = Of<Step::Kind::Tracks>(std::move(object));
   s.target = std::move(tracks);
   return s;
 }
-Step CheckZone(std::string zone) { return Of(Step::Kind::CheckZone, std::move(zone)); }
 Step Action(std::string anim, std::string function) {
-  Step s = Of(Step::Kind::Action, std::move(anim));
+  Step s = Of<Step::Kind::Action>(std::move(anim));
   s.target = std::move(function);
   return s;
 }

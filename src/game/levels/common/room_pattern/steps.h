@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/levels/common/room_pattern/end_state.h"
+#include "game/levels/common/room_pattern/named_maker.h"
 #include "game/levels/common/room_pattern/step_fn.h"
 
 namespace game {
@@ -84,10 +85,10 @@ Steps operator+(Steps first, const Steps& then);
 // The step makers, for rows: `using namespace game::steps;`.
 namespace steps {
 
-Step Lock();
-Step Unlock();
+inline constexpr NamedMaker<Step, Step::Kind::Lock> Lock{};
+inline constexpr NamedMaker<Step, Step::Kind::Unlock> Unlock{};
 Step Play(std::string anim, std::optional<std::string> sound = std::nullopt);
-Step Video(std::string video);
+inline constexpr NamedMaker<Step, Step::Kind::Video> Video{};
 Step Fade(std::string object, double from, double to, double seconds);
 Step Fade(std::string object, std::vector<std::pair<double, double>> keys);
 struct ZoomSetup {
@@ -99,33 +100,35 @@ struct ZoomSetup {
 };
 Step Zoom(const ZoomSetup& zoom);
 Step Delay(double seconds);
-Step Say(std::string text);
-Step Voice(std::string path);
-Step StopVoice(std::string path);
-Step Sfx(std::string path);
-Step Music(std::string path);
-Step Ambience(std::string path);
-Step Fire(std::string event);
-Step Take(std::string event);
-Step KeyTask(std::string task);
-Step Tutorial(std::string page);
-Step Goto(std::string room);
-Step CloseZone();
+inline constexpr NamedMaker<Step, Step::Kind::Say> Say{};
+inline constexpr NamedMaker<Step, Step::Kind::Voice> Voice{};
+inline constexpr NamedMaker<Step, Step::Kind::StopVoice> StopVoice{};
+inline constexpr NamedMaker<Step, Step::Kind::Sfx> Sfx{};
+inline constexpr NamedMaker<Step, Step::Kind::Music> Music{};
+inline constexpr NamedMaker<Step, Step::Kind::Ambience> Ambience{};
+inline constexpr NamedMaker<Step, Step::Kind::Fire> Fire{};
+inline constexpr NamedMaker<Step, Step::Kind::Take> Take{};
+inline constexpr NamedMaker<Step, Step::Kind::KeyTask> KeyTask{};
+inline constexpr NamedMaker<Step, Step::Kind::Tutorial> Tutorial{};
+inline constexpr NamedMaker<Step, Step::Kind::Goto> Goto{};
+inline constexpr NamedMaker<Step, Step::Kind::CloseZone> CloseZone{};
 Step Colour(std::string object, double value);
 Step Set(EndState end);
-Step Hook(std::string name);
-Step CutScene(std::string name);
-Step Dialogue(std::string name);
+inline constexpr NamedMaker<Step, Step::Kind::Hook> Hook{};
+inline constexpr NamedMaker<Step, Step::Kind::CutScene> CutScene{};
+inline constexpr NamedMaker<Step, Step::Kind::Dialogue> Dialogue{};
 Step IfDone(std::string event, Steps then);
 Step IfNotDone(std::string event, Steps then);
 Step IfTest(std::string test, Steps then);
 Step IfNotTest(std::string test, Steps then);
-Step Log(std::string line);
-Step Sequence(std::string name);
-Step Report(std::string what);
+// `then` when every one of `events` is done, else `otherwise`.
+Step IfAllDone(const std::vector<std::string>& events, Steps then, Steps otherwise = {});
+inline constexpr NamedMaker<Step, Step::Kind::Trace> Log{};
+inline constexpr NamedMaker<Step, Step::Kind::Sequence> Sequence{};
+inline constexpr NamedMaker<Step, Step::Kind::Report> Report{};
 // Plays user_data.tracks.{tracks} of the object, in order; waits for the last.
 Step Tracks(std::string object, std::string tracks);
-Step CheckZone(std::string zone);
+inline constexpr NamedMaker<Step, Step::Kind::CheckZone> CheckZone{};
 Step Action(std::string anim, std::string function);
 
 }  // namespace steps

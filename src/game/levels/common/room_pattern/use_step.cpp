@@ -37,6 +37,18 @@ HintRecord UseHint(const UseSpec& use, const std::string& room) {
 
 }  // namespace
 
+UseSpec ZoneUse(UseSpec use, int frame) {
+  const std::string item = ItemOf(use);
+  const std::string reaction = names::ReactionAnim(use.zone, item);
+  if (use.hide.empty()) use.hide = {reaction};
+  EndState end = {AtFrame(names::UseAnim(use.zone, use.event), frame)};
+  end.insert(end.end(), use.zone_end.begin(), use.zone_end.end());
+  end.push_back(Delete(reaction));
+  end.push_back(Delete(PlaceOf(use, {})));
+  use.zone_end = std::move(end);
+  return use;
+}
+
 void RoomBase::RegisterUse(const UseSpec& use) {
   hubs().common_impl.AddHintRecord(use.event, UseHint(use, Name()));
   const StepFn inventory = [this, &use] {
@@ -54,6 +66,14 @@ void RoomBase::RegisterUse(const UseSpec& use) {
   if (!use.zone.empty()) Subscribe(names::ZoneStep(use.event), zone, use.zone);
   Subscribe(names::RoomStep(use.event), room, Name());
   DefinePredicate(use.event, [this, &use](const platform::Value&) { return TryUse(use); });
+}
+
+// A joint's zone end for a use done elsewhere waits for the joint's zone:
+// queued there by the use's room step in play, by the event in a replay.
+void RoomBase::RegisterJointZoneEnd(const JointZoneEnd& part) {
+  const StepFn apply = [this, &part] { ApplyEndState(world(), part.end); };
+  Subscribe(part.event, apply, part.zone);
+  Subscribe(names::RoomStep(part.event), apply, part.zone);
 }
 
 bool RoomBase::TryUse(const UseSpec& use) {

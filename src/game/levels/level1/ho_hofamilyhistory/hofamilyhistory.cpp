@@ -1,9 +1,9 @@
 #include "game/levels/level1/ho_hofamilyhistory/hofamilyhistory.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "game/levels/common/counted_part.h"
+#include "game/levels/common/ho_scene/ho_task_numbers.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
@@ -37,16 +37,8 @@ constexpr const char* kWinAnim = "anm_hofamilyhistory_win";
 constexpr const char* kSymbols = "anm_hofamilyhistory_symbols";
 constexpr const char* kPhaseSound = "audio/level1/aud_familyhistory_synbols";
 
-std::string Task(int n) { return "obj" + std::to_string(n); }
+std::string Task(int n) { return NumberedTask(n); }
 std::string Sprite(int n) { return "spr_hofamilyhistory_obj" + std::to_string(n); }
-
-int NumberOf(const std::string& task) {
-  int n = 0;
-  if (task.size() <= 3) return 0;
-  const char* end = task.data() + task.size();
-  const auto [ptr, ec] = std::from_chars(task.data() + 3, end, n);
-  return ec == std::errc() && ptr == end ? n : 0;
-}
 
 HoHintAlternative Alternative(std::string object, int silhouette) {
   return {{std::move(object), SilhouetteStrip::Silhouette(silhouette)}, ""};
@@ -58,7 +50,7 @@ std::vector<HoListRow> WallList() {
   std::vector<HoListRow> rows;
   for (int n = 1; n <= 10; ++n) rows.push_back({Task(n), {Alternative(Sprite(n), n)}});
   for (const PortraitView& v : kPortraitViews) {
-    const int n = NumberOf(v.task);
+    const int n = TaskNumber(v.task);
     rows.push_back({v.task, {Alternative(Sprite(n), n), Alternative(v.small, n)}});
   }
   rows.push_back({Task(kObjectCount), {{{Sprite(kObjectCount), SilhouetteStrip::kLast}, ""}}});
@@ -272,7 +264,7 @@ void HoHofamilyhistory::Restore(const std::vector<HoFind>& finds) {
   for (const HoFind& find : finds) {
     ++k;
     views_.RemoveSmall(find.task);
-    const int n = NumberOf(find.task);
+    const int n = TaskNumber(find.task);
     if (n >= 1 && n < kObjectCount) strip_.FoundAtOnce(n, k);
   }
   TryOpen13Task(true);

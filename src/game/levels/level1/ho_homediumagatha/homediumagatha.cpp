@@ -1,7 +1,6 @@
 #include "game/levels/level1/ho_homediumagatha/homediumagatha.h"
 
-#include <charconv>
-
+#include "game/levels/common/ho_scene/ho_task_numbers.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
@@ -30,22 +29,13 @@ constexpr double kTextFound = 0.4;
 constexpr const char* kFirstPage = "spr_homediumagatha_page1";
 constexpr const char* kUnderline = "anm_homediumagatha_underline";
 
-std::string Task(int n) { return "obj" + std::to_string(n); }
+std::string Task(int n) { return NumberedTask(n); }
 std::string Sprite(int n) { return "spr_homediumagatha_obj" + std::to_string(n); }
 std::string Text(int n) { return "txt_homediumagatha_task" + std::to_string(n); }
 std::string Line(int n) { return "spr_homediumagatha_task" + std::to_string(n) + "_line"; }
 std::string PageAnim(int p) { return "anm_homediumagatha_open_page" + std::to_string(p); }
 std::string Caption(int p) { return "txt_homediumagatha_page" + std::to_string(p); }
 std::string PageBbt(int p) { return "bbt_homediumagatha_page" + std::to_string(p); }
-
-// The task number: the name after its first three characters ("obj13" gives 13).
-int NumberOf(const std::string& task) {
-  int n = 0;
-  if (task.size() <= 3) return 0;
-  const char* end = task.data() + task.size();
-  const auto [ptr, ec] = std::from_chars(task.data() + 3, end, n);
-  return ec == std::errc() && ptr == end ? n : 0;
-}
 
 // The first object of every page, then the others page by page.
 std::vector<HoListRow> BookList() {
@@ -169,7 +159,7 @@ void HoHomediumagatha::ShowPageAt(int page) {
 
 void HoHomediumagatha::Restore(const std::vector<HoFind>& finds) {
   for (const HoFind& find : finds)
-    if (const int n = NumberOf(find.task); n >= 1 && n <= kObjectCount) {
+    if (const int n = TaskNumber(find.task); n >= 1 && n <= kObjectCount) {
       MarkFound(n);
       stage().Hide(Sprite(n));
     }

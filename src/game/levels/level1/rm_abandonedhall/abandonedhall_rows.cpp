@@ -1,15 +1,11 @@
 // The hall's rows: zones, pick-ups, uses, reactions, the ivy click, the
 // story events' handlers, its sequences and the checks of Open.
-#include <string>
-#include <vector>
-
+#include "game/levels/common/room_pattern/rows_prelude.h"
 #include "game/levels/level1/rm_abandonedhall/abandonedhall.h"
 
 namespace game::level1 {
 
 namespace {
-
-using namespace game::steps;
 
 constexpr const char* kRoom = AbandonedHall::kRoom;
 constexpr const char* kThickets = "zz_thickets";
@@ -22,28 +18,7 @@ constexpr const char* kLockGate = "gmg_abandonedhall_mglock";
 constexpr const char* kKitchenExit = "grm_abandonedhall_castlekitchen";
 constexpr const char* kSceneGate = "gho_abandonedhall_hospiritsvictim";
 constexpr const char* kLightIvy = "anm_abandonedhall_light_ivy";
-constexpr const char* kRitual[] = {"use_tilelivingdeath", "use_chalk", "use_livecoal"};
-
-EndState FireEnd() { return {AtFrame("anm_skeleton_fire_livecoal", 300)}; }
-
-EndState RitualPicture() {
-  return {Show("spr_abandonedhall_skeleton_add_livecoal"),
-          Show("spr_abandonedhall_skeleton_eyes_add"),
-          Show("spr_abandonedhall_skeleton_over_skeleton"),
-          Show("spr_abandonedhall_skeleton_red_add_under_skelet")};
-}
-
-// Nested tests: the other two ritual uses are both done.
-EndOp WhenBoth(const std::string& a, const std::string& b, EndState then) {
-  return When(a, {When(b, std::move(then))});
-}
-
-// All three ritual uses are in: the skeleton rises.
-Step WhenRitualReady(Steps then, Steps otherwise = {}) {
-  return IfDone(kRitual[0], {IfDone(kRitual[1], {IfDone(kRitual[2], then).Else(otherwise)})
-                                 .Else(otherwise)})
-      .Else(otherwise);
-}
+const std::vector<std::string> kRitual = {"use_tilelivingdeath", "use_chalk", "use_livecoal"};
 
 // The mirror shows the ivy's reflection only until the knife takes it.
 EndState IvyEnd() {
@@ -93,88 +68,56 @@ std::vector<GetSpec> PickUps() {
 
 std::vector<UseSpec> ThicketsAndThronesUses() {
   return {
-      {.event = "use_skeletonhand",
-       .zone = kThickets,
-       .hide = {"anm_thickets_skeletonhand_hh"},
-       .zone_end = {AtFrame("anm_thickets_use_skeletonhand", 999), Enable("spr_thickets_file"),
-                    Enable("spr_thickets_casketkernel"), Delete("anm_thickets_skeletonhand_hh"),
-                    Delete("obj_thickets_use_skeletonhand")},
-       .room_end = {Hide("spr_abandonedhall_thickets_casketkernel"),
-                    Hide("spr_abandonedhall_thickets_file"),
-                    Show("spr_abandonedhall_thickets_casketkernel_2"),
-                    Show("spr_abandonedhall_thickets_file_2")},
-       .before = {Set({Disable("anm_thickets_skeletonhand_hh")})}},
-      {.event = "use_scepter",
-       .zone = kThickets,
-       .hide = {"anm_thickets_scepter_hh"},
-       .zone_end = {AtFrame("anm_thickets_use_scepter", 300),
-                    Enable("spr_thickets_thronefragment33"), Enable("spr_thickets_tilelivingdeath"),
-                    Delete("anm_thickets_scepter_hh"), Delete("obj_thickets_use_scepter")},
-       .room_end = {Delete("spr_abandonedhall_thickets_inv_2")},
-       .then = {Take("get_thronefragment33"), Take("get_tilelivingdeath")}},
-      {.event = "use_thronefragment33",
-       .zone = kThrones,
-       .item = kFragments,
-       .hide = {"anm_thrones_thronefragment33_hh"},
-       .zone_end = {AtFrame("anm_thrones_use_thronefragment33", 300),
-                    Enable("spr_thrones_starskey"), Enable("spr_thrones_bearsblueeye"),
-                    Delete("anm_thrones_thronefragment33_hh"),
-                    Delete("obj_thrones_use_thronefragment33")},
-       .room_end = {Delete("spr_abandonedhall_thrones_tron_close"),
-                    Show("spr_abandonedhall_thrones_tron_open")}},
+      ZoneUse({.event = "use_skeletonhand",
+               .zone = kThickets,
+               .zone_end = {Enable("spr_thickets_file"), Enable("spr_thickets_casketkernel")},
+               .room_end = {Hide("spr_abandonedhall_thickets_casketkernel"),
+                            Hide("spr_abandonedhall_thickets_file"),
+                            Show("spr_abandonedhall_thickets_casketkernel_2"),
+                            Show("spr_abandonedhall_thickets_file_2")},
+               .before = {Set({Disable("anm_thickets_skeletonhand_hh")})}},
+              999),
+      ZoneUse({.event = "use_scepter",
+               .zone = kThickets,
+               .zone_end = {Enable("spr_thickets_thronefragment33"),
+                            Enable("spr_thickets_tilelivingdeath")},
+               .room_end = {Delete("spr_abandonedhall_thickets_inv_2")},
+               .then = {Take("get_thronefragment33"), Take("get_tilelivingdeath")}}),
+      ZoneUse({.event = "use_thronefragment33",
+               .zone = kThrones,
+               .item = kFragments,
+               .zone_end = {Enable("spr_thrones_starskey"), Enable("spr_thrones_bearsblueeye")},
+               .room_end = {Delete("spr_abandonedhall_thrones_tron_close"),
+                            Show("spr_abandonedhall_thrones_tron_open")}}),
   };
-}
-
-// Whichever key goes in second opens the way to the lock game.
-UseSpec Key(const std::string& event, const std::string& other) {
-  const std::string add = event == "use_sunkey" ? "spr_fresco_add_2" : "spr_fresco_add_1";
-  return {.event = event,
-          .zone = kFresco,
-          .zone_end = {AtFrame("anm_fresco_" + event, 300), Hide(add),
-                       Delete("obj_fresco_" + event), When(other, {Delete(kKeysReaction)})},
-          .room_end = {When(other, {GateOn(kLockGate), Show("spr_abandonedhall_fresco_key"),
-                                    Delete("obj_abandonedhall_clk_door")})},
-          .then = {IfDone(other, {Goto("mg_mglock")})}};
 }
 
 std::vector<UseSpec> FrescoUses() {
   return {
-      Key("use_sunkey", "use_starskey"),
-      {.event = "use_tableknife",
+      {.event = "use_sunkey",
        .zone = kFresco,
-       .hide = {"anm_fresco_tableknife_hh"},
-       .zone_end = {AtFrame("anm_fresco_use_tableknife", 999), Enable("spr_fresco_scepter"),
-                    Enable("spr_fresco_thronefragment23"), Hide("spr_skeleton_reflection2"),
-                    Delete("spr_skeleton_reflection1"), Delete("anm_fresco_tableknife_hh"),
-                    Delete("obj_fresco_use_tableknife")},
-       .room_end = {Show("spr_abandonedhall_fresco_cloth2"), Hide("spr_abandonedhall_fresco_cloth"),
-                    Hide("spr_abandonedhall_skeleton_reflection_fresco_2")}},
-      Key("use_starskey", "use_sunkey"),
+       .zone_end = {AtFrame("anm_fresco_use_sunkey", 300), Hide("spr_fresco_add_2"),
+                    Delete("obj_fresco_use_sunkey")}},
+      ZoneUse({.event = "use_tableknife",
+               .zone = kFresco,
+               .zone_end = {Enable("spr_fresco_scepter"), Enable("spr_fresco_thronefragment23"),
+                            Hide("spr_skeleton_reflection2"), Delete("spr_skeleton_reflection1")},
+               .room_end = {Show("spr_abandonedhall_fresco_cloth2"),
+                            Hide("spr_abandonedhall_fresco_cloth"),
+                            Hide("spr_abandonedhall_skeleton_reflection_fresco_2")}},
+              999),
+      {.event = "use_starskey",
+       .zone = kFresco,
+       .zone_end = {AtFrame("anm_fresco_use_starskey", 300), Hide("spr_fresco_add_1"),
+                    Delete("obj_fresco_use_starskey")}},
   };
 }
 
-// The last of the three ritual uses lights the fire before its end step;
-// the tile's text waits for the end step when the ritual is not complete.
-UseSpec Ritual(const std::string& event, const std::string& hidden, const std::string& room_pic) {
-  std::vector<std::string> others;
-  for (const char* e : kRitual)
-    if (e != event) others.emplace_back(e);
-  EndState zone_end = {AtFrame("anm_skeleton_" + event, 300), Delete("obj_skeleton_" + event)};
-  if (!hidden.empty()) zone_end.push_back(Delete(hidden));
-  zone_end.push_back(WhenBoth(others[0], others[1], FireEnd()));
-  EndState room_end;
-  if (!room_pic.empty()) room_end.push_back(Show(room_pic));
-  room_end.push_back(WhenBoth(others[0], others[1], RitualPicture()));
-  const Steps not_yet =
-      event == kRitual[0] ? Steps{Say("bbt_skeleton_tilelivingdeath_after")} : Steps{};
-  return {.event = event,
-          .zone = kSkeleton,
-          .hide = hidden.empty() ? std::vector<std::string>{} : std::vector<std::string>{hidden},
-          .zone_end = std::move(zone_end),
-          .room_end = std::move(room_end),
-          .animate = {Play("anm_skeleton_" + event, "aud_" + event + "_abandonedhall"),
-                      IfDone(others[0], {IfDone(others[1], {Play("anm_skeleton_fire_livecoal")})})},
-          .then = {WhenRitualReady({Sequence("rise_skeleton")}, not_yet)}};
+// The ritual's places: its animation held, the place and the reaction gone.
+EndState RitualEnd(const std::string& event, const std::string& reaction = {}) {
+  EndState end = {AtFrame("anm_skeleton_" + event, 300), Delete("obj_skeleton_" + event)};
+  if (!reaction.empty()) end.push_back(Delete(reaction));
+  return end;
 }
 
 std::vector<UseSpec> SkeletonUses() {
@@ -206,10 +149,39 @@ std::vector<UseSpec> SkeletonUses() {
                     Delete("obj_skeleton_use_pieceoffabric")},
        .room_end = {Hide("spr_abandonedhall_skeleton_dirt_mirror"),
                     Show("spr_abandonedhall_skeleton_reflection_fresco_1")}},
-      Ritual(kRitual[0], "anm_skeleton_tilelivingdeath_hh", "spr_abandonedhall_skeleton_over_wall"),
-      Ritual(kRitual[1], "anm_skeleton_chalk_hh", "spr_abandonedhall_skeleton_circle"),
-      Ritual(kRitual[2], "", ""),
+      // The tile's text waits for the end step when the ritual is not complete.
+      {.event = kRitual[0],
+       .zone = kSkeleton,
+       .hide = {"anm_skeleton_tilelivingdeath_hh"},
+       .zone_end = RitualEnd(kRitual[0], "anm_skeleton_tilelivingdeath_hh"),
+       .room_end = {Show("spr_abandonedhall_skeleton_over_wall")},
+       .then = {IfAllDone({kRitual[1], kRitual[2]}, {},
+                          {Say("bbt_skeleton_tilelivingdeath_after")})}},
+      {.event = kRitual[1],
+       .zone = kSkeleton,
+       .hide = {"anm_skeleton_chalk_hh"},
+       .zone_end = RitualEnd(kRitual[1], "anm_skeleton_chalk_hh"),
+       .room_end = {Show("spr_abandonedhall_skeleton_circle")}},
+      {.event = kRitual[2], .zone = kSkeleton, .zone_end = RitualEnd(kRitual[2])},
   };
+}
+
+// Whichever key goes in second opens the way to the lock game; the last of
+// the three ritual uses lights the fire before its end step.
+std::vector<JointSpec> Joints() {
+  return {{.uses = {"use_sunkey", "use_starskey"},
+           .zone_end = {Delete(kKeysReaction)},
+           .room_end = {GateOn(kLockGate), Show("spr_abandonedhall_fresco_key"),
+                        Delete("obj_abandonedhall_clk_door")},
+           .then = {Goto("mg_mglock")}},
+          {.uses = kRitual,
+           .zone_end = {AtFrame("anm_skeleton_fire_livecoal", 300)},
+           .room_end = {Show("spr_abandonedhall_skeleton_add_livecoal"),
+                        Show("spr_abandonedhall_skeleton_eyes_add"),
+                        Show("spr_abandonedhall_skeleton_over_skeleton"),
+                        Show("spr_abandonedhall_skeleton_red_add_under_skelet")},
+           .animate = {Play("anm_skeleton_fire_livecoal")},
+           .then = {Sequence("rise_skeleton")}}};
 }
 
 std::vector<ReactionSpec> Reactions() {
@@ -300,16 +272,9 @@ CutSceneRow MagicalSight() {
 std::vector<OpenCheck> OpenChecks() {
   return {FirstVisitBlock(), Pending("win_mglock", "", {Tutorial("tutorial_location")}),
           Pending("use_livecoal", "see_riseskeleton",
-                  {WhenRitualReady({Sequence("rise_skeleton")})}),
+                  {IfAllDone(kRitual, {Sequence("rise_skeleton")})}),
           Pending("see_riseskeleton", "dlg_martha", {Dialogue("martha")}),
           Pending("use_allseeingsolution2", "see_magicalsight", {CutScene("magicalsight")})};
-}
-
-std::vector<UseSpec> Uses() {
-  std::vector<UseSpec> uses = ThicketsAndThronesUses();
-  for (UseSpec& use : FrescoUses()) uses.push_back(std::move(use));
-  for (UseSpec& use : SkeletonUses()) uses.push_back(std::move(use));
-  return uses;
 }
 
 }  // namespace
@@ -324,7 +289,8 @@ RoomSpec AbandonedHall::Describe() {
                       .end = {Delete("grm_abandonedhall_mediumsstudy"), MapLock("mediumsstudy")},
                       .then = {Sequence("entrance")}},
       .gets = PickUps(),
-      .uses = Uses(),
+      .uses = JoinRows(ThicketsAndThronesUses(), FrescoUses(), SkeletonUses()),
+      .joints = Joints(),
       .reactions = Reactions(),
       .clicks = {{.event = "clk_ivy",
                   .place = "obj_abandonedhall_clk_ivy",

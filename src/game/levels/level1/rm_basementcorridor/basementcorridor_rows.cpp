@@ -1,15 +1,11 @@
 // The corridor's rows: zones, pick-ups, uses, reactions and the handlers
 // of the portraits, the family-history scene and its thorns part.
-#include <string>
-#include <vector>
-
+#include "game/levels/common/room_pattern/rows_prelude.h"
 #include "game/levels/level1/rm_basementcorridor/basementcorridor.h"
 
 namespace game::level1 {
 
 namespace {
-
-using namespace game::steps;
 
 constexpr const char* kRoom = BasementCorridor::kRoom;
 constexpr const char* kFakewall = BasementCorridor::kFakewall;
@@ -104,17 +100,15 @@ std::vector<UseSpec> WallAndBenchUses() {
                     Delete("obj_fakewall_use_woodengear")},
        .room_end = {Delete("spr_basementcorridor_fakewall_gear"),
                     Delete("spr_basementcorridor_fakewall_lock")}},
-      {.event = "use_irontongs",
-       .zone = kFakewall,
-       // The gear's animation is gone already: the gear's own end deletes it.
-       .hide = {"anm_fakewall_irontongs_hh"},
-       .zone_end = {AtFrame("anm_fakewall_use_irontongs", 999),
-                    InputOn("anm_fakewall_use_irontongs"), Delete("anm_fakewall_irontongs_hh"),
-                    Delete("obj_fakewall_use_irontongs")},
-       .room_end = {Delete("spr_basementcorridor_fakewall_lattence")},
-       // What still lies in the wall comes out before the tongs go in.
-       .first = {Take("get_stashhandle"), Take("get_thorns24")},
-       .then = {Hook("search_start")}},
+      ZoneUse({.event = "use_irontongs",
+               .zone = kFakewall,
+               // The gear's animation is gone already: the gear's own end deletes it.
+               .zone_end = {InputOn("anm_fakewall_use_irontongs")},
+               .room_end = {Delete("spr_basementcorridor_fakewall_lattence")},
+               // What still lies in the wall comes out before the tongs go in.
+               .first = {Take("get_stashhandle"), Take("get_thorns24")},
+               .then = {Hook("search_start")}},
+              999),
       {.event = "use_detectivestoken",
        .zone = kBench,
        .hide = {"anm_guardsbench_detectivestoken_hh", "spr_guardsbench_static_bolts"},
@@ -218,12 +212,6 @@ std::vector<HandlerSpec> StoryHandlers() {
   };
 }
 
-std::vector<UseSpec> Uses() {
-  std::vector<UseSpec> uses = WallAndBenchUses();
-  for (UseSpec& use : RiverAndHatchUses()) uses.push_back(std::move(use));
-  return uses;
-}
-
 std::vector<std::string> Objects() {
   std::vector<std::string> objects = {"spr_fakewall_over_map", "spr_fakewall_win",
                                       "grm_basementcorridor_spiritsroom",
@@ -249,7 +237,7 @@ RoomSpec BasementCorridor::Describe() {
       .zones = Zones(),
       .first_visit = {.from = "rm_spiritsroom"},
       .gets = PickUps(),
-      .uses = Uses(),
+      .uses = JoinRows(WallAndBenchUses(), RiverAndHatchUses()),
       .reactions = Reactions(),
       .handlers = StoryHandlers(),
       .piece = PieceSpec{.number = 5,

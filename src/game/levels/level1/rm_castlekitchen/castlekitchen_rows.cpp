@@ -1,15 +1,11 @@
 // The kitchen's rows: zones, pick-ups, uses, reactions, the stone's click
 // record, the story events' handlers, its sequences and the checks of Open.
-#include <string>
-#include <vector>
-
+#include "game/levels/common/room_pattern/rows_prelude.h"
 #include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
 
 namespace game::level1 {
 
 namespace {
-
-using namespace game::steps;
 
 constexpr const char* kRoom = CastleKitchen::kRoom;
 constexpr const char* kStone = CastleKitchen::kStoneZone;
@@ -68,22 +64,18 @@ std::vector<GetSpec> PickUps() {
 
 std::vector<UseSpec> FireplaceUses() {
   return {
-      {.event = "use_magicturn",
-       .zone = kStone,
-       .hide = {"anm_firststone_magicturn_hh"},
-       .zone_end = {AtFrame("anm_firststone_use_magicturn", 900), GateOn("obj_firststone_clk"),
-                    Delete("anm_firststone_magicturn_hh"), Delete("obj_firststone_use_magicturn")},
-       .room_end = {Show("spr_castlekitchen_firststone_spiral")}},
-      {.event = "use_curlyhandle",
-       .zone = kFireplace,
-       .hide = {"anm_fireplace_curlyhandle_hh"},
-       .zone_end = {AtFrame("anm_fireplace_use_curlyhandle", 300),
-                    Enable("spr_fireplace_bearsgreeneye"), Enable("spr_fireplace_ipritualbox"),
-                    Delete("anm_fireplace_curlyhandle_hh"),
-                    Delete("obj_fireplace_use_curlyhandle")},
-       .room_end = {Hide("spr_castlekitchen_fireplace_cap"),
-                    Show("spr_castlekitchen_fireplace_cap_open")},
-       .before = {Take("get_monocle")}},
+      ZoneUse({.event = "use_magicturn",
+               .zone = kStone,
+               .zone_end = {GateOn("obj_firststone_clk")},
+               .room_end = {Show("spr_castlekitchen_firststone_spiral")}},
+              900),
+      ZoneUse(
+          {.event = "use_curlyhandle",
+           .zone = kFireplace,
+           .zone_end = {Enable("spr_fireplace_bearsgreeneye"), Enable("spr_fireplace_ipritualbox")},
+           .room_end = {Hide("spr_castlekitchen_fireplace_cap"),
+                        Show("spr_castlekitchen_fireplace_cap_open")},
+           .before = {Take("get_monocle")}}),
       // The lighter's use, then the fire's start video, then the flames.
       {.event = "use_lighter",
        .zone = kFireplace,
@@ -108,36 +100,32 @@ std::vector<UseSpec> FireplaceUses() {
   };
 }
 
-// Whichever eye goes in second opens the lion's mouth.
-UseSpec Eye(const std::string& event, const std::string& other, const std::string& side) {
-  const std::string bare = event.substr(4);
+UseSpec Eye(const std::string& event, const std::string& side) {
   return {.event = event,
           .zone = kStatue,
           .zone_end = {AtFrame("anm_lionstatue_" + event, 999),
-                       Delete("obj_lionstatue_star_" + side), Delete("obj_lionstatue_" + event),
-                       When(other,
-                            {Enable("spr_lionstatue_sharpstar"), Enable("spr_lionstatue_lighter"),
-                             AtFrame("anm_lionstatue_use_eyes", 999)})},
-          .room_end = {Show("spr_castlekitchen_lionstatue_" + bare),
-                       Delete("spr_castlekitchen_lionstatue_open_" + side),
-                       When(other, {Show("spr_castlekitchen_lionstatue_open_mouth"),
-                                    Delete("spr_castlekitchen_lionstatue_close_over_object"),
-                                    Delete("spr_castlekitchen_lionstatue_close_star"),
-                                    Delete("spr_castlekitchen_lionstatue_close_match")})},
-          .animate = {Play("anm_lionstatue_" + event, "aud_" + event + "_castlekitchen"),
-                      IfDone(other, {Play("anm_lionstatue_use_eyes",
-                                          "aud_zz_lionstatue_open_stone")})}};
+                       Delete("obj_lionstatue_star_" + side), Delete("obj_lionstatue_" + event)},
+          .room_end = {Show("spr_castlekitchen_lionstatue_" + event.substr(4)),
+                       Delete("spr_castlekitchen_lionstatue_open_" + side)}};
+}
+
+// Whichever eye goes in second opens the lion's mouth.
+JointSpec Eyes() {
+  return {.uses = {"use_bearsblueeye", "use_bearsgreeneye"},
+          .zone_end = {Enable("spr_lionstatue_sharpstar"), Enable("spr_lionstatue_lighter"),
+                       AtFrame("anm_lionstatue_use_eyes", 999)},
+          .room_end = {Show("spr_castlekitchen_lionstatue_open_mouth"),
+                       Delete("spr_castlekitchen_lionstatue_close_over_object"),
+                       Delete("spr_castlekitchen_lionstatue_close_star"),
+                       Delete("spr_castlekitchen_lionstatue_close_match")},
+          .animate = {Play("anm_lionstatue_use_eyes", "aud_zz_lionstatue_open_stone")}};
 }
 
 std::vector<UseSpec> StatueAndBasketUses() {
   return {
-      Eye("use_bearsblueeye", "use_bearsgreeneye", "right"),
-      Eye("use_bearsgreeneye", "use_bearsblueeye", "left"),
-      {.event = "use_file",
-       .zone = kBasket,
-       .hide = {"anm_basket_file_hh"},
-       .zone_end = {AtFrame("anm_basket_use_file", 300), Enable("spr_basket_boxhandle"),
-                    Delete("anm_basket_file_hh"), Delete("obj_basket_use_file")}},
+      Eye("use_bearsblueeye", "right"),
+      Eye("use_bearsgreeneye", "left"),
+      ZoneUse({.event = "use_file", .zone = kBasket, .zone_end = {Enable("spr_basket_boxhandle")}}),
       // A room-view use: the basket falls a second after the star goes in.
       {.event = "use_sharpstar",
        .hide = {"anm_castlekitchen_backet"},
@@ -204,12 +192,6 @@ CutSceneRow Falling() {
           .then = {Hook("fall_into_spirits")}};
 }
 
-std::vector<UseSpec> Uses() {
-  std::vector<UseSpec> uses = FireplaceUses();
-  for (UseSpec& use : StatueAndBasketUses()) uses.push_back(std::move(use));
-  return uses;
-}
-
 FirstVisitSpec FirstVisit() {
   return {.from = "rm_abandonedhall",
           .text = "bbt_castlekitchen_open",
@@ -233,7 +215,8 @@ RoomSpec CastleKitchen::Describe() {
       .zones = Zones(agatha_.Hooks()),
       .first_visit = FirstVisit(),
       .gets = PickUps(),
-      .uses = Uses(),
+      .uses = JoinRows(FireplaceUses(), StatueAndBasketUses()),
+      .joints = {Eyes()},
       .reactions = Reactions(),
       // The stone's click step is code of its own (three clicks, one event);
       // the row gives its hint record and the room view once it is done.

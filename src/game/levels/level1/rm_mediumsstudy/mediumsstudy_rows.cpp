@@ -1,15 +1,11 @@
 // The study's rows: zones, pick-ups, uses, reactions, clicks, the story
 // events' handlers, its cut-scenes, Ethan's dialogues and the checks of Open.
-#include <string>
-#include <vector>
-
+#include "game/levels/common/room_pattern/rows_prelude.h"
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
 
 namespace game::level1 {
 
 namespace {
-
-using namespace game::steps;
 
 constexpr const char* kRoom = MediumsStudy::kRoom;
 constexpr const char* kToolStand = "zz_toolstand";
@@ -29,10 +25,8 @@ constexpr const char* kSedativeAnim = "anm_mediumsstudy_ethan2_sedative";
 constexpr const char* kBurner = "anm_laboratory_use_laboratory ";  // the trailing blank is its name
 constexpr const char* kJar = "spr_laboratory_jar";
 constexpr const char* kWinBook = "win_homediumagatha";
-const ZoomSetup kZoom = {.room = kRoom,
-                             .target = "obj_mediumsstudy_ethan_target_zoom",
-                             .scale = 1.35,
-                             .seconds = 1.5};
+const ZoomSetup kZoom = {
+    .room = kRoom, .target = "obj_mediumsstudy_ethan_target_zoom", .scale = 1.35, .seconds = 1.5};
 
 Step ZoomIn() { return Zoom(kZoom); }
 Step ZoomOut() {
@@ -59,33 +53,6 @@ EndState DeleteCaps() {
     ops.push_back(Delete("obj_filecabinet_cap" + std::to_string(i) + "_hh"));
   ops.push_back(GateOn("gho_mediumsstudy_homediumagatha"));
   return ops;
-}
-
-// The jar's room view once both of its uses are in.
-EndState JarRoomView(const std::string& other, const std::string& own_picture) {
-  return {When(other, {Show("spr_mediumsstudy_laboratory_jar2"),
-                       Delete("spr_mediumsstudy_laboratory_jar")}),
-          Show(own_picture)};
-}
-
-EndState JarZone(const std::string& event, const std::string& other) {
-  const std::string item = event.substr(4);
-  return {AtFrame("anm_laboratory_" + event, 300), Delete("anm_laboratory_" + item + "_hh"),
-          Delete("obj_laboratory_" + event),
-          When(other, {Delete(kJar), Enable("spr_laboratory_allseeingbasis"),
-                       AtFrame(kBurner, 999)})};
-}
-
-// The second of the jar's two uses lights the burner.
-UseSpec Jar(const std::string& event, const std::string& other, const std::string& picture) {
-  return {.event = event,
-          .zone = kLaboratory,
-          .hide = {"anm_laboratory_" + event.substr(4) + "_hh"},
-          .zone_end = JarZone(event, other),
-          .room_end = JarRoomView(other, picture),
-          .animate = {Play("anm_laboratory_" + event, UseSound(event)),
-                      IfDone(other, {Set({Hide(kJar)}),
-                                     Play(kBurner, "aud_zz_laboratory_anim_fire")})}};
 }
 
 Step Flash() {
@@ -181,16 +148,14 @@ std::vector<GetSpec> PickUps() {
 
 std::vector<UseSpec> ToolStandUses() {
   return {
-      {.event = "use_keycard",
-       .zone = kToolStand,
-       .hide = {"anm_toolstand_keycard_hh"},
-       .zone_end = {AtFrame("anm_toolstand_use_keycard", 300),
-                    Enable("spr_toolstand_scrollofknowledge"), Enable("spr_toolstand_corks"),
-                    Enable("spr_toolstand_chamomile"),
-                    Enable("obj_toolstand_use_allseeingsolution"), InputOn("spr_toolstand_note_2"),
-                    Delete("anm_toolstand_keycard_hh"), Delete("obj_toolstand_use_keycard")},
-       .room_end = {Show("spr_mediumsstudy_toolstand_door_open"),
-                    Hide("spr_mediumsstudy_toolstand_door_closed")}},
+      ZoneUse({.event = "use_keycard",
+               .zone = kToolStand,
+               .zone_end = {Enable("spr_toolstand_scrollofknowledge"),
+                            Enable("spr_toolstand_corks"), Enable("spr_toolstand_chamomile"),
+                            Enable("obj_toolstand_use_allseeingsolution"),
+                            InputOn("spr_toolstand_note_2")},
+               .room_end = {Show("spr_mediumsstudy_toolstand_door_open"),
+                            Hide("spr_mediumsstudy_toolstand_door_closed")}}),
       {.event = "use_allseeingsolution",
        .zone = kToolStand,
        .keep_item = true,
@@ -236,40 +201,46 @@ std::vector<UseSpec> OtherUses() {
       {.event = "use_letter",
        .zone = kFileCabinet,
        .zone_end = {AtFrame("anm_filecabinet_use_letter", 300),
-                    InputOn("anm_filecabinet_use_letter"), Delete("obj_filecabinet_use_letter"),
-                    When("use_scrollofknowledge", OpenBoxPlace())},
-       .room_end = {Show("spr_mediumsstudy_filecabinet_letter"),
-                    When("use_scrollofknowledge", {Show("spr_mediumsstudy_filecabinet_symbols")})},
-       .then = {IfDone("use_scrollofknowledge", {Sfx(kSignsSound)})}},
-      {.event = "use_scrollofknowledge",
-       .zone = kFileCabinet,
-       .hide = {"anm_filecabinet_scrollofknowledge_hh"},
-       .zone_end = {AtFrame("anm_filecabinet_use_scrollofknowledge", 300),
-                    Delete("anm_filecabinet_scrollofknowledge_hh"),
-                    Delete("obj_filecabinet_use_scrollofknowledge"),
-                    When("use_letter", OpenBoxPlace())},
-       .room_end = {Hide("spr_mediumsstudy_filecabinet_slot"),
-                    Hide("spr_mediumsstudy_filecabinet_down_box"),
-                    When("use_letter", {Show("spr_mediumsstudy_filecabinet_symbols")})},
-       .then = {Take("get_treat"), IfDone("use_letter", {Sfx(kSignsSound)})}},
-      {.event = "use_topazlilyofthevalley",
-       .zone = kReagentCabinet,
-       .hide = {"anm_reagentcabinet_topazlilyofthevalley_hh"},
-       .zone_end = {AtFrame("anm_reagentcabinet_use_topazlilyofthevalley", 300),
-                    Enable("spr_reagentcabinet_herbalinfusion"),
-                    Enable("spr_reagentcabinet_ipemptyvessels"),
-                    Enable("spr_reagentcabinet_collect2"), InputOn("spr_reagentcabinet_note"),
-                    Delete("anm_reagentcabinet_topazlilyofthevalley_hh"),
-                    Delete("obj_reagentcabinet_use_topazlilyofthevalley")},
-       .room_end = {Show("spr_mediumsstudy_reagentcabinet_door_open"),
-                    Hide("spr_mediumsstudy_reagentcabinet_door_closed")}},
-      Jar("use_herbalinfusion", "use_allseeingball", "spr_mediumsstudy_laboratory_water"),
-      Jar("use_allseeingball", "use_herbalinfusion", "spr_mediumsstudy_laboratory_ball"),
+                    InputOn("anm_filecabinet_use_letter"), Delete("obj_filecabinet_use_letter")},
+       .room_end = {Show("spr_mediumsstudy_filecabinet_letter")}},
+      ZoneUse({.event = "use_scrollofknowledge",
+               .zone = kFileCabinet,
+               .room_end = {Hide("spr_mediumsstudy_filecabinet_slot"),
+                            Hide("spr_mediumsstudy_filecabinet_down_box")},
+               .then = {Take("get_treat")}}),
+      ZoneUse(
+          {.event = "use_topazlilyofthevalley",
+           .zone = kReagentCabinet,
+           .zone_end = {Enable("spr_reagentcabinet_herbalinfusion"),
+                        Enable("spr_reagentcabinet_ipemptyvessels"),
+                        Enable("spr_reagentcabinet_collect2"), InputOn("spr_reagentcabinet_note")},
+           .room_end = {Show("spr_mediumsstudy_reagentcabinet_door_open"),
+                        Hide("spr_mediumsstudy_reagentcabinet_door_closed")}}),
+      ZoneUse({.event = "use_herbalinfusion",
+               .zone = kLaboratory,
+               .room_end = {Show("spr_mediumsstudy_laboratory_water")}}),
+      ZoneUse({.event = "use_allseeingball",
+               .zone = kLaboratory,
+               .room_end = {Show("spr_mediumsstudy_laboratory_ball")}}),
       {.event = "use_roaddescription",
        .room_end = {AtFrame("anm_mediumsstudy_use_roaddescription", 300),
                     Delete("obj_mediumsstudy_use_roaddescription")},
        .then = {CutScene("castleroad")}},
   };
+}
+
+// The second of the box's and the jar's two uses opens the box, lights the burner.
+std::vector<JointSpec> Joints() {
+  return {
+      {.uses = {"use_letter", "use_scrollofknowledge"},
+       .zone_end = OpenBoxPlace(),
+       .room_end = {Show("spr_mediumsstudy_filecabinet_symbols")},
+       .then = {Sfx(kSignsSound)}},
+      {.uses = {"use_herbalinfusion", "use_allseeingball"},
+       .zone_end = {Delete(kJar), Enable("spr_laboratory_allseeingbasis"), AtFrame(kBurner, 999)},
+       .room_end = {Show("spr_mediumsstudy_laboratory_jar2"),
+                    Delete("spr_mediumsstudy_laboratory_jar")},
+       .animate = {Set({Hide(kJar)}), Play(kBurner, "aud_zz_laboratory_anim_fire")}}};
 }
 
 std::vector<ReactionSpec> Reactions() {
@@ -421,12 +392,6 @@ std::vector<std::pair<std::string, Steps>> Sequences() {
   };
 }
 
-std::vector<UseSpec> Uses() {
-  std::vector<UseSpec> uses = ToolStandUses();
-  for (UseSpec& use : OtherUses()) uses.push_back(std::move(use));
-  return uses;
-}
-
 }  // namespace
 
 RoomSpec MediumsStudy::Describe() {
@@ -435,7 +400,8 @@ RoomSpec MediumsStudy::Describe() {
       .zones = Zones(),
       .first_visit = {.from = "rm_abandonedhall"},
       .gets = PickUps(),
-      .uses = Uses(),
+      .uses = JoinRows(ToolStandUses(), OtherUses()),
+      .joints = Joints(),
       .reactions = Reactions(),
       .clicks = Clicks(),
       .handlers = StoryHandlers(),
@@ -451,8 +417,8 @@ RoomSpec MediumsStudy::Describe() {
                       Pending("get_sedative", "see_ethan", {Sequence("ethan_entrance")}),
                       Pending("use_sedative", "dlg_ethan2", {Dialogue("ethan2")}),
                       Pending("use_roaddescription", "see_castleroad", {CutScene("castleroad")})},
-      .pre_open = {IfNotDone("beg_level1", {Colour(kRoom, 0.0), CutScene("intro"),
-                                            Report("intro_started")})
+      .pre_open = {IfNotDone("beg_level1",
+                             {Colour(kRoom, 0.0), CutScene("intro"), Report("intro_started")})
                        .Else({Ambience(kAmbience)})},
       .cut_scenes = CutScenes(),
       .dialogues = Dialogues(),

@@ -64,8 +64,8 @@ ZoneHooks SpiritsRoom::OrganHooks() { return melody_puzzle_.Hooks(*this); }
 
 // The second of the two organ uses starts the melody; on a replay it has
 // started or been won already.
-void SpiritsRoom::OrganStart(const std::string& other) {
-  if (!Done(other) || Act().Started(kMelodyWin)) return;
+void SpiritsRoom::OrganStart() {
+  if (Act().Started(kMelodyWin)) return;
   world().platform().scene().Delete(kWhiteKeyAnim);
   MusicStart();
 }

@@ -37,7 +37,8 @@ class SpiritsRoom : public RoomBase {
 
   // The organ (organ_melody.cpp).
   ZoneHooks OrganHooks();
-  void OrganStart(const std::string& other);
+  // Once the notes and the white key are in.
+  void OrganStart();
   void MusicInit();
   void MusicStart();
   void MusicKeyClick(int key);

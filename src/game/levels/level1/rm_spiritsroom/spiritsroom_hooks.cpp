@@ -6,8 +6,7 @@
 namespace game::level1 {
 
 void SpiritsRoom::RegisterHooks() {
-  AddHook("organ_start_after_whitekey", [this] { OrganStart("use_whitekey"); });
-  AddHook("organ_start_after_notes", [this] { OrganStart("use_notes"); });
+  AddHook("organ_start", [this] { OrganStart(); });
   AddHook("collect", [this] { Act().Collect("get_collect_item_1_2"); });
   for (int key = 2; key <= 10; ++key)
     AddHook("spr_mmg_music_key" + std::to_string(key), [this, key] { MusicKeyClick(key); });

@@ -1,15 +1,11 @@
 // The spirits room's rows: zones, pick-ups, uses, reactions, the story
 // events' handlers, the crown's rise and the clicks bound to hooks.
-#include <string>
-#include <vector>
-
+#include "game/levels/common/room_pattern/rows_prelude.h"
 #include "game/levels/level1/rm_spiritsroom/spiritsroom.h"
 
 namespace game::level1 {
 
 namespace {
-
-using namespace game::steps;
 
 constexpr const char* kRoom = SpiritsRoom::kRoom;
 constexpr const char* kCrownVideo = "vid_ritualtrap_crown_end";
@@ -24,32 +20,6 @@ constexpr const char* kPommel = "spr_ritualtrap_pommel";
 constexpr const char* kLockElement = "inv_lockelement33";
 constexpr const char* kFireEnv = "audio/level1/aud_zz_fire_env";
 constexpr const char* kRoomEnv = "audio/level1/aud_spiritsroom_env";
-
-// Whichever wall-mosaic use comes second opens the wall at once, so the
-// clay never waits for a replay.
-EndState WallOpen() {
-  return {Delete("spr_spiritsroom_wallmosaic_clay"), Show("spr_spiritsroom_wallmosaic_mmg"),
-          GateOn(kStashGate)};
-}
-
-// The risen crown: set by the zone handler of whichever crown use is second.
-EndState CrownEnd() {
-  return {Enable("spr_ritualtrap_silverneedle"), Enable("spr_ritualtrap_woodengear"),
-          AtFrame(kPetalAnim, 999), MoveTo(kPommel, 152, 24)};
-}
-
-EndState PetalZoneEnd() {
-  EndState risen = CrownEnd();
-  risen.push_back(Show(kPetalAnim));
-  risen.push_back(Show(kPommel));
-  return {When("use_crownpommel", std::move(risen)),
-          Unless("use_crownpommel", {AtFrame(kPetalAnim, 999)}),
-          Hide("anm_ritualtrap_crownpetal_hh"),
-          Hide("anm_ritualtrap_bright_eyes"),
-          Show("vid_ritualtrap_crown_loop_2"),
-          Delete("vid_ritualtrap_crown_loop_1"),
-          Delete("obj_ritualtrap_use_crownpetal")};
-}
 
 // The ritual trap's fire ambience, once the monocle is used.
 std::vector<ZoneSpec> Zones(ZoneHooks organ_hooks) {
@@ -104,32 +74,18 @@ std::vector<GetSpec> PickUps() {
   };
 }
 
-// The second wall-mosaic use leads into the stash.
 std::vector<UseSpec> MosaicUses() {
-  const auto hide_clay_when = [](const char* other) {
-    return Steps{IfDone(other, {Set({Hide(kClayReaction)})})};
-  };
-  const auto to_stash_when = [](const char* other) {
-    return Steps{IfDone(other, {Goto("mg_mgstash")})};
-  };
   return {
       {.event = "use_graterod",
        .zone = kWallMosaic,
        .zone_end = {AtFrame("anm_wallmosaic_use_graterod", 300),
                     InputOn("obj_wallmosaic_use_flatstone"),
-                    When("use_flatstone", {Delete(kClayReaction)}),
-                    Delete("obj_wallmosaic_use_graterod")},
-       .room_end = {When("use_flatstone", WallOpen())},
-       .before = hide_clay_when("use_flatstone"),
-       .then = to_stash_when("use_flatstone")},
+                    Delete("obj_wallmosaic_use_graterod")}},
       {.event = "use_flatstone",
        .zone = kWallMosaic,
        .hide = {"anm_wallmosaic_use_graterod"},
        .zone_end = {AtFrame("anm_wallmosaic_use_flatstone", 300), Delete(kClayReaction),
-                    Delete("obj_wallmosaic_use_flatstone")},
-       .room_end = {When("use_graterod", WallOpen())},
-       .before = hide_clay_when("use_graterod"),
-       .then = to_stash_when("use_graterod")},
+                    Delete("obj_wallmosaic_use_flatstone")}},
   };
 }
 
@@ -159,22 +115,22 @@ std::vector<UseSpec> TrapUses() {
       {.event = "use_crownpetal",
        .zone = kRitualTrap,
        .hide = {"anm_ritualtrap_crownpetal_hh", "anm_ritualtrap_bright_eyes"},
-       .zone_end = PetalZoneEnd(),
-       .room_end = {Show("spr_spiritsroom_ritualtrap_petal")},
-       .animate = {Play(kPetalAnim, "aud_use_crownpetal_spiritsroom"),
-                   IfDone("use_crownpommel", {Sequence("crown_rise")})}},
+       .zone_end = {When("use_crownpommel", {Show(kPetalAnim), Show(kPommel)}),
+                    Unless("use_crownpommel", {AtFrame(kPetalAnim, 999)}),
+                    Hide("anm_ritualtrap_crownpetal_hh"), Hide("anm_ritualtrap_bright_eyes"),
+                    Show("vid_ritualtrap_crown_loop_2"), Delete("vid_ritualtrap_crown_loop_1"),
+                    Delete("obj_ritualtrap_use_crownpetal")},
+       .room_end = {Show("spr_spiritsroom_ritualtrap_petal")}},
       {.event = "use_crownpommel",
        .zone = kRitualTrap,
        .hide = {"anm_ritualtrap_crownpommel_hh", "vid_ritualtrap_crown_loop_1",
                 "vid_ritualtrap_crown_loop_2"},
-       .zone_end = {When("use_crownpetal", CrownEnd()), Show(kPommel),
-                    Delete("anm_ritualtrap_crownpommel_hh"),
+       .zone_end = {Show(kPommel), Delete("anm_ritualtrap_crownpommel_hh"),
                     Delete("obj_ritualtrap_use_crownpommel"), Delete("vid_ritualtrap_crown_loop_1"),
                     Delete("vid_ritualtrap_crown_loop_2"), Delete("vid_ritualtrap_crown_end")},
        .room_end = {Show("spr_spiritsroom_ritualtrap_pommel")},
        // The pommel's use is a video, with its sound played alongside.
-       .animate = {Sfx("audio/level1/aud_use_crownpommel_spiritsroom"), Video(kCrownVideo),
-                   IfDone("use_crownpetal", {Sequence("crown_rise")})},
+       .animate = {Sfx("audio/level1/aud_use_crownpommel_spiritsroom"), Video(kCrownVideo)},
        .before = {Set({Show(kCrownVideo)})}},
   };
 }
@@ -193,28 +149,37 @@ std::vector<UseSpec> LatticeAndOrganUses() {
                     Show("spr_spiritsroom_doorlattice_open_door"),
                     Glow("grm_spiritsroom_basementcorridor_focus"),
                     Delete("spr_spiritsroom_doorlattice_close_door")}},
-      {.event = "use_brokensword",
-       .zone = kDoorLattice,
-       .hide = {"anm_doorlattice_brokensword_hh"},
-       .zone_end = {AtFrame("anm_doorlattice_use_brokensword", 300),
-                    Enable("spr_doorlattice_graterod"), Delete("anm_doorlattice_brokensword_hh"),
-                    Delete("obj_doorlattice_use_brokensword")},
-       .room_end = {Delete("spr_spiritsroom_doorlattice_rod")},
-       .before = {Take("get_notes")},
-       .then = {Take("get_graterod")}},
+      ZoneUse({.event = "use_brokensword",
+               .zone = kDoorLattice,
+               .zone_end = {Enable("spr_doorlattice_graterod")},
+               .room_end = {Delete("spr_spiritsroom_doorlattice_rod")},
+               .before = {Take("get_notes")},
+               .then = {Take("get_graterod")}}),
       {.event = "use_notes",
        .zone = kOrgan,
        .zone_end = {AtFrame("anm_organ_use_notes", 300), Delete("obj_organ_use_notes")},
-       .room_end = {Show("spr_spiritsroom_organ_note_big")},
-       .then = {Hook("organ_start_after_whitekey")}},
-      {.event = "use_whitekey",
-       .zone = kOrgan,
-       .hide = {"anm_organ_whitekey_hh"},
-       .zone_end = {AtFrame("anm_organ_use_whitekey", 300), Delete("anm_organ_whitekey_hh"),
-                    Delete("obj_organ_use_whitekey")},
-       .room_end = {Show("spr_spiritsroom_organ_white_key")},
-       .then = {Hook("organ_start_after_notes")}},
+       .room_end = {Show("spr_spiritsroom_organ_note_big")}},
+      ZoneUse({.event = "use_whitekey",
+               .zone = kOrgan,
+               .room_end = {Show("spr_spiritsroom_organ_white_key")}}),
   };
+}
+
+// The second wall-mosaic use opens the wall at once (the clay never waits
+// for a replay) and leads into the stash; the second crown use raises the
+// crown; the organ's melody starts once the notes and the key are in.
+std::vector<JointSpec> Joints() {
+  return {{.uses = {"use_graterod", "use_flatstone"},
+           .zone_end = {Delete(kClayReaction)},
+           .room_end = {Delete("spr_spiritsroom_wallmosaic_clay"),
+                        Show("spr_spiritsroom_wallmosaic_mmg"), GateOn(kStashGate)},
+           .before = {Set({Hide(kClayReaction)})},
+           .then = {Goto("mg_mgstash")}},
+          {.uses = {"use_crownpetal", "use_crownpommel"},
+           .zone_end = {Enable("spr_ritualtrap_silverneedle"), Enable("spr_ritualtrap_woodengear"),
+                        AtFrame(kPetalAnim, 999), MoveTo(kPommel, 152, 24)},
+           .animate = {Sequence("crown_rise")}},
+          {.uses = {"use_notes", "use_whitekey"}, .then = {Hook("organ_start")}}};
 }
 
 std::vector<ReactionSpec> Reactions() {
@@ -268,13 +233,6 @@ std::vector<std::pair<std::string, Steps>> Sequences() {
             Action(kPetalAnim, "act_crown")}}};
 }
 
-std::vector<UseSpec> Uses() {
-  std::vector<UseSpec> uses = MosaicUses();
-  for (UseSpec& use : TrapUses()) uses.push_back(std::move(use));
-  for (UseSpec& use : LatticeAndOrganUses()) uses.push_back(std::move(use));
-  return uses;
-}
-
 std::vector<std::string> Objects() {
   std::vector<std::string> objects = {"obj_mmg_music",
                                       "anm_organ_mmgmusic_win",
@@ -293,7 +251,8 @@ std::vector<std::string> Objects() {
 }  // namespace
 
 RoomSpec SpiritsRoom::Describe() {
-  return {      .room = kRoom,
+  return {
+      .room = kRoom,
       .ambience = {kRoomEnv},
       .zones = Zones(OrganHooks()),
       .first_visit = {.from = "rm_castlekitchen",
@@ -302,7 +261,8 @@ RoomSpec SpiritsRoom::Describe() {
                       .end = {Delete("grm_spiritsroom_castlekitchen"), MapLock("abandonedhall"),
                               MapLock("castlekitchen")}},
       .gets = PickUps(),
-      .uses = Uses(),
+      .uses = JoinRows(MosaicUses(), TrapUses(), LatticeAndOrganUses()),
+      .joints = Joints(),
       .reactions = Reactions(),
       .handlers = StoryHandlers(),
       .binds = Binds(),

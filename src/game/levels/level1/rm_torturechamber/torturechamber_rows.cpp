@@ -1,16 +1,12 @@
 // The chamber's rows: zones, pick-ups, uses, reactions, the mini-game's
 // aftermath, the collectible, the crack's win, the entrance, the outro and
 // the checks of Open.
-#include <string>
-#include <vector>
-
+#include "game/levels/common/room_pattern/rows_prelude.h"
 #include "game/levels/level1/rm_torturechamber/torturechamber.h"
 
 namespace game::level1 {
 
 namespace {
-
-using namespace game::steps;
 
 constexpr const char* kRoom = TortureChamber::kRoom;
 constexpr const char* kValveVideo = "vid_interrogationchair_use_valve";
@@ -89,22 +85,16 @@ std::vector<GetSpec> PickUps() {
 
 std::vector<UseSpec> RackAndCrackUses() {
   return {
-      {.event = "use_ironbeam",
-       .zone = kRack,
-       .hide = {"anm_rack_ironbeam_hh"},
-       .zone_end = {AtFrame("anm_rack_use_ironbeam", 300), Enable("spr_rack_valve"),
-                    Enable("spr_rack_thorns44"), Delete("anm_rack_ironbeam_hh"),
-                    Delete("obj_rack_use_ironbeam")},
-       .room_end = {Show("spr_torturechamber_rack_iron_brunch")}},
-      {.event = "use_hanging_ball",
-       .zone = kCrack,
-       .hide = {"anm_crackinthewall_hanging_ball_hh"},
-       .zone_end = {AtFrame("anm_crackinthewall_use_hanging_ball", 999),
-                    Show(CrackInTheWall::kLayer), InputOn(CrackInTheWall::kLayer),
-                    Delete("anm_crackinthewall_hanging_ball_hh"),
-                    Delete("obj_crackinthewall_use_hanging_ball")},
-       .room_end = {Show("spr_torturechamber_crackinthewall_hanging_ball")},
-       .then = {Hook("crack_start")}},
+      ZoneUse({.event = "use_ironbeam",
+               .zone = kRack,
+               .zone_end = {Enable("spr_rack_valve"), Enable("spr_rack_thorns44")},
+               .room_end = {Show("spr_torturechamber_rack_iron_brunch")}}),
+      ZoneUse({.event = "use_hanging_ball",
+               .zone = kCrack,
+               .zone_end = {Show(CrackInTheWall::kLayer), InputOn(CrackInTheWall::kLayer)},
+               .room_end = {Show("spr_torturechamber_crackinthewall_hanging_ball")},
+               .then = {Hook("crack_start")}},
+              999),
   };
 }
 
@@ -144,27 +134,23 @@ Steps ValveStage() {
 
 std::vector<UseSpec> ChairUses() {
   return {
-      {.event = "use_valve",
-       .zone = kChair,
-       .hide = {"anm_interrogationchair_valve_hh"},
-       .zone_end = {AtFrame("anm_interrogationchair_use_valve", 999),
-                    Show("vid_interrogationchair_use_valve"), Enable("spr_interrogationchair_key"),
-                    Delete("spr_interrogationchair_closedoor"),
-                    Delete("anm_interrogationchair_valve_hh"),
-                    Delete("obj_interrogationchair_use_valve")},
-       .room_end = {Delete("spr_torturechamber_interrogationchair_close_door"),
-                    GateOn(kMechanismGate), Show("spr_torturechamber_interrogationchair_use_valve"),
-                    Show("spr_torturechamber_interrogationchair_mmg")},
-       .animate = ValveStage(),
-       .then = {Goto("mg_mgturningmechanism")}},
-      {.event = "use_acid",
-       .zone = kChair,
-       .hide = {"anm_interrogationchair_acid_hh"},
-       .zone_end = {AtFrame("anm_interrogationchair_use_acid", 999),
-                    Enable("spr_interrogationchair_irontongs"),
-                    Delete("anm_interrogationchair_acid_hh"),
-                    Delete("obj_interrogationchair_use_acid")},
-       .room_end = {Delete("spr_torturechamber_interrogationchair_acid")}},
+      ZoneUse({.event = "use_valve",
+               .zone = kChair,
+               .zone_end = {Show("vid_interrogationchair_use_valve"),
+                            Enable("spr_interrogationchair_key"),
+                            Delete("spr_interrogationchair_closedoor")},
+               .room_end = {Delete("spr_torturechamber_interrogationchair_close_door"),
+                            GateOn(kMechanismGate),
+                            Show("spr_torturechamber_interrogationchair_use_valve"),
+                            Show("spr_torturechamber_interrogationchair_mmg")},
+               .animate = ValveStage(),
+               .then = {Goto("mg_mgturningmechanism")}},
+              999),
+      ZoneUse({.event = "use_acid",
+               .zone = kChair,
+               .zone_end = {Enable("spr_interrogationchair_irontongs")},
+               .room_end = {Delete("spr_torturechamber_interrogationchair_acid")}},
+              999),
   };
 }
 
@@ -219,13 +205,6 @@ CutSceneRow Outro() {
           .then = {Hook("release_unused"), Hook("next_chapter")}};
 }
 
-std::vector<UseSpec> Uses() {
-  std::vector<UseSpec> uses = RackAndCrackUses();
-  for (UseSpec& use : GuillotineUses()) uses.push_back(std::move(use));
-  for (UseSpec& use : ChairUses()) uses.push_back(std::move(use));
-  return uses;
-}
-
 std::vector<std::string> Objects() {
   std::vector<std::string> objects = CrackInTheWall::Objects();
   for (const char* o :
@@ -244,7 +223,7 @@ RoomSpec TortureChamber::Describe() {
       .zones = Zones(crack_.Hooks()),
       .first_visit = {.from = "rm_basementcorridor", .end = {Delete("anm_torturechamber_open")}},
       .gets = PickUps(),
-      .uses = Uses(),
+      .uses = JoinRows(RackAndCrackUses(), GuillotineUses(), ChairUses()),
       .reactions = Reactions(),
       .handlers = StoryHandlers(),
       .binds = {{"spr_torturechamber_collect", {Hook("collect")}}},
