@@ -1,5 +1,6 @@
 // A whole auto-play run of the bot, headless, on the playable fixture chapter
-// and on chapter 1 of the game's own assets: game seconds played per wall
+// and on a chapter of the game's own assets by its place in the chapter
+// catalogue: game seconds played per wall
 // second (the goal is at least 1,000). The
 // same per second of the process's processor time stays readable on a
 // loaded machine, where the wall figure waits for the processor and for the
@@ -15,9 +16,12 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "chapter_bot_setups.h"
 #include "fault_lines.h"
+#include "game/levels/common/chapter/chapters.h"
 #include "support/bot_rig.h"
-#include "support/level1_bot_setup.h"
 
 namespace {
 
@@ -74,14 +78,27 @@ void BM_BotRunFixtureChapter(benchmark::State& state) {
 }
 BENCHMARK(BM_BotRunFixtureChapter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Chapter 1 with its own modules, to the switch to chapter 2.
-void BM_BotRunLevel1(benchmark::State& state) {
-  const testing_support::BotRunSetup setup = testing_support::Level1BotSetup();
+// A chapter with its own modules, to the switch to the next one.
+void BM_BotRunChapter(benchmark::State& state) {
+  const int order = static_cast<int>(state.range(0));
+  const std::string chapter = game::DefaultChapterCatalogue()->NameAt(order);
+  const auto setup = bench_support::ChapterBotSetups().find(chapter);
+  if (setup == bench_support::ChapterBotSetups().end()) {
+    state.SkipWithError("no bot set-up for the chapter at that place of the catalogue");
+    return;
+  }
+  state.SetLabel(chapter);
   RunFigures figures;
-  for (auto _ : state) PlayOnce(setup, 7200.0, figures);
-  Report(state, "BotRunLevel1", figures);
+  for (auto _ : state) PlayOnce(setup->second(), 7200.0, figures);
+  Report(state, fmt::format("bot.Run/chapter:{}", order), figures);
 }
-BENCHMARK(BM_BotRunLevel1)->Unit(benchmark::kMillisecond)->Iterations(1);
+// A later chapter adds its case: ->Arg(place).
+BENCHMARK(BM_BotRunChapter)
+    ->Name("bot.Run")
+    ->ArgName("chapter")
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -15,9 +15,11 @@ using platform::Num;
 using platform::ObjectKind;
 using platform::TrackTarget;
 
-// One 60 Hz tick of every player over a 10,000-object scene in which 1,000
-// objects run a looped track, nested a few levels deep as rooms are.
-void BM_TickTenThousandObjectsThousandTracks(benchmark::State& state) {
+// One 60 Hz tick of every player over a scene of 10,000 to 160,000 objects
+// in which one object of ten runs a looped track, nested a few levels deep
+// as rooms are. Per object the figure should stay flat as the scene grows.
+void BM_Tick(benchmark::State& state) {
+  const int groups = static_cast<int>(state.range(0)) / 100;
   platform::Log log;
   platform::Lifetime lifetime;
   platform::Invoker invoker(lifetime, log);
@@ -30,7 +32,7 @@ void BM_TickTenThousandObjectsThousandTracks(benchmark::State& state) {
   platform::Transporter transporter(scene, invoker, [] { return platform::Vec2{512, 384}; });
 
   scene.Create(ObjectKind::Obj, "obj_room", platform::roots::kLevel);
-  for (int g = 0; g < 100; ++g) {
+  for (int g = 0; g < groups; ++g) {
     const std::string group = "obj_group_" + std::to_string(g);
     scene.Create(ObjectKind::Obj, group, "obj_room");
     for (int i = 0; i < 99; ++i) {
@@ -54,7 +56,14 @@ void BM_TickTenThousandObjectsThousandTracks(benchmark::State& state) {
   }
   state.counters["objects"] = static_cast<double>(scene.Count());
   state.counters["tracks"] = static_cast<double>(tracks.Count());
+  state.counters["ns_per_object"] = benchmark::Counter(
+      static_cast<double>(scene.Count()) * 1e-9,
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TickTenThousandObjectsThousandTracks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick)
+    ->Name("players.Tick")
+    ->ArgName("objects")
+    ->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Arg(160000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "platform/bounded_json.h"
 #include "platform/parsed_file_cache.h"
+#include "platform/scene_tree_reader.h"
 
 namespace platform {
 
@@ -36,9 +37,16 @@ bool SceneLoader::LoadValue(const Value& tree, std::string_view parent) {
 std::shared_ptr<const SceneTree> SceneLoader::ReadTree(const std::filesystem::path& file) {
   ParsedFileCache& cache = ParsedFileCache::Shared();
   if (std::shared_ptr<const SceneTree> kept = cache.Find(file)) return kept;
-  std::optional<Value> read = ReadSceneFile(file);
-  if (!read) return nullptr;
-  std::shared_ptr<const SceneTree> tree = SceneTree::Make(std::move(*read), kLimits);
+  std::optional<std::string> text = ReadSceneText(file);
+  if (!text) return nullptr;
+  std::shared_ptr<const SceneTree> tree = SceneTreeReader::Read(*text, kLimits, kMaxTextDepth);
+  if (!tree) {
+    // Damaged or unusual data: read the whole value, so that the check names
+    // the fault as it always has.
+    std::optional<Value> read = ParseSceneText(*text, file);
+    if (!read) return nullptr;
+    tree = SceneTree::Make(std::move(*read), kLimits);
+  }
   cache.Keep(file, tree);
   return tree;
 }
@@ -125,6 +133,12 @@ void SceneLoader::Apply(Object& object, const std::shared_ptr<const SceneTree>& 
 }
 
 std::optional<Value> SceneLoader::ReadSceneFile(const std::filesystem::path& file) {
+  const std::optional<std::string> text = ReadSceneText(file);
+  if (!text) return std::nullopt;
+  return ParseSceneText(*text, file);
+}
+
+std::optional<std::string> SceneLoader::ReadSceneText(const std::filesystem::path& file) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(file, ec);
   if (ec || !std::filesystem::is_regular_file(file, ec)) {
@@ -142,7 +156,12 @@ std::optional<Value> SceneLoader::ReadSceneFile(const std::filesystem::path& fil
     log_.Write(fmt::format("scene data {}: cannot read the file", file.string()));
     return std::nullopt;
   }
-  BoundedJson parsed = ParseBoundedJson(text.view(), kMaxTextDepth);
+  return std::move(text).str();
+}
+
+std::optional<Value> SceneLoader::ParseSceneText(std::string_view text,
+                                                 const std::filesystem::path& file) {
+  BoundedJson parsed = ParseBoundedJson(text, kMaxTextDepth);
   if (parsed.fault == JsonFault::TooDeep) {
     log_.Write(
         fmt::format("scene data {}: nested deeper than {} levels", file.string(), kMaxTextDepth));

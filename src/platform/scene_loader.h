@@ -69,6 +69,11 @@ class SceneLoader {
   // The parsed file; empty (and a trace line) when unreadable, too large,
   // not JSON or nested deeper than kMaxTextDepth.
   std::optional<Value> ReadSceneFile(const std::filesystem::path& file);
+  // The file's text; empty (and a trace line) when unreadable or too large.
+  std::optional<std::string> ReadSceneText(const std::filesystem::path& file);
+  // The parsed text of `file`; empty (and a trace line) when not JSON or
+  // nested deeper than kMaxTextDepth.
+  std::optional<Value> ParseSceneText(std::string_view text, const std::filesystem::path& file);
   // "assets/levels/level1/rm_hall/mod_hall" -> <assets_root>/levels/level1/rm_hall/scene.json.
   // Only [a-z0-9_/] paths below "assets/" are taken; others answer an empty
   // path and a trace line.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/bounded_json.h"
+
 namespace platform {
 
 namespace {
@@ -15,7 +17,19 @@ std::shared_ptr<const SceneTree> SceneTree::Make(Value source, const SceneTreeLi
   tree->fault_ = CheckSceneTree(source, limits, nullptr);
   if (!tree->fault_) tree->Flatten(source, kNoParent);
   tree->source_ = std::move(source);
+  tree->source_made_ = true;
   return tree;
+}
+
+const Value& SceneTree::Source() const {
+  const std::lock_guard lock(source_mutex_);
+  if (!source_made_) {
+    // The reader took the text, so it parses within the same bound.
+    BoundedJson parsed = ParseBoundedJson(text_, text_depth_);
+    if (parsed.value) source_ = std::move(*parsed.value);
+    source_made_ = true;
+  }
+  return source_;
 }
 
 // Only called on a checked tree: every field has the shape the check took.
@@ -27,11 +41,7 @@ void SceneTree::Flatten(const Value& node, std::uint32_t parent) {
   out.kind = *KindFromName(node["kind"].get_ref<const std::string&>());
   out.parent = parent;
   if (auto p = node.find("params"); p != node.end()) FlattenParams(*p, out);
-  if (auto a = node.find("anim"); a != node.end()) {
-    out.has_anim = true;
-    out.anim_frames = static_cast<int>(*SceneInt((*a)["frames"]));
-    out.anim_functions = a->value("functions", Value::object());
-  }
+  if (auto a = node.find("anim"); a != node.end()) FlattenAnim(*a, out);
   if (auto v = node.find("video"); v != node.end())
     out.video_duration = (*v)["duration"].get<double>();
   if (auto m = node.find("mask"); m != node.end()) out.mask = m->get<std::string>();
@@ -46,18 +56,26 @@ void SceneTree::FlattenParams(const Value& params, Node& out) {
   out.nums.begin = SizeOf(nums_.size());
   out.strs.begin = SizeOf(strs_.size());
   out.others.begin = SizeOf(others_.size());
-  for (auto it = params.begin(); it != params.end(); ++it) {
-    if (const std::optional<Num> num = NumFromName(it.key())) {
-      nums_.push_back({*num, ToNumber(it.value())});
-    } else if (const std::optional<Str> str = StrFromName(it.key())) {
-      strs_.push_back({*str, it.value().get<std::string>()});
-    } else {
-      others_.push_back({it.key(), it.value()});
-    }
-  }
+  for (auto it = params.begin(); it != params.end(); ++it) AddParam(it.key(), it.value());
   out.nums.end = SizeOf(nums_.size());
   out.strs.end = SizeOf(strs_.size());
   out.others.end = SizeOf(others_.size());
+}
+
+void SceneTree::AddParam(std::string_view key, Value value) {
+  if (const std::optional<Num> num = NumFromName(key)) {
+    nums_.push_back({*num, ToNumber(value)});
+  } else if (const std::optional<Str> str = StrFromName(key)) {
+    strs_.push_back({*str, std::move(value.get_ref<std::string&>())});
+  } else {
+    others_.push_back({std::string(key), std::move(value)});
+  }
+}
+
+void SceneTree::FlattenAnim(const Value& anim, Node& out) {
+  out.has_anim = true;
+  out.anim_frames = static_cast<int>(*SceneInt(anim["frames"]));
+  out.anim_functions = anim.value("functions", Value::object());
 }
 
 void SceneTree::FlattenHandlers(const Value& handlers, Node& out) {

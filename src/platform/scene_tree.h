@@ -5,8 +5,10 @@
 // share it and edit only the objects they build from it.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene_object.h"
@@ -61,8 +63,9 @@ class SceneTree {
 
   bool Ok() const { return !fault_; }
   const std::optional<std::string>& Fault() const { return fault_; }
-  // The data as read, for checks that read the file's own shape.
-  const Value& Source() const { return source_; }
+  // The data as read, for checks that read the file's own shape. A tree read
+  // straight from its text makes it at the first ask.
+  const Value& Source() const;
   const std::vector<Node>& Nodes() const { return nodes_; }
   const NumParam* Nums(const Node& n) const { return nums_.data() + n.nums.begin; }
   const StrParam* Strs(const Node& n) const { return strs_.data() + n.strs.begin; }
@@ -70,11 +73,22 @@ class SceneTree {
   const HandlerSpec* Handlers(const Node& n) const { return handlers_.data() + n.handlers.begin; }
 
  private:
+  friend class SceneTreeReader;
+
   void Flatten(const Value& node, std::uint32_t parent);
   void FlattenParams(const Value& params, Node& out);
+  // One parameter into the list its name belongs to.
+  void AddParam(std::string_view key, Value value);
   void FlattenHandlers(const Value& handlers, Node& out);
+  static void FlattenAnim(const Value& anim, Node& out);
 
-  Value source_;
+  // The text the tree was read from, when it was; its value is made from it
+  // at the first ask, within `text_depth_`.
+  std::string text_;
+  int text_depth_ = 0;
+  mutable std::mutex source_mutex_;
+  mutable bool source_made_ = false;
+  mutable Value source_;
   std::optional<std::string> fault_;
   std::vector<Node> nodes_;
   std::vector<NumParam> nums_;

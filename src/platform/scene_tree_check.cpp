@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "platform/scene_graph.h"
+#include "platform/scene_param_check.h"
 
 namespace platform {
 
@@ -121,12 +122,12 @@ bool TreeCheck::Node(const Value& node, int depth, const std::string& where) {
   if (auto a = node.find("anim"); a != node.end() && !Anim(*a, label)) return false;
   if (auto v = node.find("video"); v != node.end() && !Video(*v, label)) return false;
   if (auto m = node.find("mask"); m != node.end()) {
-    if (!m->is_string() || m->get_ref<const std::string&>().empty())
-      return Fail(label, "the mask must be a non-empty object name");
+    if (auto fault = SceneMaskFault(*m)) return Fail(label, *fault);
   }
   if (auto h = node.find("handlers"); h != node.end() && !Handlers(*h, label)) return false;
-  if (auto u = node.find("user_data"); u != node.end() && !WithinDepth(*u, limits_.max_depth))
-    return Fail(label, "user_data is nested too deeply");
+  if (auto u = node.find("user_data"); u != node.end()) {
+    if (auto fault = SceneUserDataFault(*u, limits_.max_depth)) return Fail(label, *fault);
+  }
   auto children = node.find("children");
   if (children == node.end()) return true;
   if (!children->is_array()) return Fail(label, "children must be a list");
@@ -138,78 +139,107 @@ bool TreeCheck::Node(const Value& node, int depth, const std::string& where) {
 
 bool TreeCheck::Params(const Value& params, std::string_view label) {
   if (!params.is_object()) return Fail(label, "params must be a record");
-  for (auto it = params.begin(); it != params.end(); ++it) {
-    const std::string& key = it.key();
-    const Value& v = it.value();
-    if (OneOf(kFixedParams, key))
-      return Fail(label, fmt::format("parameter '{}' cannot be set", key));
-    const std::optional<Num> num = NumFromName(key);
-    if (num && !IsFiniteNumber(v) && !v.is_boolean())
-      return Fail(label, fmt::format("parameter '{}' must be a number", key));
-    if (num && !WithinWholeRange(*num, v)) {
-      const WholeRange range = *WholeRangeOf(*num);
-      return Fail(label,
-                  fmt::format("parameter '{}' must be from {} to {}", key, range.low, range.high));
-    }
-    if (StrFromName(key) && !v.is_string())
-      return Fail(label, fmt::format("parameter '{}' must be a text", key));
-    if (!WithinDepth(v, limits_.max_depth))
-      return Fail(label, fmt::format("parameter '{}' is nested too deeply", key));
-  }
+  for (auto it = params.begin(); it != params.end(); ++it)
+    if (auto fault = SceneParamFault(it.key(), it.value(), limits_.max_depth))
+      return Fail(label, *fault);
   return true;
 }
 
 bool TreeCheck::Anim(const Value& anim, std::string_view label) {
-  if (!anim.is_object()) return Fail(label, "anim must be a record");
+  const std::optional<std::string> fault = SceneAnimFault(anim);
+  return !fault || Fail(label, *fault);
+}
+
+bool TreeCheck::Video(const Value& video, std::string_view label) {
+  const std::optional<std::string> fault = SceneVideoFault(video);
+  return !fault || Fail(label, *fault);
+}
+
+bool TreeCheck::Handlers(const Value& handlers, std::string_view label) {
+  const std::optional<std::string> fault = SceneHandlersFault(handlers, limits_.max_depth);
+  return !fault || Fail(label, *fault);
+}
+
+}  // namespace
+
+std::optional<std::string> SceneParamFault(std::string_view key, const Value& v, int max_depth) {
+  const std::optional<Num> num = NumFromName(key);
+  return SceneParamFaultOf(key, num, num ? std::nullopt : StrFromName(key), v, max_depth);
+}
+
+std::optional<std::string> SceneParamFaultOf(std::string_view key, std::optional<Num> num,
+                                             std::optional<Str> str, const Value& v,
+                                             int max_depth) {
+  if (OneOf(kFixedParams, key)) return fmt::format("parameter '{}' cannot be set", key);
+  if (num && !IsFiniteNumber(v) && !v.is_boolean())
+    return fmt::format("parameter '{}' must be a number", key);
+  if (num && !WithinWholeRange(*num, v)) {
+    const WholeRange range = *WholeRangeOf(*num);
+    return fmt::format("parameter '{}' must be from {} to {}", key, range.low, range.high);
+  }
+  if (str && !v.is_string()) return fmt::format("parameter '{}' must be a text", key);
+  if (!WithinDepth(v, max_depth)) return fmt::format("parameter '{}' is nested too deeply", key);
+  return std::nullopt;
+}
+
+std::optional<std::string> SceneAnimFault(const Value& anim) {
+  if (!anim.is_object()) return "anim must be a record";
   for (auto it = anim.begin(); it != anim.end(); ++it)
     if (it.key() != "frames" && it.key() != "functions")
-      return Fail(label, fmt::format("unknown anim field '{}'", it.key()));
+      return fmt::format("unknown anim field '{}'", it.key());
   auto frames_v = anim.find("frames");
   const auto frames = frames_v == anim.end() ? std::nullopt : SceneInt(*frames_v);
   if (!frames || *frames < 0 || *frames > kMaxAnimFrames)
-    return Fail(label,
-                fmt::format("anim frames must be a whole number from 0 to {}", kMaxAnimFrames));
+    return fmt::format("anim frames must be a whole number from 0 to {}", kMaxAnimFrames);
   auto functions = anim.find("functions");
-  if (functions == anim.end()) return true;
-  if (!functions->is_object()) return Fail(label, "anim functions must be a record");
+  if (functions == anim.end()) return std::nullopt;
+  if (!functions->is_object()) return "anim functions must be a record";
   for (auto it = functions->begin(); it != functions->end(); ++it) {
     const Value& fn = it.value();
     const bool shape = fn.is_object() && fn.size() == 2 && fn.contains("from") && fn.contains("to");
     const auto from = shape ? SceneInt(fn["from"]) : std::nullopt;
     const auto to = shape ? SceneInt(fn["to"]) : std::nullopt;
     if (!from || !to || *from < 0 || *to < 0 || *from >= *frames || *to >= *frames)
-      return Fail(label, fmt::format("anim function '{}' needs frames from and to below {}",
-                                     it.key(), *frames));
+      return fmt::format("anim function '{}' needs frames from and to below {}", it.key(),
+                         *frames);
   }
-  return true;
+  return std::nullopt;
 }
 
-bool TreeCheck::Video(const Value& video, std::string_view label) {
+std::optional<std::string> SceneVideoFault(const Value& video) {
   const bool ok = video.is_object() && video.size() == 1 && video.contains("duration") &&
                   IsFiniteNumber(video["duration"]) && video["duration"].get<double>() >= 0.0;
-  return ok || Fail(label, "video must be {\"duration\": seconds}");
+  if (ok) return std::nullopt;
+  return "video must be {\"duration\": seconds}";
 }
 
-bool TreeCheck::Handlers(const Value& handlers, std::string_view label) {
-  if (!handlers.is_object()) return Fail(label, "handlers must be a record");
+std::optional<std::string> SceneMaskFault(const Value& mask) {
+  if (mask.is_string() && !mask.get_ref<const std::string&>().empty()) return std::nullopt;
+  return "the mask must be a non-empty object name";
+}
+
+std::optional<std::string> SceneUserDataFault(const Value& user_data, int max_depth) {
+  if (WithinDepth(user_data, max_depth)) return std::nullopt;
+  return "user_data is nested too deeply";
+}
+
+std::optional<std::string> SceneHandlersFault(const Value& handlers, int max_depth) {
+  if (!handlers.is_object()) return "handlers must be a record";
   for (auto it = handlers.begin(); it != handlers.end(); ++it) {
-    if (!InputEventFromName(it.key()))
-      return Fail(label, fmt::format("unknown input event '{}'", it.key()));
+    if (!InputEventFromName(it.key())) return fmt::format("unknown input event '{}'", it.key());
     const Value& h = it.value();
-    if (!h.is_object()) return Fail(label, fmt::format("handler '{}' must be a record", it.key()));
+    if (!h.is_object()) return fmt::format("handler '{}' must be a record", it.key());
     for (auto f = h.begin(); f != h.end(); ++f)
       if (f.key() != "action" && f.key() != "args")
-        return Fail(label, fmt::format("handler '{}': unknown field '{}'", it.key(), f.key()));
+        return fmt::format("handler '{}': unknown field '{}'", it.key(), f.key());
     auto action = h.find("action");
     if (action == h.end() || !action->is_string() || action->get_ref<const std::string&>().empty())
-      return Fail(label, fmt::format("handler '{}' must name an action", it.key()));
-    if (auto args = h.find("args"); args != h.end() && !WithinDepth(*args, limits_.max_depth))
-      return Fail(label, fmt::format("handler '{}': args nested too deeply", it.key()));
+      return fmt::format("handler '{}' must name an action", it.key());
+    if (auto args = h.find("args"); args != h.end() && !WithinDepth(*args, max_depth))
+      return fmt::format("handler '{}': args nested too deeply", it.key());
   }
-  return true;
+  return std::nullopt;
 }
-
-}  // namespace
 
 std::optional<std::string> CheckSceneTree(const Value& tree, const SceneTreeLimits& limits,
                                           const SceneGraph* scene) {

@@ -69,6 +69,9 @@ class SoundSystem {
   // or at the first tick when the length is unknown.
   void Tick(double dt);
 
+  // Sound instances playing now, paused or fading out ones too.
+  std::size_t Count() const { return playing_.size(); }
+
   const std::vector<std::string>& Journal() const { return journal_; }
   void ClearJournal() { journal_.clear(); }
 

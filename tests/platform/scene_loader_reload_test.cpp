@@ -118,6 +118,46 @@ TEST(SceneLoaderReload, EveryLoadOfAFileBuildsTheSameObjectsAsTheDataSays) {
   }
 }
 
+TEST(SceneLoaderReload, AFileLoadsAsItsValueDoesWhateverItsTextLooksLike) {
+  // Texts in every shape the format allows: the objects a file makes are
+  // those its value makes, and its kept tree holds that value.
+  const std::vector<std::string> texts = {
+      R"({"children": [{"kind": "spr", "name": "spr_b", "params": {"pos_y": 2, "pos_x": 1}}],
+          "params": {"visible": false, "alp": 0.5, "res": "a.png", "hint_zone": "rm_y"},
+          "kind": "obj", "name": "rm_x"})",
+      R"({"name": "rm_x", "kind": "obj", "params": {"pos_x": 1, "pos_x": 2, "res": "b"}})",
+      R"({"name":"rm_x","kind":"obj","params":{"res":"a\"b\\c\/d\n","text":"\u00e9t\u00e9"}})",
+      "{\"name\": \"rm_x\", \"kind\": \"txt\", \"params\": {\"text\": \"caf\xc3\xa9\"}}",
+      R"({"name": "rm_x", "kind": "obj", "params": {"pos_x": -0, "pos_y": 1e2, "alp": -2.5E-1,
+          "width": 123456789012345678901234, "height": 0.1, "depth": 12345678901234567890}})",
+      R"({"name": "rm_x", "kind": "obj", "user_data": {"k": [1, -2, 3.5, "s", true, null, {}],
+          "k": {"b": 18446744073709551615, "a": -9223372036854775808}}, "mask": "spr_m"})",
+      R"({"name": "anim_x", "kind": "anim", "anim": {"functions": {"B": {"to": 1, "from": 0},
+          "A": {"from": 2, "to": 3}}, "frames": 4},
+          "handlers": {"mouse_up": {"action": "B"}, "mouse_down": {"args": [1, {"x": 2}],
+          "action": "A"}}, "video": {"duration": 2}})",
+      " \t\r\n{ \"name\" : \"rm_x\" , \"kind\" : \"obj\" , \"children\" : [ ] } \n",
+  };
+  testing_support::TempDir dir;
+  int n = 0;
+  for (const std::string& text : texts) {
+    const fs::path file = dir.path() / ("text" + std::to_string(++n) + ".json");
+    std::ofstream(file, std::ios::binary) << text;
+    const Value data = Value::parse(text);
+    const std::string root = data["name"].get<std::string>();
+    WorldRig from_file;
+    ASSERT_TRUE(from_file.loader.LoadFile(file, roots::kLevel))
+        << text << "\n" << from_file.log.Lines().back();
+    EXPECT_TRUE(from_file.log.Lines().empty()) << text;
+    WorldRig from_value;
+    ASSERT_TRUE(from_value.loader.LoadValue(data, roots::kLevel)) << text;
+    EXPECT_EQ(Snapshot(from_file.scene, root), Snapshot(from_value.scene, root)) << text;
+    EXPECT_EQ(Snapshot(from_file.scene, root).dump(), Snapshot(from_value.scene, root).dump())
+        << text;
+    EXPECT_EQ(from_file.loader.ReadTree(file)->Source(), data) << text;
+  }
+}
+
 TEST(SceneLoaderReload, AWorldEditingItsObjectsLeavesTheKeptTreeAsItWas) {
   const fs::path file = SceneFiles().front();
   WorldRig first;

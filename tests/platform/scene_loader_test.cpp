@@ -97,18 +97,19 @@ Value Wide(std::size_t count) {
   return root;
 }
 
-TEST_F(SceneLoaderTest, BrokenTreesCreateNothingAndNameTheObject) {
-  scene.Create(ObjectKind::Spr, "spr_taken", roots::kLevel);
+struct BrokenTree {
+  Value tree;
+  std::string trace;
+};
+
+// Trees the check refuses, each with a part of its trace line.
+std::vector<BrokenTree> BrokenTrees() {
   auto room = [](Value child) {
     return Value{{"name", "rm_x"},
                  {"kind", "obj"},
                  {"children", Value::array({{{"name", "spr_ok"}, {"kind", "spr"}}, child})}};
   };
-  struct Case {
-    Value tree;
-    std::string trace;
-  };
-  const std::vector<Case> cases = {
+  return {
       {Value::array(), "object '(root)': not a record"},
       {{{"kind", "obj"}}, "the name must be a non-empty text"},
       {room({{"name", ""}, {"kind", "spr"}}), "the name must be a non-empty text"},
@@ -162,8 +163,12 @@ TEST_F(SceneLoaderTest, BrokenTreesCreateNothingAndNameTheObject) {
       {Nested(SceneLoader::kMaxDepth + 1), "nested too deeply"},
       {Wide(SceneLoader::kMaxObjects + 1), "too many objects"},
   };
+}
+
+TEST_F(SceneLoaderTest, BrokenTreesCreateNothingAndNameTheObject) {
+  scene.Create(ObjectKind::Spr, "spr_taken", roots::kLevel);
   const std::size_t before = scene.Count();
-  for (const Case& c : cases) {
+  for (const BrokenTree& c : BrokenTrees()) {
     log.Clear();
     EXPECT_FALSE(loader.LoadValue(c.tree, roots::kLevel)) << c.trace;
     EXPECT_EQ(scene.Count(), before) << c.trace;
@@ -223,6 +228,52 @@ class SceneFileTest : public SceneLoaderTest {
   const fs::path dir =
       fs::temp_directory_path() / ("hog_scene_file_" + std::to_string(std::random_device{}()));
 };
+
+TEST_F(SceneFileTest, BrokenFilesCreateNothingAndNameTheObjectAsTreesDo) {
+  // Refused the same way, whether the fault lies before or after the
+  // children in the file's own order.
+  scene.Create(ObjectKind::Spr, "spr_taken", roots::kLevel);
+  const std::size_t before = scene.Count();
+  int n = 0;
+  for (const BrokenTree& c : BrokenTrees()) {
+    for (const int indent : {-1, 1}) {
+      const fs::path file = Write(fmt::format("broken{}.json", ++n), c.tree.dump(indent));
+      log.Clear();
+      EXPECT_FALSE(loader.LoadFile(file, roots::kLevel)) << c.trace;
+      EXPECT_EQ(scene.Count(), before) << c.trace;
+      EXPECT_TRUE(log.Contains("scene data " + file.string() + ": "))
+          << (log.Lines().empty() ? "" : log.Lines().back());
+      EXPECT_TRUE(log.Contains(c.trace))
+          << c.trace << " / " << (log.Lines().empty() ? "" : log.Lines().back());
+    }
+  }
+}
+
+TEST_F(SceneFileTest, DamagedTextIsRefusedAsNotJson) {
+  const std::vector<std::string> texts = {
+      "",
+      R"({"name": "rm_x", "kind": "obj",})",
+      R"({"name": "rm_x", "kind": "obj"} {})",
+      R"({"name": "rm_x", "kind": "obj", "params": {"pos_x": 01}})",
+      R"({"name": "rm_x", "kind": "obj", "params": {"pos_x": 1.}})",
+      R"({"name": "rm_x", "kind": "obj", "params": {"pos_x": -}})",
+      R"({"name": "rm_x", "kind": "obj", "params": {"visible": tru}})",
+      R"({"name": "rm_x", "kind": "obj", "params": {"res": "a\qb"}})",
+      "{\"name\": \"rm_\tx\", \"kind\": \"obj\"}",
+      "{\"name\": \"rm_x\xff\", \"kind\": \"obj\"}",
+      R"({"name": "rm_x", "kind": "obj", "user_data": {"a": [1, 2}})",
+  };
+  int n = 0;
+  for (const std::string& text : texts) {
+    const fs::path file = Write(fmt::format("damaged{}.json", ++n), text);
+    log.Clear();
+    EXPECT_FALSE(loader.LoadFile(file, roots::kLevel)) << text;
+    EXPECT_FALSE(scene.Exists("rm_x")) << text;
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"scene data " + file.string() +
+                                                    ": not valid JSON"})
+        << text;
+  }
+}
 
 // The deepest tree the check takes, with a kept value as deep as allowed on
 // its deepest object.

@@ -1,0 +1,153 @@
+// One 60 Hz tick of a chapter's busiest moment, the chapter by its place in
+// the chapter catalogue, on the game's own assets with the chapter's full
+// HUD. The moment is found along the chapter's play-through by the bot: at
+// every half second of it the animations, tracks, sounds, particle systems
+// and timers running are counted, and the moment with the most running at
+// once is kept. Each run plays the same play-through up to that moment (the
+// engine and the bot are deterministic), stops the bot, and ticks on from
+// there; the counters give what runs then.
+#include <benchmark/benchmark.h>
+
+#ifdef HOG_CHEATS
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "chapter_bot_setups.h"
+#include "fault_lines.h"
+#include "game/levels/common/chapter/chapters.h"
+
+namespace {
+
+using testing_support::BotRun;
+using testing_support::BotRunSetup;
+
+// What runs on the platform clock at one moment.
+struct Running {
+  std::size_t anims = 0;
+  std::size_t tracks = 0;
+  std::size_t sounds = 0;
+  std::size_t particles = 0;
+  std::size_t timers = 0;
+  std::size_t videos = 0;
+  std::size_t objects = 0;
+  std::size_t Total() const { return anims + tracks + sounds + particles + timers + videos; }
+};
+
+Running CountRunning(platform::Platform& p) {
+  Running r{.anims = p.anims().Count(),
+            .tracks = p.tracks().Count(),
+            .sounds = p.sound().Count(),
+            .particles = 0,
+            .timers = p.timers().Count(),
+            .videos = p.videos().Count(),
+            .objects = p.scene().Count()};
+  p.scene().VisitDrawOrder([&](const platform::Object& o) {
+    if (o.Kind() == platform::ObjectKind::PartSys && p.particles().IsPlaying(o.Name()))
+      ++r.particles;
+    return true;
+  });
+  return r;
+}
+
+// The busiest moment of a play-through: how many half-second slices of
+// play after the bot's start lead to it, and what ran then.
+struct Busiest {
+  bool found = false;
+  int slices = 0;
+  Running running;
+  std::string report;
+};
+
+Busiest FindBusiest(const BotRunSetup& setup) {
+  constexpr int kMaxSlices = static_cast<int>(7200.0 / BotRun::kSlice);
+  BotRun run(setup);
+  run.Play(0.0);
+  Busiest best{.found = true, .running = CountRunning(run.rig().platform()), .report = {}};
+  for (int slice = 1; slice <= kMaxSlices; ++slice) {
+    const std::optional<std::string> report = run.Continue(BotRun::kSlice);
+    const Running now = CountRunning(run.rig().platform());
+    if (now.Total() > best.running.Total()) {
+      best.slices = slice;
+      best.running = now;
+    }
+    if (report) {
+      best.report = *report;
+      break;
+    }
+  }
+  return best;
+}
+
+// Found once a process: every repetition ticks the same moment.
+const Busiest& BusiestOf(const std::string& chapter) {
+  static std::map<std::string, Busiest> found;
+  auto it = found.find(chapter);
+  if (it == found.end()) it = found.emplace(chapter, FindBusiest(bench_support::ChapterBotSetups().at(chapter)())).first;
+  return it->second;
+}
+
+void SetCounters(benchmark::State& state, const Running& r, const std::string& prefix) {
+  state.counters[prefix + "anims"] = static_cast<double>(r.anims);
+  state.counters[prefix + "tracks"] = static_cast<double>(r.tracks);
+  state.counters[prefix + "sounds"] = static_cast<double>(r.sounds);
+  state.counters[prefix + "particles"] = static_cast<double>(r.particles);
+  state.counters[prefix + "timers"] = static_cast<double>(r.timers);
+  state.counters[prefix + "videos"] = static_cast<double>(r.videos);
+}
+
+// Two seconds of play from the moment: long enough to time, short enough
+// that the moment is still the busiest one.
+constexpr int kTicks = 120;
+
+void BM_ChapterBusiestTick(benchmark::State& state) {
+  const int order = static_cast<int>(state.range(0));
+  const std::string chapter = game::DefaultChapterCatalogue()->NameAt(order);
+  if (!bench_support::ChapterBotSetups().contains(chapter)) {
+    state.SkipWithError("no bot set-up for the chapter at that place of the catalogue");
+    return;
+  }
+  const Busiest& busiest = BusiestOf(chapter);
+  BotRun run(bench_support::ChapterBotSetups().at(chapter)());
+  run.Play(0.0);
+  for (int slice = 0; slice < busiest.slices; ++slice) run.Continue(BotRun::kSlice);
+  platform::Platform& p = run.rig().platform();
+  const Running replayed = CountRunning(p);
+  if (replayed.Total() != busiest.running.Total()) {
+    state.SkipWithError("the replayed play-through does not meet the moment it found");
+    return;
+  }
+  run.rig().Run([&] {
+    if (auto* bot = run.Bot()) bot->BotTryStartStop();
+  });
+  const std::string room = run.rig().hubs().common.GetCurrentRoom().value_or("?");
+  const std::optional<std::string> zone = run.rig().hubs().common.GetCurrentSubRoom();
+  state.SetLabel(fmt::format("{} at {} s of play, {}{}", chapter,
+                             static_cast<double>(busiest.slices) * BotRun::kSlice, room,
+                             zone ? " / " + *zone : ""));
+  p.log().Clear();
+  for (auto _ : state) p.Advance(platform::Platform::kTick);
+
+  const std::vector<std::string> faults = bench_support::FaultLines(p.log());
+  bench_support::ShowLines(fmt::format("chapter.BusiestTick/chapter:{}", order), faults);
+  SetCounters(state, replayed, "");
+  SetCounters(state, CountRunning(p), "after_");
+  state.counters["running"] = static_cast<double>(replayed.Total());
+  state.counters["objects"] = static_cast<double>(replayed.objects);
+  state.counters["fault_lines"] = static_cast<double>(faults.size());
+}
+// A later chapter adds its case: ->Arg(place).
+BENCHMARK(BM_ChapterBusiestTick)
+    ->Name("chapter.BusiestTick")
+    ->ArgName("chapter")
+    ->Arg(1)
+    ->Iterations(kTicks)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+#endif  // HOG_CHEATS
