@@ -7,11 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/action_registry.h"
-#include "platform/invoker.h"
-#include "platform/lifetime.h"
 #include "support/bad_walkthroughs.h"
 #include "support/temp_dir.h"
+#include "support/walkthrough_reader.h"
 
 namespace game {
 namespace {
@@ -23,18 +21,14 @@ const std::string kFile = "levels/level1/walkthrough.json";
 
 struct LoaderFixture {
   testing_support::TempDir dir;
-  platform::Log log;
-  platform::Lifetime lifetime;
-  platform::Invoker invoker{lifetime, log};
-  platform::SceneGraph scene{log};
-  platform::ActionRegistry actions{invoker, log};
-  platform::SceneLoader loader{scene, actions, invoker, log};
+  testing_support::WalkthroughReader reader;
+  const platform::Log& log = reader.log;
 
   void Write(const std::string& text) {
     std::filesystem::create_directories(dir.path() / "levels/level1");
     std::ofstream(dir.path() / kFile) << text;
   }
-  WalkthroughTable Load() { return LoadWalkthroughFile(loader, log, {dir.path(), kFile}); }
+  WalkthroughTable Load() { return reader.Read(dir.path(), kFile); }
   // The loader's own lines (the guarded reader adds its own before them).
   std::vector<std::string> Lines() const {
     std::vector<std::string> out;

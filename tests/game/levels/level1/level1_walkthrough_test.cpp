@@ -7,24 +7,16 @@
 
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
-#include "platform/action_registry.h"
-#include "platform/invoker.h"
-#include "platform/lifetime.h"
 #include "support/level1_rig.h"
 #include "support/temp_dir.h"
+#include "support/walkthrough_reader.h"
 
 namespace game {
 namespace {
 
 struct ShippedWalkthrough {
-  platform::Log log;
-  platform::Lifetime lifetime;
-  platform::Invoker invoker{lifetime, log};
-  platform::SceneGraph scene{log};
-  platform::ActionRegistry actions{invoker, log};
-  platform::SceneLoader loader{scene, actions, invoker, log};
   WalkthroughTable table =
-      LoadWalkthroughFile(loader, log, {HOG_SOURCE_ASSETS, WalkthroughFileOf("level1")});
+      testing_support::WalkthroughReader().Read(HOG_SOURCE_ASSETS, WalkthroughFileOf("level1"));
 };
 
 // Rule 4 both ways: each step and result of a composite item has a row in

@@ -30,6 +30,7 @@
 #include "support/play_script_runner.h"
 #include "support/player_profile.h"
 #include "support/temp_dir.h"
+#include "support/walkthrough_reader.h"
 #include "support/test_platform_options.h"
 
 namespace game {
@@ -154,14 +155,8 @@ TEST(StoryChapterTest, ThePlayScriptPlaysItToItsEndThroughAReload) {
 // Chapter 1 saved in the torture chamber with the hanging ball made: every
 // row of its walkthrough before the ball's use done.
 ProfileRecord BeforeTheCrackInTheWall(const fs::path& assets) {
-  platform::Log log;
-  platform::Lifetime lifetime;
-  platform::Invoker invoker{lifetime, log};
-  platform::SceneGraph scene{log};
-  platform::ActionRegistry actions{invoker, log};
-  platform::SceneLoader loader{scene, actions, invoker, log};
   const WalkthroughTable table =
-      LoadWalkthroughFile(loader, log, {assets, WalkthroughFileOf("level1")});
+      testing_support::WalkthroughReader().Read(assets, WalkthroughFileOf("level1"));
   ProfileRecord record;
   record.gamemode = static_cast<int>(GameMode::casual);
   ProgressSet& set = record.progress["std"];
