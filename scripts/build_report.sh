@@ -27,11 +27,11 @@ for dir in "$@"; do
   printf '%-12s %6d MB  build %s  tests %s\n' "$dir" $((kb / 1024)) "$(minutes "$build_s")" \
     "$(minutes "$tests_s")"
   for f in tests/hog_tests bench/hog_bench src/app/hog; do
-    [ -f "$dir/$f" ] && printf '  %-22s %6d MB\n' "$f" $(($(du -k "$dir/$f" | cut -f1) / 1024))
+    [ -f "$dir/$f" ] && printf '  %-36s %6d MB\n' "$f" $(($(du -k "$dir/$f" | cut -f1) / 1024))
   done
-  for lib in "$dir"/src/*/libhog_*; do
-    [ -f "$lib" ] && printf '  %-22s %6d MB\n' "${lib#"$dir"/}" $(($(du -k "$lib" | cut -f1) / 1024))
-  done
+  while IFS= read -r lib; do
+    printf '  %-36s %6d MB\n' "${lib#"$dir"/}" $(($(du -k "$lib" | cut -f1) / 1024))
+  done < <(find "$dir/src" -name 'libhog_*' -type f 2>/dev/null | sort)
 done
 printf 'total        %6d MB of %d GB, %s of %d minutes (on %s cores)\n' $((total_kb / 1024)) \
   "$budget_gb" "$(minutes "$total_s")" "$budget_minutes" "$(nproc)"
