@@ -29,9 +29,9 @@ namespace testing_support {
 
 struct MapRigSetup {
   platform::DeviceProfile device = {};
-  bool bonus_room = false;       // the puzzle screen's module exists
-  bool report_visits = true;     // the rooms call VisitMapRoom
-  std::string look_layout = {};  // another layout of the look under tests/fixtures/map
+  bool bonus_room = false;         // the puzzle screen's module exists
+  bool report_visits = true;       // the rooms call VisitMapRoom
+  std::string look_layout = {};    // another layout of the look under tests/fixtures/map
   std::string chapter = "level1";  // or "level2"
 };
 
@@ -156,8 +156,7 @@ class MapChapter : public game::ChapterModule {
     game.relations.emplace();
     std::optional<std::vector<std::string>> menu;
     if (bonus_room_) menu = {{"rm_collectibles2"}};
-    w.hubs().common.LevelLoad(chapter_.name, "std", chapter_.rooms.front(),
-                              {.menu_modules = menu});
+    w.hubs().common.LevelLoad(chapter_.name, "std", chapter_.rooms.front(), {.menu_modules = menu});
   }
 
  private:
@@ -187,9 +186,7 @@ class MapRig {
     Build();
   }
 
-  void NewProfile(int gamemode = 0) {
-    AddPlayerProfile(platform_->profiles(), gamemode);
-  }
+  void NewProfile(int gamemode = 0) { AddPlayerProfile(platform_->profiles(), gamemode); }
 
   void Start() {
     platform_->Launch(game::paths::kCommon);

@@ -101,9 +101,9 @@ inline std::vector<std::string> MapScreenLookups(int screen) {
   for (const MapRoomRow& row : kMapRooms) {
     if (row.screen != screen) continue;
     const MapRoomObjects o(screen, row.room);
-    out.insert(out.end(), {o.group, o.picture, o.light, o.popup, o.marker_group, o.marker,
-                           o.marker_light, o.marker_collect2, o.marker_blocked,
-                           screen == 1 ? o.scrolls : o.silhouette});
+    out.insert(out.end(),
+               {o.group, o.picture, o.light, o.popup, o.marker_group, o.marker, o.marker_light,
+                o.marker_collect2, o.marker_blocked, screen == 1 ? o.scrolls : o.silhouette});
     if (!first) out.push_back(o.clouds);
     first = false;
   }
