@@ -1,10 +1,12 @@
 #pragma once
 // The game on a small chapter with the map: three rooms named as chapter 1's
-// first three, the real map layouts, the input lock and, when asked, a
-// stand-in puzzle screen. Each room reports its visit from PreOpen and its
-// opening from its "opn_" handler, as chapter rooms do; the kitchen's
-// opening closes the study for good. The walkthrough holds hint records and
-// a puzzle-piece row. Restart() is the next run on the same data folder.
+// first three (or, as "level2", two of chapter 2's from the village square),
+// the real map layouts, the input lock and, when asked, a stand-in puzzle
+// screen. Each room reports its visit from PreOpen and its opening from its
+// "opn_" handler, as chapter rooms do; the kitchen's opening closes the study
+// for good. Chapter 1's walkthrough holds hint records and a puzzle-piece
+// row; chapter 2's opens its six rooms in turn. Restart() is the next run on
+// the same data folder.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,9 +29,10 @@ namespace testing_support {
 
 struct MapRigSetup {
   platform::DeviceProfile device = {};
-  bool bonus_room = false;       // the puzzle screen's module exists
-  bool report_visits = true;     // the rooms call VisitMapRoom
-  std::string look_layout = {};  // another layout of the look under tests/fixtures/map
+  bool bonus_room = false;         // the puzzle screen's module exists
+  bool report_visits = true;       // the rooms call VisitMapRoom
+  std::string look_layout = {};    // another layout of the look under tests/fixtures/map
+  std::string chapter = "level1";  // or "level2"
 };
 
 struct MapFixtureRow {
@@ -39,31 +42,58 @@ struct MapFixtureRow {
   bool hint;
 };
 
-inline const std::vector<MapFixtureRow>& MapWalkthrough() {
-  static const std::vector<MapFixtureRow> rows = {
-      {"opn_mediumsstudy", "rm_mediumsstudy", {""}, false},
-      {"get_candle", "rm_mediumsstudy", {"opn_mediumsstudy"}, true},
-      {"opn_abandonedhall", "rm_abandonedhall", {"get_candle"}, false},
-      {"get_collect2_obj_1", "rm_abandonedhall", {""}, false},
-      {"use_candle", "rm_abandonedhall", {"opn_abandonedhall"}, true},
-      {"opn_castlekitchen", "rm_castlekitchen", {"use_candle"}, false},
-      {"get_spoon", "rm_castlekitchen", {"opn_castlekitchen"}, true},
-  };
-  return rows;
+// A fixture chapter: its rooms, the first entered at the start, and its
+// walkthrough.
+struct MapFixtureChapter {
+  std::string name;
+  std::vector<std::string> rooms;
+  std::vector<MapFixtureRow> rows;
+};
+
+inline const MapFixtureChapter& MapFixtureLevel1() {
+  static const MapFixtureChapter chapter = {
+      "level1",
+      {"rm_mediumsstudy", "rm_abandonedhall", "rm_castlekitchen"},
+      {
+          {"opn_mediumsstudy", "rm_mediumsstudy", {""}, false},
+          {"get_candle", "rm_mediumsstudy", {"opn_mediumsstudy"}, true},
+          {"opn_abandonedhall", "rm_abandonedhall", {"get_candle"}, false},
+          {"get_collect2_obj_1", "rm_abandonedhall", {""}, false},
+          {"use_candle", "rm_abandonedhall", {"opn_abandonedhall"}, true},
+          {"opn_castlekitchen", "rm_castlekitchen", {"use_candle"}, false},
+          {"get_spoon", "rm_castlekitchen", {"opn_castlekitchen"}, true},
+      }};
+  return chapter;
 }
 
-inline const std::vector<std::string> kMapFixtureRooms = {"rm_mediumsstudy", "rm_abandonedhall",
-                                                          "rm_castlekitchen"};
+inline const MapFixtureChapter& MapFixtureLevel2() {
+  static const MapFixtureChapter chapter = {
+      "level2",
+      {"rm_villagesquare", "rm_pharmacy"},
+      {
+          {"opn_villagesquare", "rm_villagesquare", {""}, false},
+          {"opn_pharmacy", "rm_pharmacy", {"opn_villagesquare"}, false},
+          {"opn_theresasroom", "rm_theresasroom", {"opn_pharmacy"}, false},
+          {"opn_forest2", "rm_forest2", {"opn_theresasroom"}, false},
+          {"opn_crypt2", "rm_crypt2", {"opn_forest2"}, false},
+          {"opn_treehouse", "rm_treehouse", {"opn_crypt2"}, false},
+      }};
+  return chapter;
+}
+
+inline const MapFixtureChapter& MapFixtureChapterOf(const std::string& name) {
+  return name == "level2" ? MapFixtureLevel2() : MapFixtureLevel1();
+}
 
 class MapFixtureRoom : public game::SceneModule {
  public:
-  MapFixtureRoom(std::string name, bool report_visits)
-      : SceneModule(std::move(name)), report_visits_(report_visits) {}
+  MapFixtureRoom(std::string name, const MapFixtureChapter& chapter, bool report_visits)
+      : SceneModule(std::move(name)), chapter_(chapter), report_visits_(report_visits) {}
 
   bool Init() override {
     game::World& w = world();
     const std::string bare = Name().substr(3);
-    for (const MapFixtureRow& row : MapWalkthrough()) {
+    for (const MapFixtureRow& row : chapter_.rows) {
       if (!row.hint || row.place != Name()) continue;
       game::HintRecord record;
       record.type = "get";
@@ -88,6 +118,7 @@ class MapFixtureRoom : public game::SceneModule {
   }
 
  private:
+  const MapFixtureChapter& chapter_;
   bool report_visits_;
 };
 
@@ -110,24 +141,26 @@ class MapBonusRoom : public game::SceneModule {
 
 class MapChapter : public game::ChapterModule {
  public:
-  explicit MapChapter(bool bonus_room) : ChapterModule("level1"), bonus_room_(bonus_room) {}
+  MapChapter(const MapFixtureChapter& chapter, bool bonus_room)
+      : ChapterModule(chapter.name), chapter_(chapter), bonus_room_(bonus_room) {}
   void Start(const std::optional<std::string>&) override {
     game::World& w = world();
     w.hubs().interface.LockAdd();
     w.hubs().interface.WidgetAdd(game::InterfaceWidget_Map, {.z = 26});
     game::ChapterDescription& game = w.game();
-    game.room_names = kMapFixtureRooms;
-    for (const MapFixtureRow& row : MapWalkthrough()) {
+    game.room_names = chapter_.rooms;
+    for (const MapFixtureRow& row : chapter_.rows) {
       game.progress_names.push_back(row.event);
       game.progress_names_room.push_back({row.event, row.place, row.prerequisites});
     }
     game.relations.emplace();
     std::optional<std::vector<std::string>> menu;
     if (bonus_room_) menu = {{"rm_collectibles2"}};
-    w.hubs().common.LevelLoad("level1", "std", "rm_mediumsstudy", {.menu_modules = menu});
+    w.hubs().common.LevelLoad(chapter_.name, "std", chapter_.rooms.front(), {.menu_modules = menu});
   }
 
  private:
+  const MapFixtureChapter& chapter_;
   bool bonus_room_;
 };
 
@@ -153,15 +186,13 @@ class MapRig {
     Build();
   }
 
-  void NewProfile(int gamemode = 0) {
-    AddPlayerProfile(platform_->profiles(), gamemode);
-  }
+  void NewProfile(int gamemode = 0) { AddPlayerProfile(platform_->profiles(), gamemode); }
 
   void Start() {
     platform_->Launch(game::paths::kCommon);
     Run([&] {
       world().hubs().common.LoadCurrent();
-      world().hubs().common.LevelSwitch("level1", std::nullopt);
+      world().hubs().common.LevelSwitch(setup_.chapter, std::nullopt);
     });
     Wait(2.0);
   }
@@ -214,12 +245,15 @@ class MapRig {
     game::InstallGame(*platform_, {.content = false});
     platform::ModuleRegistry& registry = platform_->modules();
     const bool bonus = setup_.bonus_room;
-    registry.Register("assets/levels/level1/mod_level1",
-                      [bonus] { return std::make_unique<MapChapter>(bonus); });
-    for (const std::string& room : kMapFixtureRooms) {
+    const MapFixtureChapter* chapter = &MapFixtureChapterOf(setup_.chapter);
+    const std::string folder = "assets/levels/" + chapter->name + "/";
+    registry.Register(folder + "mod_" + chapter->name,
+                      [chapter, bonus] { return std::make_unique<MapChapter>(*chapter, bonus); });
+    for (const std::string& room : chapter->rooms) {
       const bool visits = setup_.report_visits;
-      registry.Register("assets/levels/level1/" + room + "/mod_" + room.substr(3),
-                        [room, visits] { return std::make_unique<MapFixtureRoom>(room, visits); });
+      registry.Register(folder + room + "/mod_" + room.substr(3), [room, chapter, visits] {
+        return std::make_unique<MapFixtureRoom>(room, *chapter, visits);
+      });
     }
     if (bonus)
       registry.Register("assets/levels/menu/rm_collectibles2/mod_collectibles2",

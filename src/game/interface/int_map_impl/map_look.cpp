@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/interface/int_map_impl/map_scene.h"
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
@@ -15,20 +16,17 @@ using platform::Value;
 
 MapLook::MapLook() : HudLook(std::string(kName)) { DefineSetters(); }
 
-// The shared objects and chapter 1's screen, which the layout holds.
+// The shared objects and the screens that the layout draws.
 ContentDeclaration MapLook::DeclaredContent() const {
   ContentDeclaration declared;
   declared.objects = DeclaredNames(
       {kName, kGeneral, kPlayerMarker, kPopup, kPopupText, kPopupTitle, kClose, kBackdrop});
-  for (const MapRoomRow& row : kMapRooms) {
-    if (row.screen != 1) continue;
-    const MapRoomObjects o(row.screen, row.room);
-    for (const std::string* name :
-         {&o.group, &o.picture, &o.light, &o.popup, &o.marker_group, &o.marker, &o.marker_light,
-          &o.marker_collect2, &o.marker_blocked, &o.scrolls})
-      declared.objects.push_back(*name);
-    declared.texts.push_back("pop_" + std::string(row.room));
+  for (int screen = 1; screen <= kMapScreensDrawn; ++screen) {
+    const std::vector<std::string> lookups = MapScreenLookups(screen);
+    declared.objects.insert(declared.objects.end(), lookups.begin(), lookups.end());
   }
+  for (const MapRoomRow& row : kMapRooms)
+    if (row.screen <= kMapScreensDrawn) declared.texts.push_back("pop_" + std::string(row.room));
   return declared;
 }
 
@@ -72,6 +70,15 @@ MapRoomState* MapLook::FindRoom(std::string_view room) {
   return it == rooms_.end() ? nullptr : &it->second;
 }
 
+// A chapter's screen is its place in the chapter catalogue.
+map_scene::MapScene MapLook::OnScreen(int screen) {
+  const ChapterCatalogue& chapters = world().chapters();
+  const ChapterEntry* chapter = chapters.Find(chapters.NameAt(screen));
+  return {.scene = world().platform().scene(), .traced = chapter && chapter->spec};
+}
+
+map_scene::MapScene MapLook::Quiet() { return {.scene = world().platform().scene()}; }
+
 const MapRoomState* MapLook::Room(std::string_view room) const {
   auto it = rooms_.find(room);
   return it == rooms_.end() ? nullptr : &it->second;
@@ -88,10 +95,10 @@ void MapLook::SetMapRoomVisited(std::string_view room) {
   MapRoomState* state = FindRoom(room);
   if (!state) return;
   state->visit = true;
-  platform::SceneGraph& scene = world().platform().scene();
+  const map_scene::MapScene at = OnScreen(state->screen);
   const MapRoomObjects o(state->screen, room);
-  map_scene::Show(scene, o.group, true);
-  map_scene::Set(scene, o.picture, Num::visible, 1.0);
+  map_scene::Show(at, o.group, true);
+  map_scene::Set(at, o.picture, Num::visible, 1.0);
 }
 
 void MapLook::LockMapRoom(std::string_view room, bool lock) {
@@ -108,12 +115,13 @@ void MapLook::ActiveCollectRoom(std::string_view room, bool active) {
 
 void MapLook::UpdateMapTime(int part) {
   part_ = part;
-  platform::SceneGraph& scene = world().platform().scene();
+  // Most screens have fewer than three parts.
   for (int n = 1; n <= 3; ++n)
-    map_scene::SetAll(scene, MapPartObject(screen_, n), {Num::visible, Num::input}, false);
+    map_scene::SetAll(Quiet(), MapPartObject(screen_, n), {Num::visible, Num::input}, false);
+  const map_scene::MapScene at = OnScreen(screen_);
   const std::string shown = MapPartObject(screen_, part);
-  map_scene::Show(scene, shown, true);
-  map_scene::Set(scene, shown, Num::alp, 1.0);
+  map_scene::Show(at, shown, true);
+  map_scene::Set(at, shown, Num::alp, 1.0);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/interface/int_map_impl/map_rooms.h"
+#include "game/interface/int_map_impl/map_scene.h"
 #include "game/shared/interface/widgets/int_map/map_look_calls.h"
 #include "game/shared/protocols.h"
 #include "platform/value.h"
@@ -63,6 +64,10 @@ class MapLook : public HudLook, public MapLookCalls {
 
  private:
   MapRoomState* FindRoom(std::string_view room);
+  // The scene for a screen's objects: a missing one is traced where the
+  // screen's chapter is built. The shared objects are always quiet.
+  map_scene::MapScene OnScreen(int screen);
+  map_scene::MapScene Quiet();
   void DefineSetters();
   void BindInput();
   void BindButton(std::string_view object, std::string_view hover_name,

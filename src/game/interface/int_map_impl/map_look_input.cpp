@@ -78,7 +78,7 @@ void MapLook::BindInput() {
   }
   BindArrows();
   for (const BonusButton& button : kBonusButtons) {
-    map_scene::Show(scene, button.object, true);
+    map_scene::Show(Quiet(), button.object, true);
     const std::string room(button.room);
     BindButton(button.object, button.hover_name, [w, room] {
       if (MapLook* look = Self(w)) look->ButtonDown(room);
@@ -112,7 +112,7 @@ void MapLook::BindRooms() {
   platform::SceneGraph& scene = w->platform().scene();
   for (const auto& [room, state] : rooms_) {
     const std::string popup = MapRoomObjects(state.screen, room).popup;
-    if (!scene.Exists(popup)) continue;
+    if (!map_scene::Exists(OnScreen(state.screen), popup)) continue;
     scene.SetNum(popup, Num::input, 1.0);
     const std::string name = room;
     scene.SetHandler(popup, InputEvent::MouseDown,
@@ -154,12 +154,12 @@ void MapLook::MarkerMEnter(std::string_view room) {
   }
   if (y < kPopupTopmost) y = kPopupTopmost;
   if (scene.Exists(kPopupText)) scene.SetParam(kPopupText, "text", "pop_" + std::string(room));
-  map_scene::Set(scene, kPopupTitle, Num::scale_x, mirror);
+  map_scene::Set(Quiet(), kPopupTitle, Num::scale_x, mirror);
   scene.SetNum(kPopup, Num::pos_x, x);
   scene.SetNum(kPopup, Num::pos_y, y);
   overlays::Animate(platform, kPopup, Num::alp, 0.0, 1.0, kPopupFadeTime, kFadeKind);
   const std::string light = MapRoomObjects(screen_, room).light;
-  if (scene.Exists(light))
+  if (map_scene::Exists(OnScreen(screen_), light))
     overlays::Animate(platform, light, Num::alp, scene.GetNum(light, Num::alp), 1.0, kFadeTime,
                       kFadeKind);
 }
@@ -193,11 +193,11 @@ void MapLook::ArrowMDown(int part) {
   const std::string to = MapPartObject(screen_, part);
   if (part == part_ || !platform.scene().Exists(from) || !platform.scene().Exists(to)) return;
   w->hubs().common_impl.Lock(true);
-  map_scene::SetAll(platform.scene(), to, {Num::visible, Num::active}, true);
+  map_scene::SetAll(Quiet(), to, {Num::visible, Num::active}, true);
   overlays::Animate(platform, from, Num::alp, 1.0, 0.0, kFadeTime, kFadeKind);
   overlays::Animate(platform, to, Num::alp, 0.0, 1.0, kFadeTime, kFadeKind, [w, from, part] {
     w->hubs().common_impl.Lock(false);
-    platform::SceneGraph& scene = w->platform().scene();
+    const map_scene::MapScene scene{.scene = w->platform().scene()};
     map_scene::SetAll(scene, from, {Num::visible, Num::active}, false);
     map_scene::Set(scene, from, Num::alp, 1.0);
     if (MapLook* look = Self(w)) look->UpdateMapTime(part);

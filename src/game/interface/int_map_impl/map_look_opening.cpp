@@ -56,15 +56,16 @@ void MapLook::ShowAnim(const std::string& event_id) {
 }
 
 void MapLook::SelectScreen() {
-  platform::SceneGraph& scene = world().platform().scene();
+  const map_scene::MapScene quiet = Quiet();
   for (int number = 1; number <= kMapScreenCount; ++number) {
     const std::string screen = MapScreenObject(number);
-    map_scene::Show(scene, screen, false);
-    if (number <= 3) map_scene::Set(scene, screen, Num::alp, 1.0);
+    map_scene::Show(quiet, screen, false);
+    if (number <= 3) map_scene::Set(quiet, screen, Num::alp, 1.0);
   }
+  const map_scene::MapScene at = OnScreen(screen_);
   const std::string current = MapScreenObject(screen_);
-  map_scene::Show(scene, current, true);
-  map_scene::Set(scene, current, Num::alp, 1.0);
+  map_scene::Show(at, current, true);
+  map_scene::Set(at, current, Num::alp, 1.0);
   UpdateMapTime(part_);
   AnmRouteRoom();
 }
@@ -75,7 +76,7 @@ void MapLook::PlacePlayerMarker() {
   const MapRoomState* player = player_room_ ? Room(*player_room_) : nullptr;
   const std::string group =
       player ? MapRoomObjects(player->screen, *player_room_).marker_group : std::string();
-  if (!player || !scene.Exists(group)) {
+  if (!player || !map_scene::Exists(OnScreen(player->screen), group)) {
     scene.SetNum(kPlayerMarker, Num::visible, 0.0);
     return;
   }
@@ -85,11 +86,11 @@ void MapLook::PlacePlayerMarker() {
 }
 
 void MapLook::ShowFrameHands() {
-  platform::SceneGraph& scene = world().platform().scene();
+  const map_scene::MapScene quiet = Quiet();
   const bool bonus_chapter = world().record().currentprogress == "ext";
   for (const char* hand : kHands) {
-    map_scene::Set(scene, hand, Num::visible, bonus_chapter ? 0.0 : 1.0);
-    map_scene::Set(scene, std::string(hand) + "_ext", Num::visible, bonus_chapter ? 1.0 : 0.0);
+    map_scene::Set(quiet, hand, Num::visible, bonus_chapter ? 0.0 : 1.0);
+    map_scene::Set(quiet, std::string(hand) + "_ext", Num::visible, bonus_chapter ? 1.0 : 0.0);
   }
 }
 
@@ -105,7 +106,7 @@ void MapLook::SetRoomOnScreenActive(bool on) {
 
 void MapLook::ShowEnded(const std::string& event_id) {
   World& w = world();
-  map_scene::Set(w.platform().scene(), MapWidget::kContent, Num::input, 1.0);
+  map_scene::Set(Quiet(), MapWidget::kContent, Num::input, 1.0);
   w.hubs().common_impl.TutorialShow("tutorial_map_2");
   // The pointer at the map button is no use once the map has been opened.
   w.hubs().common_impl.TutorialSetShown("tutorial_map_1");
@@ -125,11 +126,10 @@ void MapLook::HideAnim(const std::string& event_id) {
 
 void MapLook::HideEnded(const std::string& event_id) {
   World& w = world();
-  platform::SceneGraph& scene = w.platform().scene();
-  map_scene::Set(scene, MapWidget::kContent, Num::input, 0.0);
+  map_scene::Set(Quiet(), MapWidget::kContent, Num::input, 0.0);
   overlays::ReportEnd(w, MapWidget::kName, event_id)();
   ResetDecoration();
-  map_scene::Set(scene, kSharedTimer, Num::active, 1.0);
+  map_scene::Set(Quiet(), kSharedTimer, Num::active, 1.0);
 }
 
 // The player's marker gets its decoration afresh for the next opening.
@@ -137,12 +137,13 @@ void MapLook::ResetDecoration() {
   if (!shown_room_) return;
   platform::Platform& platform = world().platform();
   platform::SceneGraph& scene = platform.scene();
+  const map_scene::MapScene at = OnScreen(shown_screen_);
   const MapRoomObjects o(shown_screen_, *shown_room_);
   if (shown_screen_ != 1) {
-    map_scene::Set(scene, o.silhouette, Num::alp, 0.0);
+    map_scene::Set(at, o.silhouette, Num::alp, 0.0);
     return;
   }
-  if (!scene.Exists(o.scrolls)) return;
+  if (!map_scene::Exists(at, o.scrolls)) return;
   scene.SetParam(o.scrolls, "res", std::string(kScrollsRes));
   platform.anims().Play(o.scrolls, "DoAnim");
   platform.anims().Seek(

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -46,6 +47,8 @@ inline constexpr std::array<MapRoomRow, 27> kMapRooms = {{
 // The map's screens, 1 to 4: a chapter's screen is its place in the
 // chapter catalogue.
 inline constexpr int kMapScreenCount = 4;
+// The screens the map's layout draws so far, from the first on.
+inline constexpr int kMapScreensDrawn = 2;
 
 // What the map knows of one room; rebuilt empty at every chapter start.
 struct MapRoomState {
@@ -87,6 +90,24 @@ inline std::string MapScreenObject(int screen) {
 }
 inline std::string MapPartObject(int screen, int part) {
   return MapScreenObject(screen) + "_part" + std::to_string(part);
+}
+
+// Every object the map looks up on a screen of one part: the screen and
+// its part, each room's objects with its marker's decoration, and the route
+// clouds over every room after the screen's first.
+inline std::vector<std::string> MapScreenLookups(int screen) {
+  std::vector<std::string> out = {MapScreenObject(screen), MapPartObject(screen, 1)};
+  bool first = true;
+  for (const MapRoomRow& row : kMapRooms) {
+    if (row.screen != screen) continue;
+    const MapRoomObjects o(screen, row.room);
+    out.insert(out.end(),
+               {o.group, o.picture, o.light, o.popup, o.marker_group, o.marker, o.marker_light,
+                o.marker_collect2, o.marker_blocked, screen == 1 ? o.scrolls : o.silhouette});
+    if (!first) out.push_back(o.clouds);
+    first = false;
+  }
+  return out;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// Scene changes of the map that leave out an object its layout lacks: the
-// screens of chapters not built yet have none, so a missing object is quiet.
+// Scene changes of the map that leave out an object its layout lacks. The
+// screens of chapters not built yet have no objects, so there a missing
+// object is quiet; on a built chapter's screen it gets the scene's trace.
 #include <initializer_list>
 #include <string_view>
 
@@ -8,19 +9,32 @@
 
 namespace game::map_scene {
 
-inline void Set(platform::SceneGraph& scene, std::string_view name, platform::Num n, double v) {
-  if (scene.Exists(name)) scene.SetNum(name, n, v);
+// The scene as one screen's changes see it.
+struct MapScene {
+  platform::SceneGraph& scene;
+  bool traced = false;  // the screen's chapter is built
+};
+
+// Present, or traced as missing where the screen should have it.
+inline bool Exists(const MapScene& at, std::string_view name) {
+  if (at.scene.Exists(name)) return true;
+  if (at.traced) at.scene.Trace("map", name);
+  return false;
 }
 
-inline void SetAll(platform::SceneGraph& scene, std::string_view name,
+inline void Set(const MapScene& at, std::string_view name, platform::Num n, double v) {
+  if (Exists(at, name)) at.scene.SetNum(name, n, v);
+}
+
+inline void SetAll(const MapScene& at, std::string_view name,
                    std::initializer_list<platform::Num> nums, bool on) {
-  if (!scene.Exists(name)) return;
-  for (platform::Num n : nums) scene.SetNum(name, n, on ? 1.0 : 0.0);
+  if (!Exists(at, name)) return;
+  for (platform::Num n : nums) at.scene.SetNum(name, n, on ? 1.0 : 0.0);
 }
 
 // Shown (visible, active) with or without input.
-inline void Show(platform::SceneGraph& scene, std::string_view name, bool on) {
-  SetAll(scene, name, {platform::Num::visible, platform::Num::active, platform::Num::input}, on);
+inline void Show(const MapScene& at, std::string_view name, bool on) {
+  SetAll(at, name, {platform::Num::visible, platform::Num::active, platform::Num::input}, on);
 }
 
 }  // namespace game::map_scene

@@ -1,6 +1,7 @@
 // The map drawn headless over a room: chapter 1's screen, the player marker
-// and the bonus buttons are on the picture while it is open, and gone once
-// it has closed. With HOG_TEST_PICTURES set, the picture is written there.
+// and the bonus buttons, or chapter 2's screen, are on the picture while it
+// is open, and gone once it has closed. With HOG_TEST_PICTURES set, the
+// pictures are written there.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -64,6 +65,35 @@ TEST(MapPicture, OpenMapDrawsScreenMarkerAndBonusButtonsOverTheRoom) {
   ASSERT_TRUE(rig.Click(MapLook::kClose));
   rig.Wait(1.0);
   // Closed, the room shows there again.
+  for (std::size_t i = 0; i < areas.size(); ++i)
+    EXPECT_NE(Pixels(view, areas[i]), open[i]) << drawn[i];
+}
+
+// Chapter 2's screen from the village square: the square with the player's
+// marker, and clouds over a room still closed, drawn where the room was.
+TEST(MapPicture, ChapterTwoScreenDrawsTheSquareAndTheClouds) {
+  MapRig rig({.chapter = "level2"});
+  rig.NewProfile();
+  rig.Start();
+  rig.Fire("opn_villagesquare");
+  presenter::OffscreenView view(rig.platform());
+  ASSERT_TRUE(view.Ok());
+  const char* drawn[] = {"spr_map_marker_player_here", "spr_map_screen_2_in_villagesquare",
+                         "anm_map_screen_2_treehouse_clouds"};
+  rig.OpenMap();
+  rig.Wait(1.0);
+  std::vector<platform::Rect> areas;
+  std::vector<std::vector<Rgb>> open;
+  for (const char* object : drawn) {
+    areas.push_back(Bounds(rig, object));
+    open.push_back(Pixels(view, areas.back()));
+    EXPECT_FALSE(open.back().empty()) << object;
+  }
+  if (const char* dir = std::getenv("HOG_TEST_PICTURES")) {
+    EXPECT_TRUE(view.SavePng(std::filesystem::path(dir) / "map_screen_2.png"));
+  }
+  ASSERT_TRUE(rig.Click(MapLook::kClose));
+  rig.Wait(1.0);
   for (std::size_t i = 0; i < areas.size(); ++i)
     EXPECT_NE(Pixels(view, areas[i]), open[i]) << drawn[i];
 }

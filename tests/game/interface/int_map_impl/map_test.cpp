@@ -418,6 +418,71 @@ TEST_F(MapTest, BadInputLeavesTheEffectOut) {
   EXPECT_EQ(rig().progress().events["opn_abandonedhall"].anm_map, platform::Value(true));
 }
 
+// Chapter 2 from the village square: its own screen, the player in the
+// square, clouds over the five rooms still closed, and a room of the screen
+// that opens gets its clouds played, its popup and its travel.
+TEST_F(MapTest, ChapterTwoOpensOnItsScreenFromTheVillageSquare) {
+  constexpr const char* kClosedRooms[] = {"pharmacy", "theresasroom", "forest2", "crypt2",
+                                          "treehouse"};
+  Boot({.chapter = "level2"});
+  rig().Fire("opn_villagesquare");
+  rig().OpenMap();
+  EXPECT_EQ(rig().look().CurrentScreen(), 2);
+  EXPECT_TRUE(rig().Seen("obj_map_screen_2_part1"));
+  EXPECT_FALSE(rig().Seen("obj_map_screen_1"));
+  EXPECT_TRUE(rig().Seen(MapLook::kPlayerMarker));
+  EXPECT_EQ(rig().scene().ParentName(MapLook::kPlayerMarker),
+            "obj_map_screen_2_villagesquare_marker");
+  EXPECT_TRUE(rig().Seen("spr_map_screen_2_in_villagesquare"));
+  EXPECT_TRUE(rig().Seen("spr_map_screen_2_villagesquare_marker"));
+  EXPECT_FALSE(rig().scene().Exists("anm_map_screen_2_villagesquare_clouds"));
+  for (const char* room : kClosedRooms) {
+    SCOPED_TRACE(room);
+    const std::string clouds = "anm_map_screen_2_" + std::string(room) + "_clouds";
+    EXPECT_TRUE(rig().Seen(clouds));
+    EXPECT_EQ(rig().Num(clouds, Num::playing), 0.0);
+    EXPECT_FALSE(rig().Seen("obj_map_screen_2_" + std::string(room) + "_marker"));
+  }
+  EXPECT_FALSE(Locked());
+  Close();
+
+  rig().Fire("opn_pharmacy");
+  rig().OpenMap();
+  rig().Wait(MapLook::kCloudsDelay);
+  EXPECT_EQ(rig().Num("anm_map_screen_2_pharmacy_clouds", Num::playing), 1.0);
+  EXPECT_EQ(rig().Num("anm_map_screen_2_theresasroom_clouds", Num::playing), 0.0);
+  Hover("obj_map_screen_2_pharmacy_popup");
+  rig().Wait(MapLook::kFadeTime);
+  EXPECT_EQ(rig().scene().GetParam(MapLook::kPopupText, "text"), "pop_pharmacy");
+  EXPECT_EQ(rig().Num("spr_map_screen_2_in_pharmacy_light", Num::alp), 1.0);
+  const std::string decoration = "spr_map_screen_2_villagesquare_marker_silhoette_1";
+  rig().scene().SetNum(decoration, Num::alp, 1.0);
+  ASSERT_TRUE(rig().Click("obj_map_screen_2_pharmacy_popup"));
+  rig().Wait(2.0);
+  EXPECT_EQ(rig().RoomOnScreen(), "rm_pharmacy");
+  // The square's marker loses its decoration at the closing.
+  EXPECT_EQ(rig().Num(decoration, Num::alp), 0.0);
+}
+
+// Chapter 1's screen is built: an object it lacks is traced. The screens of
+// chapters not built yet have no objects and stay quiet.
+TEST_F(MapTest, MissingObjectOnABuiltChaptersScreenIsTraced) {
+  constexpr std::string_view kNoObject = "scene: map: ";
+  Boot();
+  OpenTheHall();
+  rig().OpenMap();
+  rig().Wait(1.0);  // the hall's clouds
+  Close();
+  EXPECT_EQ(test_support::CountLogLines(rig().platform().log(), kNoObject), 0);
+
+  rig().Run([&] { rig().scene().Delete(Spr("abandonedhall", "_marker_blocked")); });
+  rig().OpenMap();
+  EXPECT_EQ(test_support::CountLogLines(rig().platform().log(), kNoObject), 1);
+  EXPECT_EQ(test_support::CountLogLines(rig().platform().log(),
+                                        "'" + Spr("abandonedhall", "_marker_blocked") + "'"),
+            1);
+}
+
 TEST_F(MapTest, LookWithoutItsObjectsStillOpensAndCloses) {
   Boot({.look_layout = "looks/bare/scene.json"});
   OpenTheHall();
