@@ -1,8 +1,13 @@
 #pragma once
-// Chapter 2's composite items, each from its own file.
+// Chapter 2's composite items, each from its own file, in the order the
+// inventory module sets them up.
+#include <vector>
+
 #include "game/levels/common/composite/composite_tables.h"
 
 namespace game::level2 {
+
+std::vector<CompositeItem> Level2CompositeItems();
 
 CompositeItem SubmissiveMarkItem();
 CompositeItem SpiritsTreatItem();
@@ -10,7 +15,7 @@ CompositeItem SecateursItem();
 CompositeItem RopeLadderItem();
 CompositeItem StainedGlassPartItem();
 
-// The frames the finished parts stand at.
+// The frame the glove's finished animations stand at.
 inline constexpr int kPenFrame = 900;
 
 }  // namespace game::level2
