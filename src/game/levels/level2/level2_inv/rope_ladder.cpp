@@ -7,7 +7,8 @@ namespace game::level2 {
 
 using namespace steps;
 
-namespace {
+// Each item's names in its own namespace: the items build as one unit.
+namespace ladder {
 
 constexpr const char* kPlanks = "anm_ipoldstairs_use_planks";
 constexpr const char* kCarabiners = "anm_ipoldstairs_use_carabiners";
@@ -23,9 +24,10 @@ EndState StageAfter(const std::string& other, const std::string& own_stage) {
   return {When(other, {Hide(kStage2), Hide(kStage3)}), Unless(other, {Show(own_stage)})};
 }
 
-}  // namespace
+}  // namespace ladder
 
 CompositeItem RopeLadderItem() {
+  using namespace ladder;
   CompositeItem item{.composite = "ipoldstairs",
                      .result_sprite = kPlanks,
                      .result_event = "get_ropeladder",

@@ -7,7 +7,8 @@ namespace game::level2 {
 
 using namespace steps;
 
-namespace {
+// Each item's names in its own namespace: the items build as one unit.
+namespace shears {
 
 constexpr const char* kResult = "spr_ipsecateurshandle_secateurs";
 constexpr const char* kBolts = "anm_ipsecateurshandle_use_bolts";
@@ -17,9 +18,10 @@ constexpr const char* kStage[] = {"spr_inv_ipsecateurshandle_1", "spr_inv_ipseca
                                   "spr_inv_ipsecateurshandle_3"};
 constexpr int kDone = CompositeStage::kLastFrame;
 
-}  // namespace
+}  // namespace shears
 
 CompositeItem SecateursItem() {
+  using namespace shears;
   CompositeItem item{.composite = "ipsecateurshandle",
                      .result_sprite = kResult,
                      .result_event = "get_secateurs",

@@ -6,7 +6,8 @@ namespace game::level2 {
 
 using namespace steps;
 
-namespace {
+// Each item's names in its own namespace: the items build as one unit.
+namespace treat {
 
 constexpr const char* kBowlHh = "anm_ipdiaryofcare_bowl_hh";
 constexpr const char* kSmoke = "vid_ipdiaryofcare_smoke";
@@ -26,9 +27,10 @@ CompositePart Part(const std::string& part, std::string image) {
                        .text = "bbt_ipdiaryofcare_use_" + part}};
 }
 
-}  // namespace
+}  // namespace treat
 
 CompositeItem SpiritsTreatItem() {
+  using namespace treat;
   CompositeItem item{.composite = "ipdiaryofcare",
                      .result_sprite = "spr_ipdiaryofcare_spiritstreat",
                      .result_event = "get_spiritstreat",

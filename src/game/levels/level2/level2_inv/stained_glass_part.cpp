@@ -6,7 +6,8 @@ namespace game::level2 {
 
 using namespace steps;
 
-namespace {
+// Each item's names in its own namespace: the items build as one unit.
+namespace glass {
 
 constexpr const char* kResult = "spr_iptar_stainedglasspart66";
 constexpr const char* kDressHh = "anm_iptar_dresspiece_hh";
@@ -15,9 +16,10 @@ constexpr const char* kUseDress = "anm_iptar_use_dresspiece";
 constexpr const char* kUseTurpentine = "anm_iptar_use_turpentine";
 constexpr const char* kStage[] = {"spr_inv_iptar_1", "spr_inv_iptar_2", "spr_inv_iptar_3"};
 
-}  // namespace
+}  // namespace glass
 
 CompositeItem StainedGlassPartItem() {
+  using namespace glass;
   CompositeItem item{.composite = "iptar",
                      .result_sprite = kResult,
                      .result_event = "get_stainedglasspart66",

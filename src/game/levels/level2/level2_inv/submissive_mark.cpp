@@ -6,7 +6,8 @@ namespace game::level2 {
 
 using namespace steps;
 
-namespace {
+// Each item's names in its own namespace: the items build as one unit.
+namespace mark {
 
 constexpr const char* kResult = "spr_iprightglove_submissivemark";
 constexpr const char* kActPen = "anm_iprightglove_act_pen";
@@ -20,9 +21,10 @@ constexpr const char* kGlove[] = {"spr_iprightglove_1", "spr_iprightglove_2",
 
 Steps ActPenOnce(const std::string& other) { return {IfDone(other, {Play(kActPen, kActPenSound)})}; }
 
-}  // namespace
+}  // namespace mark
 
 CompositeItem SubmissiveMarkItem() {
+  using namespace mark;
   CompositeItem item{.composite = "iprightglove",
                      .result_sprite = kResult,
                      .result_event = "get_submissivemark",
