@@ -445,3 +445,26 @@ TEST(Level2CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The done flag comes only at the step's end: a game left during the
+// animation gives the part and its place back at the next start.
+TEST(Level2CompositeItemsTest, AStepLeftDuringItsAnimationIsUndoneAtTheNextStart) {
+  Level2InvRig rig;
+  rig.Begin();
+  rig.GetAll(Level2CompositeOf("ipsecateurshandle"));
+  rig.Open("ipsecateurshandle");
+  ASSERT_TRUE(rig.Drop("inv_bolts", Place("ipsecateurshandle", "bolts")));
+  ASSERT_FALSE(rig.Has("inv_bolts"));
+  ASSERT_TRUE(rig.Locked());
+  rig.Reload();
+  EXPECT_FALSE(rig.IsDone("use_bolts"));
+  EXPECT_TRUE(rig.Has("inv_bolts"));
+  EXPECT_TRUE(rig.Exists(Place("ipsecateurshandle", "bolts")));
+  EXPECT_EQ(rig.Alpha("anm_ipsecateurshandle_use_bolts"), 0.0);
+}
+
+}  // namespace
+}  // namespace game
