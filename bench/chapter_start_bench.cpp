@@ -156,6 +156,8 @@ BENCHMARK(BM_ChapterStart)
     ->Args({1, 0})
     ->Args({1, 1})
     ->Args({1, 2})
+    ->Args({2, 0})
+    ->Args({2, 2})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
