@@ -2,18 +2,14 @@
 // Chapter 2 on the game's own assets with its real inventory module and a
 // village square that stands in for the rooms: it hands out the composite
 // items and their parts on their "get_" events, as the rooms will. The
-// other rooms, scenes and mini-games are left to the chapter's fallback.
+// other rooms, scenes and mini-games have the chapter rig's stand-ins.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/levels/common/chapter/chapter_table.h"
-#include "game/levels/common/chapter/chapters.h"
-#include "game/levels/common/chapter/register_chapter.h"
-#include "game/levels/level2/level2_inv/level2_inv_module.h"
-#include "game/levels/level2/level2_table.h"
 #include "support/chapter_rig.h"
+#include "support/level2_rig.h"
 
 namespace testing_support {
 
@@ -45,8 +41,7 @@ inline const Level2Composite& Level2CompositeOf(const std::string& composite) {
 class Level2GetsRoom : public StandInScene {
  public:
   static constexpr const char* kPath = "assets/levels/level2/rm_villagesquare/mod_villagesquare";
-  explicit Level2GetsRoom(ChapterJournal& journal)
-      : StandInScene({.path = kPath, .name = "rm_villagesquare"}, journal) {}
+  explicit Level2GetsRoom(ChapterJournal& journal) : StandInScene(Row(), journal) {}
   bool Init() override {
     for (const Level2Composite& c : kLevel2Composites) {
       if (c.picked) Give("get_" + c.composite, "inv_" + c.composite);
@@ -56,6 +51,12 @@ class Level2GetsRoom : public StandInScene {
   }
 
  private:
+  // The square's stand-in row, with the gates it holds.
+  static StandInRow Row() {
+    for (const StandInRow& row : Level2StandIns())
+      if (row.path == kPath) return row;
+    return {.path = kPath, .name = "rm_villagesquare"};
+  }
   void Give(const std::string& event, const std::string& item) {
     game::World& w = world();
     w.hubs().cmn.AddSubscriber(
@@ -63,38 +64,20 @@ class Level2GetsRoom : public StandInScene {
   }
 };
 
-// Stand-ins for the chapter's modules not built yet, so the uses its
-// items' scene data names have a module to go to.
-inline std::vector<StandInRow> Level2StandIns() {
-  const game::ChapterSpec& spec = game::level2::Level2Spec();
-  std::vector<StandInRow> rows;
-  for (const game::SceneModuleRow& row : spec.scenes)
-    rows.push_back({game::SceneModulePath(spec, row), game::SceneModuleName(row)});
-  return rows;
-}
-
-inline std::shared_ptr<const game::ChapterCatalogue> Level2Catalogue() {
-  std::vector<game::ChapterEntry> entries = game::DefaultChapters();
-  for (game::ChapterEntry& entry : entries)
-    if (entry.name == "level2" && !entry.spec) entry.spec = &game::level2::Level2Spec();
-  return std::make_shared<const game::ChapterCatalogue>(std::move(entries));
-}
-
 class Level2InvRig : public ChapterRig {
  public:
   Level2InvRig()
-      : ChapterRig(ChapterRigSetup{
-            .assets_root = HOG_SOURCE_ASSETS,
-            .content =
-                [](platform::ModuleRegistry& r, ChapterJournal& journal) {
-                  ChapterJournal* j = &journal;
-                  r.Register(Level2GetsRoom::kPath,
-                             [j] { return std::make_unique<Level2GetsRoom>(*j); });
-                  game::RegisterChapterModules(r, game::level2::Level2Spec());
-                },
-            .stand_ins = Level2StandIns(),
-            .chapters = Level2Catalogue(),
-            .chapter = "level2"}) {}
+      : ChapterRig(Setup()) {}
+
+  static ChapterRigSetup Setup() {
+    ChapterRigSetup setup = Level2RigSetup();
+    setup.content = [](platform::ModuleRegistry& r, ChapterJournal& journal) {
+      ChapterJournal* j = &journal;
+      r.Register(Level2GetsRoom::kPath, [j] { return std::make_unique<Level2GetsRoom>(*j); });
+      RegisterLevel2Modules(r);
+    };
+    return setup;
+  }
 
   void Begin() {
     NewProfile();
