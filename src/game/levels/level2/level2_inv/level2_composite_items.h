@@ -1,6 +1,7 @@
 #pragma once
 // Chapter 2's composite items, each from its own file, in the order the
-// inventory module sets them up.
+// inventory module sets them up. Each file keeps its names in a namespace
+// of its own, as the folder builds as one unit.
 #include <vector>
 
 #include "game/levels/common/composite/composite_tables.h"
@@ -14,8 +15,5 @@ CompositeItem SpiritsTreatItem();
 CompositeItem SecateursItem();
 CompositeItem RopeLadderItem();
 CompositeItem StainedGlassPartItem();
-
-// The frame the glove's finished animations stand at.
-inline constexpr int kPenFrame = 900;
 
 }  // namespace game::level2

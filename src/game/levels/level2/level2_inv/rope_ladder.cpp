@@ -7,7 +7,6 @@ namespace game::level2 {
 
 using namespace steps;
 
-// Each item's names in its own namespace: the items build as one unit.
 namespace ladder {
 
 constexpr const char* kPlanks = "anm_ipoldstairs_use_planks";

@@ -6,7 +6,6 @@ namespace game::level2 {
 
 using namespace steps;
 
-// Each item's names in its own namespace: the items build as one unit.
 namespace treat {
 
 constexpr const char* kBowlHh = "anm_ipdiaryofcare_bowl_hh";

@@ -6,7 +6,6 @@ namespace game::level2 {
 
 using namespace steps;
 
-// Each item's names in its own namespace: the items build as one unit.
 namespace glass {
 
 constexpr const char* kResult = "spr_iptar_stainedglasspart66";

@@ -6,10 +6,11 @@ namespace game::level2 {
 
 using namespace steps;
 
-// Each item's names in its own namespace: the items build as one unit.
 namespace mark {
 
 constexpr const char* kResult = "spr_iprightglove_submissivemark";
+// The frame the glove's finished animations stand at.
+constexpr int kPenFrame = 900;
 constexpr const char* kActPen = "anm_iprightglove_act_pen";
 constexpr const char* kActPenSound = "aud_use_ballpen2_iprightglove";
 constexpr const char* kUseGlove = "anm_iprightglove_use_leftglove";
