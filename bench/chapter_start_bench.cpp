@@ -4,6 +4,7 @@
 // saved room's entry), with a new profile, with one whose first composite
 // items are built (chapter 1's), and with the heaviest replay: every
 // walkthrough event but the last done, so the load queues every handler.
+// A chapter's rooms, scenes and mini-games not built yet stand empty.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "game/shared/profile/profile_record.h"
 #include "game/shared/world.h"
 #include "installed_game.h"
+#include "unbuilt_scenes.h"
 
 namespace {
 
@@ -85,8 +87,16 @@ const char* LabelOf(Saved saved) {
   return "new profile";
 }
 
-bool SaveProfile(const fs::path& data, Saved saved, const game::ChapterSpec& spec) {
+// The installed game, with the chapter's unbuilt modules standing empty.
+std::unique_ptr<platform::Platform> ChapterPlatform(const fs::path& data,
+                                                    const game::ChapterSpec& spec) {
   auto p = MakePlatform(data);
+  bench_support::RegisterUnbuiltScenes(p->modules(), spec);
+  return p;
+}
+
+bool SaveProfile(const fs::path& data, Saved saved, const game::ChapterSpec& spec) {
+  auto p = ChapterPlatform(data, spec);
   return bench_support::SavePlayer(*p, RecordOf(saved, *p, spec));
 }
 
@@ -114,7 +124,8 @@ void BM_ChapterStart(benchmark::State& state) {
     return;
   }
   const auto saved = static_cast<Saved>(state.range(1));
-  state.SetLabel(fmt::format("{}, {}", spec->name, LabelOf(saved)));
+  state.SetLabel(fmt::format("{}, {}{}", spec->name, LabelOf(saved),
+                             bench_support::HasUnbuiltScenes(*spec) ? ", unbuilt rooms empty" : ""));
   DataDir data;
   if (!SaveProfile(data.path(), saved, *spec)) {
     state.SkipWithError("the walkthrough file is refused");
@@ -124,7 +135,7 @@ void BM_ChapterStart(benchmark::State& state) {
   bool shown = false;
   for (auto _ : state) {
     state.PauseTiming();
-    auto p = MakePlatform(data.path());
+    auto p = ChapterPlatform(data.path(), *spec);
     p->Launch(game::paths::kCommon);
     state.ResumeTiming();
     p->Dispatch([&] {
@@ -156,6 +167,8 @@ BENCHMARK(BM_ChapterStart)
     ->Args({1, 0})
     ->Args({1, 1})
     ->Args({1, 2})
+    ->Args({2, 0})
+    ->Args({2, 2})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST(DeveloperKeys, AJumpToAChapterThisBuildLacksIsRefusedBeforeAnythingIsWritte
     int key;
     const char* chapter;
   };
-  const Case cases[] = {{kF2, "level2"}, {kF3, "level3"}, {kF4, "levelext"}, {kHome, "levelext"}};
+  const Case cases[] = {{kF3, "level3"}, {kF4, "levelext"}, {kHome, "levelext"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     const std::string refusal = std::string("developer jump to '") + c.chapter +

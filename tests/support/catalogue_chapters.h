@@ -1,7 +1,7 @@
 #pragma once
 // The story chapters the chapter tests run over: every built chapter of the
-// game's catalogue, with the fixture second chapter built in chapter 2's
-// place, each on the assets it plays on. A chapter whose folder is not in
+// game's catalogue, and the fixture second chapter beside them, each on the
+// assets it plays on. A chapter whose folder is not in
 // the game's assets brings its own, laid over a copy of the game's.
 #include <filesystem>
 #include <memory>
@@ -21,6 +21,8 @@ struct CatalogueChapter {
   const game::ChapterSpec* spec = nullptr;
   // The chapter's own assets folder; empty: its data is in the game's.
   std::filesystem::path own_assets = {};
+  // The case's name when it differs from the chapter's.
+  std::string label = {};
 
   const std::string& Name() const { return spec->name; }
   // Registers the chapter's modules, as the install does.
@@ -34,22 +36,23 @@ inline std::ostream& operator<<(std::ostream& out, const CatalogueChapter& chapt
   return out << chapter.Name();
 }
 
-// The game's catalogue with the fixture second chapter in chapter 2's place.
+// The game's built chapters, then the fixture second chapter, which takes
+// the name "level2" on its own assets.
 inline std::vector<CatalogueChapter> CatalogueChapters() {
   namespace fs = std::filesystem;
-  const fs::path fixture = fs::path(HOG_TEST_FIXTURES) / "second_chapter" / "assets";
   std::vector<CatalogueChapter> out;
-  const std::shared_ptr<const game::ChapterCatalogue> catalogue = CatalogueWithSecondChapter();
-  for (const game::ChapterEntry& entry : catalogue->Entries()) {
-    if (!entry.spec) continue;
-    const bool own = entry.spec == &SecondChapterSpec();
-    out.push_back({.spec = entry.spec, .own_assets = own ? fixture : fs::path()});
-  }
+  for (const game::ChapterEntry& entry : game::DefaultChapterCatalogue()->Entries())
+    if (entry.spec) out.push_back({.spec = entry.spec});
+  out.push_back({.spec = &SecondChapterSpec(),
+                 .own_assets = fs::path(HOG_TEST_FIXTURES) / "second_chapter" / "assets",
+                 .label = "second_chapter"});
   return out;
 }
 
 // The name of a parameterised case.
-inline std::string CatalogueChapterName(const CatalogueChapter& chapter) { return chapter.Name(); }
+inline std::string CatalogueChapterName(const CatalogueChapter& chapter) {
+  return chapter.label.empty() ? chapter.Name() : chapter.label;
+}
 
 // The game's own assets with `own` laid over a copy of them, in `dir`; with
 // no folder of its own, the game's assets as they are.

@@ -1,5 +1,5 @@
 #pragma once
-// Chapter 1's module with a journal of its set-up calls: each hub entry the
+// A chapter's module (chapter 1's unless told) with a journal of its set-up calls: each hub entry the
 // start calls is wrapped for the length of the world, so the journal shows
 // the order of the steps and what the world held at each of them. Rooms'
 // get handlers stand in for the rooms' own: each get of a room adds its item.
@@ -43,8 +43,9 @@ void WrapEntry(game::HubFn<void(Args...)>& entry,
 
 class Level1Spy : public game::StoryChapter {
  public:
-  explicit Level1Spy(Level1SpyJournal& journal)
-      : StoryChapter(game::level1::Level1Spec()), journal_(journal) {}
+  explicit Level1Spy(Level1SpyJournal& journal,
+                     const game::ChapterSpec& spec = game::level1::Level1Spec())
+      : StoryChapter(spec), journal_(journal) {}
 
   void Start(const std::optional<std::string>& param) override {
     Wrap();
@@ -96,16 +97,19 @@ class Level1Spy : public game::StoryChapter {
   }
 
   // As the rooms' Init does before the load replays: a room's "get_" row
-  // adds its item (the thorns all to one slot with its counter).
+  // adds its item (the parts of a counted item all to one slot with its
+  // counter).
   void SubscribeRoomGets() {
     game::World& w = world();
     for (const game::ProgressRow& row : w.game().progress_names_room) {
       if (!row.place.starts_with("rm_") || !row.event.starts_with("get_")) continue;
       std::string item = "inv_" + row.event.substr(4);
       std::string counter;
-      if (item.starts_with("inv_thorns")) {
-        item = "inv_thorns44";
-        counter = "thorns44";
+      for (const char* counted : {"thorns44", "stainedglasspart66"}) {
+        const std::string slot = std::string("inv_") + counted;
+        if (!item.starts_with(slot.substr(0, slot.size() - 2))) continue;
+        item = slot;
+        counter = counted;
       }
       w.hubs().cmn.AddSubscriber(
           row.event,

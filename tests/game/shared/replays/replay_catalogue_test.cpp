@@ -36,13 +36,15 @@ TEST(ReplayCatalogue, InstalledGameHoldsChapterOnesRowsInTableOrder) {
       dir, {.assets_root = std::string(HOG_TEST_FIXTURES) + "/services"}));
   const auto replays = game::InstallGame(platform);
   ASSERT_NE(replays, nullptr);
-  EXPECT_EQ(Modules(replays->MiniGames()),
+  ASSERT_FALSE(replays->Chapters().empty());
+  const game::ReplayChapter& one = replays->Chapters().front();
+  EXPECT_EQ(Modules(one.mini_games),
             (std::vector<std::string>{"mg_mglock@level1", "mg_mgstash@level1",
                                       "mg_mgturningmechanism@level1"}));
-  EXPECT_EQ(Modules(replays->Scenes()),
+  EXPECT_EQ(Modules(one.scenes),
             (std::vector<std::string>{"ho_homediumagatha@level1", "ho_hospiritsvictim@level1",
                                       "ho_hofamilyhistory@level1"}));
-  const auto rooms = replays->Rooms();
+  const auto& rooms = one.rooms;
   ASSERT_EQ(RoomModules(rooms), (std::vector<std::string>{
                                     "rm_mediumsstudy", "rm_abandonedhall", "rm_castlekitchen",
                                     "rm_spiritsroom", "rm_basementcorridor", "rm_torturechamber"}));
@@ -56,7 +58,7 @@ TEST(ReplayCatalogue, InstalledGameHoldsChapterOnesRowsInTableOrder) {
               std::vector<std::string>{"get_collect2_obj_" + std::to_string(i + 1)});
   }
   // The mini-games of the list are the ones the build registers.
-  for (const auto& row : replays->MiniGames()) {
+  for (const auto& row : one.mini_games) {
     SCOPED_TRACE(row.module);
     EXPECT_TRUE(platform.modules().Exists(ReplayCatalogue::ModulePath(row.folder, row.module)));
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/levels/common/counted_part.h"
 #include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/world.h"
 
@@ -23,7 +24,12 @@ bool Names(const std::vector<std::string>& steps, const std::string& step) {
 void CompositeRunner::SetUp(CompositeItem item) {
   items_.push_back(std::make_unique<CompositeItem>(std::move(item)));
   const CompositeItem& it = *items_.back();
-  Bind(it.result_sprite, [this, &it] { TakeResult(it); });
+  if (!it.result_on_last_step) Bind(it.result_sprite, [this, &it] { TakeResult(it); });
+  for (const CompositeOpening& opening : it.openings)
+    Bind(opening.place, [this, &opening] {
+      stage_.Delete(opening.place);
+      React(opening.reaction);
+    });
   for (const CompositePart& part : it.parts) {
     Bind(part.use_place, [this, &part] { React(part.reaction); });
     Subscribe(it, part);
@@ -31,7 +37,10 @@ void CompositeRunner::SetUp(CompositeItem item) {
                         [this, &it, &part](const platform::Value&) { return Use(it, part); });
   }
   act_.Subscribe(it.result_event, [this, &it] {
-    act_.GiveItem({.item = it.result_item, .from = it.result_sprite});
+    if (!it.counted.empty())
+      AddCountedPart(world_, {.slot = it.counted, .fly_from = it.result_sprite});
+    else
+      act_.GiveItem({.item = it.result_item, .from = it.result_sprite});
   });
   if (it.public_result)
     definers_.operation(it.result_event, [this, &it](const platform::Value&) { TakeResult(it); });
@@ -48,18 +57,30 @@ DeployInventoryEntry CompositeRunner::Entry(const CompositeItem& item) {
 ContentDeclaration CompositeRunner::Declared(const CompositeItem& item) {
   ContentDeclaration d;
   Append(d.objects, {item.Item(), item.Content(), item.result_sprite, item.result_item});
+  const StepNames names{d.objects, d.events, d.texts};
+  const auto reaction = [&d](const CompositeReaction& r) {
+    Append(d.objects, {r.anim});
+    Append(d.events, {r.anim_until});
+    Append(d.texts, {r.text});
+  };
   for (const CompositePart& part : item.parts) {
-    Append(d.objects, {part.item, part.use_place, part.anim, part.reaction.anim});
+    Append(d.objects, {part.item, part.use_place, part.anim});
+    reaction(part.reaction);
     Append(d.objects, part.inv_shows);
     Append(d.objects, part.beg_deletes);
+    CollectNames(part.inv_sets, d.objects, d.events);
+    CollectNames(part.beg_sets, d.objects, d.events);
+    CollectNames(part.follow, names);
     d.events.push_back(part.step);
-    if (!part.reaction.text.empty()) d.texts.push_back(part.reaction.text);
+  }
+  for (const CompositeOpening& opening : item.openings) {
+    Append(d.objects, {opening.place});
+    reaction(opening.reaction);
   }
   for (const CompositePose& pose : item.poses) {
     CollectNames(pose.show, d.objects, d.events);
     Append(d.events, pose.when);
   }
-  const StepNames names{d.objects, d.events, d.texts};
   CollectNames(item.build, names);
   CollectNames(item.after_result, names);
   d.events.push_back(item.result_event);
@@ -139,11 +160,13 @@ void CompositeRunner::OnInv(const CompositeItem& item, const CompositePart& part
   const std::string& image = other ? rule.when_done_image : rule.image;
   if (!image.empty()) stage_.SetImage(item.Item(), image);
   for (const std::string& shown : part.inv_shows) stage_.SetAlpha(shown, 1.0);
+  ApplyEndState(world_, part.inv_sets);
 }
 
 void CompositeRunner::OnBeg(const CompositePart& part) {
   stage_.Delete(part.use_place);
   for (const std::string& deleted : part.beg_deletes) stage_.Delete(deleted);
+  ApplyEndState(world_, part.beg_sets);
 }
 
 bool CompositeRunner::Use(const CompositeItem& item, const CompositePart& part) {
@@ -153,7 +176,10 @@ bool CompositeRunner::Use(const CompositeItem& item, const CompositePart& part) 
   act_.Call(part.step + "_inv");
   act_.Call(part.step + "_beg");
   act_.Lock(true);
-  stage_.Play(part.anim, part.sound, [this, &item, &part] { PartEnded(item, part); });
+  if (!part.function.empty()) stage_.SetFunction(part.anim, part.function);
+  stage_.Play(part.anim, part.sound, [this, &item, &part] {
+    steps_.Run(part.follow, [this, &item, &part] { PartEnded(item, part); });
+  });
   return true;
 }
 
@@ -166,7 +192,10 @@ void CompositeRunner::PartEnded(const CompositeItem& item, const CompositePart& 
     Finish(step);
     return;
   }
-  steps_.Run(item.build, [this, step] { Finish(step); });
+  steps_.Run(item.build, [this, &item, step] {
+    Finish(step);
+    if (item.result_on_last_step) TakeResult(item);
+  });
 }
 
 // The unlock, the done flag and the pose follow one another in one callback.
@@ -179,7 +208,8 @@ void CompositeRunner::Finish(const std::string& step) {
 void CompositeRunner::React(const CompositeReaction& reaction) {
   act_.Lock(true);
   const std::string text = reaction.text;
-  stage_.Play(reaction.anim, reaction.sound, [this, text] {
+  const bool posed = !reaction.anim_until.empty() && stage_.IsDone(reaction.anim_until);
+  stage_.Play(posed ? std::string() : reaction.anim, reaction.sound, [this, text] {
     act_.Lock(false);
     if (!text.empty()) act_.Say(text);
   });

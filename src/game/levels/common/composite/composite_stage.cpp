@@ -22,6 +22,11 @@ void CompositeStage::SetAlpha(const std::string& object, double alpha) const {
   if (scene.Exists(object)) scene.SetNum(object, Num::alp, alpha);
 }
 
+void CompositeStage::SetFunction(const std::string& anim, const std::string& function) const {
+  platform::SceneGraph& scene = world_.platform().scene();
+  if (scene.Exists(anim)) scene.SetParam(anim, "anim_tag", function);
+}
+
 void CompositeStage::Delete(const std::string& object) const {
   platform::SceneGraph& scene = world_.platform().scene();
   if (scene.Exists(object)) scene.Delete(object);

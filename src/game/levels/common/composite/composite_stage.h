@@ -23,6 +23,8 @@ class CompositeStage {
   // Alpha 1 and held at the frame.
   void ShowAt(const std::string& anim, int frame) const;
   void SetAlpha(const std::string& object, double alpha) const;
+  // The function later plays of the animation play.
+  void SetFunction(const std::string& anim, const std::string& function) const;
   void Delete(const std::string& object) const;
   // The composite item's inventory image: <chapter>/inv_deploy/<item>/inv/<image>.
   void SetImage(const std::string& item, const std::string& image) const;

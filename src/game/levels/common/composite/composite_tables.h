@@ -26,6 +26,15 @@ struct CompositeReaction {
   std::string anim{};
   std::optional<std::string> sound{};
   std::string text{};
+  // Once this event is done the animation holds a pose: the text alone.
+  std::string anim_until{};
+};
+
+// A click place that is no step (a book that opens): the click deletes it
+// and plays its reaction, so it opens once per chapter start.
+struct CompositeOpening {
+  std::string place{};
+  CompositeReaction reaction{};
 };
 
 // One picture of the window content: while the parts `when` are in (their
@@ -45,11 +54,19 @@ struct CompositePart {
   std::string use_place{};  // "obj_ipemptyvessels_use_corks"
   std::string anim{};       // "anm_ipemptyvessels_use_corks"
   std::optional<std::string> sound{};
+  // The part animation's function, set before it plays; "" keeps its own.
+  std::string function{};
+  // Played after the part animation, before the step is done.
+  Steps follow{};
   CompositeImageRule image{};
   // Shown by "_inv" (alpha 1) besides the part leaving the inventory.
   std::vector<std::string> inv_shows{};
+  // Set by "_inv" besides the shown ones.
+  EndState inv_sets{};
   // Deleted by "_beg" besides the use place.
   std::vector<std::string> beg_deletes{};
+  // Set by "_beg" with its deletions: what hides before the lock.
+  EndState beg_sets{};
   CompositeReaction reaction{};
 };
 
@@ -60,6 +77,12 @@ struct CompositeItem {
   std::string result_item{};    // "inv_allseeingsolution"
   // A public result is a named operation that HideDeployInv calls.
   bool public_result = false;
+  // No result to click: the last step grants it at its end, and the result
+  // sprite is only where the item flies from.
+  bool result_on_last_step = false;
+  // The result is a part of this multi-part slot ("stainedglasspart66").
+  std::string counted{};
+  std::vector<CompositeOpening> openings{};
   std::vector<CompositePart> parts{};
   // Applied after each part and at the replay of a chapter load.
   std::vector<CompositePose> poses{};

@@ -78,6 +78,9 @@ void ApplyOne(World& world, const EndOp& op) {
       scene.SetNum(op.name, Num::alp, 1.0);
       scene.SetNum(op.name, Num::active, 1.0);
       break;
+    case EndOp::Kind::FunctionAt:
+      if (scene.Exists(op.name)) scene.SetParam(op.name, "anim_tag", op.event);
+      [[fallthrough]];
     case EndOp::Kind::AtFrame:
       if (!scene.Exists(op.name)) {
         scene.Trace("AtFrame", op.name);
@@ -125,6 +128,12 @@ void ApplyOne(World& world, const EndOp& op) {
 EndOp AtFrame(std::string name, int frame) {
   EndOp op = Named<EndOp::Kind::AtFrame>(std::move(name));
   op.x = frame;
+  return op;
+}
+EndOp FunctionAt(std::string name, std::string function, int frame) {
+  EndOp op = AtFrame(std::move(name), frame);
+  op.kind = EndOp::Kind::FunctionAt;
+  op.event = std::move(function);
   return op;
 }
 EndOp MoveTo(std::string name, double x, double y) {

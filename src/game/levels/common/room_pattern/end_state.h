@@ -31,6 +31,7 @@ struct EndOp {
     Layout,      // the parameters of layout `event` in the object's scene data
     When,        // `then` while `event` is done (or started), `Unless` the reverse
     Visible,     // visible on (x 1) or off (x 0)
+    FunctionAt,  // takes the function `event`, alpha 1, stopped at `frame`
   };
   Kind kind = Kind::Show;
   std::string name{};
@@ -55,6 +56,8 @@ inline constexpr NamedMaker<EndOp, EndOp::Kind::InputOn> InputOn{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Activate> Activate{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Loop> Loop{};
 EndOp AtFrame(std::string name, int frame);
+// The animation plays `function` from now on and stands at `frame`.
+EndOp FunctionAt(std::string name, std::string function, int frame);
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Delete> Delete{};
 EndOp MoveTo(std::string name, double x, double y);
 inline constexpr NamedMaker<EndOp, EndOp::Kind::GateOn> GateOn{};

@@ -119,6 +119,8 @@ void StepRunner::Start(const Step& step, StepFn next) {
     case K::Unlock:
       return act.Lock(false);
     case K::Play:
+      if (!step.target.empty() && p.scene().Exists(step.name))
+        p.scene().SetParam(step.name, "anim_tag", step.target);
       return act.Play(step.name, std::move(next), step.sound);
     case K::Video:
       if (p.videos().Play(step.name, next)) return;

@@ -51,6 +51,11 @@ Step Play(std::string anim, std::optional<std::string> sound) {
   s.sound = std::move(sound);
   return s;
 }
+Step PlayFunction(std::string anim, std::string function, std::optional<std::string> sound) {
+  Step s = Play(std::move(anim), std::move(sound));
+  s.target = std::move(function);
+  return s;
+}
 Step Fade(std::string object, double from, double to, double seconds) {
   return Fade(std::move(object), {{0.0, from}, {seconds, to}});
 }

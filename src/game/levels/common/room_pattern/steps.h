@@ -18,7 +18,7 @@ struct Step {
   enum class Kind {
     Lock,
     Unlock,
-    Play,      // animation `name` with `sound`
+    Play,      // animation `name` with `sound`; with a `target`, that function of it
     Video,     // in-place video `name`
     Fade,      // alpha `keys` on `name`, on `curve`
     Zoom,      // the room `name` onto `target`
@@ -88,6 +88,9 @@ namespace steps {
 inline constexpr NamedMaker<Step, Step::Kind::Lock> Lock{};
 inline constexpr NamedMaker<Step, Step::Kind::Unlock> Unlock{};
 Step Play(std::string anim, std::optional<std::string> sound = std::nullopt);
+// Plays the function of the animation, which keeps it for later plays.
+Step PlayFunction(std::string anim, std::string function,
+                  std::optional<std::string> sound = std::nullopt);
 inline constexpr NamedMaker<Step, Step::Kind::Video> Video{};
 Step Fade(std::string object, double from, double to, double seconds);
 Step Fade(std::string object, std::vector<std::pair<double, double>> keys);

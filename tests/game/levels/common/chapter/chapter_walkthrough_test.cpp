@@ -2,11 +2,17 @@
 // rules layer and the collectibles rely on, and against what the chapter's
 // modules declare they set, start or test. Run over every chapter of the
 // catalogue; what one chapter's story holds stands in its rules row.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +23,7 @@
 #include "platform/lifetime.h"
 #include "support/catalogue_chapters.h"
 #include "support/temp_dir.h"
+#include "support/walkthrough_reader.h"
 
 namespace game {
 namespace {
@@ -47,6 +54,21 @@ struct WalkthroughRules {
   // Rows that stand at a place whatever their order: composite steps and
   // results in their item's window, collectibles in the room that holds them.
   std::vector<EventPlace> places = {};
+  // The story rows and the places are every row of the file.
+  bool exact = false;
+  // Bus events that are not progress events: no row is named so.
+  std::vector<std::string> not_rows = {};
+  std::vector<std::string> not_row_prefixes = {};
+  std::vector<std::string> not_row_suffixes = {};
+  // Items the inventory module gives at the start: no get row, no use
+  // waits for one.
+  std::vector<std::string> start_items = {};
+};
+
+// The rows after chapter 2's first eighteen, by the place that owns them.
+struct PlaceRows {
+  const char* place;
+  std::vector<const char*> events;
 };
 
 WalkthroughRules Level1Rules() {
@@ -124,9 +146,119 @@ WalkthroughRules Level1Rules() {
   };
 }
 
+WalkthroughRules Level2Rules() {
+  WalkthroughRules rules{
+      .chapter = "level2",
+      .story = {{"beg_level2", "rm_villagesquare"},
+                {"opn_villagesquare", "rm_villagesquare"},
+                {"see_zoomguard", "rm_villagesquare"},
+                {"get_net2", "rm_villagesquare"},
+                {"get_hammer2", "rm_villagesquare"},
+                {"use_net2", "rm_villagesquare"},
+                {"get_lockingbar", "rm_villagesquare"},
+                {"get_leftglove", "rm_villagesquare"},
+                {"use_lockingbar", "rm_villagesquare"},
+                {"get_ballpen2", "rm_villagesquare"},
+                {"get_chisel", "rm_villagesquare"},
+                {"use_leftglove", "inv_iprightglove"},
+                {"use_ballpen2", "inv_iprightglove"},
+                {"get_submissivemark", "inv_iprightglove"},
+                {"use_submissivemark", "rm_villagesquare"},
+                {"see_greetings", "rm_villagesquare"},
+                {"use_hammer2", "rm_villagesquare"},
+                {"use_chisel", "rm_villagesquare"}},
+      .prerequisites = {{0, {""}},
+                        {1, {"beg_level2"}},
+                        {2, {""}},
+                        {3, {"opn_villagesquare"}},
+                        {4, {"opn_villagesquare"}},
+                        {5, {"get_net2"}},
+                        {6, {"use_net2"}},
+                        {7, {"use_net2"}},
+                        {8, {"get_lockingbar"}},
+                        {9, {"use_lockingbar"}},
+                        {10, {"use_lockingbar"}},
+                        {11, {"get_leftglove"}},
+                        {12, {"get_ballpen2", "use_leftglove"}},
+                        {13, {"use_leftglove", "use_ballpen2"}},
+                        {14, {"get_submissivemark"}},
+                        {15, {"use_submissivemark"}},
+                        {16, {"get_hammer2", "see_greetings"}},
+                        {17, {"get_chisel", "see_greetings"}}},
+      .collectibles = {"get_collect2_obj_7", "get_collect2_obj_8", "get_collect2_obj_9",
+                       "get_collect2_obj_10", "get_collect2_obj_11", "get_collect2_obj_12",
+                       "get_collect_item_2_1", "get_collect_item_2_2", "get_collect_item_2_3"},
+      .exact = true,
+      .not_rows = {"open_box"},
+      .not_row_prefixes = {"update_performance_mode_"},
+      .not_row_suffixes = {"_inv", "_zz", "_loc", "_beg", "_end"},
+      .start_items = {"inv_potionofallseeing", "inv_iprightglove"}};
+  const std::vector<PlaceRows> later = {
+      {"rm_villagesquare",
+       {"use_handbagslowerplaque", "use_handbagsupperplaque", "get_adjustablewrench", "get_ink2",
+        "use_adjustablewrench", "get_pendulum", "win_hoancientinscription",
+        "see_afterhoancientinscription", "use_pharmacykey", "opn_pharmacy", "get_collect2_obj_7"}},
+      {"rm_pharmacy",
+       {"dlg_pharmacist1", "get_bluecontroller", "get_redcontroller", "use_pendulum",
+        "get_paintroller", "get_controllerhandle", "use_pharmacistsseal", "get_submissionballs",
+        "get_fridgehandle", "use_bluecontroller", "use_redcontroller", "win_fridge2",
+        "get_cardboard", "get_screwdriver2", "get_handbagsupperplaque", "use_fridgehandle",
+        "get_moonflower", "get_cream2", "use_ink2", "use_paintroller", "use_cardboard",
+        "use_screwdriver2", "clk_ink2", "clk_paintroller", "get_inheritancetitle", "get_glasses2",
+        "use_moonflower", "use_pestle", "get_bluepowder", "use_glasses2", "dlg_pharmacist2",
+        "get_handbagslowerplaque", "use_inheritancetitle", "win_mgpharmacistapprentice",
+        "see_animdoorpharmacy", "opn_theresasroom", "get_collect2_obj_8"}},
+      {"rm_theresasroom",
+       {"see_animkeeperhouse", "get_cordofblinds", "use_controllerhandle", "use_cordofblinds",
+        "get_pestle", "get_choppingknife", "get_quillofknowledge", "use_potionofallseeing",
+        "use_spiritstreat", "win_hosubmission", "opn_hosubmission", "see_afterhosubmission",
+        "use_choppingknife", "use_drawncode2", "clk_code", "get_pharmacistsseal",
+        "get_ipdiaryofcare", "get_returningspell", "get_ipsecateurshandle",
+        "use_quillofknowledge", "use_returningspell", "clk_book_1", "clk_returningspell_1",
+        "clk_book_2", "clk_returningspell_2", "clk_book_3", "get_mapcoordinates", "get_bolts",
+        "use_mapcoordinates", "win_map2", "see_totheforest", "opn_forest2",
+        "get_collect_item_2_1", "get_collect2_obj_9"}},
+      {"rm_forest2",
+       {"get_spade2", "use_spade2", "get_stainedglasspart16", "get_secateursblade",
+        "get_keepersmask", "use_secateurs", "get_staff2", "get_soulsummoning", "use_signplate",
+        "get_planks", "get_owlfigurine", "use_soulsummoning", "use_memoryrune",
+        "use_theresasportrait", "opn_mgrestriction", "win_mgrestriction", "dlg_theresa1",
+        "get_signplate", "see_afterdlgtheresa1", "use_staff2", "opn_crypt2", "use_ropeladder",
+        "opn_treehouse", "get_collect2_obj_10"}},
+      {"rm_crypt2",
+       {"get_ultrasoundwhistle", "use_stainedglasspart66", "get_stoneleg", "get_weakeningspell",
+        "use_ultrasoundwhistle", "get_memoryrune", "get_carabiners", "get_keepersdiadem",
+        "use_stoneleg", "use_stonehand", "use_stonewing", "win_mgmovement", "get_magiccollar",
+        "get_woodenpattern", "see_aftermgmovement", "use_keepersmask", "use_keepersdiadem",
+        "get_theresasportrait", "get_ipoldstairs", "use_hintbracelet", "clk_signs",
+        "get_stonehand", "get_dresspiece", "get_guardsmouth", "use_guardsnose", "use_guardsmouth",
+        "get_turpentine", "get_stainedglasspart56", "get_collect_item_2_3",
+        "get_collect2_obj_11"}},
+      {"rm_treehouse",
+       {"get_dentiststongs", "use_dentiststongs", "get_stonewing", "get_sharpclaw",
+        "use_sharpclaw", "get_squirrelfigurine", "get_guardsnose", "get_stainedglasspart36",
+        "use_woodenpattern", "get_ovenhandle", "use_ovenhandle", "get_rightlever",
+        "use_magiccollar", "get_woodspirit", "use_owlfigurine", "use_squirrelfigurine",
+        "get_iptar", "get_birdsleg", "get_stainedglasspart46", "use_birdsleg",
+        "get_stainedglasspart26", "win_honest", "see_afterhonest", "use_woodspirit",
+        "win_treetrunk2", "see_outro2", "get_collect_item_2_2", "get_collect2_obj_12"}},
+      {"inv_ipdiaryofcare",
+       {"use_submissionballs", "use_bluepowder", "use_cream2", "get_spiritstreat"}},
+      {"inv_ipsecateurshandle",
+       {"use_bolts", "use_secateursblade", "get_secateurs"}},
+      {"inv_ipoldstairs",
+       {"use_planks", "use_carabiners", "get_ropeladder"}},
+      {"inv_iptar",
+       {"use_turpentine", "use_dresspiece", "get_stainedglasspart66"}},
+  };
+  for (const PlaceRows& group : later)
+    for (const char* event : group.events) rules.places.push_back({event, group.place});
+  return rules;
+}
+
 // The fixture's second chapter: the square's lantern, then the pharmacy.
 WalkthroughRules SecondChapterRules() {
-  return {.chapter = "level2",
+  return {.chapter = "second_chapter",
           .story = {{"opn_villagesquare", "rm_villagesquare"},
                     {"get_lantern", "rm_villagesquare"},
                     {"use_lantern", "rm_villagesquare"},
@@ -137,10 +269,81 @@ WalkthroughRules SecondChapterRules() {
 }
 
 // A chapter without its row holds only the rules every chapter keeps.
-WalkthroughRules RulesOf(const std::string& chapter) {
-  for (WalkthroughRules rules : {Level1Rules(), SecondChapterRules()})
-    if (rules.chapter == chapter) return rules;
-  return {.chapter = chapter};
+WalkthroughRules RulesOf(const CatalogueChapter& chapter) {
+  const std::string name = testing_support::CatalogueChapterName(chapter);
+  for (WalkthroughRules rules : {Level1Rules(), Level2Rules(), SecondChapterRules()})
+    if (rules.chapter == name) return rules;
+  return {.chapter = name};
+}
+
+void AddStoryFaults(const WalkthroughTable& table, const WalkthroughRules& rules,
+                    std::vector<std::string>& faults) {
+  for (std::size_t i = 0; i < rules.story.size(); ++i) {
+    const EventPlace& want = rules.story[i];
+    if (i >= table.rows.size() || table.rows[i].event != want.event ||
+        table.rows[i].place != want.place)
+      faults.push_back(fmt::format("row {} is not {} at {}", i + 1, want.event, want.place));
+  }
+  for (const RowPrerequisites& row : rules.prerequisites)
+    if (row.row >= table.rows.size() || table.rows[row.row].prerequisites != row.prerequisites)
+      faults.push_back(fmt::format("row {}: other prerequisites", row.row + 1));
+}
+
+void AddOrderFaults(const WalkthroughTable& table, std::vector<std::string>& faults) {
+  std::set<std::string> before;
+  for (const ProgressRow& row : table.rows) {
+    for (const std::string& need : row.prerequisites)
+      if (!need.empty() && !before.contains(need)) faults.push_back(row.event + " <- " + need);
+    before.insert(row.event);
+  }
+}
+
+void AddPlaceFaults(const WalkthroughTable& table, const WalkthroughRules& rules,
+                    std::vector<std::string>& faults) {
+  std::map<std::string, std::string> place_of;
+  for (const ProgressRow& row : table.rows) place_of[row.event] = row.place;
+  std::set<std::string> named;
+  for (const EventPlace& row : rules.story) named.insert(row.event);
+  for (const EventPlace& row : rules.places) {
+    named.insert(row.event);
+    auto it = place_of.find(row.event);
+    const std::string found = it == place_of.end() ? "no row" : it->second;
+    if (found != row.place) faults.push_back(std::string(row.event) + " at " + found);
+  }
+  if (!rules.exact) return;
+  for (const ProgressRow& row : table.rows)
+    if (!named.contains(row.event)) faults.push_back(row.event + ": a row of no group");
+}
+
+void AddBusEventFaults(const WalkthroughTable& table, const WalkthroughRules& rules,
+                       std::vector<std::string>& faults) {
+  auto bus = [&rules](const std::string& event) {
+    auto is = [&event](const std::string& name) { return event == name; };
+    auto opens = [&event](const std::string& p) { return event.starts_with(p); };
+    auto ends = [&event](const std::string& p) { return event.ends_with(p); };
+    return std::any_of(rules.not_rows.begin(), rules.not_rows.end(), is) ||
+           std::any_of(rules.not_row_prefixes.begin(), rules.not_row_prefixes.end(), opens) ||
+           std::any_of(rules.not_row_suffixes.begin(), rules.not_row_suffixes.end(), ends);
+  };
+  std::set<std::string> start_gets;
+  for (const std::string& item : rules.start_items) start_gets.insert("get_" + item.substr(4));
+  for (const ProgressRow& row : table.rows) {
+    if (bus(row.event)) faults.push_back(row.event + ": a bus event");
+    if (start_gets.contains(row.event)) faults.push_back(row.event + ": a start item's get");
+    for (const std::string& need : row.prerequisites)
+      if (start_gets.contains(need)) faults.push_back(row.event + " waits for " + need);
+  }
+}
+
+// Every fault of the file against the chapter's rules.
+std::vector<std::string> RuleFaults(const WalkthroughTable& table, const WalkthroughRules& rules) {
+  std::vector<std::string> faults;
+  if (table.rows.empty()) faults.push_back("no rows");
+  AddStoryFaults(table, rules, faults);
+  AddOrderFaults(table, faults);
+  AddPlaceFaults(table, rules, faults);
+  AddBusEventFaults(table, rules, faults);
+  return faults;
 }
 
 class ChapterWalkthroughTest : public ::testing::TestWithParam<CatalogueChapter> {
@@ -180,25 +383,24 @@ TEST_P(ChapterWalkthroughTest, LoadsWithoutAFaultAndOpensAtTheStartRoom) {
   ASSERT_FALSE(table_.rows.empty());
   const ProgressRow& first = table_.rows.front();
   EXPECT_EQ(first.place, GetParam().spec->start_room);
-  const WalkthroughRules rules = RulesOf(GetParam().Name());
+  const WalkthroughRules rules = RulesOf(GetParam());
   if (!rules.story.empty()) {
     EXPECT_EQ(first.event, rules.story.front().event);
   }
 }
 
 TEST_P(ChapterWalkthroughTest, EveryPrerequisiteStandsInAnEarlierRow) {
-  std::set<std::string> before;
   std::vector<std::string> late;
-  for (const ProgressRow& row : table_.rows) {
-    for (const std::string& need : row.prerequisites)
-      if (!need.empty() && !before.contains(need)) late.push_back(row.event + " <- " + need);
-    before.insert(row.event);
-  }
+  AddOrderFaults(table_, late);
   EXPECT_THAT(late, IsEmpty());
 }
 
+TEST_P(ChapterWalkthroughTest, KeepsEveryRuleOfItsChapter) {
+  EXPECT_THAT(RuleFaults(table_, RulesOf(GetParam())), IsEmpty());
+}
+
 TEST_P(ChapterWalkthroughTest, TheStoryRowsStandInStoryOrder) {
-  const WalkthroughRules rules = RulesOf(GetParam().Name());
+  const WalkthroughRules rules = RulesOf(GetParam());
   ASSERT_GE(table_.rows.size(), rules.story.size());
   for (std::size_t i = 0; i < rules.story.size(); ++i) {
     EXPECT_EQ(table_.rows[i].event, rules.story[i].event) << "row " << i + 1;
@@ -213,7 +415,7 @@ TEST_P(ChapterWalkthroughTest, TheStoryRowsStandInStoryOrder) {
 TEST_P(ChapterWalkthroughTest, HoldsTheRowsOfThePuzzlePiecesAndCollectibleItems) {
   const std::set<std::string> events = Events();
   std::vector<std::string> missing;
-  for (const std::string& e : RulesOf(GetParam().Name()).collectibles)
+  for (const std::string& e : RulesOf(GetParam()).collectibles)
     if (!events.contains(e)) missing.push_back(e);
   // What the chapter's table says its rooms hold has its rows too.
   for (const CollectibleRow& row : GetParam().spec->collectibles) {
@@ -228,14 +430,8 @@ TEST_P(ChapterWalkthroughTest, HoldsTheRowsOfThePuzzlePiecesAndCollectibleItems)
 // Order-free: only the place of each row is checked (the map counts the
 // collectibles per place).
 TEST_P(ChapterWalkthroughTest, CompositeAndCollectibleRowsStandAtTheirPlaces) {
-  std::map<std::string, std::string> place_of;
-  for (const ProgressRow& row : table_.rows) place_of[row.event] = row.place;
   std::vector<std::string> wrong;
-  for (const EventPlace& row : RulesOf(GetParam().Name()).places) {
-    auto it = place_of.find(row.event);
-    const std::string found = it == place_of.end() ? "no row" : it->second;
-    if (found != row.place) wrong.push_back(std::string(row.event) + " at " + found);
-  }
+  AddPlaceFaults(table_, RulesOf(GetParam()), wrong);
   EXPECT_THAT(wrong, IsEmpty());
 }
 
@@ -247,14 +443,68 @@ TEST_P(ChapterWalkthroughTest, EveryEventTheChapterModulesDeclareHasARow) {
   EXPECT_THAT(missing, IsEmpty());
 }
 
-// No dead rows: each row's event is one that some chapter module declares.
+// No dead rows: each row's event is one that some chapter module declares,
+// where the module that owns it is built: a room with a factory, or a
+// composite item of which some row is declared.
 TEST_P(ChapterWalkthroughTest, EveryRowIsAnEventAModuleDeclares) {
   const std::vector<std::string> declared = Declared();
   const std::set<std::string> known(declared.begin(), declared.end());
+  std::set<std::string> unbuilt;
+  for (const SceneModuleRow& row : GetParam().spec->scenes)
+    if (!row.factory) unbuilt.insert(SceneModuleName(row));
+  std::set<std::string> declared_places;
+  for (const ProgressRow& row : table_.rows)
+    if (known.contains(row.event)) declared_places.insert(row.place);
+  for (const ProgressRow& row : table_.rows)
+    if (row.place.starts_with("inv_") && !declared_places.contains(row.place))
+      unbuilt.insert(row.place);
   std::vector<std::string> dead;
   for (const ProgressRow& row : table_.rows)
-    if (!known.contains(row.event)) dead.push_back(row.event);
+    if (!known.contains(row.event) && !unbuilt.contains(row.place)) dead.push_back(row.event);
   EXPECT_THAT(dead, IsEmpty());
+}
+
+// The rules catch a broken file: each copy of chapter 2's file with one
+// fault breaks them.
+TEST(ChapterWalkthroughRulesTest, ChapterTwosRulesRefuseABrokenCopy) {
+  using Json = nlohmann::json;
+  const std::filesystem::path shipped =
+      std::filesystem::path(HOG_SOURCE_ASSETS) / WalkthroughFileOf("level2");
+  Json file = Json::parse(std::ifstream(shipped));
+  auto row_of = [&file](const std::string& event) -> Json& {
+    for (Json& row : file["rows"])
+      if (row["event"] == event) return row;
+    return file["rows"][0];
+  };
+  struct Break {
+    const char* label;
+    std::function<void()> apply;
+  };
+  const std::vector<Break> breaks = {
+      {"shipped", [] {}},
+      {"a row removed",
+       [&file] {
+         Json& rows = file["rows"];
+         rows.erase(std::find_if(rows.begin(), rows.end(),
+                                 [](const Json& r) { return r["event"] == "get_collect2_obj_7"; }));
+       }},
+      {"a place changed", [&row_of] { row_of("use_bolts")["place"] = "rm_theresasroom"; }},
+      {"a prerequisite on a later row",
+       [&row_of] { row_of("get_net2")["prerequisites"] = Json::array({"see_outro2"}); }},
+  };
+  const Json original = file;
+  for (const Break& b : breaks) {
+    file = original;
+    b.apply();
+    testing_support::TempDir dir;
+    const std::filesystem::path copy = dir.path() / WalkthroughFileOf("level2");
+    std::filesystem::create_directories(copy.parent_path());
+    std::ofstream(copy) << file.dump();
+    const WalkthroughTable table =
+        testing_support::WalkthroughReader().Read(dir.path(), WalkthroughFileOf("level2"));
+    const std::vector<std::string> faults = RuleFaults(table, Level2Rules());
+    EXPECT_EQ(faults.empty(), std::string(b.label) == "shipped") << b.label;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ChapterWalkthroughTest,

@@ -1,0 +1,50 @@
+#include "game/levels/level2/level2_table.h"
+
+#include "game/levels/level2/level2_inv/level2_inv_module.h"
+
+namespace game::level2 {
+
+namespace {
+
+constexpr SceneKind kRoom = SceneKind::Room;
+constexpr SceneKind kScene = SceneKind::HiddenObject;
+constexpr SceneKind kGame = SceneKind::MiniGame;
+
+ChapterSpec Build() {
+  return {
+      .name = "level2",
+      .progress_type = "std",
+      .start_room = "rm_villagesquare",
+      .inventory = {"level2_inv", MakeModule<Level2InvModule>},
+      // Scenes and mini-games first, so their handlers stand before the
+      // rooms' ones. A row without a factory is a module not built yet.
+      .scenes = {{kScene, "honest", {}},
+                 {kScene, "hosubmission", {}},
+                 {kScene, "hoancientinscription", {}},
+                 {kGame, "mgpharmacistapprentice", {}},
+                 {kGame, "mgrestriction", {}},
+                 {kGame, "mgmovement", {}},
+                 {kRoom, "villagesquare", {}},
+                 {kRoom, "pharmacy", {}},
+                 {kRoom, "theresasroom", {}},
+                 {kRoom, "forest2", {}},
+                 {kRoom, "crypt2", {}},
+                 {kRoom, "treehouse", {}}},
+      .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
+      .collectibles = {{"rm_villagesquare", "", {"get_collect2_obj_7"}},
+                       {"rm_pharmacy", "", {"get_collect2_obj_8"}},
+                       {"rm_theresasroom", "get_collect_item_2_1", {"get_collect2_obj_9"}},
+                       {"rm_forest2", "", {"get_collect2_obj_10"}},
+                       {"rm_crypt2", "get_collect_item_2_3", {"get_collect2_obj_11"}},
+                       {"rm_treehouse", "get_collect_item_2_2", {"get_collect2_obj_12"}}},
+  };
+}
+
+}  // namespace
+
+const ChapterSpec& Level2Spec() {
+  static const ChapterSpec spec = Build();
+  return spec;
+}
+
+}  // namespace game::level2

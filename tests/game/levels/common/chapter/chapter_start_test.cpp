@@ -1,0 +1,264 @@
+// A story chapter's start on the game's own assets, as cases over the
+// catalogue: the twelve steps in order, every row with a fresh entry, the
+// modules in load order, the menu modules initialised and never loaded, the
+// start items and counters of a new set, a finished composite item left
+// out, the saved room entered, a puzzle piece of an earlier game, and a
+// developer jump.
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/levels/common/chapter/chapters.h"
+#include "game/levels/common/chapter/story_chapter.h"
+#include "game/levels/level2/level2_table.h"
+#include "game/shared/common/cheat_build.h"
+#include "support/level1_spy.h"
+#include "support/level2_rig.h"
+
+namespace game {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using testing_support::ChapterJournal;
+using testing_support::ChapterRig;
+using testing_support::ChapterRigSetup;
+using testing_support::Level1SpyJournal;
+
+// What one chapter's start shows.
+struct ChapterStartCase {
+  const ChapterSpec* spec;
+  ChapterRigSetup (*setup)();
+  std::vector<std::string> start_items;
+  // A counted item and its parts.
+  std::string counter;
+  int parts;
+  // A composite item that the bar shows at the start, and its rows.
+  std::string composite;
+  std::vector<std::string> composite_rows;
+  // A room other than the start room, and a puzzle piece of the chapter.
+  std::string saved_room;
+  std::string piece;
+};
+
+std::vector<ChapterStartCase> ChapterStartCases() {
+  return {{.spec = &level2::Level2Spec(),
+           .setup = testing_support::Level2RigSetup,
+           .start_items = {"inv_potionofallseeing", "inv_iprightglove"},
+           .counter = "stainedglasspart66",
+           .parts = 6,
+           .composite = "inv_iprightglove",
+           .composite_rows = {"use_leftglove", "use_ballpen2", "get_submissivemark"},
+           .saved_room = "rm_pharmacy",
+           .piece = "get_collect2_obj_7"}};
+}
+
+std::string CaseName(const ::testing::TestParamInfo<ChapterStartCase>& info) {
+  return info.param.spec->name;
+}
+
+// Stand-ins in the menu modules' places, so the journal shows their calls.
+std::vector<testing_support::StandInRow> MenuStandIns(const ChapterSpec& spec) {
+  std::vector<testing_support::StandInRow> rows;
+  for (const std::string& name : spec.menu_modules)
+    rows.push_back({"assets/levels/menu/" + name + "/mod_" + name.substr(name.find('_') + 1), name});
+  return rows;
+}
+
+class ChapterStartTest : public ::testing::TestWithParam<ChapterStartCase> {
+ protected:
+  const ChapterSpec& Spec() const { return *GetParam().spec; }
+
+  // The chapter module's spy in its place, and the menu modules' stand-ins.
+  ChapterRigSetup SpySetup() {
+    ChapterRigSetup setup = GetParam().setup();
+    const ChapterSpec* spec = GetParam().spec;
+    Level1SpyJournal* spy = &spy_;
+    const auto content = setup.content;
+    setup.content = [spec, spy, content](platform::ModuleRegistry& registry,
+                                         ChapterJournal& journal) {
+      registry.Register(ChapterModulePath(*spec), [spy, spec] {
+        return std::make_unique<testing_support::Level1Spy>(*spy, *spec);
+      });
+      content(registry, journal);
+    };
+    const std::vector<testing_support::StandInRow> menu = MenuStandIns(Spec());
+    ChapterJournal* menu_journal = &menu_journal_;
+    setup.before_install = [menu, menu_journal](platform::ModuleRegistry& registry) {
+      for (const testing_support::StandInRow& row : menu)
+        registry.Register(row.path, [row, menu_journal] {
+          return std::make_unique<testing_support::StandInScene>(row, *menu_journal);
+        });
+    };
+    return setup;
+  }
+
+  std::vector<std::string> ExpectedSteps(const std::string& jump) const {
+    std::vector<std::string> steps = {
+        "WidgetAdd InterfaceWidget_Pause 10000000", "WidgetAdd InterfaceWidget_BtnMenu 15",
+        "WidgetAdd InterfaceWidget_BtnHint 15",     "WidgetAdd InterfaceWidget_BtnSkip 15",
+        "WidgetAdd InterfaceWidget_InfoPanel 12",   "WidgetAdd InterfaceWidget_Inventory 14",
+        "WidgetAdd InterfaceWidget_TaskPanel 12",   "WidgetAdd InterfaceWidget_ItemPanel 11",
+        "WidgetAdd InterfaceWidget_Effects 15",     "WidgetAdd InterfaceWidget_BtnMap 15",
+        "WidgetAdd InterfaceWidget_DialogHo 16",    "WidgetAdd InterfaceWidget_FrameSubroom 8",
+        "WidgetAdd InterfaceWidget_Popup 30",       "WidgetAdd InterfaceWidget_BlackBarText 1480",
+        "WidgetAdd InterfaceWidget_Dialog -",       "WidgetAdd InterfaceWidget_DialogVideo 26",
+        "WidgetAdd InterfaceWidget_DialogCharacter 26",
+        "WidgetAdd InterfaceWidget_StrategyGuide -", "WidgetAdd InterfaceWidget_Window -",
+        "WidgetAdd InterfaceWidget_Tutorial 27",    "WidgetAdd InterfaceWidget_Map 26",
+        "WidgetAdd InterfaceWidget_BtnGuide 16",    "ButtonLockAdd",
+        "ButtonTaskAdd",                            "ButtonResetAdd",
+        "ButtonChangeDifficultyAdd",                "LockAdd",
+        "DialogHintAdd",                            "DialogTaskAdd",
+        "DeployInvAdd",                             "WidgetTaskMiniPanelAdd",
+        "CluePopupAdd",                             "BtnCollectibles2Add",
+        "BtnCollectiblesAdd",                       "AchievementsAdd"};
+    steps.push_back(fmt::format("LevelLoad {} {} {} {} {}", Spec().name, Spec().progress_type,
+                                Spec().start_room, jump, fmt::join(Spec().menu_modules, ",")));
+    for (const char* step : {"DeployInvRelationsCreate", "UpdatePerformanceMode",
+                             "Collectibles2Load", "SetCollectEventDone", "TutorialSetParams",
+                             "KeyUpdate", "PlayMusEnv"})
+      steps.push_back(step);
+    return steps;
+  }
+
+  // A record of the chapter in its progress type.
+  ProfileRecord Saved() const {
+    ProfileRecord record;
+    ProgressSet& set = record.progress[Spec().progress_type];
+    set.common.chapter = Spec().name;
+    set.common.gamestart = true;
+    return record;
+  }
+
+  static std::vector<std::string> Calls(const ChapterJournal& journal, const std::string& call) {
+    std::vector<std::string> out;
+    for (const std::string& line : journal.Texts())
+      if (line.ends_with("." + call)) out.push_back(line.substr(0, line.size() - call.size() - 1));
+    return out;
+  }
+
+  Level1SpyJournal spy_;
+  ChapterJournal menu_journal_;
+};
+
+TEST_P(ChapterStartTest, ANewSetRunsTheStepsAndOpensTheStartRoomWithTheStartItems) {
+  std::vector<std::string> at_load;
+  spy_.at_step = [&at_load](const std::string& step, World& w) {
+    if (!step.starts_with("LevelLoad")) return;
+    const ChapterDescription& g = w.game();
+    at_load.push_back(fmt::format("rooms {} rows {} names {} relations {}", g.room_names.size(),
+                                  g.progress_names_room.size(), g.progress_names.size(),
+                                  g.relations ? g.relations->size() : 99));
+  };
+  ChapterRig rig(SpySetup());
+  rig.NewProfile();
+  rig.Start();
+  rig.Wait(2.0);
+
+  EXPECT_THAT(spy_.steps, ElementsAreArray(ExpectedSteps("-")));
+  const ChapterDescription& g = rig.world().game();
+  const std::size_t rows = g.progress_names_room.size();
+  EXPECT_THAT(at_load, ElementsAreArray({fmt::format("rooms {} rows {} names {} relations 0",
+                                                     Spec().scenes.size(), rows, rows)}));
+  std::vector<std::string> not_fresh;
+  for (const std::string& event : g.progress_names) {
+    auto it = rig.progress().events.find(event);
+    if (it == rig.progress().events.end() || it->second.done != 0 || it->second.start != 0)
+      not_fresh.push_back(event);
+  }
+  EXPECT_THAT(not_fresh, IsEmpty());
+
+  // The chapter's modules in load order, then the menu modules; only the
+  // chapter's are loaded.
+  std::vector<std::string> modules;
+  for (const SceneModuleRow& row : Spec().scenes) modules.push_back(SceneModuleName(row));
+  EXPECT_THAT(Calls(rig.journal(), "Init"), ElementsAreArray(modules));
+  EXPECT_THAT(Calls(rig.journal(), "Load"), ElementsAreArray(modules));
+  EXPECT_THAT(Calls(menu_journal_, "Init"), ElementsAreArray(Spec().menu_modules));
+  EXPECT_THAT(Calls(menu_journal_, "Load"), IsEmpty());
+  EXPECT_EQ(g.room_names, modules);
+  ASSERT_TRUE(g.relations.has_value());
+  for (const std::string& name : modules) EXPECT_TRUE(g.relations->contains(name)) << name;
+  auto* chapter = rig.world().FindAs<StoryChapter>(Spec().name);
+  ASSERT_NE(chapter, nullptr);
+  EXPECT_THAT(chapter->menu_moduls(), ElementsAreArray(Spec().menu_modules));
+
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>(Spec().start_room));
+  EXPECT_THAT(rig.journal().Texts(), Contains(Spec().start_room + ".Open"));
+  EXPECT_THAT(rig.Items(), ElementsAreArray(GetParam().start_items));
+  EXPECT_EQ(rig.hubs().common_impl.InvCount(GetParam().counter), std::optional<int>(0));
+  EXPECT_EQ(rig.LogCount("FATAL ERROR"), 0);
+}
+
+TEST_P(ChapterStartTest, ASavedRoomIsEnteredInsteadOfTheStartRoom) {
+  ChapterRig rig(GetParam().setup());
+  rig.NewProfile();
+  ProfileRecord record = Saved();
+  record.progress[Spec().progress_type].common.currentroom = GetParam().saved_room;
+  rig.Save(record);
+  rig.Start();
+  rig.Wait(2.0);
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>(GetParam().saved_room));
+  EXPECT_THAT(rig.journal().Texts(), Contains(GetParam().saved_room + ".Open"));
+  EXPECT_THAT(rig.journal().Texts(), Not(Contains(Spec().start_room + ".Open")));
+}
+
+TEST_P(ChapterStartTest, ACompositeItemWithAllItsRowsDoneIsLeftOutOfTheBar) {
+  ChapterRig rig(GetParam().setup());
+  rig.NewProfile();
+  ProfileRecord record = Saved();
+  for (const std::string& event : GetParam().composite_rows)
+    record.progress[Spec().progress_type].events[event].done = 1;
+  rig.Save(record);
+  rig.Start();
+  rig.Wait(2.0);
+  EXPECT_THAT(rig.Items(), Not(Contains(GetParam().composite)));
+}
+
+TEST_P(ChapterStartTest, APuzzlePieceTakenInAnEarlierGameIsDoneAtTheStart) {
+  ChapterRig rig(GetParam().setup());
+  rig.NewProfile();
+  ProfileRecord record;
+  record.collectibles2 = platform::Value{{GetParam().piece, {{"done", true}}}};
+  rig.Save(record);
+  rig.Start();
+  rig.Wait(2.0);
+  EXPECT_TRUE(rig.IsDone(GetParam().piece));
+}
+
+TEST_P(ChapterStartTest, ADeveloperJumpRestartsTheChapterInItsStartRoom) {
+  platform::DeviceProfile cheats;
+  cheats.cheat_build = true;
+  ChapterRigSetup setup = SpySetup();
+  setup.device = cheats;
+  ChapterRig rig(setup);
+  if (!IsCheatBuild(rig.platform())) GTEST_SKIP() << "developer jumps exist in cheat builds only";
+  rig.NewProfile();
+  ProfileRecord record = Saved();
+  ProgressSet& set = record.progress[Spec().progress_type];
+  for (const std::string& event : GetParam().composite_rows) set.events[event].done = 1;
+  set.common.currentroom = GetParam().saved_room;
+  rig.Save(record);
+  // The cheat build's jump keys follow the chapter catalogue.
+  const std::string key = std::to_string(DefaultChapterCatalogue()->OrderOf(Spec().name));
+  rig.Start(key);
+  rig.Wait(2.0);
+  EXPECT_THAT(spy_.steps, ElementsAreArray(ExpectedSteps(key)));
+  for (const std::string& event : GetParam().composite_rows) EXPECT_FALSE(rig.IsDone(event));
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>(Spec().start_room));
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ChapterStartTest, ::testing::ValuesIn(ChapterStartCases()),
+                         CaseName);
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,470 @@
+// Chapter 2's composite items played through the inventory bar and the
+// composite-item window on the real chapter: every part order its rows
+// allow, the pictures after each part, the pen's follow-up, the diary's
+// unclicked result, refused drops, the lock, the grant on closing, click
+// reactions, the book, the counter and the rebuild after a reload.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/level2_inv_rig.h"
+
+namespace game {
+namespace {
+
+using platform::Num;
+using testing_support::kLevel2Composites;
+using testing_support::Level2Composite;
+using testing_support::Level2CompositeOf;
+using testing_support::Level2InvRig;
+
+constexpr double kStep = 4.0;  // longer than any part with its follow-up
+
+std::string Place(const std::string& composite, const std::string& part) {
+  return "obj_" + composite + "_use_" + part;
+}
+std::string ResultObject(const std::string& composite) {
+  if (composite == "ipoldstairs") return "anm_ipoldstairs_use_planks";
+  return "spr_" + composite + "_" + Level2CompositeOf(composite).result;
+}
+
+struct Look {
+  enum class What { Gone, Alpha, Frame, Input, Image, Function };
+  What what;
+  std::string object;
+  double value = 0.0;
+  std::string text{};
+};
+Look Gone(std::string o) { return {Look::What::Gone, std::move(o)}; }
+Look Alpha(std::string o, double v) { return {Look::What::Alpha, std::move(o), v}; }
+Look Frame(std::string o, double v) { return {Look::What::Frame, std::move(o), v}; }
+Look Input(std::string o, double v) { return {Look::What::Input, std::move(o), v}; }
+Look Image(std::string item, std::string image) {
+  return {Look::What::Image, std::move(item), 0.0, std::move(image)};
+}
+Look Function(std::string anim, std::string f) {
+  return {Look::What::Function, std::move(anim), 0.0, std::move(f)};
+}
+
+void Expect(Level2InvRig& rig, const Look& l) {
+  SCOPED_TRACE(l.object);
+  switch (l.what) {
+    case Look::What::Gone:
+      EXPECT_FALSE(rig.Exists(l.object));
+      return;
+    case Look::What::Alpha:
+      ASSERT_TRUE(rig.Exists(l.object));
+      EXPECT_EQ(rig.Alpha(l.object), l.value);
+      return;
+    case Look::What::Frame:
+      ASSERT_TRUE(rig.Exists(l.object));
+      EXPECT_EQ(rig.Frame(l.object), l.value);
+      EXPECT_EQ(rig.Alpha(l.object), 1.0);
+      return;
+    case Look::What::Input:
+      ASSERT_TRUE(rig.Exists(l.object));
+      EXPECT_EQ(rig.Num(l.object, Num::input), l.value);
+      return;
+    case Look::What::Image:
+      EXPECT_EQ(rig.Image(l.object), l.text);
+      return;
+    case Look::What::Function:
+      EXPECT_EQ(rig.Function(l.object), l.text);
+      return;
+  }
+}
+
+// The parts in, in this order, and the picture after each.
+struct PlayCase {
+  std::string composite;
+  std::vector<std::string> order;
+  std::vector<std::vector<Look>> after;
+};
+
+const char* const kGlove[] = {"spr_iprightglove_1", "spr_iprightglove_2", "spr_iprightglove_3"};
+const char* const kShears[] = {"spr_inv_ipsecateurshandle_1", "spr_inv_ipsecateurshandle_2",
+                               "spr_inv_ipsecateurshandle_3"};
+const char* const kTar[] = {"spr_inv_iptar_1", "spr_inv_iptar_2", "spr_inv_iptar_3"};
+
+const std::vector<Look> kShearsDone = {
+    Input("spr_ipsecateurshandle_secateurs", 1), Alpha("spr_ipsecateurshandle_secateurs", 0),
+    Alpha(kShears[0], 0), Alpha(kShears[1], 0), Alpha(kShears[2], 1),
+    Alpha("anm_ipsecateurshandle_secateursblade_hh", 0),
+    Frame("anm_ipsecateurshandle_use_bolts", 999),
+    Frame("anm_ipsecateurshandle_use_secateursblade", 999)};
+const std::vector<Look> kLadderDone = {
+    Input("anm_ipoldstairs_use_planks", 1), Function("anm_ipoldstairs_use_planks", "use_carabine_stics"),
+    Frame("anm_ipoldstairs_use_planks", 300), Frame("anm_ipoldstairs_use_carabiners", 300),
+    Alpha("spr_inv_ipoldstairs_2", 0), Alpha("spr_inv_ipoldstairs_3", 0),
+    Image("inv_ipoldstairs", "inv_ropeladder")};
+
+const std::vector<PlayCase> kPlays = {
+    {"iprightglove",
+     {"leftglove", "ballpen2"},
+     {{Alpha("anm_iprightglove_ballpen2_hh", 1), Input("obj_iprightglove_use_ballpen2", 1),
+       Alpha(kGlove[0], 0), Alpha(kGlove[1], 1), Gone("anm_iprightglove_use_leftglove"),
+       Input("spr_iprightglove_submissivemark", 0)},
+      {Input("spr_iprightglove_submissivemark", 1), Frame("anm_iprightglove_act_pen", 900),
+       Alpha(kGlove[0], 0), Alpha(kGlove[1], 0), Alpha(kGlove[2], 1),
+       Gone("anm_iprightglove_use_ballpen2"), Gone("anm_iprightglove_ballpen2_hh")}}},
+    {"ipdiaryofcare",
+     {"submissionballs", "bluepowder"},
+     {{Frame("anm_ipdiaryofcare_use_submissionballs", 300),
+       Input("obj_ipdiaryofcare_use_bluepowder", 1), Input("obj_ipdiaryofcare_use_cream2", 0),
+       Image("inv_ipdiaryofcare", "inv_ipdiaryofcare_1")},
+      {Frame("anm_ipdiaryofcare_use_bluepowder", 300), Input("obj_ipdiaryofcare_use_cream2", 1),
+       Image("inv_ipdiaryofcare", "inv_ipdiaryofcare_2")}}},
+    {"ipsecateurshandle",
+     {"bolts", "secateursblade"},
+     {{Frame("anm_ipsecateurshandle_use_bolts", 999), Alpha(kShears[0], 1),
+       Alpha(kShears[1], 0), Input("spr_ipsecateurshandle_secateurs", 0)},
+      kShearsDone}},
+    {"ipsecateurshandle",
+     {"secateursblade", "bolts"},
+     {{Frame("anm_ipsecateurshandle_use_secateursblade", 999), Alpha(kShears[0], 0),
+       Alpha(kShears[1], 1), Alpha("anm_ipsecateurshandle_secateursblade_hh", 0),
+       Alpha("spr_ipsecateurshandle_secateurs", 0), Input("spr_ipsecateurshandle_secateurs", 0)},
+      kShearsDone}},
+    {"ipoldstairs",
+     {"planks", "carabiners"},
+     {{Function("anm_ipoldstairs_use_planks", "use_carabine_stics"),
+       Frame("anm_ipoldstairs_use_planks", 300), Alpha("spr_inv_ipoldstairs_2", 1),
+       Input("anm_ipoldstairs_use_planks", 0)},
+      kLadderDone}},
+    {"ipoldstairs",
+     {"carabiners", "planks"},
+     {{Frame("anm_ipoldstairs_use_carabiners", 300), Alpha("spr_inv_ipoldstairs_3", 1),
+       Alpha("spr_inv_ipoldstairs_2", 0), Input("anm_ipoldstairs_use_planks", 0)},
+      kLadderDone}},
+    {"iptar",
+     {"turpentine", "dresspiece"},
+     {{Gone("anm_iptar_use_turpentine"), Gone("anm_iptar_turpentine_hh"),
+       Alpha("anm_iptar_dresspiece_hh", 1), Input("obj_iptar_use_dresspiece", 1),
+       Alpha(kTar[0], 0), Alpha(kTar[1], 1), Input("spr_iptar_stainedglasspart66", 0)},
+      {Frame("anm_iptar_use_dresspiece", 300), Input("spr_iptar_stainedglasspart66", 1),
+       Gone("anm_iptar_dresspiece_hh"), Alpha(kTar[0], 0), Alpha(kTar[1], 0),
+       Alpha(kTar[2], 1)}}},
+};
+
+// Drops the parts in order, each played to its end.
+void PutIn(Level2InvRig& rig, const std::string& composite, const std::vector<std::string>& parts) {
+  for (const std::string& part : parts)
+    ASSERT_TRUE(rig.Drop("inv_" + part, Place(composite, part), kStep)) << part;
+}
+
+TEST(Level2CompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClickGrantsTheResult) {
+  for (const PlayCase& c : kPlays) {
+    SCOPED_TRACE(c.composite + " from " + c.order.front());
+    Level2InvRig rig;
+    rig.Begin();
+    const Level2Composite& item = Level2CompositeOf(c.composite);
+    rig.GetAll(item);
+    ASSERT_TRUE(rig.Open(c.composite));
+    ASSERT_EQ(rig.Window(), "deploy_inv_" + c.composite);
+    for (std::size_t i = 0; i < c.order.size(); ++i) {
+      const std::string& part = c.order[i];
+      SCOPED_TRACE(part);
+      ASSERT_TRUE(rig.Drop("inv_" + part, Place(c.composite, part), kStep));
+      EXPECT_TRUE(rig.IsDone("use_" + part));
+      EXPECT_FALSE(rig.Has("inv_" + part));
+      EXPECT_FALSE(rig.Exists(Place(c.composite, part)));
+      EXPECT_FALSE(rig.Locked());
+      for (const Look& l : c.after[i]) Expect(rig, l);
+    }
+    if (c.order.size() < item.parts.size()) continue;  // the diary: its own case
+    const std::string result = "get_" + item.result;
+    EXPECT_FALSE(rig.IsDone(result));
+    ASSERT_TRUE(rig.platform().Click(ResultObject(c.composite)));
+    rig.Wait(2.0);
+    EXPECT_TRUE(rig.IsDone(result));
+    EXPECT_TRUE(rig.Has("inv_" + item.result));
+    EXPECT_FALSE(rig.Has("inv_" + c.composite));
+    EXPECT_EQ(rig.Window(), "");
+    EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 1);
+  }
+}
+
+TEST(Level2CompositeItemsTest, ThePenAfterTheGloveShowsOnlyItsFollowUpWithItsSound) {
+  Level2InvRig rig;
+  rig.Begin();
+  rig.GetAll(Level2CompositeOf("iprightglove"));
+  rig.Open("iprightglove");
+  PutIn(rig, "iprightglove", {"leftglove"});
+  EXPECT_EQ(rig.Sounds("aud_use_ballpen2_iprightglove"), 0);
+  ASSERT_TRUE(rig.Drop("inv_ballpen2", Place("iprightglove", "ballpen2")));
+  EXPECT_FALSE(rig.Exists("anm_iprightglove_use_ballpen2"));
+  EXPECT_EQ(rig.Sounds("aud_use_ballpen2_iprightglove"), 1);
+  EXPECT_EQ(rig.Alpha("anm_iprightglove_act_pen"), 1.0);
+  EXPECT_TRUE(rig.Locked());
+  EXPECT_FALSE(rig.IsDone("use_ballpen2"));
+  rig.Wait(kStep);
+  EXPECT_TRUE(rig.IsDone("use_ballpen2"));
+  EXPECT_FALSE(rig.Locked());
+  EXPECT_EQ(rig.LogCount("anm_iprightglove_use_ballpen2"), 0);
+}
+
+TEST(Level2CompositeItemsTest, TheDiaryGivesItsTreatAtTheEndOfTheSmokeAndCloses) {
+  Level2InvRig rig;
+  rig.Begin();
+  rig.GetAll(Level2CompositeOf("ipdiaryofcare"));
+  rig.Open("ipdiaryofcare");
+  PutIn(rig, "ipdiaryofcare", {"submissionballs", "bluepowder"});
+  ASSERT_TRUE(rig.Drop("inv_cream2", Place("ipdiaryofcare", "cream2"), 1.2));
+  // The cream is in; the mix and the smoke run, and nothing is granted yet.
+  EXPECT_TRUE(rig.Locked());
+  EXPECT_FALSE(rig.IsDone("use_cream2"));
+  EXPECT_FALSE(rig.Exists("anm_ipdiaryofcare_bowl_hh"));
+  EXPECT_EQ(rig.Alpha("anm_ipdiaryofcare_mix"), 1.0);
+  EXPECT_EQ(rig.Alpha("vid_ipdiaryofcare_smoke"), 1.0);
+  rig.Wait(1.0);
+  EXPECT_FALSE(rig.IsDone("get_spiritstreat"));
+  rig.Wait(2.0);
+  EXPECT_TRUE(rig.IsDone("use_cream2"));
+  EXPECT_TRUE(rig.IsDone("get_spiritstreat"));
+  EXPECT_TRUE(rig.Has("inv_spiritstreat"));
+  EXPECT_FALSE(rig.Has("inv_ipdiaryofcare"));
+  EXPECT_EQ(rig.Window(), "");
+  EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 1);
+  EXPECT_FALSE(rig.Locked());
+}
+
+TEST(Level2CompositeItemsTest, DropsInAForeignWindowWithNoneOpenOrTooEarlyAreRefused) {
+  Level2InvRig rig;
+  rig.Begin();
+  rig.GetAll(Level2CompositeOf("iprightglove"));
+  rig.GetAll(Level2CompositeOf("iptar"));
+  const auto unchanged = [&](const std::string& composite, const std::string& part) {
+    EXPECT_FALSE(rig.IsDone("use_" + part)) << part;
+    EXPECT_TRUE(rig.Has("inv_" + part)) << part;
+    EXPECT_TRUE(rig.Exists(Place(composite, part))) << part;
+    EXPECT_FALSE(rig.Locked()) << part;
+  };
+  // None open: the glove's place lies hidden under the windows' group.
+  rig.Drop("inv_leftglove", Place("iprightglove", "leftglove"), kStep);
+  unchanged("iprightglove", "leftglove");
+  // The tar's window open: the glove goes over the tar's place.
+  rig.Open("iptar");
+  rig.Drop("inv_leftglove", Place("iptar", "turpentine"), kStep);
+  unchanged("iprightglove", "leftglove");
+  unchanged("iptar", "turpentine");
+  rig.Close();
+  // The pen before the glove it needs.
+  rig.Open("iprightglove");
+  rig.Run([&] { rig.scene().SetNum(Place("iprightglove", "ballpen2"), Num::input, 1.0); });
+  rig.Drop("inv_ballpen2", Place("iprightglove", "ballpen2"), kStep);
+  unchanged("iprightglove", "ballpen2");
+}
+
+TEST(Level2CompositeItemsTest, InputStaysLockedOverEachStepAndItsFollowUp) {
+  for (const PlayCase& c : kPlays) {
+    SCOPED_TRACE(c.composite + " from " + c.order.front());
+    Level2InvRig rig;
+    rig.Begin();
+    rig.GetAll(Level2CompositeOf(c.composite));
+    rig.Open(c.composite);
+    for (const std::string& part : c.order) {
+      ASSERT_TRUE(rig.Drop("inv_" + part, Place(c.composite, part)));
+      int samples = 0;
+      while (!rig.IsDone("use_" + part) && samples < 200) {
+        ASSERT_TRUE(rig.Locked()) << part << " after " << samples * 0.05 << " s";
+        ++samples;
+        rig.Wait(0.05);
+      }
+      EXPECT_TRUE(rig.IsDone("use_" + part));
+      EXPECT_FALSE(rig.Locked());
+      EXPECT_GT(samples * 0.05, 0.5) << part;
+    }
+  }
+}
+
+TEST(Level2CompositeItemsTest, ClosingAfterTheLastStepGrantsTheResult) {
+  for (const Level2Composite& item : kLevel2Composites) {
+    if (item.composite == "ipdiaryofcare") continue;  // granted at its last step
+    SCOPED_TRACE(item.composite);
+    Level2InvRig rig;
+    rig.Begin();
+    rig.GetAll(item);
+    rig.Open(item.composite);
+    std::vector<std::string> order = item.parts;
+    if (item.composite == "iptar") order = {"turpentine", "dresspiece"};
+    PutIn(rig, item.composite, order);
+    rig.Close();
+    EXPECT_TRUE(rig.IsDone("get_" + item.result));
+    EXPECT_TRUE(rig.Has("inv_" + item.result));
+    EXPECT_FALSE(rig.Has("inv_" + item.composite));
+    EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 1);
+  }
+}
+
+TEST(Level2CompositeItemsTest, AClickOnEachPlacePlaysItsReactionAndShowsItsText) {
+  struct Case {
+    std::string composite;
+    std::string part;
+    std::string sound;  // "" for none
+  };
+  const std::vector<Case> cases = {
+      {"iprightglove", "leftglove", ""},
+      {"ipdiaryofcare", "submissionballs", "aud_submissionballs_hh"},
+      {"ipsecateurshandle", "bolts", "aud_glow"},
+      {"ipsecateurshandle", "secateursblade", "aud_xx_spring"},
+      {"ipoldstairs", "planks", "aud_xx_rope"},
+      {"ipoldstairs", "carabiners", "aud_carabiners_hh"},
+      {"iptar", "turpentine", "aud_xx_iptar2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    Level2InvRig rig;
+    rig.Begin();
+    std::vector<std::string> texts;
+    rig.hubs().interface.BBTShow = [&texts](const std::string& id,
+                                            const std::optional<platform::Value>&) {
+      texts.push_back(id);
+    };
+    rig.GetAll(Level2CompositeOf(c.composite));
+    rig.Open(c.composite);
+    ASSERT_TRUE(rig.platform().Click(Place(c.composite, c.part)));
+    EXPECT_TRUE(rig.Locked());
+    EXPECT_TRUE(texts.empty());
+    rig.Wait(1.5);
+    EXPECT_FALSE(rig.Locked());
+    if (!c.sound.empty()) {
+      EXPECT_EQ(rig.Sounds(c.sound), 1);
+    }
+    EXPECT_THAT(texts, ::testing::ElementsAre("bbt_" + c.composite + "_use_" + c.part));
+  }
+}
+
+// Once the other part is in, the stairs' shared animation holds its pose:
+// the place answers with its text alone.
+TEST(Level2CompositeItemsTest, TheStairsPlaceAnswersWithoutTheAnimationOnceThePoseHoldsIt) {
+  Level2InvRig rig;
+  rig.Begin();
+  std::vector<std::string> texts;
+  rig.hubs().interface.BBTShow = [&texts](const std::string& id,
+                                          const std::optional<platform::Value>&) {
+    texts.push_back(id);
+  };
+  rig.GetAll(Level2CompositeOf("ipoldstairs"));
+  rig.Open("ipoldstairs");
+  PutIn(rig, "ipoldstairs", {"planks"});
+  ASSERT_TRUE(rig.platform().Click(Place("ipoldstairs", "carabiners")));
+  EXPECT_FALSE(rig.Locked());
+  EXPECT_THAT(texts, ::testing::ElementsAre("bbt_ipoldstairs_use_carabiners"));
+  rig.Wait(1.0);
+  EXPECT_EQ(rig.Frame("anm_ipoldstairs_use_planks"), 300);
+}
+
+TEST(Level2CompositeItemsTest, TheBookOpensOncePerStart) {
+  Level2InvRig rig;
+  rig.Begin();
+  std::vector<std::string> texts;
+  const auto listen = [&] {
+    rig.hubs().interface.BBTShow = [&texts](const std::string& id,
+                                            const std::optional<platform::Value>&) {
+      texts.push_back(id);
+    };
+  };
+  listen();
+  rig.GetAll(Level2CompositeOf("ipdiaryofcare"));
+  rig.Open("ipdiaryofcare");
+  ASSERT_TRUE(rig.platform().Click("spr_ipdiaryofcare_book"));
+  EXPECT_TRUE(rig.Locked());
+  EXPECT_FALSE(rig.Exists("spr_ipdiaryofcare_book"));
+  EXPECT_EQ(rig.Sounds("aud_clk_book_open"), 1);
+  rig.Wait(1.5);
+  EXPECT_FALSE(rig.Locked());
+  EXPECT_THAT(texts, ::testing::ElementsAre("bbt_ipdiaryofcare_openbook"));
+  rig.Close();
+  rig.Reload();
+  EXPECT_TRUE(rig.Exists("spr_ipdiaryofcare_book"));
+  EXPECT_EQ(rig.Alpha("anm_ipdiaryofcare_open_book"), 0.0);
+}
+
+TEST(Level2CompositeItemsTest, TheTarsResultCountsOnceMoreAndAReloadCountsItAgain) {
+  Level2InvRig rig;
+  rig.Begin();
+  const auto count = [&] { return rig.hubs().common_impl.InvCount("stainedglasspart66"); };
+  EXPECT_EQ(count(), 0);
+  rig.GetAll(Level2CompositeOf("iptar"));
+  rig.Open("iptar");
+  PutIn(rig, "iptar", {"turpentine", "dresspiece"});
+  ASSERT_TRUE(rig.platform().Click("spr_iptar_stainedglasspart66"));
+  rig.Wait(2.0);
+  EXPECT_EQ(count(), 1);
+  EXPECT_EQ(rig.Alpha("spr_stainedglasspart16"), 1.0);
+  rig.Reload();
+  EXPECT_EQ(count(), 1);
+  EXPECT_TRUE(rig.Has("inv_stainedglasspart66"));
+  EXPECT_FALSE(rig.Has("inv_iptar"));
+}
+
+// A reload rebuilds the window a player left, from the done steps alone;
+// the last row of the glove is the mend of its first stage sprite.
+TEST(Level2CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
+  const struct {
+    std::string composite;
+    std::vector<std::string> in;
+  } cases[] = {
+      {"iprightglove", {"leftglove"}},
+      {"ipdiaryofcare", {"submissionballs"}},
+      {"ipdiaryofcare", {"submissionballs", "bluepowder"}},
+      {"ipsecateurshandle", {"bolts"}},
+      {"ipsecateurshandle", {"secateursblade"}},
+      {"ipsecateurshandle", {"bolts", "secateursblade"}},
+      {"ipoldstairs", {"planks"}},
+      {"ipoldstairs", {"carabiners"}},
+      {"ipoldstairs", {"carabiners", "planks"}},
+      {"iptar", {"turpentine"}},
+      {"iptar", {"turpentine", "dresspiece"}},
+      {"iprightglove", {"leftglove", "ballpen2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.composite + " with " + c.in.back() + " of " + std::to_string(c.in.size()));
+    Level2InvRig rig;
+    rig.Begin();
+    rig.GetAll(Level2CompositeOf(c.composite));
+    rig.Open(c.composite);
+    PutIn(rig, c.composite, c.in);
+    rig.Close();
+    const auto played = rig.Look(c.composite);
+    // The replay gives the items back in walkthrough order.
+    const auto bar = [&rig] {
+      std::vector<std::string> items = rig.Items();
+      std::sort(items.begin(), items.end());
+      return items;
+    };
+    const std::vector<std::string> played_bar = bar();
+    rig.Reload();
+    EXPECT_EQ(rig.Look(c.composite), played);
+    EXPECT_EQ(bar(), played_bar);
+  }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The done flag comes only at the step's end: a game left during the
+// animation gives the part and its place back at the next start.
+TEST(Level2CompositeItemsTest, AStepLeftDuringItsAnimationIsUndoneAtTheNextStart) {
+  Level2InvRig rig;
+  rig.Begin();
+  rig.GetAll(Level2CompositeOf("ipsecateurshandle"));
+  rig.Open("ipsecateurshandle");
+  ASSERT_TRUE(rig.Drop("inv_bolts", Place("ipsecateurshandle", "bolts")));
+  ASSERT_FALSE(rig.Has("inv_bolts"));
+  ASSERT_TRUE(rig.Locked());
+  rig.Reload();
+  EXPECT_FALSE(rig.IsDone("use_bolts"));
+  EXPECT_TRUE(rig.Has("inv_bolts"));
+  EXPECT_TRUE(rig.Exists(Place("ipsecateurshandle", "bolts")));
+  EXPECT_EQ(rig.Alpha("anm_ipsecateurshandle_use_bolts"), 0.0);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,66 @@
+// Chapter 2's composite windows drawn headless, as a player without art
+// sees them: each window's content stands out over the dimmed room, and a
+// place's black-bar text is drawn. With HOG_TEST_PICTURES set, the
+// pictures are written there.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "presenter/screenshot.h"
+#include "support/level2_inv_rig.h"
+#include "support/surface_pixels.h"
+
+namespace {
+
+using platform::Rect;
+using testing_support::kLevel2Composites;
+using testing_support::Level2Composite;
+using testing_support::Level2CompositeOf;
+using testing_support::Level2InvRig;
+
+void SavePicture(presenter::OffscreenView& view, const std::string& name) {
+  if (const char* dir = std::getenv("HOG_TEST_PICTURES")) {
+    EXPECT_TRUE(view.SavePng(std::filesystem::path(dir) / name));
+  }
+}
+
+// Pixels of the rectangle that are not the dark backdrop.
+int LitIn(presenter::OffscreenView& view, const Rect& r) {
+  SDL_Surface* s = view.Render();
+  if (!s) return 0;
+  int n = 0;
+  for (int y = std::max(0, int(r.y)); y < std::min(s->h, int(r.y + r.h)); ++y)
+    for (int x = std::max(0, int(r.x)); x < std::min(s->w, int(r.x + r.w)); ++x) {
+      const testing_support::Rgb c = testing_support::PixelAt(s, x, y);
+      n += c.r + c.g + c.b > 150;
+    }
+  return n;
+}
+
+TEST(Level2WindowPictures, EachWindowDrawsItsContentAndAPlaceItsText) {
+  for (const Level2Composite& item : kLevel2Composites) {
+    SCOPED_TRACE(item.composite);
+    Level2InvRig rig;
+    rig.Begin();
+    rig.GetAll(item);
+    presenter::OffscreenView view(rig.platform());
+    ASSERT_TRUE(view.Ok());
+    const Rect field{0, 0, 1366, 768};
+    const int room = LitIn(view, field);
+    ASSERT_TRUE(rig.Open(item.composite));
+    const int window = LitIn(view, field);
+    EXPECT_GT(window, room + 100000);
+    SavePicture(view, "level2_inv_" + item.composite + ".png");
+    // The first place that takes a click from the start.
+    const std::string part = item.composite == "iptar" ? "turpentine" : item.parts.front();
+    ASSERT_TRUE(rig.platform().Click("obj_" + item.composite + "_use_" + part));
+    rig.Wait(1.5);
+    EXPECT_GT(LitIn(view, field), window);
+    SavePicture(view, "level2_inv_" + item.composite + "_text.png");
+  }
+}
+
+}  // namespace

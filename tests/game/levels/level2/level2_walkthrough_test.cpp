@@ -1,0 +1,45 @@
+// Chapter 2's shipped walkthrough file against its inventory module; the
+// rules every chapter's file keeps are checked over the catalogue.
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/levels/common/walkthrough_file.h"
+#include "game/levels/level2/level2_inv/level2_inv_module.h"
+#include "support/level2_rig.h"
+#include "support/walkthrough_reader.h"
+
+namespace game {
+namespace {
+
+// Both ways, for each composite item the module holds: each step and the
+// result has a row in the item's window, and each row there is one of them.
+TEST(Level2WalkthroughTest, TheCompositeWindowRowsMatchTheInventoryModule) {
+  testing_support::ChapterRig rig(testing_support::Level2RigSetup());
+  rig.NewProfile();
+  rig.Start();
+  auto* inventory = rig.world().FindAs<level2::Level2InvModule>("level2_inv");
+  ASSERT_NE(inventory, nullptr);
+  std::set<std::string> from_module;
+  std::set<std::string> windows;
+  for (const auto& [item, entry] : inventory->deploy_inventory) {
+    windows.insert("inv_" + item);
+    for (const std::string& step : entry.events) from_module.insert("inv_" + item + " " + step);
+    from_module.insert("inv_" + item + " " + entry.result);
+  }
+  const WalkthroughTable table =
+      testing_support::WalkthroughReader().Read(HOG_SOURCE_ASSETS, WalkthroughFileOf("level2"));
+  ASSERT_TRUE(table.Ok());
+  std::set<std::string> from_rows;
+  for (const ProgressRow& row : table.rows)
+    if (windows.contains(row.place)) from_rows.insert(row.place + " " + row.event);
+  std::set<std::string> module_events;
+  for (const std::string& line : from_module) module_events.insert(line.substr(line.find(' ') + 1));
+  for (const ProgressRow& row : table.rows)
+    if (module_events.contains(row.event)) from_rows.insert(row.place + " " + row.event);
+  EXPECT_EQ(from_rows, from_module);
+}
+
+}  // namespace
+}  // namespace game
