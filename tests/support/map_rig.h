@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "support/fixture_assets.h"
 #include "support/player_profile.h"
+#include "support/table_chapter.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -108,28 +109,26 @@ class MapBonusRoom : public game::SceneModule {
   }
 };
 
-class MapChapter : public game::ChapterModule {
- public:
-  explicit MapChapter(bool bonus_room) : ChapterModule("level1"), bonus_room_(bonus_room) {}
-  void Start(const std::optional<std::string>&) override {
-    game::World& w = world();
-    w.hubs().interface.LockAdd();
-    w.hubs().interface.WidgetAdd(game::InterfaceWidget_Map, {.z = 26});
-    game::ChapterDescription& game = w.game();
-    game.room_names = kMapFixtureRooms;
-    for (const MapFixtureRow& row : MapWalkthrough()) {
-      game.progress_names.push_back(row.event);
-      game.progress_names_room.push_back({row.event, row.place, row.prerequisites});
-    }
-    game.relations.emplace();
-    std::optional<std::vector<std::string>> menu;
-    if (bonus_room_) menu = {{"rm_collectibles2"}};
-    w.hubs().common.LevelLoad("level1", "std", "rm_mediumsstudy", {.menu_modules = menu});
-  }
+// A chapter of the three rooms with the input lock and the map; the puzzle
+// screen's menu module when it exists. It has no inventory module.
+inline std::shared_ptr<game::ChapterSpec> MapChapterTable(bool bonus_room) {
+  auto spec = std::make_shared<game::ChapterSpec>(game::ChapterSpec{
+      .name = "level1",
+      .progress_type = "std",
+      .start_room = "rm_mediumsstudy",
+      .scenes = SceneRowsOf(kMapFixtureRooms),
+      .hud = game::ChapterHudRows{.widgets = game::StoryHudWidgets({game::InterfaceWidget_Map}),
+                                  .extras = {{.plain = &game::Interface::LockAdd}}}});
+  if (bonus_room) spec->menu_modules = {"rm_collectibles2"};
+  return spec;
+}
 
- private:
-  bool bonus_room_;
-};
+inline std::vector<game::ProgressRow> MapProgressRows() {
+  std::vector<game::ProgressRow> out;
+  for (const MapFixtureRow& row : MapWalkthrough())
+    out.push_back({row.event, row.place, row.prerequisites});
+  return out;
+}
 
 class MapRig {
  public:
@@ -145,6 +144,7 @@ class MapRig {
     if (!setup_.look_layout.empty())
       fs::copy_file(fixtures / setup_.look_layout, assets / "interface/int_map_impl/scene.json",
                     fs::copy_options::overwrite_existing);
+    WriteWalkthrough(assets, "level1", MapProgressRows());
     Build();
   }
 
@@ -215,7 +215,7 @@ class MapRig {
     platform::ModuleRegistry& registry = platform_->modules();
     const bool bonus = setup_.bonus_room;
     registry.Register("assets/levels/level1/mod_level1",
-                      [bonus] { return std::make_unique<MapChapter>(bonus); });
+                      [bonus] { return std::make_unique<TableChapter>(MapChapterTable(bonus)); });
     for (const std::string& room : kMapFixtureRooms) {
       const bool visits = setup_.report_visits;
       registry.Register("assets/levels/level1/" + room + "/mod_" + room.substr(3),
