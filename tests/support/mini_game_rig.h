@@ -118,7 +118,7 @@ inline std::vector<game::ProgressRow> MiniGameWalkthrough(const MiniGameChapterR
   return out;
 }
 
-// The start parameter names a progress type of the tests, never a jump.
+// A start parameter is never a developer jump here.
 class MiniGameChapter : public TableChapter {
  public:
   explicit MiniGameChapter(const MiniGameChapterRows& rows)
