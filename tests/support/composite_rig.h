@@ -1,5 +1,6 @@
 #pragma once
-// Chapter 1's inventory module `level1_inv` in a small stand-in chapter:
+// Chapter 1's inventory module `level1_inv` in a small chapter run by
+// StoryChapter from a cut of chapter 1's table:
 // the real inventory bar, input lock and composite-item window, the
 // chapter's scene data, two stand-in rooms (the hall and the medium's
 // study, which journals `see_ethan_start`) and walkthrough rows for every
@@ -13,10 +14,12 @@
 #include <vector>
 
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
+#include "game/levels/level1/level1_table.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "platform/hit_test.h"
 #include "support/chapter_rig.h"
+#include "support/table_chapter.h"
 
 namespace testing_support {
 
@@ -99,34 +102,36 @@ class StandInRoom : public game::SceneModule {
   ChapterJournal& journal_;
 };
 
-// The chapter: the HUD parts the windows need, the inventory module, the
-// rows, the rooms' get handlers, then the load.
-class CompositeChapter : public game::ChapterModule {
+// Chapter 1's table cut to the two stand-in rooms, with the HUD parts the
+// windows need.
+inline std::shared_ptr<game::ChapterSpec> CompositeTable() {
+  auto spec = std::make_shared<game::ChapterSpec>(game::level1::Level1Spec());
+  spec->start_room = "rm_hall";
+  spec->scenes = SceneRowsOf({"rm_hall", "rm_mediumsstudy"});
+  spec->menu_modules.clear();
+  spec->collectibles.clear();
+  spec->hud =
+      game::ChapterHudRows{.widgets = game::StoryHudWidgets({game::InterfaceWidget_Inventory}),
+                           .extras = LockAndDeployRows()};
+  return spec;
+}
+
+inline std::vector<game::ProgressRow> CompositeWalkthrough() {
+  std::vector<game::ProgressRow> out;
+  for (const CompositeRow& row : CompositeRows())
+    out.push_back({row.event, row.place, row.prerequisites});
+  return out;
+}
+
+// The chapter's table with the rooms' get handlers.
+class CompositeChapter : public TableChapter {
  public:
   static constexpr const char* kStartRoom = "rm_hall";
-  explicit CompositeChapter(ChapterJournal& journal) : ChapterModule("level1"), journal_(journal) {}
+  CompositeChapter() : TableChapter(CompositeTable()) {}
 
   void Start(const std::optional<std::string>&) override {
-    game::World& w = world();
-    game::Interface& hud = w.hubs().interface;
-    w.record().inventory_autohide = false;
-    hud.LockAdd();
-    hud.DeployInvAdd(10);
-    hud.WidgetAdd(game::InterfaceWidget_Inventory, {.z = 14});
-    hud.InventoryAutoHideLoad();
-    game::ChapterDescription& game = w.game();
-    game.room_names = {"rm_hall", "rm_mediumsstudy"};
-    for (const CompositeRow& row : CompositeRows()) {
-      game.progress_names.push_back(row.event);
-      game.progress_names_room.push_back({row.event, row.place, row.prerequisites});
-    }
-    game.relations.emplace();
-    if (auto* inv = dynamic_cast<game::LevelInventoryModule*>(
-            w.LoadModule(game::level1::Level1InvModule::kPath)))
-      inv->Init();
     SubscribeGets();
-    w.hubs().common.LevelLoad("level1", "std", kStartRoom, {});
-    w.hubs().common_impl.DeployInvRelationsCreate();
+    TableChapter::Start(std::nullopt);
   }
 
  private:
@@ -149,8 +154,6 @@ class CompositeChapter : public game::ChapterModule {
           std::nullopt);
     }
   }
-
-  ChapterJournal& journal_;
 };
 
 inline void RegisterCompositeChapter(platform::ModuleRegistry& registry, ChapterJournal& journal) {
@@ -160,7 +163,7 @@ inline void RegisterCompositeChapter(platform::ModuleRegistry& registry, Chapter
   registry.Register(std::string(game::level1::Level1InvModule::kPath),
                     [] { return std::make_unique<game::level1::Level1InvModule>(); });
   registry.Register(std::string(kFixtureChapterPath),
-                    [j] { return std::make_unique<CompositeChapter>(*j); });
+                    [] { return std::make_unique<CompositeChapter>(); });
   for (const char* room : {"rm_hall", "rm_mediumsstudy"}) {
     const std::string name = room;
     registry.Register("assets/levels/level1/" + name + "/mod_" + name.substr(3),
@@ -173,7 +176,9 @@ class CompositeRig : public ChapterRig {
   CompositeRig()
       : ChapterRig(ChapterRigSetup{
             .game_folders = {"interface", "shared/interface", "levels/level1", "strings.json"},
-            .content = RegisterCompositeChapter}) {}
+            .content = RegisterCompositeChapter}) {
+    WriteWalkthrough(AssetsRoot(), "level1", CompositeWalkthrough());
+  }
 
   void Begin() {
     NewProfile();

@@ -1,7 +1,8 @@
 #pragma once
-// A small chapter for tests: two rooms (the hall with two zoom zones, the
-// study), a hidden-object scene and a mini-game, a walkthrough of a dozen
-// events and the scene data under tests/fixtures/chapter/assets. Every
+// A small chapter for tests, a table run by StoryChapter: two rooms (the
+// hall with two zoom zones, the study), a hidden-object scene and a
+// mini-game, a walkthrough of a dozen events (its data file and the rows
+// below) and the scene data under tests/fixtures/chapter/assets. Every
 // module journals its protocol calls with the platform time; every event
 // has a handler owned by its place, which hides the place's object, and an
 // "instant" one, which changes the inventory through the HUD facade. The
@@ -25,6 +26,7 @@
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
+#include "support/table_chapter.h"
 
 namespace testing_support {
 
@@ -205,35 +207,35 @@ class FixtureScene : public game::SceneModule {
   ChapterJournal& journal_;
 };
 
-// The chapter module: builds its description and loads the chapter.
-class FixtureChapter : public game::ChapterModule {
+// The chapter's table: its four scenes and no HUD; the inventory is the
+// stand-in widget above, and the walkthrough the fixture's data file.
+inline std::shared_ptr<game::ChapterSpec> FixtureChapterTable() {
+  return std::make_shared<game::ChapterSpec>(game::ChapterSpec{.name = "level1",
+                                                               .progress_type = "std",
+                                                               .start_room = "rm_hall",
+                                                               .scenes = SceneRowsOf(kFixtureRooms),
+                                                               .hud = game::ChapterHudRows{}});
+}
+
+// The chapter module: the table run by StoryChapter, journalled.
+class FixtureChapter : public TableChapter {
  public:
-  explicit FixtureChapter(ChapterJournal& journal) : ChapterModule("level1"), journal_(journal) {}
+  explicit FixtureChapter(ChapterJournal& journal)
+      : TableChapter(FixtureChapterTable()), journal_(journal) {}
 
-  // The rooms it loads.
-  game::ContentDeclaration DeclaredContent() const override { return {.objects = kFixtureRooms}; }
-
+  // A start parameter is a developer jump only when it is a number; the
+  // menu rooms it needs, when a test registered one.
   void Start(const std::optional<std::string>& param) override {
     game::World& w = world();
     w.LoadModule(kFixtureInventoryPath);
-    game::ChapterDescription& game = w.game();
-    game.room_names = kFixtureRooms;
-    for (const FixtureEvent& row : kFixtureWalkthrough) {
-      game.progress_names.push_back(row.event);
-      game.progress_names_room.push_back({row.event, row.place, {""}});
-    }
-    game.relations.emplace();
     RegisterGates();
     journal_.Add("level1.Start", Now(w));
-    const bool key_f = param && !param->empty() &&
-                       std::all_of(param->begin(), param->end(), [](char c) {
-                         return c >= '0' && c <= '9';
-                       });
-    // The menu rooms it needs, when a test registered one.
-    std::optional<std::vector<std::string>> menu;
-    if (w.platform().modules().Exists(kFixtureMenuRoomPath)) menu = {{"rm_credits"}};
-    w.hubs().common.LevelLoad("level1", "std", "rm_hall",
-                              {.cheater_key = key_f ? param : std::nullopt, .menu_modules = menu});
+    const bool key_f =
+        param && !param->empty() &&
+        std::all_of(param->begin(), param->end(), [](char c) { return c >= '0' && c <= '9'; });
+    table().menu_modules.clear();
+    if (w.platform().modules().Exists(kFixtureMenuRoomPath)) table().menu_modules = {"rm_credits"};
+    TableChapter::Start(key_f ? param : std::nullopt);
     journal_.Add("level1.AfterLevelLoad", Now(w));
   }
 

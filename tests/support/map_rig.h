@@ -22,6 +22,7 @@
 #include "platform/platform.h"
 #include "support/fixture_assets.h"
 #include "support/player_profile.h"
+#include "support/table_chapter.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
 
@@ -139,30 +140,27 @@ class MapBonusRoom : public game::SceneModule {
   }
 };
 
-class MapChapter : public game::ChapterModule {
- public:
-  MapChapter(const MapFixtureChapter& chapter, bool bonus_room)
-      : ChapterModule(chapter.name), chapter_(chapter), bonus_room_(bonus_room) {}
-  void Start(const std::optional<std::string>&) override {
-    game::World& w = world();
-    w.hubs().interface.LockAdd();
-    w.hubs().interface.WidgetAdd(game::InterfaceWidget_Map, {.z = 26});
-    game::ChapterDescription& game = w.game();
-    game.room_names = chapter_.rooms;
-    for (const MapFixtureRow& row : chapter_.rows) {
-      game.progress_names.push_back(row.event);
-      game.progress_names_room.push_back({row.event, row.place, row.prerequisites});
-    }
-    game.relations.emplace();
-    std::optional<std::vector<std::string>> menu;
-    if (bonus_room_) menu = {{"rm_collectibles2"}};
-    w.hubs().common.LevelLoad(chapter_.name, "std", chapter_.rooms.front(), {.menu_modules = menu});
-  }
+// A chapter of the fixture's rooms with the input lock and the map; the
+// puzzle screen's menu module when it exists. It has no inventory module.
+inline std::shared_ptr<game::ChapterSpec> MapChapterTable(const MapFixtureChapter& chapter,
+                                                          bool bonus_room) {
+  auto spec = std::make_shared<game::ChapterSpec>(game::ChapterSpec{
+      .name = chapter.name,
+      .progress_type = "std",
+      .start_room = chapter.rooms.front(),
+      .scenes = SceneRowsOf(chapter.rooms),
+      .hud = game::ChapterHudRows{.widgets = game::StoryHudWidgets({game::InterfaceWidget_Map}),
+                                  .extras = {{.plain = &game::Interface::LockAdd}}}});
+  if (bonus_room) spec->menu_modules = {"rm_collectibles2"};
+  return spec;
+}
 
- private:
-  const MapFixtureChapter& chapter_;
-  bool bonus_room_;
-};
+inline std::vector<game::ProgressRow> MapProgressRows(const MapFixtureChapter& chapter) {
+  std::vector<game::ProgressRow> out;
+  for (const MapFixtureRow& row : chapter.rows)
+    out.push_back({row.event, row.place, row.prerequisites});
+  return out;
+}
 
 class MapRig {
  public:
@@ -178,6 +176,8 @@ class MapRig {
     if (!setup_.look_layout.empty())
       fs::copy_file(fixtures / setup_.look_layout, assets / "interface/int_map_impl/scene.json",
                     fs::copy_options::overwrite_existing);
+    const MapFixtureChapter& chapter = MapFixtureChapterOf(setup_.chapter);
+    WriteWalkthrough(assets, chapter.name, MapProgressRows(chapter));
     Build();
   }
 
@@ -247,8 +247,9 @@ class MapRig {
     const bool bonus = setup_.bonus_room;
     const MapFixtureChapter* chapter = &MapFixtureChapterOf(setup_.chapter);
     const std::string folder = "assets/levels/" + chapter->name + "/";
-    registry.Register(folder + "mod_" + chapter->name,
-                      [chapter, bonus] { return std::make_unique<MapChapter>(*chapter, bonus); });
+    registry.Register(folder + "mod_" + chapter->name, [chapter, bonus] {
+      return std::make_unique<TableChapter>(MapChapterTable(*chapter, bonus));
+    });
     for (const std::string& room : chapter->rooms) {
       const bool visits = setup_.report_visits;
       registry.Register(folder + room + "/mod_" + room.substr(3), [room, chapter, visits] {

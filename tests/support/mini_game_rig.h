@@ -1,9 +1,9 @@
 #pragma once
-// A chapter's mini-games in a small stand-in chapter over the game's own
-// assets: the real HUD parts a mini-game uses (lock, inventory, hint and
-// skip buttons, info panel with its reset button), the chapter's inventory
-// and mini-game modules from its table and stand-in owner rooms with the
-// entry gates. Chapter 1's unless the rig is given another chapter's rows.
+// A chapter's mini-games in a small chapter over the game's own assets: the
+// chapter's table run by StoryChapter with the real HUD parts a mini-game
+// uses (lock, inventory, hint and skip buttons, info panel with its reset
+// button), its inventory and mini-game modules and stand-in owner rooms
+// with the entry gates. Chapter 1's unless the rig is given another chapter's rows.
 // Replays run through the real mystery room of the menu world
 // (replay_rig.h).
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "platform/hit_test.h"
 #include "support/chapter_rig.h"
+#include "support/table_chapter.h"
 
 namespace testing_support {
 
@@ -90,45 +91,39 @@ class MiniGameOwnerRoom : public game::SceneModule {
   ChapterJournal& journal_;
 };
 
-class MiniGameChapter : public game::ChapterModule {
+// The chapter's table cut to the owner rooms and its mini-games, with the
+// HUD parts a mini-game uses; no menu modules and no collectibles.
+inline std::shared_ptr<game::ChapterSpec> MiniGameChapterTable(const MiniGameChapterRows& rows) {
+  auto spec = std::make_shared<game::ChapterSpec>(*rows.spec);
+  spec->start_room = rows.start_room;
+  spec->scenes.clear();
+  for (const MiniGameOwner& owner : rows.owners) spec->scenes.push_back(SceneRowOf(owner.room));
+  for (const game::SceneModuleRow& scene : rows.spec->scenes)
+    if (scene.kind == game::SceneKind::MiniGame) spec->scenes.push_back(scene);
+  spec->menu_modules.clear();
+  spec->collectibles.clear();
+  game::ChapterHudRows hud{.widgets = game::StoryHudWidgets(
+                               {game::InterfaceWidget_Inventory, game::InterfaceWidget_BtnHint,
+                                game::InterfaceWidget_BtnSkip, game::InterfaceWidget_InfoPanel}),
+                           .extras = LockAndDeployRows()};
+  hud.extras.push_back({.add = &game::Interface::ButtonResetAdd});
+  spec->hud = std::move(hud);
+  return spec;
+}
+
+// The games' walkthrough rows, for the chapter's walkthrough file.
+inline std::vector<game::ProgressRow> MiniGameWalkthrough(const MiniGameChapterRows& rows) {
+  std::vector<game::ProgressRow> out;
+  for (const MiniGameRow& row : rows.rows) out.push_back({row.event, row.place, {""}});
+  return out;
+}
+
+// A start parameter is never a developer jump here.
+class MiniGameChapter : public TableChapter {
  public:
-  MiniGameChapter(ChapterJournal& journal, MiniGameChapterRows rows)
-      : ChapterModule(rows.spec->name), journal_(journal), rows_(std::move(rows)) {}
-
-  void Start(const std::optional<std::string>&) override {
-    game::World& w = world();
-    game::Interface& hud = w.hubs().interface;
-    w.record().inventory_autohide = false;
-    hud.LockAdd();
-    hud.DeployInvAdd(10);
-    hud.WidgetAdd(game::InterfaceWidget_Inventory, {.z = 14});
-    hud.WidgetAdd(game::InterfaceWidget_BtnHint, {.z = 15});
-    hud.WidgetAdd(game::InterfaceWidget_BtnSkip, {.z = 15});
-    hud.WidgetAdd(game::InterfaceWidget_InfoPanel, {.z = 12});
-    hud.ButtonResetAdd(std::nullopt);
-    hud.InventoryAutoHideLoad();
-    game::ChapterDescription& game = w.game();
-    const game::ChapterSpec& spec = *rows_.spec;
-    game.room_names.clear();
-    for (const MiniGameOwner& owner : rows_.owners) game.room_names.push_back(owner.room);
-    for (const game::SceneModuleRow& scene : spec.scenes)
-      if (scene.kind == game::SceneKind::MiniGame)
-        game.room_names.push_back(game::SceneModuleName(scene));
-    for (const MiniGameRow& row : rows_.rows) {
-      game.progress_names.push_back(row.event);
-      game.progress_names_room.push_back({row.event, row.place, {""}});
-    }
-    game.relations.emplace();
-    if (auto* inv = dynamic_cast<game::LevelInventoryModule*>(
-            w.LoadModule(game::InventoryModulePath(spec))))
-      inv->Init();
-    journal_.Add(spec.name + ".Start " + spec.progress_type, w.platform().Now());
-    w.hubs().common.LevelLoad(spec.name, spec.progress_type, rows_.start_room, {});
-  }
-
- private:
-  ChapterJournal& journal_;
-  MiniGameChapterRows rows_;
+  explicit MiniGameChapter(const MiniGameChapterRows& rows)
+      : TableChapter(MiniGameChapterTable(rows)) {}
+  void Start(const std::optional<std::string>&) override { TableChapter::Start(std::nullopt); }
 };
 
 inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJournal& journal,
@@ -142,7 +137,7 @@ inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJ
     if (scene.kind == game::SceneKind::MiniGame)
       registry.Register(game::SceneModulePath(spec, scene), scene.factory);
   registry.Register(game::ChapterModulePath(spec),
-                    [j, rows] { return std::make_unique<MiniGameChapter>(*j, rows); });
+                    [rows] { return std::make_unique<MiniGameChapter>(rows); });
   for (const MiniGameOwner& owner : rows.owners) {
     const std::string name = owner.room;
     const std::string g = owner.game;
@@ -160,7 +155,9 @@ class MiniGameRig : public ChapterRig {
                              "strings.json"},
             .content = [rows](platform::ModuleRegistry& registry, ChapterJournal& journal) {
               RegisterMiniGameChapter(registry, journal, rows);
-            }}) {}
+            }}) {
+    WriteWalkthrough(AssetsRoot(), rows.spec->name, MiniGameWalkthrough(rows));
+  }
 
   void Begin(const std::optional<std::string>& type = std::nullopt) {
     NewProfile();

@@ -27,6 +27,7 @@
 #include "platform/platform.h"
 #include "support/fixture_chapter.h"
 #include "support/fixture_menu_chapter.h"
+#include "support/table_chapter.h"
 
 namespace testing_support {
 
@@ -319,29 +320,30 @@ class PlayableScene : public game::SceneModule {
   std::unique_ptr<PlayableRules> rules_;
 };
 
-// The chapter module: its description, its hint records, the zoom-zone
-// close button and the task panel of its hidden-object scene.
-class PlayableChapter : public game::ChapterModule {
+// The chapter's table: its four scenes and no HUD; the walkthrough is the
+// fixture's data file, which holds the rows above.
+inline std::shared_ptr<game::ChapterSpec> PlayableChapterTable() {
+  return std::make_shared<game::ChapterSpec>(game::ChapterSpec{.name = "level1",
+                                                               .progress_type = "std",
+                                                               .start_room = "rm_hall",
+                                                               .scenes = SceneRowsOf(kFixtureRooms),
+                                                               .hud = game::ChapterHudRows{}});
+}
+
+// The chapter module: the table run by StoryChapter, with the hint records,
+// the zoom-zone close button and the task panel of its hidden-object scene.
+class PlayableChapter : public TableChapter {
  public:
   // without_hint: events left without their hint record.
   explicit PlayableChapter(std::vector<std::string> without_hint = {})
-      : ChapterModule("level1"), without_hint_(std::move(without_hint)) {}
+      : TableChapter(PlayableChapterTable()), without_hint_(std::move(without_hint)) {}
 
   void Start(const std::optional<std::string>& param) override {
-    game::World& w = world();
-    game::ChapterDescription& game = w.game();
-    game.room_names = kFixtureRooms;
-    for (const PlayableRow& row : PlayableWalkthrough()) {
-      game.progress_names.push_back(row.event);
-      game.progress_names_room.push_back({row.event, row.place, row.prerequisites});
-    }
-    game.relations.emplace();
     RegisterGates();
     MakeZoneCloser();
     PublishTaskPanel();
-    std::optional<std::vector<std::string>> menu;
-    w.hubs().common.LevelLoad("level1", "std", "rm_hall",
-                              {.cheater_key = param, .menu_modules = menu});
+    TableChapter::Start(param);
+    game::World& w = world();
     for (const PlayableRow& row : PlayableWalkthrough())
       if (std::find(without_hint_.begin(), without_hint_.end(), row.event) == without_hint_.end())
         w.hubs().common_impl.AddHintRecord(row.event, row.hint);

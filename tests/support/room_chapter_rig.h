@@ -1,9 +1,9 @@
 #pragma once
 // One room of a chapter (chapter 1 unless its start names another table) on
 // the game's own assets, started as the chapter's first room in a stand-in
-// for the chapter's start: the HUD parts the room's steps reach, the
-// chapter's inventory module, its walkthrough file's rows and its real
-// modules from its table, and stand-ins for the rooms next door.
+// for the chapter's start: the chapter's table run by StoryChapter with the
+// HUD parts the room's steps reach and only the rooms the test loads, its
+// real modules from its table, and stand-ins for the rooms next door.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +20,7 @@
 #include "support/chapter_rig.h"
 #include "support/level1_registration.h"
 #include "support/room_rig.h"
+#include "support/table_chapter.h"
 
 namespace testing_support {
 
@@ -49,51 +50,39 @@ struct RoomChapterStart {
   const game::ChapterSpec* spec = &game::level1::Level1Spec();
 };
 
-// A start parameter "exp" plays the expedition's replay.
-class RoomChapterStandIn : public game::ChapterModule {
+// The chapter's table cut to the rooms the test loads, with the HUD parts
+// the room's steps reach; no menu modules and no collectibles.
+inline std::shared_ptr<game::ChapterSpec> RoomChapterTable(const RoomChapterStart& start) {
+  auto spec = std::make_shared<game::ChapterSpec>(*start.spec);
+  spec->start_room = start.first_room;
+  spec->scenes = SceneRowsOf(start.room_names);
+  spec->menu_modules.clear();
+  spec->collectibles.clear();
+  game::ChapterHudRows hud{.extras = LockAndDeployRows()};
+  for (const auto& [widget, z] : start.widgets) hud.widgets.push_back({widget, z});
+  if (start.reset_button) hud.extras.push_back({.add = &game::Interface::ButtonResetAdd});
+  spec->hud = std::move(hud);
+  return spec;
+}
+
+// A start parameter "exp" plays the expedition's replay: the chapter runs
+// under the progress type "exp".
+class RoomChapterStandIn : public TableChapter {
  public:
-  explicit RoomChapterStandIn(RoomChapterStart start)
-      : ChapterModule(start.spec->name), start_(std::move(start)) {}
+  explicit RoomChapterStandIn(const RoomChapterStart& start)
+      : TableChapter(RoomChapterTable(start)),
+        expedition_(start.expedition),
+        progress_type_(start.spec->progress_type) {}
 
   void Start(const std::optional<std::string>& param) override {
-    game::World& w = world();
-    if (start_.expedition && param == "exp") w.LoadModule(ExpeditionStandIn::kPath);
-    AddHud(w);
-    Describe(w);
-    const game::ChapterSpec& spec = *start_.spec;
-    if (auto* inv = dynamic_cast<game::LevelInventoryModule*>(
-            w.LoadModule(game::InventoryModulePath(spec))))
-      inv->Init();
-    w.hubs().common.LevelLoad(spec.name, param == "exp" ? "exp" : spec.progress_type,
-                              start_.first_room, {});
-    w.hubs().common_impl.DeployInvRelationsCreate();
+    if (expedition_ && param == "exp") world().LoadModule(ExpeditionStandIn::kPath);
+    table().progress_type = param == "exp" ? "exp" : progress_type_;
+    TableChapter::Start(std::nullopt);
   }
 
  private:
-  void AddHud(game::World& w) {
-    game::Interface& hud = w.hubs().interface;
-    w.record().inventory_autohide = false;
-    hud.LockAdd();
-    hud.DeployInvAdd(10);
-    for (const auto& [widget, z] : start_.widgets) hud.WidgetAdd(widget, {.z = z});
-    if (start_.reset_button) hud.ButtonResetAdd(std::nullopt);
-    hud.InventoryAutoHideLoad();
-  }
-  void Describe(game::World& w) {
-    game::ChapterDescription& game = w.game();
-    game.room_names = start_.room_names;
-    const game::WalkthroughTable rows =
-        game::LoadWalkthroughFile(w.platform().loader(), w.log(),
-                                  {.assets_root = w.platform().AssetsRoot(),
-                                   .file = game::WalkthroughFileOf(start_.spec->name)});
-    for (const game::ProgressRow& row : rows.rows) {
-      game.progress_names.push_back(row.event);
-      game.progress_names_room.push_back(row);
-    }
-    game.relations.emplace();
-  }
-
-  RoomChapterStart start_;
+  bool expedition_;
+  std::string progress_type_;
 };
 
 struct RoomChapterSetup {

@@ -1,9 +1,9 @@
 #pragma once
-// The workshop room of the pattern's tests in a small chapter: the real
-// inventory bar, input lock, zone switcher and services, the fixture's
-// scene data (tests/fixtures/rooms) over the fixture chapter's assets, and
-// the workshop's walkthrough rows. The journal keeps every deletion with
-// the inventory at that moment, so tests can read the order of handlers.
+// The workshop room of the pattern's tests in a small chapter run by
+// StoryChapter from its own table: the real inventory bar, input lock, zone
+// switcher and services, the fixture's scene data (tests/fixtures/rooms)
+// over the fixture chapter's assets, and the workshop's walkthrough rows. The journal keeps every
+// deletion with the inventory at that moment, so tests can read the order of handlers.
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "platform/hit_test.h"
 #include "support/chapter_rig.h"
+#include "support/table_chapter.h"
 #include "support/workshop_room.h"
 
 namespace testing_support {
@@ -39,34 +40,42 @@ class ExpeditionStandIn : public game::SceneModule {
   }
 };
 
-class WorkshopChapter : public game::ChapterModule {
+// A chapter of the workshop and the hall with the HUD parts the rooms'
+// steps reach. It has no inventory module.
+inline std::shared_ptr<game::ChapterSpec> WorkshopChapterTable() {
+  return std::make_shared<game::ChapterSpec>(game::ChapterSpec{
+      .name = "level1",
+      .progress_type = "std",
+      .start_room = "rm_workshop",
+      .scenes = SceneRowsOf({"rm_workshop", "rm_hall"}),
+      .hud = game::ChapterHudRows{.widgets = {{game::InterfaceWidget_Inventory, 14},
+                                              {game::InterfaceWidget_BlackBarText, 20},
+                                              {game::InterfaceWidget_DialogVideo, 26}},
+                                  .extras = {{.plain = &game::Interface::LockAdd}}}});
+}
+
+inline std::vector<game::ProgressRow> WorkshopProgressRows() {
+  std::vector<game::ProgressRow> out;
+  for (const WorkshopRow& row : kWorkshopRows)
+    out.push_back({row.event, "rm_workshop", row.prerequisites});
+  return out;
+}
+
+class WorkshopChapter : public TableChapter {
  public:
-  explicit WorkshopChapter(ChapterJournal& journal) : ChapterModule("level1"), journal_(journal) {}
+  explicit WorkshopChapter(ChapterJournal& journal)
+      : TableChapter(WorkshopChapterTable()), journal_(journal) {}
 
   // A start parameter "exp" plays the expedition's replay, "exp_alone" that
-  // replay without the expedition module.
+  // replay without the expedition module: the chapter runs under "exp".
   void Start(const std::optional<std::string>& param) override {
     game::World& w = world();
-    const bool expedition = param && param->starts_with("exp");
     if (param == "exp") w.LoadModule(ExpeditionStandIn::kPath);
-    game::Interface& hud = w.hubs().interface;
-    w.record().inventory_autohide = false;
-    hud.LockAdd();
-    hud.WidgetAdd(game::InterfaceWidget_Inventory, {.z = 14});
-    hud.WidgetAdd(game::InterfaceWidget_BlackBarText, {.z = 20});
-    hud.WidgetAdd(game::InterfaceWidget_DialogVideo, {.z = 26});
-    hud.InventoryAutoHideLoad();
-    game::ChapterDescription& game = w.game();
-    game.room_names = {"rm_workshop", "rm_hall"};
-    for (const WorkshopRow& row : kWorkshopRows) {
-      game.progress_names.push_back(row.event);
-      game.progress_names_room.push_back({row.event, "rm_workshop", row.prerequisites});
-    }
-    game.relations.emplace();
+    table().progress_type = param && param->starts_with("exp") ? "exp" : "std";
     w.platform().scene().AddDeleteListener([this, &w](platform::Object& o) {
       journal_.Add("delete " + o.Name() + Holding(w), w.platform().Now());
     });
-    w.hubs().common.LevelLoad("level1", expedition ? "exp" : "std", "rm_workshop", {});
+    TableChapter::Start(std::nullopt);
   }
 
  private:
@@ -99,6 +108,7 @@ struct WorkshopAssets {
     fs::copy_file(fs::path(HOG_SOURCE_ASSETS) / "strings.json", root() / "strings.json",
                   fs::copy_options::overwrite_existing);
     fs::copy(fs::path(HOG_TEST_FIXTURES) / "rooms" / "assets", root(), kCopy);
+    WriteWalkthrough(root(), "level1", WorkshopProgressRows());
   }
   std::filesystem::path root() const { return dir.path() / "assets"; }
   TempDir dir;

@@ -19,6 +19,8 @@ std::string Readout(CheaterRig& rig) {
 
 TEST(CheaterFpsReadout, ShowsTheClockRateHeadlessAndRefreshesWhatTheFramesReport) {
   CheaterRig rig;
+  // No sound device: the chapter's music rotation would be a wait of its own.
+  rig.platform().sound().SetHasDevice(false);
   rig.Start();
   // No frames are shown headless: the tick rate and no draws.
   EXPECT_EQ(Readout(rig), "fps: 60.0; draws: 0;");

@@ -3,10 +3,12 @@
 // RegisterChapter registers. The walkthrough file (levels/<name>/
 // walkthrough.json) and the module paths follow from the name.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/levels/common/chapter/story_hud.h"
 #include "platform/module_registry.h"
 
 namespace game {
@@ -21,7 +23,7 @@ struct SceneModuleRow {
   platform::ModuleRegistry::Factory factory = {};
 };
 
-// The chapter's inventory module, "<chapter>_inv".
+// The chapter's inventory module, "<chapter>_inv"; no name: the chapter has none.
 struct InventoryModuleRow {
   std::string name = {};
   platform::ModuleRegistry::Factory factory = {};
@@ -43,6 +45,8 @@ struct ChapterSpec {
   std::vector<SceneModuleRow> scenes = {};  // in load order
   std::vector<std::string> menu_modules = {};
   std::vector<CollectibleRow> collectibles = {};
+  // None: the whole story HUD. A small chapter names the rows it needs.
+  std::optional<ChapterHudRows> hud = std::nullopt;
 };
 
 // The factory of a module class, for a chapter table's rows.

@@ -17,10 +17,18 @@ void StoryChapter::Start(const std::optional<std::string>& param) {
     RefuseChapter(world(), spec_.name, "the walkthrough is refused");
     return;
   }
-  AddStoryHud(world().hubs().interface);
+  AddHud();
   BuildDescription();
   LoadInventory();
   RunSetUpSteps(param);
+}
+
+void StoryChapter::AddHud() {
+  Interface& hud = world().hubs().interface;
+  if (spec_.hud)
+    AddHudRows(hud, spec_.hud->widgets, spec_.hud->extras);
+  else
+    AddStoryHud(hud);
 }
 
 bool StoryChapter::ReadWalkthrough() {
@@ -41,8 +49,9 @@ void StoryChapter::BuildDescription() {
 }
 
 // Before the load: the load replays finished composite steps, whose
-// handlers the inventory module registers.
+// handlers the inventory module registers. A table that names none has none.
 void StoryChapter::LoadInventory() {
+  if (spec_.inventory.name.empty()) return;
   auto* inventory =
       dynamic_cast<LevelInventoryModule*>(world().LoadModule(InventoryModulePath(spec_)));
   if (!inventory) {
@@ -59,7 +68,8 @@ void StoryChapter::RunSetUpSteps(const std::optional<std::string>& param) {
   // The load refused the chapter and is going back to the menu: nothing more
   // is set up or marked done.
   if (world().platform().levels().Pending()) return;
-  hubs.common_impl.DeployInvRelationsCreate();
+  // The composite window's relations belong to the inventory module.
+  if (!spec_.inventory.name.empty()) hubs.common_impl.DeployInvRelationsCreate();
   hubs.common_impl.UpdatePerformanceMode();
   hubs.common_impl.Collectibles2Load();
   hubs.common_impl.SetCollectEventDone();

@@ -27,6 +27,7 @@ class StoryChapter : public ChapterModule {
 
  private:
   bool ReadWalkthrough();
+  void AddHud();
   void BuildDescription();
   void LoadInventory();
   void RunSetUpSteps(const std::optional<std::string>& param);

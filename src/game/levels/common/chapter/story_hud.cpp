@@ -1,5 +1,6 @@
 #include "game/levels/common/chapter/story_hud.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/shared/interface/widget_ids.h"
@@ -58,13 +59,22 @@ const StoryHudRows& StoryHud() {
   return rows;
 }
 
-void AddStoryHud(Interface& hud) {
-  const StoryHudRows& rows = StoryHud();
-  for (const HudWidgetRow& row : rows.widgets) hud.WidgetAdd(row.id, {.z = row.z});
-  for (const HudExtraRow& row : rows.extras) {
+std::vector<HudWidgetRow> StoryHudWidgets(std::initializer_list<std::string_view> ids) {
+  std::vector<HudWidgetRow> out;
+  for (const HudWidgetRow& row : kWidgets)
+    if (std::find(ids.begin(), ids.end(), row.id) != ids.end()) out.push_back(row);
+  return out;
+}
+
+void AddHudRows(Interface& hud, std::span<const HudWidgetRow> widgets,
+                std::span<const HudExtraRow> extras) {
+  for (const HudWidgetRow& row : widgets) hud.WidgetAdd(row.id, {.z = row.z});
+  for (const HudExtraRow& row : extras) {
     if (row.add) (hud.*row.add)(row.z);
     if (row.plain) (hud.*row.plain)();
   }
 }
+
+void AddStoryHud(Interface& hud) { AddHudRows(hud, StoryHud().widgets, StoryHud().extras); }
 
 }  // namespace game

@@ -11,8 +11,10 @@
 
 #include "game/levels/common/ho_scene/ho_scene.h"
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
+#include "game/levels/level1/level1_table.h"
 #include "game/shared/interface/widget_ids.h"
 #include "support/chapter_rig.h"
+#include "support/table_chapter.h"
 
 namespace {
 
@@ -45,33 +47,26 @@ class PantryScene : public game::HoScene {
                  }}) {}
 };
 
-class PantryChapter : public game::ChapterModule {
- public:
-  PantryChapter() : ChapterModule("level1") {}
-
-  void Start(const std::optional<std::string>&) override {
-    game::World& w = world();
-    game::Interface& hud = w.hubs().interface;
-    w.record().inventory_autohide = false;
-    hud.LockAdd();
-    hud.WidgetAdd(game::InterfaceWidget_Inventory, {.z = 14});
-    hud.WidgetAdd(game::InterfaceWidget_Effects, {.z = 15});
-    hud.WidgetAdd(game::InterfaceWidget_DialogHo, {.z = 16});
-    hud.WidgetAdd(game::InterfaceWidget_TaskPanel, {.z = 12});
-    hud.WidgetAdd(game::InterfaceWidget_ItemPanel, {.z = 11});
-    hud.InventoryAutoHideLoad();
-    game::ChapterDescription& game = w.game();
-    game.room_names = {kExitRoom, kScene};
-    game.progress_names = {kWin};
-    game.progress_names_room = {{kWin, kExitRoom, {""}}};
-    game.relations.emplace();
-    w.hubs().common.LevelLoad("level1", "std", kExitRoom, {});
-  }
-};
+// Chapter 1's table cut to the pantry and its larder, with the HUD parts a
+// scene with an item panel uses.
+std::shared_ptr<game::ChapterSpec> PantryTable() {
+  auto spec = std::make_shared<game::ChapterSpec>(game::level1::Level1Spec());
+  spec->start_room = kExitRoom;
+  spec->scenes = testing_support::SceneRowsOf({kExitRoom, kScene});
+  spec->menu_modules.clear();
+  spec->collectibles.clear();
+  spec->hud = game::ChapterHudRows{
+      .widgets =
+          game::StoryHudWidgets({game::InterfaceWidget_Inventory, game::InterfaceWidget_Effects,
+                                 game::InterfaceWidget_DialogHo, game::InterfaceWidget_TaskPanel,
+                                 game::InterfaceWidget_ItemPanel}),
+      .extras = {{.plain = &game::Interface::LockAdd}}};
+  return spec;
+}
 
 void RegisterPantryChapter(platform::ModuleRegistry& registry, ChapterJournal&) {
   registry.Register(std::string(testing_support::kFixtureChapterPath),
-                    [] { return std::make_unique<PantryChapter>(); });
+                    [] { return std::make_unique<testing_support::TableChapter>(PantryTable()); });
   registry.Register(PantryScene::kPath, [] { return std::make_unique<PantryScene>(); });
   // The chapter's item data names the inventory's uses; the pantry never loads it.
   registry.Register(std::string(game::level1::Level1InvModule::kPath),
@@ -89,6 +84,7 @@ class PantryRig : public ChapterRig {
     namespace fs = std::filesystem;
     fs::copy(fs::path(HOG_TEST_FIXTURES) / "ho_item_panel" / "assets", AssetsRoot(),
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    testing_support::WriteWalkthrough(AssetsRoot(), "level1", {{kWin, kExitRoom, {""}}});
   }
 
   void Launch() {
