@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ struct ChapterStartCase {
 };
 
 std::vector<ChapterStartCase> ChapterStartCases() {
+  // Chapter 1, whose modules are all built, has its own chapter test.
   return {{.spec = &level2::Level2Spec(),
            .setup = testing_support::Level2RigSetup,
            .start_items = {"inv_potionofallseeing", "inv_iprightglove"},
@@ -61,6 +63,8 @@ std::vector<ChapterStartCase> ChapterStartCases() {
            .piece = "get_collect2_obj_7"}};
 }
 
+void PrintTo(const ChapterStartCase& c, std::ostream* out) { *out << c.spec->name; }
+
 std::string CaseName(const ::testing::TestParamInfo<ChapterStartCase>& info) {
   return info.param.spec->name;
 }
@@ -69,7 +73,8 @@ std::string CaseName(const ::testing::TestParamInfo<ChapterStartCase>& info) {
 std::vector<testing_support::StandInRow> MenuStandIns(const ChapterSpec& spec) {
   std::vector<testing_support::StandInRow> rows;
   for (const std::string& name : spec.menu_modules)
-    rows.push_back({"assets/levels/menu/" + name + "/mod_" + name.substr(name.find('_') + 1), name});
+    rows.push_back(
+        {"assets/levels/menu/" + name + "/mod_" + name.substr(name.find('_') + 1), name});
   return rows;
 }
 
@@ -102,30 +107,46 @@ class ChapterStartTest : public ::testing::TestWithParam<ChapterStartCase> {
   }
 
   std::vector<std::string> ExpectedSteps(const std::string& jump) const {
-    std::vector<std::string> steps = {
-        "WidgetAdd InterfaceWidget_Pause 10000000", "WidgetAdd InterfaceWidget_BtnMenu 15",
-        "WidgetAdd InterfaceWidget_BtnHint 15",     "WidgetAdd InterfaceWidget_BtnSkip 15",
-        "WidgetAdd InterfaceWidget_InfoPanel 12",   "WidgetAdd InterfaceWidget_Inventory 14",
-        "WidgetAdd InterfaceWidget_TaskPanel 12",   "WidgetAdd InterfaceWidget_ItemPanel 11",
-        "WidgetAdd InterfaceWidget_Effects 15",     "WidgetAdd InterfaceWidget_BtnMap 15",
-        "WidgetAdd InterfaceWidget_DialogHo 16",    "WidgetAdd InterfaceWidget_FrameSubroom 8",
-        "WidgetAdd InterfaceWidget_Popup 30",       "WidgetAdd InterfaceWidget_BlackBarText 1480",
-        "WidgetAdd InterfaceWidget_Dialog -",       "WidgetAdd InterfaceWidget_DialogVideo 26",
-        "WidgetAdd InterfaceWidget_DialogCharacter 26",
-        "WidgetAdd InterfaceWidget_StrategyGuide -", "WidgetAdd InterfaceWidget_Window -",
-        "WidgetAdd InterfaceWidget_Tutorial 27",    "WidgetAdd InterfaceWidget_Map 26",
-        "WidgetAdd InterfaceWidget_BtnGuide 16",    "ButtonLockAdd",
-        "ButtonTaskAdd",                            "ButtonResetAdd",
-        "ButtonChangeDifficultyAdd",                "LockAdd",
-        "DialogHintAdd",                            "DialogTaskAdd",
-        "DeployInvAdd",                             "WidgetTaskMiniPanelAdd",
-        "CluePopupAdd",                             "BtnCollectibles2Add",
-        "BtnCollectiblesAdd",                       "AchievementsAdd"};
+    std::vector<std::string> steps = {"WidgetAdd InterfaceWidget_Pause 10000000",
+                                      "WidgetAdd InterfaceWidget_BtnMenu 15",
+                                      "WidgetAdd InterfaceWidget_BtnHint 15",
+                                      "WidgetAdd InterfaceWidget_BtnSkip 15",
+                                      "WidgetAdd InterfaceWidget_InfoPanel 12",
+                                      "WidgetAdd InterfaceWidget_Inventory 14",
+                                      "WidgetAdd InterfaceWidget_TaskPanel 12",
+                                      "WidgetAdd InterfaceWidget_ItemPanel 11",
+                                      "WidgetAdd InterfaceWidget_Effects 15",
+                                      "WidgetAdd InterfaceWidget_BtnMap 15",
+                                      "WidgetAdd InterfaceWidget_DialogHo 16",
+                                      "WidgetAdd InterfaceWidget_FrameSubroom 8",
+                                      "WidgetAdd InterfaceWidget_Popup 30",
+                                      "WidgetAdd InterfaceWidget_BlackBarText 1480",
+                                      "WidgetAdd InterfaceWidget_Dialog -",
+                                      "WidgetAdd InterfaceWidget_DialogVideo 26",
+                                      "WidgetAdd InterfaceWidget_DialogCharacter 26",
+                                      "WidgetAdd InterfaceWidget_StrategyGuide -",
+                                      "WidgetAdd InterfaceWidget_Window -",
+                                      "WidgetAdd InterfaceWidget_Tutorial 27",
+                                      "WidgetAdd InterfaceWidget_Map 26",
+                                      "WidgetAdd InterfaceWidget_BtnGuide 16",
+                                      "ButtonLockAdd",
+                                      "ButtonTaskAdd",
+                                      "ButtonResetAdd",
+                                      "ButtonChangeDifficultyAdd",
+                                      "LockAdd",
+                                      "DialogHintAdd",
+                                      "DialogTaskAdd",
+                                      "DeployInvAdd",
+                                      "WidgetTaskMiniPanelAdd",
+                                      "CluePopupAdd",
+                                      "BtnCollectibles2Add",
+                                      "BtnCollectiblesAdd",
+                                      "AchievementsAdd"};
     steps.push_back(fmt::format("LevelLoad {} {} {} {} {}", Spec().name, Spec().progress_type,
                                 Spec().start_room, jump, fmt::join(Spec().menu_modules, ",")));
-    for (const char* step : {"DeployInvRelationsCreate", "UpdatePerformanceMode",
-                             "Collectibles2Load", "SetCollectEventDone", "TutorialSetParams",
-                             "KeyUpdate", "PlayMusEnv"})
+    for (const char* step :
+         {"DeployInvRelationsCreate", "UpdatePerformanceMode", "Collectibles2Load",
+          "SetCollectEventDone", "TutorialSetParams", "KeyUpdate", "PlayMusEnv"})
       steps.push_back(step);
     return steps;
   }
@@ -195,7 +216,11 @@ TEST_P(ChapterStartTest, ANewSetRunsTheStepsAndOpensTheStartRoomWithTheStartItem
   EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>(Spec().start_room));
   EXPECT_THAT(rig.journal().Texts(), Contains(Spec().start_room + ".Open"));
   EXPECT_THAT(rig.Items(), ElementsAreArray(GetParam().start_items));
-  EXPECT_EQ(rig.hubs().common_impl.InvCount(GetParam().counter), std::optional<int>(0));
+  // The counter shows 0 of its parts.
+  const platform::Object* count = rig.scene().Find("txt_inv_" + GetParam().counter + "_count");
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->Get(platform::Str::text_p1), "0");
+  EXPECT_EQ(count->Get(platform::Str::text_p2), std::to_string(GetParam().parts));
   EXPECT_EQ(rig.LogCount("FATAL ERROR"), 0);
 }
 
