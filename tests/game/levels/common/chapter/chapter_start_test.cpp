@@ -19,6 +19,7 @@
 #include "game/levels/common/chapter/story_chapter.h"
 #include "game/levels/level2/level2_table.h"
 #include "game/shared/common/cheat_build.h"
+#include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "support/level1_spy.h"
 #include "support/level2_rig.h"
 
@@ -173,12 +174,19 @@ class ChapterStartTest : public ::testing::TestWithParam<ChapterStartCase> {
 
 TEST_P(ChapterStartTest, ANewSetRunsTheStepsAndOpensTheStartRoomWithTheStartItems) {
   std::vector<std::string> at_load;
-  spy_.at_step = [&at_load](const std::string& step, World& w) {
+  // The start items stand in the bar before the load, none of them flying.
+  std::vector<std::string> bar_at_load;
+  int flights_at_load = -1;
+  spy_.at_step = [&](const std::string& step, World& w) {
     if (!step.starts_with("LevelLoad")) return;
     const ChapterDescription& g = w.game();
     at_load.push_back(fmt::format("rooms {} rows {} names {} relations {}", g.room_names.size(),
                                   g.progress_names_room.size(), g.progress_names.size(),
                                   g.relations ? g.relations->size() : 99));
+    if (auto* bar = w.FindAs<InventoryWidget>(InventoryWidget::kName)) {
+      for (const InventoryEntry& e : bar->Entries()) bar_at_load.push_back(e.name);
+      flights_at_load = bar->FlightsUnderWay();
+    }
   };
   ChapterRig rig(SpySetup());
   rig.NewProfile();
@@ -216,6 +224,8 @@ TEST_P(ChapterStartTest, ANewSetRunsTheStepsAndOpensTheStartRoomWithTheStartItem
   EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>(Spec().start_room));
   EXPECT_THAT(rig.journal().Texts(), Contains(Spec().start_room + ".Open"));
   EXPECT_THAT(rig.Items(), ElementsAreArray(GetParam().start_items));
+  EXPECT_THAT(bar_at_load, ElementsAreArray(GetParam().start_items));
+  EXPECT_EQ(flights_at_load, 0);
   // The counter shows 0 of its parts.
   const platform::Object* count = rig.scene().Find("txt_inv_" + GetParam().counter + "_count");
   ASSERT_NE(count, nullptr);
