@@ -1,8 +1,8 @@
 #pragma once
 // The story chapters the chapter tests run over: every built chapter of the
 // game's catalogue, and the fixture second chapter beside them, each on the
-// assets it plays on. A chapter whose folder is not in
-// the game's assets brings its own, laid over a copy of the game's.
+// assets it plays on. A chapter whose folder is not in the game's assets
+// brings its own, laid over a copy of the game's.
 #include <filesystem>
 #include <memory>
 #include <ostream>

@@ -1,8 +1,9 @@
 #pragma once
-// A chapter's module (chapter 1's unless told) with a journal of its set-up calls: each hub entry the
-// start calls is wrapped for the length of the world, so the journal shows
-// the order of the steps and what the world held at each of them. Rooms'
-// get handlers stand in for the rooms' own: each get of a room adds its item.
+// A chapter's module (chapter 1's unless told) with a journal of its set-up
+// calls: each hub entry the start calls is wrapped for the length of the
+// world, so the journal shows the order of the steps and what the world held
+// at each of them. Rooms' get handlers stand in for the rooms' own: each get
+// of a room adds its item.
 #include <functional>
 #include <memory>
 #include <string>

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/levels/common/chapter/story_chapter.h"
 #include "game/levels/level2/level2_table.h"
 #include "game/shared/common/cheat_build.h"
+#include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "support/level1_spy.h"
 #include "support/level2_rig.h"
 
@@ -50,6 +52,7 @@ struct ChapterStartCase {
 };
 
 std::vector<ChapterStartCase> ChapterStartCases() {
+  // Chapter 1, whose modules are all built, has its own chapter test.
   return {{.spec = &level2::Level2Spec(),
            .setup = testing_support::Level2RigSetup,
            .start_items = {"inv_potionofallseeing", "inv_iprightglove"},
@@ -61,6 +64,8 @@ std::vector<ChapterStartCase> ChapterStartCases() {
            .piece = "get_collect2_obj_7"}};
 }
 
+void PrintTo(const ChapterStartCase& c, std::ostream* out) { *out << c.spec->name; }
+
 std::string CaseName(const ::testing::TestParamInfo<ChapterStartCase>& info) {
   return info.param.spec->name;
 }
@@ -69,7 +74,8 @@ std::string CaseName(const ::testing::TestParamInfo<ChapterStartCase>& info) {
 std::vector<testing_support::StandInRow> MenuStandIns(const ChapterSpec& spec) {
   std::vector<testing_support::StandInRow> rows;
   for (const std::string& name : spec.menu_modules)
-    rows.push_back({"assets/levels/menu/" + name + "/mod_" + name.substr(name.find('_') + 1), name});
+    rows.push_back(
+        {"assets/levels/menu/" + name + "/mod_" + name.substr(name.find('_') + 1), name});
   return rows;
 }
 
@@ -102,30 +108,46 @@ class ChapterStartTest : public ::testing::TestWithParam<ChapterStartCase> {
   }
 
   std::vector<std::string> ExpectedSteps(const std::string& jump) const {
-    std::vector<std::string> steps = {
-        "WidgetAdd InterfaceWidget_Pause 10000000", "WidgetAdd InterfaceWidget_BtnMenu 15",
-        "WidgetAdd InterfaceWidget_BtnHint 15",     "WidgetAdd InterfaceWidget_BtnSkip 15",
-        "WidgetAdd InterfaceWidget_InfoPanel 12",   "WidgetAdd InterfaceWidget_Inventory 14",
-        "WidgetAdd InterfaceWidget_TaskPanel 12",   "WidgetAdd InterfaceWidget_ItemPanel 11",
-        "WidgetAdd InterfaceWidget_Effects 15",     "WidgetAdd InterfaceWidget_BtnMap 15",
-        "WidgetAdd InterfaceWidget_DialogHo 16",    "WidgetAdd InterfaceWidget_FrameSubroom 8",
-        "WidgetAdd InterfaceWidget_Popup 30",       "WidgetAdd InterfaceWidget_BlackBarText 1480",
-        "WidgetAdd InterfaceWidget_Dialog -",       "WidgetAdd InterfaceWidget_DialogVideo 26",
-        "WidgetAdd InterfaceWidget_DialogCharacter 26",
-        "WidgetAdd InterfaceWidget_StrategyGuide -", "WidgetAdd InterfaceWidget_Window -",
-        "WidgetAdd InterfaceWidget_Tutorial 27",    "WidgetAdd InterfaceWidget_Map 26",
-        "WidgetAdd InterfaceWidget_BtnGuide 16",    "ButtonLockAdd",
-        "ButtonTaskAdd",                            "ButtonResetAdd",
-        "ButtonChangeDifficultyAdd",                "LockAdd",
-        "DialogHintAdd",                            "DialogTaskAdd",
-        "DeployInvAdd",                             "WidgetTaskMiniPanelAdd",
-        "CluePopupAdd",                             "BtnCollectibles2Add",
-        "BtnCollectiblesAdd",                       "AchievementsAdd"};
+    std::vector<std::string> steps = {"WidgetAdd InterfaceWidget_Pause 10000000",
+                                      "WidgetAdd InterfaceWidget_BtnMenu 15",
+                                      "WidgetAdd InterfaceWidget_BtnHint 15",
+                                      "WidgetAdd InterfaceWidget_BtnSkip 15",
+                                      "WidgetAdd InterfaceWidget_InfoPanel 12",
+                                      "WidgetAdd InterfaceWidget_Inventory 14",
+                                      "WidgetAdd InterfaceWidget_TaskPanel 12",
+                                      "WidgetAdd InterfaceWidget_ItemPanel 11",
+                                      "WidgetAdd InterfaceWidget_Effects 15",
+                                      "WidgetAdd InterfaceWidget_BtnMap 15",
+                                      "WidgetAdd InterfaceWidget_DialogHo 16",
+                                      "WidgetAdd InterfaceWidget_FrameSubroom 8",
+                                      "WidgetAdd InterfaceWidget_Popup 30",
+                                      "WidgetAdd InterfaceWidget_BlackBarText 1480",
+                                      "WidgetAdd InterfaceWidget_Dialog -",
+                                      "WidgetAdd InterfaceWidget_DialogVideo 26",
+                                      "WidgetAdd InterfaceWidget_DialogCharacter 26",
+                                      "WidgetAdd InterfaceWidget_StrategyGuide -",
+                                      "WidgetAdd InterfaceWidget_Window -",
+                                      "WidgetAdd InterfaceWidget_Tutorial 27",
+                                      "WidgetAdd InterfaceWidget_Map 26",
+                                      "WidgetAdd InterfaceWidget_BtnGuide 16",
+                                      "ButtonLockAdd",
+                                      "ButtonTaskAdd",
+                                      "ButtonResetAdd",
+                                      "ButtonChangeDifficultyAdd",
+                                      "LockAdd",
+                                      "DialogHintAdd",
+                                      "DialogTaskAdd",
+                                      "DeployInvAdd",
+                                      "WidgetTaskMiniPanelAdd",
+                                      "CluePopupAdd",
+                                      "BtnCollectibles2Add",
+                                      "BtnCollectiblesAdd",
+                                      "AchievementsAdd"};
     steps.push_back(fmt::format("LevelLoad {} {} {} {} {}", Spec().name, Spec().progress_type,
                                 Spec().start_room, jump, fmt::join(Spec().menu_modules, ",")));
-    for (const char* step : {"DeployInvRelationsCreate", "UpdatePerformanceMode",
-                             "Collectibles2Load", "SetCollectEventDone", "TutorialSetParams",
-                             "KeyUpdate", "PlayMusEnv"})
+    for (const char* step :
+         {"DeployInvRelationsCreate", "UpdatePerformanceMode", "Collectibles2Load",
+          "SetCollectEventDone", "TutorialSetParams", "KeyUpdate", "PlayMusEnv"})
       steps.push_back(step);
     return steps;
   }
@@ -152,12 +174,19 @@ class ChapterStartTest : public ::testing::TestWithParam<ChapterStartCase> {
 
 TEST_P(ChapterStartTest, ANewSetRunsTheStepsAndOpensTheStartRoomWithTheStartItems) {
   std::vector<std::string> at_load;
-  spy_.at_step = [&at_load](const std::string& step, World& w) {
+  // The start items stand in the bar before the load, none of them flying.
+  std::vector<std::string> bar_at_load;
+  int flights_at_load = -1;
+  spy_.at_step = [&](const std::string& step, World& w) {
     if (!step.starts_with("LevelLoad")) return;
     const ChapterDescription& g = w.game();
     at_load.push_back(fmt::format("rooms {} rows {} names {} relations {}", g.room_names.size(),
                                   g.progress_names_room.size(), g.progress_names.size(),
                                   g.relations ? g.relations->size() : 99));
+    if (auto* bar = w.FindAs<InventoryWidget>(InventoryWidget::kName)) {
+      for (const InventoryEntry& e : bar->Entries()) bar_at_load.push_back(e.name);
+      flights_at_load = bar->FlightsUnderWay();
+    }
   };
   ChapterRig rig(SpySetup());
   rig.NewProfile();
@@ -195,7 +224,13 @@ TEST_P(ChapterStartTest, ANewSetRunsTheStepsAndOpensTheStartRoomWithTheStartItem
   EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>(Spec().start_room));
   EXPECT_THAT(rig.journal().Texts(), Contains(Spec().start_room + ".Open"));
   EXPECT_THAT(rig.Items(), ElementsAreArray(GetParam().start_items));
-  EXPECT_EQ(rig.hubs().common_impl.InvCount(GetParam().counter), std::optional<int>(0));
+  EXPECT_THAT(bar_at_load, ElementsAreArray(GetParam().start_items));
+  EXPECT_EQ(flights_at_load, 0);
+  // The counter shows 0 of its parts.
+  const platform::Object* count = rig.scene().Find("txt_inv_" + GetParam().counter + "_count");
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->Get(platform::Str::text_p1), "0");
+  EXPECT_EQ(count->Get(platform::Str::text_p2), std::to_string(GetParam().parts));
   EXPECT_EQ(rig.LogCount("FATAL ERROR"), 0);
 }
 
