@@ -116,6 +116,9 @@ struct UseSpec {
 // at the start; its zone end holds anm_{zone}_use_{item} at `frame`, then
 // the row's own zone end, then deletes the reaction and the use place.
 UseSpec ZoneUse(UseSpec use, int frame = 300);
+// A zone's use whose animation stays: its zone end holds anm_{zone}_{event}
+// at `frame`, then the row's own zone end, then deletes the use place.
+UseSpec HeldUse(UseSpec use, int frame = 300);
 
 struct ClickSpec {
   std::string event;

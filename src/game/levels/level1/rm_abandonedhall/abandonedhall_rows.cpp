@@ -94,11 +94,10 @@ std::vector<UseSpec> ThicketsAndThronesUses() {
 
 std::vector<UseSpec> FrescoUses() {
   return {
-      {.event = "use_sunkey",
-       .zone = kFresco,
-       .zone_end = {AtFrame("anm_fresco_use_sunkey", 300), Hide("spr_fresco_add_2"),
-                    Delete("obj_fresco_use_sunkey")},
-       .reaction = {.anim = kKeysReaction}},
+      HeldUse({.event = "use_sunkey",
+               .zone = kFresco,
+               .zone_end = {Hide("spr_fresco_add_2")},
+               .reaction = {.anim = kKeysReaction}}),
       ZoneUse({.event = "use_tableknife",
                .zone = kFresco,
                .zone_end = {Enable("spr_fresco_scepter"), Enable("spr_fresco_thronefragment23"),
@@ -108,19 +107,11 @@ std::vector<UseSpec> FrescoUses() {
                             Hide("spr_abandonedhall_skeleton_reflection_fresco_2")},
                .reaction = {.sound = "aud_xx_holders"}},
               999),
-      {.event = "use_starskey",
-       .zone = kFresco,
-       .zone_end = {AtFrame("anm_fresco_use_starskey", 300), Hide("spr_fresco_add_1"),
-                    Delete("obj_fresco_use_starskey")},
-       .reaction = {.anim = kKeysReaction}},
+      HeldUse({.event = "use_starskey",
+               .zone = kFresco,
+               .zone_end = {Hide("spr_fresco_add_1")},
+               .reaction = {.anim = kKeysReaction}}),
   };
-}
-
-// The ritual's places: its animation held, the place and the reaction gone.
-EndState RitualEnd(const std::string& event, const std::string& reaction = {}) {
-  EndState end = {AtFrame("anm_skeleton_" + event, 300), Delete("obj_skeleton_" + event)};
-  if (!reaction.empty()) end.push_back(Delete(reaction));
-  return end;
 }
 
 std::vector<UseSpec> SkeletonUses() {
@@ -155,20 +146,16 @@ std::vector<UseSpec> SkeletonUses() {
                     Show("spr_abandonedhall_skeleton_reflection_fresco_1")},
        .reaction = {.anim = "anm_skeleton_mirror_hh"}},
       // The tile's text waits for the end step when the ritual is not complete.
-      {.event = kRitual[0],
-       .zone = kSkeleton,
-       .hide = {"anm_skeleton_tilelivingdeath_hh"},
-       .zone_end = RitualEnd(kRitual[0], "anm_skeleton_tilelivingdeath_hh"),
-       .room_end = {Show("spr_abandonedhall_skeleton_over_wall")},
-       .then = {IfAllDone({kRitual[1], kRitual[2]}, {},
-                          {Say("bbt_skeleton_tilelivingdeath_after")})}},
-      {.event = kRitual[1],
-       .zone = kSkeleton,
-       .hide = {"anm_skeleton_chalk_hh"},
-       .zone_end = RitualEnd(kRitual[1], "anm_skeleton_chalk_hh"),
-       .room_end = {Show("spr_abandonedhall_skeleton_circle")},
-       .reacts = false},
-      {.event = kRitual[2], .zone = kSkeleton, .zone_end = RitualEnd(kRitual[2]), .reacts = false},
+      ZoneUse({.event = kRitual[0],
+               .zone = kSkeleton,
+               .room_end = {Show("spr_abandonedhall_skeleton_over_wall")},
+               .then = {IfAllDone({kRitual[1], kRitual[2]}, {},
+                                  {Say("bbt_skeleton_tilelivingdeath_after")})}}),
+      ZoneUse({.event = kRitual[1],
+               .zone = kSkeleton,
+               .room_end = {Show("spr_abandonedhall_skeleton_circle")},
+               .reacts = false}),
+      HeldUse({.event = kRitual[2], .zone = kSkeleton, .reacts = false}),
   };
 }
 
@@ -303,13 +290,10 @@ RoomSpec AbandonedHall::Describe() {
                      .phrases = {{.pose = "martha"}},
                      .then = {Goto("ho_hospiritsvictim")}}},
       .sequences = Sequences(),
-      .objects = {"anm_abandonedhall_sceleton", "vid_skeleton_rats", "dlg_abandonedhall_martha",
-                  "vid_abandonedhall_martha_1", "grm_abandonedhall_mediumsstudy",
-                  "grm_mediumsstudy_abandonedhall", "grm_abandonedhall_castlekitchen_focus"},
-      .events = {"see_skeletonrats", "win_mglock", "win_hospiritsvictim"},
-      .texts = {"bbt_skeleton_rats", "bbt_skeleton_use_chalk_1", "bbt_skeleton_use_chalk_2",
-                "bbt_skeleton_use_livecoal_1", "bbt_skeleton_use_livecoal_2",
-                "str_abandonedhall_martha_1"},
+      // What the dialogue's look and the rats' hook name beyond the rows.
+      .objects = {"dlg_abandonedhall_martha", "vid_abandonedhall_martha_1",
+                  "grm_mediumsstudy_abandonedhall"},
+      .texts = {"bbt_skeleton_rats"},
   };
 }
 
