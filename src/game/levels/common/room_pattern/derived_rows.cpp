@@ -1,3 +1,4 @@
+// The rows a room's own rows imply, added once the room has described itself.
 #include "game/levels/common/room_pattern/derived_rows.h"
 
 #include "game/levels/common/room_pattern/room_names.h"

@@ -54,17 +54,15 @@ std::vector<GetSpec> PickUps() {
 
 std::vector<UseSpec> MosaicUses() {
   return {
-      {.event = "use_graterod",
-       .zone = kWallMosaic,
-       .zone_end = {AtFrame("anm_wallmosaic_use_graterod", 300),
-                    InputOn("obj_wallmosaic_use_flatstone"), Delete("obj_wallmosaic_use_graterod")},
-       .reaction = {.anim = kClayReaction, .sound = "aud_xx_debris"}},
-      {.event = "use_flatstone",
-       .zone = kWallMosaic,
-       .hide = {"anm_wallmosaic_use_graterod"},
-       .zone_end = {AtFrame("anm_wallmosaic_use_flatstone", 300), Delete(kClayReaction),
-                    Delete("obj_wallmosaic_use_flatstone")},
-       .reaction = {.anim = kClayReaction, .sound = "aud_xx_debris"}},
+      HeldUse({.event = "use_graterod",
+               .zone = kWallMosaic,
+               .zone_end = {InputOn("obj_wallmosaic_use_flatstone")},
+               .reaction = {.anim = kClayReaction, .sound = "aud_xx_debris"}}),
+      HeldUse({.event = "use_flatstone",
+               .zone = kWallMosaic,
+               .hide = {"anm_wallmosaic_use_graterod"},
+               .zone_end = {Delete(kClayReaction)},
+               .reaction = {.anim = kClayReaction, .sound = "aud_xx_debris"}}),
   };
 }
 
@@ -137,10 +135,9 @@ std::vector<UseSpec> LatticeAndOrganUses() {
                .before = {Take("get_notes")},
                .then = {Take("get_graterod")},
                .reaction = {.sound = "aud_xx_lattice"}}),
-      {.event = "use_notes",
-       .zone = kOrgan,
-       .zone_end = {AtFrame("anm_organ_use_notes", 300), Delete("obj_organ_use_notes")},
-       .room_end = {Show("spr_spiritsroom_organ_note_big")}},
+      HeldUse({.event = "use_notes",
+               .zone = kOrgan,
+               .room_end = {Show("spr_spiritsroom_organ_note_big")}}),
       ZoneUse({.event = "use_whitekey",
                .zone = kOrgan,
                .room_end = {Show("spr_spiritsroom_organ_white_key")}}),
