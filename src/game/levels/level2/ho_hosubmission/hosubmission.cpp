@@ -82,12 +82,16 @@ void HoHosubmission::RegisterSteps() {
   Act().Subscribe(kFirstVisit, [] {});
 }
 
+bool HoHosubmission::OwnsFind(const HoFind& find) const {
+  return find.object == OwnObject(find.task);
+}
+
 std::vector<std::string> HoHosubmission::FoundPairs(bool traced) const {
   std::vector<std::string> pairs;
   const std::vector<HoFind> finds = Finds(false);
   for (std::size_t i = 0; i < finds.size(); ++i) {
     const HoFind& find = finds[i];
-    if (find.object != OwnObject(find.task)) {
+    if (!OwnsFind(find)) {
       if (traced)
         world().log().Write(fmt::format("{}: saved find of '{}' skipped: not its object '{}'",
                                         Name(), find.task, find.object));

@@ -38,6 +38,7 @@ class HoHosubmission : public HoScene {
   void BindClicks() override;
   void RegisterSteps() override;
   void Restore(const std::vector<HoFind>& finds) override;
+  bool OwnsFind(const HoFind& find) const override;
   void OpenBeforeTutorial() override;
 
   void InitTasks();

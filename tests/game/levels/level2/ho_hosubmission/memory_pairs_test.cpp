@@ -242,7 +242,10 @@ TEST_F(MemoryPairsTest, DamagedSavedFindsAreSkippedWithATraceAndTheValidOnesRest
     auto* scene = r.world().FindAs<HoHosubmission>(kScene);
     ASSERT_NE(scene, nullptr);
     EXPECT_THAT(scene->FoundPairs(false), testing::ElementsAre("aaa", "ddd")) << c.row.dump();
-    EXPECT_EQ(r.scene().GetNum(Area("bbb", 1), Num::visible, 0), 1) << c.row.dump();
+    // A row naming another pair's place leaves that place where it is.
+    for (const char* task : {"bbb", "ccc"})
+      for (int j : {1, 2})
+        EXPECT_EQ(r.scene().GetNum(Area(task, j), Num::visible, 0), 1) << c.row.dump() << task;
     EXPECT_EQ(r.scene().GetNum(Area("ddd", 2), Num::visible, 1), 0) << c.row.dump();
   }
 }
