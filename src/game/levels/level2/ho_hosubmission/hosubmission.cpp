@@ -26,6 +26,8 @@ constexpr const char* kFirstText = "tsk_hosubmission_task1";
 constexpr const char* kShowTimer = "tmr_hosubmission_show";
 constexpr double kPictureFade = 1.0;
 constexpr double kCloudsCover = 2.0;
+constexpr double kAreaWidth = 120;
+constexpr double kAreaHeight = 80;
 
 std::string PairObject(const std::string& task) { return "obj_hosubmission_" + task + "_1"; }
 
@@ -119,33 +121,34 @@ bool HoHosubmission::FirstVisit() const {
 }
 
 void HoHosubmission::InitTasks() {
-  platform::Platform& p = world().platform();
   for (const CloudHalf& half : AllHalves()) {
-    const std::string area = half.Area();
-    if (!p.scene().Exists(area)) continue;
-    OnClick(area, [this, half] { MDownTaskObj(half); });
-    const auto life = p.lifetime().Current();
-    World* w = &world();
-    p.scene().SetHandler(area, platform::InputEvent::MouseEnter,
-                         platform::Handler{life, [w](const Value&) {
-                                             ContentActions(*w, "ho_hosubmission")
-                                                 .Cursor("CURSOR_HAND");
-                                           }});
-    p.scene().SetHandler(area, platform::InputEvent::MouseLeave,
-                         platform::Handler{life, [w](const Value&) {
-                                             ContentActions(*w, "ho_hosubmission")
-                                                 .Cursor("CURSOR_DEFAULT");
-                                           }});
-    p.scene().SetNum(area, Num::inputrect_init, 1);
-    p.scene().SetNum(area, Num::inputrect_x, -60);
-    p.scene().SetNum(area, Num::inputrect_y, -40);
-    p.scene().SetNum(area, Num::inputrect_w, 120);
-    p.scene().SetNum(area, Num::inputrect_h, 80);
-    Clouds().StartDrift(half, bases_[area]);
+    if (!world().platform().scene().Exists(half.Area())) continue;
+    BindArea(half);
+    Clouds().StartDrift(half, bases_[half.Area()]);
   }
   for (const std::string& task : FoundPairs(false))
     for (int j : {1, 2}) Clouds().HideArea({task, j});
   CheckLastTask(false);
+}
+
+// The cloud click, the hand cursor over it, and an input area wider than
+// the drifting picture.
+void HoHosubmission::BindArea(const CloudHalf& half) {
+  platform::Platform& p = world().platform();
+  const std::string area = half.Area();
+  OnClick(area, [this, half] { MDownTaskObj(half); });
+  const auto life = p.lifetime().Current();
+  for (const auto& [event, cursor] : {std::pair{platform::InputEvent::MouseEnter, "CURSOR_HAND"},
+                                      std::pair{platform::InputEvent::MouseLeave, "CURSOR_DEFAULT"}})
+    p.scene().SetHandler(area, event,
+                         platform::Handler{life, [this, cursor = cursor](const Value&) {
+                                             Act().Cursor(cursor);
+                                           }});
+  p.scene().SetNum(area, Num::inputrect_init, 1);
+  p.scene().SetNum(area, Num::inputrect_x, -kAreaWidth / 2);
+  p.scene().SetNum(area, Num::inputrect_y, -kAreaHeight / 2);
+  p.scene().SetNum(area, Num::inputrect_w, kAreaWidth);
+  p.scene().SetNum(area, Num::inputrect_h, kAreaHeight);
 }
 
 void HoHosubmission::MDownTaskObj(const CloudHalf& half) {

@@ -42,6 +42,7 @@ class HoHosubmission : public HoScene {
   void OpenBeforeTutorial() override;
 
   void InitTasks();
+  void BindArea(const CloudHalf& half);
   void MDownTaskObj(const CloudHalf& half);
   void Opened(const CloudHalf& half);
   void PairFound(const CloudHalf& half);

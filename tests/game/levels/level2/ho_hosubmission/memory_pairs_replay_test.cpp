@@ -53,6 +53,20 @@ TEST(MemoryPairsReplayTest, AReplayNeverShowsTheFirstVisitAndEndsInTheMysteryRoo
   EXPECT_EQ(scene.GetNum("obj_int_dialog_ho_impl", Num::visible), 0.0);
   EXPECT_EQ(rig.menu().rig().LogCount("inv_drawncode2"), 0);
   EXPECT_EQ(rig.Secret(), Value(1));
+
+  // Again from twelve pairs after a reload: still counted once.
+  rig.menu().rig().Run([&] {
+    ProgressEntry& entry = rig.Entry(kReplayWin);
+    entry.start = 1;
+    entry.found = SavedReplay(12).progress["scr"].events[kReplayWin].found;
+  });
+  rig.Reload();
+  ASSERT_TRUE(rig.Play("ho", kReplayScene));
+  EXPECT_TRUE(rig.menu().rig().Input(HoHosubmission::kFinalObject));
+  ASSERT_TRUE(rig.Click(HoHosubmission::kFinalObject));
+  rig.Wait(3.0);
+  EXPECT_EQ(rig.OnScreen(), "rm_mysteryroom");
+  EXPECT_EQ(rig.Secret(), Value(1));
 }
 
 }  // namespace
