@@ -6,6 +6,7 @@
 
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
+#include "platform/log.h"
 #include "platform/platform.h"
 
 namespace game::level2 {
@@ -96,7 +97,7 @@ std::vector<std::string> HoHosubmission::FoundPairs(bool traced) const {
     if (!OwnsFind(find)) {
       if (traced)
         world().log().Write(fmt::format("{}: saved find of '{}' skipped: not its object '{}'",
-                                        Name(), find.task, find.object));
+                                        Name(), find.task, platform::ForTrace(find.object)));
       continue;
     }
     if (find.task != kFinalTask) pairs.push_back(find.task);
