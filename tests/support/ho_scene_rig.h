@@ -32,6 +32,8 @@ class HoSceneRig : public ChapterRig {
 
   explicit HoSceneRig(HoSceneRigSetup setup = {})
       : ChapterRig(setup.own_chapter ? Level1RigSetup() : TableSetup(setup)) {}
+  // A chapter on its own set-up (its real assets and stand-ins).
+  explicit HoSceneRig(ChapterRigSetup setup) : ChapterRig(std::move(setup)) {}
 
   void Begin() {
     NewProfile();

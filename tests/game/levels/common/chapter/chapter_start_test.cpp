@@ -208,10 +208,15 @@ TEST_P(ChapterStartTest, ANewSetRunsTheStepsAndOpensTheStartRoomWithTheStartItem
 
   // The chapter's modules in load order, then the menu modules; only the
   // chapter's are loaded.
+  // The journal hears the stand-ins of the modules not built yet.
   std::vector<std::string> modules;
-  for (const SceneModuleRow& row : Spec().scenes) modules.push_back(SceneModuleName(row));
-  EXPECT_THAT(Calls(rig.journal(), "Init"), ElementsAreArray(modules));
-  EXPECT_THAT(Calls(rig.journal(), "Load"), ElementsAreArray(modules));
+  std::vector<std::string> stand_ins;
+  for (const SceneModuleRow& row : Spec().scenes) {
+    modules.push_back(SceneModuleName(row));
+    if (!row.factory) stand_ins.push_back(SceneModuleName(row));
+  }
+  EXPECT_THAT(Calls(rig.journal(), "Init"), ElementsAreArray(stand_ins));
+  EXPECT_THAT(Calls(rig.journal(), "Load"), ElementsAreArray(stand_ins));
   EXPECT_THAT(Calls(menu_journal_, "Init"), ElementsAreArray(Spec().menu_modules));
   EXPECT_THAT(Calls(menu_journal_, "Load"), IsEmpty());
   EXPECT_EQ(g.room_names, modules);
