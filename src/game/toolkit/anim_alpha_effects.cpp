@@ -23,10 +23,9 @@ platform::TrackTarget Alpha() { return platform::TrackTarget::Of(platform::Num::
 }  // namespace
 
 void AnimAlphaEffects::SwitchByAlpha(const std::string& obj1, const std::string& obj2,
-                                     std::optional<double> time,
-                                     std::optional<bool> extrapolation) {
-  const double t = time.value_or(kSwitchTime);
-  const bool ext = extrapolation.value_or(true);
+                                     const SwitchByAlphaOptions& how) {
+  const double t = how.time.value_or(kSwitchTime);
+  const bool ext = how.extrapolation.value_or(true);
   platform::TrackPlayer& tracks = world_.platform().tracks();
   tracks.Play(obj1, Alpha(), {{0.0, 0, {1.0}}, {t, ext ? 1 : 0, {0.0}}}, false);
   tracks.Play(obj2, Alpha(), {{0.0, 0, {0.0}}, {t, ext ? 2 : 0, {1.0}}}, false);

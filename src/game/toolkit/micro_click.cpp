@@ -49,7 +49,7 @@ void MicroClick::Run(const MicroClickParams& params) {
   if (++counts.counter > kMaxCounter) counts.counter = 0;
   Spawn(name, owner, params, life);
   if (row && !row->sound.empty())
-    world_.hubs().ld.sound.SoundSfx(std::string(row->sound), -1.0, false, false);
+    world_.hubs().ld.sound.SoundSfx(std::string(row->sound), {.fade = -1.0});
 }
 
 void MicroClick::Spawn(const std::string& name, const std::string& owner,

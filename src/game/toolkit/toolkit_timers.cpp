@@ -66,7 +66,7 @@ void ToolkitTimers::StartTimer(std::optional<std::string> name, const platform::
     return;
   }
   if (!ClearName(*name)) return;
-  ld.CopyObj(std::string(kTemplate), *name, "timer", std::string(kRoot));
+  ld.CopyObj(std::string(kTemplate), *name, {.kind = "timer", .parent = std::string(kRoot)});
   platform::Platform& p = world_.platform();
   if (!p.scene().Exists(*name)) return;
   if (locked) ld.Lock(1);

@@ -52,7 +52,7 @@ void VanishEffect::FxAnmObj(const std::string& obj, bool with_no_delete,
   const auto at = scene.PlacementIn(obj, kTopLayer);
   const double off_x = o->Get(Num::drawoff_x), off_y = o->Get(Num::drawoff_y);
   if (!scene.Exists(kSoundTimer)) {
-    world_.hubs().ld.sound.SoundSfx(std::string(kSound), std::nullopt, false, false);
+    world_.hubs().ld.sound.SoundSfx(std::string(kSound), {});
     world_.hubs().ld.StartTimer(std::string(kSoundTimer), 0.0, EndFn{}, false);
   }
   if (at && scene.Attach(obj, kTopLayer)) {

@@ -112,12 +112,12 @@ bool Vortex::MakeGlint(int p, const Centre& c, const std::optional<std::string>&
   const double t = s.animTime.value_or(0.4);
   const TrackKeys path = s.straight.value_or(false)
                              ? TrackKeys{{0.0, 0, {from.x, from.y}}, {t, 0, {to.x, to.y}}}
-                             : Spiral(from, to, s.Rot.value_or(0.5), t, std::nullopt);
+                             : Spiral(from, to, {.turns = s.Rot.value_or(0.5), .time = t});
   pf.tracks().Play(name, TrackTarget::Pos(), path, false);
   const double s0 = s.start_scale.value_or(0.0), s1 = s.end_scale.value_or(1.0);
   pf.tracks().Play(name, TrackTarget::ScalePair(), {{0.0, 0, {s0, s0}}, {t, 0, {s1, s1}}}, false);
   // The glint replaces an earlier one of this sprite itself.
-  world_.hubs().ld.FxBlickAnmObj(name, false, std::nullopt, false);
+  world_.hubs().ld.FxBlickAnmObj(name, false, {});
   DeleteAfter(name, s.animEnd.value_or(2.0));
   return true;
 }

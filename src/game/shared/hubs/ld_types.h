@@ -66,11 +66,11 @@ using AnimTiming = std::variant<platform::Value, TimedEnd, EndFn>;
 
 // Blink settings; absent ones take their defaults.
 struct BlinkSettings {
-  std::optional<double> blinkTime;
-  std::optional<int> blinkCount;
-  std::optional<double> startAlp;
-  std::optional<double> midAlp;
-  EndFn func_end;
+  std::optional<double> blinkTime{};
+  std::optional<int> blinkCount{};
+  std::optional<double> startAlp{};
+  std::optional<double> midAlp{};
+  EndFn func_end{};
 };
 
 // One animation that AnimPlay has played to its end.
