@@ -71,6 +71,75 @@ TEST_F(InteractionNavigationTest, GateGlowFadesByTheDistanceLeftAndShowsThePopup
   EXPECT_EQ(rig_.calls.popups, (std::vector<std::string>{"pop_thickets", "-"}));
 }
 
+TEST_F(InteractionNavigationTest, GateHoverBindingsReadCursorPopupAndGateByPlace) {
+  rig_.Make("grm_hall_arch", "rm_hall", Value{{"res", "assets/arch"}, {"alp", 0.0}});
+  const int down = rig_.Cursor("CURSOR_DOWN");
+  struct Case {
+    const char* name;
+    bool action;  // the scene-data binding, else the module's named operation
+    Value args;
+    Value sender;
+    int cursor;
+    std::vector<std::string> popups;
+    bool glows;
+  };
+  const Value from_arch{{"name", "grm_hall_arch"}};
+  const std::vector<Case> cases = {
+      {"names",
+       true,
+       Value::array({"CURSOR_DOWN", "thickets", "grm_hall_arch"}),
+       Value(),
+       down,
+       {"pop_thickets"},
+       true},
+      {"cursor id, no popup",
+       true,
+       Value::array({down, nullptr, "grm_hall_arch"}),
+       Value(),
+       down,
+       {},
+       true},
+      {"gate from the sender",
+       true,
+       Value::array({"CURSOR_DOWN", "thickets"}),
+       from_arch,
+       down,
+       {"pop_thickets"},
+       true},
+      {"operation",
+       false,
+       Value::array({"CURSOR_DOWN", "thickets", "grm_hall_arch"}),
+       Value(),
+       down,
+       {"pop_thickets"},
+       true},
+      {"operation without a gate",
+       false,
+       Value::array({"CURSOR_DOWN", "thickets"}),
+       from_arch,
+       rig_.Cursor("CURSOR_DEFAULT"),
+       {},
+       false},
+  };
+  auto* rules = rig_.world().FindAs<game::CommonImplModule>("common_impl");
+  ASSERT_NE(rules, nullptr);
+  for (const Case& c : cases) {
+    rig_.platform().cursors().Set(rig_.Cursor("CURSOR_DEFAULT"));
+    rig_.scene().SetNum("grm_hall_arch", Num::alp, 0.0);
+    rig_.calls.popups.clear();
+    rig_.Run([&] {
+      if (c.action)
+        rig_.platform().actions().Run("GateMouseEnter", c.args, c.sender);
+      else
+        rules->CallOperation("GateMouseEnter", c.args);
+    });
+    rig_.Wait(0.35);
+    EXPECT_EQ(rig_.platform().cursors().Current(), c.cursor) << c.name;
+    EXPECT_EQ(rig_.calls.popups, c.popups) << c.name;
+    EXPECT_NEAR(Alpha("grm_hall_arch"), c.glows ? 1.0 : 0.0, 1e-6) << c.name;
+  }
+}
+
 class InteractionNotesTest : public InteractionNavigationTest {
  protected:
   // A note in the hall and one inside the cabinet zone.
