@@ -93,13 +93,12 @@ void AnimAlphaEffects::BakedSwitch(const std::vector<Value>& args) {
   p.scene().SetNum(b, platform::Num::bake, 1.0);
   p.tracks().Play(a, Alpha(), {{0.0, 0, {p.scene().GetNum(a, platform::Num::alp)}}, {t, 0, {v}}},
                   false);
-  world_.hubs().ld.StartTimer(
-      std::nullopt, t,
-      [&scene = p.scene(), b] {
-        scene.SetNum(b, platform::Num::clear_bake, 1.0);
-        scene.SetNum(b, platform::Num::bake, 0.0);
-      },
-      false);
+  world_.hubs().ld.StartTimer(t,
+                              [&scene = p.scene(), b] {
+                                scene.SetNum(b, platform::Num::clear_bake, 1.0);
+                                scene.SetNum(b, platform::Num::bake, 0.0);
+                              },
+                              {});
 }
 
 }  // namespace game::toolkit

@@ -107,8 +107,8 @@ void AnimCore::Set(const std::string& obj, const Value& props, const AnimTiming&
     if (name == "alp") target = Clamp(target, 0.0, 1.0);
     if (IsSwitchProperty(name)) {
       world_.hubs().ld.StartTimer(
-          std::nullopt, target * t->time,
-          [&scene = p.scene(), obj, name, target] { scene.SetParam(obj, name, target); }, false);
+          target * t->time,
+          [&scene = p.scene(), obj, name, target] { scene.SetParam(obj, name, target); }, {});
     } else if ((name == "pos_x" || name == "pos_y") && turns) {
       if (!spiral_done) PlaySpiral(obj, props, *turns, t->time);
       spiral_done = true;
@@ -116,7 +116,7 @@ void AnimCore::Set(const std::string& obj, const Value& props, const AnimTiming&
       Tween(obj, name, target, t->time, how.kind.value_or(kDefaultKind));
     }
   }
-  if (t->end) world_.hubs().ld.StartTimer(std::nullopt, t->time, t->end, false);
+  if (t->end) world_.hubs().ld.StartTimer(t->time, t->end, {});
 }
 
 std::optional<std::string> AnimCore::SoundPath(const std::string& sfx) {
@@ -143,8 +143,7 @@ void AnimCore::AnimEnd(const std::string& anim, const std::string& animfunc, con
 void AnimCore::AnimPlay(const std::string& anim, const std::string& animfunc, EndFn func_end,
                         std::optional<std::string> sfx) {
   if (anim.empty() && animfunc.empty()) {
-    world_.hubs().ld.StartTimer(
-        std::nullopt, 0.0, func_end ? func_end : [] {}, false);
+    world_.hubs().ld.StartTimer(0.0, func_end ? func_end : [] {}, {});
     return;
   }
   const bool started = world_.platform().anims().Play(

@@ -29,7 +29,7 @@ EndFn GroupCountdown(int members, EndFn end) {
 }
 
 void AnimEffects::After(double time, EndFn fn) {
-  world_.hubs().ld.StartTimer(std::nullopt, time, std::move(fn), false);
+  world_.hubs().ld.StartTimer(time, std::move(fn), {});
 }
 
 std::optional<double> AnimEffects::Scale(const std::string& obj, double target, EndFn end,

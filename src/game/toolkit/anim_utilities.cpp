@@ -46,13 +46,13 @@ void AnimUtilities::AngNormWave(const std::vector<std::string>& objs, double tar
   for (const std::string& obj : objs) {
     const auto at = world_.platform().scene().PlacementIn(obj);
     delay = at && speed > 0 ? std::hypot(at->x - wave_x, at->y - wave_y) / speed : 0.0;
-    world_.hubs().ld.StartTimer(
-        std::nullopt, delay, [this, obj, target, count, params] {
-          if (!AngNorm(obj, target, count, params)) count();
-        },
-        false);
+    world_.hubs().ld.StartTimer(delay,
+                                [this, obj, target, count, params] {
+                                  if (!AngNorm(obj, target, count, params)) count();
+                                },
+                                {});
   }
-  world_.hubs().ld.StartTimer(std::nullopt, delay, count, false);
+  world_.hubs().ld.StartTimer(delay, count, {});
 }
 
 void AnimUtilities::ObjPath(const std::string& obj, const std::vector<platform::Vec2>& path,

@@ -71,7 +71,7 @@ void DropEffects::ObjDrop(const std::string& obj, const DropParams& params) {
                   {{0.0, 0, {from.ang}}, {pause, 0, {from.ang}}, {total, 2, {to.ang}}}, false);
   p.tracks().Play(obj, TrackTarget::Pos(), std::move(path), false);
   world_.hubs().ld.StartTimer(
-      kTimerPrefix + obj, total,
+      total,
       [&p, obj, to, end = params.func_end] {
         if (p.scene().Exists(obj)) {
           for (const auto target : {TrackTarget::Pos(), TrackTarget::ScalePair(),
@@ -85,7 +85,7 @@ void DropEffects::ObjDrop(const std::string& obj, const DropParams& params) {
         }
         if (end) end();
       },
-      false);
+      {.name = kTimerPrefix + obj});
 }
 
 EndFn DropEffects::MemberEnd(const EndFn& own, const EndFn& count) {
@@ -107,7 +107,7 @@ void DropEffects::ObjsDrop(const std::vector<std::string>& objs, EndFn end,
     member.pause = t;
     ObjDrop(obj, member);
   }
-  world_.hubs().ld.StartTimer(std::nullopt, t, count, false);
+  world_.hubs().ld.StartTimer(t, count, {});
 }
 
 void DropEffects::ObjsDropWave(const std::vector<std::string>& objs, const DropWaveOptions& wave) {
@@ -125,7 +125,7 @@ void DropEffects::ObjsDropWave(const std::vector<std::string>& objs, const DropW
     member.pause = pause;
     ObjDrop(obj, member);
   }
-  world_.hubs().ld.StartTimer(std::nullopt, pause, count, false);
+  world_.hubs().ld.StartTimer(pause, count, {});
 }
 
 }  // namespace game::toolkit

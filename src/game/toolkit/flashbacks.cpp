@@ -45,13 +45,12 @@ void Flashbacks::FlashbackShow(int n, EndFn func_step) {
                            std::move(func_step), setup_.func_end, kFade});
   PlayStep(n);
   vid_ended_ = false;
-  ld.StartTimer(
-      std::nullopt, kLockTime,
-      [this] {
-        if (setup_.vid_prefix && !is_zz_opened_) SetRoomShown(false);
-        world_.hubs().ld.LockCustom(std::string(kLock), 0);
-      },
-      false);
+  ld.StartTimer(kLockTime,
+                [this] {
+                  if (setup_.vid_prefix && !is_zz_opened_) SetRoomShown(false);
+                  world_.hubs().ld.LockCustom(std::string(kLock), 0);
+                },
+                {});
 }
 
 void Flashbacks::PlayStep(int n) {
@@ -196,20 +195,19 @@ void Flashbacks::FlashbackHide() {
   ld.sound.SoundVid(0, std::nullopt);
   ld.sound.SoundSfx(0, {});
   ld.sound.SoundTheme(0, false);
-  ld.StartTimer(
-      std::nullopt, kLockTime,
-      [this] {
-        platform::SceneGraph& scene = world_.platform().scene();
-        for (int n : played_) {
-          if (setup_.vid_prefix) {
-            const std::string vid = *setup_.vid_prefix + std::to_string(n);
-            if (scene.Exists(vid)) scene.Delete(vid);
-          }
-          if (setup_.lip_prefix && scene.Exists(LipName(n))) scene.Delete(LipName(n));
-        }
-        world_.hubs().ld.LockCustom(std::string(kLock), 0);
-      },
-      false);
+  ld.StartTimer(kLockTime,
+                [this] {
+                  platform::SceneGraph& scene = world_.platform().scene();
+                  for (int n : played_) {
+                    if (setup_.vid_prefix) {
+                      const std::string vid = *setup_.vid_prefix + std::to_string(n);
+                      if (scene.Exists(vid)) scene.Delete(vid);
+                    }
+                    if (setup_.lip_prefix && scene.Exists(LipName(n))) scene.Delete(LipName(n));
+                  }
+                  world_.hubs().ld.LockCustom(std::string(kLock), 0);
+                },
+                {});
 }
 
 }  // namespace game::toolkit

@@ -43,8 +43,8 @@ bool GlintEffects::MakeParticles(const std::string& name, std::string_view res,
 
 void GlintEffects::DeleteAfter(const std::string& timer, const std::string& obj, double seconds) {
   platform::SceneGraph& scene = world_.platform().scene();
-  world_.hubs().ld.StartTimer(timer, seconds, [&scene, obj] { DeleteIfThere(scene, obj); },
-                              false);
+  world_.hubs().ld.StartTimer(seconds, [&scene, obj] { DeleteIfThere(scene, obj); },
+                              {.name = timer});
 }
 
 void GlintEffects::HideAnimHO(const std::string& obj) {
@@ -86,7 +86,7 @@ std::optional<std::string> GlintEffects::FxBlickAnmObj(const std::string& obj, b
   // One sound for all the glints started in one callback.
   if (sound && !scene.Exists(kSoundGuard)) {
     world_.hubs().ld.sound.SoundSfx(std::string(kSound), {});
-    world_.hubs().ld.StartTimer(std::string(kSoundGuard), 0.0, EndFn{}, false);
+    world_.hubs().ld.StartTimer(0.0, EndFn{}, {.name = std::string(kSoundGuard)});
   }
   const std::string fx = "fx_item_name_collectblick_" + obj;
   const std::string timer = "tmr_item_name_collectblick_" + obj;

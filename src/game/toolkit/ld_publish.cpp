@@ -145,8 +145,8 @@ void LdImpl::PublishAnim(Ld& ld) {
 
 void LdImpl::PublishServices(Ld& ld) {
   Parts* p = parts_.get();
-  ld.StartTimer = [p](std::optional<std::string> name, const Value& time, EndFn end, bool locked) {
-    p->timers.StartTimer(std::move(name), time, std::move(end), locked);
+  ld.StartTimer = [p](const Value& time, EndFn end, const StartTimerOptions& timer) {
+    p->timers.StartTimer(time, std::move(end), timer);
   };
   ld.ShCur = [p](int id) { p->cursor.ShCur(id); };
   ld.SetCursor.Reach(ld.ShCur);

@@ -44,7 +44,7 @@ void MicroClick::Run(const MicroClickParams& params) {
   const std::string name =
       "fx_" + owner + "_micro_click_" + params.fx_type + "_" + std::to_string(counts.counter);
   if (scene.Exists(name) || counts.count >= count_max) return;
-  world_.hubs().ld.StartTimer(std::string(kTimer), delay, EndFn{}, false);
+  world_.hubs().ld.StartTimer(delay, EndFn{}, {.name = std::string(kTimer)});
   ++counts.count;
   if (++counts.counter > kMaxCounter) counts.counter = 0;
   Spawn(name, owner, params, life);

@@ -32,12 +32,11 @@ PoolPreset* Pool::Preset(const std::string& preset) {
 
 void Pool::After(const std::string& timer, double time, std::function<void(Pool&)> step) {
   std::weak_ptr<Pool> weak = weak_from_this();
-  world_.hubs().ld.StartTimer(
-      timer, time,
-      [weak, step = std::move(step)] {
-        if (const std::shared_ptr<Pool> pool = weak.lock()) step(*pool);
-      },
-      false);
+  world_.hubs().ld.StartTimer(time,
+                              [weak, step = std::move(step)] {
+                                if (const std::shared_ptr<Pool> pool = weak.lock()) step(*pool);
+                              },
+                              {.name = timer});
 }
 
 void Pool::obj_new(const std::string& preset, const std::string& kind,

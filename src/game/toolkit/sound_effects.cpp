@@ -79,7 +79,7 @@ bool SoundEffects::SoundIsPlaying(const std::string& name) {
 bool SoundEffects::SoundSfxTick(const std::string& name, std::optional<double> t) {
   const std::string timer = std::string(kTickTimerPrefix) + name;
   if (world_.platform().scene().Exists(timer)) return false;
-  world_.hubs().ld.StartTimer(timer, t.value_or(0.0), EndFn{}, false);
+  world_.hubs().ld.StartTimer(t.value_or(0.0), EndFn{}, {.name = timer});
   return true;
 }
 
@@ -119,7 +119,7 @@ void SoundEffects::PlayGetSound() {
   SoundFileCheck(world_, std::string(kGetSound));
   // Not recorded: stopping every effect leaves the pick-up sound alone.
   world_.platform().sound().Play(SoundFile(kGetSound), "sfx", false, 0.0);
-  world_.hubs().ld.StartTimer(std::string(kGetSoundTimer), 0.0, EndFn{}, false);
+  world_.hubs().ld.StartTimer(0.0, EndFn{}, {.name = std::string(kGetSoundTimer)});
 }
 
 }  // namespace game::toolkit

@@ -228,7 +228,7 @@ void ToolkitNotes::Close(const std::string& closed, const std::string& opened,
   p.tracks().Play(opened, TrackTarget::ScalePair(), {{0.0, 0, {1, 1}}, {kTime, 2, {0.5, 0.5}}},
                   false);
   world_.hubs().ld.StartTimer(
-      std::nullopt, kTime,
+      kTime,
       [this, &p, &scene, closed, opened, reaction, x, y, sx, sy] {
         world_.hubs().ld.LockCustom(kLock, 0);
         // The flight back may still be due its last step in this frame.
@@ -239,7 +239,7 @@ void ToolkitNotes::Close(const std::string& closed, const std::string& opened,
         if (const auto it = removable_.find(closed); it != removable_.end()) Run(it->second);
         if (const NoteHooks* h = HooksOf(reaction)) Run(h->func_close);
       },
-      false);
+      {});
 }
 
 void ToolkitNotes::Open(const std::string& closed, const std::string& opened,
@@ -283,20 +283,20 @@ void ToolkitNotes::Open(const std::string& closed, const std::string& opened,
                     false);
   p.tracks().Play(opened, TrackTarget::ScalePair(), {{0.0, 0, {0.5, 0.5}}, {kTime, 2, {1, 1}}},
                   false);
-  world_.hubs().ld.StartTimer(
-      std::nullopt, kTime,
-      [this, &scene, opened, reaction] {
-        world_.hubs().ld.LockCustom(kLock, 0);
-        scene.SetNum(opened, Num::input, 1);
-        if (const auto* fn = std::get_if<EndFn>(&reaction)) {
-          Run(*fn);
-        } else if (const NoteHooks* h = HooksOf(reaction)) {
-          Run(h->func_open);
-        } else if (const auto* id = std::get_if<std::string>(&reaction); id && !id->empty()) {
-          world_.hubs().ld.ShowBbt(*id, {});
-        }
-      },
-      false);
+  world_.hubs().ld.StartTimer(kTime,
+                              [this, &scene, opened, reaction] {
+                                world_.hubs().ld.LockCustom(kLock, 0);
+                                scene.SetNum(opened, Num::input, 1);
+                                if (const auto* fn = std::get_if<EndFn>(&reaction)) {
+                                  Run(*fn);
+                                } else if (const NoteHooks* h = HooksOf(reaction)) {
+                                  Run(h->func_open);
+                                } else if (const auto* id = std::get_if<std::string>(&reaction);
+                                           id && !id->empty()) {
+                                  world_.hubs().ld.ShowBbt(*id, {});
+                                }
+                              },
+                              {});
 }
 
 void ToolkitNotes::NoteHide() {

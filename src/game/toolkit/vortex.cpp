@@ -62,12 +62,11 @@ std::optional<Vortex::Centre> Vortex::Locate(const Value& target, const VortexSe
 
 void Vortex::DeleteAfter(const std::string& obj, double seconds) {
   platform::SceneGraph& scene = world_.platform().scene();
-  world_.hubs().ld.StartTimer(
-      "tmr_" + obj, seconds,
-      [&scene, obj] {
-        if (scene.Exists(obj)) scene.Delete(obj);
-      },
-      false);
+  world_.hubs().ld.StartTimer(seconds,
+                              [&scene, obj] {
+                                if (scene.Exists(obj)) scene.Delete(obj);
+                              },
+                              {.name = "tmr_" + obj});
 }
 
 bool Vortex::MakeRoot(const std::string& root, const Centre& c, bool create) {
@@ -143,7 +142,7 @@ void Vortex::Run(const Value& target, const VortexSettings& settings, EndFn end)
   for (int p = 1; glints && p <= count; ++p)
     if (!MakeGlint(p, *c, root, settings)) break;
   if (root && world_.platform().scene().Exists(*root)) TurnRoot(*root, settings);
-  if (end) world_.hubs().ld.StartTimer(std::nullopt, settings.animTime.value_or(0.4), end, false);
+  if (end) world_.hubs().ld.StartTimer(settings.animTime.value_or(0.4), end, {});
 }
 
 }  // namespace game::toolkit

@@ -22,6 +22,7 @@
 #include "game/shared/hubs/ld_places.h"
 #include "game/shared/hubs/ld_sound_options.h"
 #include "game/shared/hubs/ld_types.h"
+#include "game/shared/hubs/start_timer_options.h"
 #include "game/shared/hubs/zoom_init_options.h"
 #include "platform/geometry.h"
 #include "platform/value.h"
@@ -451,9 +452,8 @@ struct Ld : LdExtras, LdStaticVideos {
   // (widget ids or a preset name, visible, fast)
   HubFn<void(const platform::Value&, const platform::Value&, bool)> SetWidgetsVisible{
       "ld.SetWidgetsVisible"};
-  // (name or absent for a generated one, seconds, end function, locked)
-  HubFn<void(std::optional<std::string>, const platform::Value&, EndFn, bool)> StartTimer{
-      "ld.StartTimer"};
+  // (seconds, end function, name and lock)
+  HubFn<void(const platform::Value&, EndFn, const StartTimerOptions&)> StartTimer{"ld.StartTimer"};
   HubFn<void(int)> ShCur{"ld.ShCur"};
   HubFn<void(int)> SetCursor{"ld.SetCursor"};
   // The rules layer's black-bar text of `cmn`.
