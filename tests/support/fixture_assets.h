@@ -3,6 +3,7 @@
 // game's own asset folders (widget layouts and the like) laid over them.
 #include <filesystem>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 
 namespace testing_support {
 
