@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/shared/hubs.h"
 #include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/world.h"
 
