@@ -15,7 +15,6 @@
 #include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/room_pattern/room_tables.h"
 #include "game/levels/common/room_pattern/step_runner.h"
-#include "game/shared/hubs.h"
 #include "game/shared/protocols.h"
 
 namespace game {

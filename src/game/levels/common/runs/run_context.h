@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "game/shared/common/neighbour_calls.h"
-#include "game/shared/hubs.h"
 #include "game/shared/profile/profile_record.h"
 #include "platform/value.h"
 
