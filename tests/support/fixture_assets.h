@@ -3,7 +3,6 @@
 // game's own asset folders (widget layouts and the like) laid over them.
 #include <filesystem>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 
 namespace testing_support {
 

@@ -4,7 +4,6 @@
 // a test running as root runs it as "nobody", for whom permission bits hold.
 #include <fcntl.h>
 #include <grp.h>
-#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

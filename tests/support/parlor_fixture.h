@@ -1,7 +1,6 @@
 #pragma once
 // The presenter's fixture room, the parlor, and where the game puts its field.
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 namespace testing_support {
 
