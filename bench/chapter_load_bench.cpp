@@ -16,6 +16,7 @@
 
 #include "game/game_install.h"
 #include "game/shared/common/event_bus.h"
+#include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/protocols.h"
 #include "game/shared/world.h"

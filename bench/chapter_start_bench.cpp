@@ -18,6 +18,7 @@
 #include "fault_lines.h"
 #include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/walkthrough_file.h"
+#include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
 #include "game/shared/world.h"

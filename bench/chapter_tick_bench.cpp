@@ -20,6 +20,7 @@
 #include "chapter_bot_setups.h"
 #include "fault_lines.h"
 #include "game/levels/common/chapter/chapters.h"
+#include "game/shared/hubs.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "game/game_install.h"
 #include "game/levels/menu/rm_expedition/expedition_visit.h"
+#include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"

@@ -10,6 +10,7 @@
 
 #include "game/game_install.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "game/game_install.h"
+#include "game/shared/hubs.h"
 #include "game/toolkit/ld_impl.h"
 #include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/module_paths.h"

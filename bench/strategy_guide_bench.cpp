@@ -1,6 +1,7 @@
 // The guide's first opening in a module world: the document read from disk,
 // parsed and turned into the model, over a four-chapter, 200-page guide.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 // Reads JSON text while bounding how deep it nests: the reader stops at the
 // first bracket past the limit, so a file of nested brackets costs no more
 // than the limit's worth of memory and one pass over the text.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 

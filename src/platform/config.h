@@ -4,6 +4,7 @@
 // {"casual": 45}}}, and a key that itself holds a dot ("moregames_url.premium")
 // is found as written.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

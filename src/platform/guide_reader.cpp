@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include <fmt/format.h>

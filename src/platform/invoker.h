@@ -4,6 +4,7 @@
 // notice instead of ending the game.
 #include <exception>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>

@@ -10,6 +10,7 @@
 // player's saved progress.
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>

@@ -5,6 +5,7 @@
 // construction; fields this version does not know are kept and written back.
 #include <array>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <utility>
 

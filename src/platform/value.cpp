@@ -1,6 +1,7 @@
 #include "platform/value.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace platform {

@@ -1,6 +1,8 @@
 #pragma once
 // Dynamic values: message payloads, sender records, scene data, saved records.
-#include <nlohmann/json.hpp>
+// Only the declaration: a file that builds, reads or stores a value includes
+// <nlohmann/json.hpp> itself.
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 

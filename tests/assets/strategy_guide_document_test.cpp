@@ -1,6 +1,7 @@
 // The shipped strategy guide: it parses, chapter 1 has its walkthrough, the
 // contents name the chapters in order (chapters not written yet come after
 // the written ones), and every screenshot name is one the guide takes.
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
 

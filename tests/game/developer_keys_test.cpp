@@ -21,6 +21,7 @@
 #ifdef HOG_CHEATS
 #include "game/shared/cheater/cheater_module.h"
 #include "game/shared/cheater/review_mode.h"
+#include "game/shared/hubs.h"
 #endif
 
 namespace game {

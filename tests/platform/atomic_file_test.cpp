@@ -1,5 +1,6 @@
 #include "platform/atomic_file.h"
 
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The strategy-guide reader: the XML document as the tree the guide builds
 // its model from, and one trace line for a document it cannot use.
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

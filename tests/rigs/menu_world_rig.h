@@ -13,6 +13,7 @@
 #include "game/levels/menu/menu_modules.h"
 #include "game/shared/common/chapter_load.h"
 #include "game/shared/common/common_module.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "support/chapter_rig.h"
 #include "support/fixture_menu_chapter.h"

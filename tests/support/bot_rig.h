@@ -16,6 +16,7 @@
 
 #include "game/shared/cheater/bot/bot_controller.h"
 #include "game/shared/cheater/bot/bot_paths.h"
+#include "game/shared/hubs.h"
 #include "support/chapter_rig.h"
 #include "support/playable_chapter.h"
 

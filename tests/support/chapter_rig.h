@@ -17,6 +17,7 @@
 #include "game/game_install.h"
 #include "game/interface/int_lock/lock_widget.h"
 #include "game/shared/common/common_module.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/room/room_module.h"

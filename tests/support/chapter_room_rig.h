@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "game/shared/hubs.h"
 #include "platform/release_notices.h"
 #include "support/chapter_room_rows.h"
 #include "support/level1_rig.h"

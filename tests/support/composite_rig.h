@@ -15,6 +15,7 @@
 
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
 #include "game/levels/level1/level1_table.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "platform/hit_test.h"

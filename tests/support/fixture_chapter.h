@@ -20,6 +20,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_protocols.h"
 #include "game/shared/protocols.h"
 #include "game/shared/room/room_module.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/object_handlers.h"
 #include "support/fixture_chapter.h"
 

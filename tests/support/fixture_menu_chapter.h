@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "game/shared/protocols.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"

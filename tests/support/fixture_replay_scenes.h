@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/object_handlers.h"
 #include "support/fixture_chapter.h"
 

@@ -12,6 +12,7 @@
 
 #include "game/interface/int_button_guide_impl/button_guide_look.h"
 #include "game/interface/int_strategy_guide_impl/strategy_guide_look.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_button_guide/button_guide_widget.h"
 #include "game/shared/interface/widgets/int_strategy_guide/strategy_guide_widget.h"

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/common_impl_module.h"
+#include "game/shared/hubs.h"
 #include "game/shared/hubs/common_impl_hints.h"
 #include "support/chapter_rig.h"
 

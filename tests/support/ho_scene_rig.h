@@ -13,6 +13,7 @@
 #include "game/interface/int_lock/lock_widget.h"
 #include "game/levels/common/chapter/register_chapter.h"
 #include "game/levels/level1/level1_table.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "support/chapter_rig.h"
 #include "support/level1_rig.h"

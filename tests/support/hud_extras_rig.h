@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/game_install.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/protocols.h"

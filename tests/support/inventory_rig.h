@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/game_install.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "game/shared/module_paths.h"

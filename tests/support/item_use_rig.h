@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/ld_impl.h"
 #include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/protocols.h"

@@ -15,6 +15,7 @@
 
 #include "game/levels/common/chapter/story_chapter.h"
 #include "game/levels/level1/level1_table.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace testing_support {

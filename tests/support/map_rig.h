@@ -14,6 +14,7 @@
 
 #include "game/game_install.h"
 #include "game/interface/int_map_impl/map_look.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_map/map_widget.h"
 #include "game/shared/module_paths.h"

@@ -15,6 +15,7 @@
 #include "game/interface/int_pause_impl/pause_look.h"
 #include "game/interface/int_tutorial_impl/tutorial_look.h"
 #include "game/shared/common/message_ids.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_dialog_character/dialog_character_widget.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"

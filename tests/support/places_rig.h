@@ -3,6 +3,7 @@
 // and the toolkit's location tables built from them.
 #include <string>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/ld_impl.h"
 #include "game/shared/hubs/common_impl_hints.h"
 #include "support/chapter_rig.h"

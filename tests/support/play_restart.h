@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/hit_test.h"
 #include "platform/log.h"

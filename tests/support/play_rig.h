@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "game/shared/profile/game_mode.h"
 #include "game/shared/profile/profile_record.h"
 #include "platform/hit_test.h"

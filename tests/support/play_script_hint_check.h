@@ -14,6 +14,7 @@
 #include "game/levels/common/hints/hint_rules.h"
 #include "game/levels/common/hints/hint_screen.h"
 #include "game/levels/common/hints/hint_search.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
 #include "support/play_rig.h"
 #include "support/play_script.h"

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "support/play_rig.h"
 #include "support/play_script.h"
 #include "support/play_script_hint_check.h"

@@ -20,6 +20,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/hubs.h"
 #include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/protocols.h"
 #include "game/shared/subroom/subroom_module.h"

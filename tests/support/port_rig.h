@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/hubs.h"
 #include "support/chapter_rig.h"
 
 namespace testing_support {

@@ -14,6 +14,7 @@
 #include "game/levels/level1/level1_table.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_room.h"
+#include "game/shared/hubs.h"
 #include "rigs/menu_world_rig.h"
 
 namespace testing_support {

@@ -16,6 +16,7 @@
 #include "game/levels/common/chapter/register_chapter.h"
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/level1/level1_table.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "support/chapter_rig.h"
 #include "support/level1_registration.h"

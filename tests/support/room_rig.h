@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "platform/hit_test.h"

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "support/room_chapter_rig.h"
 
 namespace testing_support {

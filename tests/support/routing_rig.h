@@ -8,6 +8,7 @@
 
 #include "game/game_install.h"
 #include "game/levels/common/common_impl_module.h"
+#include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/levels/common/common_impl_module.h"
+#include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "support/profiles_world.h"
 

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/hubs.h"
 #include "support/rules_world.h"
 
 namespace testing_support {

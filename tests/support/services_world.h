@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "support/rules_world.h"
 
 namespace testing_support {

@@ -9,6 +9,7 @@
 
 #include "game/interface/custom_widget_ids.h"
 #include "game/interface/int_achievements/achievements_toast.h"
+#include "game/shared/hubs.h"
 #include "support/hud_rig.h"
 
 namespace testing_support {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/shared/hubs.h"
 #include "support/toolkit_world.h"
 
 namespace testing_support {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/ld_impl.h"
 #include "game/module_list.h"
 #include "game/shared/module_paths.h"

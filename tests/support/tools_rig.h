@@ -9,6 +9,7 @@
 
 #include "game/game_install.h"
 #include "game/interface/int_dialog_hint/dialog_hint_entries.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"

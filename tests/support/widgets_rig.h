@@ -11,6 +11,7 @@
 #include "game/interface/int_frame_subroom_impl/frame_subroom_look.h"
 #include "game/interface/int_lock/lock_widget.h"
 #include "game/interface/int_popup_impl/popup_look.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_blackbartext/blackbartext_widget.h"
 #include "game/shared/interface/widgets/int_dialog/dialog_widget.h"
 #include "game/shared/interface/widgets/int_frame_subroom/frame_subroom_widget.h"

@@ -3,6 +3,7 @@
 // runs, its room and open close-up, and whether a dialog window is open.
 #include <string>
 
+#include "game/shared/hubs.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

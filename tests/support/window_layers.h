@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "support/chapter_rig.h"
 

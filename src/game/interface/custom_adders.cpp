@@ -5,6 +5,7 @@
 #include "game/interface/custom_widget_ids.h"
 #include "game/interface/int_dialog_hint/dialog_hint_entries.h"
 #include "game/interface/interface_impl_module.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/world.h"
 

@@ -5,6 +5,7 @@
 #include "game/interface/custom_widget_ids.h"
 #include "game/interface/int_lock/lock_widget.h"
 #include "game/interface/int_taskminipanel/taskminipanel_block.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/frame_grid.h"
 #include "game/shared/world.h"
 

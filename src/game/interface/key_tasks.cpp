@@ -4,6 +4,7 @@
 
 #include "game/interface/custom_widget_ids.h"
 #include "game/interface/key_task_calls.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/protocols.h"
 #include "game/shared/world.h"

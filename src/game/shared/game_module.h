@@ -5,6 +5,7 @@
 // so "present or absent" is a lookup, not a guess.
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -3,6 +3,7 @@
 // a value of the wrong shape counts as absent, and a single bare value is
 // the first argument.
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "game/shared/scene_text_ids.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/chapter/chapters.h"
+#include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 
 namespace game {
@@ -29,7 +30,8 @@ World::World(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue
              std::shared_ptr<const ChapterCatalogue> chapters)
     : platform_(platform),
       replays_(replays ? std::move(replays) : std::make_shared<const ReplayCatalogue>()),
-      chapters_(chapters ? std::move(chapters) : DefaultChapterCatalogue()) {
+      chapters_(chapters ? std::move(chapters) : DefaultChapterCatalogue()),
+      hubs_(std::make_unique<Hubs>()) {
   g_hub_log = &platform_.log();
   PullRecord();
 }
@@ -47,16 +49,16 @@ World::~World() {
 
 void World::Start(const std::optional<platform::StartTrigger>& start) {
   g_hub_log = &platform_.log();
-  if (!hubs_.common.Start) LoadModule(paths::kCommon);
+  if (!hubs_->common.Start) LoadModule(paths::kCommon);
   if (!start) {
-    hubs_.common.Start({});
+    hubs_->common.Start({});
     return;
   }
-  hubs_.common.Start({.point = start->point(), .param = start->param()});
+  hubs_->common.Start({.point = start->point(), .param = start->param()});
 }
 
 void World::End() {
-  if (hubs_.common.WorldEnd) hubs_.common.WorldEnd();
+  if (hubs_->common.WorldEnd) hubs_->common.WorldEnd();
   PushRecord();
 }
 

@@ -13,7 +13,6 @@
 
 #include "game/shared/chapter_description.h"
 #include "game/shared/game_module.h"
-#include "game/shared/hubs.h"
 #include "game/shared/profile/profile_record.h"
 #include "game/shared/replays/replay_catalogue.h"
 #include "platform/level_switcher.h"
@@ -22,6 +21,8 @@
 namespace game {
 
 class ChapterCatalogue;
+// A file that calls the hubs includes "game/shared/hubs.h".
+struct Hubs;
 
 class World : public platform::World {
  public:
@@ -43,7 +44,7 @@ class World : public platform::World {
 
   platform::Platform& platform() const { return platform_; }
   platform::Log& log() const { return platform_.log(); }
-  Hubs& hubs() { return hubs_; }
+  Hubs& hubs() { return *hubs_; }
   const ReplayCatalogue& replays() const { return *replays_; }
   const ChapterCatalogue& chapters() const { return *chapters_; }
 
@@ -77,7 +78,9 @@ class World : public platform::World {
   platform::Platform& platform_;
   std::shared_ptr<const ReplayCatalogue> replays_;
   std::shared_ptr<const ChapterCatalogue> chapters_;
-  Hubs hubs_;
+  // Declared before the modules: they are destroyed first and their last calls
+  // may reach the hubs.
+  std::unique_ptr<Hubs> hubs_;
   ProfileRecord record_;
   ChapterDescription game_;
   std::map<std::string, std::unique_ptr<GameModule>, std::less<>> modules_;

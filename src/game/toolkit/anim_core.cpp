@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/lock_and_trace.h"
 #include "game/toolkit/math.h"
 #include "game/toolkit/neighbours.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/record_fields.h"
 #include "game/shared/world.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/anim_effects.h"
 #include "game/toolkit/math.h"
 #include "game/toolkit/record_fields.h"

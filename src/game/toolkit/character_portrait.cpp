@@ -1,5 +1,6 @@
 #include "game/toolkit/character_portrait.h"
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/lock_and_trace.h"
 #include "game/toolkit/neighbours.h"
 #include "game/shared/world.h"

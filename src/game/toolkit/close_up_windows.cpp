@@ -1,6 +1,7 @@
 #include "game/toolkit/close_up_windows.h"
 
 #include "game/levels/common/cursor_ids.h"
+#include "game/shared/hubs.h"
 #include "game/toolkit/zone_hooks.h"
 #include "game/shared/world.h"
 

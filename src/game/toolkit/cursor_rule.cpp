@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/shared/hubs.h"
 #include "game/shared/profile/game_mode.h"
 #include "game/shared/world.h"
 #include "platform/hit_test.h"

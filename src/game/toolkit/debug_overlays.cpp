@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/developer_looks.h"
 #include "game/toolkit/toolkit_geometry.h"
 #include "game/shared/common/cheat_build.h"

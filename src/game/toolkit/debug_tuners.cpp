@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/developer_looks.h"
 #include "game/toolkit/toolkit_geometry.h"
 #include "game/shared/common/cheat_build.h"

@@ -1,5 +1,6 @@
 #pragma once
 // What the debug overlays and the tuners are drawn with.
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/value.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/anim_effects.h"
 #include "game/shared/world.h"
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/lock_and_trace.h"
 #include "game/toolkit/neighbours.h"
 #include "game/shared/world.h"

@@ -1,5 +1,6 @@
 #include "game/toolkit/find_effect.h"
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/pools.h"
 #include "game/shared/world.h"
 

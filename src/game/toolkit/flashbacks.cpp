@@ -1,5 +1,6 @@
 #include "game/toolkit/flashbacks.h"
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/string_helpers.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"

@@ -1,6 +1,7 @@
 #include "game/toolkit/gate_mask.h"
 
 #include "game/levels/common/common_impl_module.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game::toolkit {

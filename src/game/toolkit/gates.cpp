@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/cursor_rule.h"
 #include "game/toolkit/neighbours.h"
 #include "game/toolkit/requirements.h"

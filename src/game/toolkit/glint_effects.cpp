@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/toolkit_geometry.h"
 #include "game/shared/world.h"
 

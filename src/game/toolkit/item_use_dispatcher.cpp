@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/levels/common/common_impl_module.h"
+#include "game/shared/hubs.h"
 #include "game/toolkit/gates.h"
 #include "game/toolkit/lock_and_trace.h"
 #include "game/toolkit/requirements.h"

@@ -1,6 +1,7 @@
 // Init of `ld_impl`: puts every toolkit operation on the hub `ld`. The
 // entries capture this module's components; a new world builds new hubs, so
 // no entry ever reaches into an ended world.
+#include "game/shared/hubs.h"
 #include "game/toolkit/collision.h"
 #include "game/toolkit/ld_impl.h"
 #include "game/toolkit/math.h"

@@ -4,6 +4,7 @@
 // swing, until the object stops levitating or is gone.
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/value.h"

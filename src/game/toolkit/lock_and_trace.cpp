@@ -1,5 +1,6 @@
 #include "game/toolkit/lock_and_trace.h"
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/neighbours.h"
 #include "game/toolkit/value_text.h"
 #include "game/shared/world.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/levels/common/cursor_ids.h"
+#include "game/shared/hubs.h"
 #include "game/toolkit/lock_and_trace.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"

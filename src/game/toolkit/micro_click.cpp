@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game::toolkit {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/common_impl_module.h"
+#include "game/shared/hubs.h"
 #include "game/shared/protocols.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"

@@ -3,6 +3,7 @@
 // layer, framework, developer console, rooms). Every call looks its target up
 // when it is made; an absent module or operation is skipped with a trace line
 // and answers the neutral value, so the toolkit runs on any part of the game.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

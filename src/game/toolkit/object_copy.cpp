@@ -1,5 +1,6 @@
 #include "game/toolkit/object_copy.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game::toolkit {

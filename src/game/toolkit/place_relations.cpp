@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/levels/common/common_impl_module.h"
+#include "game/shared/hubs.h"
 #include "game/toolkit/lock_and_trace.h"
 #include "game/toolkit/owner_lookup.h"
 #include "game/toolkit/string_helpers.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/object_copy.h"
 #include "game/shared/world.h"
 

@@ -1,5 +1,6 @@
 #include "game/toolkit/pools.h"
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/pool.h"
 #include "game/shared/world.h"
 

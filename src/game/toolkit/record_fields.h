@@ -1,6 +1,7 @@
 #pragma once
 // Number fields of the settings records the effects take: a missing field,
 // or one that is not a number, leaves the effect its default.
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/value.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/place_relations.h"
 #include "game/toolkit/string_helpers.h"
 #include "game/shared/hubs/common_impl_hints.h"

@@ -1,5 +1,6 @@
 #include "game/toolkit/sound_effects.h"
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/lock_and_trace.h"
 #include "game/toolkit/sound_themes.h"
 #include "game/shared/world.h"

@@ -2,6 +2,7 @@
 // Environment sounds: the looped background sounds of a place, played as
 // one set that can be replaced, joined under progress conditions, swapped
 // and hidden.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>

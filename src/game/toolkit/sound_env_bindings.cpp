@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/lock_and_trace.h"
 #include "game/toolkit/smart_hint_tables.h"
 #include "game/toolkit/sound_env.h"

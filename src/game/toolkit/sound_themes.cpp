@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game::toolkit {

@@ -1,5 +1,6 @@
 #include "game/toolkit/static_videos.h"
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/lock_and_trace.h"
 #include "game/toolkit/sound_records.h"
 #include "game/toolkit/zone_hooks.h"

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/lock_and_trace.h"
 #include "game/toolkit/string_helpers.h"
 #include "game/toolkit/table_helpers.h"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/levels/common/cursor_ids.h"
+#include "game/shared/hubs.h"
 #include "game/toolkit/zone_hooks.h"
 #include "game/shared/world.h"
 

@@ -1,5 +1,6 @@
 #include "game/toolkit/vanish_effect.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game::toolkit {

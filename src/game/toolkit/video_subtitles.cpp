@@ -1,5 +1,6 @@
 #include "game/toolkit/video_subtitles.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game::toolkit {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/anim_core.h"
 #include "game/toolkit/neighbours.h"
 #include "game/toolkit/toolkit_geometry.h"

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "platform/hit_test.h"
 #include "support/level1_rig.h"
 

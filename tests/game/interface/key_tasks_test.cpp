@@ -8,6 +8,7 @@
 #include "game/interface/custom_widget_ids.h"
 #include "game/interface/key_task_calls.h"
 #include "game/interface/key_tasks.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "support/widgets_rig.h"
 

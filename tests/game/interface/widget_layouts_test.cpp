@@ -1,5 +1,6 @@
 // Every object a widget module names exists in its layout.
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>

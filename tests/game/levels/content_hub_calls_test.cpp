@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs.h"
+
 namespace {
 
 namespace fs = std::filesystem;

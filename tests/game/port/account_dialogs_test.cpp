@@ -2,6 +2,7 @@
 // side's stand-in, injected clicks and drags, and the clock.
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "platform/notices.h"
 #include "support/port_dialogs_rig.h"
 

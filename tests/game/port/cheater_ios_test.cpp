@@ -10,6 +10,7 @@
 #include "game/levels/common/port/cheater_ios/ios_log_window.h"
 #include "game/levels/common/port/cheater_ios/log_buffer.h"
 #include "game/shared/cheater/progress_executor.h"
+#include "game/shared/hubs.h"
 #include "platform/release_notices.h"
 #include "support/cheater_ios_rig.h"
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "support/port_dialogs_rig.h"
 
 namespace {

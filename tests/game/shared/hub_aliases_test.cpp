@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs.h"
 #include "support/chapter_rig.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "support/toolkit_world.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "support/toolkit_scene_pieces.h"
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/cheater/cheater_module.h"
+#include "game/shared/hubs.h"
 #include "support/toolkit_world.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "game/toolkit/ld_impl.h"
 #include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/hubs/marked_task_entry.h"

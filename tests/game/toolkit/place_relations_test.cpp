@@ -2,6 +2,7 @@
 // the dim, through the real room and zone switches.
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "game/shared/protocols.h"
 #include "support/places_rig.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/common/common_impl_module.h"
+#include "game/shared/hubs.h"
 #include "support/toolkit_world.h"
 
 namespace {

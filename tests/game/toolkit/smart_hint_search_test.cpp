@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "game/shared/hubs.h"
 #include "support/places_rig.h"
 
 namespace {

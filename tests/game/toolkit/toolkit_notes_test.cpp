@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "support/toolkit_scene_pieces.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "game/interface/int_achievements/achievements_toast.h"
 
 #include "game/levels/common/services_records.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

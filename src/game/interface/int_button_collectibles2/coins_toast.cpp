@@ -1,5 +1,6 @@
 #include "game/interface/int_button_collectibles2/coins_toast.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 

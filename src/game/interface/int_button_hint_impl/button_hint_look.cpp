@@ -1,5 +1,6 @@
 #include "game/interface/int_button_hint_impl/button_hint_look.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 

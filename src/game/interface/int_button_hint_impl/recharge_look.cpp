@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_button_hint/recharge_button.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"

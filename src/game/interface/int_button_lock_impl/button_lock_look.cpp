@@ -1,5 +1,6 @@
 #include "game/interface/int_button_lock_impl/button_lock_look.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/hud_switches.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_button_lock/button_lock_widget.h"

@@ -1,5 +1,6 @@
 #include "game/interface/int_button_menu_impl/button_menu_look.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 

@@ -6,6 +6,7 @@
 
 #include "game/interface/int_button_mini_ho/mini_ho_widget.h"
 #include "game/interface/int_dialog_ho_impl/dialog_ho_look.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_dialog_ho/dialog_ho_widget.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"

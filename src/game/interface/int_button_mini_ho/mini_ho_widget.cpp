@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/room/room_module.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/interface/key_tasks.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/hud_core/focus_fade.h"

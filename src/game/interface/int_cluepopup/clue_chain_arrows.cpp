@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "game/interface/int_cluepopup/clue_popup_widget.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common/object_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

@@ -1,6 +1,7 @@
 #include "game/interface/int_dialog_hint/dialog_hint_entries.h"
 
 #include "game/interface/int_dialog_hint/dialog_hint_widget.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

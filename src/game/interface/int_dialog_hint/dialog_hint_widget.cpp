@@ -1,6 +1,7 @@
 #include "game/interface/int_dialog_hint/dialog_hint_widget.h"
 
 #include "game/shared/common/object_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/hud_switches.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"

@@ -1,5 +1,6 @@
 #include "game/interface/int_dialog_ho_impl/dialog_ho_look.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/interface/widgets/int_dialog_ho/dialog_ho_widget.h"

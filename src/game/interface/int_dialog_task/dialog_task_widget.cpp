@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"

@@ -1,5 +1,6 @@
 #include "game/interface/int_frame_subroom_impl/frame_subroom_look.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/hud_switches.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_frame_subroom/frame_subroom_widget.h"

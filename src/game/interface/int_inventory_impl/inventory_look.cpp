@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common/cursor_registry.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/hud_switches.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"

@@ -1,5 +1,6 @@
 #include "game/interface/int_lock/lock_widget.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

@@ -1,5 +1,6 @@
 #include "game/interface/int_loupe/loupe_overlay.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/room/room_module.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

@@ -6,6 +6,7 @@
 
 #include "game/interface/int_map_impl/map_look.h"
 #include "game/interface/int_map_impl/map_scene.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_map/map_widget.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/room/room_module.h"

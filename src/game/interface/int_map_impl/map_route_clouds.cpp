@@ -4,6 +4,7 @@
 
 #include "game/interface/int_map_impl/map_look.h"
 #include "game/shared/common/object_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/profile/current_entry.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

@@ -1,5 +1,6 @@
 #include "game/interface/int_strategy_guide_impl/strategy_guide_look.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_strategy_guide/strategy_guide_widget.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"

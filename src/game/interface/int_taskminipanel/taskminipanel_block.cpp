@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/interface/int_taskminipanel/taskminipanel_widget.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"

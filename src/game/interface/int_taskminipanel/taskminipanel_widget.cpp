@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/interface/int_taskpanel_impl/taskpanel_look.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/subroom/subroom_module.h"

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/hud_core/focus_fade.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"

@@ -3,6 +3,7 @@
 #include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/services_records.h"
 #include "game/shared/common/cheat_build.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/levels/common/cursor_ids.h"
+#include "game/shared/hubs.h"
 #include "game/shared/profile/game_mode.h"
 #include "game/shared/world.h"
 

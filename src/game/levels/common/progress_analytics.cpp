@@ -6,6 +6,7 @@
 
 #include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/walkthrough_lists.h"
+#include "game/shared/hubs.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 

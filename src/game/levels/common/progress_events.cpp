@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/progress_analytics.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

@@ -1,6 +1,8 @@
 #pragma once
 // The rules layer's own state, set by its Init and living until the next
 // start of the framework.
+#include <nlohmann/json.hpp>
+
 #include "platform/value.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/levels/common/common_impl_module.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"

@@ -11,6 +11,7 @@
 #include "game/shared/cheater/fps_readout.h"
 #include "game/shared/cheater/panel_objects.h"
 #include "game/shared/cheater/review_mode.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

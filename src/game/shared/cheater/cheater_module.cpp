@@ -25,6 +25,7 @@
 #include "game/shared/cheater/room_list.h"
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/common/developer_jump.h"
+#include "game/shared/hubs.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

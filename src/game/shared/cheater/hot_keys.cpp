@@ -13,6 +13,7 @@
 #include "game/shared/cheater/progress_executor.h"
 #include "game/shared/cheater/review_mode.h"
 #include "game/shared/common/developer_jump.h"
+#include "game/shared/hubs.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/cheater/cheater_module.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

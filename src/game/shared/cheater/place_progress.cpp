@@ -2,6 +2,7 @@
 
 #ifdef HOG_CHEATS
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/shared/hubs.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 

@@ -10,6 +10,7 @@
 #include "game/shared/common/cheater_keys.h"
 #include "game/shared/common/navigation.h"
 #include "game/shared/common/object_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/game_mode.h"
 #include "game/shared/protocols.h"

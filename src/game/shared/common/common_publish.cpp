@@ -4,6 +4,7 @@
 #include "game/shared/common/common_module.h"
 #include "game/shared/common/multitouch.h"
 #include "game/shared/common/object_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

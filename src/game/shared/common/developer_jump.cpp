@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common/chapter_built.h"
+#include "game/shared/hubs.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 #include "platform/log.h"

@@ -5,6 +5,7 @@
 
 #include "game/shared/common/message_ids.h"
 #include "game/shared/common/notice_handlers.h"
+#include "game/shared/hubs.h"
 #include "game/shared/protocols.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"

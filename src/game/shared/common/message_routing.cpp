@@ -5,6 +5,7 @@
 #include "game/shared/common/message_ids.h"
 #include "game/shared/common/message_routes.h"
 #include "game/shared/common/notice_handlers.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

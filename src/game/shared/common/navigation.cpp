@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common/rules_hooks.h"
+#include "game/shared/hubs.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/subroom/subroom_module.h"

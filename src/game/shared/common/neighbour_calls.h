@@ -3,6 +3,7 @@
 // HUD's looks): through their typed calls, or by a name built at run time. A
 // module or call that is not there is skipped; the skip is traced once per
 // caller, since the same call comes at every move.
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>

@@ -10,6 +10,7 @@
 #include "game/shared/common/developer_jump.h"
 #include "game/shared/common/neighbour_calls.h"
 #include "game/shared/common/trace.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #pragma once
 // What the framework does with the platform's notices and its own HUD
 // messages, each for the world current when the message arrives.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common/menu_room_calls.h"
+#include "game/shared/hubs.h"
 #include "game/shared/hubs/common_profiles.h"
 #include "game/shared/world.h"
 #include "platform/log.h"

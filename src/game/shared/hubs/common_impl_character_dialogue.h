@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/common/services/dialogue/phrase_records.h"
 #include "game/shared/hub_fn.h"
+#include "game/shared/hubs/phrase_records.h"
 
 namespace game {
 

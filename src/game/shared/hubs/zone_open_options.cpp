@@ -1,5 +1,7 @@
 #include "game/shared/hubs/zone_open_options.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 using platform::Value;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_protocols.h"
 #include "game/shared/protocols.h"

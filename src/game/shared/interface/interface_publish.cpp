@@ -1,3 +1,4 @@
+#include "game/shared/hubs.h"
 #include "game/shared/interface/interface_module.h"
 #include "game/shared/interface/widgets/ho_panels/panel_blocks.h"
 #include "game/shared/world.h"

@@ -4,6 +4,7 @@
 // widget closes through its own Hide (HudWidget). Calls a widget does not
 // take keep their no-op default.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 // Takes the known fields out of one saved record, checking each: a field of
 // the wrong kind or out of range is dropped with a trace line (its owner then
 // uses the default). What is left over is the record's unknown part.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 // a newer save is never truncated. Optional fields are absent until their
 // writer first needs them.
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 

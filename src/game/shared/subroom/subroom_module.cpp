@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common/open_note.h"
+#include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"

@@ -11,6 +11,7 @@
 #include "game/interface/int_achievements/achievements_toast.h"
 #include "game/interface/int_button_collectibles/collectibles_toast.h"
 #include "game/interface/int_button_collectibles2/coins_toast.h"
+#include "game/shared/hubs.h"
 #include "platform/notices.h"
 #include "support/toasts_rig.h"
 

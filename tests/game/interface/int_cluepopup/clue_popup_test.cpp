@@ -10,6 +10,7 @@
 
 #include "game/game_install.h"
 #include "game/interface/int_cluepopup/clue_popup_widget.h"
+#include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

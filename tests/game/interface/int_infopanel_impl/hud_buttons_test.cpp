@@ -9,6 +9,7 @@
 
 #include "game/interface/int_infopanel_impl/infopanel_look.h"
 #include "game/shared/common/message_ids.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "platform/notices.h"
 #include "support/hud_rig.h"

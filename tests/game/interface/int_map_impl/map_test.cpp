@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "platform/hit_test.h"
 #include "support/log_lines.h"
 #include "support/map_rig.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "support/log_lines.h"
 #include "support/rules_world.h"
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "support/rules_world.h"
 
 namespace game {

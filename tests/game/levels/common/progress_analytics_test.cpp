@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "support/rules_world.h"
 
 namespace game {

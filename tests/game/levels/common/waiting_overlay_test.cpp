@@ -9,6 +9,7 @@
 
 #include "game/levels/common/common_impl_module.h"
 #include "game/levels/common/waiting_overlay.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "platform/hit_test.h"

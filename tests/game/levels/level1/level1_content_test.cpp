@@ -17,6 +17,7 @@
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
 #include "game/shared/content_check.h"
 #include "game/shared/game_module.h"
+#include "game/shared/hubs.h"
 #include "platform/platform.h"
 #include "support/level1_registration.h"
 #include "support/level1_rig.h"

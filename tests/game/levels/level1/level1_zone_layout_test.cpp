@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "platform/hit_test.h"
 #include "support/level1_rig.h"
 #include "support/room_chapter_rig.h"

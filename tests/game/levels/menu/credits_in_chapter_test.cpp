@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/menu/rm_credits/credits.h"
+#include "game/shared/hubs.h"
 #include "support/chapter_rig.h"
 
 namespace game::menu {

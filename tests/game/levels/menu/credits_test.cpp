@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/shared/hubs.h"
 #include "support/menu_rig.h"
 
 namespace game::menu {

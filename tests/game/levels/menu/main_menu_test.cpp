@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "platform/native_stand_in_startup.h"
 #include "support/menu_rig.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/common/services/menu_back_key.h"
+#include "game/shared/hubs.h"
 #include "platform/input_system.h"
 #include "support/menu_rig.h"
 

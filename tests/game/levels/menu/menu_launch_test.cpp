@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "platform/notices.h"
 #include "support/menu_rig.h"
 

@@ -5,6 +5,7 @@
 
 #include "game/developer_start.h"
 #include "game/levels/menu/menu_chapter.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
 #include "platform/native_stand_in_startup.h"
 #include "support/level1_spy.h"

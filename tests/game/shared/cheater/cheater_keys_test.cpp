@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/cheater/hot_keys.h"
+#include "game/shared/hubs.h"
 #include "platform/notices.h"
 #include "support/cheater_rig.h"
 

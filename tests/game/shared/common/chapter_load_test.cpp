@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/common/cheat_build.h"
+#include "game/shared/hubs.h"
 #include "platform/notices.h"
 #include "support/chapter_rig.h"
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "game/shared/profile/profile_record.h"
 #include "platform/atomic_file.h"
 #include "support/hog_run.h"

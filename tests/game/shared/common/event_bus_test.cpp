@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/common/event_bus.h"
+#include "game/shared/hubs.h"
 #include "support/framework_rig.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/common/message_ids.h"
+#include "game/shared/hubs.h"
 #include "platform/notices.h"
 #include "support/routing_rig.h"
 

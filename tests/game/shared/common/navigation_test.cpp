@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "support/chapter_rig.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 
 #include "game/levels/common/common_impl_module.h"
 #include "game/shared/common/menu_room_calls.h"
+#include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "platform/atomic_file.h"
 #include "support/profiles_world.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/common/trace.h"
+#include "game/shared/hubs.h"
 #include "support/framework_rig.h"
 
 namespace {

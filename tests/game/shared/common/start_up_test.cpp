@@ -4,6 +4,7 @@
 
 #include "game/game_install.h"
 #include "game/shared/common/cursor_registry.h"
+#include "game/shared/hubs.h"
 #include "platform/notices.h"
 #include "support/framework_rig.h"
 #include "support/test_platform_options.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/interface_module.h"
 #include "game/shared/interface/widget_protocols.h"
 #include "game/shared/module_paths.h"

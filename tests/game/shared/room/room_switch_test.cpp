@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/common/room_impl/room_impl.h"
+#include "game/shared/hubs.h"
 #include "support/chapter_rig.h"
 
 namespace game {

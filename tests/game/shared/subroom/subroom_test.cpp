@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/common/subroom_impl/subroom_impl.h"
+#include "game/shared/hubs.h"
 #include "platform/hit_test.h"
 #include "support/chapter_rig.h"
 

@@ -5,6 +5,7 @@
 #include "game/levels/common/chapter/story_hud.h"
 #include "game/levels/common/walkthrough_file.h"
 #include "game/shared/common/chapter_refusal.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/levels/common/counted_part.h"
+#include "game/shared/hubs.h"
 #include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/world.h"
 

@@ -8,6 +8,7 @@
 #include "game/levels/common/rules_state.h"
 #include "game/levels/common/services/service_tables.h"
 #include "game/shared/common/message_ids.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "game/shared/room/room_module.h"

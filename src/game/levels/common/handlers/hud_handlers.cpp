@@ -6,6 +6,7 @@
 #include "game/levels/common/common_impl_module.h"
 #include "game/levels/common/services/delayed_calls.h"
 #include "game/shared/common/neighbour_calls.h"
+#include "game/shared/hubs.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

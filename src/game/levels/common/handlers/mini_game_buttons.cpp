@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common/neighbour_calls.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/look_protocols.h"
 #include "game/shared/profile/game_mode.h"
 #include "game/shared/protocols.h"

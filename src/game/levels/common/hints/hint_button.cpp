@@ -7,6 +7,7 @@
 #include "game/levels/common/hints/hint_records.h"
 #include "game/levels/common/hints/hint_screen.h"
 #include "game/levels/common/hints/hint_search.h"
+#include "game/shared/hubs.h"
 #include "game/shared/profile/game_mode.h"
 #include "game/shared/protocols.h"
 #include "game/shared/world.h"

@@ -1,6 +1,7 @@
 #include "game/levels/common/hints/hint_hud.h"
 
 #include "game/levels/common/progress_analytics.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/look_protocols.h"
 #include "game/shared/world.h"
 

@@ -1,6 +1,7 @@
 #include "game/levels/common/hints/hint_screen.h"
 
 #include "game/shared/common/object_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/levels/common/ho_scene/ho_finds.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common/cheat_build.h"
+#include "game/shared/hubs.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/profile/game_mode.h"
 #include "game/shared/protocols.h"

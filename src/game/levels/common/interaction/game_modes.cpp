@@ -1,6 +1,7 @@
 #include "game/levels/common/interaction/game_modes.h"
 
 #include "game/shared/common/object_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/profile/game_mode.h"
 #include "game/shared/room/room_module.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/levels/common/cursor_ids.h"
+#include "game/shared/hubs.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 

@@ -1,5 +1,6 @@
 #include "game/levels/common/interaction/interaction_rules.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/shared/common/object_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/profile/game_mode.h"
 #include "game/shared/world.h"
 

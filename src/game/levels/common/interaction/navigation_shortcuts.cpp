@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/levels/common/common_impl_module.h"
+#include "game/shared/hubs.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"

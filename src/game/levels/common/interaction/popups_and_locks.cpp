@@ -1,5 +1,6 @@
 #include "game/levels/common/interaction/popups_and_locks.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 

@@ -2,6 +2,7 @@
 
 #include "game/levels/common/cursor_ids.h"
 #include "game/shared/common/object_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 

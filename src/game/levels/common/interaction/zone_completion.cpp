@@ -1,6 +1,7 @@
 #include "game/levels/common/interaction/zone_completion.h"
 
 #include "game/shared/common/object_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/protocols.h"
 #include "game/shared/world.h"

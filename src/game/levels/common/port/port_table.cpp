@@ -5,6 +5,7 @@
 #include "game/levels/common/port/exit_glow_lists.h"
 #include "game/levels/common/port/video_resize_list.h"
 #include "game/levels/common/port/video_widgets.h"
+#include "game/shared/hubs.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 

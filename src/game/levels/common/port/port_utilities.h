@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers of the port layer: deep copies, the choice between string
 // ids, where an object's chain of parents ends, and text dumps of records.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/port/port_timer_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

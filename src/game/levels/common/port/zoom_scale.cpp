@@ -1,6 +1,7 @@
 #include "game/levels/common/port/zoom_scale.h"
 
 #include "game/shared/common/object_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
 

@@ -2,6 +2,7 @@
 // fired and the row's extras; a click without animation only acknowledges.
 #include "game/levels/common/room_pattern/room_base.h"
 #include "game/levels/common/room_pattern/room_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/levels/common/room_pattern/dialogue_step.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/levels/common/room_pattern/step_fn.h"
-#include "game/levels/common/services/dialogue/phrase_records.h"
+#include "game/shared/hubs/phrase_records.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 // map visit; the opening extras run once per progress type.
 #include "game/levels/common/room_pattern/room_base.h"
 #include "game/levels/common/room_pattern/room_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

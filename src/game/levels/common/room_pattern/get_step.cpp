@@ -6,6 +6,7 @@
 #include "game/levels/common/counted_part.h"
 #include "game/levels/common/room_pattern/room_base.h"
 #include "game/levels/common/room_pattern/room_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include "game/levels/common/room_pattern/room_names.h"
 #include "game/levels/common/room_pattern/room_puzzle.h"
 #include "game/levels/common/room_pattern/zone_events.h"
+#include "game/shared/hubs.h"
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
 

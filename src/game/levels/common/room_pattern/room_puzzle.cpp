@@ -1,6 +1,7 @@
 #include "game/levels/common/room_pattern/room_puzzle.h"
 
 #include "game/levels/common/room_pattern/end_state.h"
+#include "game/shared/hubs.h"
 #include "game/shared/profile/current_entry.h"
 #include "game/shared/world.h"
 

@@ -1,5 +1,6 @@
 #include "game/levels/common/room_pattern/scene_video.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

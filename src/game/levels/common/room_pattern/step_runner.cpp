@@ -5,6 +5,7 @@
 #include "game/levels/common/room_pattern/step_runner.h"
 
 #include "game/levels/common/room_pattern/alpha_keys.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

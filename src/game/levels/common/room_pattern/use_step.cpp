@@ -4,6 +4,7 @@
 // gate the zone opens and nothing is spent; anything else is refused.
 #include "game/levels/common/room_pattern/room_base.h"
 #include "game/levels/common/room_pattern/room_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/levels/common/runs/run_rules.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 

@@ -5,6 +5,7 @@
 // achievement toast. Nothing is awarded in the replay progress "scr".
 #include <array>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

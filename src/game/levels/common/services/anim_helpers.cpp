@@ -1,6 +1,7 @@
 #include "game/levels/common/services/anim_helpers.h"
 
 #include "game/levels/common/services/audio_channels.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/levels/common/services/current_interface.h"
 
 #include "game/levels/common/services/interface_visibility.h"
+#include "game/shared/hubs.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 

@@ -7,6 +7,7 @@
 #include "game/levels/common/rules_state.h"
 #include "game/levels/common/services/audio_channels.h"
 #include "game/levels/common/services/room_on_screen.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/hit_test.h"
 

@@ -4,6 +4,7 @@
 
 #include "game/levels/common/common_impl_module.h"
 #include "game/levels/common/services/service_tables.h"
+#include "game/shared/hubs.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

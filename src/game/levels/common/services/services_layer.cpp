@@ -1,6 +1,7 @@
 #include "game/levels/common/services/services_layer.h"
 
 #include "game/levels/common/services/service_tables.h"
+#include "game/shared/hubs.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/black_screen.h"
+#include "game/shared/hubs.h"
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
 

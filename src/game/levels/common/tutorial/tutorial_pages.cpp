@@ -1,5 +1,7 @@
 #include "game/levels/common/tutorial/tutorial_pages.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 namespace {

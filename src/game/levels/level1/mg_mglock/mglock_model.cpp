@@ -1,5 +1,7 @@
 #include "game/levels/level1/mg_mglock/mglock_model.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/levels/level1/mg_mglock/mglock_tables.h"
 
 namespace game::level1 {

@@ -1,6 +1,7 @@
 #include "game/levels/level1/mg_mgstash/mgstash_model.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace game::level1 {
 

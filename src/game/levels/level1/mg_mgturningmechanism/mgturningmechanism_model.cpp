@@ -1,5 +1,7 @@
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_model.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game::level1 {
 
 using platform::Value;

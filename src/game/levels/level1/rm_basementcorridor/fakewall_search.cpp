@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "game/levels/level1/rm_basementcorridor/basementcorridor.h"
+#include "game/shared/hubs/interface_panels.h"
 #include "game/shared/profile/current_entry.h"
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"

@@ -2,6 +2,8 @@
 // The false wall's finds: the `found` list of its win event, each row a
 // task of the search and its own object. The task panel writes the list;
 // a saved list is checked before its rows delete what they name.
+#include <nlohmann/json.hpp>
+
 #include "game/levels/common/room_pattern/room_puzzle.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #pragma once
 // The organ melody's saved state: the position of the next note to play.
+#include <nlohmann/json.hpp>
+
 #include "game/levels/common/room_pattern/room_puzzle.h"
 
 namespace game::level1 {

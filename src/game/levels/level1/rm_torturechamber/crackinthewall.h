@@ -4,6 +4,7 @@
 // current step is saved as `value` of the win event's entry; the fifth point
 // or the skip breaks the wall, once, and hands over to the chapter's end.
 #include <array>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>

@@ -7,6 +7,8 @@
 #include "game/levels/common/services_records.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/levels/menu/popup_placement.h"
+#include "game/shared/hubs/cmn_screen.h"
+#include "game/shared/hubs/interface_widgets.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/world.h"

@@ -7,6 +7,8 @@
 #include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/levels/menu/popup_placement.h"
+#include "game/shared/hubs/cmn_screen.h"
+#include "game/shared/hubs/interface_widgets.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

@@ -1,6 +1,7 @@
 #include "game/levels/menu/rm_collectibles2/puzzle_keys.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
 

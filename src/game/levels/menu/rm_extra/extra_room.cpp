@@ -6,6 +6,7 @@
 #include "game/levels/menu/focus_hover.h"
 #include "game/levels/menu/rm_extra/extra_controls.h"
 #include "game/levels/menu/rm_extra/extra_names.h"
+#include "game/shared/hubs/common_dialogs.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

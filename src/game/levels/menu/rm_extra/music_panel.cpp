@@ -5,6 +5,7 @@
 #include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/levels/menu/rm_extra/extra_names.h"
+#include "game/shared/hubs/zone_open_options.h"
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

@@ -5,6 +5,7 @@
 
 #include "game/levels/menu/rm_intro/intro.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
+#include "game/shared/hubs/interface_widgets.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 

@@ -1,6 +1,7 @@
 #include "game/levels/menu/rm_mysteryroom/carousel_index.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
 

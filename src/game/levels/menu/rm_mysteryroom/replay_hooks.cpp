@@ -7,6 +7,7 @@
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_record.h"
 #include "game/levels/menu/rm_mysteryroom/replay_lists.h"
+#include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/interface/object_handlers.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/room/room_module.h"

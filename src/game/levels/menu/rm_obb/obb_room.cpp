@@ -6,6 +6,7 @@
 
 #include "game/levels/common/content/menu_actions.h"
 #include "game/shared/common/cheat_build.h"
+#include "game/shared/hubs/cmn_screen.h"
 #include "game/shared/world.h"
 #include "platform/expansion_notices.h"
 #include "platform/native_stand_in_startup.h"

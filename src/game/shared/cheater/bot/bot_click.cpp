@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "game/shared/cheater/bot/click_geometry.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game::bot {

@@ -9,6 +9,7 @@
 
 #include "game/shared/cheater/bot/bot_paths.h"
 #include "game/shared/cheater/bot/force_quit_record.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game::bot {

@@ -7,6 +7,7 @@
 
 #include <regex>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/shared/interface/widgets/int_button_skip/button_skip_widget.h"
 #include "game/shared/world.h"

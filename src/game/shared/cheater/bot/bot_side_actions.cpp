@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "game/shared/cheater/bot/force_quit_record.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_map/map_widget.h"
 #include "game/shared/world.h"
 

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game::bot {

@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game::bot {

@@ -1,5 +1,7 @@
 #include "game/shared/cheater/bot/force_quit_record.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game::bot {
 
 std::optional<ForceQuitRecord> ReadForceQuit(const platform::Value& bot) {

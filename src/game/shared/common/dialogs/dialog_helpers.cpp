@@ -2,6 +2,7 @@
 
 #include "game/shared/common/common_module.h"
 #include "game/shared/common/cursor_registry.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 

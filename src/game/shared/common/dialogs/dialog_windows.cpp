@@ -2,6 +2,7 @@
 
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/common/neighbour_calls.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common/dialogs/dialog_helpers.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 

@@ -4,6 +4,7 @@
 
 #include "game/shared/common/common_module.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
+#include "game/shared/hubs.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 #include "platform/data_folder.h"

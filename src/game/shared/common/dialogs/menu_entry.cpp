@@ -5,6 +5,7 @@
 #include "game/shared/common/common_module.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/common/dialogs/launch_checks.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/native_stand_in_startup.h"
 #include "platform/platform.h"

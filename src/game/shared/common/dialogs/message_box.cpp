@@ -8,6 +8,7 @@
 #include "game/shared/common/dialogs/dialog_registry.h"
 #include "game/shared/common/dialogs/dialog_state.h"
 #include "game/shared/common/dialogs/launch_checks.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 

@@ -8,6 +8,7 @@
 #include "game/shared/common/dialogs/toggle_screen.h"
 #include "game/shared/common/neighbour_calls.h"
 #include "game/shared/common/rules_hooks.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"

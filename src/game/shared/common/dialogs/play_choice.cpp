@@ -8,6 +8,7 @@
 #include "game/levels/common/chapter/chapters.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/common/dialogs/dialog_state.h"
+#include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

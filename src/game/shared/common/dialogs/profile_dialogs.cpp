@@ -8,6 +8,7 @@
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/common/dialogs/dialog_registry.h"
 #include "game/shared/common/dialogs/dialog_state.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "game/shared/world.h"
 #include "platform/input_system.h"

@@ -4,6 +4,7 @@
 
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/common/dialogs/launch_checks.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 

@@ -20,6 +20,7 @@
 #include "game/levels/common/chapter/register_chapter.h"
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/menu/menu_modules.h"
+#include "game/shared/hubs.h"
 #include "game/shared/profile/game_mode.h"
 #include "platform/action_registry.h"
 #include "platform/invoker.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/common/content/replay_guard.h"
+#include "game/shared/hubs.h"
 #include "support/menu_rig.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "game/levels/common/handlers/android_back_key.h"
 #include "game/levels/common/handlers/main_menu_query.h"
 #include "game/shared/common/message_ids.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "support/chapter_rig.h"

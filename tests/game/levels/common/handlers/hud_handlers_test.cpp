@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "support/chapter_rig.h"
 #include "support/routing_spy_scene.h"
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "support/hints_rig.h"
 

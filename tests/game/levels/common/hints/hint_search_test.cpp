@@ -1,5 +1,6 @@
 #include "game/levels/common/hints/hint_search.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>

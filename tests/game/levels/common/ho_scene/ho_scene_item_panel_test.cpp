@@ -12,6 +12,7 @@
 #include "game/levels/common/ho_scene/ho_scene.h"
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
 #include "game/levels/level1/level1_table.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "support/chapter_rig.h"
 #include "support/table_chapter.h"

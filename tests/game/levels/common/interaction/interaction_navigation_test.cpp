@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/common/common_impl_module.h"
+#include "game/shared/hubs.h"
 #include "support/interaction_rig.h"
 
 namespace {

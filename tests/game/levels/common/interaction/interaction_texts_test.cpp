@@ -2,6 +2,7 @@
 // input lock of the rules layer.
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "support/interaction_rig.h"
 
 namespace {

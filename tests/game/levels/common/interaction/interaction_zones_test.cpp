@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/levels/common/common_impl_module.h"
+#include "game/shared/hubs.h"
 #include "support/interaction_rig.h"
 
 namespace {

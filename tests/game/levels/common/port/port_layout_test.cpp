@@ -1,6 +1,7 @@
 // The port layer's layout arithmetic and reminder times, from their tables.
 #include <cmath>
 #include <ctime>
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "game/levels/common/port/port_common/absence_reminders.h"
 #include "game/levels/common/port/port_loading/port_loading_module.h"
 #include "game/levels/common/port/port_modules.h"
+#include "game/shared/hubs.h"
 #include "platform/notices.h"
 #include "support/port_rig.h"
 

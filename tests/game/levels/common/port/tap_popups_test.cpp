@@ -2,6 +2,7 @@
 // click on a tap, and a tap popup leaves after 2 s or at once on a change.
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "support/port_rig.h"
 
 namespace {

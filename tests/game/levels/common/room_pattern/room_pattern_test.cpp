@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "support/room_rig.h"
 
 namespace {

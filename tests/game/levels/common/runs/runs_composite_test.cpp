@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/common/counted_part.h"
+#include "game/shared/hubs.h"
 #include "support/sachet_inventory.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "support/runs_world.h"
 
 namespace game {

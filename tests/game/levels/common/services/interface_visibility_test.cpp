@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "game/shared/protocols.h"
 #include "support/chapter_rig.h"
 #include "support/services_world.h"

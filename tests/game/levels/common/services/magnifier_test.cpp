@@ -8,6 +8,7 @@
 #include <map>
 
 #include "game/interface/int_loupe/loupe_calls.h"
+#include "game/shared/hubs.h"
 #include "support/chapter_rig.h"
 
 namespace game {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "support/chapter_rig.h"
 #include "support/fixture_menu_chapter.h"

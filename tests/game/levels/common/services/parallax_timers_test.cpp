@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/shared/hubs.h"
 #include "support/services_world.h"
 
 namespace game {

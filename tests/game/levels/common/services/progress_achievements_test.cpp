@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "game/shared/hubs.h"
 #include "support/runs_world.h"
 
 namespace game {

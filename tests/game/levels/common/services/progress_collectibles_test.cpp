@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "support/runs_world.h"
 

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/hubs.h"
 #include "support/log_lines.h"
 #include "support/services_world.h"
 #include "support/temp_dir.h"

@@ -5,6 +5,7 @@
 
 #include <numbers>
 
+#include "game/shared/hubs.h"
 #include "support/services_world.h"
 
 namespace game {

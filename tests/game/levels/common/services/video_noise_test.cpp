@@ -8,6 +8,7 @@
 #include <set>
 
 #include "game/levels/common/services/video_noise.h"
+#include "game/shared/hubs.h"
 #include "support/chapter_rig.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/levels/level1/ho_homediumagatha/homediumagatha.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
 #include "support/ho_scene_rig.h"
 

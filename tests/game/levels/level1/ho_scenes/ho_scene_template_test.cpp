@@ -10,6 +10,7 @@
 
 #include "game/levels/level1/ho_homediumagatha/homediumagatha.h"
 #include "game/levels/level1/ho_hospiritsvictim/hospiritsvictim.h"
+#include "game/shared/hubs.h"
 #include "support/ho_scene_rig.h"
 #include "support/replay_rig.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/levels/level1/ho_hospiritsvictim/hospiritsvictim.h"
+#include "game/shared/hubs.h"
 #include "support/ho_scene_rig.h"
 
 namespace game::level1 {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/levels/level1/ho_hofamilyhistory/hofamilyhistory.h"
+#include "game/shared/hubs.h"
 #include "support/chapter_room_rig.h"
 
 namespace game::level1 {

@@ -8,6 +8,7 @@
 
 #include "game/levels/level1/mg_mglock/mglock.h"
 #include "game/levels/level1/mg_mglock/mglock_tables.h"
+#include "game/shared/hubs.h"
 #include "support/replay_rig.h"
 #include "support/mini_game_rig.h"
 

@@ -1,5 +1,6 @@
 // The turning mechanism's rules and saved form, without a scene.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_model.h"
 

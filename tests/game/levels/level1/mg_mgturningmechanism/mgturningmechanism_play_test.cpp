@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism.h"
+#include "game/shared/hubs.h"
 #include "support/replay_rig.h"
 #include "support/mini_game_rig.h"
 

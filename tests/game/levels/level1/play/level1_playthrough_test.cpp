@@ -19,6 +19,7 @@
 #include "game/levels/level1/play/visit_11_corridor_false_wall.h"
 #include "game/levels/level1/play/visit_12_chamber_mechanism.h"
 #include "game/levels/level1/play/visit_12_lead_crack_outro.h"
+#include "game/shared/hubs.h"
 #include "support/play_script_runner.h"
 #include "support/play_snapshot.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "support/level1_rig.h"
 #include "support/level1_saved_game.h"
 

@@ -12,6 +12,7 @@
 
 #include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
+#include "game/shared/hubs.h"
 #include "platform/log.h"
 #include "support/chapter_room_rig.h"
 #include "support/play_restart.h"

@@ -3,6 +3,7 @@
 // out over 0.2 s while nothing else touches it.
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "support/play_rig.h"
 
 namespace {

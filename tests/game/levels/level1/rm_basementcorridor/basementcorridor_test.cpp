@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/levels/common/counted_part.h"
+#include "game/shared/hubs.h"
 #include "support/chapter_room_rig.h"
 #include "support/room_test_base.h"
 

@@ -9,6 +9,7 @@
 
 #include "game/interface/int_taskminipanel/taskminipanel_widget.h"
 #include "game/levels/level1/rm_basementcorridor/basementcorridor.h"
+#include "game/shared/hubs.h"
 #include "support/chapter_room_rig.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
+#include "game/shared/hubs.h"
 #include "support/chapter_room_rig.h"
 #include "support/room_test_base.h"
 

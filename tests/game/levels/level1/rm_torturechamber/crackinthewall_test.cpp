@@ -10,6 +10,7 @@
 
 #include "game/levels/level1/rm_torturechamber/crackinthewall.h"
 #include "game/levels/level1/rm_torturechamber/torturechamber.h"
+#include "game/shared/hubs.h"
 #include "support/chapter_room_rig.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "platform/hit_test.h"
 #include "support/chapter_room_rig.h"
 #include "support/level1_rig.h"

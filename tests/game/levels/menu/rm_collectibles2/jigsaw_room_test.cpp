@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "rigs/menu_world_rig.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 
 #include "game/levels/menu/rm_expedition/expedition_names.h"
 #include "game/levels/menu/rm_expedition/expedition_room.h"
+#include "game/shared/hubs.h"
 #include "platform/notices.h"
 #include "rigs/menu_world_rig.h"
 #include "support/fixture_expedition_rooms.h"

@@ -9,6 +9,7 @@
 
 #include "game/levels/menu/rm_extra/extra_names.h"
 #include "game/levels/menu/rm_extra/extra_room.h"
+#include "game/shared/hubs.h"
 #include "platform/native_stand_in_files.h"
 #include "rigs/menu_world_rig.h"
 

@@ -1,6 +1,7 @@
 #include "game/levels/menu/rm_mysteryroom/carousel_index.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "support/replay_rig.h"
 

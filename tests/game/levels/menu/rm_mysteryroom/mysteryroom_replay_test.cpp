@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
+#include "game/shared/hubs.h"
 #include "rigs/menu_world_rig.h"
 #include "support/fixture_replay_scenes.h"
 

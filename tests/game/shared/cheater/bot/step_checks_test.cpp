@@ -1,5 +1,6 @@
 #include "game/shared/cheater/bot/step_checks.h"
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "platform/engine_version.h"
 #include "support/dialogs_rig.h"
 #include "support/temp_dir.h"

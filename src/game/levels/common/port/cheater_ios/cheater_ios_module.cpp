@@ -18,6 +18,7 @@
 #include "game/shared/cheater/debug_switches.h"
 #include "game/shared/cheater/progress_executor.h"
 #include "game/shared/common/cheat_build.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
 #include "platform/tracks.h"

@@ -8,6 +8,7 @@
 
 #include "game/levels/common/port/cheater_ios/ios_scene.h"
 #include "game/shared/cheater/progress_executor.h"
+#include "game/shared/hubs.h"
 #include "platform/tracks.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/levels/common/port/port_common/absence_reminders.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "game/levels/common/port/port_common/port_cmn_getters.h"
 #include "game/levels/common/port/port_common/port_layout.h"
 #include "game/levels/common/port/port_common/port_scene_layout.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/notices.h"
 #include "platform/platform.h"

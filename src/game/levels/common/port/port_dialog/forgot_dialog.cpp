@@ -1,5 +1,6 @@
 #include "game/levels/common/port/port_dialog/forgot_dialog.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/native_stand_in_account.h"
 #include "platform/platform.h"

@@ -1,6 +1,7 @@
 #include "game/levels/common/port/port_dialog/gdpr_dialog.h"
 
 #include "game/levels/common/port/port_dialog/legal_entries.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/native_stand_in_account.h"
 #include "platform/platform.h"

@@ -2,6 +2,7 @@
 
 #include "game/levels/common/port/port_dialog/port_dialog_frame.h"
 #include "game/levels/common/port/port_dialog/privacy_dialog.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/native_stand_in_account.h"
 #include "platform/platform.h"

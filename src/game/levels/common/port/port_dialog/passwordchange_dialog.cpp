@@ -1,5 +1,7 @@
 #include "game/levels/common/port/port_dialog/passwordchange_dialog.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/native_stand_in_account.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/port/port_common/port_scene_layout.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 

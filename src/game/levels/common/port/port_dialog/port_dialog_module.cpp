@@ -5,6 +5,7 @@
 #include "game/levels/common/port/port_dialog/consent_dialogs.h"
 #include "game/levels/common/port/port_dialog/port_dialog_layout.h"
 #include "game/shared/common/common_module.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 

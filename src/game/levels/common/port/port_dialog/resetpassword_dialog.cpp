@@ -1,5 +1,6 @@
 #include "game/levels/common/port/port_dialog/resetpassword_dialog.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

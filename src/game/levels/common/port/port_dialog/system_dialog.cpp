@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/port/port_dialog/port_dialog_frame.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 

@@ -1,6 +1,7 @@
 #include "game/levels/common/port/port_dialog/system_queue.h"
 
 #include "game/levels/common/port/port_dialog/system_dialog.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

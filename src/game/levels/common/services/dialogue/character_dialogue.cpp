@@ -6,6 +6,7 @@
 
 #include "game/interface/int_dialog_character_impl/dialog_character_look.h"
 #include "game/levels/common/services/dialogue/phrase_list_check.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_dialog_character/dialog_character_widget.h"
 #include "game/shared/world.h"
 

@@ -5,6 +5,7 @@
 
 #include "game/interface/int_dialog_character_impl/dialog_character_look.h"
 #include "game/levels/common/services/dialogue/dialogue_motion.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

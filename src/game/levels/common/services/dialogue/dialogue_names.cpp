@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/shared/common/object_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 

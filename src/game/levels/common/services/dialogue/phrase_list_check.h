@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/levels/common/services/dialogue/phrase_records.h"
+#include "game/shared/hubs/phrase_records.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "game/shared/common/cursor_registry.h"
 #include "game/shared/common/object_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 

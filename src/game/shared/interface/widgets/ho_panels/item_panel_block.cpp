@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/interface/widgets/ho_panels/panel_blocks.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_blackbartext/blackbartext_look_calls.h"
 #include "game/shared/world.h"

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/look_protocols.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/world.h"

@@ -1,6 +1,7 @@
 #include "game/shared/interface/widgets/int_button_lock/button_lock_widget.h"
 
 #include "game/shared/common/message_ids.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_button_lock/button_lock_look_calls.h"
 #include "game/shared/world.h"

@@ -1,6 +1,7 @@
 #include "game/shared/interface/widgets/int_button_skip/button_skip_widget.h"
 
 #include "game/shared/common/message_ids.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game {

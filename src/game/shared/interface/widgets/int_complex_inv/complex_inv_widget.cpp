@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_complex_inv/complex_inv_look_calls.h"
 #include "game/shared/operation_args.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/look_constants.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_dialog/dialog_look_calls.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common/object_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_dialog_character/dialog_character_look_calls.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_look_calls.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"

@@ -1,5 +1,6 @@
 #include "game/shared/interface/widgets/int_effects/effects_widget.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_effects/effects_look_calls.h"

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common/cursor_registry.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_inventory/task_header_calls.h"

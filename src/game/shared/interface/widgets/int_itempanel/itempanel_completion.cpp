@@ -3,6 +3,7 @@
 #include "game/shared/interface/widgets/int_itempanel/itempanel_look_calls.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/ho_panels/ho_panel_shared.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_look_calls.h"

@@ -1,5 +1,6 @@
 #include "game/shared/interface/widgets/int_map/map_widget.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_map/map_look_calls.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"

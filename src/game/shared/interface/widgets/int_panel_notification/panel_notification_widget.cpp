@@ -1,6 +1,7 @@
 #include "game/shared/interface/widgets/int_panel_notification/panel_notification_widget.h"
 
 #include "game/shared/common/message_ids.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/look_constants.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_panel_notification/panel_notification_look_calls.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
 #include "game/shared/interface/widgets/int_pause/pause_look_calls.h"

@@ -1,5 +1,6 @@
 #include "game/shared/interface/widgets/int_popup/popup_widget.h"
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/look_constants.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"

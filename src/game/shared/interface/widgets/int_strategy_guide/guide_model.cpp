@@ -1,6 +1,7 @@
 #include "game/shared/interface/widgets/int_strategy_guide/guide_model.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace game {
 

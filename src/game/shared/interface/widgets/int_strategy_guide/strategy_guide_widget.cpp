@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common_anim_timer.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/int_strategy_guide/guide_document.h"
 #include "game/shared/interface/widgets/int_strategy_guide/guide_navigation.h"

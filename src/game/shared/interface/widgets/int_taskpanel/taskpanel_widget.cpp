@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/interface/widgets/ho_panels/hint_choice.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common/message_ids.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/look_constants.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widget_layout.h"

@@ -2,6 +2,7 @@
 // closed or answered, top first.
 #include <array>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_protocols.h"
 #include "game/shared/interface/widgets/int_complex_inv/complex_inv_widget.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/shared/common/cursor_registry.h"
+#include "game/shared/hubs.h"
 #include "game/shared/protocols.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"

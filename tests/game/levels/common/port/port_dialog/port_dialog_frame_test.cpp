@@ -5,6 +5,7 @@
 
 #include "game/levels/common/port/port_dialog/port_dialog_layout.h"
 #include "game/levels/common/port/port_modules.h"
+#include "game/shared/hubs.h"
 #include "platform/notices.h"
 #include "port_dialog_rig.h"
 

@@ -8,6 +8,7 @@
 
 #include "game/levels/common/port/port_dialog/system_rows.h"
 #include "game/levels/common/port/port_modules.h"
+#include "game/shared/hubs.h"
 #include "platform/native_stand_in_connection.h"
 #include "platform/notices.h"
 #include "port_dialog_rig.h"

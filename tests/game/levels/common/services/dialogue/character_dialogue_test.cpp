@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "support/dialogue_rig.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 
 #include "game/interface/int_button_hint_impl/button_hint_look.h"
 #include "game/shared/common/message_ids.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/shared/interface/widgets/int_button_skip/button_skip_widget.h"
 #include "platform/notices.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/common/message_ids.h"
+#include "game/shared/hubs.h"
 #include "support/inventory_rig.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "platform/notices.h"
 #include "support/overlays_rig.h"
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/common/message_ids.h"
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "support/widgets_rig.h"
 

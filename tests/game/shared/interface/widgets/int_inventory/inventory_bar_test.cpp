@@ -2,6 +2,7 @@
 // scrolling between the arrows, drags onto the scene and the auto-hide rule.
 #include <gtest/gtest.h>
 
+#include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_inventory/item_drop.h"
 #include "game/shared/interface/widgets/slot_strip/slot_strip.h"
 #include "support/inventory_rig.h"

@@ -1,5 +1,6 @@
 // The guide model built from small documents, where leafing leads, the page
 // layout table and the bullet text of a page.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
