@@ -22,6 +22,7 @@
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "support/level1_spy.h"
 #include "support/level2_rig.h"
+#include "support/stand_in_scene.h"
 
 namespace game {
 namespace {
@@ -210,8 +211,12 @@ TEST_P(ChapterStartTest, ANewSetRunsTheStepsAndOpensTheStartRoomWithTheStartItem
   // chapter's are loaded.
   std::vector<std::string> modules;
   for (const SceneModuleRow& row : Spec().scenes) modules.push_back(SceneModuleName(row));
-  EXPECT_THAT(Calls(rig.journal(), "Init"), ElementsAreArray(modules));
-  EXPECT_THAT(Calls(rig.journal(), "Load"), ElementsAreArray(modules));
+  // Only the stand-ins journal their calls; a built module stands in its row.
+  std::vector<std::string> journaled;
+  for (const std::string& name : modules)
+    if (rig.world().FindAs<testing_support::StandInScene>(name)) journaled.push_back(name);
+  EXPECT_THAT(Calls(rig.journal(), "Init"), ElementsAreArray(journaled));
+  EXPECT_THAT(Calls(rig.journal(), "Load"), ElementsAreArray(journaled));
   EXPECT_THAT(Calls(menu_journal_, "Init"), ElementsAreArray(Spec().menu_modules));
   EXPECT_THAT(Calls(menu_journal_, "Load"), IsEmpty());
   EXPECT_EQ(g.room_names, modules);
