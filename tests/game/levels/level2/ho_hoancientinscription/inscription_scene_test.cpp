@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,36 @@ TEST_F(InscriptionSceneTest, ASavedCompleteStageRestoresIntoItsBoardsBreak) {
   EXPECT_FALSE(rig.scene().Exists(InscriptionBoard(2)));
   EXPECT_EQ(rig.Param("text"), "tsk_hoancientinscription_task3");
   EXPECT_EQ(rig.Entry(InscriptionRig::kWin).extra.value("stage", Value()), Value(3));
+}
+
+// The hint sparkles only sprites of the stage on screen.
+TEST_F(InscriptionSceneTest, HintsKeepToTheCurrentStage) {
+  struct Case {
+    std::vector<std::string> found;
+    Value extra;
+    std::vector<std::string> offered;
+  };
+  std::vector<std::string> third = TasksUpTo(2);
+  third.push_back("obj_4");
+  const Case cases[] = {
+      {{}, Value::object(), StageTasks(1)},
+      {third, Value{{"stage", 3}, {"found_on_stage", 1}}, {"obj_12"}},
+  };
+  for (const Case& c : cases) {
+    InscriptionRig r;
+    r.LaunchFrom(InscriptionRig::Started(c.found, c.extra));
+    r.Enter();
+    for (int draw = 0; draw < 20; ++draw) {
+      std::optional<Value> hint;
+      r.Run([&] { hint = r.hubs().interface.TaskPanelGetHoHint(); });
+      ASSERT_TRUE(hint);
+      const std::string text = hint->dump();
+      bool offered = false;
+      for (const std::string& task : c.offered)
+        offered = offered || text.find("\"" + InscriptionSprite(task) + "\"") != std::string::npos;
+      EXPECT_TRUE(offered) << text;
+    }
+  }
 }
 
 }  // namespace
