@@ -158,6 +158,15 @@ TEST_F(InscriptionSceneTest, ASavedCompleteStageRestoresIntoItsBoardsBreak) {
   EXPECT_EQ(rig.Entry(InscriptionRig::kWin).extra.value("stage", Value()), Value(3));
 }
 
+TEST_F(InscriptionSceneTest, TheNoteOpensItsBigVersion) {
+  EnterFrom(InscriptionRig::InSquare());
+  const std::string big = std::string(HoHoancientinscription::kNote) + "_big";
+  EXPECT_DOUBLE_EQ(rig.Alpha(big), 0.0);
+  ASSERT_TRUE(rig.Click(HoHoancientinscription::kNote));
+  rig.Wait(1.5);
+  EXPECT_DOUBLE_EQ(rig.Alpha(big), 1.0);
+}
+
 // The hint sparkles only sprites of the stage on screen.
 TEST_F(InscriptionSceneTest, HintsKeepToTheCurrentStage) {
   struct Case {
