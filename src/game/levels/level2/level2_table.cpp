@@ -1,5 +1,6 @@
 #include "game/levels/level2/level2_table.h"
 
+#include "game/levels/level2/ho_hoancientinscription/hoancientinscription.h"
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
 
@@ -21,7 +22,7 @@ ChapterSpec Build() {
       // rooms' ones. A row without a factory is a module not built yet.
       .scenes = {{kScene, "honest", {}},
                  {kScene, "hosubmission", MakeModule<HoHosubmission>},
-                 {kScene, "hoancientinscription", {}},
+                 {kScene, "hoancientinscription", MakeModule<HoHoancientinscription>},
                  {kGame, "mgpharmacistapprentice", {}},
                  {kGame, "mgrestriction", {}},
                  {kGame, "mgmovement", {}},

@@ -22,6 +22,7 @@
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "support/level1_spy.h"
 #include "support/level2_rig.h"
+#include "support/stand_in_scene.h"
 
 namespace game {
 namespace {
