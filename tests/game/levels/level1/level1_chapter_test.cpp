@@ -25,6 +25,7 @@
 #include "support/folder_bytes.h"
 #include "support/level1_rig.h"
 #include "support/level1_spy.h"
+#include "support/story_start_steps.h"
 
 namespace game {
 namespace {
@@ -39,6 +40,7 @@ using testing_support::ChapterRig;
 using testing_support::ChapterRigSetup;
 using testing_support::FolderBytes;
 using testing_support::Level1SpyJournal;
+using testing_support::StoryStartSteps;
 
 // A menu chapter that only notes its start.
 class MenuStandIn : public ChapterModule {
@@ -102,53 +104,7 @@ TEST(Level1ChapterTest, ANewProfileRunsTheTwelveStepsInOrder) {
   rig.Start();
   rig.Wait(2.0);
 
-  std::vector<std::string> expected = {
-      "WidgetAdd InterfaceWidget_Pause 10000000",
-      "WidgetAdd InterfaceWidget_BtnMenu 15",
-      "WidgetAdd InterfaceWidget_BtnHint 15",
-      "WidgetAdd InterfaceWidget_BtnSkip 15",
-      "WidgetAdd InterfaceWidget_InfoPanel 12",
-      "WidgetAdd InterfaceWidget_Inventory 14",
-      "WidgetAdd InterfaceWidget_TaskPanel 12",
-      "WidgetAdd InterfaceWidget_ItemPanel 11",
-      "WidgetAdd InterfaceWidget_Effects 15",
-      "WidgetAdd InterfaceWidget_BtnMap 15",
-      "WidgetAdd InterfaceWidget_DialogHo 16",
-      "WidgetAdd InterfaceWidget_FrameSubroom 8",
-      "WidgetAdd InterfaceWidget_Popup 30",
-      "WidgetAdd InterfaceWidget_BlackBarText 1480",
-      "WidgetAdd InterfaceWidget_Dialog -",
-      "WidgetAdd InterfaceWidget_DialogVideo 26",
-      "WidgetAdd InterfaceWidget_DialogCharacter 26",
-      "WidgetAdd InterfaceWidget_StrategyGuide -",
-      "WidgetAdd InterfaceWidget_Window -",
-      "WidgetAdd InterfaceWidget_Tutorial 27",
-      "WidgetAdd InterfaceWidget_Map 26",
-      "WidgetAdd InterfaceWidget_BtnGuide 16",
-      "ButtonLockAdd",
-      "ButtonTaskAdd",
-      "ButtonResetAdd",
-      "ButtonChangeDifficultyAdd",
-      "LockAdd",
-      "DialogHintAdd",
-      "DialogTaskAdd",
-      "DeployInvAdd",
-      "WidgetTaskMiniPanelAdd",
-      "CluePopupAdd",
-      "BtnCollectibles2Add",
-      "BtnCollectiblesAdd",
-      "AchievementsAdd",
-      "LevelLoad level1 std rm_mediumsstudy - "
-      "rm_credits,rm_collectibles2,rm_collectibles,rm_achievements",
-      "DeployInvRelationsCreate",
-      "UpdatePerformanceMode",
-      "Collectibles2Load",
-      "SetCollectEventDone",
-      "TutorialSetParams",
-      "KeyUpdate",
-      "PlayMusEnv",
-  };
-  EXPECT_THAT(spy.steps, ElementsAreArray(expected));
+  EXPECT_THAT(spy.steps, ElementsAreArray(StoryStartSteps(level1::Level1Spec(), "-")));
   const std::size_t rows = WalkthroughEvents(rig).size();
   EXPECT_THAT(at_load, ElementsAre("rooms 12", fmt::format("rows {} names {}", rows, rows),
                                    "relations 0", "composites 6"));

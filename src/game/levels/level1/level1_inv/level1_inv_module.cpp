@@ -24,41 +24,21 @@ std::vector<CompositeItem> PartItems() {
 
 }  // namespace
 
-Level1InvModule::Level1InvModule() : LevelInventoryModule(std::string(kName)) {
-  // The skip and reset buttons reach these by name too.
-  DefineOperation("Skip", [](const platform::Value&) {});
-  DefineOperation("Reset", [](const platform::Value&) {});
-}
+Level1InvModule::Level1InvModule() : ChapterInventoryModule(std::string(kName)) {}
 
 void Level1InvModule::Init() {
   World& w = world();
   const std::string chapter(kChapter);
   const InventorySetUp setup{
       .chapter = chapter, .module = std::string(kName), .counters = kCounters};
-  BeginInventory(w, setup);
-  runner_ = std::make_unique<CompositeRunner>(
-      w, chapter,
-      CompositeRunner::Definers{[this](std::string name, Predicate op) {
-                                  DefinePredicate(std::move(name), std::move(op));
-                                },
-                                [this](std::string name, Operation op) {
-                                  DefineOperation(std::move(name), std::move(op));
-                                }});
-  runner_->AddHook(kSeeEthan, [this] { SeeEthan(); });
-  deploy_inventory.clear();
-  for (CompositeItem& item : PartItems()) {
-    deploy_inventory[item.composite] = CompositeRunner::Entry(item);
-    runner_->SetUp(std::move(item));
-  }
-  envelope_ = std::make_unique<Envelope>(w, *runner_);
+  BeginComposites(setup).AddHook(kSeeEthan, [this] { SeeEthan(); });
+  SetUpItems(PartItems());
+  envelope_ = std::make_unique<Envelope>(w, runner());
   envelope_->Init(
       [this](std::string name, Operation op) { DefineOperation(std::move(name), std::move(op)); });
   deploy_inventory["ipenvelope"] = Envelope::Entry();
   EndInventory(w, setup);
 }
-
-bool Level1InvModule::Skip(const std::string&) { return true; }
-bool Level1InvModule::Reset(const std::string&) { return true; }
 
 // In the study the entrance starts at once; elsewhere the travel there
 // starts it, through the study's own opening check.
@@ -77,13 +57,8 @@ void Level1InvModule::SeeEthan() {
 
 ContentDeclaration Level1InvModule::DeclaredContent() const {
   ContentDeclaration d{.objects = {"level1_inv", "level1_inv_hub", "level1_inv_deploy"}};
-  auto add = [&d](const ContentDeclaration& more) {
-    d.objects.insert(d.objects.end(), more.objects.begin(), more.objects.end());
-    d.events.insert(d.events.end(), more.events.begin(), more.events.end());
-    d.texts.insert(d.texts.end(), more.texts.begin(), more.texts.end());
-  };
-  for (const CompositeItem& item : PartItems()) add(CompositeRunner::Declared(item));
-  add(Envelope::Declared());
+  AddDeclaredItems(d, PartItems());
+  AddDeclared(d, Envelope::Declared());
   for (const auto& [key, parts] : kCounters) d.objects.push_back("inv_" + key);
   return d;
 }

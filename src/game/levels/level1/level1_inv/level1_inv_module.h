@@ -5,13 +5,12 @@
 #include <memory>
 #include <string_view>
 
-#include "game/levels/common/composite/composite_runner.h"
+#include "game/levels/common/composite/chapter_inventory_module.h"
 #include "game/levels/level1/level1_inv/envelope.h"
-#include "game/shared/protocols.h"
 
 namespace game::level1 {
 
-class Level1InvModule : public LevelInventoryModule {
+class Level1InvModule : public ChapterInventoryModule {
  public:
   static constexpr std::string_view kName = "level1_inv";
   static constexpr std::string_view kPath = "assets/levels/level1/mod_level1_inv";
@@ -20,8 +19,6 @@ class Level1InvModule : public LevelInventoryModule {
 
   Level1InvModule();
   void Init() override;
-  bool Skip(const std::string& event) override;
-  bool Reset(const std::string& event) override;
   ContentDeclaration DeclaredContent() const override;
 
   const Envelope* envelope() const { return envelope_.get(); }
@@ -29,7 +26,6 @@ class Level1InvModule : public LevelInventoryModule {
  private:
   void SeeEthan();
 
-  std::unique_ptr<CompositeRunner> runner_;
   std::unique_ptr<Envelope> envelope_;
 };
 

@@ -21,31 +21,15 @@ constexpr std::array<const char*, 2> kStartItems = {"inv_potionofallseeing", "in
 
 }  // namespace
 
-Level2InvModule::Level2InvModule() : LevelInventoryModule(std::string(kName)) {
-  // The skip and reset buttons reach these by name too.
-  DefineOperation("Skip", [](const platform::Value&) {});
-  DefineOperation("Reset", [](const platform::Value&) {});
-}
+Level2InvModule::Level2InvModule() : ChapterInventoryModule(std::string(kName)) {}
 
 void Level2InvModule::Init() {
   World& w = world();
   const std::string chapter(kChapter);
   const InventorySetUp setup{
       .chapter = chapter, .module = std::string(kName), .counters = kCounters};
-  BeginInventory(w, setup);
-  runner_ = std::make_unique<CompositeRunner>(
-      w, chapter,
-      CompositeRunner::Definers{[this](std::string name, Predicate op) {
-                                  DefinePredicate(std::move(name), std::move(op));
-                                },
-                                [this](std::string name, Operation op) {
-                                  DefineOperation(std::move(name), std::move(op));
-                                }});
-  deploy_inventory.clear();
-  for (CompositeItem& item : Level2CompositeItems()) {
-    deploy_inventory[item.composite] = CompositeRunner::Entry(item);
-    runner_->SetUp(std::move(item));
-  }
+  BeginComposites(setup);
+  SetUpItems(Level2CompositeItems());
   EndInventory(w, setup);
   AddStartItems();
 }
@@ -55,17 +39,9 @@ void Level2InvModule::AddStartItems() {
   for (const char* item : kStartItems) act.GiveItem({.item = item});
 }
 
-bool Level2InvModule::Skip(const std::string&) { return true; }
-bool Level2InvModule::Reset(const std::string&) { return true; }
-
 ContentDeclaration Level2InvModule::DeclaredContent() const {
   ContentDeclaration d{.objects = {"level2_inv", "level2_inv_hub", "level2_inv_deploy"}};
-  auto add = [&d](const ContentDeclaration& more) {
-    d.objects.insert(d.objects.end(), more.objects.begin(), more.objects.end());
-    d.events.insert(d.events.end(), more.events.begin(), more.events.end());
-    d.texts.insert(d.texts.end(), more.texts.begin(), more.texts.end());
-  };
-  for (const CompositeItem& item : Level2CompositeItems()) add(CompositeRunner::Declared(item));
+  AddDeclaredItems(d, Level2CompositeItems());
   for (const char* item : kStartItems) d.objects.push_back(item);
   for (const auto& [key, parts] : kCounters) {
     d.objects.push_back("inv_" + key);

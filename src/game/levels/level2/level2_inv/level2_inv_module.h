@@ -5,12 +5,11 @@
 #include <memory>
 #include <string_view>
 
-#include "game/levels/common/composite/composite_runner.h"
-#include "game/shared/protocols.h"
+#include "game/levels/common/composite/chapter_inventory_module.h"
 
 namespace game::level2 {
 
-class Level2InvModule : public LevelInventoryModule {
+class Level2InvModule : public ChapterInventoryModule {
  public:
   static constexpr std::string_view kName = "level2_inv";
   static constexpr std::string_view kPath = "assets/levels/level2/mod_level2_inv";
@@ -18,14 +17,10 @@ class Level2InvModule : public LevelInventoryModule {
 
   Level2InvModule();
   void Init() override;
-  bool Skip(const std::string& event) override;
-  bool Reset(const std::string& event) override;
   ContentDeclaration DeclaredContent() const override;
 
  private:
   void AddStartItems();
-
-  std::unique_ptr<CompositeRunner> runner_;
 };
 
 }  // namespace game::level2

@@ -21,6 +21,7 @@
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "support/level1_spy.h"
+#include "support/story_start_steps.h"
 #include "support/level2_rig.h"
 #include "support/stand_in_scene.h"
 
@@ -109,48 +110,7 @@ class ChapterStartTest : public ::testing::TestWithParam<ChapterStartCase> {
   }
 
   std::vector<std::string> ExpectedSteps(const std::string& jump) const {
-    std::vector<std::string> steps = {"WidgetAdd InterfaceWidget_Pause 10000000",
-                                      "WidgetAdd InterfaceWidget_BtnMenu 15",
-                                      "WidgetAdd InterfaceWidget_BtnHint 15",
-                                      "WidgetAdd InterfaceWidget_BtnSkip 15",
-                                      "WidgetAdd InterfaceWidget_InfoPanel 12",
-                                      "WidgetAdd InterfaceWidget_Inventory 14",
-                                      "WidgetAdd InterfaceWidget_TaskPanel 12",
-                                      "WidgetAdd InterfaceWidget_ItemPanel 11",
-                                      "WidgetAdd InterfaceWidget_Effects 15",
-                                      "WidgetAdd InterfaceWidget_BtnMap 15",
-                                      "WidgetAdd InterfaceWidget_DialogHo 16",
-                                      "WidgetAdd InterfaceWidget_FrameSubroom 8",
-                                      "WidgetAdd InterfaceWidget_Popup 30",
-                                      "WidgetAdd InterfaceWidget_BlackBarText 1480",
-                                      "WidgetAdd InterfaceWidget_Dialog -",
-                                      "WidgetAdd InterfaceWidget_DialogVideo 26",
-                                      "WidgetAdd InterfaceWidget_DialogCharacter 26",
-                                      "WidgetAdd InterfaceWidget_StrategyGuide -",
-                                      "WidgetAdd InterfaceWidget_Window -",
-                                      "WidgetAdd InterfaceWidget_Tutorial 27",
-                                      "WidgetAdd InterfaceWidget_Map 26",
-                                      "WidgetAdd InterfaceWidget_BtnGuide 16",
-                                      "ButtonLockAdd",
-                                      "ButtonTaskAdd",
-                                      "ButtonResetAdd",
-                                      "ButtonChangeDifficultyAdd",
-                                      "LockAdd",
-                                      "DialogHintAdd",
-                                      "DialogTaskAdd",
-                                      "DeployInvAdd",
-                                      "WidgetTaskMiniPanelAdd",
-                                      "CluePopupAdd",
-                                      "BtnCollectibles2Add",
-                                      "BtnCollectiblesAdd",
-                                      "AchievementsAdd"};
-    steps.push_back(fmt::format("LevelLoad {} {} {} {} {}", Spec().name, Spec().progress_type,
-                                Spec().start_room, jump, fmt::join(Spec().menu_modules, ",")));
-    for (const char* step :
-         {"DeployInvRelationsCreate", "UpdatePerformanceMode", "Collectibles2Load",
-          "SetCollectEventDone", "TutorialSetParams", "KeyUpdate", "PlayMusEnv"})
-      steps.push_back(step);
-    return steps;
+    return testing_support::StoryStartSteps(Spec(), jump);
   }
 
   // A record of the chapter in its progress type.
