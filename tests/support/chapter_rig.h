@@ -115,6 +115,23 @@ class ChapterRig {
     });
   }
 
+  // A new profile, then the chapter started and its HUD settled.
+  void Begin() {
+    NewProfile();
+    Launch();
+  }
+  // The chapter started on the saved profile; the HUD settled.
+  void Launch() {
+    Start();
+    Wait(2.0);
+  }
+  // The next run on the same data, from what was saved.
+  void Reload() {
+    Run([&] { hubs().common.SaveAll(); });
+    Restart();
+    Launch();
+  }
+
   platform::Platform& platform() { return *platform_; }
   // The progress type of the chapter Start switches into, as its catalogue
   // entry has it; "std" for a chapter not in the catalogue.

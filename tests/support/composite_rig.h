@@ -181,20 +181,6 @@ class CompositeRig : public ChapterRig {
     WriteWalkthrough(AssetsRoot(), "level1", CompositeWalkthrough());
   }
 
-  void Begin() {
-    NewProfile();
-    Launch();
-  }
-  // The chapter started on the saved profile; the HUD settled.
-  void Launch() {
-    Start();
-    Wait(2.0);
-  }
-  void Reload() {
-    Run([&] { hubs().common.SaveAll(); });
-    Restart();
-    Launch();
-  }
 
   game::level1::Level1InvModule& inventory() {
     return *world().FindAs<game::level1::Level1InvModule>("level1_inv");

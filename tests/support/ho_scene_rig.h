@@ -36,20 +36,6 @@ class HoSceneRig : public ChapterRig {
   // A chapter on its own set-up (its real assets and stand-ins).
   explicit HoSceneRig(ChapterRigSetup setup) : ChapterRig(std::move(setup)) {}
 
-  void Begin() {
-    NewProfile();
-    Launch();
-  }
-  // The chapter started on the saved profile; the HUD settled.
-  void Launch() {
-    Start();
-    Wait(2.0);
-  }
-  void Reload() {
-    Run([&] { hubs().common.SaveAll(); });
-    Restart();
-    Launch();
-  }
   // Into the scene, the fade-in over.
   void Enter(const std::string& scene) {
     GotoRoom(scene);

@@ -56,12 +56,6 @@ class InscriptionRig : public ChapterRig {
     Start();
     Wait(2.0);
   }
-  void Reload() {
-    Run([&] { hubs().common.SaveAll(); });
-    Restart();
-    Start();
-    Wait(2.0);
-  }
   // Into the scene, the fade-in over (the square's stand-in gate takes no
   // click).
   void Enter() {

@@ -79,19 +79,6 @@ class Level2InvRig : public ChapterRig {
     return setup;
   }
 
-  void Begin() {
-    NewProfile();
-    Launch();
-  }
-  void Launch() {
-    Start();
-    Wait(2.0);
-  }
-  void Reload() {
-    Run([&] { hubs().common.SaveAll(); });
-    Restart();
-    Launch();
-  }
   // The item and its parts picked up, as the rooms would.
   void GetAll(const Level2Composite& c) {
     if (c.picked) Fire("get_" + c.composite);
