@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "presenter/screenshot.h"
+#include "support/kept_pictures.h"
 #include "support/map_rig.h"
 #include "support/surface_pixels.h"
 
@@ -58,9 +59,7 @@ TEST(MapPicture, OpenMapDrawsScreenMarkerAndBonusButtonsOverTheRoom) {
     open.push_back(Pixels(view, areas.back()));
     EXPECT_FALSE(open.back().empty()) << object;
   }
-  if (const char* dir = std::getenv("HOG_TEST_PICTURES")) {
-    EXPECT_TRUE(view.SavePng(std::filesystem::path(dir) / "map_open.png"));
-  }
+  testing_support::KeepPicture(view, "map_open.png");
 
   ASSERT_TRUE(rig.Click(MapLook::kClose));
   rig.Wait(1.0);
@@ -89,9 +88,7 @@ TEST(MapPicture, ChapterTwoScreenDrawsTheSquareAndTheClouds) {
     open.push_back(Pixels(view, areas.back()));
     EXPECT_FALSE(open.back().empty()) << object;
   }
-  if (const char* dir = std::getenv("HOG_TEST_PICTURES")) {
-    EXPECT_TRUE(view.SavePng(std::filesystem::path(dir) / "map_screen_2.png"));
-  }
+  testing_support::KeepPicture(view, "map_screen_2.png");
   ASSERT_TRUE(rig.Click(MapLook::kClose));
   rig.Wait(1.0);
   for (std::size_t i = 0; i < areas.size(); ++i)

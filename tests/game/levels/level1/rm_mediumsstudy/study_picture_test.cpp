@@ -11,6 +11,7 @@
 
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
 #include "presenter/screenshot.h"
+#include "support/kept_pictures.h"
 #include "support/chapter_room_rig.h"
 #include "support/surface_pixels.h"
 
@@ -20,12 +21,6 @@ using game::level1::MediumsStudy;
 using platform::Rect;
 using testing_support::ChapterRoomRig;
 using testing_support::Rgb;
-
-void SavePicture(presenter::OffscreenView& view, const char* name) {
-  if (const char* dir = std::getenv("HOG_TEST_PICTURES")) {
-    EXPECT_TRUE(view.SavePng(std::filesystem::path(dir) / name));
-  }
-}
 
 class MediumsStudyPicture : public ::testing::Test {
  protected:
@@ -74,7 +69,7 @@ TEST_F(MediumsStudyPicture, GatesAreNamedAndAnOpenCloseUpStandsOverTheDimmedRoom
   EXPECT_EQ(InkOnFirstLine("spr_mediumsstudy_laboratory_card"), 0);
   const Rect gate = Box("gzz_mediumsstudy_toolstand");
   const int room_before = Brightness(gate.x + gate.w / 2, gate.y + gate.h - 10);
-  SavePicture(view, "study.png");
+  testing_support::KeepPicture(view, "study.png");
 
   rig.OpenZone("toolstand");
   rig.Wait(1.0);
@@ -88,14 +83,14 @@ TEST_F(MediumsStudyPicture, GatesAreNamedAndAnOpenCloseUpStandsOverTheDimmedRoom
     EXPECT_GT(InkIn({b.x + 1, b.y + 1, b.w - 2, b.h - 2}), 10) << name;
     EXPECT_EQ(InkIn({b.x + b.w - 3, b.y, 3, b.h}), 0) << name;
   }
-  SavePicture(view, "study_toolstand.png");
+  testing_support::KeepPicture(view, "study_toolstand.png");
   // "paper" fits its box; under the pointer the full name reads, past it.
   const Rect paper = Box("spr_toolstand_paper");
   const Rect past_it{paper.x + paper.w, paper.y + 4, 60, 14};
   EXPECT_EQ(InkIn(past_it), 0);
   view.SetPointer(platform::Vec2{paper.x + paper.w / 2, paper.y + paper.h / 2});
   EXPECT_GT(InkIn(past_it), 20);
-  SavePicture(view, "study_toolstand_pointer.png");
+  testing_support::KeepPicture(view, "study_toolstand_pointer.png");
 }
 
 }  // namespace

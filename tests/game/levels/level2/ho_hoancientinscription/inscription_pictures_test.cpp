@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "presenter/screenshot.h"
+#include "support/kept_pictures.h"
 #include "support/inscription_rig.h"
 #include "support/surface_pixels.h"
 
@@ -15,12 +16,6 @@ namespace game::level2 {
 namespace {
 
 using testing_support::InscriptionRig;
-
-void SaveInscriptionPicture(presenter::OffscreenView& view, const std::string& name) {
-  if (const char* dir = std::getenv("HOG_TEST_PICTURES")) {
-    EXPECT_TRUE(view.SavePng(std::filesystem::path(dir) / name));
-  }
-}
 
 int RedPixels(presenter::OffscreenView& view) {
   SDL_Surface* s = view.Render();
@@ -42,11 +37,11 @@ TEST(InscriptionPictures, TheFirstStateDrawsRedWordsThatAFindTurnsWhite) {
   ASSERT_TRUE(view.Ok());
   const int red = RedPixels(view);
   EXPECT_GT(red, 0);
-  SaveInscriptionPicture(view, "ho_hoancientinscription_first.png");
+  testing_support::KeepPicture(view, "ho_hoancientinscription_first.png");
   ASSERT_TRUE(rig.Click(InscriptionSprite("obj_6")));
   rig.Wait(2.0);
   EXPECT_LT(RedPixels(view), red);
-  SaveInscriptionPicture(view, "ho_hoancientinscription_one_find.png");
+  testing_support::KeepPicture(view, "ho_hoancientinscription_one_find.png");
 }
 
 }  // namespace

@@ -9,18 +9,13 @@
 
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
 #include "presenter/screenshot.h"
+#include "support/kept_pictures.h"
 #include "support/ho_scene_rig.h"
 #include "support/level2_rig.h"
 #include "support/surface_pixels.h"
 
 namespace game::level2 {
 namespace {
-
-void SavePicture(presenter::OffscreenView& view, const std::string& name) {
-  if (const char* dir = std::getenv("HOG_TEST_PICTURES")) {
-    EXPECT_TRUE(view.SavePng(std::filesystem::path(dir) / name));
-  }
-}
 
 // Pixels of the frame that are not the dark backdrop.
 int Lit(presenter::OffscreenView& view) {
@@ -50,7 +45,7 @@ TEST(MemoryPairsPictures, TheFirstStateAndAPairMidVanishAreDrawn) {
   ASSERT_TRUE(rig.InputFree());
   presenter::OffscreenView view(rig.platform());
   ASSERT_TRUE(view.Ok());
-  SavePicture(view, "ho_hosubmission.png");
+  testing_support::KeepPicture(view, "ho_hosubmission.png");
   EXPECT_GT(Lit(view), 100000);
 
   ASSERT_TRUE(rig.Click(CloudHalf{"bbb", 1}.Area()));
@@ -58,7 +53,7 @@ TEST(MemoryPairsPictures, TheFirstStateAndAPairMidVanishAreDrawn) {
   ASSERT_TRUE(rig.Click(CloudHalf{"bbb", 2}.Area()));
   rig.Wait(0.6);
   ASSERT_TRUE(rig.scene().Exists("pfx_int_taskpanel_collect_spr_hosubmission_bbb_1"));
-  SavePicture(view, "ho_hosubmission_vanish.png");
+  testing_support::KeepPicture(view, "ho_hosubmission_vanish.png");
   EXPECT_GT(Lit(view), 100000);
 }
 

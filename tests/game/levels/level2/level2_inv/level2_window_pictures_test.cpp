@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "presenter/screenshot.h"
+#include "support/kept_pictures.h"
 #include "support/level2_inv_rig.h"
 #include "support/surface_pixels.h"
 
@@ -20,12 +21,6 @@ using testing_support::kLevel2Composites;
 using testing_support::Level2Composite;
 using testing_support::Level2CompositeOf;
 using testing_support::Level2InvRig;
-
-void SavePicture(presenter::OffscreenView& view, const std::string& name) {
-  if (const char* dir = std::getenv("HOG_TEST_PICTURES")) {
-    EXPECT_TRUE(view.SavePng(std::filesystem::path(dir) / name));
-  }
-}
 
 // Pixels of the rectangle that are not the dark backdrop.
 int LitIn(presenter::OffscreenView& view, const Rect& r) {
@@ -53,13 +48,13 @@ TEST(Level2WindowPictures, EachWindowDrawsItsContentAndAPlaceItsText) {
     ASSERT_TRUE(rig.Open(item.composite));
     const int window = LitIn(view, field);
     EXPECT_GT(window, room + 100000);
-    SavePicture(view, "level2_inv_" + item.composite + ".png");
+    testing_support::KeepPicture(view, "level2_inv_" + item.composite + ".png");
     // The first place that takes a click from the start.
     const std::string part = item.composite == "iptar" ? "turpentine" : item.parts.front();
     ASSERT_TRUE(rig.platform().Click("obj_" + item.composite + "_use_" + part));
     rig.Wait(1.5);
     EXPECT_GT(LitIn(view, field), window);
-    SavePicture(view, "level2_inv_" + item.composite + "_text.png");
+    testing_support::KeepPicture(view, "level2_inv_" + item.composite + "_text.png");
   }
 }
 
