@@ -1,5 +1,6 @@
 #include "game/levels/level2/level2_table.h"
 
+#include "game/levels/level2/ho_honest/honest.h"
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
 
 namespace game::level2 {
@@ -18,7 +19,7 @@ ChapterSpec Build() {
       .inventory = {"level2_inv", MakeModule<Level2InvModule>},
       // Scenes and mini-games first, so their handlers stand before the
       // rooms' ones. A row without a factory is a module not built yet.
-      .scenes = {{kScene, "honest", {}},
+      .scenes = {{kScene, "honest", MakeModule<HoHonest>},
                  {kScene, "hosubmission", {}},
                  {kScene, "hoancientinscription", {}},
                  {kGame, "mgpharmacistapprentice", {}},
