@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/ho_scene/ho_task_numbers.h"
-#include "game/shared/hubs.h"
 #include "game/shared/world.h"
+#include "platform/log.h"
 #include "platform/platform.h"
 
 namespace game::level2 {
@@ -117,7 +117,7 @@ void HoHonest::BoxOpened() {
   if (!IsFound(kWinTask)) stage().Input(kBracelet, true);
 }
 
-void HoHonest::ShowOwnPanel() { world().hubs().interface.TaskPanelHideTextPanel(SceneName()); }
+void HoHonest::ShowOwnPanel() { Act().ShowOwnTaskPanel(SceneName(), true); }
 
 void HoHonest::box_hh() {
   Act().Lock(true);
@@ -144,31 +144,40 @@ bool HoHonest::AllObjectsFound() const {
                        [](const HoFind& f) { return f.task != kWinTask; }) == kObjectCount;
 }
 
-bool HoHonest::CasketOpen() const {
-  const platform::SceneGraph& scene = world().platform().scene();
-  return !scene.Exists(kBox) && scene.GetNum(kOpening, platform::Num::alp, 0.0) == 1.0;
+void HoHonest::Restore(const std::vector<HoFind>& finds) {
+  RepairObjects();
+  for (const HoFind& find : finds) stage().Alpha(NestOverlay(find.task), 0);
+  if (AllObjectsFound()) Act().Call(kOpenBox);
 }
 
-void HoHonest::Restore(const std::vector<HoFind>& finds) {
-  for (const HoFind& find : finds) {
-    // The panel counts the task whatever the row names, so the scene does
-    // too; its own object goes, as at the find.
-    if (find.object != OwnObject(find.task)) {
-      Act().Trace(fmt::format("saved find of '{}' names '{}', not its own object", find.task,
-                              find.object));
-      if (world().platform().scene().Exists(OwnObject(find.task)))
-        world().platform().scene().Delete(OwnObject(find.task));
-    }
-    stage().Alpha(NestOverlay(find.task), 0);
+// The panel counts a saved find by its task whatever object the row names,
+// so a row naming another object is set back to its task's own: the clean-up
+// of found objects then takes the right one, never another task's sprite.
+void HoHonest::RepairObjects() {
+  ProgressEntry* entry = Entry();
+  if (!entry || !entry->found || !entry->found->is_array()) return;
+  for (Value& row : *entry->found) {
+    if (!row.is_object() || !row.contains("task") || !row["task"].is_string()) continue;
+    const std::string task = row["task"].get<std::string>();
+    const std::string own = OwnObject(task);
+    if (!IsListed(task) || row.value("object", Value()) == Value(own)) continue;
+    Act().Trace(fmt::format("saved find of '{}' named '{}', not its own object; set to '{}'",
+                            platform::ForTrace(task),
+                            platform::ForTrace(row.value("object", Value()).dump()), own));
+    row["object"] = own;
   }
-  if (AllObjectsFound()) Act().Call(kOpenBox);
+}
+
+bool HoHonest::IsListed(const std::string& task) const {
+  const std::vector<std::string> names = ListNames();
+  return std::find(names.begin(), names.end(), task) != names.end();
 }
 
 // Leaving in the wait before the opening: the next entry shows the casket
 // open, without the animation.
 void HoHonest::LeaveNow() { Cancel(kOpenTimer); }
 
-void HoHonest::Closed() { world().hubs().interface.TaskPanelShowTextPanel(SceneName()); }
+void HoHonest::Closed() { Act().ShowOwnTaskPanel(SceneName(), false); }
 
 ContentDeclaration HoHonest::DeclaredContent() const {
   ContentDeclaration declared = HoScene::DeclaredContent();
@@ -178,7 +187,7 @@ ContentDeclaration HoHonest::DeclaredContent() const {
     objects.push_back(NestOverlay(NestTask(n)));
   }
   objects.insert(objects.end(), {kBox, kShake, kOpening, kBracelet, kOwnPanel, kOwnText});
-  declared.events.push_back(kOpenBox);
+  // "open_box" is fired only, never set: it has no walkthrough row.
   declared.texts.insert(declared.texts.end(), {kLastTask, kFirstOwnText});
   return declared;
 }

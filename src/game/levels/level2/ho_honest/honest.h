@@ -29,9 +29,6 @@ class HoHonest : public HoScene {
   bool PreOpen() override;
   ContentDeclaration DeclaredContent() const override;
 
-  // Whether the casket stands open, as the bracelet's phase shows it.
-  bool CasketOpen() const;
-
  private:
   void BindClicks() override;
   void FirstLooks() override;
@@ -47,6 +44,8 @@ class HoHonest : public HoScene {
   void ShowOwnPanel();
   void box_hh();
   void GetWinObject();
+  void RepairObjects();
+  bool IsListed(const std::string& task) const;
   // Twelve object finds among the valid ones.
   bool AllObjectsFound() const;
 };

@@ -193,6 +193,8 @@ TEST_F(NestBoxTest, AReloadRebuildsTheSearchOrTheOpenCasketFromTheFindsAlone) {
     EXPECT_TRUE(r.InputFree()) << c.finds;
     const Value text = r.scene().GetParam(HoHonest::kOwnText, "text");
     EXPECT_EQ(text == Value(HoHonest::kLastTask), c.open) << c.finds;
+    const platform::Object* panel = r.scene().Find(HoHonest::kOwnPanel);
+    EXPECT_EQ(panel && !r.scene().InStorage(*panel), c.open) << c.finds;
   }
 }
 
@@ -214,8 +216,12 @@ TEST_F(NestBoxTest, DamagedSavedFindsAreSkippedWithATraceAndTheValidOnesRestored
        {2},
        "saved find 0 skipped"},
       {"a repeated find", Value::array({good, good}), {2}, "saved find 1 skipped: a repeated find"},
-      {"another task's object",
+      {"an object of no task",
        Value::array({Value{{"task", "obj5"}, {"object", "spr_elsewhere"}}, good}),
+       {2, 5},
+       "not its own object"},
+      {"another task's object",
+       Value::array({Value{{"task", "obj5"}, {"object", NestObject(3)}}, good}),
        {2, 5},
        "not its own object"},
   };
