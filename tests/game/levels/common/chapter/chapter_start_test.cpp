@@ -207,11 +207,16 @@ TEST_P(ChapterStartTest, ANewSetRunsTheStepsAndOpensTheStartRoomWithTheStartItem
   EXPECT_THAT(not_fresh, IsEmpty());
 
   // The chapter's modules in load order, then the menu modules; only the
-  // chapter's are loaded.
+  // chapter's are loaded. Only the stand-ins of modules not built yet
+  // journal their calls.
   std::vector<std::string> modules;
-  for (const SceneModuleRow& row : Spec().scenes) modules.push_back(SceneModuleName(row));
-  EXPECT_THAT(Calls(rig.journal(), "Init"), ElementsAreArray(modules));
-  EXPECT_THAT(Calls(rig.journal(), "Load"), ElementsAreArray(modules));
+  std::vector<std::string> stand_ins;
+  for (const SceneModuleRow& row : Spec().scenes) {
+    modules.push_back(SceneModuleName(row));
+    if (!row.factory) stand_ins.push_back(SceneModuleName(row));
+  }
+  EXPECT_THAT(Calls(rig.journal(), "Init"), ElementsAreArray(stand_ins));
+  EXPECT_THAT(Calls(rig.journal(), "Load"), ElementsAreArray(stand_ins));
   EXPECT_THAT(Calls(menu_journal_, "Init"), ElementsAreArray(Spec().menu_modules));
   EXPECT_THAT(Calls(menu_journal_, "Load"), IsEmpty());
   EXPECT_EQ(g.room_names, modules);
