@@ -118,9 +118,8 @@ void BM_SmartHintFullSearch(benchmark::State& state) {
   g.p->Dispatch([&] { g.toolkit().smart_hint().SmartHint_Init(); });
   std::optional<std::string> answer;
   for (auto _ : state)
-    g.p->Dispatch([&] {
-      answer = g.toolkit().smart_hint().SmartHint_GetNearestPrg_Full(Room(0), std::nullopt);
-    });
+    g.p->Dispatch(
+        [&] { answer = g.toolkit().smart_hint().SmartHint_GetNearestPrg_Full({.room = Room(0)}); });
   benchmark::DoNotOptimize(answer);
 }
 BENCHMARK(BM_SmartHintFullSearch)->Unit(benchmark::kMicrosecond);

@@ -8,7 +8,6 @@
 // ships them.
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "game/interface/int_lock/lock_widget.h"
@@ -33,8 +32,7 @@ class HoSceneRig : public ChapterRig {
 
   explicit HoSceneRig(HoSceneRigSetup setup = {})
       : ChapterRig(setup.own_chapter ? Level1RigSetup() : TableSetup(setup)) {}
-  // Any chapter rig set-up: a chapter on the game's own assets with its
-  // stand-ins (Level2RigSetup()).
+  // A chapter on its own set-up (its real assets and stand-ins).
   explicit HoSceneRig(ChapterRigSetup setup) : ChapterRig(std::move(setup)) {}
 
   void Begin() {

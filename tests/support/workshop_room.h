@@ -2,8 +2,8 @@
 // A small room on the shared room pattern, for the pattern's tests: the
 // workshop, with the bench zone (a pick-up with its shadow, a use with its
 // reaction, the box the use uncovers, puzzle piece 2 and a note), a pick-up
-// and a use in the room view, the two uses' joint, and a click that starts a
-// video cut-scene.
+// and a use in the room view, the two uses' joint, a click that starts a
+// video cut-scene, a two-part gear, the collectible and a lathe's rewards.
 // Hooks journal what they see.
 #include <string>
 #include <vector>
@@ -30,6 +30,11 @@ inline const std::vector<WorkshopRow> kWorkshopRows = {
     {"see_film", {"clk_lamp"}},
     {"opn_hall", {""}},
     {"win_counter", {"opn_workshop"}},
+    {"get_gear12", {"opn_workshop"}},
+    {"get_gear22", {"opn_workshop"}},
+    {"get_collect_item_1_1", {"opn_workshop"}},
+    {"get_bolt", {"opn_workshop"}},
+    {"get_key", {"opn_workshop"}},
 };
 
 class WorkshopRoom : public game::RoomBase {
@@ -66,7 +71,9 @@ class WorkshopRoom : public game::RoomBase {
                  {.event = "get_box",
                   .zone = "zz_bench",
                   .pickup = "spr_bench_box",
-                  .zone_end = {Delete("spr_bench_box")}}},
+                  .zone_end = {Delete("spr_bench_box")}},
+                 {.event = "get_gear12", .pickup = "spr_workshop_gear12", .part = true},
+                 {.event = "get_gear22", .pickup = "spr_workshop_gear22", .part = true}},
         .uses = {{.event = "use_hammer",
                   .zone = "zz_bench",
                   .hide = {"anm_bench_hammer_hh"},
@@ -76,16 +83,15 @@ class WorkshopRoom : public game::RoomBase {
                   .room_end = {Show("spr_workshop_bench_open")}},
                  {.event = "use_nail",
                   .room_end = {AtFrame("anm_workshop_use_nail", 999),
-                               Delete("obj_workshop_use_nail")}}},
+                               Delete("obj_workshop_use_nail")},
+                  .reacts = false}},
+        // The hammer's place reacts by the naming rule.
+        .use_reactions = true,
         // Whichever of the two comes last fills the drawer and the shelf.
         .joints = {{.uses = {"use_hammer", "use_nail"},
                     .zone_end = {Show("spr_bench_drawer")},
                     .room_end = {Show("spr_workshop_shelf")},
                     .then = {Sfx("audio/level1/aud_workshop_both")}}},
-        .reactions = {{.place = "obj_bench_use_hammer",
-                       .anim = "anm_bench_hammer_hh",
-                       .sound = "aud_glow",
-                       .text = "bbt_bench_use_hammer"}},
         .clicks = {{.event = "clk_lamp",
                     .place = "obj_workshop_clk_lamp",
                     .anim = "anm_workshop_clk_lamp",
@@ -97,6 +103,10 @@ class WorkshopRoom : public game::RoomBase {
         .handlers = {{.event = "see_film", .end = {Show("spr_workshop_screen")}}},
         .notes = {{.picture = "spr_bench_note"}},
         .piece = PieceSpec{.number = 2, .zone = "zz_bench"},
+        .collectible = CollectibleSpec{.event = "get_collect_item_1_1"},
+        .rewards = {{.gate = "gmg_workshop_lathe",
+                     .rewards = {{"get_bolt", "spr_workshop_lathe_bolt"},
+                                 {"get_key", "spr_workshop_lathe_key"}}}},
         .open_checks = {FirstVisitBlock(),
                         Pending("clk_lamp", "see_film", {CutScene("film")})},
         .cut_scenes = {{.name = "film",

@@ -23,10 +23,9 @@ platform::TrackTarget Alpha() { return platform::TrackTarget::Of(platform::Num::
 }  // namespace
 
 void AnimAlphaEffects::SwitchByAlpha(const std::string& obj1, const std::string& obj2,
-                                     std::optional<double> time,
-                                     std::optional<bool> extrapolation) {
-  const double t = time.value_or(kSwitchTime);
-  const bool ext = extrapolation.value_or(true);
+                                     const SwitchByAlphaOptions& how) {
+  const double t = how.time.value_or(kSwitchTime);
+  const bool ext = how.extrapolation.value_or(true);
   platform::TrackPlayer& tracks = world_.platform().tracks();
   tracks.Play(obj1, Alpha(), {{0.0, 0, {1.0}}, {t, ext ? 1 : 0, {0.0}}}, false);
   tracks.Play(obj2, Alpha(), {{0.0, 0, {0.0}}, {t, ext ? 2 : 0, {1.0}}}, false);
@@ -94,13 +93,12 @@ void AnimAlphaEffects::BakedSwitch(const std::vector<Value>& args) {
   p.scene().SetNum(b, platform::Num::bake, 1.0);
   p.tracks().Play(a, Alpha(), {{0.0, 0, {p.scene().GetNum(a, platform::Num::alp)}}, {t, 0, {v}}},
                   false);
-  world_.hubs().ld.StartTimer(
-      std::nullopt, t,
-      [&scene = p.scene(), b] {
-        scene.SetNum(b, platform::Num::clear_bake, 1.0);
-        scene.SetNum(b, platform::Num::bake, 0.0);
-      },
-      false);
+  world_.hubs().ld.StartTimer(t,
+                              [&scene = p.scene(), b] {
+                                scene.SetNum(b, platform::Num::clear_bake, 1.0);
+                                scene.SetNum(b, platform::Num::bake, 0.0);
+                              },
+                              {});
 }
 
 }  // namespace game::toolkit

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs/ld_anim_options.h"
 #include "game/shared/hubs/ld_types.h"
 #include "platform/value.h"
 
@@ -18,8 +19,8 @@ class AnimAlphaEffects {
  public:
   explicit AnimAlphaEffects(World& world) : world_(world) {}
 
-  void SwitchByAlpha(const std::string& obj1, const std::string& obj2, std::optional<double> time,
-                     std::optional<bool> extrapolation);
+  void SwitchByAlpha(const std::string& obj1, const std::string& obj2,
+                     const SwitchByAlphaOptions& how);
   void Blink(const std::string& obj, const BlinkSettings& params);
   // (baked, val, time) or (baked, alphed, val, time)
   void BakedSwitch(const std::vector<platform::Value>& args);

@@ -36,11 +36,10 @@ bool IsSwitchProperty(std::string_view name) {
   return std::find(kSwitches.begin(), kSwitches.end(), name) != kSwitches.end();
 }
 
-TrackKeys Spiral(platform::Vec2 start, platform::Vec2 end, std::optional<double> turns,
-                 std::optional<double> time, std::optional<int> steps) {
+TrackKeys Spiral(platform::Vec2 start, platform::Vec2 end, const SpiralOptions& how) {
   const AngGipResult dir = AngGip(start.x, start.y, end.x, end.y, std::nullopt);
-  const double r_turns = turns.value_or(1.0), t = time.value_or(1.0);
-  const int n = std::max(1, steps.value_or(kSpiralSteps));
+  const double r_turns = how.turns.value_or(1.0), t = how.time.value_or(1.0);
+  const int n = std::max(1, how.steps.value_or(kSpiralSteps));
   TrackKeys keys;
   for (int i = 0; i <= n; ++i) {
     const double s = static_cast<double>(i) / n;
@@ -86,19 +85,20 @@ void AnimCore::PlaySpiral(const std::string& obj, const Value& props, double tur
                             p.scene().GetNum(obj, platform::Num::pos_y)};
   const platform::Vec2 to{platform::ToNumber(props.value("pos_x", Value(from.x))),
                           platform::ToNumber(props.value("pos_y", Value(from.y)))};
-  p.tracks().Play(obj, platform::TrackTarget::Pos(), Spiral(from, to, turns, time, kSpiralSteps),
-                  false);
+  p.tracks().Play(obj, platform::TrackTarget::Pos(),
+                  Spiral(from, to, {.turns = turns, .time = time, .steps = kSpiralSteps}), false);
 }
 
 void AnimCore::Set(const std::string& obj, const Value& props, const AnimTiming& timing,
-                   std::optional<double> turns, std::optional<int> kind, EndFn func_end) {
+                   const AnimSetOptions& how) {
+  const std::optional<double>& turns = how.turns;
   platform::Platform& p = world_.platform();
   if (!p.scene().Exists(obj) || !props.is_object()) return;
   if (const auto* v = std::get_if<Value>(&timing); v && WithoutTiming(*v)) {
     p.scene().SetParams(obj, props);
     return;
   }
-  const std::optional<Timing> t = Resolve(timing, std::move(func_end));
+  const std::optional<Timing> t = Resolve(timing, how.end);
   if (!t) return;
   bool spiral_done = false;
   for (auto it = props.begin(); it != props.end(); ++it) {
@@ -107,16 +107,16 @@ void AnimCore::Set(const std::string& obj, const Value& props, const AnimTiming&
     if (name == "alp") target = Clamp(target, 0.0, 1.0);
     if (IsSwitchProperty(name)) {
       world_.hubs().ld.StartTimer(
-          std::nullopt, target * t->time,
-          [&scene = p.scene(), obj, name, target] { scene.SetParam(obj, name, target); }, false);
+          target * t->time,
+          [&scene = p.scene(), obj, name, target] { scene.SetParam(obj, name, target); }, {});
     } else if ((name == "pos_x" || name == "pos_y") && turns) {
       if (!spiral_done) PlaySpiral(obj, props, *turns, t->time);
       spiral_done = true;
     } else {
-      Tween(obj, name, target, t->time, kind.value_or(kDefaultKind));
+      Tween(obj, name, target, t->time, how.kind.value_or(kDefaultKind));
     }
   }
-  if (t->end) world_.hubs().ld.StartTimer(std::nullopt, t->time, t->end, false);
+  if (t->end) world_.hubs().ld.StartTimer(t->time, t->end, {});
 }
 
 std::optional<std::string> AnimCore::SoundPath(const std::string& sfx) {
@@ -143,8 +143,7 @@ void AnimCore::AnimEnd(const std::string& anim, const std::string& animfunc, con
 void AnimCore::AnimPlay(const std::string& anim, const std::string& animfunc, EndFn func_end,
                         std::optional<std::string> sfx) {
   if (anim.empty() && animfunc.empty()) {
-    world_.hubs().ld.StartTimer(
-        std::nullopt, 0.0, func_end ? func_end : [] {}, false);
+    world_.hubs().ld.StartTimer(0.0, func_end ? func_end : [] {}, {});
     return;
   }
   const bool started = world_.platform().anims().Play(
@@ -154,8 +153,7 @@ void AnimCore::AnimPlay(const std::string& anim, const std::string& animfunc, En
   if (const auto path = SoundPath(*sfx)) neighbours_.PlayAudio("sfx", *path, false, 0.0);
 }
 
-void AnimCore::Reverse(const std::string& anim, EndFn func_end, std::optional<std::string> sfx,
-                       std::optional<int> interpolation) {
+void AnimCore::Reverse(const std::string& anim, EndFn func_end, const AnimReverseOptions& how) {
   platform::Platform& p = world_.platform();
   if (!p.scene().Exists(anim)) {
     LdTrace(world_, {"Error in ld.Anim.Reverse: object not exist", anim});
@@ -164,9 +162,9 @@ void AnimCore::Reverse(const std::string& anim, EndFn func_end, std::optional<st
   const double frame = p.scene().GetNum(anim, platform::Num::frame);
   const double time = frame / platform::AnimPlayer::kFramesPerSecond;
   p.tracks().Play(anim, platform::TrackTarget::Of(platform::Num::frame),
-                  {{0.0, 0, {frame}}, {time, interpolation.value_or(0), {0.0}}}, false,
+                  {{0.0, 0, {frame}}, {time, how.interpolation.value_or(0), {0.0}}}, false,
                   std::move(func_end));
-  if (sfx) world_.hubs().ld.sound.SoundSfx(*sfx, std::nullopt, false, false);
+  if (how.sfx) world_.hubs().ld.sound.SoundSfx(*how.sfx, {});
 }
 
 }  // namespace game::toolkit

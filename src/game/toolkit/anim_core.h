@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/hubs/ld_anim_options.h"
 #include "game/shared/hubs/ld_types.h"
 #include "platform/geometry.h"
 #include "platform/value.h"
@@ -22,8 +23,7 @@ class Neighbours;
 // (start, end, turns default 1, time default 1, steps default 20): the
 // radius shrinks evenly while the angle turns, counter-clockwise on screen
 // for positive turns.
-TrackKeys Spiral(platform::Vec2 start, platform::Vec2 end, std::optional<double> turns,
-                 std::optional<double> time, std::optional<int> steps);
+TrackKeys Spiral(platform::Vec2 start, platform::Vec2 end, const SpiralOptions& how);
 
 // Whether Anim.Set switches the property at the end instead of tweening it.
 bool IsSwitchProperty(std::string_view name);
@@ -36,11 +36,10 @@ class AnimCore {
   AnimCore(World& world, Neighbours& neighbours) : world_(world), neighbours_(neighbours) {}
 
   void Set(const std::string& obj, const platform::Value& props, const AnimTiming& timing,
-           std::optional<double> turns, std::optional<int> kind, EndFn func_end);
+           const AnimSetOptions& how);
   void AnimPlay(const std::string& anim, const std::string& animfunc, EndFn func_end,
                 std::optional<std::string> sfx);
-  void Reverse(const std::string& anim, EndFn func_end, std::optional<std::string> sfx,
-               std::optional<int> interpolation);
+  void Reverse(const std::string& anim, EndFn func_end, const AnimReverseOptions& how);
 
   // The path AnimPlay hands to PlayAudio for a sound name; absent for a
   // name that holds "/" but does not begin with "audio/".

@@ -29,46 +29,45 @@ EndFn GroupCountdown(int members, EndFn end) {
 }
 
 void AnimEffects::After(double time, EndFn fn) {
-  world_.hubs().ld.StartTimer(std::nullopt, time, std::move(fn), false);
+  world_.hubs().ld.StartTimer(time, std::move(fn), {});
 }
 
 std::optional<double> AnimEffects::Scale(const std::string& obj, double target, EndFn end,
-                                         std::optional<double> time, std::optional<int> kind) {
-  return ScaleXY(obj, target, target, std::move(end), time, kind);
+                                         const ScaleOptions& how) {
+  return ScaleXY(obj, target, target, std::move(end), how);
 }
 
-std::optional<double> AnimEffects::ScaleXY(const std::string& obj, double target_x,
-                                           double target_y, EndFn end, std::optional<double> time,
-                                           std::optional<int> kind) {
+std::optional<double> AnimEffects::ScaleXY(const std::string& obj, double target_x, double target_y,
+                                           EndFn end, const ScaleOptions& how) {
   platform::Platform& p = world_.platform();
   if (!p.scene().Exists(obj)) return std::nullopt;
   const double sx = p.scene().GetNum(obj, Num::scale_x), sy = p.scene().GetNum(obj, Num::scale_y);
-  const double t = time.value_or(std::max(std::abs(sx - target_x), std::abs(sy - target_y)));
+  const double t = how.time.value_or(std::max(std::abs(sx - target_x), std::abs(sy - target_y)));
   p.tracks().Play(obj, TrackTarget::ScalePair(),
-                  {{0.0, 0, {sx, sy}}, {t, kind.value_or(kEased), {target_x, target_y}}}, false,
+                  {{0.0, 0, {sx, sy}}, {t, how.kind.value_or(kEased), {target_x, target_y}}}, false,
                   std::move(end));
   return t;
 }
 
 std::optional<double> AnimEffects::ScaleX(const std::string& obj, double target, EndFn end,
-                                          std::optional<double> time, std::optional<int> kind) {
+                                          const ScaleOptions& how) {
   platform::Platform& p = world_.platform();
   if (!p.scene().Exists(obj)) return std::nullopt;
   const double s = p.scene().GetNum(obj, Num::scale_x);
-  const double t = time.value_or(std::abs(s - target));
+  const double t = how.time.value_or(std::abs(s - target));
   p.tracks().Play(obj, TrackTarget::Of(Num::scale_x),
-                  {{0.0, 0, {s}}, {t, kind.value_or(kEased), {target}}}, false, std::move(end));
+                  {{0.0, 0, {s}}, {t, how.kind.value_or(kEased), {target}}}, false, std::move(end));
   return t;
 }
 
 std::optional<double> AnimEffects::ScaleY(const std::string& obj, double target, EndFn end,
-                                          std::optional<double> time, std::optional<int> kind) {
+                                          const ScaleOptions& how) {
   platform::Platform& p = world_.platform();
   if (!p.scene().Exists(obj)) return std::nullopt;
   const double s = p.scene().GetNum(obj, Num::scale_y);
-  const double t = time.value_or(std::abs(s - target));
+  const double t = how.time.value_or(std::abs(s - target));
   p.tracks().Play(obj, TrackTarget::Of(Num::scale_y),
-                  {{0.0, 0, {s}}, {t, kind.value_or(kEased), {target}}}, false, std::move(end));
+                  {{0.0, 0, {s}}, {t, how.kind.value_or(kEased), {target}}}, false, std::move(end));
   return t;
 }
 
@@ -96,9 +95,7 @@ double AnimEffects::ScaleWave(const std::vector<std::string>& objs, double peak,
                     false);
     if (has_sound) {
       const Value sound = params["sound"];
-      After(s, [this, sound] {
-        world_.hubs().ld.sound.SoundSfx(sound, std::nullopt, false, false);
-      });
+      After(s, [this, sound] { world_.hubs().ld.sound.SoundSfx(sound, {}); });
     }
   }
   const double total = static_cast<double>(objs.size()) * t_step + t_anim;
@@ -106,36 +103,31 @@ double AnimEffects::ScaleWave(const std::vector<std::string>& objs, double peak,
   return total;
 }
 
-std::optional<double> AnimEffects::Light(const std::string& obj, bool up,
-                                         std::optional<double> max_alpha,
-                                         std::optional<double> full_time, EndFn end) {
+std::optional<double> AnimEffects::Light(const std::string& obj, bool up, const LightOptions& how) {
   platform::Platform& p = world_.platform();
-  const double max = max_alpha.value_or(1.0);
+  const double max = how.max_alpha.value_or(1.0);
   if (!p.scene().Exists(obj) || max <= 0.0) return std::nullopt;
-  const double range = full_time.value_or(kLightTime);
+  const double range = how.full_time.value_or(kLightTime);
   const double alpha = p.scene().GetNum(obj, Num::alp);
   const double target = up ? max : 0.0;
   const double t = std::abs(target - alpha) * range / max;
-  p.tracks().Play(obj, TrackTarget::Of(Num::alp), {{0.0, 0, {alpha}}, {t, kEased, {target}}},
-                  false, std::move(end));
+  p.tracks().Play(obj, TrackTarget::Of(Num::alp), {{0.0, 0, {alpha}}, {t, kEased, {target}}}, false,
+                  how.end);
   return t;
 }
 
 void AnimEffects::LightBlink(const std::string& obj, EndFn end) {
-  Light(obj, true, std::nullopt, std::nullopt, [this, obj, end = std::move(end)] {
-    Light(obj, false, std::nullopt, std::nullopt, end);
-  });
+  Light(obj, true, {.end = [this, obj, end = std::move(end)] { Light(obj, false, {.end = end}); }});
 }
 
 void AnimEffects::ObjsLight(const std::vector<std::string>& objs, bool up, EndFn end,
-                            std::optional<double> step, std::optional<double> max_alpha,
-                            std::optional<double> full_time) {
+                            const ObjsLightOptions& how) {
   const EndFn count = GroupCountdown(static_cast<int>(objs.size()), std::move(end));
-  const double wait = step.value_or(0.0);
+  const double wait = how.step.value_or(0.0);
+  const LightOptions light{.max_alpha = how.max_alpha, .full_time = how.full_time, .end = count};
   for (std::size_t i = 0; i < objs.size(); ++i)
-    After(static_cast<double>(i) * wait, [this, obj = objs[i], up, max_alpha, full_time, count] {
-      Light(obj, up, max_alpha, full_time, count);
-    });
+    After(static_cast<double>(i) * wait,
+          [this, obj = objs[i], up, light] { Light(obj, up, light); });
   After(static_cast<double>(objs.size()) * wait, count);
 }
 
@@ -145,8 +137,10 @@ void AnimEffects::ObjsLightWave(const std::vector<std::string>& objs, const Ligh
   for (const std::string& obj : objs) {
     const auto at = world_.platform().scene().PlacementIn(obj);
     delay = at ? std::hypot(at->x - wave.from.x, at->y - wave.from.y) / wave.speed : 0.0;
-    After(delay, [this, obj, up = wave.up, max_alpha = wave.max_alpha, full_time = wave.full_time,
-                  count] { Light(obj, up, max_alpha, full_time, count); });
+    After(delay,
+          [this, obj, up = wave.up, max_alpha = wave.max_alpha, full_time = wave.full_time, count] {
+            Light(obj, up, {.max_alpha = max_alpha, .full_time = full_time, .end = count});
+          });
   }
   After(delay, count);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs/ld_anim_options.h"
 #include "game/shared/hubs/ld_types.h"
 #include "platform/value.h"
 
@@ -22,24 +23,22 @@ class AnimEffects {
   explicit AnimEffects(World& world) : world_(world) {}
 
   std::optional<double> Scale(const std::string& obj, double target, EndFn end,
-                              std::optional<double> time, std::optional<int> kind);
+                              const ScaleOptions& how);
   std::optional<double> ScaleX(const std::string& obj, double target, EndFn end,
-                               std::optional<double> time, std::optional<int> kind);
+                               const ScaleOptions& how);
   std::optional<double> ScaleY(const std::string& obj, double target, EndFn end,
-                               std::optional<double> time, std::optional<int> kind);
-  std::optional<double> ScaleXY(const std::string& obj, double target_x, double target_y,
-                                EndFn end, std::optional<double> time, std::optional<int> kind);
+                               const ScaleOptions& how);
+  std::optional<double> ScaleXY(const std::string& obj, double target_x, double target_y, EndFn end,
+                                const ScaleOptions& how);
   // Wave record: t_anim, t_step, t_half, interpolation_beg, interpolation_end,
   // scale_x_end, scale_y_end, sound. Returns the total time.
   double ScaleWave(const std::vector<std::string>& objs, double peak, EndFn end,
                    const platform::Value& params);
 
-  std::optional<double> Light(const std::string& obj, bool up, std::optional<double> max_alpha,
-                              std::optional<double> full_time, EndFn end);
+  std::optional<double> Light(const std::string& obj, bool up, const LightOptions& how);
   void LightBlink(const std::string& obj, EndFn end);
   void ObjsLight(const std::vector<std::string>& objs, bool up, EndFn end,
-                 std::optional<double> step, std::optional<double> max_alpha,
-                 std::optional<double> full_time);
+                 const ObjsLightOptions& how);
   void ObjsLightWave(const std::vector<std::string>& objs, const LightWaveParams& wave);
 
   // Record: min (0.35), max (1), t (0.35 s for the whole range).

@@ -20,7 +20,7 @@ using platform::Value;
 }  // namespace
 
 void AnimUtilities::Sfx(const std::optional<std::string>& sfx) {
-  if (sfx && !sfx->empty()) world_.hubs().ld.sound.SoundSfx(*sfx, std::nullopt, false, false);
+  if (sfx && !sfx->empty()) world_.hubs().ld.sound.SoundSfx(*sfx, {});
 }
 
 std::optional<double> AnimUtilities::AngNorm(const std::string& obj, double target, EndFn end,
@@ -46,19 +46,20 @@ void AnimUtilities::AngNormWave(const std::vector<std::string>& objs, double tar
   for (const std::string& obj : objs) {
     const auto at = world_.platform().scene().PlacementIn(obj);
     delay = at && speed > 0 ? std::hypot(at->x - wave_x, at->y - wave_y) / speed : 0.0;
-    world_.hubs().ld.StartTimer(
-        std::nullopt, delay, [this, obj, target, count, params] {
-          if (!AngNorm(obj, target, count, params)) count();
-        },
-        false);
+    world_.hubs().ld.StartTimer(delay,
+                                [this, obj, target, count, params] {
+                                  if (!AngNorm(obj, target, count, params)) count();
+                                },
+                                {});
   }
-  world_.hubs().ld.StartTimer(std::nullopt, delay, count, false);
+  world_.hubs().ld.StartTimer(delay, count, {});
 }
 
 void AnimUtilities::ObjPath(const std::string& obj, const std::vector<platform::Vec2>& path,
-                            double speed, EndFn end, std::optional<double> turn_limit,
-                            std::function<void(int)> step, std::optional<int> first) {
-  const int current = first.value_or(2);
+                            double speed, EndFn end, const PathOptions& how) {
+  const int current = how.first.value_or(2);
+  const std::optional<double>& turn_limit = how.turn_limit;
+  const std::function<void(int)>& step = how.step;
   platform::Platform& p = world_.platform();
   if (current > static_cast<int>(path.size()) || current < 2 || !p.scene().Exists(obj)) {
     if (end) end();
@@ -74,7 +75,8 @@ void AnimUtilities::ObjPath(const std::string& obj, const std::vector<platform::
   if (step) step(current - 1);
   p.tracks().Play(obj, TrackTarget::Pos(), {{0.0, 0, {a.x, a.y}}, {t, 0, {b.x, b.y}}}, false,
                   [this, obj, path, speed, end, turn_limit, step, current] {
-                    ObjPath(obj, path, speed, end, turn_limit, step, current + 1);
+                    ObjPath(obj, path, speed, end,
+                            {.turn_limit = turn_limit, .step = step, .first = current + 1});
                   });
 }
 
@@ -94,11 +96,11 @@ void AnimUtilities::Need(const std::string& obj, const std::string& animfunc,
 }
 
 void AnimUtilities::PlayCheck(const std::string& obj, const std::string& animfunc,
-                              std::optional<std::string> sfx, EndFn end) {
+                              const PlayCheckOptions& how) {
   platform::SceneGraph& scene = world_.platform().scene();
   if (!scene.Exists(obj) || scene.GetNum(obj, Num::playing) != 0.0) return;
-  Sfx(sfx);
-  world_.hubs().ld.AnimPlay(obj, animfunc, std::move(end), std::nullopt);
+  Sfx(how.sfx);
+  world_.hubs().ld.AnimPlay(obj, animfunc, how.end, std::nullopt);
 }
 
 std::optional<double> AnimUtilities::ToBegin(const std::string& obj, double last_time, EndFn end,
@@ -118,17 +120,16 @@ std::optional<double> AnimUtilities::ToBegin(const std::string& obj, double last
   return t;
 }
 
-void AnimUtilities::Need_Simple(const std::string& obj, std::optional<std::string> bbt,
-                                std::optional<std::string> sfx, const ReminderAnim& info,
-                                EndFn end) {
+void AnimUtilities::Need_Simple(const std::string& obj, const ReminderOptions& reminder) {
   Ld& ld = world_.hubs().ld;
+  const ReminderAnim& info = reminder.anim;
   ld.Lock(1);
   const double t = info.T.value_or(0.4), v0 = info.value0.value_or(0.0);
   const double dv = info.dvalue.value_or(10.0);
   const TrackKeys keys =
       info.keys.empty() ? TrackKeys{{0.0, 0, {v0}}, {t / 2, 0, {v0 - dv}}, {t, 0, {v0}}}
                         : info.keys;
-  const EndFn done = [this, bbt, end] {
+  const EndFn done = [this, bbt = reminder.bbt, end = reminder.end] {
     Ld& hub = world_.hubs().ld;
     if (bbt && !bbt->empty()) hub.ShowBbt(*bbt, {});
     if (end) end();
@@ -141,7 +142,7 @@ void AnimUtilities::Need_Simple(const std::string& obj, std::optional<std::strin
     done();
     return;
   }
-  Sfx(sfx);
+  Sfx(reminder.sfx);
 }
 
 void AnimUtilities::PlayFromStatic(const std::string& obj, const std::string& once,

@@ -28,17 +28,13 @@ class AnimUtilities {
   void AngNormWave(const std::vector<std::string>& objs, double target, double wave_x,
                    double wave_y, EndFn end, double speed, const platform::Value& params);
   void ObjPath(const std::string& obj, const std::vector<platform::Vec2>& path, double speed,
-               EndFn end, std::optional<double> turn_limit, std::function<void(int)> step,
-               std::optional<int> first);
+               EndFn end, const PathOptions& how);
   void Need(const std::string& obj, const std::string& animfunc, const BbtOrEnd& then,
             std::optional<std::string> sfx);
-  void PlayCheck(const std::string& obj, const std::string& animfunc,
-                 std::optional<std::string> sfx, EndFn end);
+  void PlayCheck(const std::string& obj, const std::string& animfunc, const PlayCheckOptions& how);
   std::optional<double> ToBegin(const std::string& obj, double last_time, EndFn end,
                                 std::optional<double> acceleration);
-  // (object, black-bar text id, sound, hop settings, end)
-  void Need_Simple(const std::string& obj, std::optional<std::string> bbt,
-                   std::optional<std::string> sfx, const ReminderAnim& info, EndFn end);
+  void Need_Simple(const std::string& obj, const ReminderOptions& reminder);
   // (object, one-off function, idle function, follow-up, no lock)
   void PlayFromStatic(const std::string& obj, const std::string& once, const std::string& idle,
                       EndFn then, bool no_lock);

@@ -51,7 +51,7 @@ void CharacterPortrait::FadeOut() {
 void CharacterPortrait::Show(bool on, bool delayed) {
   auto action = [this, on] { on ? FadeIn() : FadeOut(); };
   if (delayed)
-    world_.hubs().ld.StartTimer(std::nullopt, kFade, action, false);
+    world_.hubs().ld.StartTimer(kFade, action, {});
   else
     action();
 }

@@ -28,8 +28,10 @@ std::optional<CloseUpWindows::Window> CloseUpWindows::Resolve(const std::string&
   }
   const std::string& zone = *record->zz;
   const std::string w = zone.starts_with("zz_") ? zone.substr(3) : zone;
-  return Window{zone, record->room, "obj_" + w + "_" + event + "_zoom",
-                "gfx_" + w + "_" + event + "_zone", std::nullopt, std::nullopt};
+  return Window{.zone = zone,
+                .room = record->room,
+                .window = "obj_" + w + "_" + event + "_zoom",
+                .area = "gfx_" + w + "_" + event + "_zone"};
 }
 
 bool CloseUpWindows::Done(const std::string& event) {
@@ -37,7 +39,7 @@ bool CloseUpWindows::Done(const std::string& event) {
 }
 
 void CloseUpWindows::Sound(const std::optional<std::string>& name) {
-  if (name && !name->empty()) world_.hubs().ld.sound.SoundSfx(*name, std::nullopt, false, false);
+  if (name && !name->empty()) world_.hubs().ld.sound.SoundSfx(*name, {});
 }
 
 void CloseUpWindows::RoomHook(const Window& w, const std::string& event, const std::string& hook) {
@@ -46,21 +48,17 @@ void CloseUpWindows::RoomHook(const Window& w, const std::string& event, const s
   if (room && room->HasOperation(op)) room->CallOperation(op, Value::array());
 }
 
-void CloseUpWindows::mhoZoomInit(const std::string& event, std::optional<std::string> sound_in,
-                                 std::optional<std::string> sound_out,
-                                 std::optional<std::string> stop_event) {
+void CloseUpWindows::mhoZoomInit(const std::string& event, const ZoomInitOptions& how) {
   ho_events_.insert(event);
-  mmgZoomInit(event, std::move(sound_in), std::move(sound_out), std::move(stop_event));
+  mmgZoomInit(event, how);
 }
 
-void CloseUpWindows::mmgZoomInit(const std::string& event, std::optional<std::string> sound_in,
-                                 std::optional<std::string> sound_out,
-                                 std::optional<std::string> stop_event) {
-  if (Done(stop_event.value_or(event))) return;
+void CloseUpWindows::mmgZoomInit(const std::string& event, const ZoomInitOptions& how) {
+  if (Done(how.stop_event.value_or(event))) return;
   auto w = Resolve(event);
   if (!w) return;
-  w->sound_in = std::move(sound_in);
-  w->sound_out = std::move(sound_out);
+  w->sound_in = how.sound_in;
+  w->sound_out = how.sound_out;
   windows_[event] = *w;
   platform::SceneGraph& scene = world_.platform().scene();
   const auto on = [this, event](void (CloseUpWindows::*op)(const std::string&)) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/hubs/zoom_init_options.h"
 #include "platform/value.h"
 
 namespace game {
@@ -27,12 +28,8 @@ class CloseUpWindows {
   CloseUpWindows(World& world, ZoneHooks& hooks, bool& use_item_lock)
       : world_(world), hooks_(hooks), use_item_lock_(use_item_lock) {}
 
-  // (event P, zoom-in sound, zoom-out sound, event after which nothing is set
-  // up, default P)
-  void mmgZoomInit(const std::string& event, std::optional<std::string> sound_in,
-                   std::optional<std::string> sound_out, std::optional<std::string> stop_event);
-  void mhoZoomInit(const std::string& event, std::optional<std::string> sound_in,
-                   std::optional<std::string> sound_out, std::optional<std::string> stop_event);
+  void mmgZoomInit(const std::string& event, const ZoomInitOptions& how);
+  void mhoZoomInit(const std::string& event, const ZoomInitOptions& how);
   void mmgZoomShow(const std::string& event);
   void mmgZoomReset(const std::string& event);
   void mmgZoomMenter(const std::string& event);
@@ -41,11 +38,11 @@ class CloseUpWindows {
 
  private:
   struct Window {
-    std::string zone;  // the zoom zone
-    std::string room;  // the room module with the hooks
-    std::string window;
-    std::string area;
-    std::optional<std::string> sound_in, sound_out;
+    std::string zone{};  // the zoom zone
+    std::string room{};  // the room module with the hooks
+    std::string window{};
+    std::string area{};
+    std::optional<std::string> sound_in{}, sound_out{};
   };
   // The window's names from the event's hint record; absent without one.
   std::optional<Window> Resolve(const std::string& event) const;

@@ -52,7 +52,7 @@ bool OnSegment(const Vec2& p, const Segment& s) {
   return InRange(p.x, s.from.x, s.to.x) && InRange(p.y, s.from.y, s.to.y);
 }
 
-double Distance(const Vec2& a, const Vec2& b) { return Len(a.x, a.y, b.x, b.y); }
+double Distance(const Vec2& a, const Vec2& b) { return Len(a.x, a.y, {.x2 = b.x, .y2 = b.y}); }
 
 }  // namespace
 

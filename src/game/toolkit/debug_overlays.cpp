@@ -42,13 +42,12 @@ std::optional<std::string> DebugOverlays::Overlay(const std::string& kind,
   return obj;
 }
 
-void DebugOverlays::Show(const std::string& obj, std::optional<double> time, Colour r, Colour g,
-                         Colour b) {
+void DebugOverlays::Show(const std::string& obj, const DebugDrawOptions& how) {
   platform::Platform& p = world_.platform();
-  p.scene().SetParams(obj, {{"color_r", r.value_or(1.0)},
-                            {"color_g", g.value_or(1.0)},
-                            {"color_b", b.value_or(1.0)}});
-  const double t = time.value_or(1.0);
+  p.scene().SetParams(obj, {{"color_r", how.r.value_or(1.0)},
+                            {"color_g", how.g.value_or(1.0)},
+                            {"color_b", how.b.value_or(1.0)}});
+  const double t = how.time.value_or(1.0);
   platform::SceneGraph& scene = p.scene();
   p.tracks().Play(obj, TrackTarget::Of(Num::alp),
                   {{0.0, 0, {1}}, {t, 1, {1}}, {t + kFadeOut, 1, {0}}}, false,
@@ -56,34 +55,33 @@ void DebugOverlays::Show(const std::string& obj, std::optional<double> time, Col
 }
 
 void DebugOverlays::Line(const std::string& name, double x1, double y1, double x2, double y2,
-                         std::optional<double> time, Colour r, Colour g, Colour b) {
+                         const DebugDrawOptions& how) {
   const auto obj = Overlay("line", name);
   if (!obj) return;
   const AngGipResult seg = AngGip(x1, y1, x2, y2, std::nullopt);
   world_.platform().scene().SetParams(
       *obj, {{"pos_x", x1}, {"pos_y", y1}, {"ang", seg.ang}, {"scale_x", seg.len / 2}});
-  Show(*obj, time, r, g, b);
+  Show(*obj, how);
 }
 
-void DebugOverlays::Dot(const std::string& name, double x, double y, std::optional<double> time,
-                        Colour r, Colour g, Colour b) {
+void DebugOverlays::Dot(const std::string& name, double x, double y, const DebugDrawOptions& how) {
   const auto obj = Overlay("dot", name);
   if (!obj) return;
   world_.platform().scene().SetParams(*obj, {{"pos_x", x}, {"pos_y", y}});
-  Show(*obj, time, r, g, b);
+  Show(*obj, how);
 }
 
 void DebugOverlays::Text(const std::string& name, double x, double y, const Value& value,
-                         std::optional<double> time, Colour r, Colour g, Colour b) {
+                         const DebugDrawOptions& how) {
   const auto obj = Overlay("text", name);
   if (!obj) return;
   world_.platform().scene().SetParams(
       *obj, {{"pos_x", x}, {"pos_y", y}, {"text", DeveloperText(value)}});
-  Show(*obj, time, r, g, b);
+  Show(*obj, how);
 }
 
 void DebugOverlays::TextTarget(const Value& value, const std::string& target,
-                               std::optional<double> time, Colour r, Colour g, Colour b) {
+                               const DebugDrawOptions& how) {
   const auto obj = Overlay("texttarget", target);
   if (!obj) return;
   platform::Platform& p = world_.platform();
@@ -94,11 +92,9 @@ void DebugOverlays::TextTarget(const Value& value, const std::string& target,
                         {{"pos_x", at->x}, {"pos_y", at->y}, {"text", DeveloperText(value)}});
     // An empty track ends on the next tick: the label's own clock for the next look.
     p.tracks().Play(*obj, TrackTarget::Of(Num::ang), {{0.0, 0, {0}}, {0.0, 0, {0}}}, false,
-                    [this, value, target, time, r, g, b] {
-                      TextTarget(value, target, time, r, g, b);
-                    });
+                    [this, value, target, how] { TextTarget(value, target, how); });
   }
-  Show(*obj, time, r, g, b);
+  Show(*obj, how);
 }
 
 double Stopwatch::ProcessorSeconds() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "game/shared/hubs/ld_debug_options.h"
 #include "platform/value.h"
 
 namespace game {
@@ -16,27 +17,25 @@ namespace game::toolkit {
 
 class DebugOverlays {
  public:
-  using Colour = std::optional<double>;
   using PlaceFn = std::function<std::optional<std::string>()>;
 
   DebugOverlays(World& world, PlaceFn place) : world_(world), place_(std::move(place)) {}
 
   void Line(const std::string& name, double x1, double y1, double x2, double y2,
-            std::optional<double> time, Colour r, Colour g, Colour b);
-  void Dot(const std::string& name, double x, double y, std::optional<double> time, Colour r,
-           Colour g, Colour b);
+            const DebugDrawOptions& how);
+  void Dot(const std::string& name, double x, double y, const DebugDrawOptions& how);
   void Text(const std::string& name, double x, double y, const platform::Value& value,
-            std::optional<double> time, Colour r, Colour g, Colour b);
+            const DebugDrawOptions& how);
   // A label that follows the target on every tick while it exists, then
   // fades out like the others.
   void TextTarget(const platform::Value& value, const std::string& target,
-                  std::optional<double> time, Colour r, Colour g, Colour b);
+                  const DebugDrawOptions& how);
 
  private:
   // The overlay object under the current place, made when missing; absent
   // outside the super-cheater mode or without a place.
   std::optional<std::string> Overlay(const std::string& kind, const std::string& name);
-  void Show(const std::string& obj, std::optional<double> time, Colour r, Colour g, Colour b);
+  void Show(const std::string& obj, const DebugDrawOptions& how);
 
   World& world_;
   PlaceFn place_;

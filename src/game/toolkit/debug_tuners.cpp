@@ -102,12 +102,12 @@ void DebugTuners::ControlParam(const Value& label, TunerReader reader, TunerChan
                              {"raw_text", 1},
                              {"outline", 2},
                              {"align", 2}});
-  world_.hubs().ld.StartTimer(
-      std::nullopt, 0.0,
-      [&scene, text = row.text] {
-        if (scene.Exists(text) && scene.Exists(kPanel)) scene.Attach(text, kPanel);
-      },
-      false);
+  world_.hubs().ld.StartTimer(0.0,
+                              [&scene, text = row.text] {
+                                if (scene.Exists(text) && scene.Exists(kPanel))
+                                  scene.Attach(text, kPanel);
+                              },
+                              {});
   for (int sign : {-1, 1}) MakeArrow(row, sign, changer, step.value_or(kDefaultStep));
   const Value pos = GetPosByGrid(Value::array({n, 1}), Value::array({30, 1}),
                                  Value::array({100, 1300}), [](const std::vector<Value>&) {});

@@ -71,7 +71,7 @@ void DropEffects::ObjDrop(const std::string& obj, const DropParams& params) {
                   {{0.0, 0, {from.ang}}, {pause, 0, {from.ang}}, {total, 2, {to.ang}}}, false);
   p.tracks().Play(obj, TrackTarget::Pos(), std::move(path), false);
   world_.hubs().ld.StartTimer(
-      kTimerPrefix + obj, total,
+      total,
       [&p, obj, to, end = params.func_end] {
         if (p.scene().Exists(obj)) {
           for (const auto target : {TrackTarget::Pos(), TrackTarget::ScalePair(),
@@ -85,7 +85,7 @@ void DropEffects::ObjDrop(const std::string& obj, const DropParams& params) {
         }
         if (end) end();
       },
-      false);
+      {.name = kTimerPrefix + obj});
 }
 
 EndFn DropEffects::MemberEnd(const EndFn& own, const EndFn& count) {
@@ -97,28 +97,26 @@ EndFn DropEffects::MemberEnd(const EndFn& own, const EndFn& count) {
 }
 
 void DropEffects::ObjsDrop(const std::vector<std::string>& objs, EndFn end,
-                           std::optional<double> step, const DropParams& params) {
+                           const DropGroupOptions& group) {
   const EndFn count = GroupCountdown(static_cast<int>(objs.size()), std::move(end));
-  DropParams member = params;
-  member.func_end = MemberEnd(params.func_end, count);
+  DropParams member = group.drop;
+  member.func_end = MemberEnd(group.drop.func_end, count);
   double t = 0.0;
   for (const std::string& obj : objs) {
-    t += step.value_or(0.0);
+    t += group.step.value_or(0.0);
     member.pause = t;
     ObjDrop(obj, member);
   }
-  world_.hubs().ld.StartTimer(std::nullopt, t, count, false);
+  world_.hubs().ld.StartTimer(t, count, {});
 }
 
-void DropEffects::ObjsDropWave(const std::vector<std::string>& objs, std::optional<double> wave_x,
-                               std::optional<double> wave_y, EndFn end,
-                               std::optional<double> speed, const DropParams& params) {
+void DropEffects::ObjsDropWave(const std::vector<std::string>& objs, const DropWaveOptions& wave) {
   platform::SceneGraph& scene = world_.platform().scene();
-  const EndFn count = GroupCountdown(static_cast<int>(objs.size()), std::move(end));
-  DropParams member = params;
-  member.func_end = MemberEnd(params.func_end, count);
-  const double cx = wave_x.value_or(512.0), cy = wave_y.value_or(384.0);
-  const double v = speed.value_or(1000.0);
+  const EndFn count = GroupCountdown(static_cast<int>(objs.size()), wave.end);
+  DropParams member = wave.drop;
+  member.func_end = MemberEnd(wave.drop.func_end, count);
+  const double cx = wave.wave_x.value_or(512.0), cy = wave.wave_y.value_or(384.0);
+  const double v = wave.speed.value_or(1000.0);
   double pause = 0.0;
   for (const std::string& obj : objs) {
     const double dist = std::hypot(scene.GetNum(obj, Num::pos_x) - cx,
@@ -127,7 +125,7 @@ void DropEffects::ObjsDropWave(const std::vector<std::string>& objs, std::option
     member.pause = pause;
     ObjDrop(obj, member);
   }
-  world_.hubs().ld.StartTimer(std::nullopt, pause, count, false);
+  world_.hubs().ld.StartTimer(pause, count, {});
 }
 
 }  // namespace game::toolkit

@@ -21,11 +21,8 @@ class DropEffects {
   explicit DropEffects(World& world) : world_(world) {}
 
   void ObjDrop(const std::string& obj, const DropParams& params);
-  void ObjsDrop(const std::vector<std::string>& objs, EndFn end, std::optional<double> step,
-                const DropParams& params);
-  void ObjsDropWave(const std::vector<std::string>& objs, std::optional<double> wave_x,
-                    std::optional<double> wave_y, EndFn end, std::optional<double> speed,
-                    const DropParams& params);
+  void ObjsDrop(const std::vector<std::string>& objs, EndFn end, const DropGroupOptions& group);
+  void ObjsDropWave(const std::vector<std::string>& objs, const DropWaveOptions& wave);
 
  private:
   // The member's own end (if any) then the group's count.

@@ -20,8 +20,9 @@ void FindEffect::FxFind(const std::string& obj, const Value& params) {
   const Value res = params.is_object() ? params.value("res", Value()) : Value();
   const std::string preset = res.is_string() ? res.get<std::string>() : std::string(kDefaultRes);
   if (presets_.insert(preset).second)
-    pool_->obj_new(preset, "partsys", std::string(kTopLayer),
-                   {{"res", preset}, {"input", 0}, {"pos_z", 10}});
+    pool_->obj_new(
+        preset, "partsys",
+        {.owner = std::string(kTopLayer), .set = {{"res", preset}, {"input", 0}, {"pos_z", 10}}});
   const auto fx = pool_->obj_get(preset, kReturnTime);
   if (!fx) return;
   p.particles().Restart(*fx);

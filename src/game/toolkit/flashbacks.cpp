@@ -45,13 +45,12 @@ void Flashbacks::FlashbackShow(int n, EndFn func_step) {
                            std::move(func_step), setup_.func_end, kFade});
   PlayStep(n);
   vid_ended_ = false;
-  ld.StartTimer(
-      std::nullopt, kLockTime,
-      [this] {
-        if (setup_.vid_prefix && !is_zz_opened_) SetRoomShown(false);
-        world_.hubs().ld.LockCustom(std::string(kLock), 0);
-      },
-      false);
+  ld.StartTimer(kLockTime,
+                [this] {
+                  if (setup_.vid_prefix && !is_zz_opened_) SetRoomShown(false);
+                  world_.hubs().ld.LockCustom(std::string(kLock), 0);
+                },
+                {});
 }
 
 void Flashbacks::PlayStep(int n) {
@@ -68,7 +67,7 @@ void Flashbacks::PlayVideo(int n) {
   platform::SceneGraph& scene = p.scene();
   LdSoundShortcuts& sound = world_.hubs().ld.sound;
   sound.SoundSfxStop(std::string(kClick), 0.0);
-  sound.SoundSfx(std::string(kClick), std::nullopt, false, false);
+  sound.SoundSfx(std::string(kClick), {});
   const std::string vid = *setup_.vid_prefix + std::to_string(n);
   const std::string previous = *setup_.vid_prefix + std::to_string(n - 1);
   p.videos().Play(vid, [this, vid, n] {
@@ -135,7 +134,7 @@ void Flashbacks::PlayLipSync(int n) {
   const std::string voice = VoiceOf(n, lip);
   if (voice != "none") sound.SoundVoice(voice, std::nullopt);
   if (std::optional<std::string> sfx = PerStep(setup_.sfx_prefix, n, ""); sfx && *sfx != "none")
-    sound.SoundSfx(*sfx, std::nullopt, false, false);
+    sound.SoundSfx(*sfx, {});
   const double time = vid_ended_ ? kFade : 0.0;
   if (scene.Exists(lip)) Fade(lip, 0.0, 1.0, time, 2, {});
   if (old == lip || !scene.Exists(old)) return;
@@ -194,22 +193,21 @@ void Flashbacks::FlashbackHide() {
   dialog_.DialogStoryHide();
   ld.sound.SoundVoice(0, std::nullopt);
   ld.sound.SoundVid(0, std::nullopt);
-  ld.sound.SoundSfx(0, std::nullopt, false, false);
+  ld.sound.SoundSfx(0, {});
   ld.sound.SoundTheme(0, false);
-  ld.StartTimer(
-      std::nullopt, kLockTime,
-      [this] {
-        platform::SceneGraph& scene = world_.platform().scene();
-        for (int n : played_) {
-          if (setup_.vid_prefix) {
-            const std::string vid = *setup_.vid_prefix + std::to_string(n);
-            if (scene.Exists(vid)) scene.Delete(vid);
-          }
-          if (setup_.lip_prefix && scene.Exists(LipName(n))) scene.Delete(LipName(n));
-        }
-        world_.hubs().ld.LockCustom(std::string(kLock), 0);
-      },
-      false);
+  ld.StartTimer(kLockTime,
+                [this] {
+                  platform::SceneGraph& scene = world_.platform().scene();
+                  for (int n : played_) {
+                    if (setup_.vid_prefix) {
+                      const std::string vid = *setup_.vid_prefix + std::to_string(n);
+                      if (scene.Exists(vid)) scene.Delete(vid);
+                    }
+                    if (setup_.lip_prefix && scene.Exists(LipName(n))) scene.Delete(LipName(n));
+                  }
+                  world_.hubs().ld.LockCustom(std::string(kLock), 0);
+                },
+                {});
 }
 
 }  // namespace game::toolkit

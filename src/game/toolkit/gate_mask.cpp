@@ -29,7 +29,7 @@ void GateMask::SetGHOMask() {
     if (gate.empty() || !scene.Exists(gate)) continue;
     const std::string mask = MaskName(gate);
     if (scene.Exists(mask)) return;
-    world_.hubs().ld.CopyObj(std::string(kTemplate), mask, "spr", gate);
+    world_.hubs().ld.CopyObj(std::string(kTemplate), mask, {.kind = "spr", .parent = gate});
     if (!scene.Exists(mask)) continue;
     Dress(gate, mask);
   }

@@ -43,8 +43,8 @@ bool GlintEffects::MakeParticles(const std::string& name, std::string_view res,
 
 void GlintEffects::DeleteAfter(const std::string& timer, const std::string& obj, double seconds) {
   platform::SceneGraph& scene = world_.platform().scene();
-  world_.hubs().ld.StartTimer(timer, seconds, [&scene, obj] { DeleteIfThere(scene, obj); },
-                              false);
+  world_.hubs().ld.StartTimer(seconds, [&scene, obj] { DeleteIfThere(scene, obj); },
+                              {.name = timer});
 }
 
 void GlintEffects::HideAnimHO(const std::string& obj) {
@@ -78,15 +78,15 @@ void GlintEffects::HideAnimHO(const std::string& obj) {
 }
 
 std::optional<std::string> GlintEffects::FxBlickAnmObj(const std::string& obj, bool sound,
-                                                       std::optional<std::string> res,
-                                                       bool keep) {
+                                                       const BlickAnmOptions& how) {
+  const std::optional<std::string>& res = how.res;
   platform::Platform& p = world_.platform();
   platform::SceneGraph& scene = p.scene();
   if (!scene.Exists(obj)) return std::nullopt;
   // One sound for all the glints started in one callback.
   if (sound && !scene.Exists(kSoundGuard)) {
-    world_.hubs().ld.sound.SoundSfx(std::string(kSound), std::nullopt, false, false);
-    world_.hubs().ld.StartTimer(std::string(kSoundGuard), 0.0, EndFn{}, false);
+    world_.hubs().ld.sound.SoundSfx(std::string(kSound), {});
+    world_.hubs().ld.StartTimer(0.0, EndFn{}, {.name = std::string(kSoundGuard)});
   }
   const std::string fx = "fx_item_name_collectblick_" + obj;
   const std::string timer = "tmr_item_name_collectblick_" + obj;
@@ -96,15 +96,15 @@ std::optional<std::string> GlintEffects::FxBlickAnmObj(const std::string& obj, b
     return std::nullopt;
   DeleteIfThere(scene, timer);
   p.particles().SetMask(fx, obj);
-  if (keep) return fx;
+  if (how.keep) return fx;
   DeleteAfter(timer, fx, kGlintLife);
   return std::nullopt;
 }
 
-void GlintEffects::FxBlick(const platform::Value& target, std::optional<std::string> res_or_root,
-                           std::optional<std::string> root) {
+void GlintEffects::FxBlick(const platform::Value& target, const FxBlickOptions& how) {
   platform::SceneGraph& scene = world_.platform().scene();
-  std::string frame = root.value_or(std::string(kTopLayer));
+  std::string frame = how.root.value_or(std::string(kTopLayer));
+  const std::optional<std::string>& res_or_root = how.res_or_root;
   std::string res(kBlickFx);
   if (res_or_root) {
     if (res_or_root->find("assets/interface/resources") != std::string::npos)

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/hubs/ld_anim_options.h"
 #include "game/shared/interface/widget_ids.h"
 #include "platform/value.h"
 
@@ -28,9 +29,8 @@ class GlintEffects {
 
   void HideAnimHO(const std::string& obj);
   std::optional<std::string> FxBlickAnmObj(const std::string& obj, bool sound,
-                                           std::optional<std::string> res, bool keep);
-  void FxBlick(const platform::Value& target, std::optional<std::string> res_or_root,
-               std::optional<std::string> root);
+                                           const BlickAnmOptions& how);
+  void FxBlick(const platform::Value& target, const FxBlickOptions& how);
 
  private:
   // A fresh particle system under `parent`: active, visible, no input,

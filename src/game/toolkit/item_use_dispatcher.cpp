@@ -151,7 +151,7 @@ void ItemUseDispatcher::RunExtra(const std::string& item, const UseAddEntry& ent
 
 void ItemUseDispatcher::Wrong(const std::string& item) {
   PauseItem(item);
-  world_.hubs().ld.sound.SoundSfx(std::string(kWrongSound), -1.0, false, false);
+  world_.hubs().ld.sound.SoundSfx(std::string(kWrongSound), {.fade = -1.0});
   gates_.UseItemWrong(item);
 }
 

@@ -123,16 +123,13 @@ void LdImpl::PublishAnim(Ld& ld) {
   Parts* p = parts_.get();
   LdAnim& a = ld.Anim;
   a.Set = [p](const std::string& obj, const Value& props, const AnimTiming& timing,
-              std::optional<double> turns, std::optional<int> kind, EndFn func_end) {
-    p->anim.Set(obj, props, timing, turns, kind, std::move(func_end));
-  };
-  a.Reverse = [p](const std::string& anim, EndFn func_end, std::optional<std::string> sfx,
-                  std::optional<int> interpolation) {
-    p->anim.Reverse(anim, std::move(func_end), std::move(sfx), interpolation);
+              const AnimSetOptions& how) { p->anim.Set(obj, props, timing, how); };
+  a.Reverse = [p](const std::string& anim, EndFn func_end, const AnimReverseOptions& how) {
+    p->anim.Reverse(anim, std::move(func_end), how);
   };
   a.SwitchByAlpha = [p](const std::string& obj1, const std::string& obj2,
-                        std::optional<double> time, std::optional<bool> extrapolation) {
-    p->alpha.SwitchByAlpha(obj1, obj2, time, extrapolation);
+                        const SwitchByAlphaOptions& how) {
+    p->alpha.SwitchByAlpha(obj1, obj2, how);
   };
   a.Blink = [p](const std::string& obj, const BlinkSettings& params) {
     p->alpha.Blink(obj, params);
@@ -148,8 +145,8 @@ void LdImpl::PublishAnim(Ld& ld) {
 
 void LdImpl::PublishServices(Ld& ld) {
   Parts* p = parts_.get();
-  ld.StartTimer = [p](std::optional<std::string> name, const Value& time, EndFn end, bool locked) {
-    p->timers.StartTimer(std::move(name), time, std::move(end), locked);
+  ld.StartTimer = [p](const Value& time, EndFn end, const StartTimerOptions& timer) {
+    p->timers.StartTimer(time, std::move(end), timer);
   };
   ld.ShCur = [p](int id) { p->cursor.ShCur(id); };
   ld.SetCursor.Reach(ld.ShCur);
@@ -166,9 +163,7 @@ void LdImpl::PublishServices(Ld& ld) {
   ld.ObjCreate = [p](const std::string& name, const std::string& kind, const std::string& parent,
                      const Value& params) { p->copy.ObjCreate(name, kind, parent, params); };
   ld.CopyObj = [p](const std::string& source, const std::string& new_name,
-                   std::optional<std::string> kind, std::optional<std::string> parent) {
-    p->copy.CopyObj(source, new_name, std::move(kind), std::move(parent));
-  };
+                   const CopyObjOptions& copy) { p->copy.CopyObj(source, new_name, copy); };
   ld.CopyStruct = [p](const std::string& source, const Value& count, const Value& step) {
     p->structs.CopyStruct(source, count, step);
   };
@@ -201,30 +196,28 @@ void LdImpl::PublishCollisionAndPools(Ld& ld) {
 
 void LdImpl::PublishEffects(LdAnim& a) {
   toolkit::AnimEffects* fx = &parts_->fx;
-  using Opt = std::optional<double>;
-  using Kind = std::optional<int>;
   using Names = std::vector<std::string>;
-  a.Scale = [fx](const std::string& o, double v, EndFn e, Opt t, Kind k) {
-    return fx->Scale(o, v, std::move(e), t, k);
+  a.Scale = [fx](const std::string& o, double v, EndFn e, const ScaleOptions& how) {
+    return fx->Scale(o, v, std::move(e), how);
   };
-  a.ScaleX = [fx](const std::string& o, double v, EndFn e, Opt t, Kind k) {
-    return fx->ScaleX(o, v, std::move(e), t, k);
+  a.ScaleX = [fx](const std::string& o, double v, EndFn e, const ScaleOptions& how) {
+    return fx->ScaleX(o, v, std::move(e), how);
   };
-  a.ScaleY = [fx](const std::string& o, double v, EndFn e, Opt t, Kind k) {
-    return fx->ScaleY(o, v, std::move(e), t, k);
+  a.ScaleY = [fx](const std::string& o, double v, EndFn e, const ScaleOptions& how) {
+    return fx->ScaleY(o, v, std::move(e), how);
   };
-  a.ScaleXY = [fx](const std::string& o, double x, double y, EndFn e, Opt t, Kind k) {
-    return fx->ScaleXY(o, x, y, std::move(e), t, k);
+  a.ScaleXY = [fx](const std::string& o, double x, double y, EndFn e, const ScaleOptions& how) {
+    return fx->ScaleXY(o, x, y, std::move(e), how);
   };
   a.ScaleWave = [fx](const Names& objs, double peak, EndFn e, const Value& params) {
     return fx->ScaleWave(objs, peak, std::move(e), params);
   };
-  a.Light = [fx](const std::string& o, bool up, Opt max, Opt t, EndFn e) {
-    return fx->Light(o, up, max, t, std::move(e));
+  a.Light = [fx](const std::string& o, bool up, const LightOptions& how) {
+    return fx->Light(o, up, how);
   };
   a.LightBlink = [fx](const std::string& o, EndFn e) { fx->LightBlink(o, std::move(e)); };
-  a.ObjsLight = [fx](const Names& objs, bool up, EndFn e, Opt step, Opt max, Opt t) {
-    fx->ObjsLight(objs, up, std::move(e), step, max, t);
+  a.ObjsLight = [fx](const Names& objs, bool up, EndFn e, const ObjsLightOptions& how) {
+    fx->ObjsLight(objs, up, std::move(e), how);
   };
   a.ObjsLightWave = [fx](const Names& objs, const LightWaveParams& wave) {
     fx->ObjsLightWave(objs, wave);
@@ -240,7 +233,6 @@ void LdImpl::PublishEffects(LdAnim& a) {
 
 void LdImpl::PublishMotionEffects(LdAnim& a) {
   Parts* p = parts_.get();
-  using Opt = std::optional<double>;
   using Names = std::vector<std::string>;
   a.ObjLevitationStart = [p](const std::string& o, const Value& config, bool no_random) {
     p->levitation.ObjLevitationStart(o, config, no_random);
@@ -251,12 +243,11 @@ void LdImpl::PublishMotionEffects(LdAnim& a) {
   a.ObjDrop = [p](const std::string& o, const DropParams& params) {
     p->drops.ObjDrop(o, params);
   };
-  a.ObjsDrop = [p](const Names& objs, EndFn e, Opt step, const DropParams& params) {
-    p->drops.ObjsDrop(objs, std::move(e), step, params);
+  a.ObjsDrop = [p](const Names& objs, EndFn e, const DropGroupOptions& group) {
+    p->drops.ObjsDrop(objs, std::move(e), group);
   };
-  a.ObjsDropWave = [p](const Names& objs, Opt x, Opt y, EndFn e, Opt speed,
-                       const DropParams& params) {
-    p->drops.ObjsDropWave(objs, x, y, std::move(e), speed, params);
+  a.ObjsDropWave = [p](const Names& objs, const DropWaveOptions& wave) {
+    p->drops.ObjsDropWave(objs, wave);
   };
   a.FlyStarMode = [p](const std::string& o, const Value& target, const StarFlightArgs& args) {
     p->star.FlyStarMode(o, target, args);
@@ -266,13 +257,11 @@ void LdImpl::PublishMotionEffects(LdAnim& a) {
 void LdImpl::PublishFlourishes(Ld& ld) {
   Parts* p = parts_.get();
   ld.HideAnimHO = [p](const std::string& o) { p->glints.HideAnimHO(o); };
-  ld.FxBlickAnmObj = [p](const std::string& o, bool sound, std::optional<std::string> res,
-                         bool keep) {
-    return p->glints.FxBlickAnmObj(o, sound, std::move(res), keep);
+  ld.FxBlickAnmObj = [p](const std::string& o, bool sound, const BlickAnmOptions& how) {
+    return p->glints.FxBlickAnmObj(o, sound, how);
   };
-  ld.FxBlick = [p](const Value& target, std::optional<std::string> res,
-                   std::optional<std::string> root) {
-    p->glints.FxBlick(target, std::move(res), std::move(root));
+  ld.FxBlick = [p](const Value& target, const FxBlickOptions& how) {
+    p->glints.FxBlick(target, how);
   };
 }
 
@@ -281,9 +270,8 @@ void LdImpl::PublishUtilities(LdAnim& a) {
   Ld* hub = &world().hubs().ld;
   const toolkit::TraceFn trace = [hub](const std::vector<Value>& values) { hub->LogTrace(values); };
   using Opt = std::optional<double>;
-  a.Liquid = [trace](double time, int count, Opt lo, Opt hi, Opt overlap, std::optional<bool> one,
-                     Opt smooth, Opt smooth_time) {
-    return toolkit::Liquid(time, count, lo, hi, overlap, one, smooth, smooth_time, trace);
+  a.Liquid = [trace](double time, int count, const LiquidOptions& shape) {
+    return toolkit::Liquid(time, count, shape, trace);
   };
   a.FallingSinusoid = [p](const std::string& o, double a1, double a2, const std::string& param,
                           const SinusoidParams& params) {
@@ -297,22 +285,22 @@ void LdImpl::PublishUtilities(LdAnim& a) {
     p->utilities.AngNormWave(objs, target, x, y, std::move(e), speed, params);
   };
   a.ObjPath = [p](const std::string& o, const std::vector<platform::Vec2>& path, double speed,
-                  EndFn e, Opt limit, std::function<void(int)> step, std::optional<int> first) {
-    p->utilities.ObjPath(o, path, speed, std::move(e), limit, std::move(step), first);
+                  EndFn e, const PathOptions& how) {
+    p->utilities.ObjPath(o, path, speed, std::move(e), how);
   };
   a.Need = [p](const std::string& o, const std::string& f, const BbtOrEnd& then,
                std::optional<std::string> sfx) { p->utilities.Need(o, f, then, std::move(sfx)); };
-  a.PlayCheck = [p](const std::string& o, const std::string& f, std::optional<std::string> sfx,
-                    EndFn e) { p->utilities.PlayCheck(o, f, std::move(sfx), std::move(e)); };
+  a.PlayCheck = [p](const std::string& o, const std::string& f, const PlayCheckOptions& how) {
+    p->utilities.PlayCheck(o, f, how);
+  };
   a.ToBegin = [p](const std::string& o, double last, EndFn e, Opt accel) {
     return p->utilities.ToBegin(o, last, std::move(e), accel);
   };
   a.Vortex = [p](const Value& target, const VortexSettings& settings, EndFn e) {
     p->vortex.Run(target, settings, std::move(e));
   };
-  a.Need_Simple = [p](const std::string& o, std::optional<std::string> bbt,
-                      std::optional<std::string> sfx, const ReminderAnim& info, EndFn e) {
-    p->utilities.Need_Simple(o, std::move(bbt), std::move(sfx), info, std::move(e));
+  a.Need_Simple = [p](const std::string& o, const ReminderOptions& reminder) {
+    p->utilities.Need_Simple(o, reminder);
   };
   a.PlayFromStatic = [p](const std::string& o, const std::string& once, const std::string& idle,
                          EndFn then, bool no_lock) {
@@ -326,37 +314,36 @@ void LdImpl::PublishUtilities(LdAnim& a) {
 
 void LdImpl::PublishCloseLooks(Ld& ld) {
   Parts* p = parts_.get();
-  using Text = std::optional<std::string>;
-  ld.NoteInit = [p](const std::string& closed, Text opened, const NoteReaction& reaction,
-                    const Value& open_sound, const Value& close_sound, bool reset) {
-    p->notes.NoteInit(closed, std::move(opened), reaction, open_sound, close_sound, reset);
+  ld.NoteInit = [p](const std::string& closed, const NoteInitOptions& note) {
+    p->notes.NoteInit(closed, note);
   };
   ld.NoteRelaseLock = [p](const std::string& closed) { p->notes.NoteRelaseLock(closed); };
   ld.NoteRemovable = [p](const std::string& closed, EndFn end) {
     p->notes.NoteRemovable(closed, std::move(end));
   };
-  ld.mmgZoomInit = [p](const std::string& event, Text in, Text out, Text stop) {
-    p->close_ups.mmgZoomInit(event, std::move(in), std::move(out), std::move(stop));
+  ld.mmgZoomInit = [p](const std::string& event, const ZoomInitOptions& how) {
+    p->close_ups.mmgZoomInit(event, how);
   };
-  ld.mhoZoomInit = [p](const std::string& event, Text in, Text out, Text stop) {
-    p->close_ups.mhoZoomInit(event, std::move(in), std::move(out), std::move(stop));
+  ld.mhoZoomInit = [p](const std::string& event, const ZoomInitOptions& how) {
+    p->close_ups.mhoZoomInit(event, how);
   };
 }
 
 void LdImpl::PublishDeveloperAids(Ld& ld) {
   Parts* p = parts_.get();
   using Opt = std::optional<double>;
+  using Draw = const DebugDrawOptions&;
   ld.Debug.Line = [p](const std::string& name, double x1, double y1, double x2, double y2,
-                      Opt time, Opt r, Opt g, Opt b) {
-    p->debug.Line(name, x1, y1, x2, y2, time, r, g, b);
+                      Draw how) { p->debug.Line(name, x1, y1, x2, y2, how); };
+  ld.Debug.Dot = [p](const std::string& name, double x, double y, Draw how) {
+    p->debug.Dot(name, x, y, how);
   };
-  ld.Debug.Dot = [p](const std::string& name, double x, double y, Opt time, Opt r, Opt g, Opt b) {
-    p->debug.Dot(name, x, y, time, r, g, b);
+  ld.Debug.Text = [p](const std::string& name, double x, double y, const Value& value, Draw how) {
+    p->debug.Text(name, x, y, value, how);
   };
-  ld.Debug.Text = [p](const std::string& name, double x, double y, const Value& value, Opt time,
-                      Opt r, Opt g, Opt b) { p->debug.Text(name, x, y, value, time, r, g, b); };
-  ld.Debug.TextTarget = [p](const Value& value, const std::string& target, Opt time, Opt r, Opt g,
-                            Opt b) { p->debug.TextTarget(value, target, time, r, g, b); };
+  ld.Debug.TextTarget = [p](const Value& value, const std::string& target, Draw how) {
+    p->debug.TextTarget(value, target, how);
+  };
   ld.Debug.ControlParam = [p](const Value& label, TunerReader reader, TunerChanger changer,
                               Opt step) {
     p->tuners.ControlParam(label, std::move(reader), std::move(changer), step);
@@ -382,12 +369,11 @@ void LdImpl::PublishExtras(Ld& ld) {
 
 void LdImpl::PublishSounds(LdSoundShortcuts& sound) {
   Parts* p = parts_.get();
-  sound.SoundSfx = [p](const Value& name, std::optional<double> fade, bool strim, bool loop) {
-    p->effects.SoundSfx(name, fade, strim, loop);
+  sound.SoundSfx = [p](const Value& name, const SfxOptions& how) {
+    p->effects.SoundSfx(name, how);
   };
-  sound.SoundSfxGame = [p](const std::string& name, std::optional<double> t,
-                           std::optional<int> from, std::optional<int> to) {
-    return p->effects.SoundSfxGame(name, t, from, to);
+  sound.SoundSfxGame = [p](const std::string& name, const SfxGameOptions& how) {
+    return p->effects.SoundSfxGame(name, how);
   };
   sound.SoundSfxStop = [p](const std::string& name, std::optional<double> fade) {
     p->effects.SoundSfxStop(name, fade);
@@ -405,8 +391,7 @@ void LdImpl::PublishSounds(LdSoundShortcuts& sound) {
   sound.SoundVoice = [p](const Value& name, std::optional<double> fade) {
     p->effects.SoundVoice(name, fade);
   };
-  sound.SoundEnv = [p](const Value& name, std::optional<int> add, const Value& prg_true,
-                       const Value& prg_false) { p->env.Play(name, add, prg_true, prg_false); };
+  sound.SoundEnv = [p](const Value& name, const EnvOptions& how) { p->env.Play(name, how); };
   sound.SoundEnvHide = [p](const Value& value) { p->env.Hide(value); };
   sound.SoundEnvInit = [p](const std::string& name, const Value& owners, const Value& prg_true,
                            const Value& prg_false) {

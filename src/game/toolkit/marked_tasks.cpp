@@ -117,7 +117,7 @@ void MarkedTasks::WireDragDrop(const std::string& ho_name, const std::string& ta
       platform::SceneGraph& s = w->platform().scene();
       s.SetNum(piece, Num::pos_z, kLiftedZ);
       if (s.Exists(piece + "_sh")) s.SetNum(piece + "_sh", Num::alp, 0);
-      w->hubs().ld.sound.SoundSfx(sound, std::nullopt, false, false);
+      w->hubs().ld.sound.SoundSfx(sound, {});
     });
     Wrap(piece, InputEvent::MouseEnter, [this](const Value&) { Cursor("CURSOR_GET"); });
     Wrap(piece, InputEvent::MouseLeave, [this](const Value&) { Cursor("CURSOR_DEFAULT"); });
@@ -203,7 +203,7 @@ void MarkedTasks::DropFailed(const MarkedTaskEntry& e) {
   platform::SceneGraph& scene = world_.platform().scene();
   scene.SetNum(*e.item, Num::pos_z, e.pos_z_drop_item.value_or(kFailedDropZ));
   if (scene.Exists(*e.item + "_sh")) scene.SetNum(*e.item + "_sh", Num::alp, 1);
-  world_.hubs().ld.sound.SoundSfx(*e.sfx_drop_wrong, std::nullopt, false, false);
+  world_.hubs().ld.sound.SoundSfx(*e.sfx_drop_wrong, {});
 }
 
 std::function<void()> MarkedTasks::MarkedTaskHo_unmark_func(const std::string& task,

@@ -44,12 +44,12 @@ void MicroClick::Run(const MicroClickParams& params) {
   const std::string name =
       "fx_" + owner + "_micro_click_" + params.fx_type + "_" + std::to_string(counts.counter);
   if (scene.Exists(name) || counts.count >= count_max) return;
-  world_.hubs().ld.StartTimer(std::string(kTimer), delay, EndFn{}, false);
+  world_.hubs().ld.StartTimer(delay, EndFn{}, {.name = std::string(kTimer)});
   ++counts.count;
   if (++counts.counter > kMaxCounter) counts.counter = 0;
   Spawn(name, owner, params, life);
   if (row && !row->sound.empty())
-    world_.hubs().ld.sound.SoundSfx(std::string(row->sound), -1.0, false, false);
+    world_.hubs().ld.sound.SoundSfx(std::string(row->sound), {.fade = -1.0});
 }
 
 void MicroClick::Spawn(const std::string& name, const std::string& owner,

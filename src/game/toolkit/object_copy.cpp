@@ -33,7 +33,9 @@ void ObjectCopy::ObjCreate(const std::string& name, const std::string& kind,
 }
 
 bool ObjectCopy::CopyObj(const std::string& source, const std::string& new_name,
-                         std::optional<std::string> kind, std::optional<std::string> parent) {
+                         const CopyObjOptions& copy) {
+  const std::optional<std::string>& kind = copy.kind;
+  const std::optional<std::string>& parent = copy.parent;
   if (source.empty() || new_name.empty()) {
     Trace({"Error in ld.CopyObj(): incorrect names or type of names", source, new_name,
            kind.value_or(""), parent.value_or("")});

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/shared/hubs/copy_obj_options.h"
 #include "platform/scene_object.h"
 #include "platform/value.h"
 
@@ -26,8 +27,7 @@ class ObjectCopy {
   // Creates `new_name` (kind default "spr", under the parent when given) and
   // gives it the source's parameters, true and false as "1" and "0". A
   // missing source leaves the new object bare. False when no object was made.
-  bool CopyObj(const std::string& source, const std::string& new_name,
-               std::optional<std::string> kind, std::optional<std::string> parent);
+  bool CopyObj(const std::string& source, const std::string& new_name, const CopyObjOptions& copy);
 
  private:
   void Trace(const std::vector<platform::Value>& values);

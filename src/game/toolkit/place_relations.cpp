@@ -184,8 +184,9 @@ bool PlaceRelations::AllDone(const std::vector<std::string>& events) {
   return world_.hubs().ld.CheckRequirements(list, false) != 0;
 }
 
-bool PlaceRelations::ZzCompleteCheck(const std::string& progress, std::optional<std::string> typep,
-                                     bool no) {
+bool PlaceRelations::ZzCompleteCheck(const std::string& progress,
+                                     const CompleteCheckOptions& filter) {
+  const std::optional<std::string>& typep = filter.type;
   const std::optional<std::string> zone = ZoneOf(progress, typep.has_value());
   if (!zone) {
     LdTrace(world_, {"Error: You try to check not zoomable progress " + progress +
@@ -193,7 +194,7 @@ bool PlaceRelations::ZzCompleteCheck(const std::string& progress, std::optional<
     return false;
   }
   if (notes_.NoteHoldCount(*zone) > 0) return false;
-  if (typep) return AllDone(ZoneEvents(*zone, typep, no));
+  if (typep) return AllDone(ZoneEvents(*zone, typep, filter.invert));
   auto it = zz_complete_checked_.find(*zone);
   if (it == zz_complete_checked_.end())
     it = zz_complete_checked_.emplace(*zone, ZoneEvents(*zone, std::nullopt, false)).first;
@@ -211,7 +212,7 @@ int PlaceRelations::Loading() {
 
 SubRoomCompletion PlaceRelations::Complete(const std::string& progress,
                                            std::optional<std::string> room_after_mg) {
-  if (!ZzCompleteCheck(progress, std::nullopt, false)) return {};
+  if (!ZzCompleteCheck(progress, {})) return {};
   const std::optional<HintRecord> record = world_.hubs().common_impl.FindHintRecord(progress);
   if (!record || !record->zz) return {};
   const std::string kind = Piece(*record->zz, 0);
@@ -253,7 +254,7 @@ void PlaceRelations::TintChildren(const std::vector<std::string>& children, bool
     if (kind == "gfx" || kind == "pfx" || !scene.Exists(child)) continue;
     if (exceptions.is_array() && Contains(exceptions, Value(child), false) == Value(true)) continue;
     world_.hubs().ld.Anim.Set(child, Value{{"color_r", v}, {"color_g", v}, {"color_b", v}},
-                              Value(kTintTime), std::nullopt, std::nullopt, {});
+                              Value(kTintTime), {});
   }
 }
 

@@ -48,7 +48,7 @@ class PlaceRelations {
   bool IsOwned(const std::string& zone) { return Owner(zone).has_value(); }
   std::optional<bool> IsZz(const std::string& name);
   void CloseSubRoom();
-  bool ZzCompleteCheck(const std::string& progress, std::optional<std::string> typep, bool no);
+  bool ZzCompleteCheck(const std::string& progress, const CompleteCheckOptions& filter);
   SubRoomCompletion Complete(const std::string& progress, std::optional<std::string> room_after_mg);
   bool ZzIsStarted(const std::string& zone);
   void Tint(const std::string& zz, bool on, const platform::Value& exceptions);

@@ -46,8 +46,8 @@ void LdImpl::PublishPlaces(Ld& ld) {
   sub.IsOwned = [r](const std::string& zone) { return r->IsOwned(zone); };
   sub.IsZz = [r](const std::string& name) { return r->IsZz(name); };
   sub.Close = [r] { r->CloseSubRoom(); };
-  sub.CompleteCheck = [r](const std::string& progress, OptText typep, bool no) {
-    return r->ZzCompleteCheck(progress, std::move(typep), no);
+  sub.CompleteCheck = [r](const std::string& progress, const CompleteCheckOptions& filter) {
+    return r->ZzCompleteCheck(progress, filter);
   };
   sub.Complete = [r](const std::string& progress, OptText room_after_mg) {
     return r->Complete(progress, std::move(room_after_mg));
@@ -82,8 +82,8 @@ void LdImpl::PublishPlaces(Ld& ld) {
   };
   vid.VidStaticAttach = [v](const Value& key) { v->VidStaticAttach(key); };
   vid.VidStaticDetach = [v](const Value& key) { v->VidStaticDetach(key); };
-  vid.VidStaticShow = [v](const Value& key, std::optional<double> t, std::optional<double> alp) {
-    v->VidStaticShow(key, t, alp);
+  vid.VidStaticShow = [v](const Value& key, const VidShowOptions& how) {
+    v->VidStaticShow(key, how);
   };
   vid.VidStaticHide = [v](const Value& key, std::optional<double> t) { v->VidStaticHide(key, t); };
 }

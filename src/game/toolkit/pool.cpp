@@ -32,22 +32,21 @@ PoolPreset* Pool::Preset(const std::string& preset) {
 
 void Pool::After(const std::string& timer, double time, std::function<void(Pool&)> step) {
   std::weak_ptr<Pool> weak = weak_from_this();
-  world_.hubs().ld.StartTimer(
-      timer, time,
-      [weak, step = std::move(step)] {
-        if (const std::shared_ptr<Pool> pool = weak.lock()) step(*pool);
-      },
-      false);
+  world_.hubs().ld.StartTimer(time,
+                              [weak, step = std::move(step)] {
+                                if (const std::shared_ptr<Pool> pool = weak.lock()) step(*pool);
+                              },
+                              {.name = timer});
 }
 
 void Pool::obj_new(const std::string& preset, const std::string& kind,
-                   std::optional<std::string> owner, const platform::Value& set) {
+                   const PoolPresetOptions& made) {
   if (destroyed_) return;
   PoolPreset p;
   p.name = preset;
   p.obj_type = kind;
-  p.obj_owner = std::move(owner);
-  p.obj_set = set;
+  p.obj_owner = made.owner;
+  p.obj_set = made.set;
   objs_[preset] = std::move(p);
 }
 
@@ -105,12 +104,12 @@ std::vector<std::string> Pool::objs_get(const std::string& preset, int count,
   return list;
 }
 
-platform::Value Pool::unique_get(const std::string& preset, std::optional<std::string> unique,
-                                 bool hold, std::optional<int> count) {
+platform::Value Pool::unique_get(const std::string& preset, const PoolUniqueOptions& which) {
   if (destroyed_) return nullptr;
   PoolPreset* p = Preset(preset);
   if (!p) return nullptr;
-  const std::string key = unique.value_or(kDefaultUnique);
+  const std::string key = which.unique.value_or(kDefaultUnique);
+  const std::optional<int>& count = which.count;
   platform::Value group;
   if (const auto it = p->uniques.find(key); it != p->uniques.end()) {
     group = it->second;
@@ -121,7 +120,7 @@ platform::Value Pool::unique_get(const std::string& preset, std::optional<std::s
   } else if (auto obj = obj_get(preset, std::nullopt)) {
     group = *obj;
   }
-  if (hold)
+  if (which.hold)
     p->uniques[key] = group;
   else
     p->uniques.erase(key);

@@ -27,15 +27,14 @@ class Pool : public PoolHandle, public std::enable_shared_from_this<Pool> {
  public:
   Pool(World& world, std::weak_ptr<Pools::Registry> registry, std::string name);
 
-  void obj_new(const std::string& preset, const std::string& kind, std::optional<std::string> owner,
-               const platform::Value& set) override;
+  void obj_new(const std::string& preset, const std::string& kind,
+               const PoolPresetOptions& made) override;
   void obj_prepare(const std::string& preset, int count) override;
   std::optional<std::string> obj_get(const std::string& preset,
                                      std::optional<double> return_time) override;
   std::vector<std::string> objs_get(const std::string& preset, int count,
                                     std::optional<double> return_time) override;
-  platform::Value unique_get(const std::string& preset, std::optional<std::string> unique,
-                             bool hold, std::optional<int> count) override;
+  platform::Value unique_get(const std::string& preset, const PoolUniqueOptions& which) override;
   void unique_put(const platform::Value& objs, bool hold) override;
   void obj_return(const std::string& obj, const std::string& preset) override;
   void objs_return(const std::vector<std::string>& objs, const std::string& preset) override;

@@ -270,9 +270,9 @@ SmartHintSearch::Answer SmartHintSearch::SmartHint_GetNearestPrg() {
 }
 
 SmartHintSearch::Answer SmartHintSearch::SmartHint_GetNearestPrg_Full(
-    std::optional<std::string> room, std::optional<std::string> from) {
-  const std::string start = room.value_or(RoomOnScreen());
-  const std::string back = from.value_or(start);
+    const NearestPrgOptions& where) {
+  const std::string start = where.room.value_or(RoomOnScreen());
+  const std::string back = where.from.value_or(start);
   if (Answer here = SmartHint_GetNearestPrg_InRoom(start)) return here;
   const std::vector<std::string> rooms = SmartHint_GetConnectedActiveRooms(start, back);
   for (const std::string& next : rooms)
@@ -280,7 +280,8 @@ SmartHintSearch::Answer SmartHintSearch::SmartHint_GetNearestPrg_Full(
       if (Answer answer = SmartHint_GetNearestPrg_InRoom(next)) return answer;
   for (const std::string& next : rooms)
     if (next != back)
-      if (Answer answer = SmartHint_GetNearestPrg_Full(next, start)) return answer;
+      if (Answer answer = SmartHint_GetNearestPrg_Full({.room = next, .from = start}))
+        return answer;
   return std::nullopt;
 }
 

@@ -19,6 +19,13 @@ namespace game::toolkit {
 
 class PlaceRelations;
 
+// Where the room-by-room search starts, and the room it came from (neither
+// searched again); the room on screen when absent.
+struct NearestPrgOptions {
+  std::optional<std::string> room{};
+  std::optional<std::string> from{};
+};
+
 class SmartHintSearch {
  public:
   // No step: a position behind every real one.
@@ -37,8 +44,7 @@ class SmartHintSearch {
   Answer SmartHint_GetNearestPrg_InRmMgHo(std::optional<std::string> place);
   Answer SmartHint_GetNearestPrg_InRoom(const std::string& room);
   Answer SmartHint_GetNearestPrg_InMgHo(const std::string& place);
-  Answer SmartHint_GetNearestPrg_Full(std::optional<std::string> room,
-                                      std::optional<std::string> from);
+  Answer SmartHint_GetNearestPrg_Full(const NearestPrgOptions& where);
   std::vector<std::string> SmartHint_GetObjGates(const std::string& obj);
   std::vector<std::string> SmartHint_GetConnectedRooms(const std::string& room,
                                                        const std::string& except);

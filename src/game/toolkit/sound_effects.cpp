@@ -33,10 +33,10 @@ void SoundEffects::StopAll(SoundRecords::Record& record, double fade) {
   record.clear();
 }
 
-void SoundEffects::SoundSfx(const platform::Value& name, std::optional<double> fade, bool strim,
-                            bool loop) {
+void SoundEffects::SoundSfx(const platform::Value& name, const SfxOptions& how) {
   platform::SoundSystem& sound = world_.platform().sound();
-  if (name.is_string() && name.get<std::string>().ends_with("_mus") && !fade && !strim) {
+  const std::optional<double>& fade = how.fade;
+  if (name.is_string() && name.get<std::string>().ends_with("_mus") && !fade && !how.strim) {
     LdTrace(world_, {"WARNING: SoundTheme run as SFX >> " + name.get<std::string>()});
     world_.hubs().ld.sound.SoundTheme(name, false);
     return;
@@ -55,7 +55,7 @@ void SoundEffects::SoundSfx(const platform::Value& name, std::optional<double> f
   // -1 starts the sound over the running one, as no fade does.
   const double fade_in = fade && *fade > 0 ? *fade : 0.0;
   SoundFileCheck(world_, n);
-  sound.Play(SoundFile(n), "sfx", loop, fade_in);
+  sound.Play(SoundFile(n), "sfx", how.loop, fade_in);
   records_.sfx[n] = true;
 }
 
@@ -79,17 +79,16 @@ bool SoundEffects::SoundIsPlaying(const std::string& name) {
 bool SoundEffects::SoundSfxTick(const std::string& name, std::optional<double> t) {
   const std::string timer = std::string(kTickTimerPrefix) + name;
   if (world_.platform().scene().Exists(timer)) return false;
-  world_.hubs().ld.StartTimer(timer, t.value_or(0.0), EndFn{}, false);
+  world_.hubs().ld.StartTimer(t.value_or(0.0), EndFn{}, {.name = timer});
   return true;
 }
 
-bool SoundEffects::SoundSfxGame(const std::string& name, std::optional<double> t,
-                                std::optional<int> num_from, std::optional<int> num_to) {
+bool SoundEffects::SoundSfxGame(const std::string& name, const SfxGameOptions& how) {
   std::string played = name;
-  if (num_from && num_to)
-    played += std::to_string(world_.platform().random().Int(*num_from, *num_to));
-  if (!SoundSfxTick(name, t.value_or(kGameInterval))) return false;
-  world_.hubs().ld.sound.SoundSfx(played, -1.0, false, false);
+  if (how.num_from && how.num_to)
+    played += std::to_string(world_.platform().random().Int(*how.num_from, *how.num_to));
+  if (!SoundSfxTick(name, how.interval.value_or(kGameInterval))) return false;
+  world_.hubs().ld.sound.SoundSfx(played, {.fade = -1.0});
   return true;
 }
 
@@ -100,7 +99,7 @@ void SoundEffects::SoundVid(const platform::Value& name, std::optional<double> f
   if (name.is_string() && name.get<std::string>().starts_with("vid_"))
     sound = "aud_" + name.get<std::string>().substr(4);
   if (name.is_number() && name.get<double>() == 0.0) themes_.SoundBackTheme(true);
-  shortcuts.SoundSfx(sound, fade, true, false);
+  shortcuts.SoundSfx(sound, {.fade = fade, .strim = true});
 }
 
 void SoundEffects::SoundVoice(const platform::Value& name, std::optional<double> fade) {
@@ -120,7 +119,7 @@ void SoundEffects::PlayGetSound() {
   SoundFileCheck(world_, std::string(kGetSound));
   // Not recorded: stopping every effect leaves the pick-up sound alone.
   world_.platform().sound().Play(SoundFile(kGetSound), "sfx", false, 0.0);
-  world_.hubs().ld.StartTimer(std::string(kGetSoundTimer), 0.0, EndFn{}, false);
+  world_.hubs().ld.StartTimer(0.0, EndFn{}, {.name = std::string(kGetSoundTimer)});
 }
 
 }  // namespace game::toolkit

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/hubs/ld_sound_options.h"
 #include "game/toolkit/sound_records.h"
 #include "platform/value.h"
 
@@ -24,14 +25,13 @@ class SoundEffects {
   SoundEffects(World& world, SoundRecords& records, SoundThemes& themes)
       : world_(world), records_(records), themes_(themes) {}
 
-  // (name, or null/0 to stop every effect; fade; video sound; loop)
-  void SoundSfx(const platform::Value& name, std::optional<double> fade, bool strim, bool loop);
+  // (name, or null/0 to stop every effect; how)
+  void SoundSfx(const platform::Value& name, const SfxOptions& how);
   void SoundSfxStop(const std::string& name, std::optional<double> fade);
   void SoundSfxPause(const std::string& name, int status);
   bool SoundIsPlaying(const std::string& name);
   bool SoundSfxTick(const std::string& name, std::optional<double> t);
-  bool SoundSfxGame(const std::string& name, std::optional<double> t, std::optional<int> num_from,
-                    std::optional<int> num_to);
+  bool SoundSfxGame(const std::string& name, const SfxGameOptions& how);
   void SoundVid(const platform::Value& name, std::optional<double> fade);
   void SoundVoice(const platform::Value& name, std::optional<double> fade);
   void PlayGetSound();

@@ -54,8 +54,10 @@ void SoundEnv::Swap(const std::string& name) {
   for (const auto& [other, playing] : records_.env) Start(other, kStartFade);
 }
 
-void SoundEnv::Play(const platform::Value& name, std::optional<int> add,
-                    const platform::Value& prg_true, const platform::Value& prg_false) {
+void SoundEnv::Play(const platform::Value& name, const EnvOptions& how) {
+  const std::optional<int>& add = how.mode;
+  const platform::Value& prg_true = how.prg_true;
+  const platform::Value& prg_false = how.prg_false;
   if (MeansAll(name) || !name.is_string()) {
     for (const auto& [other, playing] : records_.env) Stop(other, kStopFade);
     records_.env.clear();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs/ld_sound_options.h"
 #include "game/toolkit/sound_records.h"
 #include "platform/value.h"
 
@@ -32,10 +33,8 @@ class SoundEnv {
 
   SoundEnv(World& world, SoundRecords& records) : world_(world), records_(records) {}
 
-  // (name, or null/0 to stop the set; mode: absent exclusive, 1 join, 0
-  // leave, -1 swap and back; prg_true; prg_false)
-  void Play(const platform::Value& name, std::optional<int> add, const platform::Value& prg_true,
-            const platform::Value& prg_false);
+  // (name, or null/0 to stop the set; mode and conditions)
+  void Play(const platform::Value& name, const EnvOptions& how);
   // 1 silences the set, anything else plays it again.
   void Hide(const platform::Value& value);
   void Init(const std::string& name, const platform::Value& owners, const platform::Value& prg_true,

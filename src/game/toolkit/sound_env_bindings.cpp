@@ -38,8 +38,10 @@ void SoundEnvBindings::SoundEnvInitNow(const std::string& name, const Value& own
   }
   SoundEnv* env = &env_;
   const Value sound = name;
-  const auto join = [env, sound, prg_true, prg_false] { env->Play(sound, 1, prg_true, prg_false); };
-  const auto leave = [env, sound] { env->Play(sound, 0, Value(), Value()); };
+  const auto join = [env, sound, prg_true, prg_false] {
+    env->Play(sound, {.mode = 1, .prg_true = prg_true, .prg_false = prg_false});
+  };
+  const auto leave = [env, sound] { env->Play(sound, {.mode = 0}); };
   hooks_.ZRMeventAdd("PreOpenAfter", places.front(), join);
   hooks_.ZRMeventAdd("PreCloseAfter", places.front(), leave);
   for (std::size_t i = 1; i < places.size(); ++i) {

@@ -51,8 +51,8 @@ void SoundThemes::SoundTheme(const platform::Value& name, bool loop) {
   p.sound().Play(SoundFile(theme), "soundtrack", loop, kCrossFade);
   if (!loop) {
     const FollowUp follow = ho_theme_ ? FollowUp::Ho : mg_theme_ ? FollowUp::Mg : FollowUp::Back;
-    world_.hubs().ld.StartTimer(
-        std::string(kFollowUpTimer), Length(theme), [this, follow] { RunFollowUp(follow); }, false);
+    world_.hubs().ld.StartTimer(Length(theme), [this, follow] { RunFollowUp(follow); },
+                                {.name = std::string(kFollowUpTimer)});
   }
   records_.soundtrack[theme] = true;
 }

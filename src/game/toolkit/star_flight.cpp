@@ -64,7 +64,7 @@ void StarFlight::Fly(const std::string& star, Vec2 to, const Value& target,
                      const StarFlightParams& params) {
   platform::Platform& p = world_.platform();
   if (!p.scene().Exists(star)) return;
-  world_.hubs().ld.FxBlickAnmObj(star, false, std::nullopt, false);
+  world_.hubs().ld.FxBlickAnmObj(star, false, {});
   const double x = p.scene().GetNum(star, Num::pos_x), y = p.scene().GetNum(star, Num::pos_y);
   p.tracks().Play(star, TrackTarget::ScalePair(),
                   {{0.0, 0, {1, 1}}, {0.2975, 0, {1, 1}}, {0.35, 0, {0, 0}}}, false);

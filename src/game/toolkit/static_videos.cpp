@@ -250,14 +250,13 @@ void StaticVideos::VidStaticHide(const Value& vid, std::optional<double> t) {
   Fade(current, alp, 0.0, t.value_or(kFade), 1);
 }
 
-void StaticVideos::VidStaticShow(const Value& vid, std::optional<double> t,
-                                 std::optional<double> alp) {
+void StaticVideos::VidStaticShow(const Value& vid, const VidShowOptions& how) {
   Entry* e = Find(vid, "VidStaticShow");
   if (!e) return;
   VidStaticPlay(vid, Value(), Value(), true);
   const std::string current = Current(*e, false).first;
-  const double from = alp.value_or(world_.platform().scene().GetNum(current, Num::alp));
-  Fade(current, from, 1.0, t.value_or(kFade), 2);
+  const double from = how.alpha.value_or(world_.platform().scene().GetNum(current, Num::alp));
+  Fade(current, from, 1.0, how.time.value_or(kFade), 2);
 }
 
 void StaticVideos::DrawCheck(const Value& vid, const Value& prg_true, const Value& prg_false) {

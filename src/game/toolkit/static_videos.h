@@ -46,8 +46,7 @@ class StaticVideos {
                       const platform::Value& prg_false);
   void VidStaticAttach(const platform::Value& vid);
   void VidStaticDetach(const platform::Value& vid);
-  void VidStaticShow(const platform::Value& vid, std::optional<double> t,
-                     std::optional<double> alp);
+  void VidStaticShow(const platform::Value& vid, const VidShowOptions& how);
   void VidStaticHide(const platform::Value& vid, std::optional<double> t);
 
   // The registry key of a video or a list of videos (names joined by "|").

@@ -160,7 +160,7 @@ void StructCopy::CopyTree(const std::string& name, const std::string& parent, In
     LdTrace(world_, {"Error in ld.CopyStruct: no number to replace in the name", name});
     return;
   }
-  world_.hubs().ld.CopyObj(name, copy, KindFor(name), parent);
+  world_.hubs().ld.CopyObj(name, copy, {.kind = KindFor(name), .parent = parent});
   if (!scene.Exists(copy)) return;
   if (root) {
     const double col_step =

@@ -35,8 +35,8 @@ AngGipResult AngGip(double x1, double y1, double x2, double y2, std::optional<do
   return {ang, dist};
 }
 
-double Len(double x1, double y1, std::optional<double> x2, std::optional<double> y2) {
-  return std::hypot(x1 - x2.value_or(0.0), y1 - y2.value_or(0.0));
+double Len(double x1, double y1, const LenOptions& to) {
+  return std::hypot(x1 - to.x2.value_or(0.0), y1 - to.y2.value_or(0.0));
 }
 
 std::optional<platform::Vec2> CircleCentre(double x1, double y1, double x2, double y2, double x3,

@@ -5,8 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "game/toolkit/table_helpers.h"
+#include "game/shared/hubs/ld_math_options.h"
 #include "game/shared/hubs/ld_types.h"
+#include "game/toolkit/table_helpers.h"
 #include "platform/geometry.h"
 #include "platform/value.h"
 
@@ -15,7 +16,7 @@ namespace game::toolkit {
 // The direction from the first point to the second, in (0, 2*pi] (straight
 // right gives 2*pi), and the distance; (0, 0) for one point twice.
 AngGipResult AngGip(double x1, double y1, double x2, double y2, std::optional<double> length);
-double Len(double x1, double y1, std::optional<double> x2, std::optional<double> y2);
+double Len(double x1, double y1, const LenOptions& to);
 // Absent when the three points lie on one line.
 std::optional<platform::Vec2> CircleCentre(double x1, double y1, double x2, double y2, double x3,
                                            double y3);

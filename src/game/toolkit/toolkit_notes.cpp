@@ -61,7 +61,7 @@ int ToolkitNotes::NoteHoldCount(const std::string& owner) const {
 void ToolkitNotes::Sound(const Value& sound, const char* fallback) {
   if (sound.is_boolean() && !sound.get<bool>()) return;
   const Value name = sound.is_string() ? sound : Value(fallback);
-  world_.hubs().ld.sound.SoundSfx(name, std::nullopt, false, false);
+  world_.hubs().ld.sound.SoundSfx(name, {});
 }
 
 void ToolkitNotes::MakeBackdrop() {
@@ -88,11 +88,12 @@ void ToolkitNotes::MakeBackdrop() {
   }
 }
 
-void ToolkitNotes::NoteInit(const std::string& closed, std::optional<std::string> opened_name,
-                            const NoteReaction& reaction, const Value& open_sound,
-                            const Value& close_sound, bool reset) {
+void ToolkitNotes::NoteInit(const std::string& closed, const NoteInitOptions& note) {
   platform::SceneGraph& scene = world_.platform().scene();
-  const std::string opened = opened_name.value_or(closed + "_big");
+  const std::string opened = note.opened.value_or(closed + "_big");
+  const NoteReaction& reaction = note.reaction;
+  const Value& open_sound = note.open_sound;
+  const Value& close_sound = note.close_sound;
   if (Progress() == "exp") {
     scene.SetNum(closed, Num::input, 0);
     scene.SetParams(opened, {{"alp", 0}, {"input", 0}});
@@ -107,7 +108,7 @@ void ToolkitNotes::NoteInit(const std::string& closed, std::optional<std::string
     letters_.emplace();
     MakeBackdrop();
   }
-  if (!reset)
+  if (!note.reset)
     SetHandlers(closed, opened, reaction, open_sound, close_sound);
   else if (!letters_->contains(closed + "___" + opened))
     RecordPlace(closed, opened, reaction, open_sound, close_sound);
@@ -227,7 +228,7 @@ void ToolkitNotes::Close(const std::string& closed, const std::string& opened,
   p.tracks().Play(opened, TrackTarget::ScalePair(), {{0.0, 0, {1, 1}}, {kTime, 2, {0.5, 0.5}}},
                   false);
   world_.hubs().ld.StartTimer(
-      std::nullopt, kTime,
+      kTime,
       [this, &p, &scene, closed, opened, reaction, x, y, sx, sy] {
         world_.hubs().ld.LockCustom(kLock, 0);
         // The flight back may still be due its last step in this frame.
@@ -238,7 +239,7 @@ void ToolkitNotes::Close(const std::string& closed, const std::string& opened,
         if (const auto it = removable_.find(closed); it != removable_.end()) Run(it->second);
         if (const NoteHooks* h = HooksOf(reaction)) Run(h->func_close);
       },
-      false);
+      {});
 }
 
 void ToolkitNotes::Open(const std::string& closed, const std::string& opened,
@@ -246,7 +247,11 @@ void ToolkitNotes::Open(const std::string& closed, const std::string& opened,
                         const Value& close_sound) {
   platform::Platform& p = world_.platform();
   platform::SceneGraph& scene = p.scene();
-  NoteInit(closed, opened, reaction, open_sound, close_sound, true);
+  NoteInit(closed, {.opened = opened,
+                    .reaction = reaction,
+                    .open_sound = open_sound,
+                    .close_sound = close_sound,
+                    .reset = true});
   if (const NoteHooks* h = HooksOf(reaction)) Run(h->func_preopen);
   opened_ = opened;
   const std::string place = letters_->at(closed + "___" + opened);
@@ -278,20 +283,20 @@ void ToolkitNotes::Open(const std::string& closed, const std::string& opened,
                     false);
   p.tracks().Play(opened, TrackTarget::ScalePair(), {{0.0, 0, {0.5, 0.5}}, {kTime, 2, {1, 1}}},
                   false);
-  world_.hubs().ld.StartTimer(
-      std::nullopt, kTime,
-      [this, &scene, opened, reaction] {
-        world_.hubs().ld.LockCustom(kLock, 0);
-        scene.SetNum(opened, Num::input, 1);
-        if (const auto* fn = std::get_if<EndFn>(&reaction)) {
-          Run(*fn);
-        } else if (const NoteHooks* h = HooksOf(reaction)) {
-          Run(h->func_open);
-        } else if (const auto* id = std::get_if<std::string>(&reaction); id && !id->empty()) {
-          world_.hubs().ld.ShowBbt(*id, {});
-        }
-      },
-      false);
+  world_.hubs().ld.StartTimer(kTime,
+                              [this, &scene, opened, reaction] {
+                                world_.hubs().ld.LockCustom(kLock, 0);
+                                scene.SetNum(opened, Num::input, 1);
+                                if (const auto* fn = std::get_if<EndFn>(&reaction)) {
+                                  Run(*fn);
+                                } else if (const NoteHooks* h = HooksOf(reaction)) {
+                                  Run(h->func_open);
+                                } else if (const auto* id = std::get_if<std::string>(&reaction);
+                                           id && !id->empty()) {
+                                  world_.hubs().ld.ShowBbt(*id, {});
+                                }
+                              },
+                              {});
 }
 
 void ToolkitNotes::NoteHide() {

@@ -27,9 +27,7 @@ class ToolkitNotes {
   ToolkitNotes(World& world, ZoneHooks& hooks, bool& use_item_lock)
       : world_(world), hooks_(hooks), use_item_lock_(use_item_lock) {}
 
-  void NoteInit(const std::string& closed, std::optional<std::string> opened,
-                const NoteReaction& reaction, const platform::Value& open_sound,
-                const platform::Value& close_sound, bool reset);
+  void NoteInit(const std::string& closed, const NoteInitOptions& note);
   void NoteRelaseLock(const std::string& closed);
   void NoteRemovable(const std::string& closed, EndFn end);
   // 0.45 for an opening or closing, nothing for a reset.

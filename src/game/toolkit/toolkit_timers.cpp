@@ -52,9 +52,11 @@ bool ToolkitTimers::ClearName(const std::string& name) {
   return true;
 }
 
-void ToolkitTimers::StartTimer(std::optional<std::string> name, const platform::Value& time,
-                               EndFn end, bool locked) {
+void ToolkitTimers::StartTimer(const platform::Value& time, EndFn end,
+                               const StartTimerOptions& timer) {
   Ld& ld = world_.hubs().ld;
+  std::optional<std::string> name = timer.name;
+  const bool locked = timer.locked;
   const std::optional<double> seconds = Seconds(time);
   if (!seconds) {
     LdTrace(world_, {"Error in ld.StartTimer: time is not a number", time});
@@ -66,7 +68,7 @@ void ToolkitTimers::StartTimer(std::optional<std::string> name, const platform::
     return;
   }
   if (!ClearName(*name)) return;
-  ld.CopyObj(std::string(kTemplate), *name, "timer", std::string(kRoot));
+  ld.CopyObj(std::string(kTemplate), *name, {.kind = "timer", .parent = std::string(kRoot)});
   platform::Platform& p = world_.platform();
   if (!p.scene().Exists(*name)) return;
   if (locked) ld.Lock(1);

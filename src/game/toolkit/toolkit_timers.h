@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/shared/hubs/ld_types.h"
+#include "game/shared/hubs/start_timer_options.h"
 #include "platform/value.h"
 
 namespace game {
@@ -23,12 +24,10 @@ class ToolkitTimers {
 
   explicit ToolkitTimers(World& world) : world_(world) {}
 
-  // (name or absent for a generated one, seconds as a number or numeric
-  // text, end function, take the toolkit lock meanwhile). The end step never
-  // runs inside this call: it deletes the timer, releases the lock and calls
-  // the end function. Deleting the timer object cancels it.
-  void StartTimer(std::optional<std::string> name, const platform::Value& time, EndFn end,
-                  bool locked);
+  // (seconds as a number or numeric text, end function, name and lock). The
+  // end step never runs inside this call: it deletes the timer, releases the
+  // lock and calls the end function. Deleting the timer object cancels it.
+  void StartTimer(const platform::Value& time, EndFn end, const StartTimerOptions& timer);
 
  private:
   std::optional<std::string> FreeName();

@@ -15,13 +15,13 @@ constexpr int kStepsPerCount = 20;
 
 }  // namespace
 
-std::vector<TrackKeys> Liquid(double time, int count, std::optional<double> min_value,
-                              std::optional<double> max_value, std::optional<double> overlap,
-                              std::optional<bool> one_way, std::optional<double> smooth_percent,
-                              std::optional<double> smooth_time, const TraceFn& trace) {
+std::vector<TrackKeys> Liquid(double time, int count, const LiquidOptions& shape,
+                              const TraceFn& trace) {
   if (count < 1) return {};
-  const double a = min_value.value_or(0.0), b = max_value.value_or(1.0);
-  const double o = overlap.value_or(0.0);
+  const double a = shape.min_value.value_or(0.0), b = shape.max_value.value_or(1.0);
+  const double o = shape.overlap.value_or(0.0);
+  const std::optional<double>& smooth_percent = shape.smooth_percent;
+  const std::optional<double>& smooth_time = shape.smooth_time;
   const double n = count;
   const double span = time / ((1.0 - o + o / n) * n);
   if (o < 0.0 || o > 1.0)
@@ -31,7 +31,7 @@ std::vector<TrackKeys> Liquid(double time, int count, std::optional<double> min_
     const double s = (i - 1) * span * (1.0 - o);
     const double m = s + span / 2, f = s + span;
     TrackKeys keys = {{0.0, kLiquidKind, {a}}, {0.01 + s, kLiquidKind, {a}}};
-    if (!one_way.value_or(false)) {
+    if (!shape.one_way.value_or(false)) {
       keys.push_back({m, kLiquidKind, {b}});
       keys.push_back({f, kLiquidKind, {a}});
     } else if (smooth_percent && smooth_time && *smooth_time < f) {

@@ -15,12 +15,9 @@ class World;
 
 namespace game::toolkit {
 
-// (total time, count >= 1, rest value 0, peak 1, overlap 0..1, one way,
-// overshoot fraction, settling time) -> one track per member
-std::vector<TrackKeys> Liquid(double time, int count, std::optional<double> min_value,
-                              std::optional<double> max_value, std::optional<double> overlap,
-                              std::optional<bool> one_way, std::optional<double> smooth_percent,
-                              std::optional<double> smooth_time, const TraceFn& trace);
+// (total time, count >= 1, shape) -> one track per member
+std::vector<TrackKeys> Liquid(double time, int count, const LiquidOptions& shape,
+                              const TraceFn& trace);
 
 // The keys of FallingSinusoid: m + 1 single values from the smaller of the two
 // to the larger, m = iter_count * 20.

@@ -33,12 +33,11 @@ void VanishEffect::Burst(const std::string& obj, double x, double y) {
   scene.SetNum(fx, Num::pos_z, 50);
   p.particles().Start(fx);
   p.particles().SetMask(fx, obj);
-  world_.hubs().ld.StartTimer(
-      std::nullopt, kParticleLife,
-      [&scene, fx] {
-        if (scene.Exists(fx)) scene.Delete(fx);
-      },
-      false);
+  world_.hubs().ld.StartTimer(kParticleLife,
+                              [&scene, fx] {
+                                if (scene.Exists(fx)) scene.Delete(fx);
+                              },
+                              {});
 }
 
 void VanishEffect::FxAnmObj(const std::string& obj, bool with_no_delete,
@@ -52,8 +51,8 @@ void VanishEffect::FxAnmObj(const std::string& obj, bool with_no_delete,
   const auto at = scene.PlacementIn(obj, kTopLayer);
   const double off_x = o->Get(Num::drawoff_x), off_y = o->Get(Num::drawoff_y);
   if (!scene.Exists(kSoundTimer)) {
-    world_.hubs().ld.sound.SoundSfx(std::string(kSound), std::nullopt, false, false);
-    world_.hubs().ld.StartTimer(std::string(kSoundTimer), 0.0, EndFn{}, false);
+    world_.hubs().ld.sound.SoundSfx(std::string(kSound), {});
+    world_.hubs().ld.StartTimer(0.0, EndFn{}, {.name = std::string(kSoundTimer)});
   }
   if (at && scene.Attach(obj, kTopLayer)) {
     scene.SetNum(*o, Num::pos_x, at->x);

@@ -11,12 +11,10 @@ void VideoSubtitles::VideoSubtitleVocStart(const std::vector<SubtitleCue>& cues)
   for (std::size_t i = 0; i < cues.size(); ++i) {
     const SubtitleCue& cue = cues[i];
     const std::string n = std::to_string(i + 1);
-    ld.StartTimer(
-        std::string(kShowTimer) + n, cue.show, [this, cue] { Show(cue); }, false);
+    ld.StartTimer(cue.show, [this, cue] { Show(cue); }, {.name = std::string(kShowTimer) + n});
     if (cue.hide)
-      ld.StartTimer(
-          std::string(kHideTimer) + n, *cue.hide,
-          [w = &world_] { w->hubs().interface.DialogVideoSubtitleHide(); }, false);
+      ld.StartTimer(*cue.hide, [w = &world_] { w->hubs().interface.DialogVideoSubtitleHide(); },
+                    {.name = std::string(kHideTimer) + n});
   }
 }
 

@@ -62,12 +62,11 @@ std::optional<Vortex::Centre> Vortex::Locate(const Value& target, const VortexSe
 
 void Vortex::DeleteAfter(const std::string& obj, double seconds) {
   platform::SceneGraph& scene = world_.platform().scene();
-  world_.hubs().ld.StartTimer(
-      "tmr_" + obj, seconds,
-      [&scene, obj] {
-        if (scene.Exists(obj)) scene.Delete(obj);
-      },
-      false);
+  world_.hubs().ld.StartTimer(seconds,
+                              [&scene, obj] {
+                                if (scene.Exists(obj)) scene.Delete(obj);
+                              },
+                              {.name = "tmr_" + obj});
 }
 
 bool Vortex::MakeRoot(const std::string& root, const Centre& c, bool create) {
@@ -112,12 +111,12 @@ bool Vortex::MakeGlint(int p, const Centre& c, const std::optional<std::string>&
   const double t = s.animTime.value_or(0.4);
   const TrackKeys path = s.straight.value_or(false)
                              ? TrackKeys{{0.0, 0, {from.x, from.y}}, {t, 0, {to.x, to.y}}}
-                             : Spiral(from, to, s.Rot.value_or(0.5), t, std::nullopt);
+                             : Spiral(from, to, {.turns = s.Rot.value_or(0.5), .time = t});
   pf.tracks().Play(name, TrackTarget::Pos(), path, false);
   const double s0 = s.start_scale.value_or(0.0), s1 = s.end_scale.value_or(1.0);
   pf.tracks().Play(name, TrackTarget::ScalePair(), {{0.0, 0, {s0, s0}}, {t, 0, {s1, s1}}}, false);
   // The glint replaces an earlier one of this sprite itself.
-  world_.hubs().ld.FxBlickAnmObj(name, false, std::nullopt, false);
+  world_.hubs().ld.FxBlickAnmObj(name, false, {});
   DeleteAfter(name, s.animEnd.value_or(2.0));
   return true;
 }
@@ -143,7 +142,7 @@ void Vortex::Run(const Value& target, const VortexSettings& settings, EndFn end)
   for (int p = 1; glints && p <= count; ++p)
     if (!MakeGlint(p, *c, root, settings)) break;
   if (root && world_.platform().scene().Exists(*root)) TurnRoot(*root, settings);
-  if (end) world_.hubs().ld.StartTimer(std::nullopt, settings.animTime.value_or(0.4), end, false);
+  if (end) world_.hubs().ld.StartTimer(settings.animTime.value_or(0.4), end, {});
 }
 
 }  // namespace game::toolkit

@@ -23,7 +23,7 @@ class LdImplAnim : public ::testing::Test {
   }
   void Set(const Value& props, const game::AnimTiming& timing, game::EndFn sixth = {},
            std::optional<double> turns = std::nullopt) {
-    w.ld().Anim.Set("spr_box", props, timing, turns, std::nullopt, std::move(sixth));
+    w.ld().Anim.Set("spr_box", props, timing, {.turns = turns, .end = std::move(sixth)});
   }
   double Get(Num n) const { return obj->Get(n); }
   ToolkitWorld w;
@@ -103,8 +103,8 @@ TEST_F(LdImplAnim, TextTimingIsRefused) {
 }
 
 TEST_F(LdImplAnim, SpiralTrackAndSpiralSet) {
-  const game::TrackKeys keys =
-      w.ld().Anim.Spiral(platform::Vec2{0, 0}, platform::Vec2{100, 0}, 1.0, 1.0, 4);
+  const game::TrackKeys keys = w.ld().Anim.Spiral(platform::Vec2{0, 0}, platform::Vec2{100, 0},
+                                                  {.turns = 1.0, .time = 1.0, .steps = 4});
   const double expected[5][3] = {
       {0, 0, 0}, {0.25, 100, 75}, {0.5, 150, 0}, {0.75, 100, -25}, {1, 100, 0}};
   ASSERT_EQ(keys.size(), 5u);
@@ -177,8 +177,7 @@ TEST_F(LdImplAnim, AnimPlayWithoutNamesOnlyCallsBack) {
 TEST_F(LdImplAnim, ReverseRunsTheFramesBack) {
   anim->SetRaw(Num::frame, 36);
   bool ended = false;
-  w.ld().AnimReverse(
-      "anm_door", [&] { ended = true; }, "reserved/aud_back", std::nullopt);
+  w.ld().AnimReverse("anm_door", [&] { ended = true; }, {.sfx = "reserved/aud_back"});
   EXPECT_TRUE(w.platform->sound().IsPlaying("assets/levels/common/audio/reserved/aud_back"));
   w.platform->Advance(0.55);
   EXPECT_FALSE(ended);
@@ -195,7 +194,8 @@ TEST_F(LdImplAnim, SwitchByAlphaChoosesTheCurves) {
     int out_kind, in_kind;
   };
   for (const Case& c : {Case{std::nullopt, 1, 2}, Case{true, 1, 2}, Case{false, 0, 0}}) {
-    w.ld().Anim.SwitchByAlpha("spr_box", "spr_other", 1.0, c.extrapolation);
+    w.ld().Anim.SwitchByAlpha("spr_box", "spr_other",
+                              {.time = 1.0, .extrapolation = c.extrapolation});
     w.platform->Advance(0.5);
     EXPECT_NEAR(Get(Num::alp), 1.0 - platform::Ease(c.out_kind, 0.5), 0.02);
     EXPECT_NEAR(other->Get(Num::alp), platform::Ease(c.in_kind, 0.5), 0.02);
@@ -208,8 +208,8 @@ TEST_F(LdImplAnim, SwitchByAlphaChoosesTheCurves) {
 TEST_F(LdImplAnim, BlinkRepeatsThenCallsBackOnce) {
   obj->SetRaw(Num::alp, 0.2);
   int ends = 0;
-  w.ld().Anim.Blink("spr_box",
-                    game::BlinkSettings{0.4, 3, std::nullopt, std::nullopt, [&] { ++ends; }});
+  w.ld().Anim.Blink("spr_box", game::BlinkSettings{
+                                   .blinkTime = 0.4, .blinkCount = 3, .func_end = [&] { ++ends; }});
   w.platform->Advance(1.15);
   EXPECT_EQ(ends, 0);
   w.platform->Advance(0.1);
@@ -217,11 +217,10 @@ TEST_F(LdImplAnim, BlinkRepeatsThenCallsBackOnce) {
   EXPECT_DOUBLE_EQ(Get(Num::alp), 0.2);
   w.platform->Advance(1.0);
   EXPECT_EQ(ends, 1);
-  w.ld().Anim.Blink(
-      "spr_box", game::BlinkSettings{std::nullopt, 0, std::nullopt, std::nullopt, [&] { ++ends; }});
+  w.ld().Anim.Blink("spr_box", game::BlinkSettings{.blinkCount = 0, .func_end = [&] { ++ends; }});
   EXPECT_EQ(ends, 2);
-  w.ld().Anim.Blink("spr_missing", game::BlinkSettings{std::nullopt, 0, std::nullopt, std::nullopt,
-                                                       [&] { ++ends; }});
+  w.ld().Anim.Blink("spr_missing",
+                    game::BlinkSettings{.blinkCount = 0, .func_end = [&] { ++ends; }});
   EXPECT_EQ(ends, 2);
 }
 

@@ -28,12 +28,12 @@ class LdImplAnimEffects : public ::testing::Test {
 
 TEST_F(LdImplAnimEffects, TimesFollowTheDistanceStillToGo) {
   w.scene().SetNum("a", Num::alp, 0.5);
-  EXPECT_NEAR(*anim().Light("a", true, std::nullopt, std::nullopt, Count()), 0.15, 1e-12);
+  EXPECT_NEAR(*anim().Light("a", true, {.end = Count()}), 0.15, 1e-12);
   w.scene().SetNum("b", Num::alp, 1.0);
-  EXPECT_EQ(anim().Light("b", true, std::nullopt, std::nullopt, game::EndFn{}), 0.0);
-  EXPECT_NEAR(*anim().Scale("c", 1.5, Count(), std::nullopt, std::nullopt), 0.5, 1e-12);
-  EXPECT_NEAR(*anim().ScaleXY("d", 1.2, 2, game::EndFn{}, std::nullopt, std::nullopt), 1.0, 1e-12);
-  EXPECT_FALSE(anim().Light("missing", true, std::nullopt, std::nullopt, Count()));
+  EXPECT_EQ(anim().Light("b", true, {}), 0.0);
+  EXPECT_NEAR(*anim().Scale("c", 1.5, Count(), {}), 0.5, 1e-12);
+  EXPECT_NEAR(*anim().ScaleXY("d", 1.2, 2, game::EndFn{}, {}), 1.0, 1e-12);
+  EXPECT_FALSE(anim().Light("missing", true, {.end = Count()}));
   w.platform->Advance(0.1);
   EXPECT_EQ(ends, 0);
   w.platform->Advance(0.5);
@@ -83,7 +83,7 @@ TEST_F(LdImplAnimEffects, GroupsReportOnceAfterEveryMember) {
 
   ends = 0;
   for (const auto& o : all) w.scene().SetNum(o, Num::alp, 0.0);
-  anim().ObjsLight(all, true, Count(), 0.2, std::nullopt, std::nullopt);
+  anim().ObjsLight(all, true, Count(), {.step = 0.2});
   w.platform->Advance(0.85);  // the last member starts at 0.6 and takes 0.3 s
   EXPECT_EQ(ends, 0);
   w.platform->Advance(0.1);
@@ -101,7 +101,7 @@ TEST_F(LdImplAnimEffects, GroupsReportOnceAfterEveryMember) {
 
   // A member that never ends holds the group's end back.
   ends = 0;
-  anim().ObjsLight(std::vector<std::string>{"b", "missing"}, false, Count(), 0.0, std::nullopt, std::nullopt);
+  anim().ObjsLight(std::vector<std::string>{"b", "missing"}, false, Count(), {.step = 0.0});
   w.platform->Advance(1.0);
   EXPECT_EQ(ends, 0);
 }

@@ -59,8 +59,8 @@ TEST_F(LdImplAnimUtilities, AngleWaveEndsOnceAfterEveryMember) {
 TEST_F(LdImplAnimUtilities, PathMovesAtConstantSpeed) {
   std::vector<int> steps;
   const auto step = [&](int n) { steps.push_back(n); };
-  anim().ObjPath("a", {{0, 0}, {100, 0}, {100, 50}}, 100, [&] { ++ends; }, 0.2, step,
-                 std::nullopt);
+  anim().ObjPath("a", {{0, 0}, {100, 0}, {100, 50}}, 100, [&] { ++ends; },
+                 {.turn_limit = 0.2, .step = step});
   w.platform->Advance(0.5);
   EXPECT_NEAR(Get("a", Num::pos_x), 50, 1e-9);
   w.platform->Advance(0.75);
@@ -71,7 +71,7 @@ TEST_F(LdImplAnimUtilities, PathMovesAtConstantSpeed) {
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(steps, (std::vector<int>{1, 2}));
   w.scene().SetParams("b", {{"pos_x", 7.0}});
-  anim().ObjPath("b", {{50, 50}}, 100, [&] { ++ends; }, std::nullopt, nullptr, std::nullopt);
+  anim().ObjPath("b", {{50, 50}}, 100, [&] { ++ends; }, {});
   EXPECT_EQ(ends, 2);
   EXPECT_EQ(Get("b", Num::pos_x), 7.0);
 }
@@ -95,7 +95,7 @@ TEST_F(LdImplAnimUtilities, ReminderShowsItsTextThenFreesInput) {
 
 TEST_F(LdImplAnimUtilities, PlayCheckSkipsAPlayingObject) {
   w.scene().SetNum("a", Num::playing, 1);
-  anim().PlayCheck("a", "anim_idle", std::nullopt, [&] { ++ends; });
+  anim().PlayCheck("a", "anim_idle", {.end = [&] { ++ends; }});
   w.platform->Advance(2.0);
   EXPECT_EQ(ends, 0);
 }
@@ -123,7 +123,7 @@ TEST_F(LdImplAnimUtilities, SimpleReminderHopsUnderTheLock) {
   };
   game::ReminderAnim info;
   info.T = 1.0;
-  anim().Need_Simple("a", std::string("bbt_locked"), std::nullopt, info, [&] { ++ends; });
+  anim().Need_Simple("a", {.bbt = "bbt_locked", .anim = info, .end = [&] { ++ends; }});
   EXPECT_TRUE(w.ld_impl->LockStateNow());
   w.platform->Advance(0.5);
   EXPECT_NEAR(Get("a", Num::pos_y), -10, 1e-9);
@@ -138,11 +138,11 @@ TEST_F(LdImplAnimUtilities, SimpleReminderHopsUnderTheLock) {
   info = {};
   info.anim_type = "pos_x";
   info.keys = {{0.0, 0, {5}}, {0.2, 0, {25}}};
-  anim().Need_Simple("b", std::nullopt, std::nullopt, info, game::EndFn{});
+  anim().Need_Simple("b", {.anim = info});
   w.platform->Advance(0.25);
   EXPECT_DOUBLE_EQ(Get("b", Num::pos_x), 25);
   EXPECT_FALSE(w.ld_impl->LockStateNow());
-  anim().Need_Simple("missing", std::nullopt, std::nullopt, {}, [&] { ++ends; });
+  anim().Need_Simple("missing", {.end = [&] { ++ends; }});
   EXPECT_EQ(ends, 2);
   EXPECT_FALSE(w.ld_impl->LockStateNow());
 }

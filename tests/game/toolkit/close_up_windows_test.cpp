@@ -55,7 +55,7 @@ class LdImplCloseUps : public ::testing::Test {
 };
 
 TEST_F(LdImplCloseUps, OpensInsideTheZoneAndClosesOnAClickBeside) {
-  w.ld().mmgZoomInit(kEvent, std::nullopt, std::nullopt, std::nullopt);
+  w.ld().mmgZoomInit(kEvent, {});
   EXPECT_EQ(Get(kWindow, Num::input), 0.0);
   EXPECT_EQ(Get(kWindow, Num::visible), 0.0);
   w.TakeCalls();
@@ -84,7 +84,7 @@ TEST_F(LdImplCloseUps, OpensInsideTheZoneAndClosesOnAClickBeside) {
 }
 
 TEST_F(LdImplCloseUps, AClosingZoneResetsAnOpenWindowQuietly) {
-  w.ld().mhoZoomInit(kEvent, std::nullopt, std::nullopt, std::nullopt);
+  w.ld().mhoZoomInit(kEvent, {});
   w.TakeCalls();
   ASSERT_TRUE(w.platform->Click(kArea));
   w.platform->Advance(0.55);
@@ -100,7 +100,7 @@ TEST_F(LdImplCloseUps, AClosingZoneResetsAnOpenWindowQuietly) {
 
 TEST_F(LdImplCloseUps, NothingIsSetUpAfterTheStopEvent) {
   w.Event(kEvent).done = 1;
-  w.ld().mmgZoomInit(kEvent, std::nullopt, std::nullopt, std::nullopt);
+  w.ld().mmgZoomInit(kEvent, {});
   EXPECT_FALSE(w.scene().GetHandler(kArea, platform::InputEvent::MouseDown));
 }
 

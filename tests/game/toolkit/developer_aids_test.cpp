@@ -33,8 +33,8 @@ class LdImplDebugOverlays : public ::testing::Test {
 TEST_F(LdImplDebugOverlays, LinesDotsAndTextsShowThenFadeAndGo) {
   game::LdDebug& debug = w.ld().Debug;
   const std::string line = "spr_common_impl_debag_line_zz_box_";
-  debug.Line("across", 0, 0, 100, 0, kNone, kNone, kNone, kNone);
-  debug.Line("down", 0, 0, 0, 100, kNone, kNone, kNone, kNone);
+  debug.Line("across", 0, 0, 100, 0, {});
+  debug.Line("down", 0, 0, 0, 100, {});
   ASSERT_TRUE(w.scene().Exists(line + "across"));
   EXPECT_EQ(w.scene().ParentName(line + "across"), "zz_box");
   EXPECT_DOUBLE_EQ(Get(line + "across", Num::scale_x), 50);
@@ -42,7 +42,7 @@ TEST_F(LdImplDebugOverlays, LinesDotsAndTextsShowThenFadeAndGo) {
   EXPECT_NEAR(Get(line + "down", Num::ang), 3 * std::numbers::pi / 2, 1e-9);
 
   const std::string text = "txt_common_impl_debag_text_zz_box_t";
-  debug.Text("t", 5, 6, 42, kNone, 0.5, kNone, kNone);
+  debug.Text("t", 5, 6, 42, {.r = 0.5});
   EXPECT_EQ(w.scene().GetParam(text, "text"), "42");
   EXPECT_EQ(Get(text, Num::color_r), 0.5);
   EXPECT_EQ(Get(text, Num::color_g), 1);
@@ -50,10 +50,10 @@ TEST_F(LdImplDebugOverlays, LinesDotsAndTextsShowThenFadeAndGo) {
 
   // A second drawing under one name keeps one object and restarts its time.
   const std::string dot = "spr_common_impl_debag_dot_zz_box_d";
-  debug.Dot("d", 1, 2, kNone, kNone, kNone, kNone);
+  debug.Dot("d", 1, 2, {});
   w.platform->Advance(0.6);
   const std::size_t objects = w.scene().Count();
-  w.ld().Debag().Dot("d", 3, 4, kNone, kNone, kNone, kNone);  // the same table
+  w.ld().Debag().Dot("d", 3, 4, {});  // the same table
   EXPECT_EQ(w.scene().Count(), objects);
   EXPECT_EQ(Get(dot, Num::pos_x), 3);
   w.platform->Advance(0.6);
@@ -70,8 +70,8 @@ TEST_F(LdImplDebugOverlays, LinesDotsAndTextsShowThenFadeAndGo) {
 
   super_cheater = false;
   const std::size_t before = w.scene().Count();
-  debug.Dot("d", 1, 2, kNone, kNone, kNone, kNone);
-  debug.TextTarget("label", "zz_box", kNone, kNone, kNone, kNone);
+  debug.Dot("d", 1, 2, {});
+  debug.TextTarget("label", "zz_box", {});
   EXPECT_EQ(w.scene().Count(), before);
   EXPECT_EQ(&w.ld().Debag(), &w.ld().Debug);
 }
@@ -80,7 +80,7 @@ TEST_F(LdImplDebugOverlays, TargetLabelFollowsUntilTheTargetGoes) {
   w.Make(platform::ObjectKind::Spr, "spr_bug", "zz_box");
   w.scene().SetParams("spr_bug", {{"pos_x", 10}, {"pos_y", 20}});
   const std::string label = "txt_common_impl_debag_texttarget_zz_box_spr_bug";
-  w.ld().Debug.TextTarget("bug", "spr_bug", 0.5, kNone, kNone, kNone);
+  w.ld().Debug.TextTarget("bug", "spr_bug", {.time = 0.5});
   ASSERT_TRUE(w.scene().Exists(label));
   EXPECT_EQ(w.scene().GetParam(label, "text"), "bug");
   EXPECT_EQ(Get(label, Num::pos_x), 10);
@@ -141,9 +141,9 @@ TEST(LdImplDeveloperAids, OverlaysStayAwayFromOrdinaryPlay) {
   w.world->hubs().cmn.list_zz = std::vector<std::string>{"zz_box"};
   w.ld().IsLdCheater = [] { return std::optional<bool>(true); };
   const std::size_t before = w.scene().Count();
-  w.ld().Debug.Line("l", 0, 0, 100, 0, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
-  w.ld().Debug.Dot("d", 5, 5, std::nullopt, 1.0, std::nullopt, std::nullopt);
-  w.ld().Debug.Text("t", 5, 5, 42, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+  w.ld().Debug.Line("l", 0, 0, 100, 0, {});
+  w.ld().Debug.Dot("d", 5, 5, {.r = 1.0});
+  w.ld().Debug.Text("t", 5, 5, 42, {});
   // The test platform is not a cheat build.
   EXPECT_EQ(w.scene().Count(), before);
 }

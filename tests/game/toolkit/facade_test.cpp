@@ -116,10 +116,10 @@ TEST_F(LdImplFacade, ClassSupportModuleLoadsOnce) {
 
 TEST_F(LdImplFacade, InitAgainRewritesItsEntriesAndKeepsTheRest) {
   int foreign = 0;
-  w.ld().sound.SoundSfx = [&](const Value&, std::optional<double>, bool, bool) { ++foreign; };
+  w.ld().sound.SoundSfx = [&](const Value&, const game::SfxOptions&) { ++foreign; };
   w.ld().LastAnimPlayed = std::vector<game::PlayedAnim>{{"a", "b"}};
   w.ld_impl->Init();
-  w.ld().sound.SoundSfx("reserved/aud_click", std::nullopt, false, false);
+  w.ld().sound.SoundSfx("reserved/aud_click", {});
   EXPECT_EQ(foreign, 0);
   EXPECT_TRUE(w.platform->sound().IsPlaying("assets/levels/common/audio/reserved/aud_click"));
   ASSERT_TRUE(w.ld().LastAnimPlayed);

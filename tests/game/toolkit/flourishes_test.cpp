@@ -23,7 +23,7 @@ class LdImplFlourishes : public ::testing::Test {
   }
   // Counts the effect sounds from now on.
   void CountSounds() {
-    w.sound().SoundSfx = [this](const Value& name, std::optional<double>, bool, bool) {
+    w.sound().SoundSfx = [this](const Value& name, const game::SfxOptions&) {
       sounds.push_back(name.get<std::string>());
     };
   }
@@ -58,13 +58,13 @@ TEST_F(LdImplFlourishes, HiddenObjectVanishesAboveTheHud) {
 TEST_F(LdImplFlourishes, MaskedGlintSoundsOncePerCallback) {
   w.Make(platform::ObjectKind::Spr, "spr_coin", "zz_box");
   CountSounds();
-  EXPECT_FALSE(w.ld().FxBlickAnmObj("spr_key", true, std::nullopt, false));
-  EXPECT_FALSE(w.ld().FxBlickAnmObj("spr_coin", true, std::nullopt, false));
+  EXPECT_FALSE(w.ld().FxBlickAnmObj("spr_key", true, {}));
+  EXPECT_FALSE(w.ld().FxBlickAnmObj("spr_coin", true, {}));
   EXPECT_EQ(Sounds("reserved/aud_hide"), 1);
   EXPECT_EQ(w.scene().ParentName("fx_item_name_collectblick_spr_key"), "zz_box");
   w.platform->Advance(5.05);
   EXPECT_FALSE(w.scene().Exists("fx_item_name_collectblick_spr_key"));
-  const auto kept = w.ld().FxBlickAnmObj("spr_key", true, std::nullopt, true);
+  const auto kept = w.ld().FxBlickAnmObj("spr_key", true, {.keep = true});
   EXPECT_EQ(kept, "fx_item_name_collectblick_spr_key");
   EXPECT_FALSE(w.scene().Exists("tmr_item_name_collectblick_spr_key"));
   EXPECT_EQ(Sounds("reserved/aud_hide"), 2);  // a later callback sounds again
@@ -73,11 +73,11 @@ TEST_F(LdImplFlourishes, MaskedGlintSoundsOncePerCallback) {
 }
 
 TEST_F(LdImplFlourishes, PointGlintsAndRoots) {
-  w.ld().FxBlick(Value::array({100, 200}), std::nullopt, std::nullopt);
+  w.ld().FxBlick(Value::array({100, 200}), {});
   EXPECT_EQ(w.scene().ParentName("fx_blick_100_200"), "int_top");
-  w.ld().FxBlick(Value(), std::nullopt, std::nullopt);
+  w.ld().FxBlick(Value(), {});
   EXPECT_TRUE(w.scene().Exists("fx_blick_0_0"));
-  w.ld().FxBlick("spr_key", "zz_box", std::nullopt);
+  w.ld().FxBlick("spr_key", {.res_or_root = "zz_box"});
   EXPECT_EQ(w.scene().ParentName("fx_blick_spr_key"), "zz_box");
   EXPECT_DOUBLE_EQ(w.scene().GetNum("fx_blick_spr_key", Num::pos_x), 10.0);
   EXPECT_EQ(w.scene().GetParam("fx_blick_spr_key", "res"),

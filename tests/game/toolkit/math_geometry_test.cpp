@@ -34,8 +34,8 @@ TEST_F(LdImplMath, AngGipCountsCounterClockwiseOnScreen) {
     EXPECT_NEAR(r.ang, c.ang, 1e-12) << c.x2 << "," << c.y2;
     EXPECT_NEAR(r.len, c.len, 1e-12);
   }
-  EXPECT_DOUBLE_EQ(math().Len(3, 4, std::nullopt, std::nullopt), 5);
-  EXPECT_DOUBLE_EQ(math().Len(1, 1, 4, 5), 5);
+  EXPECT_DOUBLE_EQ(math().Len(3, 4, {}), 5);
+  EXPECT_DOUBLE_EQ(math().Len(1, 1, {.x2 = 4, .y2 = 5}), 5);
 }
 
 TEST_F(LdImplMath, RoundingClampingAndBorders) {

@@ -39,7 +39,7 @@ TEST_F(LdImplMotionEffects, GroupDropEndsOnceAfterTheLastFall) {
   game::DropParams d = Straight();
   int members = 0;
   d.func_end = [&] { ++members; };
-  anim().ObjsDrop(Names{"a", "b", "c"}, [&] { ++ends; }, 0.2, d);
+  anim().ObjsDrop(Names{"a", "b", "c"}, [&] { ++ends; }, {.step = 0.2, .drop = d});
   // Member i waits i * 0.2 s, then falls for 21 steps of 0.05 s.
   w.platform->Advance(0.55);
   EXPECT_DOUBLE_EQ(Get("c", Num::pos_y), 0.0);
@@ -80,8 +80,7 @@ TEST_F(LdImplMotionEffects, WaveDropWaitsByDistance) {
   w.scene().SetParams("b", {{"pos_x", 512.0}, {"pos_y", 884.0}});
   game::DropParams d = Straight();
   d.y_max = 2000;
-  anim().ObjsDropWave(Names{"a", "b"}, std::nullopt, std::nullopt, [&] { ++ends; }, std::nullopt,
-                      d);
+  anim().ObjsDropWave(Names{"a", "b"}, {.end = [&] { ++ends; }, .drop = d});
   w.platform->Advance(0.45);
   EXPECT_GT(Get("a", Num::pos_y), 384.0);
   EXPECT_DOUBLE_EQ(Get("b", Num::pos_y), 884.0);  // 500 px at 1000 px/s

@@ -170,9 +170,7 @@ TEST_F(LdPlaceHooks, LeavingTheRoomResetsItsOpenNote) {
                                     {"drawoff_y", -20},
                                     {"input", 1}});
   scene.Create(platform::ObjectKind::Spr, "spr_hall_note_big", "rm_hall");
-  r.rig.Run([&] {
-    r.ld().NoteInit("spr_hall_note", std::nullopt, std::monostate{}, Value(), Value(), false);
-  });
+  r.rig.Run([&] { r.ld().NoteInit("spr_hall_note", {}); });
   r.Click("spr_hall_note");
   r.rig.Wait(0.6);
   EXPECT_TRUE(r.toolkit().UseItemLock());

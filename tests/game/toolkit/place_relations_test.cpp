@@ -61,21 +61,21 @@ TEST_F(LdPlaces, RoomsAndNestedZonesKnowTheirParentsAndGates) {
 }
 
 TEST_F(LdPlaces, AZoneIsCompleteAfterItsLastStepAndStaysSo) {
-  EXPECT_FALSE(ld().ZzCompleteCheck("get_letter", std::nullopt, false));
+  EXPECT_FALSE(ld().ZzCompleteCheck("get_letter", {}));
   Done("opn_cabinet");
-  EXPECT_FALSE(ld().ZzCompleteCheck("get_letter", std::nullopt, false));
+  EXPECT_FALSE(ld().ZzCompleteCheck("get_letter", {}));
   Done("get_letter");
-  EXPECT_TRUE(ld().ZzCompleteCheck("get_letter", std::nullopt, false));
+  EXPECT_TRUE(ld().ZzCompleteCheck("get_letter", {}));
   // From the cache: progress is not looked at again within the chapter run.
   r.rig.progress().events["get_letter"].done = 0;
-  EXPECT_TRUE(ld().ZzCompleteCheck("opn_cabinet", std::nullopt, false));
+  EXPECT_TRUE(ld().ZzCompleteCheck("opn_cabinet", {}));
 
   // By type, without the cache.
-  EXPECT_FALSE(ld().ZzCompleteCheck("zz_drawer", "get", false));
-  EXPECT_TRUE(ld().ZzCompleteCheck("zz_drawer", "get", true));
-  EXPECT_TRUE(ld().ZzCompleteCheck("zz_drawer", "click", false));
+  EXPECT_FALSE(ld().ZzCompleteCheck("zz_drawer", {.type = "get"}));
+  EXPECT_TRUE(ld().ZzCompleteCheck("zz_drawer", {.type = "get", .invert = true}));
+  EXPECT_TRUE(ld().ZzCompleteCheck("zz_drawer", {.type = "click"}));
 
-  EXPECT_FALSE(ld().SubRoom.CompleteCheck("get_key", std::nullopt, false));
+  EXPECT_FALSE(ld().SubRoom.CompleteCheck("get_key", {}));
   EXPECT_EQ(r.rig.LogCount("Error: You try to check not zoomable progress get_key "
                            "(ld_impl:public.ZzCompleteCheck)"),
             1);
@@ -89,13 +89,11 @@ TEST_F(LdPlaces, APendingNoteKeepsItsZoneIncomplete) {
   platform::SceneGraph& scene = r.rig.scene();
   scene.Create(platform::ObjectKind::Spr, "spr_drawer_note", "zz_drawer");
   scene.Create(platform::ObjectKind::Spr, "spr_drawer_note_big", "zz_drawer");
-  r.rig.Run([&] {
-    ld().NoteInit("spr_drawer_note", std::nullopt, std::monostate{}, Value(), Value(), false);
-  });
+  r.rig.Run([&] { ld().NoteInit("spr_drawer_note", {}); });
   Done("get_coin");
-  EXPECT_FALSE(ld().ZzCompleteCheck("get_coin", std::nullopt, false));
+  EXPECT_FALSE(ld().ZzCompleteCheck("get_coin", {}));
   r.rig.Run([&] { ld().NoteRelaseLock("spr_drawer_note"); });
-  EXPECT_TRUE(ld().ZzCompleteCheck("get_coin", std::nullopt, false));
+  EXPECT_TRUE(ld().ZzCompleteCheck("get_coin", {}));
 }
 
 TEST_F(LdPlaces, CompletingAZoneWhileALevelLoadsOnlyHidesItsGate) {

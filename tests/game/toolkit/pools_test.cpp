@@ -17,8 +17,8 @@ class LdImplPool : public ::testing::Test {
   LdImplPool() {
     w.Make(platform::ObjectKind::Obj, "owner");
     pool = w.ld().Pool.New("fx");
-    pool->obj_new("burst", "spr", std::string("owner"), Value{{"alp", 0.5}});
-    pool->obj_new("loose", "spr", std::nullopt, Value::object());
+    pool->obj_new("burst", "spr", {.owner = "owner", .set = Value{{"alp", 0.5}}});
+    pool->obj_new("loose", "spr", {.set = Value::object()});
   }
   std::string Name(const std::string& preset, int n) {
     return std::string(kRoot) + "_" + preset + "_" + std::to_string(n);
@@ -78,17 +78,17 @@ TEST_F(LdImplPool, DelayedReturnsOnTheClock) {
 }
 
 TEST_F(LdImplPool, UniqueGroupsAreHeldUntilReleased) {
-  const Value a = pool->unique_get("burst", "glow", true, 2);
+  const Value a = pool->unique_get("burst", {.unique = "glow", .hold = true, .count = 2});
   ASSERT_EQ(a.size(), 2u);
-  EXPECT_EQ(pool->unique_get("burst", "glow", true, 5), a);
-  EXPECT_EQ(pool->unique_get("burst", "glow", false, std::nullopt), a);
-  const Value fresh = pool->unique_get("burst", "glow", false, 2);
+  EXPECT_EQ(pool->unique_get("burst", {.unique = "glow", .hold = true, .count = 5}), a);
+  EXPECT_EQ(pool->unique_get("burst", {.unique = "glow"}), a);
+  const Value fresh = pool->unique_get("burst", {.unique = "glow", .count = 2});
   EXPECT_NE(fresh, a);
   pool->unique_put(a, true);
   EXPECT_EQ(Parent(a[0].get<std::string>()), "owner");
   pool->unique_put(a, false);
   EXPECT_EQ(Parent(a[0].get<std::string>()), kRoot);
-  const Value single = pool->unique_get("burst", std::nullopt, false, std::nullopt);
+  const Value single = pool->unique_get("burst", {});
   EXPECT_TRUE(single.is_string());
 }
 
@@ -112,7 +112,7 @@ TEST_F(LdImplPool, DestroyKeepsObjectsInUseUntilTheyComeBack) {
 
 TEST_F(LdImplPool, ShowStateCountsFreeObjects) {
   game::PoolPtr p = w.ld().Pool.New("state");
-  p->obj_new("item", "spr", std::nullopt, Value::object());
+  p->obj_new("item", "spr", {.set = Value::object()});
   p->obj_prepare("item", 3);
   p->obj_get("item", std::nullopt);
   p->show_state();

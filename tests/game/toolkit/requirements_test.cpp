@@ -112,7 +112,7 @@ TEST_F(LdImplObjects, CopyObjTakesEveryParameter) {
                                   {"other", false},
                                   {"note", "n"}});
   w.Make(platform::ObjectKind::Obj, "obj_parent");
-  w.ld().CopyObj("spr_src", "spr_copy", std::nullopt, "obj_parent");
+  w.ld().CopyObj("spr_src", "spr_copy", {.parent = "obj_parent"});
   const platform::Object* copy = w.scene().Find("spr_copy");
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->Kind(), platform::ObjectKind::Spr);
@@ -127,11 +127,11 @@ TEST_F(LdImplObjects, CopyObjTakesEveryParameter) {
 
 TEST_F(LdImplObjects, CopyObjOfAMissingSourceLeavesABareObject) {
   w.Make(platform::ObjectKind::Obj, "obj_parent");
-  w.ld().CopyObj("spr_none", "spr_copy", "txt", "obj_parent");
+  w.ld().CopyObj("spr_none", "spr_copy", {.kind = "txt", .parent = "obj_parent"});
   EXPECT_EQ(w.scene().Find("spr_copy")->Kind(), platform::ObjectKind::Txt);
   EXPECT_EQ(w.scene().ParentName("spr_copy"), "obj_parent");
   EXPECT_TRUE(w.log().Contains("Error in CopyObj: fromname not exist; spr_none; "));
-  w.ld().CopyObj("", "spr_x", std::nullopt, std::nullopt);
+  w.ld().CopyObj("", "spr_x", {});
   EXPECT_TRUE(w.log().Contains("Error in ld.CopyObj(): incorrect names or type of names"));
   EXPECT_FALSE(w.scene().Exists("spr_x"));
 }

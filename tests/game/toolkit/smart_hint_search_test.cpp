@@ -102,14 +102,14 @@ TEST(LdSmartHint, TheCrossRoomSearchFindsTheStudysSceneBehindAnOpenGate) {
   Fire(r, {"get_key", "get_vase", "opn_cabinet", "get_letter", "get_coin"});
   auto& search = r.toolkit().smart_hint();
   std::optional<std::string> answer;
-  r.rig.Run([&] { answer = search.SmartHint_GetNearestPrg_Full(std::nullopt, std::nullopt); });
+  r.rig.Run([&] { answer = search.SmartHint_GetNearestPrg_Full({}); });
   // The scene's only pending step is its win step, its gate is open.
   EXPECT_EQ(answer, "win_desk");
   EXPECT_EQ(search.SmartHint_GetConnectedActiveRooms("rm_hall", ""),
             std::vector<std::string>{"rm_study"});
   EXPECT_EQ(search.SmartHint_GetConnectedActiveNotOpenedRoom("rm_hall", ""), "rm_study");
   r.SetInput("grm_hall_study", false);
-  r.rig.Run([&] { answer = search.SmartHint_GetNearestPrg_Full(std::nullopt, std::nullopt); });
+  r.rig.Run([&] { answer = search.SmartHint_GetNearestPrg_Full({}); });
   EXPECT_EQ(answer, std::nullopt);
 }
 

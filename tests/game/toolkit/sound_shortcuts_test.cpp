@@ -41,32 +41,32 @@ class LdImplSound : public ::testing::Test {
 };
 
 TEST_F(LdImplSound, EffectsPlayFromTheSoundFolder) {
-  s().SoundSfx("reserved/aud_click_menu", std::nullopt, false, false);
+  s().SoundSfx("reserved/aud_click_menu", {});
   EXPECT_EQ(Journal(), Lines{"play sfx reserved/aud_click_menu loop=0 fade=0"});
-  s().SoundSfx("reserved/aud_click_menu", std::nullopt, false, false);
+  s().SoundSfx("reserved/aud_click_menu", {});
   EXPECT_EQ(Journal(), Lines{"play sfx reserved/aud_click_menu loop=0 fade=0"});
-  s().SoundSfx("reserved/aud_click_menu", 0.2, false, true);
+  s().SoundSfx("reserved/aud_click_menu", {.fade = 0.2, .loop = true});
   EXPECT_EQ(Journal(), (Lines{"stop reserved/aud_click_menu fade=0",
                               "play sfx reserved/aud_click_menu loop=1 fade=0.2"}));
-  s().SoundSfx("reserved/aud_click_menu", -1.0, false, false);
+  s().SoundSfx("reserved/aud_click_menu", {.fade = -1.0});
   EXPECT_EQ(Journal(), Lines{"play sfx reserved/aud_click_menu loop=0 fade=0"});
 }
 
 TEST_F(LdImplSound, MusicNamesGoToTheThemes) {
-  s().SoundSfx("aud_ho_mus", std::nullopt, false, false);
+  s().SoundSfx("aud_ho_mus", {});
   EXPECT_TRUE(w.log().Contains("WARNING: SoundTheme run as SFX >> aud_ho_mus"));
   EXPECT_EQ(Journal(), Lines{"play soundtrack reserved/aud_ho_mus loop=0 fade=2"});
-  s().SoundSfx("aud_ho_mus", 0.0, false, false);
+  s().SoundSfx("aud_ho_mus", {.fade = 0.0});
   EXPECT_EQ(Journal(), Lines{"play sfx aud_ho_mus loop=0 fade=0"});
 }
 
 TEST_F(LdImplSound, StopAllLeavesThePickUpSound) {
-  s().SoundSfx("a", std::nullopt, false, true);
-  s().SoundSfx("b", std::nullopt, false, true);
+  s().SoundSfx("a", {.loop = true});
+  s().SoundSfx("b", {.loop = true});
   w.ld().PlayGetSound();
   w.ld().PlayGetSound();
   Journal();
-  s().SoundSfx(0, std::nullopt, false, false);
+  s().SoundSfx(0, {});
   EXPECT_EQ(Journal(), (Lines{"stop a fade=0.5", "stop b fade=0.5"}));
   EXPECT_TRUE(s().SoundIsPlaying("reserved/aud_get_inv_sfx"));
   w.platform->Tick();
@@ -79,13 +79,13 @@ TEST_F(LdImplSound, StopAllLeavesThePickUpSound) {
 TEST_F(LdImplSound, RateLimitedEffects) {
   int played = 0;
   for (int i = 0; i < 3; ++i) {
-    played += s().SoundSfxGame("aud_tick", 0.1, std::nullopt, std::nullopt) ? 1 : 0;
+    played += s().SoundSfxGame("aud_tick", {.interval = 0.1}) ? 1 : 0;
     w.platform->Advance(1.0 / 60.0);
   }
   EXPECT_EQ(played, 1);
   w.platform->Advance(0.2);
   Journal();
-  EXPECT_TRUE(s().SoundSfxGame("aud_peg", std::nullopt, 1, 3));
+  EXPECT_TRUE(s().SoundSfxGame("aud_peg", {.num_from = 1, .num_to = 3}));
   const Lines lines = Journal();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(lines[0] == "play sfx aud_peg1 loop=0 fade=0" ||
@@ -118,29 +118,29 @@ TEST_F(LdImplSound, VideoSoundsAndVoices) {
 
 TEST_F(LdImplSound, EnvironmentSets) {
   game::LdSoundShortcuts& sh = s();
-  sh.SoundEnv("env_a", std::nullopt, nullptr, nullptr);
-  sh.SoundEnv("env_b", std::nullopt, nullptr, nullptr);
-  sh.SoundEnv("env_b", std::nullopt, nullptr, nullptr);
+  sh.SoundEnv("env_a", {});
+  sh.SoundEnv("env_b", {});
+  sh.SoundEnv("env_b", {});
   EXPECT_EQ(Journal(), (Lines{"play env env_a loop=1 fade=0.75", "stop env_a fade=1",
                               "play env env_b loop=1 fade=0.75"}));
-  sh.SoundEnv("env_c", 1, "opn_abandonedhall", nullptr);
-  sh.SoundEnv("env_d", 0, nullptr, nullptr);
+  sh.SoundEnv("env_c", {.mode = 1, .prg_true = "opn_abandonedhall"});
+  sh.SoundEnv("env_d", {.mode = 0});
   EXPECT_TRUE(Journal().empty());
   w.Event("opn_abandonedhall").done = 1;
-  sh.SoundEnv("env_c", 1, "opn_abandonedhall", nullptr);
-  sh.SoundEnv("env_e", 1, nullptr, "opn_abandonedhall");
+  sh.SoundEnv("env_c", {.mode = 1, .prg_true = "opn_abandonedhall"});
+  sh.SoundEnv("env_e", {.mode = 1, .prg_false = "opn_abandonedhall"});
   EXPECT_EQ(Journal(), Lines{"play env env_c loop=1 fade=0.75"});
   sh.SoundEnvHide(1);
   sh.SoundEnvHide(0);
   EXPECT_EQ(Journal(), (Lines{"stop env_b fade=1", "stop env_c fade=1",
                               "play env env_b loop=1 fade=1", "play env env_c loop=1 fade=1"}));
-  sh.SoundEnv("env_c", 0, nullptr, nullptr);
+  sh.SoundEnv("env_c", {.mode = 0});
   EXPECT_EQ(Journal(), Lines{"stop env_c fade=0.75"});
-  sh.SoundEnv("env_s", -1, nullptr, nullptr);
-  sh.SoundEnv("env_s", -1, nullptr, nullptr);
+  sh.SoundEnv("env_s", {.mode = -1});
+  sh.SoundEnv("env_s", {.mode = -1});
   EXPECT_EQ(Journal(), (Lines{"stop env_b fade=1", "play env env_s loop=1 fade=0.75",
                               "stop env_s fade=1", "play env env_b loop=1 fade=0.75"}));
-  sh.SoundEnv(0, std::nullopt, nullptr, nullptr);
+  sh.SoundEnv(0, {});
   EXPECT_EQ(Journal(), Lines{"stop env_b fade=1"});
   sh.SoundEnvInit("env_x", "rm_hall", nullptr, nullptr);
   ASSERT_EQ(w.ld_impl->SoundEnvInitList().size(), 1u);

@@ -38,7 +38,7 @@ TEST_F(LdImplNotes, OpensOverItsBackdropAndClosesOnIt) {
   game::NoteHooks hooks;
   hooks.func_preclose = [&] { ++preclose; };
   hooks.func_close = [&] { ++close; };
-  w.ld().NoteInit(kClosed, kOpened, hooks, Value(), Value(), false);
+  w.ld().NoteInit(kClosed, {.opened = kOpened, .reaction = hooks});
 
   ASSERT_TRUE(w.platform->Click(kClosed));
   EXPECT_EQ(w.scene().ParentName(kBackdrop), "rm_desk");
@@ -84,8 +84,8 @@ TEST_F(LdImplNotes, DefaultNameHoldCountAndTextReaction) {
   w.world->hubs().cmn.ShowBbt = [&](const std::string& id, const game::BbtOptions&) {
     shown.push_back(id);
   };
-  w.ld().NoteInit("spr_card", std::nullopt, std::string("bbt_card"), false, Value(), false);
-  w.ld().NoteInit("spr_card", std::nullopt, std::string("bbt_card"), false, Value(), false);
+  w.ld().NoteInit("spr_card", {.reaction = std::string("bbt_card"), .open_sound = false});
+  w.ld().NoteInit("spr_card", {.reaction = std::string("bbt_card"), .open_sound = false});
   EXPECT_EQ(notes().NoteHoldCount("rm_desk"), 1);
   ASSERT_TRUE(w.platform->Click("spr_card"));
   w.platform->Advance(0.5);
@@ -99,7 +99,7 @@ TEST_F(LdImplNotes, RemovableNoteVanishesAndAClosingPlaceResetsAnOpenOne) {
   std::vector<std::string> order;
   game::NoteHooks hooks;
   hooks.func_close = [&] { order.push_back("close"); };
-  w.ld().NoteInit(kClosed, kOpened, hooks, Value(), Value(), false);
+  w.ld().NoteInit(kClosed, {.opened = kOpened, .reaction = hooks});
   w.ld().NoteRemovable(kClosed, [&] { order.push_back("end"); });
   const auto opening = notes().NoteMDown(kClosed, kOpened, false, hooks, Value(), Value());
   EXPECT_EQ(opening, 0.45);
@@ -112,7 +112,7 @@ TEST_F(LdImplNotes, RemovableNoteVanishesAndAClosingPlaceResetsAnOpenOne) {
   testing_support::MakeClickable(w, ObjectKind::Spr, "spr_map", "rm_desk", 10, 10);
   testing_support::MakeClickable(w, ObjectKind::Spr, "spr_map_big", "rm_desk", 500, 300);
   w.scene().SetNum("spr_map_big", Num::input, 0);
-  w.ld().NoteInit("spr_map", std::nullopt, std::monostate{}, Value(), Value(), false);
+  w.ld().NoteInit("spr_map", {});
   ASSERT_TRUE(w.platform->Click("spr_map"));
   w.platform->Advance(0.5);
   w.ld_impl->ZRMeventRun("CloseAfter", "rm_desk");
@@ -128,7 +128,7 @@ TEST_F(LdImplNotes, ACompositeWindowKeepsTheBackdropClear) {
   testing_support::MakeClickable(w, ObjectKind::Spr, "spr_slip_big", "inv_complex_box", 0, 0);
   w.scene().SetNum("spr_slip_big", Num::input, 0);
   where.inv = "inv_complex_box";
-  w.ld().NoteInit("spr_slip", std::nullopt, std::monostate{}, Value(), Value(), false);
+  w.ld().NoteInit("spr_slip", {});
   ASSERT_TRUE(w.platform->Click("spr_slip"));
   EXPECT_EQ(w.scene().ParentName(kBackdrop), "inv_complex_box");
   EXPECT_DOUBLE_EQ(Get(kBackdrop, Num::pos_x), 0.0);

@@ -16,8 +16,7 @@ std::vector<std::string> TimerNames(ToolkitWorld& w) { return w.scene().ChildNam
 TEST(LdImplTimers, GeneratedTimerRunsOnceAndGoes) {
   ToolkitWorld w;
   int runs = 0;
-  w.ld().StartTimer(
-      std::nullopt, 0.5, [&] { ++runs; }, false);
+  w.ld().StartTimer(0.5, [&] { ++runs; }, {});
   const std::vector<std::string> names = TimerNames(w);
   ASSERT_EQ(names.size(), 1u);
   std::smatch m;
@@ -38,13 +37,12 @@ TEST(LdImplTimers, ZeroTimerEndsOnTheNextTickAfterItsObjectWent) {
   bool existed_inside = true;
   int runs = 0;
   w.platform->Dispatch([&] {
-    w.ld().StartTimer(
-        "tmr_guard", 0,
-        [&] {
-          ++runs;
-          existed_inside = w.scene().Exists("tmr_guard");
-        },
-        false);
+    w.ld().StartTimer(0,
+                      [&] {
+                        ++runs;
+                        existed_inside = w.scene().Exists("tmr_guard");
+                      },
+                      {.name = "tmr_guard"});
     EXPECT_TRUE(w.scene().Exists("tmr_guard"));
     EXPECT_EQ(w.scene().ParentName("tmr_guard"), "cmn_timers");
   });
@@ -57,12 +55,10 @@ TEST(LdImplTimers, ZeroTimerEndsOnTheNextTickAfterItsObjectWent) {
 TEST(LdImplTimers, TimeMayBeNumericText) {
   ToolkitWorld w;
   int runs = 0;
-  w.ld().StartTimer(
-      "tmr_text", "0.25", [&] { ++runs; }, false);
+  w.ld().StartTimer("0.25", [&] { ++runs; }, {.name = "tmr_text"});
   w.platform->Advance(0.26);
   EXPECT_EQ(runs, 1);
-  w.ld().StartTimer(
-      "tmr_bad", "soon", [&] { ++runs; }, false);
+  w.ld().StartTimer("soon", [&] { ++runs; }, {.name = "tmr_bad"});
   EXPECT_FALSE(w.scene().Exists("tmr_bad"));
   EXPECT_TRUE(w.log().Contains("Error in ld.StartTimer: time is not a number; soon; "));
 }
@@ -70,8 +66,7 @@ TEST(LdImplTimers, TimeMayBeNumericText) {
 TEST(LdImplTimers, LockedTimerReleasesJustBeforeItsFunction) {
   ToolkitWorld w;
   bool retook = false;
-  w.ld().StartTimer(
-      "tmr_locked", 0.1, [&] { retook = w.ld().Lock(1); }, true);
+  w.ld().StartTimer(0.1, [&] { retook = w.ld().Lock(1); }, {.name = "tmr_locked", .locked = true});
   EXPECT_TRUE(w.ld_impl->LockStateNow());
   w.platform->Advance(0.2);
   EXPECT_TRUE(retook);
@@ -81,8 +76,7 @@ TEST(LdImplTimers, LockedTimerReleasesJustBeforeItsFunction) {
 TEST(LdImplTimers, DeletingTheTimerCancelsItAndItsRelease) {
   ToolkitWorld w;
   int runs = 0;
-  w.ld().StartTimer(
-      "tmr_cancelled", 0.1, [&] { ++runs; }, true);
+  w.ld().StartTimer(0.1, [&] { ++runs; }, {.name = "tmr_cancelled", .locked = true});
   w.scene().Delete("tmr_cancelled");
   w.platform->Advance(0.5);
   EXPECT_EQ(runs, 0);
@@ -92,15 +86,12 @@ TEST(LdImplTimers, DeletingTheTimerCancelsItAndItsRelease) {
 TEST(LdImplTimers, RestartingANamedTimerReplacesIt) {
   ToolkitWorld w;
   std::vector<int> runs;
-  w.ld().StartTimer(
-      "tmr_same", 0.1, [&] { runs.push_back(1); }, false);
-  w.ld().StartTimer(
-      "tmr_same", 0.3, [&] { runs.push_back(2); }, false);
+  w.ld().StartTimer(0.1, [&] { runs.push_back(1); }, {.name = "tmr_same"});
+  w.ld().StartTimer(0.3, [&] { runs.push_back(2); }, {.name = "tmr_same"});
   w.platform->Advance(0.5);
   EXPECT_EQ(runs, std::vector<int>{2});
   w.Make(platform::ObjectKind::Spr, "spr_not_a_timer");
-  w.ld().StartTimer(
-      "spr_not_a_timer", 0.1, [&] { runs.push_back(3); }, false);
+  w.ld().StartTimer(0.1, [&] { runs.push_back(3); }, {.name = "spr_not_a_timer"});
   w.platform->Advance(0.5);
   EXPECT_EQ(runs, std::vector<int>{2});
   EXPECT_TRUE(w.scene().Exists("spr_not_a_timer"));
@@ -110,8 +101,7 @@ TEST(LdImplTimers, MissingTemplateLeavesABareTimerThatRuns) {
   ToolkitWorld w;
   w.scene().Delete("tmr_common_timer");
   int runs = 0;
-  w.ld().StartTimer(
-      "tmr_bare", 0.1, [&] { ++runs; }, false);
+  w.ld().StartTimer(0.1, [&] { ++runs; }, {.name = "tmr_bare"});
   EXPECT_TRUE(w.log().Contains("Error in CopyObj: fromname not exist; tmr_common_timer; "));
   w.platform->Advance(0.2);
   EXPECT_EQ(runs, 1);
@@ -123,11 +113,9 @@ TEST(LdImplTimers, GeneratedNamesAvoidTakenOnesAndGiveUpWhenAllAreTaken) {
     if (n != 777)
       w.Make(platform::ObjectKind::Obj, "tmr_global_temp_timer_" + std::to_string(n), "cmn_timers");
   int runs = 0;
-  w.ld().StartTimer(
-      std::nullopt, 0, [&] { ++runs; }, false);
+  w.ld().StartTimer(0, [&] { ++runs; }, {});
   EXPECT_EQ(w.scene().Find("tmr_global_temp_timer_777")->Kind(), platform::ObjectKind::Timer);
-  w.ld().StartTimer(
-      std::nullopt, 0, [&] { ++runs; }, false);
+  w.ld().StartTimer(0, [&] { ++runs; }, {});
   EXPECT_TRUE(w.log().Contains("Error in ld.StartTimer: every timer name is taken"));
   w.platform->Tick();
   EXPECT_EQ(runs, 1);

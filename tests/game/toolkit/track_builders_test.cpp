@@ -40,8 +40,11 @@ TEST_F(LdImplTrackBuilders, LiquidStaggersOverlappingTracks) {
       {2, 2, 0, true, {}, {}, {{{0, 0}, {0.01, 0}, {1.0, 1}}, {{0, 0}, {1.01, 0}, {2.0, 1}}}},
   };
   for (const LiquidCase& c : cases) {
-    const auto tracks = anim().Liquid(c.time, c.count, std::nullopt, std::nullopt, c.overlap,
-                                      c.one_way, c.overshoot, c.settle);
+    const auto tracks = anim().Liquid(c.time, c.count,
+                                      {.overlap = c.overlap,
+                                       .one_way = c.one_way,
+                                       .smooth_percent = c.overshoot,
+                                       .smooth_time = c.settle});
     ASSERT_EQ(tracks.size(), c.keys.size());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
       ASSERT_EQ(tracks[i].size(), c.keys[i].size()) << "track " << i;
@@ -53,10 +56,7 @@ TEST_F(LdImplTrackBuilders, LiquidStaggersOverlappingTracks) {
     }
   }
   EXPECT_FALSE(w.log().Contains("percentOverlay"));
-  EXPECT_EQ(anim().Liquid(1, 2, std::nullopt, std::nullopt, 1.5, std::nullopt, std::nullopt,
-                          std::nullopt)
-                .size(),
-            2u);
+  EXPECT_EQ(anim().Liquid(1, 2, {.overlap = 1.5}).size(), 2u);
   EXPECT_TRUE(w.log().Contains("Warning: ld.Anim.Liquid percentOverlay wrong value parameter"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/shared/hub_fn.h"
 #include "game/shared/hubs/bbt_options.h"
+#include "game/shared/hubs/gate_hover_options.h"
 #include "game/shared/hubs/zone_open_options.h"
 #include "platform/geometry.h"
 #include "platform/value.h"
@@ -13,13 +14,13 @@ namespace game {
 
 // The request of a note's open or close animation.
 struct NoteRequest {
-  std::string event;        // "open" or "close"
-  std::string source_name;  // the small picture "spr_" + n
-  std::function<void()> func_after;
+  std::string event{};        // "open" or "close"
+  std::string source_name{};  // the small picture "spr_" + n
+  std::function<void()> func_after{};
   // Only an explicit false keeps the note's black-bar text off.
-  std::optional<bool> need_bbt;
+  std::optional<bool> need_bbt{};
   // Where an opening starts instead of the small picture's place.
-  std::optional<platform::Vec2> pos;
+  std::optional<platform::Vec2> pos{};
 };
 
 // `common_impl`: interaction services (popups, locks, notes, navigation, modes, markers).
@@ -50,9 +51,9 @@ struct CommonImplInteraction {
   HubFn<void(const std::string&, std::optional<bool>)> GotoMg{"common_impl.GotoMg"};
   HubFn<void(const std::string&, const std::optional<ZoneOpenOptions>&)> GotoZz{
       "common_impl.GotoZz"};
-  // Gate hover: (cursor id: CURSOR_DEFAULT, popup name, gate); (gate).
-  HubFn<void(std::optional<int>, const std::optional<std::string>&, const std::string&)>
-      GateMouseEnter{"common_impl.GateMouseEnter"};
+  // Gate hover: (gate, cursor and popup); (gate).
+  HubFn<void(const std::string&, const GateHoverOptions&)> GateMouseEnter{
+      "common_impl.GateMouseEnter"};
   HubFn<void(const std::string&)> GateMouseLeave{"common_impl.GateMouseLeave"};
 
   // Game modes and performance mode.

@@ -14,9 +14,16 @@
 #include "game/shared/hub_fn.h"
 #include "game/shared/hubs/apply_options.h"
 #include "game/shared/hubs/bbt_options.h"
+#include "game/shared/hubs/copy_obj_options.h"
+#include "game/shared/hubs/ld_anim_options.h"
+#include "game/shared/hubs/ld_debug_options.h"
 #include "game/shared/hubs/ld_extras.h"
+#include "game/shared/hubs/ld_math_options.h"
 #include "game/shared/hubs/ld_places.h"
+#include "game/shared/hubs/ld_sound_options.h"
 #include "game/shared/hubs/ld_types.h"
+#include "game/shared/hubs/start_timer_options.h"
+#include "game/shared/hubs/zoom_init_options.h"
 #include "platform/geometry.h"
 #include "platform/value.h"
 
@@ -85,7 +92,7 @@ struct LdMath {
   HubFn<double(double, double)> AngCloser{"ld.Math.AngCloser"};
   HubFn<AngGipResult(double, double, double, double, std::optional<double>)> AngGip{
       "ld.Math.AngGip"};
-  HubFn<double(double, double, std::optional<double>, std::optional<double>)> Len{"ld.Math.Len"};
+  HubFn<double(double, double, const LenOptions&)> Len{"ld.Math.Len"};
   HubFn<std::optional<platform::Vec2>(double, double, double, double, double, double)> CircleCentre{
       "ld.Math.CircleCentre"};
   // (centre, radius, count, angle offset)
@@ -120,6 +127,16 @@ struct DropParams {
   EndFn func_end;
 };
 
+// Anim.ObjsDropWave: a drop that spreads from a point at a speed in pixels
+// a second (from 512, 384 at 1000 unless told otherwise).
+struct DropWaveOptions {
+  std::optional<double> wave_x{};
+  std::optional<double> wave_y{};
+  EndFn end{};
+  std::optional<double> speed{};
+  DropParams drop{};
+};
+
 // Anim.FlyStarMode: a record is used as given (an absent isClearTarget
 // leaves the target alone); a callback alone or nothing clear the target.
 struct StarFlightParams {
@@ -138,6 +155,12 @@ struct SinusoidParams {
   EndFn func_end;
 };
 
+// Anim.ObjsDrop: the members start one step apart (0 s when absent).
+struct DropGroupOptions {
+  std::optional<double> step{};
+  DropParams drop{};
+};
+
 // A reminder's follow-up: a black-bar text id or a callback.
 using BbtOrEnd = std::variant<std::string, EndFn>;
 
@@ -148,6 +171,17 @@ struct NoteHooks {
 // A note's reaction: nothing, a function called when it has opened, a
 // black-bar text id shown then, or hooks.
 using NoteReaction = std::variant<std::monostate, EndFn, std::string, NoteHooks>;
+
+// NoteInit: the opened picture (closed + "_big" when absent), the reaction,
+// the sounds (null for the default, false for none, or a name) and the
+// reset flag, used only from within.
+struct NoteInitOptions {
+  std::optional<std::string> opened{};
+  NoteReaction reaction{};
+  platform::Value open_sound{};
+  platform::Value close_sound{};
+  bool reset = false;
+};
 
 // Anim.Vortex: every setting optional (flight 0.4 s, half a turn, radius 200,
 // five glints, scale 0 to 1, gone after 2 s; a root turns 4 times over the
@@ -174,52 +208,53 @@ struct ReminderAnim {
   TrackKeys keys;
 };
 
+// Anim.Need_Simple: what the reminder says and plays beside its hop.
+struct ReminderOptions {
+  std::optional<std::string> bbt{};  // a black-bar text id
+  std::optional<std::string> sfx{};
+  ReminderAnim anim{};
+  EndFn end{};
+};
+
 // A tuner's reader (nothing shows "n/a") and changer (takes the signed step).
 using TunerReader = std::function<std::optional<platform::Value>()>;
 using TunerChanger = std::function<void(double)>;
 
 struct LdAnim {
-  // (object, properties, timing, spiral turns, interpolation kind, end callback)
-  HubFn<void(const std::string&, const platform::Value&, const AnimTiming&, std::optional<double>,
-             std::optional<int>, EndFn)>
+  // (object, properties, timing, how)
+  HubFn<void(const std::string&, const platform::Value&, const AnimTiming&, const AnimSetOptions&)>
       Set{"ld.Anim.Set"};
-  // (animation object, end callback, sound name, interpolation kind of the last key)
-  HubFn<void(const std::string&, EndFn, std::optional<std::string>, std::optional<int>)> Reverse{
-      "ld.Anim.Reverse"};
-  // (fading out, fading in, time, extrapolation)
-  HubFn<void(const std::string&, const std::string&, std::optional<double>, std::optional<bool>)>
-      SwitchByAlpha{"ld.Anim.SwitchByAlpha"};
+  // (animation object, end callback, how)
+  HubFn<void(const std::string&, EndFn, const AnimReverseOptions&)> Reverse{"ld.Anim.Reverse"};
+  // (fading out, fading in, how)
+  HubFn<void(const std::string&, const std::string&, const SwitchByAlphaOptions&)> SwitchByAlpha{
+      "ld.Anim.SwitchByAlpha"};
   HubFn<void(const std::string&, const BlinkSettings&)> Blink{"ld.Anim.Blink"};
   // (baked, val, time) or (baked, alphed, val, time)
   ValuesHubFn<void> BakedSwitch{"ld.Anim.BakedSwitch"};
-  // (start, end, turns, time, steps) -> position track
-  HubFn<TrackKeys(platform::Vec2, platform::Vec2, std::optional<double>, std::optional<double>,
-                  std::optional<int>)>
-      Spiral{"ld.Anim.Spiral"};
+  // (start, end, how) -> position track
+  HubFn<TrackKeys(platform::Vec2, platform::Vec2, const SpiralOptions&)> Spiral{"ld.Anim.Spiral"};
 
   // Effects: each returns its time (nothing for a missing object); a time
   // left absent follows the distance still to go.
-  // (object, target, end, time, interpolation kind default 2)
-  using ScaleFn = HubFn<std::optional<double>(const std::string&, double, EndFn,
-                                              std::optional<double>, std::optional<int>)>;
+  // (object, target, end, how)
+  using ScaleFn =
+      HubFn<std::optional<double>(const std::string&, double, EndFn, const ScaleOptions&)>;
   ScaleFn Scale{"ld.Anim.Scale"};
   ScaleFn ScaleX{"ld.Anim.ScaleX"};
   ScaleFn ScaleY{"ld.Anim.ScaleY"};
-  HubFn<std::optional<double>(const std::string&, double, double, EndFn, std::optional<double>,
-                              std::optional<int>)>
+  HubFn<std::optional<double>(const std::string&, double, double, EndFn, const ScaleOptions&)>
       ScaleXY{"ld.Anim.ScaleXY"};
   // (objects, peak scale, end, wave record) -> total time
   HubFn<double(const std::vector<std::string>&, double, EndFn, const platform::Value&)> ScaleWave{
       "ld.Anim.ScaleWave"};
-  // (object, up, maximum alpha default 1, full-range time default 0.3, end)
-  HubFn<std::optional<double>(const std::string&, bool, std::optional<double>,
-                              std::optional<double>, EndFn)>
-      Light{"ld.Anim.Light"};
+  // (object, up, how)
+  HubFn<std::optional<double>(const std::string&, bool, const LightOptions&)> Light{
+      "ld.Anim.Light"};
   HubFn<void(const std::string&, EndFn)> LightBlink{"ld.Anim.LightBlink"};
-  // (objects, up, end, step wait, maximum alpha, full-range time)
-  HubFn<void(const std::vector<std::string>&, bool, EndFn, std::optional<double>,
-             std::optional<double>, std::optional<double>)>
-      ObjsLight{"ld.Anim.ObjsLight"};
+  // (objects, up, end, how)
+  HubFn<void(const std::vector<std::string>&, bool, EndFn, const ObjsLightOptions&)> ObjsLight{
+      "ld.Anim.ObjsLight"};
   HubFn<void(const std::vector<std::string>&, const LightWaveParams&)> ObjsLightWave{
       "ld.Anim.ObjsLightWave"};
   // (object, to maximum, end, {min, max, t})
@@ -239,22 +274,17 @@ struct LdAnim {
   HubFn<void(const std::string&, const std::string&, const platform::Value&, bool)>
       ObjLevitation{"ld.Anim.ObjLevitation"};
   HubFn<void(const std::string&, const DropParams&)> ObjDrop{"ld.Anim.ObjDrop"};
-  // (objects, end, step wait default 0, drop parameters)
-  HubFn<void(const std::vector<std::string>&, EndFn, std::optional<double>, const DropParams&)>
-      ObjsDrop{"ld.Anim.ObjsDrop"};
-  // (objects, wave x 512, wave y 384, end, wave speed 1000, drop parameters)
-  HubFn<void(const std::vector<std::string>&, std::optional<double>, std::optional<double>, EndFn,
-             std::optional<double>, const DropParams&)>
-      ObjsDropWave{"ld.Anim.ObjsDropWave"};
+  // (objects, end, how)
+  HubFn<void(const std::vector<std::string>&, EndFn, const DropGroupOptions&)> ObjsDrop{
+      "ld.Anim.ObjsDrop"};
+  HubFn<void(const std::vector<std::string>&, const DropWaveOptions&)> ObjsDropWave{
+      "ld.Anim.ObjsDropWave"};
   // (object, target object name or [x, y], parameters)
   HubFn<void(const std::string&, const platform::Value&, const StarFlightArgs&)> FlyStarMode{
       "ld.Anim.FlyStarMode"};
 
-  // (time, count, rest value, peak, overlap, one way, overshoot, settling time)
-  HubFn<std::vector<TrackKeys>(double, int, std::optional<double>, std::optional<double>,
-                               std::optional<double>, std::optional<bool>, std::optional<double>,
-                               std::optional<double>)>
-      Liquid{"ld.Anim.Liquid"};
+  // (time, count, the shape of the tracks)
+  HubFn<std::vector<TrackKeys>(double, int, const LiquidOptions&)> Liquid{"ld.Anim.Liquid"};
   // (object, value, value, "ang" or "scale", settings)
   HubFn<void(const std::string&, double, double, const std::string&, const SinusoidParams&)>
       FallingSinusoid{"ld.Anim.FallingSinusoid"};
@@ -266,25 +296,22 @@ struct LdAnim {
   HubFn<void(const std::vector<std::string>&, double, double, double, EndFn, double,
              const platform::Value&)>
       AngNormWave{"ld.Anim.AngNormWave"};
-  // (object, points, speed, end, turn time limit, step callback, first point default 2)
+  // (object, points, speed, end, how)
   HubFn<void(const std::string&, const std::vector<platform::Vec2>&, double, EndFn,
-             std::optional<double>, std::function<void(int)>, std::optional<int>)>
+             const PathOptions&)>
       ObjPath{"ld.Anim.ObjPath"};
   // (object or "", animation function or "", text id or callback, sound)
   HubFn<void(const std::string&, const std::string&, const BbtOrEnd&, std::optional<std::string>)>
       Need{"ld.Anim.Need"};
-  // (object, animation function, sound, end)
-  HubFn<void(const std::string&, const std::string&, std::optional<std::string>, EndFn)>
-      PlayCheck{"ld.Anim.PlayCheck"};
+  // (object, animation function, how)
+  HubFn<void(const std::string&, const std::string&, const PlayCheckOptions&)> PlayCheck{
+      "ld.Anim.PlayCheck"};
   // (object, time of the last frame, end, acceleration default 2) -> the time
   HubFn<std::optional<double>(const std::string&, double, EndFn, std::optional<double>)> ToBegin{
       "ld.Anim.ToBegin"};
   // (object name or {x, y}, settings, end)
   HubFn<void(const platform::Value&, const VortexSettings&, EndFn)> Vortex{"ld.Anim.Vortex"};
-  // (object, black-bar text id, sound, hop settings, end)
-  HubFn<void(const std::string&, std::optional<std::string>, std::optional<std::string>,
-             const ReminderAnim&, EndFn)>
-      Need_Simple{"ld.Anim.Need_Simple"};
+  HubFn<void(const std::string&, const ReminderOptions&)> Need_Simple{"ld.Anim.Need_Simple"};
   // (object, one-off function, idle function, follow-up, no lock)
   HubFn<void(const std::string&, const std::string&, const std::string&, EndFn, bool)>
       PlayFromStatic{"ld.Anim.PlayFromStatic"};
@@ -331,21 +358,17 @@ struct LdDialog {
 // The sound manager's shortcuts: plain global names that content calls, kept
 // beside the hub's entries rather than among them.
 struct LdSoundShortcuts {
-  // (name, or null/0 to stop all; fade; video sound; loop)
-  HubFn<void(const platform::Value&, std::optional<double>, bool, bool)> SoundSfx{"SoundSfx"};
-  // (name, interval, number from, number to) -> played
-  HubFn<bool(const std::string&, std::optional<double>, std::optional<int>, std::optional<int>)>
-      SoundSfxGame{"SoundSfxGame"};
+  // (name, or null/0 to stop all; how)
+  HubFn<void(const platform::Value&, const SfxOptions&)> SoundSfx{"SoundSfx"};
+  // -> played
+  HubFn<bool(const std::string&, const SfxGameOptions&)> SoundSfxGame{"SoundSfxGame"};
   HubFn<void(const std::string&, std::optional<double>)> SoundSfxStop{"SoundSfxStop"};
   // (name, 1 pause / 0 resume)
   HubFn<void(const std::string&, int)> SoundSfxPause{"SoundSfxPause"};
   HubFn<bool(const std::string&)> SoundIsPlaying{"SoundIsPlaying"};
   HubFn<bool(const std::string&, std::optional<double>)> SoundSfxTick{"SoundSfxTick"};
   HubFn<void(const platform::Value&, std::optional<double>)> SoundVid{"SoundVid"};
-  // (name, mode: absent exclusive, 1 join, 0 leave, -1 swap; prg_true; prg_false)
-  HubFn<void(const platform::Value&, std::optional<int>, const platform::Value&,
-             const platform::Value&)>
-      SoundEnv{"SoundEnv"};
+  HubFn<void(const platform::Value&, const EnvOptions&)> SoundEnv{"SoundEnv"};
   HubFn<void(const platform::Value&)> SoundEnvHide{"SoundEnvHide"};
   // (name, owners, prg_true, prg_false)
   HubFn<void(const std::string&, const platform::Value&, const platform::Value&,
@@ -360,22 +383,16 @@ struct LdSoundShortcuts {
 };
 
 // Debug overlays over the current place, shown only to the super-cheater of
-// cheat builds: (name, positions..., display time default 1 s, r, g, b).
+// cheat builds: (name, positions..., how).
 struct LdDebug {
-  using Colour = std::optional<double>;
-  HubFn<void(const std::string&, double, double, double, double, std::optional<double>, Colour,
-             Colour, Colour)>
-      Line{"ld.Debug.Line"};
-  HubFn<void(const std::string&, double, double, std::optional<double>, Colour, Colour, Colour)>
-      Dot{"ld.Debug.Dot"};
-  HubFn<void(const std::string&, double, double, const platform::Value&, std::optional<double>,
-             Colour, Colour, Colour)>
-      Text{"ld.Debug.Text"};
-  // (value, target object, display time, r, g, b): a label that follows the
-  // target while it exists.
-  HubFn<void(const platform::Value&, const std::string&, std::optional<double>, Colour, Colour,
-             Colour)>
-      TextTarget{"ld.Debug.TextTarget"};
+  using Draw = const DebugDrawOptions&;
+  HubFn<void(const std::string&, double, double, double, double, Draw)> Line{"ld.Debug.Line"};
+  HubFn<void(const std::string&, double, double, Draw)> Dot{"ld.Debug.Dot"};
+  HubFn<void(const std::string&, double, double, const platform::Value&, Draw)> Text{
+      "ld.Debug.Text"};
+  // (value, target object, how): a label that follows the target while it
+  // exists.
+  HubFn<void(const platform::Value&, const std::string&, Draw)> TextTarget{"ld.Debug.TextTarget"};
   // (label or [object, parameter, step], reader, changer, step): a tuner row
   // on the developer panel.
   HubFn<void(const platform::Value&, TunerReader, TunerChanger, std::optional<double>)>
@@ -431,14 +448,12 @@ struct Ld : LdExtras, LdStaticVideos {
   // (object, function, end callback, sound name)
   HubFn<void(const std::string&, const std::string&, EndFn, std::optional<std::string>)> AnimPlay{
       "ld.AnimPlay"};
-  HubFn<void(const std::string&, EndFn, std::optional<std::string>, std::optional<int>)>
-      AnimReverse{"ld.AnimReverse"};
+  HubFn<void(const std::string&, EndFn, const AnimReverseOptions&)> AnimReverse{"ld.AnimReverse"};
   // (widget ids or a preset name, visible, fast)
   HubFn<void(const platform::Value&, const platform::Value&, bool)> SetWidgetsVisible{
       "ld.SetWidgetsVisible"};
-  // (name or absent for a generated one, seconds, end function, locked)
-  HubFn<void(std::optional<std::string>, const platform::Value&, EndFn, bool)> StartTimer{
-      "ld.StartTimer"};
+  // (seconds, end function, name and lock)
+  HubFn<void(const platform::Value&, EndFn, const StartTimerOptions&)> StartTimer{"ld.StartTimer"};
   HubFn<void(int)> ShCur{"ld.ShCur"};
   HubFn<void(int)> SetCursor{"ld.SetCursor"};
   // The rules layer's black-bar text of `cmn`.
@@ -470,10 +485,7 @@ struct Ld : LdExtras, LdStaticVideos {
   // (name, kind, parent, parameters)
   HubFn<void(const std::string&, const std::string&, const std::string&, const platform::Value&)>
       ObjCreate{"ld.ObjCreate"};
-  // (source, new name, kind default "spr", parent)
-  HubFn<void(const std::string&, const std::string&, std::optional<std::string>,
-             std::optional<std::string>)>
-      CopyObj{"ld.CopyObj"};
+  HubFn<void(const std::string&, const std::string&, const CopyObjOptions&)> CopyObj{"ld.CopyObj"};
   // (source, count n or {rows, columns}, step or null)
   HubFn<void(const std::string&, const platform::Value&, const platform::Value&)> CopyStruct{
       "ld.CopyStruct"};
@@ -489,31 +501,25 @@ struct Ld : LdExtras, LdStaticVideos {
 
   // Hidden-object flourishes.
   HubFn<void(const std::string&)> HideAnimHO{"ld.HideAnimHO"};
-  // (object, sound, particle resource, keep) -> the particle object when kept
-  HubFn<std::optional<std::string>(const std::string&, bool, std::optional<std::string>, bool)>
-      FxBlickAnmObj{"ld.FxBlickAnmObj"};
-  // (object name, [x, y] or null; resource or root; root default "int_top")
-  HubFn<void(const platform::Value&, std::optional<std::string>, std::optional<std::string>)>
-      FxBlick{"ld.FxBlick"};
+  // (object, sound, how) -> the particle object when kept
+  HubFn<std::optional<std::string>(const std::string&, bool, const BlickAnmOptions&)> FxBlickAnmObj{
+      "ld.FxBlickAnmObj"};
+  // (object name, [x, y] or null; how)
+  HubFn<void(const platform::Value&, const FxBlickOptions&)> FxBlick{"ld.FxBlick"};
 
-  // Zoomable notes: (closed, opened default closed + "_big", reaction, open
-  // sound, close sound: null for the default, false for none, or a name;
-  // reset, only from within).
-  HubFn<void(const std::string&, std::optional<std::string>, const NoteReaction&,
-             const platform::Value&, const platform::Value&, bool)>
-      NoteInit{"ld.NoteInit"};
+  // Zoomable notes: (closed, the rest of the note).
+  HubFn<void(const std::string&, const NoteInitOptions&)> NoteInit{"ld.NoteInit"};
   HubFn<void(const std::string&)> NoteRelaseLock{"ld.NoteRelaseLock"};
   HubFn<void(const std::string&, EndFn)> NoteRemovable{"ld.NoteRemovable"};
-  // Close-up windows: (event, zoom-in sound, zoom-out sound, stop event)
-  using ZoomInitFn = HubFn<void(const std::string&, std::optional<std::string>,
-                                std::optional<std::string>, std::optional<std::string>)>;
+  // Close-up windows: (event, sounds and stop event)
+  using ZoomInitFn = HubFn<void(const std::string&, const ZoomInitOptions&)>;
   ZoomInitFn mmgZoomInit{"ld.mmgZoomInit"};
   ZoomInitFn mhoZoomInit{"ld.mhoZoomInit"};
 
   // Places and their gates, zone completion.
   LdRoom Room;
   LdSubRoom SubRoom;
-  HubFn<bool(const std::string&, std::optional<std::string>, bool)> ZzCompleteCheck{
+  HubFn<bool(const std::string&, const CompleteCheckOptions&)> ZzCompleteCheck{
       "ld.ZzCompleteCheck"};
   HubFn<void()> CloseSubRoom{"ld.CloseSubRoom"};
   // (step, place): the extra lifecycle hooks, run by the room and zone switchers.

@@ -32,6 +32,19 @@ struct SubRoomCompletion {
   int loading = 0;
 };
 
+// SubRoom.CompleteCheck: with a hint type, the zone's events of that type
+// (or, inverted, of every other type).
+struct CompleteCheckOptions {
+  std::optional<std::string> type{};
+  bool invert = false;
+};
+
+// VidStaticShow: time 0.5 s, from the current alpha when absent.
+struct VidShowOptions {
+  std::optional<double> time{};
+  std::optional<double> alpha{};
+};
+
 struct LdRoom {
   HubFn<void(const RoomZoomParams&)> Zoom{"ld.Room.Zoom"};
   HubFn<bool(const std::string&)> IsZoomable{"ld.Room.IsZoomable"};
@@ -55,8 +68,8 @@ struct LdSubRoom {
   HubFn<bool(const std::string&)> IsOwned{"ld.SubRoom.IsOwned"};
   HubFn<std::optional<bool>(const std::string&)> IsZz{"ld.SubRoom.IsZz"};
   HubFn<void()> Close{"ld.SubRoom.Close"};
-  // (event, or the zone with a hint type; type; invert the type filter)
-  HubFn<bool(const std::string&, std::optional<std::string>, bool)> CompleteCheck{
+  // (event, or the zone with a hint type; the filter)
+  HubFn<bool(const std::string&, const CompleteCheckOptions&)> CompleteCheck{
       "ld.SubRoom.CompleteCheck"};
   // (event, room after a mini-game)
   HubFn<SubRoomCompletion(const std::string&, std::optional<std::string>)> Complete{
@@ -92,9 +105,7 @@ struct LdStaticVideos {
   Conditioned VidStaticReset{"ld.VidStaticReset"};
   HubFn<void(const platform::Value&)> VidStaticAttach{"ld.VidStaticAttach"};
   HubFn<void(const platform::Value&)> VidStaticDetach{"ld.VidStaticDetach"};
-  // (key, time default 0.5, start alpha default the current one)
-  HubFn<void(const platform::Value&, std::optional<double>, std::optional<double>)> VidStaticShow{
-      "ld.VidStaticShow"};
+  HubFn<void(const platform::Value&, const VidShowOptions&)> VidStaticShow{"ld.VidStaticShow"};
   HubFn<void(const platform::Value&, std::optional<double>)> VidStaticHide{"ld.VidStaticHide"};
 };
 

@@ -66,11 +66,11 @@ using AnimTiming = std::variant<platform::Value, TimedEnd, EndFn>;
 
 // Blink settings; absent ones take their defaults.
 struct BlinkSettings {
-  std::optional<double> blinkTime;
-  std::optional<int> blinkCount;
-  std::optional<double> startAlp;
-  std::optional<double> midAlp;
-  EndFn func_end;
+  std::optional<double> blinkTime{};
+  std::optional<int> blinkCount{};
+  std::optional<double> startAlp{};
+  std::optional<double> midAlp{};
+  EndFn func_end{};
 };
 
 // One animation that AnimPlay has played to its end.
@@ -133,26 +133,36 @@ struct Circle {
   double radius = 0.0;
 };
 
+// pool:obj_new: what a preset's objects are made as.
+struct PoolPresetOptions {
+  std::optional<std::string> owner{};  // the object handed-out objects attach to
+  platform::Value set{};               // parameters applied once at creation
+};
+
+// pool:unique_get: objects held together under one name.
+struct PoolUniqueOptions {
+  std::optional<std::string> unique{};  // "default" when absent
+  bool hold = false;                    // kept under the name for the next call
+  std::optional<int> count{};           // a list of this many, else one name
+};
+
 // A pool of reusable scene objects (Pool.New). Objects of one preset are
 // created on demand, handed out by name and put back, at once or after a
 // delay in seconds.
 class PoolHandle {
  public:
   virtual ~PoolHandle() = default;
-  // (preset, object kind, object to attach handed-out objects to, parameters
-  // applied once at creation)
   virtual void obj_new(const std::string& preset, const std::string& kind,
-                       std::optional<std::string> owner, const platform::Value& set) = 0;
+                       const PoolPresetOptions& made) = 0;
   virtual void obj_prepare(const std::string& preset, int count) = 0;
   // Nothing from a destroyed pool or an unknown preset.
   virtual std::optional<std::string> obj_get(const std::string& preset,
                                              std::optional<double> return_time) = 0;
   virtual std::vector<std::string> objs_get(const std::string& preset, int count,
                                             std::optional<double> return_time) = 0;
-  // (preset, unique name default "default", hold, count) -> a name, or a list
-  // of names when a count is given; null when nothing was handed out.
-  virtual platform::Value unique_get(const std::string& preset, std::optional<std::string> unique,
-                                     bool hold, std::optional<int> count) = 0;
+  // -> a name, or a list of names when a count is given; null when nothing
+  // was handed out.
+  virtual platform::Value unique_get(const std::string& preset, const PoolUniqueOptions& which) = 0;
   // (a name or a list of names, hold)
   virtual void unique_put(const platform::Value& objs, bool hold) = 0;
   virtual void obj_return(const std::string& obj, const std::string& preset) = 0;

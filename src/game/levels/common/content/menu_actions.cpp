@@ -53,7 +53,7 @@ void MenuActions::HidePopup() const { world_.hubs().common_impl.PopupHide(); }
 
 void MenuActions::GateEnter(std::string_view cursor, const std::string& popup,
                             const std::string& gate) const {
-  world_.hubs().common_impl.GateMouseEnter(CursorId(cursor), popup, gate);
+  world_.hubs().common_impl.GateMouseEnter(gate, {.cursor = CursorId(cursor), .popup = popup});
 }
 
 void MenuActions::GateLeave(const std::string& gate) const {
@@ -126,14 +126,14 @@ void MenuActions::MusicLooped(const std::string& path) const {
 void MenuActions::WrongDropSound() const { world_.hubs().common_impl.WrongApplyAudio(); }
 
 void MenuActions::ToolkitSfx(const std::string& name) const {
-  world_.hubs().ld.sound.SoundSfx(platform::Value(name), std::nullopt, false, false);
+  world_.hubs().ld.sound.SoundSfx(platform::Value(name), {});
 }
 
 void MenuActions::ExitBonusRoom() const { world_.hubs().common_impl.ExitBonusRm(); }
 
 void MenuActions::TweenAlpha(std::string_view object, const AlphaTween& tween) const {
   world_.hubs().ld.Anim.Set(std::string(object), platform::Value{{"alp", tween.to}},
-                            platform::Value(tween.seconds), std::nullopt, tween.kind, tween.end);
+                            platform::Value(tween.seconds), {.kind = tween.kind, .end = tween.end});
 }
 
 void MenuActions::PlayAnim(const std::string& anim, const AnimRun& run) const {

@@ -32,8 +32,7 @@ bool HintButton::TakeGuard() {
     guard_ = false;
     return true;
   }
-  ld.StartTimer(
-      std::nullopt, platform::Value(kGuardSeconds), [this] { guard_ = false; }, false);
+  ld.StartTimer(platform::Value(kGuardSeconds), [this] { guard_ = false; }, {});
   return true;
 }
 

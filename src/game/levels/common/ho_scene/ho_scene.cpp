@@ -102,6 +102,7 @@ void HoScene::RegisterWin() {
 void HoScene::DeleteFound() {
   platform::SceneGraph& scene = world().platform().scene();
   for (const HoFind& find : Finds(false)) {
+    if (!OwnsFind(find)) continue;
     if (Holds(find.object)) scene.Delete(find.object);
     // A placed item took its place with it, as at the find.
     const std::string place = "obj_" + scene_ + "_use_" + find.task;

@@ -61,6 +61,9 @@ class HoScene : public SceneModule {
   virtual void RegisterSteps() {}
   // Rebuilds the scene's displays from the valid finds of a started scene.
   virtual void Restore(const std::vector<HoFind>& /*finds*/) {}
+  // Whether a saved find may take its object away at the start; a scene
+  // whose finds name one object each refuses a row that names another.
+  virtual bool OwnsFind(const HoFind& /*find*/) const { return true; }
   virtual void OpenBeforeTutorial() {}
   virtual void OpenAfterTutorial() {}
   // At once when the player leaves: a pending step ends here, silently.

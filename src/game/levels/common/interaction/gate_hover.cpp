@@ -20,6 +20,11 @@ std::optional<int> CursorArg(const Cmn& cmn, const Value& args, std::size_t i) {
   return std::nullopt;
 }
 
+// (cursor, popup, gate): the hover's cursor and popup.
+GateHoverOptions HoverArgs(const Cmn& cmn, const Value& args) {
+  return {.cursor = CursorArg(cmn, args, 0), .popup = TextArg(args, 1)};
+}
+
 // The gate a binding names, or else the object that sent the event.
 std::optional<std::string> GateArg(const Value& args, std::size_t i, const Value& sender) {
   if (auto gate = TextArg(args, i)) return gate;
@@ -32,22 +37,21 @@ std::optional<std::string> GateArg(const Value& args, std::size_t i, const Value
 
 void GateHover::Publish(const GameModule::OperationDefiner& define) {
   CommonImplInteraction& hub = world_.hubs().common_impl;
-  hub.GateMouseEnter = [this](std::optional<int> cursor, const std::optional<std::string>& popup,
-                              const std::string& gate) { GateMouseEnter(cursor, popup, gate); };
+  hub.GateMouseEnter = [this](const std::string& gate, const GateHoverOptions& hover) {
+    GateMouseEnter(gate, hover);
+  };
   hub.GateMouseLeave = [this](const std::string& gate) { GateMouseLeave(gate); };
   World* w = &world_;
   platform::ActionRegistry& actions = world_.platform().actions();
   actions.Register("GateMouseEnter", [w](const Value& args, const Value& sender) {
     if (auto gate = GateArg(args, 2, sender))
-      w->hubs().common_impl.GateMouseEnter(CursorArg(w->hubs().cmn, args, 0), TextArg(args, 1),
-                                           *gate);
+      w->hubs().common_impl.GateMouseEnter(*gate, HoverArgs(w->hubs().cmn, args));
   });
   actions.Register("GateMouseLeave", [w](const Value& args, const Value& sender) {
     if (auto gate = GateArg(args, 0, sender)) w->hubs().common_impl.GateMouseLeave(*gate);
   });
   define("GateMouseEnter", [this](const Value& args) {
-    if (auto gate = TextArg(args, 2))
-      GateMouseEnter(CursorArg(world_.hubs().cmn, args, 0), TextArg(args, 1), *gate);
+    if (auto gate = TextArg(args, 2)) GateMouseEnter(*gate, HoverArgs(world_.hubs().cmn, args));
   });
   define("GateMouseLeave", [this](const Value& args) {
     if (auto gate = TextArg(args, 0)) GateMouseLeave(*gate);
@@ -81,11 +85,10 @@ void GateHover::FadeGlow(const std::string& gate, double to) {
   tracks.Play(glow, platform::TrackTarget::Of(Num::alp), {{0.0, 0, {a}}, {time, 0, {to}}}, false);
 }
 
-void GateHover::GateMouseEnter(std::optional<int> cursor, const std::optional<std::string>& popup,
-                               const std::string& gate) {
-  SetCursorNow(cursor.value_or(CursorIdOf(world_.hubs().cmn, "CURSOR_DEFAULT")));
+void GateHover::GateMouseEnter(const std::string& gate, const GateHoverOptions& hover) {
+  SetCursorNow(hover.cursor.value_or(CursorIdOf(world_.hubs().cmn, "CURSOR_DEFAULT")));
   FadeGlow(gate, 1.0);
-  if (popup) world_.hubs().common_impl.PopupShow(*popup);
+  if (hover.popup) world_.hubs().common_impl.PopupShow(*hover.popup);
 }
 
 void GateHover::GateMouseLeave(const std::string& gate) {

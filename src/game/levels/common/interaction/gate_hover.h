@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/shared/game_module.h"
+#include "game/shared/hubs/gate_hover_options.h"
 
 namespace game {
 
@@ -19,8 +20,7 @@ class GateHover {
 
   void Publish(const GameModule::OperationDefiner& define);
 
-  void GateMouseEnter(std::optional<int> cursor, const std::optional<std::string>& popup,
-                      const std::string& gate);
+  void GateMouseEnter(const std::string& gate, const GateHoverOptions& hover);
   void GateMouseLeave(const std::string& gate);
 
  private:

@@ -94,7 +94,9 @@ void ScaledNotes::NoteSet(const std::string& small, bool show_text) {
   SetHover(p.small);
   scene.SetHandler(p.small, InputEvent::MouseDown,
                    platform::Handler{owner, [w, small, show_text](const Value&) {
-                                       NoteRequest r{"open", small, {}, show_text, std::nullopt};
+                                       NoteRequest r{.event = "open",
+                                                     .source_name = small,
+                                                     .need_bbt = show_text};
                                        w->hubs().common_impl.NoteScale(r);
                                      }});
   scene.SetNum(p.big, Num::alp, 0.0);
@@ -102,8 +104,8 @@ void ScaledNotes::NoteSet(const std::string& small, bool show_text) {
   SetHover(p.big);
   scene.SetHandler(p.big, InputEvent::MouseDown,
                    platform::Handler{owner, [w, small](const Value&) {
-                                       w->hubs().common_impl.NoteScale(NoteRequest{
-                                           "close", small, {}, std::nullopt, std::nullopt});
+                                       w->hubs().common_impl.NoteScale(
+                                           NoteRequest{.event = "close", .source_name = small});
                                      }});
 }
 

@@ -1,6 +1,6 @@
 // The get step: set done, fire, the pick-up sound, then the row's extras.
-// Its handlers: the item into the inventory, the zone's leftovers, the room
-// view and the zone's completion.
+// Its handlers: the item into the inventory (a part: its picture first, its
+// count after), the zone's leftovers, the room view and the zone's completion.
 #include <fmt/format.h>
 
 #include "game/levels/common/counted_part.h"
@@ -22,7 +22,8 @@ GetSpec ZoneGet(const std::string& zone, const std::string& item, EndState room_
 namespace {
 
 std::string ItemOf(const GetSpec& get) {
-  return get.item.empty() ? names::ItemOf(get.event) : get.item;
+  if (!get.item.empty()) return get.item;
+  return get.part ? "inv_" + names::PartSlot(names::Bare(get.event)) : names::ItemOf(get.event);
 }
 
 HintRecord GetHint(const GetSpec& get, const std::string& room) {
@@ -44,12 +45,15 @@ void RoomBase::RegisterGet(const GetSpec& get) {
   Subscribe(
       get.event,
       [this, &get] {
-        if (get.no_item) return;
         const std::string from = get.fly_from.empty() ? get.pickup : get.fly_from;
         if (!get.counted.empty())
-          AddCountedPart(world(), {.slot = get.counted, .fly_from = from});
-        else
-          hubs().interface.InventoryItemAdd(ItemOf(get), {.object = from});
+          return AddCountedPart(world(), {.slot = get.counted, .fly_from = from});
+        const std::string item = ItemOf(get);
+        // The part shows in the item before it flies in.
+        if (get.part)
+          world().platform().scene().SetNum(names::PartPicture(get.event), platform::Num::alp, 1.0);
+        hubs().interface.InventoryItemAdd(item, {.object = from});
+        if (get.part) hubs().common_impl.CountInv(names::Bare(item));
       },
       std::nullopt);
   if (!get.zone.empty())

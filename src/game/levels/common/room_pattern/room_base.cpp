@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/room_pattern/derived_rows.h"
 #include "game/levels/common/room_pattern/room_names.h"
 #include "game/levels/common/room_pattern/room_puzzle.h"
 #include "game/levels/common/room_pattern/zone_events.h"
@@ -17,6 +18,7 @@ const RoomSpec& RoomBase::Spec() const {
   // Describe's hooks capture the module itself, so the tables are built once.
   if (!spec_) {
     spec_ = const_cast<RoomBase*>(this)->Describe();
+    DeriveRows(*spec_);
     joined_ = JoinUses(*spec_);
   }
   return *spec_;

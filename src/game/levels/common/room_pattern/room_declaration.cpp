@@ -24,6 +24,7 @@ void DeclareGets(ContentDeclaration& d, const RoomSpec& spec) {
     Add(d.events, get.event);
     Add(d.objects, get.pickup);
     Add(d.objects, get.fly_from);
+    if (get.part) Add(d.objects, names::PartPicture(get.event));
     Declare(d, get.zone_end);
     Declare(d, get.room_end);
     Declare(d, get.then);

@@ -46,6 +46,23 @@ inline std::string EffectsGroup(std::string_view room) { return "obj_" + Bare(ro
 inline std::string PerformanceEvent(std::string_view room) {
   return "update_performance_mode_" + Bare(room);
 }
+// The one slot of a multi-part item that part `part` goes into:
+// "thronefragment33" of "thronefragment13".
+inline std::string PartSlot(std::string_view part) {
+  if (part.size() < 2) return std::string(part);
+  return std::string(part.substr(0, part.size() - 2)) + part.back() + part.back();
+}
+// The picture of a part in its item: spr_{item}{k}{N} of get_{item}{k}{N}.
+inline std::string PartPicture(std::string_view event) { return "spr_" + Bare(event); }
+inline std::string CollectPicture(std::string_view room) {
+  return "spr_" + Bare(room) + "_collect";
+}
+inline std::string DialogueEvent(std::string_view name) { return "dlg_" + std::string(name); }
+// The speaker of a dialogue: its name without the number ("ethan" of "ethan2").
+inline std::string Speaker(std::string_view name) {
+  const std::size_t end = name.find_last_not_of("0123456789");
+  return std::string(name.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
 inline std::string PieceEvent(int n) { return "get_collect2_obj_" + std::to_string(n); }
 inline std::string PieceObject(std::string_view zone) { return "spr_" + Bare(zone) + "_collect2"; }
 // The live-only names of a use's three steps.

@@ -54,18 +54,33 @@ struct GetSpec {
   Steps then{};  // after the pick-up sound
   // False for a pick-up whose click another step handles.
   bool bind = true;
-  // The inventory handler adds nothing (the item's own module does).
-  bool no_item = false;
   // A part of this multi-part slot ("thorns44"): the slot's picture follows
   // the count of parts taken, not this part's own number.
   std::string counted{};
   // False for a pick-up its zone's completion does not wait for.
   bool counts = true;
+  // A part of a multi-part item (get_{item}{k}{N}): the part's picture
+  // spr_{item}{k}{N} shows in the one item inv_{item}{N}{N}, which comes in
+  // and counts one part more.
+  bool part = false;
 };
 
 // A zone's pick-up by the naming rule: get_{item}, picked from
 // spr_{zone without its zz_}_{item}.
 GetSpec ZoneGet(const std::string& zone, const std::string& item, EndState room_end);
+
+// A wrong-use or look reaction of a use place obj_{where}_use_{item}: rows,
+// never code. The animation anm_{where}_{item}_hh and the text
+// bbt_{where}_use_{item} follow from the place unless the row names others.
+// In a room whose uses react, every use row has one for its place
+// (`UseSpec::reaction`); this list holds only the places no use row names.
+struct ReactionSpec {
+  std::string place{};  // in a use row: the use's place
+  std::string anim{};
+  std::string sound = "aud_glow";
+  std::optional<std::string> text{};  // "": none
+  Steps also{};                       // at its start, with the animation (a second sound)
+};
 
 struct UseSpec {
   std::string event;
@@ -90,23 +105,20 @@ struct UseSpec {
   std::string refuse_place{};
   std::string refuse_text{};
   bool counts = true;
+  // Its place's reaction to a click or a wrong item, in a room whose uses
+  // react: by the naming rule unless the row names others; none for a
+  // place whose click a bind row handles or that has no reaction.
+  ReactionSpec reaction{};
+  bool reacts = true;
 };
 
 // A zone's use by the naming rule: its reaction anm_{zone}_{item}_hh hides
 // at the start; its zone end holds anm_{zone}_use_{item} at `frame`, then
 // the row's own zone end, then deletes the reaction and the use place.
 UseSpec ZoneUse(UseSpec use, int frame = 300);
-
-// A wrong-use or look reaction of a use place obj_{where}_use_{item}: rows,
-// never code. The animation anm_{where}_{item}_hh and the text
-// bbt_{where}_use_{item} follow from the place unless the row names others.
-struct ReactionSpec {
-  std::string place;
-  std::string anim{};
-  std::string sound = "aud_glow";
-  std::optional<std::string> text{};  // "": none
-  Steps also{};  // at its start, with the animation (a second sound)
-};
+// A zone's use whose animation stays: its zone end holds anm_{zone}_{event}
+// at `frame`, then the row's own zone end, then deletes the use place.
+UseSpec HeldUse(UseSpec use, int frame = 300);
 
 struct ClickSpec {
   std::string event;
@@ -137,6 +149,12 @@ struct HandlerSpec {
   std::optional<HintRecord> hint{};
 };
 
+// The hint records handler rows give: a click on `place`, a puzzle's win;
+// in a zone, the hint leads there through its gate.
+HintRecord ClickHint(const std::string& room, const std::string& place,
+                     const std::string& zone = {});
+HintRecord WinHint(const std::string& room, const std::string& zone);
+
 struct NoteSpec {
   std::string picture;
   bool text = true;
@@ -146,6 +164,24 @@ struct NoteSpec {
 struct BindSpec {
   std::string object;
   Steps steps;
+};
+
+// The room's collectible: a click on its picture spr_{room}_collect takes
+// it; its handler deletes the picture, then `room_end`.
+struct CollectibleSpec {
+  std::string event;
+  EndState room_end{};
+};
+
+// A mini-game's rewards left in the room view: taking one deletes its
+// picture there; the gate into the game goes once every one is taken.
+struct RewardSpec {
+  std::string event;
+  std::string picture;
+};
+struct RewardsSpec {
+  std::string gate;
+  std::vector<RewardSpec> rewards;
 };
 
 struct PieceSpec {
@@ -194,9 +230,9 @@ struct PhraseRow {
 
 // A character dialogue, Dialogue(name): its phrases and follow-up as steps.
 struct DialogueRow {
-  std::string event;  // dlg_{name}
+  std::string event{};  // default dlg_{name}
   std::string name;
-  std::string speaker;
+  std::string speaker{};  // default the name without its number ("ethan" of "ethan2")
   std::vector<PhraseRow> phrases{};
   std::string location{};
   bool set_event = true;
@@ -210,6 +246,9 @@ struct RoomSpec {
   FirstVisitSpec first_visit{};
   std::vector<GetSpec> gets{};
   std::vector<UseSpec> uses{};
+  // Each use row's place reacts to a click or a wrong item, by the naming
+  // rule or as the row's `reaction` says (`reacts` false: not this one).
+  bool use_reactions = false;
   // Uses whose last one does more; the runner adds it to their rows.
   std::vector<JointSpec> joints{};
   std::vector<ReactionSpec> reactions{};
@@ -218,6 +257,8 @@ struct RoomSpec {
   std::vector<NoteSpec> notes{};
   std::vector<BindSpec> binds{};
   std::optional<PieceSpec> piece{};
+  std::optional<CollectibleSpec> collectible{};
+  std::vector<RewardsSpec> rewards{};
   std::vector<OpenCheck> open_checks = {FirstVisitBlock()};
   // Its in-room puzzles, owned by the room; the skip and reset buttons go to
   // the first that serves the event they name.

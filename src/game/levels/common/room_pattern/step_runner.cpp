@@ -191,6 +191,8 @@ void StepRunner::Start(const Step& step, StepFn next) {
       if (p.anims().Play(step.name, step.target, next)) return;
       if (next) next();
       return;
+    case K::Collect:
+      return act.Collect(step.name);
   }
 }
 

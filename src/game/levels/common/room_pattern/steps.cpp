@@ -142,6 +142,7 @@ void CollectNames(const Steps& steps, const StepNames& into) {
         break;
       case Step::Kind::Fire:
       case Step::Kind::Take:
+      case Step::Kind::Collect:
         Add(into.events, s.name);
         break;
       case Step::Kind::Set:

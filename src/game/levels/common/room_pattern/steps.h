@@ -47,6 +47,7 @@ struct Step {
     Tracks,    // the keyframe tracks `target` that `name`'s scene data keeps
     CheckZone, // the completion check of zone `name`
     Action,    // the baked animation `name` plays its function `target`
+    Collect,   // the collectible `name` is taken
   };
   Kind kind = Kind::Lock;
   std::string name{};
@@ -133,6 +134,7 @@ inline constexpr NamedMaker<Step, Step::Kind::Report> Report{};
 Step Tracks(std::string object, std::string tracks);
 inline constexpr NamedMaker<Step, Step::Kind::CheckZone> CheckZone{};
 Step Action(std::string anim, std::string function);
+inline constexpr NamedMaker<Step, Step::Kind::Collect> Collect{};
 
 }  // namespace steps
 

@@ -37,16 +37,19 @@ HintRecord UseHint(const UseSpec& use, const std::string& room) {
 
 }  // namespace
 
-UseSpec ZoneUse(UseSpec use, int frame) {
-  const std::string item = ItemOf(use);
-  const std::string reaction = names::ReactionAnim(use.zone, item);
-  if (use.hide.empty()) use.hide = {reaction};
+UseSpec HeldUse(UseSpec use, int frame) {
   EndState end = {AtFrame(names::UseAnim(use.zone, use.event), frame)};
   end.insert(end.end(), use.zone_end.begin(), use.zone_end.end());
-  end.push_back(Delete(reaction));
   end.push_back(Delete(PlaceOf(use, {})));
   use.zone_end = std::move(end);
   return use;
+}
+
+UseSpec ZoneUse(UseSpec use, int frame) {
+  const std::string reaction = names::ReactionAnim(use.zone, ItemOf(use));
+  if (use.hide.empty()) use.hide = {reaction};
+  use.zone_end.push_back(Delete(reaction));
+  return HeldUse(std::move(use), frame);
 }
 
 void RoomBase::RegisterUse(const UseSpec& use) {

@@ -2,8 +2,8 @@
 // The abandoned hall, chapter 1's second room: four zoom zones, the keys in
 // the fresco door before the lock game, the magical sight and the ivy, the
 // ritual that raises the skeleton and Martha, who leads into the spirits'
-// victim scene. Its rows are in abandonedhall_rows.cpp; the rats' video and
-// the fragments' counter are its hooks.
+// victim scene. Its rows are in abandonedhall_rows.cpp; the rats' video is
+// its hook.
 #include <string_view>
 
 #include "game/levels/common/room_pattern/room_base.h"
@@ -19,15 +19,10 @@ class AbandonedHall : public RoomBase {
 
   AbandonedHall();
 
-  bool Init() override;
-
  protected:
   RoomSpec Describe() override;
 
  private:
-  // The fragments' part pictures and counter, in the inventory handler.
-  void RegisterFragmentParts();
-
   SceneVideoSpec rats_;
 };
 

@@ -12,7 +12,6 @@ constexpr const char* kThickets = "zz_thickets";
 constexpr const char* kThrones = "zz_thrones";
 constexpr const char* kFresco = "zz_fresco";
 constexpr const char* kSkeleton = "zz_skeleton";
-constexpr const char* kFragments = "inv_thronefragment33";
 constexpr const char* kKeysReaction = "anm_fresco_keys_hh";
 constexpr const char* kLockGate = "gmg_abandonedhall_mglock";
 constexpr const char* kKitchenExit = "grm_abandonedhall_castlekitchen";
@@ -55,7 +54,7 @@ std::vector<GetSpec> PickUps() {
       ZoneGet(kFresco, "thronefragment23", {Delete("spr_abandonedhall_fresco_thronefragment23")}),
       ZoneGet(kSkeleton, "thronefragment13", {Delete("spr_abandonedhall_skeleton_pump")}),
   };
-  for (int fragment : {1, 9, 10}) gets[fragment].item = kFragments;
+  for (int fragment : {1, 9, 10}) gets[fragment].part = true;
   // The file and the kernel lie together: either click takes both.
   gets[3].zone_end = {Delete("spr_thickets_file_sh")};
   gets[3].linked = "get_casketkernel";
@@ -75,17 +74,18 @@ std::vector<UseSpec> ThicketsAndThronesUses() {
                             Hide("spr_abandonedhall_thickets_file"),
                             Show("spr_abandonedhall_thickets_casketkernel_2"),
                             Show("spr_abandonedhall_thickets_file_2")},
-               .before = {Set({Disable("anm_thickets_skeletonhand_hh")})}},
+               .before = {Set({Disable("anm_thickets_skeletonhand_hh")})},
+               .reaction = {.sound = "aud_xx_root"}},
               999),
       ZoneUse({.event = "use_scepter",
                .zone = kThickets,
                .zone_end = {Enable("spr_thickets_thronefragment33"),
                             Enable("spr_thickets_tilelivingdeath")},
                .room_end = {Delete("spr_abandonedhall_thickets_inv_2")},
-               .then = {Take("get_thronefragment33"), Take("get_tilelivingdeath")}}),
+               .then = {Take("get_thronefragment33"), Take("get_tilelivingdeath")},
+               .reaction = {.sound = "aud_scepter_hh"}}),
       ZoneUse({.event = "use_thronefragment33",
                .zone = kThrones,
-               .item = kFragments,
                .zone_end = {Enable("spr_thrones_starskey"), Enable("spr_thrones_bearsblueeye")},
                .room_end = {Delete("spr_abandonedhall_thrones_tron_close"),
                             Show("spr_abandonedhall_thrones_tron_open")}}),
@@ -94,30 +94,24 @@ std::vector<UseSpec> ThicketsAndThronesUses() {
 
 std::vector<UseSpec> FrescoUses() {
   return {
-      {.event = "use_sunkey",
-       .zone = kFresco,
-       .zone_end = {AtFrame("anm_fresco_use_sunkey", 300), Hide("spr_fresco_add_2"),
-                    Delete("obj_fresco_use_sunkey")}},
+      HeldUse({.event = "use_sunkey",
+               .zone = kFresco,
+               .zone_end = {Hide("spr_fresco_add_2")},
+               .reaction = {.anim = kKeysReaction}}),
       ZoneUse({.event = "use_tableknife",
                .zone = kFresco,
                .zone_end = {Enable("spr_fresco_scepter"), Enable("spr_fresco_thronefragment23"),
                             Hide("spr_skeleton_reflection2"), Delete("spr_skeleton_reflection1")},
                .room_end = {Show("spr_abandonedhall_fresco_cloth2"),
                             Hide("spr_abandonedhall_fresco_cloth"),
-                            Hide("spr_abandonedhall_skeleton_reflection_fresco_2")}},
+                            Hide("spr_abandonedhall_skeleton_reflection_fresco_2")},
+               .reaction = {.sound = "aud_xx_holders"}},
               999),
-      {.event = "use_starskey",
-       .zone = kFresco,
-       .zone_end = {AtFrame("anm_fresco_use_starskey", 300), Hide("spr_fresco_add_1"),
-                    Delete("obj_fresco_use_starskey")}},
+      HeldUse({.event = "use_starskey",
+               .zone = kFresco,
+               .zone_end = {Hide("spr_fresco_add_1")},
+               .reaction = {.anim = kKeysReaction}}),
   };
-}
-
-// The ritual's places: its animation held, the place and the reaction gone.
-EndState RitualEnd(const std::string& event, const std::string& reaction = {}) {
-  EndState end = {AtFrame("anm_skeleton_" + event, 300), Delete("obj_skeleton_" + event)};
-  if (!reaction.empty()) end.push_back(Delete(reaction));
-  return end;
 }
 
 std::vector<UseSpec> SkeletonUses() {
@@ -140,7 +134,8 @@ std::vector<UseSpec> SkeletonUses() {
        .then = {CutScene("magicalsight"), CloseZone()},
        // The solution on the mirror that is still dirty: refused, kept.
        .refuse_place = "obj_skeleton_use_pieceoffabric",
-       .refuse_text = "bbt_skeleton_use_allseeingsolution"},
+       .refuse_text = "bbt_skeleton_use_allseeingsolution",
+       .reaction = {.anim = "anm_skeleton_mirror_hh"}},
       {.event = "use_pieceoffabric",
        .zone = kSkeleton,
        .hide = {"spr_skeleton_mirror_hh_dirt"},
@@ -148,21 +143,19 @@ std::vector<UseSpec> SkeletonUses() {
                     Delete("spr_skeleton_mirror_hh_dirt"),
                     Delete("obj_skeleton_use_pieceoffabric")},
        .room_end = {Hide("spr_abandonedhall_skeleton_dirt_mirror"),
-                    Show("spr_abandonedhall_skeleton_reflection_fresco_1")}},
+                    Show("spr_abandonedhall_skeleton_reflection_fresco_1")},
+       .reaction = {.anim = "anm_skeleton_mirror_hh"}},
       // The tile's text waits for the end step when the ritual is not complete.
-      {.event = kRitual[0],
-       .zone = kSkeleton,
-       .hide = {"anm_skeleton_tilelivingdeath_hh"},
-       .zone_end = RitualEnd(kRitual[0], "anm_skeleton_tilelivingdeath_hh"),
-       .room_end = {Show("spr_abandonedhall_skeleton_over_wall")},
-       .then = {IfAllDone({kRitual[1], kRitual[2]}, {},
-                          {Say("bbt_skeleton_tilelivingdeath_after")})}},
-      {.event = kRitual[1],
-       .zone = kSkeleton,
-       .hide = {"anm_skeleton_chalk_hh"},
-       .zone_end = RitualEnd(kRitual[1], "anm_skeleton_chalk_hh"),
-       .room_end = {Show("spr_abandonedhall_skeleton_circle")}},
-      {.event = kRitual[2], .zone = kSkeleton, .zone_end = RitualEnd(kRitual[2])},
+      ZoneUse({.event = kRitual[0],
+               .zone = kSkeleton,
+               .room_end = {Show("spr_abandonedhall_skeleton_over_wall")},
+               .then = {IfAllDone({kRitual[1], kRitual[2]}, {},
+                                  {Say("bbt_skeleton_tilelivingdeath_after")})}}),
+      ZoneUse({.event = kRitual[1],
+               .zone = kSkeleton,
+               .room_end = {Show("spr_abandonedhall_skeleton_circle")},
+               .reacts = false}),
+      HeldUse({.event = kRitual[2], .zone = kSkeleton, .reacts = false}),
   };
 }
 
@@ -182,20 +175,6 @@ std::vector<JointSpec> Joints() {
                         Show("spr_abandonedhall_skeleton_red_add_under_skelet")},
            .animate = {Play("anm_skeleton_fire_livecoal")},
            .then = {Sequence("rise_skeleton")}}};
-}
-
-std::vector<ReactionSpec> Reactions() {
-  return {
-      {.place = "obj_thickets_use_skeletonhand", .sound = "aud_xx_root"},
-      {.place = "obj_thickets_use_scepter", .sound = "aud_scepter_hh"},
-      {.place = "obj_thrones_use_thronefragment33"},
-      {.place = "obj_fresco_use_sunkey", .anim = kKeysReaction},
-      {.place = "obj_fresco_use_tableknife", .sound = "aud_xx_holders"},
-      {.place = "obj_fresco_use_starskey", .anim = kKeysReaction},
-      {.place = "obj_skeleton_use_allseeingsolution2", .anim = "anm_skeleton_mirror_hh"},
-      {.place = "obj_skeleton_use_pieceoffabric", .anim = "anm_skeleton_mirror_hh"},
-      {.place = "obj_skeleton_use_tilelivingdeath"},
-  };
 }
 
 std::vector<HandlerSpec> StoryHandlers() {
@@ -236,9 +215,10 @@ std::vector<BindSpec> Binds() {
   return {{"obj_abandonedhall_clk_ivy",
            {Lock(), Play("anm_abandonedhall_clk_ivy", "aud_clk_ivy").Along(),
             // Ease-out: the light dims fast, then lingers.
-            Fade(kLightIvy, 1.0, 0.0, 1.25).Curve(2), Unlock(), Fire("clk_ivy"),
-            KeyTask("task1_8"), Say("bbt_abandonedhall_ivy")}},
-          RitualReaction("chalk"), RitualReaction("livecoal")};
+            Fade(kLightIvy, 1.0, 0.0, 1.25).Curve(2), Unlock(), Fire("clk_ivy"), KeyTask("task1_8"),
+            Say("bbt_abandonedhall_ivy")}},
+          RitualReaction("chalk"),
+          RitualReaction("livecoal")};
 }
 
 std::vector<std::pair<std::string, Steps>> Sequences() {
@@ -257,16 +237,17 @@ std::vector<std::pair<std::string, Steps>> Sequences() {
 
 // The arm follows the video, watched or skipped; the event waits for it.
 CutSceneRow MagicalSight() {
-  return {.name = "magicalsight",
-          .spec = {.event = "see_magicalsight",
-                   .video = "vid_skeleton_magicalsight",
-                   .tracks = {{"sfx", "audio/level1/aud_abandonedhall_vidmagicalvision"}},
-                   .own_end = true,
-                   .ambience = {"audio/level1/aud_abandonedhall_env"}},
-          .after_done = {Colour(kRoom, 1.0)},
-          .then = {Lock(), Set({Show(kLightIvy)}), Play("anm_abandonedhall_anim_arm", "aud_see_arm"),
-                   Unlock(), Fire("see_magicalsight"), Say("bbt_skeleton_allseeingsolution_after"),
-                   Music("audio/aud_danger_1_mus")}};
+  return {
+      .name = "magicalsight",
+      .spec = {.event = "see_magicalsight",
+               .video = "vid_skeleton_magicalsight",
+               .tracks = {{"sfx", "audio/level1/aud_abandonedhall_vidmagicalvision"}},
+               .own_end = true,
+               .ambience = {"audio/level1/aud_abandonedhall_env"}},
+      .after_done = {Colour(kRoom, 1.0)},
+      .then = {Lock(), Set({Show(kLightIvy)}), Play("anm_abandonedhall_anim_arm", "aud_see_arm"),
+               Unlock(), Fire("see_magicalsight"), Say("bbt_skeleton_allseeingsolution_after"),
+               Music("audio/aud_danger_1_mus")}};
 }
 
 std::vector<OpenCheck> OpenChecks() {
@@ -290,8 +271,8 @@ RoomSpec AbandonedHall::Describe() {
                       .then = {Sequence("entrance")}},
       .gets = PickUps(),
       .uses = JoinRows(ThicketsAndThronesUses(), FrescoUses(), SkeletonUses()),
+      .use_reactions = true,
       .joints = Joints(),
-      .reactions = Reactions(),
       .clicks = {{.event = "clk_ivy",
                   .place = "obj_abandonedhall_clk_ivy",
                   .room_end = IvyEnd(),
@@ -305,20 +286,14 @@ RoomSpec AbandonedHall::Describe() {
                                       Delete("spr_abandonedhall_thickets_collect2")}},
       .open_checks = OpenChecks(),
       .cut_scenes = {MagicalSight()},
-      .dialogues = {{.event = "dlg_martha",
-                     .name = "martha",
-                     .speaker = "martha",
+      .dialogues = {{.name = "martha",
                      .phrases = {{.pose = "martha"}},
                      .then = {Goto("ho_hospiritsvictim")}}},
       .sequences = Sequences(),
-      .objects = {"anm_abandonedhall_sceleton", "vid_skeleton_rats", "spr_thronefragment13",
-                  "spr_thronefragment23", "spr_thronefragment33", "dlg_abandonedhall_martha",
-                  "vid_abandonedhall_martha_1", "grm_abandonedhall_mediumsstudy",
-                  "grm_mediumsstudy_abandonedhall", "grm_abandonedhall_castlekitchen_focus"},
-      .events = {"see_skeletonrats", "win_mglock", "win_hospiritsvictim"},
-      .texts = {"bbt_skeleton_rats", "bbt_skeleton_use_chalk_1", "bbt_skeleton_use_chalk_2",
-                "bbt_skeleton_use_livecoal_1", "bbt_skeleton_use_livecoal_2",
-                "str_abandonedhall_martha_1"},
+      // What the dialogue's look and the rats' hook name beyond the rows.
+      .objects = {"dlg_abandonedhall_martha", "vid_abandonedhall_martha_1",
+                  "grm_mediumsstudy_abandonedhall"},
+      .texts = {"bbt_skeleton_rats"},
   };
 }
 

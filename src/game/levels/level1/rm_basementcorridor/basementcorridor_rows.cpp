@@ -35,16 +35,6 @@ GetSpec Thorns(std::string event, std::string zone, std::string pickup, std::str
   return get;
 }
 
-// The search leads the hint to the false wall's gate while its zone is shut.
-HintRecord SearchHint() {
-  HintRecord hint;
-  hint.type = "win";
-  hint.room = BasementCorridor::kRoom;
-  hint.zz = BasementCorridor::kFakewall;
-  hint.zz_gate = "gzz_basementcorridor_fakewall";
-  return hint;
-}
-
 // A video in place, shown and running for its length.
 Steps InPlace(const std::string& video) {
   return {Set({Show(video), Activate(video)}), Video(video)};
@@ -99,7 +89,8 @@ std::vector<UseSpec> WallAndBenchUses() {
                     Delete("anm_fakewall_use_woodengear"), Delete("anm_fakewall_woodengear_hh"),
                     Delete("obj_fakewall_use_woodengear")},
        .room_end = {Delete("spr_basementcorridor_fakewall_gear"),
-                    Delete("spr_basementcorridor_fakewall_lock")}},
+                    Delete("spr_basementcorridor_fakewall_lock")},
+       .reaction = {.sound = "aud_xx_wood_gears"}},
       ZoneUse({.event = "use_irontongs",
                .zone = kFakewall,
                // The gear's animation is gone already: the gear's own end deletes it.
@@ -107,7 +98,8 @@ std::vector<UseSpec> WallAndBenchUses() {
                .room_end = {Delete("spr_basementcorridor_fakewall_lattence")},
                // What still lies in the wall comes out before the tongs go in.
                .first = {Take("get_stashhandle"), Take("get_thorns24")},
-               .then = {Hook("search_start")}},
+               .then = {Hook("search_start")},
+               .reaction = {.sound = "aud_xx_lattice2"}},
               999),
       {.event = "use_detectivestoken",
        .zone = kBench,
@@ -132,7 +124,8 @@ std::vector<UseSpec> WallAndBenchUses() {
                     Enable("spr_guardsbench_alcohol"), Hide("anm_guardsbench_stashhandle_hh"),
                     Delete("obj_guardsbench_use_stashhandle")},
        .room_end = {Show("spr_basementcorridor_guardsbench_cap_open"),
-                    Delete("spr_basementcorridor_guardsbench_cap_closed")}},
+                    Delete("spr_basementcorridor_guardsbench_cap_closed")},
+       .reaction = {.sound = "aud_xx_hatch2"}},
   };
 }
 
@@ -152,14 +145,14 @@ std::vector<UseSpec> RiverAndHatchUses() {
                     Delete("anm_undergroundriver_eternalpresence_hh"),
                     Delete("obj_undergroundriver_use_eternalpresence")},
        .room_end = {Show("spr_basementcorridor_undergroundriver_bottle")},
-       .animate = Steps{Say("bbt_undergroundriver_water_magic"),
-                        Voice("audio/level1/aud_agatha_5_voc"),
-                        Play("anm_undergroundriver_use_eternalpresence",
-                             "aud_use_eternalpresence_basementcorridor"),
-                        Set({Hide("anm_undergroundriver_use_eternalpresence"),
-                             Show("obj_undergroundriver_use_eternalpresence_tr"),
-                             Hide("spr_undergroundriver_cap_static")})} +
-                  InPlace("vid_undergroundriver_use_eternalpresence")},
+       .animate =
+           Steps{Say("bbt_undergroundriver_water_magic"), Voice("audio/level1/aud_agatha_5_voc"),
+                 Play("anm_undergroundriver_use_eternalpresence",
+                      "aud_use_eternalpresence_basementcorridor"),
+                 Set({Hide("anm_undergroundriver_use_eternalpresence"),
+                      Show("obj_undergroundriver_use_eternalpresence_tr"),
+                      Hide("spr_undergroundriver_cap_static")})} +
+           InPlace("vid_undergroundriver_use_eternalpresence")},
       {.event = "use_magnet",
        .zone = kRiver,
        .hide = {"anm_undergroundriver_magnet_hh"},
@@ -169,27 +162,17 @@ std::vector<UseSpec> RiverAndHatchUses() {
             Enable("spr_undergroundriver_ancestorsportrait"),
             Delete("vid_undergroundriver_water_static1"), Delete("vid_undergroundriver_use_magnet"),
             Delete("anm_undergroundriver_magnet_hh"), Delete("obj_undergroundriver_use_magnet")},
-       .animate = Steps{Hook("first_water_away"),
-                        Sfx("audio/level1/aud_use_magnet_basementcorridor")} +
-                  InPlace("vid_undergroundriver_use_magnet"),
+       .animate =
+           Steps{Hook("first_water_away"), Sfx("audio/level1/aud_use_magnet_basementcorridor")} +
+           InPlace("vid_undergroundriver_use_magnet"),
        // Both come up with the magnet, after the unlock.
-       .then = {Take("get_whitekey"), Take("get_ancestorsportrait")}},
+       .then = {Take("get_whitekey"), Take("get_ancestorsportrait")},
+       .reaction = {.sound = "aud_magnet_hh"}},
       {.event = "use_hatchring",
        .room_end = {AtFrame("anm_basementcorridor_use_hatchring", 500), GateOn(kHatchExit),
                     Glow("grm_basementcorridor_torturechamber_focus"),
-                    Delete("obj_basementcorridor_use_hatchring")}},
-  };
-}
-
-std::vector<ReactionSpec> Reactions() {
-  return {
-      {.place = "obj_fakewall_use_woodengear", .sound = "aud_xx_wood_gears"},
-      {.place = "obj_fakewall_use_irontongs", .sound = "aud_xx_lattice2"},
-      {.place = "obj_guardsbench_use_detectivestoken"},
-      {.place = "obj_guardsbench_use_stashhandle", .sound = "aud_xx_hatch2"},
-      {.place = "obj_undergroundriver_use_eternalpresence"},
-      {.place = "obj_undergroundriver_use_magnet", .sound = "aud_magnet_hh"},
-      {.place = "obj_basementcorridor_use_hatchring", .sound = "aud_hatchring_hh"},
+                    Delete("obj_basementcorridor_use_hatchring")},
+       .reaction = {.sound = "aud_hatchring_hh"}},
   };
 }
 
@@ -204,7 +187,7 @@ std::vector<HandlerSpec> StoryHandlers() {
       {.event = kSearchWin,
        .end = {When(kSearchWin, {Delete("spr_basementcorridor_fakewall_mho")})},
        .check_zone = kFakewall,
-       .hint = SearchHint()},
+       .hint = WinHint(kRoom, kFakewall)},
       {.event = kSceneWin,
        .end = {When(kSceneWin, {Delete("spr_basementcorridor_hofamilyhistory_uroboros")}),
                SceneGateEnd()[0]}},
@@ -238,7 +221,7 @@ RoomSpec BasementCorridor::Describe() {
       .first_visit = {.from = "rm_spiritsroom"},
       .gets = PickUps(),
       .uses = JoinRows(WallAndBenchUses(), RiverAndHatchUses()),
-      .reactions = Reactions(),
+      .use_reactions = true,
       .handlers = StoryHandlers(),
       .piece = PieceSpec{.number = 5,
                          .zone = kBench,

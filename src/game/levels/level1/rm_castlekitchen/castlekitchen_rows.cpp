@@ -56,7 +56,7 @@ std::vector<GetSpec> PickUps() {
        .pickup = "spr_firststone_lockelement13",
        .room_end = {Delete("spr_castlekitchen_firststone_key")},
        .then = {Lock(), Delay(1.2), Unlock(), Sequence("falling"), CheckZone(kStone)},
-       .no_item = true},
+       .part = true},
   };
   gets[5].zone_end = {Delete("spr_lionstatue_chalk_sh")};
   return gets;
@@ -67,7 +67,8 @@ std::vector<UseSpec> FireplaceUses() {
       ZoneUse({.event = "use_magicturn",
                .zone = kStone,
                .zone_end = {GateOn("obj_firststone_clk")},
-               .room_end = {Show("spr_castlekitchen_firststone_spiral")}},
+               .room_end = {Show("spr_castlekitchen_firststone_spiral")},
+               .reaction = {.sound = "aud_stone_disk"}},
               900),
       ZoneUse(
           {.event = "use_curlyhandle",
@@ -75,7 +76,8 @@ std::vector<UseSpec> FireplaceUses() {
            .zone_end = {Enable("spr_fireplace_bearsgreeneye"), Enable("spr_fireplace_ipritualbox")},
            .room_end = {Hide("spr_castlekitchen_fireplace_cap"),
                         Show("spr_castlekitchen_fireplace_cap_open")},
-           .before = {Take("get_monocle")}}),
+           .before = {Take("get_monocle")},
+           .reaction = {.sound = "aud_xx_hatch_glow"}}),
       // The lighter's use, then the fire's start video, then the flames.
       {.event = "use_lighter",
        .zone = kFireplace,
@@ -90,13 +92,15 @@ std::vector<UseSpec> FireplaceUses() {
                    Set({Show(kFireStart)}), Video(kFireStart),
                    Set({Hide(kFireStart), Show("vid_fireplace_crop_fireplace_loop")}),
                    Play("anm_fireplace_anim_fire")},
-       .then = {Ambience(kZoneFireAmbience)}},
+       .then = {Ambience(kZoneFireAmbience)},
+       .reaction = {.sound = "aud_lighter_hh"}},
       {.event = "use_firetongs",
        .zone = kFireplace,
        .hide = {"spr_fireplace_burntlogs"},
        .zone_end = {AtFrame("anm_fireplace_use_firetongs", 300), Delete("spr_fireplace_burntlogs"),
                     Delete("obj_fireplace_use_firetongs")},
-       .then = {Take("get_livecoal")}},
+       .then = {Take("get_livecoal")},
+       .reaction = {.sound = "aud_firetongs_hh"}},
   };
 }
 
@@ -106,7 +110,8 @@ UseSpec Eye(const std::string& event, const std::string& side) {
           .zone_end = {AtFrame("anm_lionstatue_" + event, 999),
                        Delete("obj_lionstatue_star_" + side), Delete("obj_lionstatue_" + event)},
           .room_end = {Show("spr_castlekitchen_lionstatue_" + event.substr(4)),
-                       Delete("spr_castlekitchen_lionstatue_open_" + side)}};
+                       Delete("spr_castlekitchen_lionstatue_open_" + side)},
+          .reaction = {.anim = "anm_lionstatue_eyes_hh"}};
 }
 
 // Whichever eye goes in second opens the lion's mouth.
@@ -125,33 +130,23 @@ std::vector<UseSpec> StatueAndBasketUses() {
   return {
       Eye("use_bearsblueeye", "right"),
       Eye("use_bearsgreeneye", "left"),
-      ZoneUse({.event = "use_file", .zone = kBasket, .zone_end = {Enable("spr_basket_boxhandle")}}),
+      ZoneUse({.event = "use_file",
+               .zone = kBasket,
+               .zone_end = {Enable("spr_basket_boxhandle")},
+               .reaction = {.sound = "aud_xx_box_handle"}}),
       // A room-view use: the basket falls a second after the star goes in.
       {.event = "use_sharpstar",
        .hide = {"anm_castlekitchen_backet"},
        .room_end = {Show("anm_castlekitchen_bascet"), Enable(kBasketGate),
                     Delete("anm_castlekitchen_backet"), Delete("obj_castlekitchen_use_sharpstar"),
                     Delete("anm_castlekitchen_use_sharpstar")},
-       .before = {Sequence("skeleton_fall").Along()}},
-  };
-}
-
-std::vector<ReactionSpec> Reactions() {
-  return {
-      {.place = "obj_firststone_use_magicturn", .sound = "aud_stone_disk"},
-      {.place = "obj_fireplace_use_curlyhandle", .sound = "aud_xx_hatch_glow"},
-      {.place = "obj_fireplace_use_lighter", .sound = "aud_lighter_hh"},
-      {.place = "obj_fireplace_use_firetongs", .sound = "aud_firetongs_hh"},
-      {.place = "obj_lionstatue_use_bearsblueeye", .anim = "anm_lionstatue_eyes_hh"},
-      {.place = "obj_lionstatue_use_bearsgreeneye", .anim = "anm_lionstatue_eyes_hh"},
-      {.place = "obj_basket_use_file", .sound = "aud_xx_box_handle"},
-      {.place = "obj_castlekitchen_use_sharpstar", .sound = "aud_sharpstar_hh"},
+       .before = {Sequence("skeleton_fall").Along()},
+       .reaction = {.sound = "aud_sharpstar_hh"}},
   };
 }
 
 std::vector<BindSpec> Binds() {
-  std::vector<BindSpec> binds = {{"obj_firststone_clk", {Hook("stone_click")}},
-                                 {"spr_castlekitchen_collect", {Hook("collect")}}};
+  std::vector<BindSpec> binds = {{"obj_firststone_clk", {Hook("stone_click")}}};
   for (int k = 1; k <= AgathaPowerState::kSigns; ++k)
     binds.push_back({agathapower_names::Sign(k), {Hook(agathapower_names::Sign(k))}});
   return binds;
@@ -200,8 +195,8 @@ FirstVisitSpec FirstVisit() {
 
 std::vector<std::string> Objects() {
   std::vector<std::string> objects = AgathaPower::Objects();
-  for (const char* name : {"anm_firststone_anim_spirit", "anm_firststone_static",
-                           "spr_lockelement13", "grm_abandonedhall_castlekitchen"})
+  for (const char* name :
+       {"anm_firststone_anim_spirit", "anm_firststone_static", "grm_abandonedhall_castlekitchen"})
     objects.emplace_back(name);
   return objects;
 }
@@ -216,8 +211,8 @@ RoomSpec CastleKitchen::Describe() {
       .first_visit = FirstVisit(),
       .gets = PickUps(),
       .uses = JoinRows(FireplaceUses(), StatueAndBasketUses()),
+      .use_reactions = true,
       .joints = {Eyes()},
-      .reactions = Reactions(),
       // The stone's click step is code of its own (three clicks, one event);
       // the row gives its hint record and the room view once it is done.
       .clicks = {{.event = kStoneEvent,
@@ -226,14 +221,13 @@ RoomSpec CastleKitchen::Describe() {
                   .room_end = {When(kStoneEvent, {Show("spr_castlekitchen_firststone_mmg")})},
                   .hint_obj = "obj_firststone_clk",
                   .bind = false}},
-      .handlers = {{.event = "get_collect_item_1_1",
-                    .end = {Delete("spr_castlekitchen_collect"),
-                            Delete("spr_castlekitchen_collect_patch")}},
-                   {.event = "see_falling"}},
+      .handlers = {{.event = "see_falling"}},
       .binds = Binds(),
       .piece = PieceSpec{.number = 3,
                          .zone = kFireplace,
                          .room_end = {Delete("spr_castlekitchen_fireplace_collect2")}},
+      .collectible = CollectibleSpec{.event = "get_collect_item_1_1",
+                                     .room_end = {Delete("spr_castlekitchen_collect_patch")}},
       .open_checks = {FirstVisitBlock(),
                       Pending("get_lockelement13", "see_falling", {Sequence("falling")})},
       .puzzles = {agatha_.Puzzle()},
@@ -241,7 +235,7 @@ RoomSpec CastleKitchen::Describe() {
       .cut_scenes = {Falling()},
       .sequences = Sequences(),
       .objects = Objects(),
-      .events = {"get_collect_item_1_1", "win_agathapower", "see_falling"},
+      .events = {"win_agathapower", "see_falling"},
   };
 }
 

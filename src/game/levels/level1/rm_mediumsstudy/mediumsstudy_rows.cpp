@@ -106,10 +106,13 @@ std::vector<GetSpec> PickUps() {
       ZoneGet(kFileCabinet, "melissa", {Delete("spr_mediumsstudy_filecabinet_melissa")}),
       {.event = "get_ipenvelope", .pickup = "spr_mediumsstudy_ipenvelope"},
       ZoneGet(kFileCabinet, "treat", {Delete("spr_mediumsstudy_filecabinet_treat")}),
-      {.event = "get_halfroaddescription", .pickup = kCastleRoadPicture, .then = {KeyTask("task1_4")}},
+      {.event = "get_halfroaddescription",
+       .pickup = kCastleRoadPicture,
+       .then = {KeyTask("task1_4")}},
       ZoneGet(kReagentCabinet, "herbalinfusion",
               {Delete("spr_mediumsstudy_reagentcabinet_infusionherbs")}),
-      ZoneGet(kReagentCabinet, "ipemptyvessels", {Delete("spr_mediumsstudy_reagentcabinet_bottle")}),
+      ZoneGet(kReagentCabinet, "ipemptyvessels",
+              {Delete("spr_mediumsstudy_reagentcabinet_bottle")}),
       ZoneGet(kLaboratory, "allseeingbasis", {Delete("spr_mediumsstudy_laboratory_jar2")}),
       ZoneGet(kToolStand, "allseeingball", {Delete("spr_mediumsstudy_toolstand_allseeingball")}),
       ZoneGet(kToolStand, "scrollofknowledge",
@@ -167,7 +170,8 @@ std::vector<UseSpec> ToolStandUses() {
                     Show("spr_mediumsstudy_toolstand_light_mirror_add"),
                     Loop("anm_mediumsstudy_toolstand_monster_evil")},
        .animate = Monster("use_allseeingsolution", true),
-       .then = {Say("bbt_toolstand_allseeingsolution_after"), Ambience(kMonsterAmbience)}},
+       .then = {Say("bbt_toolstand_allseeingsolution_after"), Ambience(kMonsterAmbience)},
+       .reaction = {.anim = "anm_toolstand_monster_hh", .sound = "aud_xx_monster"}},
       {.event = "use_treat",
        .zone = kToolStand,
        .zone_end = {Show("anm_toolstand_monster_anim_good"),
@@ -177,7 +181,8 @@ std::vector<UseSpec> ToolStandUses() {
        .room_end = {Loop("anm_mediumsstudy_toolstand_monster_good"),
                     Delete("anm_mediumsstudy_toolstand_monster_evil")},
        .animate = Monster("use_treat", false),
-       .then = {Log("use_treat")}},
+       .then = {Log("use_treat")},
+       .reacts = false},
       {.event = "use_halfroaddescription",
        .zone = kToolStand,
        .zone_end = {Enable("spr_toolstand_sunkey"), Show("spr_toolstand_sunkey"),
@@ -186,7 +191,8 @@ std::vector<UseSpec> ToolStandUses() {
                     Delete("anm_toolstand_use_halfroaddescription"),
                     Delete("obj_toolstand_use_halfroaddescription")},
        .room_end = {Show("anm_mediumsstudy_toolstand_note_key")},
-       .animate = HalfRoad()},
+       .animate = HalfRoad(),
+       .reacts = false},
   };
 }
 
@@ -198,11 +204,11 @@ std::vector<UseSpec> OtherUses() {
        .room_end = {Hide("anm_mediumsstudy_ethan_use_sedative"),
                     Delete("obj_mediumsstudy_use_sedative")},
        .then = {Dialogue("ethan2")}},
-      {.event = "use_letter",
-       .zone = kFileCabinet,
-       .zone_end = {AtFrame("anm_filecabinet_use_letter", 300),
-                    InputOn("anm_filecabinet_use_letter"), Delete("obj_filecabinet_use_letter")},
-       .room_end = {Show("spr_mediumsstudy_filecabinet_letter")}},
+      HeldUse({.event = "use_letter",
+               .zone = kFileCabinet,
+               .zone_end = {InputOn("anm_filecabinet_use_letter")},
+               .room_end = {Show("spr_mediumsstudy_filecabinet_letter")},
+               .reaction = {.also = {Sfx("audio/level1/aud_xx_cabinet")}}}),
       ZoneUse({.event = "use_scrollofknowledge",
                .zone = kFileCabinet,
                .room_end = {Hide("spr_mediumsstudy_filecabinet_slot"),
@@ -218,7 +224,8 @@ std::vector<UseSpec> OtherUses() {
                         Hide("spr_mediumsstudy_reagentcabinet_door_closed")}}),
       ZoneUse({.event = "use_herbalinfusion",
                .zone = kLaboratory,
-               .room_end = {Show("spr_mediumsstudy_laboratory_water")}}),
+               .room_end = {Show("spr_mediumsstudy_laboratory_water")},
+               .reaction = {.sound = "aud_xx_cork_screw"}}),
       ZoneUse({.event = "use_allseeingball",
                .zone = kLaboratory,
                .room_end = {Show("spr_mediumsstudy_laboratory_ball")}}),
@@ -243,22 +250,6 @@ std::vector<JointSpec> Joints() {
        .animate = {Set({Hide(kJar)}), Play(kBurner, "aud_zz_laboratory_anim_fire")}}};
 }
 
-std::vector<ReactionSpec> Reactions() {
-  return {
-      {.place = "obj_toolstand_use_keycard"},
-      {.place = "obj_toolstand_use_allseeingsolution",
-       .anim = "anm_toolstand_monster_hh",
-       .sound = "aud_xx_monster"},
-      {.place = "obj_laboratory_use_herbalinfusion", .sound = "aud_xx_cork_screw"},
-      {.place = "obj_laboratory_use_allseeingball"},
-      {.place = "obj_filecabinet_use_letter", .also = {Sfx("audio/level1/aud_xx_cabinet")}},
-      {.place = "obj_filecabinet_use_scrollofknowledge"},
-      {.place = "obj_reagentcabinet_use_topazlilyofthevalley"},
-      {.place = "obj_mediumsstudy_use_roaddescription"},
-      {.place = "obj_mediumsstudy_use_sedative"},
-  };
-}
-
 std::vector<ClickSpec> Clicks() {
   return {
       {.event = "clk_box",
@@ -277,21 +268,13 @@ std::vector<ClickSpec> Clicks() {
   };
 }
 
-HintRecord TalkHint() {
-  HintRecord talk;
-  talk.type = "click";
-  talk.clk_place = "obj_mediumsstudy_dlg_ethan1_talk";
-  talk.room = kRoom;
-  return talk;
-}
-
 std::vector<HandlerSpec> StoryHandlers() {
   return {
       {.event = "see_ethan",
        .end = {Loop(kEthanStatic), Delete("anm_mediumsstudy_ethan_enter"), GateOn(kEthanPlace)}},
       {.event = "dlg_ethan1",
        .end = {InputOn("obj_mediumsstudy_use_sedative"), Delete(kEthanPlace)},
-       .hint = TalkHint()},
+       .hint = ClickHint(kRoom, "obj_mediumsstudy_dlg_ethan1_talk")},
       // Ethan's talking pose belongs to the dialogue: the study shows only his figure after it.
       {.event = "dlg_ethan2", .end = {GateOn("spr_mediumsstudy_ipenvelope"), Hide(kTalkAnim)}},
       {.event = "dlg_ethan3",
@@ -331,7 +314,8 @@ std::vector<CutSceneRow> CutScenes() {
       {.name = "intro",
        .spec = {.event = "beg_level1",
                 .video = "vid_mediumsstudy_intro",
-                .tracks = {{"sfx", "audio/level1/aud_intro"}, {"voc", "audio/level1/aud_intro_voc"}},
+                .tracks = {{"sfx", "audio/level1/aud_intro"},
+                           {"voc", "audio/level1/aud_intro_voc"}},
                 .wait_a_tick = true,
                 .ambience = {kAmbience},
                 .music = "audio/aud_danger_1_mus"},
@@ -350,16 +334,12 @@ std::vector<CutSceneRow> CutScenes() {
 
 std::vector<DialogueRow> Dialogues() {
   return {
-      {.event = "dlg_ethan1",
-       .name = "ethan1",
-       .speaker = "ethan",
+      {.name = "ethan1",
        .phrases = {{}, {}},
        .location = kEthanStatic,
        .then = {Say("bbt_mediumsstudy_dlg_ethan1"), KeyTask("task1_2")}},
       // Ethan drinks before phrase 2; a dialogue skipped in phrase 1 never comes here.
-      {.event = "dlg_ethan2",
-       .name = "ethan2",
-       .speaker = "ethan",
+      {.name = "ethan2",
        .phrases = {{.fin = {Lock(), StopVoice("audio/level1/aud_ethan2_1_voc"),
                             Set({Show(kSedativeAnim), Hide(kTalkAnim)}), Play(kSedativeAnim),
                             Set({Hide(kSedativeAnim), Show(kTalkAnim)}), Sfx(kPaperSound),
@@ -368,9 +348,7 @@ std::vector<DialogueRow> Dialogues() {
        .location = kEthanStatic,
        .then = {Take("get_ipenvelope"), Say("bbt_mediumsstudy_dlg_ethan2"),
                 Tutorial("tutorial_hint")}},
-      {.event = "dlg_ethan3",
-       .name = "ethan3",
-       .speaker = "ethan",
+      {.name = "ethan3",
        .phrases = {{}, {.pose = "get", .start = {Sfx(kPaperSound)}}},
        .location = kEthanStatic,
        .set_event = false,
@@ -401,8 +379,8 @@ RoomSpec MediumsStudy::Describe() {
       .first_visit = {.from = "rm_abandonedhall"},
       .gets = PickUps(),
       .uses = JoinRows(ToolStandUses(), OtherUses()),
+      .use_reactions = true,
       .joints = Joints(),
-      .reactions = Reactions(),
       .clicks = Clicks(),
       .handlers = StoryHandlers(),
       .notes = {{.picture = "spr_filecabinet_letter"},

@@ -171,14 +171,20 @@ void SpiritsRoom::MusicReset() {
   MusicSave();
 }
 
+std::vector<std::string> SpiritsRoom::OrganObjects() {
+  std::vector<std::string> objects = {kLayer,
+                                      kWinAnim,
+                                      kNotesReaction,
+                                      "spr_organ_crownpommel",
+                                      "spr_spiritsroom_organ_crownpommel_1",
+                                      "spr_spiritsroom_organ_crownpommel_2"};
+  for (int key = 2; key <= 10; ++key) objects.push_back("anm_organ_key" + std::to_string(key));
+  for (int n = 1; n <= kMelodyLength; ++n) objects.push_back(Target(n));
+  return objects;
+}
+
 void SpiritsRoom::RegisterMelodyHandler() {
-  HintRecord hint;
-  hint.type = "click";
-  hint.clk_place = kLayer;
-  hint.room = kRoom;
-  hint.zz = kZone;
-  hint.zz_gate = "gzz_spiritsroom_organ";
-  Act().Hint(kMelodyWin, hint);
+  Act().Hint(kMelodyWin, ClickHint(kRoom, kLayer, kZone));
   Act().Subscribe(
       kMelodyWin, [this] { MelodyRoomHandler(); }, std::string(kRoom));
 }

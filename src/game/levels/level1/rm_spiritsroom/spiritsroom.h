@@ -27,13 +27,14 @@ class SpiritsRoom : public RoomBase {
 
   // The position of the next note to play, 1 to 6 (6: the melody is complete).
   int cur_note() const { return melody_.cur_note; }
+  // The objects the organ's code names, for the content declaration.
+  static std::vector<std::string> OrganObjects();
 
  protected:
   RoomSpec Describe() override;
 
  private:
   void RegisterHooks();
-  void RegisterLockElementPart();
 
   // The organ (organ_melody.cpp).
   ZoneHooks OrganHooks();

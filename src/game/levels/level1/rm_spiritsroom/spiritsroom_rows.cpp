@@ -17,7 +17,6 @@ constexpr const char* kStashGate = "gmg_spiritsroom_mgstash";
 constexpr const char* kClayReaction = "anm_wallmosaic_clay_hh";
 constexpr const char* kPetalAnim = "anm_ritualtrap_use_crownpetal";
 constexpr const char* kPommel = "spr_ritualtrap_pommel";
-constexpr const char* kLockElement = "inv_lockelement33";
 constexpr const char* kFireEnv = "audio/level1/aud_zz_fire_env";
 constexpr const char* kRoomEnv = "audio/level1/aud_spiritsroom_env";
 
@@ -34,58 +33,36 @@ std::vector<ZoneSpec> Zones(ZoneHooks organ_hooks) {
 }
 
 std::vector<GetSpec> PickUps() {
-  return {
-      {.event = "get_oakum",
-       .zone = kWallMosaic,
-       .pickup = "spr_wallmosaic_oakum",
-       .room_end = {Delete("spr_spiritsroom_wallmosaic_oakum")}},
-      {.event = "get_flatstone",
-       .zone = kRitualTrap,
-       .pickup = "spr_ritualtrap_flatstone",
-       .room_end = {Delete("spr_spiritsroom_ritualtrap_stone")}},
-      {.event = "get_silverneedle",
-       .zone = kRitualTrap,
-       .pickup = "spr_ritualtrap_silverneedle",
-       .linked = "get_woodengear"},
-      {.event = "get_lockelement23",
-       .zone = kRitualTrap,
-       .pickup = "spr_ritualtrap_lockelement23",
-       .item = kLockElement,
-       .room_end = {Delete("spr_spiritsroom_ritualtrap_element_key")}},
-      {.event = "get_brokensword",
-       .zone = kRitualTrap,
-       .pickup = "spr_ritualtrap_brokensword",
-       .room_end = {Delete("spr_spiritsroom_ritualtrap_sword")}},
-      {.event = "get_woodengear",
-       .zone = kRitualTrap,
-       .pickup = "spr_ritualtrap_woodengear",
-       .room_end = {Delete("spr_spiritsroom_ritualtrap_gear")},
-       .linked = "get_silverneedle"},
-      {.event = "get_graterod", .zone = kDoorLattice, .pickup = "spr_doorlattice_graterod"},
-      {.event = "get_notes",
-       .zone = kDoorLattice,
-       .pickup = "spr_doorlattice_notes",
-       .zone_end = {Hide("spr_doorlattice_plug")},
-       .room_end = {Delete("spr_spiritsroom_doorlattice_notes")}},
-      {.event = "get_crownpommel",
-       .zone = kOrgan,
-       .pickup = "spr_organ_crownpommel",
-       .room_end = {Delete("spr_spiritsroom_organ_crownpommel_2")}},
+  std::vector<GetSpec> gets = {
+      ZoneGet(kWallMosaic, "oakum", {Delete("spr_spiritsroom_wallmosaic_oakum")}),
+      ZoneGet(kRitualTrap, "flatstone", {Delete("spr_spiritsroom_ritualtrap_stone")}),
+      ZoneGet(kRitualTrap, "silverneedle", {}),
+      ZoneGet(kRitualTrap, "lockelement23", {Delete("spr_spiritsroom_ritualtrap_element_key")}),
+      ZoneGet(kRitualTrap, "brokensword", {Delete("spr_spiritsroom_ritualtrap_sword")}),
+      ZoneGet(kRitualTrap, "woodengear", {Delete("spr_spiritsroom_ritualtrap_gear")}),
+      ZoneGet(kDoorLattice, "graterod", {}),
+      ZoneGet(kDoorLattice, "notes", {Delete("spr_spiritsroom_doorlattice_notes")}),
+      ZoneGet(kOrgan, "crownpommel", {Delete("spr_spiritsroom_organ_crownpommel_2")}),
   };
+  // The needle and the gear lie together: either click takes both.
+  gets[2].linked = "get_woodengear";
+  gets[5].linked = "get_silverneedle";
+  gets[3].part = true;
+  gets[7].zone_end = {Hide("spr_doorlattice_plug")};
+  return gets;
 }
 
 std::vector<UseSpec> MosaicUses() {
   return {
-      {.event = "use_graterod",
-       .zone = kWallMosaic,
-       .zone_end = {AtFrame("anm_wallmosaic_use_graterod", 300),
-                    InputOn("obj_wallmosaic_use_flatstone"),
-                    Delete("obj_wallmosaic_use_graterod")}},
-      {.event = "use_flatstone",
-       .zone = kWallMosaic,
-       .hide = {"anm_wallmosaic_use_graterod"},
-       .zone_end = {AtFrame("anm_wallmosaic_use_flatstone", 300), Delete(kClayReaction),
-                    Delete("obj_wallmosaic_use_flatstone")}},
+      HeldUse({.event = "use_graterod",
+               .zone = kWallMosaic,
+               .zone_end = {InputOn("obj_wallmosaic_use_flatstone")},
+               .reaction = {.anim = kClayReaction, .sound = "aud_xx_debris"}}),
+      HeldUse({.event = "use_flatstone",
+               .zone = kWallMosaic,
+               .hide = {"anm_wallmosaic_use_graterod"},
+               .zone_end = {Delete(kClayReaction)},
+               .reaction = {.anim = kClayReaction, .sound = "aud_xx_debris"}}),
   };
 }
 
@@ -105,13 +82,15 @@ std::vector<UseSpec> TrapUses() {
        // The shadows leave 2 s after the animation starts, ended or not.
        .animate = {Play("anm_ritualtrap_use_monocle", "aud_use_monocle_spiritsroom")
                        .With({Delay(2.0), Play("anm_ritualtrap_shadow_gone").Along()})},
-       .then = {Ambience(kFireEnv)}},
+       .then = {Ambience(kFireEnv)},
+       .reaction = {.sound = "aud_monocle_hh"}},
       {.event = "use_oakum",
        .zone = kRitualTrap,
        .zone_end = {AtFrame("anm_ritualtrap_use_oakum", 300), Delete("obj_ritualtrap_use_oakum"),
                     When("use_monocle", {Enable("spr_ritualtrap_brokensword"),
                                          Enable("spr_ritualtrap_flatstone")})},
-       .room_end = {Show("spr_spiritsroom_ritualtrap_tow")}},
+       .room_end = {Show("spr_spiritsroom_ritualtrap_tow")},
+       .reaction = {.sound = "aud_oakum_hh"}},
       {.event = "use_crownpetal",
        .zone = kRitualTrap,
        .hide = {"anm_ritualtrap_crownpetal_hh", "anm_ritualtrap_bright_eyes"},
@@ -131,7 +110,8 @@ std::vector<UseSpec> TrapUses() {
        .room_end = {Show("spr_spiritsroom_ritualtrap_pommel")},
        // The pommel's use is a video, with its sound played alongside.
        .animate = {Sfx("audio/level1/aud_use_crownpommel_spiritsroom"), Video(kCrownVideo)},
-       .before = {Set({Show(kCrownVideo)})}},
+       .before = {Set({Show(kCrownVideo)})},
+       .reaction = {.sound = "aud_crownpommel_hh"}},
   };
 }
 
@@ -139,7 +119,6 @@ std::vector<UseSpec> LatticeAndOrganUses() {
   return {
       {.event = "use_lockelement33",
        .zone = kDoorLattice,
-       .item = kLockElement,
        .hide = {"anm_doorlattice_use_brokensword"},
        .zone_end = {AtFrame("anm_doorlattice_use_lockelement33", 300),
                     Delete("anm_doorlattice_lockelement33_hh"),
@@ -154,11 +133,11 @@ std::vector<UseSpec> LatticeAndOrganUses() {
                .zone_end = {Enable("spr_doorlattice_graterod")},
                .room_end = {Delete("spr_spiritsroom_doorlattice_rod")},
                .before = {Take("get_notes")},
-               .then = {Take("get_graterod")}}),
-      {.event = "use_notes",
-       .zone = kOrgan,
-       .zone_end = {AtFrame("anm_organ_use_notes", 300), Delete("obj_organ_use_notes")},
-       .room_end = {Show("spr_spiritsroom_organ_note_big")}},
+               .then = {Take("get_graterod")},
+               .reaction = {.sound = "aud_xx_lattice"}}),
+      HeldUse({.event = "use_notes",
+               .zone = kOrgan,
+               .room_end = {Show("spr_spiritsroom_organ_note_big")}}),
       ZoneUse({.event = "use_whitekey",
                .zone = kOrgan,
                .room_end = {Show("spr_spiritsroom_organ_white_key")}}),
@@ -182,33 +161,9 @@ std::vector<JointSpec> Joints() {
           {.uses = {"use_notes", "use_whitekey"}, .then = {Hook("organ_start")}}};
 }
 
-std::vector<ReactionSpec> Reactions() {
-  return {
-      {.place = "obj_wallmosaic_use_graterod", .anim = kClayReaction, .sound = "aud_xx_debris"},
-      {.place = "obj_wallmosaic_use_flatstone", .anim = kClayReaction, .sound = "aud_xx_debris"},
-      {.place = "obj_ritualtrap_use_monocle", .sound = "aud_monocle_hh"},
-      {.place = "obj_ritualtrap_use_oakum", .sound = "aud_oakum_hh"},
-      {.place = "obj_ritualtrap_use_crownpetal"},
-      {.place = "obj_ritualtrap_use_crownpommel", .sound = "aud_crownpommel_hh"},
-      {.place = "obj_doorlattice_use_lockelement33"},
-      {.place = "obj_doorlattice_use_brokensword", .sound = "aud_xx_lattice"},
-      {.place = "obj_organ_use_notes"},
-      {.place = "obj_organ_use_whitekey"},
-  };
-}
-
-// The stash mini-game's events: a reward left there shows in the wall, and
-// the gate stays until both are taken.
+// The stash mini-game's win: its rewards show in the wall.
 std::vector<HandlerSpec> StoryHandlers() {
   return {
-      {.event = "get_collect_item_1_2",
-       .end = {Delete("spr_spiritsroom_collect"), Delete("spr_spiritsroom_collect_patch")}},
-      {.event = "get_lockelement33",
-       .end = {Delete("spr_spiritsroom_wallmosaic_lockelement33"),
-               When("get_ipspellofpresence", {Delete(kStashGate)})}},
-      {.event = "get_ipspellofpresence",
-       .end = {Delete("spr_spiritsroom_wallmosaic_ipspellofpresence"),
-               When("get_lockelement33", {Delete(kStashGate)})}},
       {.event = "win_mgstash",
        .end = {When("win_mgstash", {Delete("spr_spiritsroom_wallmosaic_mmg"),
                                     Show("spr_spiritsroom_wallmosaic_ipspellofpresence"),
@@ -217,7 +172,7 @@ std::vector<HandlerSpec> StoryHandlers() {
 }
 
 std::vector<BindSpec> Binds() {
-  std::vector<BindSpec> binds = {{"spr_spiritsroom_collect", {Hook("collect")}}};
+  std::vector<BindSpec> binds;
   for (int key = 2; key <= 10; ++key) {
     const std::string name = "spr_mmg_music_key" + std::to_string(key);
     binds.push_back({name, {Hook(name)}});
@@ -231,21 +186,6 @@ std::vector<std::pair<std::string, Steps>> Sequences() {
            {Set({Show(kPommel), Hide(kCrownVideo)}), Tracks(kPommel, "rise").Along(),
             Set({Show(kPetalAnim)}), Sfx("audio/level1/aud_crown_rise"),
             Action(kPetalAnim, "act_crown")}}};
-}
-
-std::vector<std::string> Objects() {
-  std::vector<std::string> objects = {"obj_mmg_music",
-                                      "anm_organ_mmgmusic_win",
-                                      "anm_organ_notes_hh",
-                                      "spr_organ_crownpommel",
-                                      "spr_spiritsroom_organ_crownpommel_1",
-                                      "spr_spiritsroom_organ_crownpommel_2",
-                                      "spr_lockelement23",
-                                      "grm_spiritsroom_castlekitchen_focus"};
-  for (int key = 2; key <= 10; ++key) objects.push_back("anm_organ_key" + std::to_string(key));
-  for (int n = 1; n <= SpiritsRoom::kMelodyLength; ++n)
-    objects.push_back("spr_mmg_music_targets_add" + std::to_string(n));
-  return objects;
 }
 
 }  // namespace
@@ -262,18 +202,25 @@ RoomSpec SpiritsRoom::Describe() {
                               MapLock("castlekitchen")}},
       .gets = PickUps(),
       .uses = JoinRows(MosaicUses(), TrapUses(), LatticeAndOrganUses()),
+      .use_reactions = true,
       .joints = Joints(),
-      .reactions = Reactions(),
       .handlers = StoryHandlers(),
       .binds = Binds(),
       .piece = PieceSpec{.number = 4,
                          .zone = kOrgan,
                          .room_end = {Delete("spr_organ_collect2_patch"),
                                       Delete("spr_spiritsroom_organ_collect2")}},
+      .collectible = CollectibleSpec{.event = "get_collect_item_1_2",
+                                     .room_end = {Delete("spr_spiritsroom_collect_patch")}},
+      .rewards = {{.gate = kStashGate,
+                   .rewards = {{"get_lockelement33", "spr_spiritsroom_wallmosaic_lockelement33"},
+                               {"get_ipspellofpresence",
+                                "spr_spiritsroom_wallmosaic_ipspellofpresence"}}}},
       .puzzles = {&melody_puzzle_},
       .sequences = Sequences(),
-      .objects = Objects(),
-      .events = {kMelodyWin, "get_collect_item_1_2"},
+      .objects =
+          JoinRows(OrganObjects(), std::vector<std::string>{"grm_spiritsroom_castlekitchen_focus"}),
+      .events = {kMelodyWin},
       .texts = {"bbt_organ_mmg_wrongkey"},
   };
 }

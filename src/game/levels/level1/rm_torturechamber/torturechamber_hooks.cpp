@@ -1,6 +1,6 @@
 // The chamber's hooks: the crack's puzzle and its live win steps, the
-// entrance whose event is set only when its animation ends, the collectible
-// and the switch to chapter 2, written into the current progress set.
+// entrance whose event is set only when its animation ends, and the switch
+// to chapter 2, written into the current progress set.
 #include "game/levels/level1/rm_torturechamber/torturechamber.h"
 #include "game/shared/world.h"
 
@@ -14,7 +14,6 @@ constexpr const char* kFirstVisit = "opn_torturechamber";
 
 TortureChamber::TortureChamber() : RoomBase(kRoom) {
   AddHook("crack_start", [this] { crack_.Start(); });
-  AddHook("collect", [this] { Act().Collect("get_collect_item_1_3"); });
   AddHook("release_unused", [this] { world().platform().ReleaseUnused(); });
   AddHook("next_chapter", [this] { SwitchToNextChapter(); });
 }

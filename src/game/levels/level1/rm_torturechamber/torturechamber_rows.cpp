@@ -17,11 +17,6 @@ constexpr const char* kChair = "zz_interrogationchair";
 constexpr const char* kMechanismGate = "gmg_torturechamber_mgturningmechanism";
 constexpr const char* kWin = CrackInTheWall::kWin;
 
-// The gate to the mini-game stays until both rewards are taken.
-EndState Reward(const std::string& picture, const std::string& other) {
-  return {Delete(picture), When(other, {Delete(kMechanismGate)})};
-}
-
 EndState CrackZoneWon() {
   return {When(
       kWin, {Delete("spr_crackinthewall_ower_wall"), Delete("anm_crackinthewall_use_hanging_ball"),
@@ -29,15 +24,6 @@ EndState CrackZoneWon() {
 }
 
 EndState CrackRoomWon() { return {When(kWin, {Show("spr_torturechamber_crackinthewall_break")})}; }
-
-HintRecord CrackHint() {
-  HintRecord hint;
-  hint.type = "win";
-  hint.room = TortureChamber::kRoom;
-  hint.zz = kCrack;
-  hint.zz_gate = "gzz_torturechamber_crackinthewall";
-  return hint;
-}
 
 std::vector<ZoneSpec> Zones(ZoneHooks crack_hooks) {
   return {
@@ -93,7 +79,8 @@ std::vector<UseSpec> RackAndCrackUses() {
                .zone = kCrack,
                .zone_end = {Show(CrackInTheWall::kLayer), InputOn(CrackInTheWall::kLayer)},
                .room_end = {Show("spr_torturechamber_crackinthewall_hanging_ball")},
-               .then = {Hook("crack_start")}},
+               .then = {Hook("crack_start")},
+               .reaction = {.sound = "aud_xx_hook"}},
               999),
   };
 }
@@ -109,7 +96,8 @@ std::vector<UseSpec> GuillotineUses() {
        .room_end = {Show("spr_torturechamber_guillotine_wood_plate_2"),
                     Delete("spr_torturechamber_guillotine_wood_plate_1")},
        // The lead lies on the hemp's place: it goes into the bar first.
-       .first = {Take("get_iplead")}},
+       .first = {Take("get_iplead")},
+       .reaction = {.sound = "aud_xx_ring_rope"}},
       {.event = "use_guillotine_blade",
        .zone = kGuillotine,
        .hide = {"anm_guillotine_guillotine_blade_hh"},
@@ -121,7 +109,8 @@ std::vector<UseSpec> GuillotineUses() {
                     Show("spr_torturechamber_guillotine_board"),
                     Show("spr_torturechamber_guillotine_inv_acid"),
                     Delete("spr_torturechamber_guillotine_wood_box"),
-                    Delete("spr_torturechamber_guillotine_wood_plate_2")}},
+                    Delete("spr_torturechamber_guillotine_wood_plate_2")},
+       .reaction = {.sound = "aud_xx_zz_guillotine_second"}},
   };
 }
 
@@ -149,32 +138,17 @@ std::vector<UseSpec> ChairUses() {
       ZoneUse({.event = "use_acid",
                .zone = kChair,
                .zone_end = {Enable("spr_interrogationchair_irontongs")},
-               .room_end = {Delete("spr_torturechamber_interrogationchair_acid")}},
+               .room_end = {Delete("spr_torturechamber_interrogationchair_acid")},
+               .reaction = {.sound = "aud_xx_tongs"}},
               999),
-  };
-}
-
-std::vector<ReactionSpec> Reactions() {
-  return {
-      {.place = "obj_rack_use_ironbeam"},
-      {.place = "obj_crackinthewall_use_hanging_ball", .sound = "aud_xx_hook"},
-      {.place = "obj_guillotine_use_hemp", .sound = "aud_xx_ring_rope"},
-      {.place = "obj_guillotine_use_guillotine_blade", .sound = "aud_xx_zz_guillotine_second"},
-      {.place = "obj_interrogationchair_use_valve"},
-      {.place = "obj_interrogationchair_use_acid", .sound = "aud_xx_tongs"},
   };
 }
 
 std::vector<HandlerSpec> StoryHandlers() {
   return {
-      {.event = "get_collect_item_1_3", .end = {Delete("spr_torturechamber_collect")}},
       {.event = "win_mgturningmechanism",
        .end = {Delete("spr_torturechamber_interrogationchair_mg")}},
-      {.event = "get_ceiling_hook",
-       .end = Reward("spr_torturechamber_interrogationchair_ceiling_hook", "get_ipglove")},
-      {.event = "get_ipglove",
-       .end = Reward("spr_torturechamber_interrogationchair_ipglove", "get_ceiling_hook")},
-      {.event = kWin, .owner = kCrack, .end = CrackZoneWon(), .hint = CrackHint()},
+      {.event = kWin, .owner = kCrack, .end = CrackZoneWon(), .hint = WinHint(kRoom, kCrack)},
       {.event = kWin, .end = CrackRoomWon(), .check_zone = kCrack},
   };
 }
@@ -208,7 +182,7 @@ CutSceneRow Outro() {
 std::vector<std::string> Objects() {
   std::vector<std::string> objects = CrackInTheWall::Objects();
   for (const char* o :
-       {"anm_torturechamber_open", "spr_torturechamber_collect", "vid_torturechamber_outro",
+       {"anm_torturechamber_open", "vid_torturechamber_outro",
         "spr_torturechamber_guillotine_collect2", "grm_torturechamber_basementcorridor"})
     objects.emplace_back(o);
   return objects;
@@ -224,18 +198,22 @@ RoomSpec TortureChamber::Describe() {
       .first_visit = {.from = "rm_basementcorridor", .end = {Delete("anm_torturechamber_open")}},
       .gets = PickUps(),
       .uses = JoinRows(RackAndCrackUses(), GuillotineUses(), ChairUses()),
-      .reactions = Reactions(),
+      .use_reactions = true,
       .handlers = StoryHandlers(),
-      .binds = {{"spr_torturechamber_collect", {Hook("collect")}}},
       .piece = PieceSpec{.number = 6,
                          .zone = kGuillotine,
                          .room_end = {Delete("spr_torturechamber_guillotine_collect2")}},
+      .collectible = CollectibleSpec{.event = "get_collect_item_1_3"},
+      .rewards = {{.gate = kMechanismGate,
+                   .rewards = {{"get_ceiling_hook",
+                                "spr_torturechamber_interrogationchair_ceiling_hook"},
+                               {"get_ipglove", "spr_torturechamber_interrogationchair_ipglove"}}}},
       .open_checks = OpenChecks(),
       .puzzles = {crack_.Puzzle()},
       .cut_scenes = {Outro()},
       .sequences = Sequences(),
       .objects = Objects(),
-      .events = {"see_outro", "get_collect_item_1_3"},
+      .events = {"see_outro"},
       .texts = {"bbt_torturechamber_open"},
   };
 }

@@ -207,8 +207,8 @@ TEST_P(ChapterStartTest, ANewSetRunsTheStepsAndOpensTheStartRoomWithTheStartItem
   EXPECT_THAT(not_fresh, IsEmpty());
 
   // The chapter's modules in load order, then the menu modules; only the
-  // chapter's are loaded. Only the stand-ins of modules not built yet
-  // journal their calls.
+  // chapter's are loaded.
+  // The journal hears the stand-ins of the modules not built yet.
   std::vector<std::string> modules;
   std::vector<std::string> stand_ins;
   for (const SceneModuleRow& row : Spec().scenes) {

@@ -51,8 +51,8 @@ TEST_F(InteractionNavigationTest, GateGlowFadesByTheDistanceLeftAndShowsThePopup
   rig_.Make("gzz_hall_cabinet_focus", "rm_hall", Value{{"alp", 0.5}});
   rig_.world().record().gamemode = 2;  // hover cursors ignore the mode
   rig_.Run([&] {
-    rig_.hubs().common_impl.GateMouseEnter(rig_.Cursor("CURSOR_DOWN"), "thickets",
-                                           "gzz_hall_cabinet");
+    rig_.hubs().common_impl.GateMouseEnter(
+        "gzz_hall_cabinet", {.cursor = rig_.Cursor("CURSOR_DOWN"), .popup = "thickets"});
   });
   EXPECT_EQ(rig_.platform().cursors().Current(), rig_.Cursor("CURSOR_DOWN"));
   rig_.Wait(0.15);
@@ -65,12 +65,79 @@ TEST_F(InteractionNavigationTest, GateGlowFadesByTheDistanceLeftAndShowsThePopup
   EXPECT_NEAR(Alpha("gzz_hall_cabinet_focus"), 0.0, 1e-6);
   // A gate with an image glows itself; no popup name, no popup.
   rig_.Make("grm_hall_arch", "rm_hall", Value{{"res", "assets/arch"}, {"alp", 0.0}});
-  rig_.Run([&] {
-    rig_.hubs().common_impl.GateMouseEnter(std::nullopt, std::nullopt, "grm_hall_arch");
-  });
+  rig_.Run([&] { rig_.hubs().common_impl.GateMouseEnter("grm_hall_arch", {}); });
   rig_.Wait(0.3);
   EXPECT_NEAR(Alpha("grm_hall_arch"), 1.0, 1e-6);
   EXPECT_EQ(rig_.calls.popups, (std::vector<std::string>{"pop_thickets", "-"}));
+}
+
+TEST_F(InteractionNavigationTest, GateHoverBindingsReadCursorPopupAndGateByPlace) {
+  rig_.Make("grm_hall_arch", "rm_hall", Value{{"res", "assets/arch"}, {"alp", 0.0}});
+  const int down = rig_.Cursor("CURSOR_DOWN");
+  struct Case {
+    const char* name;
+    bool action;  // the scene-data binding, else the module's named operation
+    Value args;
+    Value sender;
+    int cursor;
+    std::vector<std::string> popups;
+    bool glows;
+  };
+  const Value from_arch{{"name", "grm_hall_arch"}};
+  const std::vector<Case> cases = {
+      {"names",
+       true,
+       Value::array({"CURSOR_DOWN", "thickets", "grm_hall_arch"}),
+       Value(),
+       down,
+       {"pop_thickets"},
+       true},
+      {"cursor id, no popup",
+       true,
+       Value::array({down, nullptr, "grm_hall_arch"}),
+       Value(),
+       down,
+       {},
+       true},
+      {"gate from the sender",
+       true,
+       Value::array({"CURSOR_DOWN", "thickets"}),
+       from_arch,
+       down,
+       {"pop_thickets"},
+       true},
+      {"operation",
+       false,
+       Value::array({"CURSOR_DOWN", "thickets", "grm_hall_arch"}),
+       Value(),
+       down,
+       {"pop_thickets"},
+       true},
+      {"operation without a gate",
+       false,
+       Value::array({"CURSOR_DOWN", "thickets"}),
+       from_arch,
+       rig_.Cursor("CURSOR_DEFAULT"),
+       {},
+       false},
+  };
+  auto* rules = rig_.world().FindAs<game::CommonImplModule>("common_impl");
+  ASSERT_NE(rules, nullptr);
+  for (const Case& c : cases) {
+    rig_.platform().cursors().Set(rig_.Cursor("CURSOR_DEFAULT"));
+    rig_.scene().SetNum("grm_hall_arch", Num::alp, 0.0);
+    rig_.calls.popups.clear();
+    rig_.Run([&] {
+      if (c.action)
+        rig_.platform().actions().Run("GateMouseEnter", c.args, c.sender);
+      else
+        rules->CallOperation("GateMouseEnter", c.args);
+    });
+    rig_.Wait(0.35);
+    EXPECT_EQ(rig_.platform().cursors().Current(), c.cursor) << c.name;
+    EXPECT_EQ(rig_.calls.popups, c.popups) << c.name;
+    EXPECT_NEAR(Alpha("grm_hall_arch"), c.glows ? 1.0 : 0.0, 1e-6) << c.name;
+  }
 }
 
 class InteractionNotesTest : public InteractionNavigationTest {
@@ -130,7 +197,7 @@ TEST_F(InteractionNotesTest, ANoteInAZoneZoomsFromItsPlaceInTheZoneAndBack) {
   ASSERT_TRUE(zone && small);
   const double x = small->x - zone->x;
   const double y = small->y - zone->y;
-  game::NoteRequest open{"open", "spr_cabinet_head", {}, std::nullopt, std::nullopt};
+  game::NoteRequest open{.event = "open", .source_name = "spr_cabinet_head"};
   rig_.Run([&] { rig_.hubs().cmn.NoteScale(open); });
   EXPECT_TRUE(rig_.Played("aud_zoom_in_zz"));
   rig_.platform().Advance(InteractionRig::kTick);
@@ -138,8 +205,8 @@ TEST_F(InteractionNotesTest, ANoteInAZoneZoomsFromItsPlaceInTheZoneAndBack) {
   EXPECT_NEAR(rig_.scene().GetNum("spr_cabinet_head_big", Num::pos_y), y, 3.0);
   rig_.Wait(0.35);
   bool after = false;
-  game::NoteRequest close{"close", "spr_cabinet_head", [&] { after = true; }, std::nullopt,
-                          std::nullopt};
+  game::NoteRequest close{
+      .event = "close", .source_name = "spr_cabinet_head", .func_after = [&] { after = true; }};
   rig_.Run([&] { rig_.hubs().cmn.NoteScale(close); });
   EXPECT_TRUE(rig_.Played("aud_zoom_out_zz"));
   rig_.Wait(0.3 - 2 * InteractionRig::kTick);
@@ -183,7 +250,7 @@ TEST_F(InteractionNotesTest, LeavingTheRoomOrTheLastZoneClosesAnOpenNote) {
   rig_.Wait(2.0);
   rig_.GotoSubRoom("zz_cabinet");
   rig_.Wait(1.0);
-  game::NoteRequest open{"open", "spr_cabinet_head", {}, std::nullopt, std::nullopt};
+  game::NoteRequest open{.event = "open", .source_name = "spr_cabinet_head"};
   rig_.Run([&] { rig_.hubs().cmn.NoteScale(open); });
   rig_.Wait(0.35);
   ASSERT_FALSE(rig_.hubs().cmn.NoteIsClose());

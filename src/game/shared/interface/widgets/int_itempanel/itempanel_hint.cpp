@@ -52,7 +52,7 @@ void ItemPanelWidget::ShowHoHint() {
     }
     ho::Send(*w, "Command_Effect_ShowHoHint", table);
   };
-  world().hubs().ld.StartTimer(std::nullopt, Value(wait), send, false);
+  world().hubs().ld.StartTimer(Value(wait), send, {});
 }
 
 }  // namespace game

@@ -1,0 +1,68 @@
+// The rows a room's own rows imply, added once the room has described itself.
+#include "game/levels/common/room_pattern/derived_rows.h"
+
+#include "game/levels/common/room_pattern/room_names.h"
+#include "game/levels/common/room_pattern/room_tables.h"
+
+namespace game {
+
+namespace names = room_names;
+
+namespace {
+
+std::string ReactingPlace(const UseSpec& use, const std::string& room) {
+  if (!use.place.empty()) return use.place;
+  const std::string item = use.item.empty() ? names::ItemOf(use.event) : use.item;
+  return names::UsePlace(use.zone.empty() ? room : use.zone, item);
+}
+
+void DeriveReactions(RoomSpec& spec) {
+  if (!spec.use_reactions) return;
+  for (const UseSpec& use : spec.uses) {
+    if (!use.reacts) continue;
+    ReactionSpec reaction = use.reaction;
+    if (reaction.place.empty()) reaction.place = ReactingPlace(use, spec.room);
+    spec.reactions.push_back(std::move(reaction));
+  }
+}
+
+void DeriveCollectible(RoomSpec& spec) {
+  if (!spec.collectible) return;
+  const CollectibleSpec& collectible = *spec.collectible;
+  const std::string picture = names::CollectPicture(spec.room);
+  spec.binds.push_back({picture, {steps::Collect(collectible.event)}});
+  EndState end = {Delete(picture)};
+  end.insert(end.end(), collectible.room_end.begin(), collectible.room_end.end());
+  spec.handlers.push_back({.event = collectible.event, .end = std::move(end)});
+}
+
+void DeriveRewards(RoomSpec& spec) {
+  for (const RewardsSpec& rewards : spec.rewards) {
+    for (const RewardSpec& reward : rewards.rewards) {
+      std::vector<std::string> others;
+      for (const RewardSpec& other : rewards.rewards)
+        if (other.event != reward.event) others.push_back(other.event);
+      spec.handlers.push_back(
+          {.event = reward.event,
+           .end = {Delete(reward.picture), WhenAll(others, {Delete(rewards.gate)})}});
+    }
+  }
+}
+
+void DeriveDialogues(RoomSpec& spec) {
+  for (DialogueRow& row : spec.dialogues) {
+    if (row.event.empty()) row.event = names::DialogueEvent(row.name);
+    if (row.speaker.empty()) row.speaker = names::Speaker(row.name);
+  }
+}
+
+}  // namespace
+
+void DeriveRows(RoomSpec& spec) {
+  DeriveReactions(spec);
+  DeriveCollectible(spec);
+  DeriveRewards(spec);
+  DeriveDialogues(spec);
+}
+
+}  // namespace game

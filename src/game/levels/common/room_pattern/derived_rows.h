@@ -1,0 +1,12 @@
+#pragma once
+// The rows a room's own rows imply, added by the runner once the room has
+// described itself: each use place's reaction, the collectible's binding
+// and handler, the handlers of a mini-game's rewards, and a dialogue's
+// event and speaker by the naming rule.
+namespace game {
+
+struct RoomSpec;
+
+void DeriveRows(RoomSpec& spec);
+
+}  // namespace game

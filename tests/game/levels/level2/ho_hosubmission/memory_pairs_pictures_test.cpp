@@ -1,0 +1,66 @@
+// The memory pairs drawn headless, as a player without art sees them: the
+// first state under its clouds, and a pair in the middle of its vanish.
+// With HOG_TEST_PICTURES set, the pictures are written there.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/levels/level2/ho_hosubmission/hosubmission.h"
+#include "presenter/screenshot.h"
+#include "support/ho_scene_rig.h"
+#include "support/level2_rig.h"
+#include "support/surface_pixels.h"
+
+namespace game::level2 {
+namespace {
+
+void SavePicture(presenter::OffscreenView& view, const std::string& name) {
+  if (const char* dir = std::getenv("HOG_TEST_PICTURES")) {
+    EXPECT_TRUE(view.SavePng(std::filesystem::path(dir) / name));
+  }
+}
+
+// Pixels of the frame that are not the dark backdrop.
+int Lit(presenter::OffscreenView& view) {
+  SDL_Surface* s = view.Render();
+  if (!s) return 0;
+  int n = 0;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      const testing_support::Rgb c = testing_support::PixelAt(s, x, y);
+      n += c.r + c.g + c.b > 150;
+    }
+  return n;
+}
+
+TEST(MemoryPairsPictures, TheFirstStateAndAPairMidVanishAreDrawn) {
+  testing_support::HoSceneRig rig{testing_support::Level2RigSetup()};
+  ProfileRecord record;
+  record.currentprogress = "std";
+  record.progress["std"].common.chapter = "level2";
+  record.progress["std"].common.gamestart = true;
+  record.progress["std"].common.currentroom = "rm_theresasroom";
+  rig.NewProfile();
+  rig.Save(record);
+  rig.Launch();
+  rig.Enter("ho_hosubmission");
+  rig.Wait(2.0);
+  ASSERT_TRUE(rig.InputFree());
+  presenter::OffscreenView view(rig.platform());
+  ASSERT_TRUE(view.Ok());
+  SavePicture(view, "ho_hosubmission.png");
+  EXPECT_GT(Lit(view), 100000);
+
+  ASSERT_TRUE(rig.Click(CloudHalf{"bbb", 1}.Area()));
+  rig.Wait(0.35);
+  ASSERT_TRUE(rig.Click(CloudHalf{"bbb", 2}.Area()));
+  rig.Wait(0.6);
+  ASSERT_TRUE(rig.scene().Exists("pfx_int_taskpanel_collect_spr_hosubmission_bbb_1"));
+  SavePicture(view, "ho_hosubmission_vanish.png");
+  EXPECT_GT(Lit(view), 100000);
+}
+
+}  // namespace
+}  // namespace game::level2
