@@ -1,6 +1,7 @@
 #include "game/levels/level2/level2_table.h"
 
 #include "game/levels/level2/ho_hoancientinscription/hoancientinscription.h"
+#include "game/levels/level2/ho_honest/honest.h"
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
 
@@ -20,7 +21,7 @@ ChapterSpec Build() {
       .inventory = {"level2_inv", MakeModule<Level2InvModule>},
       // Scenes and mini-games first, so their handlers stand before the
       // rooms' ones. A row without a factory is a module not built yet.
-      .scenes = {{kScene, "honest", {}},
+      .scenes = {{kScene, "honest", MakeModule<HoHonest>},
                  {kScene, "hosubmission", MakeModule<HoHosubmission>},
                  {kScene, "hoancientinscription", MakeModule<HoHoancientinscription>},
                  {kGame, "mgpharmacistapprentice", {}},

@@ -250,6 +250,14 @@ void ContentActions::HideSearchPanel(const std::string& zone) const {
   world_.hubs().interface.TaskMiniPanelHide(zone);
 }
 
+void ContentActions::ShowOwnTaskPanel(const std::string& scene, bool own) const {
+  Interface& hud = world_.hubs().interface;
+  if (own)
+    hud.TaskPanelHideTextPanel(scene);
+  else
+    hud.TaskPanelShowTextPanel(scene);
+}
+
 void ContentActions::FindSearchTask(const std::string& object, const std::string& task,
                                     const std::string& zone) const {
   world_.hubs().cmn.MiniHoTaskFind(object, platform::Value(task), zone, std::nullopt);

@@ -143,6 +143,9 @@ class ContentActions {
   };
   void ShowSearchPanel(const std::vector<TaskPanelTask>& list, const SearchPanel& panel) const;
   void HideSearchPanel(const std::string& zone) const;
+  // The hidden-object scene's own panel in the place of the task list, or
+  // the list back.
+  void ShowOwnTaskPanel(const std::string& scene, bool own) const;
   // The find of `task` by its `object` in the search of `zone`.
   void FindSearchTask(const std::string& object, const std::string& task,
                       const std::string& zone) const;
