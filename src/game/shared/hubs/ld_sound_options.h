@@ -2,6 +2,8 @@
 // How the sound manager's shortcuts play.
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/value.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "game/interface/int_map_impl/map_rooms.h"
 #include "platform/value.h"

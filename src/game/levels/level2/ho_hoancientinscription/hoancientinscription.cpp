@@ -47,8 +47,6 @@ HoSceneRecord InscriptionRecord() {
           .build_list = InscriptionList};
 }
 
-constexpr const char* kExitGate = "grm_hoancientinscription_villagesquare";
-
 }  // namespace
 
 HoHoancientinscription::HoHoancientinscription() : HoScene(InscriptionRecord()) {
@@ -76,15 +74,6 @@ void HoHoancientinscription::BindClicks() {
     }
   }
   // The guard takes no click: his words alone find him.
-  BindExit();
-}
-
-// The way back to the square until the square's own data wires the gate.
-void HoHoancientinscription::BindExit() {
-  platform::SceneGraph& scene = world().platform().scene();
-  if (!scene.Exists(kExitGate) || scene.GetHandler(kExitGate, platform::InputEvent::MouseDown))
-    return;
-  OnClick(kExitGate, [this] { Act().Travel(kExitRoom); });
 }
 
 void HoHoancientinscription::FirstLooks() {

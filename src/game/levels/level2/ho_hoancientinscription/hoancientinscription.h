@@ -38,7 +38,6 @@ class HoHoancientinscription : public HoScene {
   void FirstLooks() override;
   void LeaveNow() override;
 
-  void BindExit();
   void TaskComplete(const std::string& task, int index);
   void BreakBoard(int done);
   void BoardBroken(int done);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/ho_scene/ho_task_numbers.h"
+#include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/world.h"
 #include "platform/log.h"
 #include "platform/platform.h"
