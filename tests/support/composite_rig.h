@@ -20,6 +20,7 @@
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "platform/hit_test.h"
 #include "support/chapter_rig.h"
+#include "support/composite_window_rig.h"
 #include "support/table_chapter.h"
 
 namespace testing_support {
@@ -172,10 +173,10 @@ inline void RegisterCompositeChapter(platform::ModuleRegistry& registry, Chapter
   }
 }
 
-class CompositeRig : public ChapterRig {
+class CompositeRig : public CompositeWindowRig {
  public:
   CompositeRig()
-      : ChapterRig(ChapterRigSetup{
+      : CompositeWindowRig(ChapterRigSetup{
             .game_folders = {"interface", "shared/interface", "levels/level1", "strings.json"},
             .content = RegisterCompositeChapter}) {
     WriteWalkthrough(AssetsRoot(), "level1", CompositeWalkthrough());
@@ -192,19 +193,7 @@ class CompositeRig : public ChapterRig {
       for (const std::string& get : PartGets(part)) Fire(get);
     Wait(1.0);
   }
-  bool Open(const std::string& composite) {
-    const bool clicked = platform().Click("inv_" + composite);
-    Wait(1.0);
-    return clicked;
-  }
-  void Close() {
-    Run([&] { hubs().common_impl.HideDeployInv(); });
-    Wait(1.0);
-  }
-  std::string Window() { return hubs().interface.GetCurrentInv(); }
   bool Locked() { return scene().GetNum("obj_int_lock", platform::Num::input) == 1.0; }
-  bool Exists(const std::string& object) { return scene().Exists(object); }
-  double Num(const std::string& object, platform::Num n) { return scene().GetNum(object, n); }
   double Alpha(const std::string& object) { return Num(object, platform::Num::alp); }
   int Frame(const std::string& object) {
     return static_cast<int>(Num(object, platform::Num::frame));

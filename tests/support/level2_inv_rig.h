@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/chapter_rig.h"
+#include "support/composite_window_rig.h"
 #include "support/level2_rig.h"
 
 namespace testing_support {
@@ -64,10 +65,10 @@ class Level2GetsRoom : public StandInScene {
   }
 };
 
-class Level2InvRig : public ChapterRig {
+class Level2InvRig : public CompositeWindowRig {
  public:
   Level2InvRig()
-      : ChapterRig(Setup()) {}
+      : CompositeWindowRig(Setup()) {}
 
   static ChapterRigSetup Setup() {
     ChapterRigSetup setup = Level2RigSetup();
@@ -85,19 +86,7 @@ class Level2InvRig : public ChapterRig {
     for (const std::string& part : c.parts) Fire("get_" + part);
     Wait(1.0);
   }
-  bool Open(const std::string& composite) {
-    const bool clicked = platform().Click("inv_" + composite);
-    Wait(1.0);
-    return clicked;
-  }
-  void Close() {
-    Run([&] { hubs().common_impl.HideDeployInv(); });
-    Wait(1.0);
-  }
-  std::string Window() { return hubs().interface.GetCurrentInv(); }
   bool Locked() { return !InputFree(); }
-  bool Exists(const std::string& object) { return scene().Exists(object); }
-  double Num(const std::string& object, platform::Num n) { return scene().GetNum(object, n); }
   double Alpha(const std::string& object) { return Num(object, platform::Num::alp); }
   int Frame(const std::string& object) {
     return static_cast<int>(Num(object, platform::Num::frame));
