@@ -1,5 +1,7 @@
-# How the game's targets are compiled fast: a precompiled header (each
-# target its own) of the library headers nearly every file reads, unity
+# How the game's targets are compiled fast: a precompiled header of the
+# library headers nearly every file reads (each is some hundred megabytes, so
+# targets built with the same flags share one: the platform's SDL defines set
+# it apart from the game's), unity
 # groups of a few files from one folder, and shared libraries that bind
 # their own calls at link time.
 # A new library or program calls hog_fast_build(<target>) after its
@@ -71,21 +73,25 @@ function(_hog_unity_groups target depth)
 endfunction()
 
 # Options: EXTRA_HEADERS <headers...> adds to the precompiled header;
-# PCH_FROM <target> reuses another target's header (same flags only);
+# PCH_FROM <target> reuses another target's header (same position-independence
+# and sanitizer flags only: a header that does not fit stops the build);
+# NO_PCH compiles without one;
 # ALONE <sources...> compiles those files by themselves (their file-local
 # names clash with a neighbour's in a group); UNITY_DEPTH <n> (3 unless
 # given) is how many folder levels below the target's folder tell groups
 # apart; NO_UNITY compiles every file alone.
 function(hog_fast_build target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "NO_UNITY" "PCH_FROM;UNITY_DEPTH" "EXTRA_HEADERS;ALONE")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "NO_UNITY;NO_PCH" "PCH_FROM;UNITY_DEPTH" "EXTRA_HEADERS;ALONE")
   if(NOT arg_UNITY_DEPTH)
     set(arg_UNITY_DEPTH 3)
   endif()
-  if(NOT HOG_PCH)
+  if(NOT HOG_PCH OR arg_NO_PCH)
   elseif(arg_PCH_FROM)
     target_precompile_headers(${target} REUSE_FROM ${arg_PCH_FROM})
+    target_compile_options(${target} PRIVATE -Winvalid-pch)
   else()
     target_precompile_headers(${target} PRIVATE ${HOG_PCH_HEADERS} ${arg_EXTRA_HEADERS})
+    target_compile_options(${target} PRIVATE -Winvalid-pch)
   endif()
   if(HOG_UNITY AND NOT arg_NO_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
@@ -96,6 +102,9 @@ function(hog_fast_build target)
   endif()
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "SHARED_LIBRARY")
+    # Nothing reads <target>_EXPORTS, and a define of its own would keep the
+    # target from sharing a precompiled header.
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
     # Calls inside a library go straight to their target instead of through
     # the symbol table, which start-up would otherwise resolve one by one.
     target_compile_options(${target} PRIVATE -fno-semantic-interposition)
