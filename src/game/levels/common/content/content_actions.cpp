@@ -267,6 +267,19 @@ void ContentActions::WinSearch(const std::string& zone) const {
   world_.hubs().common_impl.PassingHoWin(zone);
 }
 
+void ContentActions::EndChapter(const std::string& chapter, const std::string& room) const {
+  ProfileRecord& record = world_.record();
+  auto set = record.progress.find(record.currentprogress);
+  if (set == record.progress.end()) {
+    Trace(fmt::format("no progress set '{}' to end the chapter in", record.currentprogress));
+  } else {
+    set->second.common.chapter = chapter;
+    set->second.common.currentroom = room;
+  }
+  world_.platform().ReleaseUnused();
+  SwitchChapter(chapter);
+}
+
 void ContentActions::SwitchChapter(const std::string& chapter) const {
   world_.hubs().common.LevelSwitch(chapter, std::nullopt);
 }

@@ -150,6 +150,10 @@ class ContentActions {
   void FindSearchTask(const std::string& object, const std::string& task,
                       const std::string& zone) const;
   void WinSearch(const std::string& zone) const;
+  // The story goes on in `chapter`, entered at `room`: both are written into
+  // the current progress set before the switch, so a quit right after it
+  // resumes there; the resources nothing uses any more are released first.
+  void EndChapter(const std::string& chapter, const std::string& room) const;
   void SwitchChapter(const std::string& chapter) const;
 
  private:

@@ -113,6 +113,11 @@ Step Action(std::string anim, std::string function) {
   s.target = std::move(function);
   return s;
 }
+Step EndChapter(std::string chapter, std::string room) {
+  Step s = Of<Step::Kind::EndChapter>(std::move(chapter));
+  s.target = std::move(room);
+  return s;
+}
 
 
 }  // namespace steps

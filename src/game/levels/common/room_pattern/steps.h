@@ -48,6 +48,7 @@ struct Step {
     CheckZone, // the completion check of zone `name`
     Action,    // the baked animation `name` plays its function `target`
     Collect,   // the collectible `name` is taken
+    EndChapter,  // the story goes on in chapter `name`, room `target`
   };
   Kind kind = Kind::Lock;
   std::string name{};
@@ -135,6 +136,7 @@ Step Tracks(std::string object, std::string tracks);
 inline constexpr NamedMaker<Step, Step::Kind::CheckZone> CheckZone{};
 Step Action(std::string anim, std::string function);
 inline constexpr NamedMaker<Step, Step::Kind::Collect> Collect{};
+Step EndChapter(std::string chapter, std::string room);
 
 }  // namespace steps
 

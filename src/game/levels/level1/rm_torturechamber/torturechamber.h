@@ -28,8 +28,6 @@ class TortureChamber : public RoomBase {
   RoomSpec Describe() override;
 
  private:
-  void SwitchToNextChapter();
-
   CrackInTheWall crack_;
 };
 

@@ -1,6 +1,5 @@
 // The chamber's hooks: the crack's puzzle and its live win steps, the
-// entrance whose event is set only when its animation ends, and the switch
-// to chapter 2, written into the current progress set.
+// entrance whose event is set only when its animation ends.
 #include "game/levels/level1/rm_torturechamber/torturechamber.h"
 #include "game/shared/world.h"
 
@@ -14,8 +13,6 @@ constexpr const char* kFirstVisit = "opn_torturechamber";
 
 TortureChamber::TortureChamber() : RoomBase(kRoom) {
   AddHook("crack_start", [this] { crack_.Start(); });
-  AddHook("release_unused", [this] { world().platform().ReleaseUnused(); });
-  AddHook("next_chapter", [this] { SwitchToNextChapter(); });
 }
 
 bool TortureChamber::Init() {
@@ -32,14 +29,6 @@ bool TortureChamber::Init() {
 bool TortureChamber::Open() {
   if (!IsExpedition() && !Done(kFirstVisit)) RunSteps({steps::Sequence("entrance")});
   return RoomBase::Open();
-}
-
-void TortureChamber::SwitchToNextChapter() {
-  ProfileRecord& record = world().record();
-  ProgressCommon& common = record.progress[record.currentprogress].common;
-  common.chapter = kNextChapter;
-  common.currentroom = kNextRoom;
-  Act().SwitchChapter(kNextChapter);
 }
 
 }  // namespace game::level1

@@ -156,7 +156,8 @@ std::vector<HandlerSpec> StoryHandlers() {
 // The first visit is the room's own (its animation comes first): see Open.
 std::vector<OpenCheck> OpenChecks() {
   return {Pending(kWin, "see_outro", {CutScene("outro")}),
-          Pending("see_outro", "", {Hook("next_chapter")})};
+          Pending("see_outro", "",
+                  {EndChapter(TortureChamber::kNextChapter, TortureChamber::kNextRoom)})};
 }
 
 std::vector<std::pair<std::string, Steps>> Sequences() {
@@ -176,7 +177,7 @@ CutSceneRow Outro() {
                    .tracks = {{"sfx", "audio/level1/aud_outro"}},
                    .ambience = {"audio/level1/aud_torturechamber_env"}},
           .after_done = {Colour(kRoom, 0.0)},
-          .then = {Hook("release_unused"), Hook("next_chapter")}};
+          .then = {EndChapter(TortureChamber::kNextChapter, TortureChamber::kNextRoom)}};
 }
 
 std::vector<std::string> Objects() {

@@ -66,6 +66,24 @@ TEST_F(StepRunnerTest, ABranchFollowsItsEventAndAStepAlongDoesNotWait) {
   EXPECT_EQ(rig_.Alpha(kScreen), 1.0);
 }
 
+// The switch itself is the framework's: an unknown chapter goes to the menu.
+TEST_F(StepRunnerTest, AChapterEndWritesWhereTheStoryGoesOnBeforeItSwitches) {
+  RunSteps({EndChapter("level9", "rm_nowhere")});
+  rig_.Wait(1.0);
+  EXPECT_EQ(rig_.progress().common.chapter, "level9");
+  EXPECT_EQ(rig_.progress().common.currentroom, "rm_nowhere");
+  EXPECT_GE(rig_.LogCount("'level9' names no chapter"), 1);
+}
+
+TEST_F(StepRunnerTest, AChapterEndWithoutItsProgressSetSwitchesWithATrace) {
+  rig_.world().record().currentprogress = "no_such_set";
+  RunSteps({EndChapter("level9", "rm_nowhere")});
+  rig_.Wait(1.0);
+  EXPECT_GE(rig_.LogCount("no progress set 'no_such_set'"), 1);
+  EXPECT_EQ(rig_.world().record().progress.count("no_such_set"), 0u);
+  EXPECT_GE(rig_.LogCount("'level9' names no chapter"), 1);
+}
+
 TEST_F(StepRunnerTest, ALayoutAndTracksComeFromTheObjectsSceneData) {
   rig_.scene().Find(kScreen)->user_data = platform::Value::parse(
       R"({"layouts": {"wide": {"pos_x": 12.0, "inputrect_w": 300.0}},
