@@ -6,7 +6,7 @@
 
 #include "support/bot_rig.h"
 #include "support/level1_rig.h"
-#include "support/level2_stand_in.h"
+#include "support/chapter_stand_in.h"
 
 namespace testing_support {
 
@@ -17,7 +17,7 @@ inline BotRunSetup Level1BotSetup() {
       .content =
           [content = chapter.content](platform::ModuleRegistry& registry, ChapterJournal& journal) {
             content(registry, journal);
-            RegisterLevel2StandIn(registry, journal);
+            RegisterChapterStandIn(registry, journal, "level2");
           },
       // The collectible items are walkthrough rows too.
       .settings = {{"get_collect", "true"}}};
