@@ -73,8 +73,9 @@ bool Injector::Drag(Vec2 from, Vec2 to, int steps) {
   input_.MouseMove(from);
   input_.MouseDown(from);
   // A picked object (no real drag) is carried with the button up, as a
-  // player clicks it, moves and clicks the place.
-  const bool picked = input_.Dragging();
+  // player clicks it, moves and clicks the place. A real drag that the press
+  // started keeps the button held.
+  const bool picked = input_.Dragging() && !DraggingReal();
   if (picked) input_.MouseUp(from);
   bool dragged = picked;
   for (int i = 1; i <= steps; ++i) {
@@ -88,6 +89,34 @@ bool Injector::Drag(Vec2 from, Vec2 to, int steps) {
   input_.MouseUp(to);
   if (!dragged) Trace(fmt::format("drag: nothing was dragged from ({}, {})", from.x, from.y));
   return dragged;
+}
+
+bool Injector::DraggingReal() const {
+  const Object* o = input_.Dragging() ? scene_.Find(input_.Dragged()) : nullptr;
+  return o && o->Flag(Num::realdrag);
+}
+
+bool Injector::DragThrough(const std::vector<std::string>& objects) {
+  if (objects.empty()) return false;
+  const auto from = ReachablePoint("drag through", objects.front());
+  if (!from) return false;
+  input_.MouseMove(*from);
+  input_.MouseDown(*from);
+  Vec2 last = *from;
+  bool all = true;
+  for (std::size_t i = 1; i < objects.size() && all; ++i) {
+    const Object* o = scene_.Find(objects[i]);
+    all = o != nullptr;
+    if (!o) {
+      Trace(fmt::format("drag through: no object '{}'", objects[i]));
+      break;
+    }
+    last = InputAreaCentre(scene_, *o);
+    input_.MouseMove(last);
+  }
+  // Released in every case, so that no drag outlives the call.
+  input_.MouseUp(last);
+  return all;
 }
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 // Simulated mouse and keys for tests, the bot and the cheat console. Drives
 // the very path real input takes, so what the injector reaches a player can.
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/input_system.h"
@@ -34,11 +36,17 @@ class Injector {
   // Press at `from`, `steps` moves along the line to `to`, release there.
   // False when nothing was dragged.
   bool Drag(Vec2 from, Vec2 to, int steps);
+  // Presses on the first object as Click would, moves the held pointer to
+  // the middle of each next one in turn (so each hears its enter) and
+  // releases on the last. False, with a trace line, when the press cannot
+  // reach the first object or a later one is missing.
+  bool DragThrough(const std::vector<std::string>& objects);
   bool Key(int code, KeyModifiers mods = {}) { return input_.KeyPress(code, mods); }
   bool Type(std::string_view text) { return input_.TypeText(text); }
   bool Leave() { return input_.Leave(); }
 
  private:
+  bool DraggingReal() const;
   std::optional<Vec2> ReachablePoint(std::string_view op, std::string_view object) const;
   void Trace(std::string_view text) const;
 

@@ -55,15 +55,25 @@ Object* InputSystem::FocusedField() const {
   return o;
 }
 
+InputEvent InputSystem::HoverEvent(const std::string& name, InputEvent plain) const {
+  if (!Dragging() || name == state_->dragged) return plain;
+  const InputEvent drag =
+      plain == InputEvent::MouseEnter ? InputEvent::DragEnter : InputEvent::DragLeave;
+  const Object* o = scene_.Find(name);
+  // Content without drag handlers keeps hearing the plain pair.
+  if (!o || !o->handlers[static_cast<std::size_t>(drag)]) return plain;
+  return drag;
+}
+
 void InputSystem::UpdateHover() {
   const Object* top = hits_.Top(pointer_, DraggedObject());
   const std::string now = top ? top->Name() : std::string();
   if (now == state_->hovered) return;
   const std::string old = std::exchange(state_->hovered, now);
-  if (!old.empty()) Send(old, InputEvent::MouseLeave, Sender(old, pointer_));
+  if (!old.empty()) Send(old, HoverEvent(old, InputEvent::MouseLeave), Sender(old, pointer_));
   // The leave handler may have moved on the hover or deleted the new object.
   if (!now.empty() && state_->hovered == now)
-    Send(now, InputEvent::MouseEnter, Sender(now, pointer_));
+    Send(now, HoverEvent(now, InputEvent::MouseEnter), Sender(now, pointer_));
 }
 
 void InputSystem::FollowPointer(Vec2 from, Vec2 to) {

@@ -1,11 +1,13 @@
 #pragma once
 // Pointer and key input: events go to objects by hit test, hover is tracked
 // as enter/leave pairs, and keys reach the owner and the focused text field.
-// A draggable object with real drag follows the pointer while the button is
-// held and drops at the release; without it the object is picked by one
-// press (drag start at once, drag events as the pointer moves, the object
-// itself stays put) and dropped by the next press. Every handler runs through the
-// invoker, so handlers of an ended world are never called.
+// While a drag is under way an object with drag-enter/drag-leave handlers
+// hears those instead of the plain pair. A draggable object with real drag
+// follows the pointer while the button is held and drops at the release;
+// without it the object is picked by one press (drag start at once, drag
+// events as the pointer moves, the object itself stays put) and dropped by
+// the next press. Every handler runs through the invoker, so handlers of an
+// ended world are never called.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -120,6 +122,8 @@ class InputSystem {
   void PointerTo(Vec2 p);
   void FollowPointer(Vec2 from, Vec2 to);
   void UpdateHover();
+  // The drag form of a plain enter or leave for the object, when it applies.
+  InputEvent HoverEvent(const std::string& name, InputEvent plain) const;
   Object* FocusedField() const;
   const Object* DraggedObject() const;
 

@@ -23,7 +23,8 @@ constexpr std::string_view kStrNames[kStrCount] = {"res", "text", "text_p1", "te
                                                     "text_p4", "text_p5", "font", "anim_tag"};
 
 constexpr std::string_view kEventNames[kInputEventCount] = {
-    "mouse_down", "mouse_up", "mouse_enter", "mouse_leave", "drag_start", "drag", "drop", "enter_key"};
+    "mouse_down", "mouse_up", "mouse_enter", "mouse_leave", "drag_start", "drag", "drop", "enter_key",
+    "drag_enter", "drag_leave"};
 
 template <typename E, std::size_t N>
 std::optional<E> Lookup(const std::string_view (&names)[N], std::string_view name) {

@@ -74,7 +74,11 @@ std::optional<WholeRange> WholeRangeOf(Num n);
 // of int; parameters without a whole range keep any value.
 double ClampWhole(Num n, double v);
 
-enum class InputEvent : std::uint8_t { MouseDown, MouseUp, MouseEnter, MouseLeave, DragStart, Drag, Drop, EnterKey, Count };
+// DragEnter and DragLeave replace MouseEnter and MouseLeave, while a drag is
+// under way, for an object that handles them (never the dragged object).
+enum class InputEvent : std::uint8_t {
+  MouseDown, MouseUp, MouseEnter, MouseLeave, DragStart, Drag, Drop, EnterKey, DragEnter, DragLeave, Count
+};
 constexpr std::size_t kInputEventCount = static_cast<std::size_t>(InputEvent::Count);
 std::string_view InputEventName(InputEvent e);
 std::optional<InputEvent> InputEventFromName(std::string_view name);
