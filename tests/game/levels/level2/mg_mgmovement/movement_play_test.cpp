@@ -231,3 +231,54 @@ TEST_F(MovementPlayTest, DamagedSavedStatesStartAfreshAndAreSaved) {
 
 }  // namespace
 }  // namespace game::level2
+
+namespace game::level2 {
+namespace {
+
+// The lock keeps the HUD's buttons out of reach during a move; a skip or
+// reset that comes all the same drops the move.
+TEST_F(MovementPlayTest, SkipOrResetDuringAMoveDropTheMove) {
+  Begin();
+  Mgmovement* game = rig.world().FindAs<Mgmovement>(MovementRig::kGame);
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(rig.Press("2L"));
+  ASSERT_TRUE(rig.Click(View::Arrow("1R")));
+  rig.Wait(0.1);
+  EXPECT_FALSE(rig.PanelShown());
+  EXPECT_FALSE(rig.SkipShown());
+  rig.Run([&] { game->Reset(MovementRig::kWin); });
+  EXPECT_TRUE(rig.InputFree());
+  rig.Wait(MovementRig::kMoveWait);
+  EXPECT_EQ(rig.ModelStates(), kStart);
+  EXPECT_EQ(rig.Shown(), kStart);
+  EXPECT_EQ(rig.Saved(), (Value{1, 1, 1, 1, 1, 1, 1, 1}));
+
+  ASSERT_TRUE(rig.Press("3R"));
+  ASSERT_TRUE(rig.Click(View::Arrow("4R")));
+  rig.Wait(0.1);
+  const States before = rig.ModelStates();
+  rig.Run([&] { game->Skip(MovementRig::kWin); });
+  rig.Wait(MovementRig::kOpenWait);
+  ExpectOpenedWithItems();
+  EXPECT_EQ(rig.ModelStates(), before);
+  EXPECT_EQ(rig.Saved(), (Value{1, 1, 2, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(rig.Sounds("aud_stone_slide_2"), 1);
+  EXPECT_EQ(rig.Sounds("audio/aud_win_mg"), 1);
+  EXPECT_TRUE(rig.InputFree());
+}
+
+// The solving move's end and a skip in the same tick: one win.
+TEST_F(MovementPlayTest, ASkipAsTheSolvingMoveEndsWinsOnce) {
+  Begin();
+  Mgmovement* game = rig.world().FindAs<Mgmovement>(MovementRig::kGame);
+  ASSERT_TRUE(rig.SolveUntilTheLastMove());
+  rig.Wait(0.5 - 2 * MovementRig::kTick);
+  rig.Run([&] { game->Skip(MovementRig::kWin); });
+  rig.Wait(MovementRig::kOpenWait + 1.0);
+  ExpectOpenedWithItems();
+  EXPECT_EQ(rig.Sounds("aud_stone_slide_2"), 1);
+  EXPECT_EQ(rig.Sounds("audio/aud_win_mg"), 1);
+}
+
+}  // namespace
+}  // namespace game::level2
