@@ -36,9 +36,7 @@ class MovementRig : public MiniGameRig {
 
   MovementRig() : MiniGameRig(MovementRows()) {}
 
-  const game::level2::Mgmovement* Game() {
-    return world().FindAs<game::level2::Mgmovement>(kGame);
-  }
+  const game::level2::Mgmovement* Game() { return world().FindAs<game::level2::Mgmovement>(kGame); }
   States ModelStates() {
     States out{};
     for (int i = 1; i <= 8; ++i) out[i - 1] = Game()->model().State(i);

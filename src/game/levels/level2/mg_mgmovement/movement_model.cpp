@@ -9,8 +9,8 @@ using platform::Value;
 
 const std::vector<MovementArrow>& MovementModel::Arrows() {
   static const std::vector<MovementArrow> kArrows = {
-      {"1L", -1, {1, 5}}, {"2L", -1, {2}}, {"3L", -1, {3, 7}}, {"4L", -1, {4, 5}},
-      {"1R", +1, {1, 8}}, {"2R", +1, {2, 6}}, {"3R", +1, {3}}, {"4R", +1, {4, 8}},
+      {"1L", -1, {1, 5}}, {"2L", -1, {2}},    {"3L", -1, {3, 7}}, {"4L", -1, {4, 5}},
+      {"1R", +1, {1, 8}}, {"2R", +1, {2, 6}}, {"3R", +1, {3}},    {"4R", +1, {4, 8}},
   };
   return kArrows;
 }

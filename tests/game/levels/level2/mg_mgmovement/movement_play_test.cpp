@@ -229,12 +229,6 @@ TEST_F(MovementPlayTest, DamagedSavedStatesStartAfreshAndAreSaved) {
   }
 }
 
-}  // namespace
-}  // namespace game::level2
-
-namespace game::level2 {
-namespace {
-
 // The lock keeps the HUD's buttons out of reach during a move; a skip or
 // reset that comes all the same drops the move.
 TEST_F(MovementPlayTest, SkipOrResetDuringAMoveDropTheMove) {
