@@ -99,8 +99,9 @@ inline std::shared_ptr<game::ChapterSpec> MiniGameChapterTable(const MiniGameCha
   spec->start_room = rows.start_room;
   spec->scenes.clear();
   for (const MiniGameOwner& owner : rows.owners) spec->scenes.push_back(SceneRowOf(owner.room));
+  // A row without a factory is a game not built yet.
   for (const game::SceneModuleRow& scene : rows.spec->scenes)
-    if (scene.kind == game::SceneKind::MiniGame) spec->scenes.push_back(scene);
+    if (scene.kind == game::SceneKind::MiniGame && scene.factory) spec->scenes.push_back(scene);
   spec->menu_modules.clear();
   spec->collectibles.clear();
   game::ChapterHudRows hud{.widgets = game::StoryHudWidgets(
@@ -135,7 +136,7 @@ inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJ
   // for the real chapter module and rooms of the chapter's own list.
   registry.Register(game::InventoryModulePath(spec), spec.inventory.factory);
   for (const game::SceneModuleRow& scene : spec.scenes)
-    if (scene.kind == game::SceneKind::MiniGame)
+    if (scene.kind == game::SceneKind::MiniGame && scene.factory)
       registry.Register(game::SceneModulePath(spec, scene), scene.factory);
   registry.Register(game::ChapterModulePath(spec),
                     [rows] { return std::make_unique<MiniGameChapter>(rows); });
@@ -156,7 +157,8 @@ class MiniGameRig : public ChapterRig {
                              "strings.json"},
             .content = [rows](platform::ModuleRegistry& registry, ChapterJournal& journal) {
               RegisterMiniGameChapter(registry, journal, rows);
-            }}) {
+            },
+            .chapter = rows.spec->name}) {
     WriteWalkthrough(AssetsRoot(), rows.spec->name, MiniGameWalkthrough(rows));
   }
 

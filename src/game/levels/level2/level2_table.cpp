@@ -4,6 +4,7 @@
 #include "game/levels/level2/ho_honest/honest.h"
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
+#include "game/levels/level2/mg_mgmovement/movement.h"
 
 namespace game::level2 {
 
@@ -26,7 +27,7 @@ ChapterSpec Build() {
                  {kScene, "hoancientinscription", MakeModule<HoHoancientinscription>},
                  {kGame, "mgpharmacistapprentice", {}},
                  {kGame, "mgrestriction", {}},
-                 {kGame, "mgmovement", {}},
+                 {kGame, "mgmovement", MakeModule<Mgmovement>},
                  {kRoom, "villagesquare", {}},
                  {kRoom, "pharmacy", {}},
                  {kRoom, "theresasroom", {}},

@@ -84,6 +84,11 @@ void MiniGameStage::Stop(std::string_view object, Num n) {
 
 void MiniGameStage::Sound(const std::string& path) { act_.Sound(path); }
 
+void MiniGameStage::PlayAnim(const std::string& anim, EndFn end,
+                             const std::optional<std::string>& sound) {
+  act_.Play(anim, std::move(end), sound);
+}
+
 void MiniGameStage::Lock(bool on) { act_.Lock(on); }
 
 void MiniGameStage::Bind(std::string_view object, platform::InputEvent event,

@@ -4,6 +4,7 @@
 // and bind input handlers. A missing object writes a trace line and does
 // nothing.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,9 @@ class MiniGameStage {
   void Stop(std::string_view object, platform::Num n);
 
   void Sound(const std::string& path);
+  // The object's own animation with its sound; a missing one ends at once.
+  void PlayAnim(const std::string& anim, EndFn end,
+                const std::optional<std::string>& sound = std::nullopt);
   // Runs `fn` after `seconds` on the services' shared delay.
   void After(double seconds, EndFn fn);
   void Lock(bool on);
