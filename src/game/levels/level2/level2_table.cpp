@@ -4,6 +4,7 @@
 #include "game/levels/level2/ho_honest/honest.h"
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
+#include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice.h"
 
 namespace game::level2 {
 
@@ -24,7 +25,7 @@ ChapterSpec Build() {
       .scenes = {{kScene, "honest", MakeModule<HoHonest>},
                  {kScene, "hosubmission", MakeModule<HoHosubmission>},
                  {kScene, "hoancientinscription", MakeModule<HoHoancientinscription>},
-                 {kGame, "mgpharmacistapprentice", {}},
+                 {kGame, "mgpharmacistapprentice", MakeModule<Mgpharmacistapprentice>},
                  {kGame, "mgrestriction", {}},
                  {kGame, "mgmovement", {}},
                  {kRoom, "villagesquare", {}},
