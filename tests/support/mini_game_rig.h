@@ -53,6 +53,9 @@ struct MiniGameChapterRows {
       {"get_ceiling_hook", "rm_torturechamber"},
       {"get_ipglove", "rm_torturechamber"},
   };
+  // Story HUD widgets beyond the mini-game's own, such as the dialogue view
+  // of a game whose characters speak.
+  std::vector<std::string_view> more_widgets = {};
 };
 
 // An owner room: its root and the gate into its game, made in code.
@@ -99,8 +102,9 @@ inline std::shared_ptr<game::ChapterSpec> MiniGameChapterTable(const MiniGameCha
   spec->start_room = rows.start_room;
   spec->scenes.clear();
   for (const MiniGameOwner& owner : rows.owners) spec->scenes.push_back(SceneRowOf(owner.room));
+  // A row without a factory is a game not built yet.
   for (const game::SceneModuleRow& scene : rows.spec->scenes)
-    if (scene.kind == game::SceneKind::MiniGame) spec->scenes.push_back(scene);
+    if (scene.kind == game::SceneKind::MiniGame && scene.factory) spec->scenes.push_back(scene);
   spec->menu_modules.clear();
   spec->collectibles.clear();
   game::ChapterHudRows hud{.widgets = game::StoryHudWidgets(
@@ -108,6 +112,10 @@ inline std::shared_ptr<game::ChapterSpec> MiniGameChapterTable(const MiniGameCha
                                 game::InterfaceWidget_BtnSkip, game::InterfaceWidget_InfoPanel}),
                            .extras = LockAndDeployRows()};
   hud.extras.push_back({.add = &game::Interface::ButtonResetAdd});
+  for (const game::HudWidgetRow& row : game::StoryHud().widgets)
+    if (std::find(rows.more_widgets.begin(), rows.more_widgets.end(), row.id) !=
+        rows.more_widgets.end())
+      hud.widgets.push_back(row);
   spec->hud = std::move(hud);
   return spec;
 }
@@ -135,7 +143,7 @@ inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJ
   // for the real chapter module and rooms of the chapter's own list.
   registry.Register(game::InventoryModulePath(spec), spec.inventory.factory);
   for (const game::SceneModuleRow& scene : spec.scenes)
-    if (scene.kind == game::SceneKind::MiniGame)
+    if (scene.kind == game::SceneKind::MiniGame && scene.factory)
       registry.Register(game::SceneModulePath(spec, scene), scene.factory);
   registry.Register(game::ChapterModulePath(spec),
                     [rows] { return std::make_unique<MiniGameChapter>(rows); });
@@ -154,9 +162,11 @@ class MiniGameRig : public ChapterRig {
       : ChapterRig(ChapterRigSetup{
             .game_folders = {"interface", "shared/interface", "levels/" + rows.spec->name,
                              "strings.json"},
-            .content = [rows](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-              RegisterMiniGameChapter(registry, journal, rows);
-            }}) {
+            .content =
+                [rows](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+                  RegisterMiniGameChapter(registry, journal, rows);
+                },
+            .chapter = rows.spec->name}) {
     WriteWalkthrough(AssetsRoot(), rows.spec->name, MiniGameWalkthrough(rows));
   }
 
