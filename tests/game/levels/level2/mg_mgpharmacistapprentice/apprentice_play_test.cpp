@@ -82,6 +82,7 @@ TEST_F(ApprenticePlayTest, ThreeStagesByDragsWithThePharmacistsWordsLeadBackToTh
         << n;
   EXPECT_EQ(rig.Sounds("aud_pic_destroy"), 3);
   EXPECT_FALSE(rig.SkipShown());
+  EXPECT_FALSE(rig.PanelShown());
   EXPECT_EQ(rig.LogCount("mg_mgpharmacistapprentice:"), 0);
   EXPECT_EQ(rig.LogCount("not played"), 0);
 }
