@@ -53,6 +53,9 @@ struct MiniGameChapterRows {
       {"get_ceiling_hook", "rm_torturechamber"},
       {"get_ipglove", "rm_torturechamber"},
   };
+  // Story HUD widgets beyond the mini-game's own, such as the dialogue view
+  // of a game whose characters speak.
+  std::vector<std::string_view> more_widgets = {};
 };
 
 // An owner room: its root and the gate into its game, made in code.
@@ -109,6 +112,10 @@ inline std::shared_ptr<game::ChapterSpec> MiniGameChapterTable(const MiniGameCha
                                 game::InterfaceWidget_BtnSkip, game::InterfaceWidget_InfoPanel}),
                            .extras = LockAndDeployRows()};
   hud.extras.push_back({.add = &game::Interface::ButtonResetAdd});
+  for (const game::HudWidgetRow& row : game::StoryHud().widgets)
+    if (std::find(rows.more_widgets.begin(), rows.more_widgets.end(), row.id) !=
+        rows.more_widgets.end())
+      hud.widgets.push_back(row);
   spec->hud = std::move(hud);
   return spec;
 }
@@ -155,9 +162,10 @@ class MiniGameRig : public ChapterRig {
       : ChapterRig(ChapterRigSetup{
             .game_folders = {"interface", "shared/interface", "levels/" + rows.spec->name,
                              "strings.json"},
-            .content = [rows](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-              RegisterMiniGameChapter(registry, journal, rows);
-            },
+            .content =
+                [rows](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+                  RegisterMiniGameChapter(registry, journal, rows);
+                },
             .chapter = rows.spec->name}) {
     WriteWalkthrough(AssetsRoot(), rows.spec->name, MiniGameWalkthrough(rows));
   }

@@ -5,6 +5,7 @@
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
 #include "game/levels/level2/mg_mgmovement/movement.h"
+#include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice.h"
 
 namespace game::level2 {
 
@@ -25,7 +26,7 @@ ChapterSpec Build() {
       .scenes = {{kScene, "honest", MakeModule<HoHonest>},
                  {kScene, "hosubmission", MakeModule<HoHosubmission>},
                  {kScene, "hoancientinscription", MakeModule<HoHoancientinscription>},
-                 {kGame, "mgpharmacistapprentice", {}},
+                 {kGame, "mgpharmacistapprentice", MakeModule<Mgpharmacistapprentice>},
                  {kGame, "mgrestriction", {}},
                  {kGame, "mgmovement", MakeModule<Mgmovement>},
                  {kRoom, "villagesquare", {}},

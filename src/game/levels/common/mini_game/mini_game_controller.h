@@ -3,6 +3,8 @@
 // start layout, the scene from its model, and the steps of the win that
 // differ from game to game. The module keeps the rest of the flow.
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "game/levels/common/mini_game/mini_game_stage.h"
@@ -39,6 +41,10 @@ class MiniGameController {
   virtual void StopMotion() {}
   // Rebuilds from progress at every entry, not only after a reload.
   virtual bool LoadsOnEveryEntry() const { return false; }
+  // What runs now that skip and reset must not cut into, or nothing.
+  virtual std::optional<std::string> Busy() const { return std::nullopt; }
+  // Whether a skip ends in the win; a game of stages skips one stage.
+  virtual bool SkipWins() const { return true; }
 };
 
 // What a game's controller is made over; the module owns all of it.

@@ -67,14 +67,20 @@ bool MiniGameModule::Close() {
 
 bool MiniGameModule::Playable(std::string_view op) const {
   if (!controller_) return false;
-  if (!finishing_ && !EventDone(win_event_)) return true;
-  stage_->Trace(fmt::format("{} after the win is ignored", op));
-  return false;
+  if (finishing_ || EventDone(win_event_)) {
+    stage_->Trace(fmt::format("{} after the win is ignored", op));
+    return false;
+  }
+  if (const std::optional<std::string> busy = controller_->Busy()) {
+    stage_->Trace(fmt::format("{} during {} is ignored", op, *busy));
+    return false;
+  }
+  return true;
 }
 
 bool MiniGameModule::Skip(const std::string&) {
   if (!Playable("skip")) return true;
-  finishing_ = true;
+  finishing_ = controller_->SkipWins();
   controller_->SkipToSolved([this] { WinAnim(); });
   return true;
 }
@@ -132,6 +138,11 @@ bool MiniGameModule::InReplay() const {
 void MiniGameModule::WinAnim() {
   if (won_ || win_anim_started_) return;
   finishing_ = win_anim_started_ = true;
+  if (record_.win_anim.empty()) {
+    controller_->BeforeWinAnim();
+    Win();
+    return;
+  }
   stage_->Lock(true);
   controller_->BeforeWinAnim();
   Act().Play(
@@ -251,7 +262,7 @@ ContentDeclaration MiniGameModule::DeclaredContent() const {
   ContentDeclaration declared = GameContent();
   declared.objects.push_back(root_);
   declared.objects.push_back(MiniGameExitGate(record_));
-  declared.objects.push_back(record_.win_anim);
+  if (!record_.win_anim.empty()) declared.objects.push_back(record_.win_anim);
   declared.events.push_back(win_event_);
   declared.texts.push_back("ifo_" + record_.game);
   for (const MiniGameReward& reward : record_.rewards) {

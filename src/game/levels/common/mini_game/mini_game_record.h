@@ -24,6 +24,7 @@ struct MiniGameRecord {
   std::string game;        // "mglock": module and root are "mg_" + game
   std::string owner_room;  // "rm_abandonedhall"
   std::string ambience;    // the one-path ambience set
+  // None (""): the game wins without one.
   std::string win_anim;
   std::string win_sound;  // a bare name, played from the chapter's folder
   std::vector<MiniGameReward> rewards = {};

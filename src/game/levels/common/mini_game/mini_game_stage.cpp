@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/cursor_ids.h"
+#include "game/levels/common/room_pattern/dialogue_step.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/hit_test.h"
 #include "platform/platform.h"
@@ -108,6 +110,15 @@ void MiniGameStage::Unbind(std::string_view object, platform::InputEvent event) 
 }
 
 void MiniGameStage::Cursor(std::string_view name) { act_.Cursor(name); }
+
+bool MiniGameStage::InReplay() const {
+  const std::optional<std::string>& type = world_.hubs().prg.current;
+  return type && *type == "scr";
+}
+
+void MiniGameStage::ShowInfoPanel() { world_.hubs().interface.InfoPanelShow(); }
+
+void MiniGameStage::Dialogue(const DialogueSpec& spec) { PlayDialogue(world_, spec); }
 
 bool MiniGameStage::DroppedOver(std::string_view dragged, std::string_view target) const {
   return platform::DropTest(world_.platform().scene(), dragged, target);

@@ -15,6 +15,7 @@
 namespace game {
 
 class World;
+struct DialogueSpec;
 
 class MiniGameStage {
  public:
@@ -58,6 +59,12 @@ class MiniGameStage {
                   std::function<void(const platform::Value&)> fn);
   void Unbind(std::string_view object, platform::InputEvent event);
   void Cursor(std::string_view name);
+  // Whether the game runs as a replay of the mystery room.
+  bool InReplay() const;
+  // The game's info panel again; it hides the inventory.
+  void ShowInfoPanel();
+  // A character dialogue in the game; the rows must live as long as it runs.
+  void Dialogue(const DialogueSpec& spec);
   // The platform's drop test of the dragged object over the target.
   bool DroppedOver(std::string_view dragged, std::string_view target) const;
   void Trace(std::string_view what) const;
