@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/levels/common/room_pattern/attach_op.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
@@ -121,6 +122,9 @@ void ApplyOne(World& world, const EndOp& op) {
     case EndOp::Kind::Visible:
       scene.SetNum(op.name, Num::visible, op.x);
       break;
+    case EndOp::Kind::Attach:
+      ApplyAttach(scene, op);
+      break;
   }
 }
 
@@ -192,6 +196,10 @@ void CollectNames(const EndState& ops, std::vector<std::string>& objects,
       case EndOp::Kind::When:
         events.push_back(op.event);
         CollectNames(op.then, objects, events);
+        break;
+      case EndOp::Kind::Attach:
+        objects.push_back(op.name);
+        objects.insert(objects.end(), op.objects.begin(), op.objects.end());
         break;
       default:
         objects.push_back(op.name);

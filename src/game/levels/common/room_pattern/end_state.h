@@ -32,6 +32,7 @@ struct EndOp {
     When,        // `then` while `event` is done (or started), `Unless` the reverse
     Visible,     // visible on (x 1) or off (x 0)
     FunctionAt,  // takes the function `event`, alpha 1, stopped at `frame`
+    Attach,      // `objects`, in order, become children of `name`
   };
   Kind kind = Kind::Show;
   std::string name{};
@@ -42,6 +43,8 @@ struct EndOp {
   bool want = true;
   bool started = false;
   std::vector<EndOp> then{};
+  // Attach.
+  std::vector<std::string> objects{};
 };
 
 using EndState = std::vector<EndOp>;
@@ -59,6 +62,9 @@ EndOp AtFrame(std::string name, int frame);
 // The animation plays `function` from now on and stands at `frame`.
 EndOp FunctionAt(std::string name, std::string function, int frame);
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Delete> Delete{};
+// The objects, in this order, go under `parent` where they stand on screen,
+// so they move and go with it.
+EndOp AttachInOrder(std::string parent, std::vector<std::string> objects);
 EndOp MoveTo(std::string name, double x, double y);
 inline constexpr NamedMaker<EndOp, EndOp::Kind::GateOn> GateOn{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Glow> Glow{};
