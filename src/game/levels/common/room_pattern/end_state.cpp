@@ -32,7 +32,7 @@ bool OnSceneObject(EndOp::Kind kind) {
   return kind == K::Show || kind == K::Hide || kind == K::Enable || kind == K::Disable ||
          kind == K::InputOn || kind == K::Loop ||
          kind == K::Activate || kind == K::Delete || kind == K::MoveTo || kind == K::GateOn ||
-         kind == K::Visible;
+         kind == K::Visible || kind == K::Tint;
 }
 
 void ApplyLayout(platform::SceneGraph& scene, const EndOp& op) {
@@ -125,6 +125,9 @@ void ApplyOne(World& world, const EndOp& op) {
     case EndOp::Kind::Attach:
       ApplyAttach(scene, op);
       break;
+    case EndOp::Kind::Tint:
+      for (Num n : {Num::color_r, Num::color_g, Num::color_b}) scene.SetNum(op.name, n, op.x);
+      break;
   }
 }
 
@@ -180,6 +183,14 @@ EndOp Visible(std::string name, bool visible) {
   op.kind = EndOp::Kind::Visible;
   op.name = std::move(name);
   op.x = visible ? 1.0 : 0.0;
+  return op;
+}
+
+EndOp Tint(std::string name, double value) {
+  EndOp op;
+  op.kind = EndOp::Kind::Tint;
+  op.name = std::move(name);
+  op.x = value;
   return op;
 }
 

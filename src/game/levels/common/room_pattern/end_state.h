@@ -33,6 +33,7 @@ struct EndOp {
     Visible,     // visible on (x 1) or off (x 0)
     FunctionAt,  // takes the function `event`, alpha 1, stopped at `frame`
     Attach,      // `objects`, in order, become children of `name`
+    Tint,        // colour channels all to x (0 black, 1 its own colours)
   };
   Kind kind = Kind::Show;
   std::string name{};
@@ -50,6 +51,8 @@ struct EndOp {
 using EndState = std::vector<EndOp>;
 // The object's visible flag, which alpha leaves alone.
 EndOp Visible(std::string name, bool visible);
+// The object's colour channels, all to `value`.
+EndOp Tint(std::string name, double value);
 
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Show> Show{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Hide> Hide{};

@@ -18,6 +18,10 @@ constexpr const char* kNiche = "anm_sarcophagus_open_niche";
 constexpr const char* kClosedNiche = "anm_sarcophagus_niche_hh";
 constexpr const char* kGlow = "audio/level1/aud_glow";
 constexpr const char* kSignClick = "obj_sarcophagus_sign_clk";
+constexpr const char* kSignDecoy1 = "obj_sarcophagus_sign_fake_1";
+constexpr const char* kSignDecoy2 = "obj_sarcophagus_sign_fake_2";
+constexpr const char* kSignDecoy3 = "obj_sarcophagus_sign_fake_3";
+constexpr const char* kWing = "anm_sarcophagus_open_wing";
 // Where the sarcophagus's second lid stands in the room view; the bracelet
 // moves it sideways only.
 constexpr double kLidY = 430.0;
@@ -138,8 +142,7 @@ std::vector<UseSpec> SarcophagusAndGuardUses() {
        .zone = kSarcophagus,
        .anim = "anm_sarcophagus_use_bracelet",
        .zone_end = {AtFrame("anm_sarcophagus_use_bracelet", 999), Enable(kSignClick),
-                    Enable("obj_sarcophagus_sign_fake_1"), Enable("obj_sarcophagus_sign_fake_2"),
-                    Enable("obj_sarcophagus_sign_fake_3"),
+                    Enable(kSignDecoy1), Enable(kSignDecoy2), Enable(kSignDecoy3),
                     Delete("obj_sarcophagus_use_hintbracelet")},
        .room_end = {Show("spr_crypt2_sarcophagus_bracelet"),
                     MoveTo("spr_crypt2_sarcophagus_cap2", 550, kLidY)},
@@ -180,6 +183,37 @@ BindSpec ClosedNiche() {
            Unlock(), Set({Show(kNiche), Hide(kClosedNiche)})}};
 }
 
+// The four signs in the order 3, 4, 1, 2; the decoys lie on signs 1, 2
+// and 4, and each sign's lit light switches off the decoy on the sign
+// that follows it.
+ClickSequenceSpec SignSequence() {
+  std::vector<std::string> lit;
+  for (int n = 1; n <= 4; ++n) lit.push_back("spr_sarcophagus_sign_" + std::to_string(n));
+  const std::vector<std::string> decoys = {kSignDecoy1, kSignDecoy2, kSignDecoy3};
+  EndState solved = {AtFrame(kWing, 999)};
+  for (const std::string& sign : lit) solved.push_back(Show(sign));
+  for (const char* find : {"spr_sarcophagus_stonehand", "spr_sarcophagus_dresspiece",
+                           "spr_sarcophagus_guardsmouth"})
+    solved.push_back(Enable(find));
+  solved.push_back(Delete(kSignClick));
+  for (const std::string& decoy : decoys) solved.push_back(Delete(decoy));
+  return {.event = "clk_signs",
+          .zone = kSarcophagus,
+          .live_after = "use_hintbracelet",
+          .target = kSignClick,
+          .lit = lit,
+          .order = {3, 4, 1, 2},
+          .places = {{95, 126}, {66, 135}, {129, 109}, {112, 117}},
+          .decoys = {{kSignDecoy1, 1}, {kSignDecoy2, 2}, {kSignDecoy3, 4}},
+          .switches_off = {2, 0, 3, 1},
+          .sound = "audio/level2/aud_clk_ring",
+          .sound_at = SequenceSound::OnClick,
+          .opening = {Set({Disable(kSignClick)}), Lock(), Play(kWing, "aud_hide_open_stone"),
+                      Unlock()},
+          .fire = SequenceFire::Event,
+          .room_end = solved};
+}
+
 std::vector<HandlerSpec> StoryHandlers() {
   return {{.event = "win_mgmovement",
            .end = {When("win_mgmovement",
@@ -210,6 +244,7 @@ RoomSpec Crypt2::Describe() {
                        SarcophagusAndGuardUses()),
       .use_reactions = true,
       .joints = Joints(),
+      .ordered_clicks = {SignSequence()},
       .handlers = StoryHandlers(),
       .notes = {{.picture = "spr_stainedglass2_note"}},
       .binds = {ClosedNiche()},
@@ -219,7 +254,7 @@ RoomSpec Crypt2::Describe() {
                    .rewards = {{"get_magiccollar", "spr_crypt2_basrelief2_collar"},
                                {"get_woodenpattern", "spr_crypt2_basrelief2_wooden_detail"}}}},
       .open_checks = OpenChecks(),
-      .objects = {"grm_crypt2_forest2", kSignClick},
+      .objects = {"grm_crypt2_forest2"},
       .texts = {"bbt_stainedglass2_note", "str_dialog_task_task2_10"},
   };
 }
