@@ -162,3 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 "obj_stoneguards_use_guardsnose"}));
 
 }  // namespace
+
+namespace {
+
+TEST(Crypt2ExitTest, TheWayBackLeadsIntoTheForest) {
+  ForestCryptRig rig({.room = "rm_crypt2"});
+  rig.Begin();
+  ASSERT_TRUE(rig.Click("grm_crypt2_forest2", 2.0));
+  EXPECT_EQ(rig.CurrentRoom(), "rm_forest2");
+}
+
+}  // namespace

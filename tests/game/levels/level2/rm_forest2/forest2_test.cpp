@@ -211,3 +211,69 @@ TEST_F(Forest2Test, TheMusicAfterTheresasDialogueComesOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drop on a zone's gate opens the zone and spends nothing.
+struct GateDrop {
+  const char* item;
+  const char* gate;
+  const char* zone;
+};
+
+class Forest2GateDropTest : public ::testing::TestWithParam<GateDrop> {};
+
+TEST_P(Forest2GateDropTest, TheItemOpensItsZoneAndStays) {
+  ForestCryptRig rig;
+  rig.Begin();
+  rig.Give({GetParam().item});
+  ASSERT_TRUE(rig.Drop(GetParam().item, GetParam().gate, 3.0));
+  EXPECT_EQ(rig.OpenZoneName(), std::optional<std::string>(GetParam().zone));
+  EXPECT_TRUE(rig.Has(GetParam().item));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gates, Forest2GateDropTest,
+    ::testing::Values(GateDrop{"inv_staff2", "gzz_forest2_cryptentrance2", "zz_cryptentrance2"},
+                      GateDrop{"inv_spade2", "gzz_forest2_summonplatform", "zz_summonplatform"},
+                      GateDrop{"inv_secateurs", "gzz_forest2_graves", "zz_graves"},
+                      GateDrop{"inv_ropeladder", "gzz_forest2_houseentrance2",
+                               "zz_houseentrance2"}));
+
+// A reload in the middle rebuilds the graves from progress alone: the cut
+// thorns still carry the soul item, the staff and its shadow are gone.
+TEST(Forest2ReloadTest, TheGravesComeBackAsThePlayerLeftThem) {
+  ForestCryptRig rig;
+  rig.Begin();
+  rig.Give({"inv_secateurs"});
+  rig.OpenZone("graves");
+  ASSERT_TRUE(rig.Drop("inv_secateurs", "obj_graves_use_secateurs", 3.0));
+  ASSERT_TRUE(rig.Click("spr_graves_staff2", 1.5));
+  rig.CloseZone();
+  rig.Run([&] { rig.hubs().common.SaveAll(); });
+  rig.Quit();
+  rig.OpenZone("graves");
+  EXPECT_EQ(rig.scene().ParentName("spr_graves_soulsummoning"), kThorns);
+  EXPECT_TRUE(rig.Takes("spr_graves_soulsummoning"));
+  EXPECT_FALSE(rig.Exists("spr_graves_staff2"));
+  EXPECT_FALSE(rig.Exists("spr_graves_shad_staff"));
+  EXPECT_FALSE(rig.Exists("obj_graves_use_secateurs"));
+  EXPECT_FALSE(rig.Exists("spr_forest2_graves_secateurs"));
+  ASSERT_TRUE(rig.Click("spr_graves_soulsummoning", 1.5));
+  EXPECT_FALSE(rig.Exists(kThorns));
+}
+
+// An object the scene data lacks: a trace, and the use still ends.
+TEST(Forest2ReloadTest, AMissingAnimationEndsTheUseAtOnceWithATrace) {
+  ForestCryptRig rig;
+  rig.Begin();
+  rig.Run([&] { rig.scene().Delete("anm_houseentrance2_use_ropeladder"); });
+  rig.Give({"inv_ropeladder"});
+  rig.OpenZone("houseentrance2");
+  ASSERT_TRUE(rig.Drop("inv_ropeladder", "obj_houseentrance2_use_ropeladder", 1.0));
+  EXPECT_TRUE(rig.IsDone("use_ropeladder"));
+  EXPECT_TRUE(rig.InputFree());
+  EXPECT_GE(rig.LogCount("anm_houseentrance2_use_ropeladder"), 1);
+}
+
+}  // namespace
