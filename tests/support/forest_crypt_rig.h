@@ -59,6 +59,12 @@ class ForestCryptRig : public RoomChapterRig {
     Run([&] { hubs().cmn.GotoRoom(back, {}); });
     Wait(1.5);
   }
+  // An item into the bar, its get step left undone: a replay then rebuilds
+  // this room alone, whatever the walkthrough's order of the other rooms' rows.
+  void Bring(const std::string& item) {
+    Run([&] { hubs().interface.InventoryItemAdd(item, {.object = ""}); });
+    Wait(1.0);
+  }
   // Sounds and music started whose path holds the fragment.
   int Plays(std::string_view fragment) {
     int n = 0;
