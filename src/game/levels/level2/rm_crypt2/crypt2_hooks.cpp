@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 namespace game::level2 {
 
 namespace {

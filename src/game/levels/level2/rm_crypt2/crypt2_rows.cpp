@@ -78,8 +78,9 @@ std::vector<UseSpec> WindowAndReliefUses() {
        .zone = kWindow,
        .hide = {window_hh},
        .zone_end = {AtFrame("anm_stainedglass2_act_niche1", 300),
-                    Enable("spr_stainedglass2_stoneleg"), Enable("spr_stainedglass2_weakeningspell"),
-                    Enable("spr_stainedglass2_note"), Delete(window_anim), Delete(window_hh),
+                    Enable("spr_stainedglass2_stoneleg"),
+                    Enable("spr_stainedglass2_weakeningspell"), Enable("spr_stainedglass2_note"),
+                    Delete(window_anim), Delete(window_hh),
                     Delete("obj_stainedglass2_use_stainedglasspart66")},
        .room_end = {Delete("spr_crypt2_stainedglass2_lock_close"),
                     Show("spr_crypt2_stainedglass2_vitrage"),
@@ -96,8 +97,7 @@ std::vector<UseSpec> WindowAndReliefUses() {
                     InputOn("obj_basrelief2_use_stonewing"), Delete(place), Delete(bats),
                     Delete(flight)},
        .room_end = {Delete(room_bats), Delete(room_flight)},
-       .animate = {Play("anm_basrelief2_use_ultrasoundwhistle",
-                        "aud_use_ultrasoundwhistle_crypt2"),
+       .animate = {Play("anm_basrelief2_use_ultrasoundwhistle", "aud_use_ultrasoundwhistle_crypt2"),
                    Set({Hide(bats), Visible(bats, false), Show(flight)}), Video(flight),
                    CloseZone(), Set({Hide(room_bats), Show(room_flight)}), Video(room_flight)},
        .then = {Say("bbt_basrelief2_after_use_ultrasoundwhistle"), Hook("room_ambience")},
@@ -160,7 +160,8 @@ std::vector<JointSpec> Joints() {
       {.uses = {"use_keepersmask", "use_keepersdiadem"},
        .zone_end = {AtFrame(kNiche, 999), Enable("spr_sarcophagus_theresasportrait"),
                     Enable("spr_sarcophagus_ipoldstairs"), Disable(kClosedNiche)},
-       .room_end = {Show("spr_crypt2_sarcophagus_cap1_open"), Delete("spr_crypt2_sarcophagus_cap1")},
+       .room_end = {Show("spr_crypt2_sarcophagus_cap1_open"),
+                    Delete("spr_crypt2_sarcophagus_cap1")},
        .animate = {Play(kNiche, "aud_stone_slide")}},
       {.uses = {"use_guardsnose", "use_guardsmouth"},
        .zone_end = {Enable("spr_stoneguards_turpentine"),
@@ -192,35 +193,35 @@ ClickSequenceSpec SignSequence() {
   const std::vector<std::string> decoys = {kSignDecoy1, kSignDecoy2, kSignDecoy3};
   EndState solved = {AtFrame(kWing, 999)};
   for (const std::string& sign : lit) solved.push_back(Show(sign));
-  for (const char* find : {"spr_sarcophagus_stonehand", "spr_sarcophagus_dresspiece",
-                           "spr_sarcophagus_guardsmouth"})
+  for (const char* find :
+       {"spr_sarcophagus_stonehand", "spr_sarcophagus_dresspiece", "spr_sarcophagus_guardsmouth"})
     solved.push_back(Enable(find));
   solved.push_back(Delete(kSignClick));
   for (const std::string& decoy : decoys) solved.push_back(Delete(decoy));
-  return {.event = "clk_signs",
-          .zone = kSarcophagus,
-          .live_after = "use_hintbracelet",
-          .target = kSignClick,
-          .lit = lit,
-          .order = {3, 4, 1, 2},
-          .places = {{95, 126}, {66, 135}, {129, 109}, {112, 117}},
-          .decoys = {{kSignDecoy1, 1}, {kSignDecoy2, 2}, {kSignDecoy3, 4}},
-          .switches_off = {2, 0, 3, 1},
-          .sound = "audio/level2/aud_clk_ring",
-          .sound_at = SequenceSound::OnClick,
-          .opening = {Set({Disable(kSignClick)}), Lock(), Play(kWing, "aud_hide_open_stone"),
-                      Unlock()},
-          .fire = SequenceFire::Event,
-          .room_end = solved};
+  return {
+      .event = "clk_signs",
+      .zone = kSarcophagus,
+      .live_after = "use_hintbracelet",
+      .target = kSignClick,
+      .lit = lit,
+      .order = {3, 4, 1, 2},
+      .places = {{95, 126}, {66, 135}, {129, 109}, {112, 117}},
+      .decoys = {{kSignDecoy1, 1}, {kSignDecoy2, 2}, {kSignDecoy3, 4}},
+      .switches_off = {2, 0, 3, 1},
+      .sound = "audio/level2/aud_clk_ring",
+      .sound_at = SequenceSound::OnClick,
+      .opening = {Set({Disable(kSignClick)}), Lock(), Play(kWing, "aud_hide_open_stone"), Unlock()},
+      .fire = SequenceFire::Event,
+      .room_end = solved};
 }
 
 std::vector<HandlerSpec> StoryHandlers() {
   return {{.event = "win_mgmovement",
-           .end = {When("win_mgmovement",
-                        {Hide("spr_crypt2_basrelief2_angel"), Hide("spr_crypt2_basrelief2_hand_stone"),
-                         Hide("spr_crypt2_basrelief2_leg_stone"),
-                         Hide("spr_crypt2_basrelief2_wing_stone"),
-                         Hide("spr_crypt2_basrelief2_spirit")})}}};
+           .end = {When(
+               "win_mgmovement",
+               {Hide("spr_crypt2_basrelief2_angel"), Hide("spr_crypt2_basrelief2_hand_stone"),
+                Hide("spr_crypt2_basrelief2_leg_stone"), Hide("spr_crypt2_basrelief2_wing_stone"),
+                Hide("spr_crypt2_basrelief2_spirit")})}}};
 }
 
 std::vector<OpenCheck> OpenChecks() {
@@ -237,11 +238,11 @@ RoomSpec Crypt2::Describe() {
       .zones = Zones(),
       .first_visit = {.from = "rm_forest2", .then = {Music("audio/aud_danger_moment2_mus")}},
       .gets = PickUps(),
-      .uses = JoinRows(WindowAndReliefUses(),
-                       std::vector<UseSpec>{Stone("stoneleg", "leg_stone"),
-                                            Stone("stonehand", "hand_stone"),
-                                            Stone("stonewing", "wing_stone")},
-                       SarcophagusAndGuardUses()),
+      .uses = JoinRows(
+          WindowAndReliefUses(),
+          std::vector<UseSpec>{Stone("stoneleg", "leg_stone"), Stone("stonehand", "hand_stone"),
+                               Stone("stonewing", "wing_stone")},
+          SarcophagusAndGuardUses()),
       .use_reactions = true,
       .joints = Joints(),
       .ordered_clicks = {SignSequence()},

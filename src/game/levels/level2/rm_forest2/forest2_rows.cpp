@@ -43,10 +43,10 @@ EndState ThornsGoAfter(const std::string& other) {
 
 std::vector<GetSpec> PickUps() {
   std::vector<GetSpec> gets = {
-      Get(kEntrance, "spade2"),        Get(kPlatform, "stainedglasspart16"),
+      Get(kEntrance, "spade2"),         Get(kPlatform, "stainedglasspart16"),
       Get(kPlatform, "secateursblade"), Get(kPlatform, "keepersmask"),
-      Get(kGraves, "staff2"),          Get(kGraves, "soulsummoning"),
-      Get(kGraves, "planks"),          Get(kGraves, "owlfigurine"),
+      Get(kGraves, "staff2"),           Get(kGraves, "soulsummoning"),
+      Get(kGraves, "planks"),           Get(kGraves, "owlfigurine"),
   };
   gets[1].part = true;
   gets[4].zone_end = ThornsGoAfter("get_soulsummoning");
@@ -98,9 +98,8 @@ std::vector<UseSpec> EntranceAndPlatformUses() {
 }
 
 std::vector<UseSpec> GravesAndHouseUses() {
-  const EndState carried = {
-      AttachInOrder(kThorns, {"spr_graves_shad_staff", "spr_graves_staff2",
-                              "spr_graves_soulsummoning"})};
+  const EndState carried = {AttachInOrder(
+      kThorns, {"spr_graves_shad_staff", "spr_graves_staff2", "spr_graves_soulsummoning"})};
   // The staff's larger click area comes free with it.
   EndState secateurs_end = {Enable("spr_graves_staff2"), Enable(kStaffArea),
                             Enable("spr_graves_soulsummoning"), InputOn(kSignPlace)};
@@ -114,14 +113,14 @@ std::vector<UseSpec> GravesAndHouseUses() {
                .before = {Set(carried)},
                .reaction = {.sound = "aud_xx_thorns"}},
               500),
-      ZoneUse({.event = "use_signplate",
-               .zone = kGraves,
-               .zone_end = {Enable("spr_graves_planks"), Enable("spr_graves_owlfigurine")},
-               .room_end = {Show("spr_forest2_graves_signplate"),
-                            MoveTo("spr_forest2_graves_tomb", 586, 395),
-                            Show("spr_forest2_graves_planks"),
-                            Show("spr_forest2_graves_owlfigurine")},
-               .reaction = {.sound = "", .also = {Sfx(kGlow)}}}),
+      ZoneUse(
+          {.event = "use_signplate",
+           .zone = kGraves,
+           .zone_end = {Enable("spr_graves_planks"), Enable("spr_graves_owlfigurine")},
+           .room_end = {Show("spr_forest2_graves_signplate"),
+                        MoveTo("spr_forest2_graves_tomb", 586, 395),
+                        Show("spr_forest2_graves_planks"), Show("spr_forest2_graves_owlfigurine")},
+           .reaction = {.sound = "", .also = {Sfx(kGlow)}}}),
       ZoneUse({.event = "use_ropeladder",
                .zone = kHouse,
                .room_end = {Show("spr_forest2_houseentrance2_ropeladder"),
@@ -173,9 +172,9 @@ RoomSpec Forest2::Describe() {
       .handlers = StoryHandlers(),
       .notes = {{.picture = "spr_summonplatform_text"}},
       .binds = {{kStaffArea, {Take("get_staff2")}}},
-      .piece = PieceSpec{.number = 10,
-                         .zone = kGraves,
-                         .room_end = {Delete("spr_forest2_graves_collect2")}},
+      .piece =
+          PieceSpec{
+              .number = 10, .zone = kGraves, .room_end = {Delete("spr_forest2_graves_collect2")}},
       .open_checks = OpenChecks(),
       .objects = {kFlash, "grm_forest2_theresasroom", "grm_forest2_theresasroom_focus"},
       // The duel's and the tree house's first openings: their hints point at

@@ -26,8 +26,8 @@ TEST(CryptExpeditionTest, TheLoaderReplaysTheRoomAndOpenPlaysNothing) {
   EXPECT_EQ(rig.journal().With({"rm_expedition.LoadHandlers"}).size(), 1u);
   EXPECT_FALSE(rig.IsDone("opn_crypt2"));
   EXPECT_EQ(rig.Plays("aud_danger_moment2_mus"), 0);
-  Replay(rig, {"get_ultrasoundwhistle", "use_stainedglasspart66", "get_stoneleg",
-               "get_weakeningspell"});
+  Replay(rig,
+         {"get_ultrasoundwhistle", "use_stainedglasspart66", "get_stoneleg", "get_weakeningspell"});
   // The window's check runs only here, and closes its zone for good.
   EXPECT_FALSE(rig.Exists("gzz_crypt2_stainedglass2"));
   Replay(rig, {"use_keepersmask", "use_keepersdiadem", "use_hintbracelet", "clk_signs"});

@@ -83,16 +83,15 @@ TEST_P(Crypt2SignCasesTest, TheClicksLeaveTheirStageShownAndSaved) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, Crypt2SignCasesTest,
-    ::testing::Values(
-        SignCase{"none", "", {}, {1, 2, 3}, {95, 126}, 0, 0},
-        SignCase{"two_right", "cc", {3, 4}, {2}, {129, 109}, 2, 2},
-        SignCase{"decoy_after_two", "cc2", {2}, {1, 2, 3}, {95, 126}, 3, 0},
-        SignCase{"decoy_twice", "11", {1}, {1, 2, 3}, {95, 126}, 2, 0},
-        SignCase{"decoys_in_turn", "13", {4}, {1, 2, 3}, {95, 126}, 2, 0},
-        SignCase{"right_after_decoy", "3c", {3}, {1, 2}, {66, 135}, 2, 1},
-        // Only the area takes the next click; the lit signs take none.
-        SignCase{"three_right", "ccc", {1, 3, 4}, {}, {112, 117}, 3, 3},
-        SignCase{"lit_sign_again", "cc3", {3, 4}, {2}, {129, 109}, 2, 2}),
+    ::testing::Values(SignCase{"none", "", {}, {1, 2, 3}, {95, 126}, 0, 0},
+                      SignCase{"two_right", "cc", {3, 4}, {2}, {129, 109}, 2, 2},
+                      SignCase{"decoy_after_two", "cc2", {2}, {1, 2, 3}, {95, 126}, 3, 0},
+                      SignCase{"decoy_twice", "11", {1}, {1, 2, 3}, {95, 126}, 2, 0},
+                      SignCase{"decoys_in_turn", "13", {4}, {1, 2, 3}, {95, 126}, 2, 0},
+                      SignCase{"right_after_decoy", "3c", {3}, {1, 2}, {66, 135}, 2, 1},
+                      // Only the area takes the next click; the lit signs take none.
+                      SignCase{"three_right", "ccc", {1, 3, 4}, {}, {112, 117}, 3, 3},
+                      SignCase{"lit_sign_again", "cc3", {3, 4}, {2}, {129, 109}, 2, 2}),
     [](const ::testing::TestParamInfo<SignCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Crypt2SignsTest, TheFourthRightClickOpensTheWingAndFreesTheFinds) {

@@ -22,8 +22,8 @@ class Crypt2Test : public ::testing::Test {
   void WindowAssembled() {
     rig.Give({"inv_stainedglasspart66"});
     rig.OpenZone("stainedglass2");
-    ASSERT_TRUE(rig.Drop("inv_stainedglasspart66", "obj_stainedglass2_use_stainedglasspart66",
-                         kUse));
+    ASSERT_TRUE(
+        rig.Drop("inv_stainedglasspart66", "obj_stainedglass2_use_stainedglasspart66", kUse));
   }
   void BatsGone() {
     rig.Give({"inv_ultrasoundwhistle"});
@@ -131,12 +131,11 @@ TEST_P(Crypt2NicheTest, TheNicheOpensAfterTheSecondOfMaskAndDiadem) {
   EXPECT_EQ(rig.Alpha("spr_crypt2_sarcophagus_cap1_open"), 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothOrders, Crypt2NicheTest,
-    ::testing::Values(PairOrder{"obj_sarcophagus_use_keepersmask",
-                                "obj_sarcophagus_use_keepersdiadem"},
-                      PairOrder{"obj_sarcophagus_use_keepersdiadem",
-                                "obj_sarcophagus_use_keepersmask"}));
+INSTANTIATE_TEST_SUITE_P(BothOrders, Crypt2NicheTest,
+                         ::testing::Values(PairOrder{"obj_sarcophagus_use_keepersmask",
+                                                     "obj_sarcophagus_use_keepersdiadem"},
+                                           PairOrder{"obj_sarcophagus_use_keepersdiadem",
+                                                     "obj_sarcophagus_use_keepersmask"}));
 
 class Crypt2GuardsTest : public Crypt2Test, public ::testing::WithParamInterface<PairOrder> {};
 
@@ -155,11 +154,11 @@ TEST_P(Crypt2GuardsTest, TheHeadsMoveAfterTheSecondPartAndTheGateWaitsForPiece11
   EXPECT_FALSE(rig.Exists("gzz_crypt2_stoneguards"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothOrders, Crypt2GuardsTest,
-    ::testing::Values(PairOrder{"obj_stoneguards_use_guardsnose", "obj_stoneguards_use_guardsmouth"},
-                      PairOrder{"obj_stoneguards_use_guardsmouth",
-                                "obj_stoneguards_use_guardsnose"}));
+INSTANTIATE_TEST_SUITE_P(BothOrders, Crypt2GuardsTest,
+                         ::testing::Values(PairOrder{"obj_stoneguards_use_guardsnose",
+                                                     "obj_stoneguards_use_guardsmouth"},
+                                           PairOrder{"obj_stoneguards_use_guardsmouth",
+                                                     "obj_stoneguards_use_guardsnose"}));
 
 }  // namespace
 
