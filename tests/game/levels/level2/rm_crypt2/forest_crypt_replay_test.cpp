@@ -1,0 +1,87 @@
+// Replay equals play in the forest and the crypt: after a part of each zone
+// is played, the window's close and the next run bring back what the room
+// and the zone, opened again by its gate, show and take, the bar and the
+// progress. Items from elsewhere come without their get steps, so only the
+// room's own rows replay.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "support/forest_crypt_rig.h"
+#include "support/play_restart.h"
+#include "support/play_snapshot.h"
+
+namespace {
+
+using testing_support::ForestCryptRig;
+
+struct ReplayCase {
+  const char* name;
+  const char* room;
+  const char* zone;
+  std::function<void(ForestCryptRig&)> play;
+};
+
+void Use(ForestCryptRig& rig, const std::string& item, const std::string& place,
+         double settle = 4.0) {
+  rig.Bring(item);
+  ASSERT_TRUE(rig.Drop(item, place, settle)) << item;
+}
+
+class ForestCryptReplayTest : public ::testing::TestWithParam<ReplayCase> {};
+
+TEST_P(ForestCryptReplayTest, TheNextRunShowsWhatThePlayerLeft) {
+  const ReplayCase& c = GetParam();
+  ForestCryptRig rig({.room = c.room});
+  rig.Begin();
+  const std::string gate =
+      "gzz_" + std::string(c.room).substr(3) + "_" + std::string(c.zone).substr(3);
+  ASSERT_TRUE(rig.Click(gate, 3.0));
+  c.play(rig);
+  ASSERT_EQ(rig.OpenZoneName(), std::optional<std::string>(c.zone));
+  const testing_support::SnapshotScope scope{.room = c.room, .zones = {c.zone}};
+  const testing_support::PlaySnapshot before = testing_support::TakePlaySnapshot(rig, scope);
+  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = c.room}));
+  ASSERT_TRUE(rig.Click(gate, 3.0));
+  EXPECT_TRUE(testing_support::SameSnapshot(before, testing_support::TakePlaySnapshot(rig, scope)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, ForestCryptReplayTest,
+    ::testing::Values(ReplayCase{"platform", "rm_forest2", "zz_summonplatform",
+                                 [](ForestCryptRig& rig) {
+                                   Use(rig, "inv_spade2", "obj_summonplatform_use_spade2");
+                                   Use(rig, "inv_memoryrune", "obj_summonplatform_use_memoryrune");
+                                   ASSERT_TRUE(rig.Click("spr_summonplatform_keepersmask", 1.5));
+                                 }},
+                      ReplayCase{"graves", "rm_forest2", "zz_graves",
+                                 [](ForestCryptRig& rig) {
+                                   Use(rig, "inv_secateurs", "obj_graves_use_secateurs");
+                                   ASSERT_TRUE(rig.Click("spr_graves_staff2", 1.5));
+                                 }},
+                      ReplayCase{"sarcophagus", "rm_crypt2", "zz_sarcophagus",
+                                 [](ForestCryptRig& rig) {
+                                   Use(rig, "inv_keepersmask", "obj_sarcophagus_use_keepersmask");
+                                   Use(rig, "inv_keepersdiadem",
+                                       "obj_sarcophagus_use_keepersdiadem", 5.0);
+                                   Use(rig, "inv_hintbracelet", "obj_sarcophagus_use_hintbracelet");
+                                   ASSERT_TRUE(rig.Click("obj_sarcophagus_sign_clk", 0.5));
+                                   ASSERT_TRUE(rig.Click("obj_sarcophagus_sign_clk", 0.5));
+                                 }},
+                      ReplayCase{"guards", "rm_crypt2", "zz_stoneguards",
+                                 [](ForestCryptRig& rig) {
+                                   Use(rig, "inv_guardsnose", "obj_stoneguards_use_guardsnose");
+                                   Use(rig, "inv_guardsmouth", "obj_stoneguards_use_guardsmouth",
+                                       5.0);
+                                   ASSERT_TRUE(rig.Click("spr_stoneguards_turpentine", 1.5));
+                                 }},
+                      ReplayCase{"window", "rm_crypt2", "zz_stainedglass2",
+                                 [](ForestCryptRig& rig) {
+                                   Use(rig, "inv_stainedglasspart66",
+                                       "obj_stainedglass2_use_stainedglasspart66");
+                                   ASSERT_TRUE(rig.Click("spr_stainedglass2_stoneleg", 1.5));
+                                 }}),
+    [](const ::testing::TestParamInfo<ReplayCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
