@@ -4,6 +4,7 @@
 #include "game/levels/level2/ho_honest/honest.h"
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
+#include "game/levels/level2/rm_villagesquare/villagesquare.h"
 
 namespace game::level2 {
 
@@ -27,7 +28,7 @@ ChapterSpec Build() {
                  {kGame, "mgpharmacistapprentice", {}},
                  {kGame, "mgrestriction", {}},
                  {kGame, "mgmovement", {}},
-                 {kRoom, "villagesquare", {}},
+                 {kRoom, "villagesquare", MakeModule<VillageSquare>},
                  {kRoom, "pharmacy", {}},
                  {kRoom, "theresasroom", {}},
                  {kRoom, "forest2", {}},
