@@ -2,6 +2,7 @@
 // The village square on the game's own assets: chapter 2 started in the
 // square with the inscription scene, a stand-in for the pharmacy, and the
 // expedition's stand-in when asked; the square's reads and moves.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -40,15 +41,17 @@ class VillageSquareRig : public RoomChapterRig {
       : RoomChapterRig(Level2Setup(expedition), "rm_villagesquare") {}
 
   // A saved game in the square past the guard's zoom, with these events
-  // done and those started.
+  // done and those started; `edit` may change the record further.
   void BeginPastZoom(std::initializer_list<const char*> done,
-                     std::initializer_list<const char*> started = {}) {
-    BeginSavedIn("rm_villagesquare", done, [started](game::ProfileRecord& record) {
+                     std::initializer_list<const char*> started = {},
+                     const std::function<void(game::ProfileRecord&)>& edit = {}) {
+    BeginSavedIn("rm_villagesquare", done, [started, &edit](game::ProfileRecord& record) {
       game::ProgressSet& set = record.progress["std"];
       set.common.chapter = "level2";
       for (const char* e : {"beg_level2", "opn_villagesquare", "see_zoomguard"})
         set.events[e].done = 1;
       for (const char* e : started) set.events[e].start = 1;
+      if (edit) edit(record);
     });
   }
   // Sound journal lines that hold both fragments.
