@@ -137,7 +137,7 @@ TEST_F(VillageSquareTest, ToolsOnTheStonesGateWaitForTheGreetings) {
   EXPECT_TRUE(rig.Has("inv_hammer2"));
 }
 
-TEST_F(VillageSquareTest, TheMarkPlaysTheGreetingsAndIsRefusedWhileAZoneIsOpen) {
+TEST_F(VillageSquareTest, TheMarkPlaysTheGreetingsAndIsRefusedWhileAZoneOrTheWindowIsOpen) {
   VillageSquareRig rig;
   rig.BeginPastZoom({"use_leftglove", "use_ballpen2"});
   Spy(rig);
@@ -146,6 +146,13 @@ TEST_F(VillageSquareTest, TheMarkPlaysTheGreetingsAndIsRefusedWhileAZoneIsOpen) 
   rig.Drop("inv_submissivemark", "obj_villagesquare_use_submissivemark", 2.0);
   EXPECT_FALSE(rig.IsDone("use_submissivemark"));
   rig.CloseZone();
+  // Nor while the composite item's window is open.
+  rig.Click("inv_iprightglove", 1.0);
+  ASSERT_EQ(rig.hubs().interface.GetCurrentInv(), "deploy_inv_iprightglove");
+  rig.Drop("inv_submissivemark", "obj_villagesquare_use_submissivemark", 2.0);
+  EXPECT_FALSE(rig.IsDone("use_submissivemark"));
+  rig.Run([&] { rig.hubs().common_impl.HideDeployInv(); });
+  rig.Wait(1.0);
   EXPECT_FALSE(rig.Input("gzz_villagesquare_stone2"));
   rig.Drop("inv_submissivemark", "obj_villagesquare_use_submissivemark", kUse);
   EXPECT_TRUE(rig.IsDone("use_submissivemark"));
