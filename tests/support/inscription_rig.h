@@ -30,7 +30,8 @@ class InscriptionRig : public ChapterRig {
     record.currentprogress = "std";
     record.progress["std"].common.chapter = "level2";
     record.progress["std"].common.currentroom = kSquare;
-    for (const char* event : {"beg_level2", "opn_villagesquare"}) {
+    // Past the guard's zoom, whose video would stand over the scene.
+    for (const char* event : {"beg_level2", "opn_villagesquare", "see_zoomguard"}) {
       game::ProgressEntry& done = record.progress["std"].events[event];
       done.done = 1;
       done.start = 1;

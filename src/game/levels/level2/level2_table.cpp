@@ -8,6 +8,7 @@
 #include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice.h"
 #include "game/levels/level2/rm_crypt2/crypt2.h"
 #include "game/levels/level2/rm_forest2/forest2.h"
+#include "game/levels/level2/rm_villagesquare/villagesquare.h"
 
 namespace game::level2 {
 
@@ -31,7 +32,7 @@ ChapterSpec Build() {
                  {kGame, "mgpharmacistapprentice", MakeModule<Mgpharmacistapprentice>},
                  {kGame, "mgrestriction", {}},
                  {kGame, "mgmovement", MakeModule<Mgmovement>},
-                 {kRoom, "villagesquare", {}},
+                 {kRoom, "villagesquare", MakeModule<VillageSquare>},
                  {kRoom, "pharmacy", {}},
                  {kRoom, "theresasroom", {}},
                  {kRoom, "forest2", MakeModule<Forest2>},

@@ -198,6 +198,8 @@ void StepRunner::Start(const Step& step, StepFn next) {
       return act.Collect(step.name);
     case K::EndChapter:
       return act.EndChapter(step.name, step.target);
+    case K::MarkDone:
+      return world().hubs().cmn.SetEventDone(step.name);
   }
 }
 

@@ -49,6 +49,7 @@ struct Step {
     Action,    // the baked animation `name` plays its function `target`
     Collect,   // the collectible `name` is taken
     EndChapter,  // the story goes on in chapter `name`, room `target`
+    MarkDone,  // sets `name` done without firing it
   };
   Kind kind = Kind::Lock;
   std::string name{};
@@ -141,6 +142,7 @@ inline constexpr NamedMaker<Step, Step::Kind::CheckZone> CheckZone{};
 Step Action(std::string anim, std::string function);
 inline constexpr NamedMaker<Step, Step::Kind::Collect> Collect{};
 Step EndChapter(std::string chapter, std::string room);
+inline constexpr NamedMaker<Step, Step::Kind::MarkDone> MarkDone{};
 
 }  // namespace steps
 
