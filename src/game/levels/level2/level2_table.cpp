@@ -4,6 +4,7 @@
 #include "game/levels/level2/ho_honest/honest.h"
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
+#include "game/levels/level2/rm_pharmacy/pharmacy.h"
 
 namespace game::level2 {
 
@@ -28,7 +29,7 @@ ChapterSpec Build() {
                  {kGame, "mgrestriction", {}},
                  {kGame, "mgmovement", {}},
                  {kRoom, "villagesquare", {}},
-                 {kRoom, "pharmacy", {}},
+                 {kRoom, "pharmacy", MakeModule<Pharmacy>},
                  {kRoom, "theresasroom", {}},
                  {kRoom, "forest2", {}},
                  {kRoom, "crypt2", {}},
