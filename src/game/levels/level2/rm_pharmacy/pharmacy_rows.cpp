@@ -145,7 +145,9 @@ std::vector<UseSpec> DeskUses() {
        .reacts = false},
       {.event = "use_cardboard",
        .zone = kDesk,
-       .zone_end = {Delete("obj_desk2_use_cardboard"), Delete(kPrint), GateOn(Pharmacy::kNote)},
+       // Shown and active; its input is the note's, which the expedition keeps off.
+       .zone_end = {Delete("obj_desk2_use_cardboard"), Delete(kPrint), Show(Pharmacy::kNote),
+                    Activate(Pharmacy::kNote)},
        .room_end = {Show("spr_pharmacy_desk2_cardboard")},
        .animate = {PlayFunction(kPrint, "use_paper", "aud_use_cardboard_pharmacy")},
        .reacts = false},

@@ -194,6 +194,11 @@ TEST_F(PharmacyTest, UnderTheExpeditionTheRoomIsReplayedAndTheFridgeStaysClosed)
   EXPECT_EQ(rig_.Num(game::level2::Pharmacy::kFridgeGate, Num::active), 0.0);
   EXPECT_FALSE(rig_.Click(game::level2::Pharmacy::kFridgeGate, 2.0));
   EXPECT_EQ(rig_.OpenZoneName(), std::nullopt);
+  // The printed sheet, replayed, takes no input.
+  rig_.Did({"use_cardboard"});
+  rig_.OpenZone("desk2");
+  EXPECT_EQ(rig_.Alpha(game::level2::Pharmacy::kNote), 1.0);
+  EXPECT_EQ(rig_.Num(game::level2::Pharmacy::kNote, Num::input), 0.0);
 }
 
 }  // namespace
