@@ -13,6 +13,7 @@ constexpr const char* kPharmacist = "anm_pharmacy_pharmacist_static";
 constexpr const char* kBowl = "spr_pharmacy_coctory_bowl";
 constexpr const char* kBowlFull = "assets/levels/level2/rm_pharmacy/layers/zz_coctory/bowl_full";
 constexpr const char* kTitle = "get_inheritancetitle";
+constexpr const char* kWithGlasses = "static_with_glasses";
 
 }  // namespace
 
@@ -99,11 +100,12 @@ void Pharmacy::NoteClosing() {
   Act().Say("bbt_desk2_note");
 }
 
+// His idle with the glasses loops for as long as he stands there.
 void Pharmacy::GlassesOn() {
   platform::Platform& p = world().platform();
   if (!p.scene().Exists(kPharmacist)) return;
-  p.scene().SetParam(kPharmacist, "anim_tag", "static_with_glasses");
-  p.anims().Play(kPharmacist, "static_with_glasses");
+  p.scene().SetParam(kPharmacist, "anim_tag", kWithGlasses);
+  p.anims().Play(kPharmacist, kWithGlasses, [this] { GlassesOn(); });
 }
 
 void Pharmacy::BowlFull() {
