@@ -196,7 +196,11 @@ std::optional<std::string> SceneAnimFault(const Value& anim) {
   if (!functions->is_object()) return "anim functions must be a record";
   for (auto it = functions->begin(); it != functions->end(); ++it) {
     const Value& fn = it.value();
-    const bool shape = fn.is_object() && fn.size() == 2 && fn.contains("from") && fn.contains("to");
+    // A function may also say that it loops, as the player reads it.
+    const bool loop_ok = fn.is_object() && (!fn.contains("loop") || fn["loop"].is_boolean());
+    const std::size_t fields = fn.is_object() && fn.contains("loop") ? 3 : 2;
+    const bool shape = fn.is_object() && fn.size() == fields && fn.contains("from") &&
+                       fn.contains("to") && loop_ok;
     const auto from = shape ? SceneInt(fn["from"]) : std::nullopt;
     const auto to = shape ? SceneInt(fn["to"]) : std::nullopt;
     if (!from || !to || *from < 0 || *to < 0 || *from >= *frames || *to >= *frames)

@@ -48,6 +48,9 @@ void RoomBase::RunClick(const ClickSpec& click) {
     return;
   }
   Act().Lock(true);
+  platform::SceneGraph& scene = world().platform().scene();
+  if (!click.function.empty() && scene.Exists(click.anim))
+    scene.SetParam(click.anim, "anim_tag", click.function);
   Act().Play(click.anim, end, click.sound);
 }
 

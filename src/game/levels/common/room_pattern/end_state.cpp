@@ -29,9 +29,24 @@ bool Holds(World& world, const EndOp& op) {
 bool OnSceneObject(EndOp::Kind kind) {
   using K = EndOp::Kind;
   return kind == K::Show || kind == K::Hide || kind == K::Enable || kind == K::Disable ||
-         kind == K::InputOn || kind == K::Loop ||
+         kind == K::InputOn || kind == K::Loop || kind == K::Deactivate || kind == K::Picture ||
          kind == K::Activate || kind == K::Delete || kind == K::MoveTo || kind == K::GateOn ||
          kind == K::Visible;
+}
+
+// A looping function starts unless it runs already (a replay sets the same
+// state again); a function that does not loop is left as it stands.
+void StartIdle(World& world, const std::string& name) {
+  platform::AnimPlayer& anims = world.platform().anims();
+  const platform::Object* o = world.platform().scene().Find(name);
+  if (!o || anims.IsPlaying(name) || !o->anim_functions.is_object()) return;
+  const std::string tag = o->Get(platform::Str::anim_tag);
+  const std::string function = tag.empty() ? "DoAnim" : tag;
+  const auto it = o->anim_functions.find(function);
+  if (it == o->anim_functions.end() || !it->is_object()) return;
+  const auto loop = it->find("loop");
+  if (loop == it->end() || !loop->is_boolean() || !loop->get<bool>()) return;
+  anims.Play(name, function);
 }
 
 void ApplyLayout(platform::SceneGraph& scene, const EndOp& op) {
@@ -75,9 +90,17 @@ void ApplyOne(World& world, const EndOp& op) {
     case EndOp::Kind::Activate:
       scene.SetNum(op.name, Num::active, 1.0);
       break;
+    case EndOp::Kind::Deactivate:
+      scene.SetNum(op.name, Num::active, 0.0);
+      break;
     case EndOp::Kind::Loop:
       scene.SetNum(op.name, Num::alp, 1.0);
       scene.SetNum(op.name, Num::active, 1.0);
+      if (!op.event.empty()) scene.SetParam(op.name, "anim_tag", op.event);
+      StartIdle(world, op.name);
+      break;
+    case EndOp::Kind::Picture:
+      scene.SetParam(op.name, "res", op.event);
       break;
     case EndOp::Kind::FunctionAt:
       if (scene.Exists(op.name)) scene.SetParam(op.name, "anim_tag", op.event);
@@ -97,6 +120,7 @@ void ApplyOne(World& world, const EndOp& op) {
     case EndOp::Kind::MoveTo:
       scene.SetNum(op.name, Num::pos_x, op.x);
       scene.SetNum(op.name, Num::pos_y, op.y);
+      if (op.angle) scene.SetNum(op.name, Num::ang, *op.angle);
       break;
     case EndOp::Kind::GateOn:
       scene.SetNum(op.name, Num::alp, 1.0);
@@ -141,6 +165,21 @@ EndOp MoveTo(std::string name, double x, double y) {
   EndOp op = Named<EndOp::Kind::MoveTo>(std::move(name));
   op.x = x;
   op.y = y;
+  return op;
+}
+EndOp MoveTo(std::string name, double x, double y, double angle) {
+  EndOp op = MoveTo(std::move(name), x, y);
+  op.angle = angle;
+  return op;
+}
+EndOp LoopFunction(std::string name, std::string function) {
+  EndOp op = Named<EndOp::Kind::Loop>(std::move(name));
+  op.event = std::move(function);
+  return op;
+}
+EndOp Picture(std::string name, std::string picture) {
+  EndOp op = Named<EndOp::Kind::Picture>(std::move(name));
+  op.event = std::move(picture);
   return op;
 }
 EndOp Layout(std::string name, std::string layout) {

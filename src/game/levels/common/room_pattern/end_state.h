@@ -3,6 +3,7 @@
 // no travel, no progress), so that a replay from progress ends exactly where
 // live play ended. Each operation names its objects, which the room's
 // content declaration takes from here.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ struct EndOp {
     Disable,   // input off and inactive
     InputOn,   // input only
     Activate,  // active only
-    Loop,      // shown and active: a looping idle that runs in this state
+    Deactivate,  // inactive only
+    Loop,      // shown and active, its looping function running (`event`, when given)
     AtFrame,   // alpha 1, stopped at `frame`
     Delete,
     MoveTo,      // position x, y
@@ -32,11 +34,14 @@ struct EndOp {
     When,        // `then` while `event` is done (or started), `Unless` the reverse
     Visible,     // visible on (x 1) or off (x 0)
     FunctionAt,  // takes the function `event`, alpha 1, stopped at `frame`
+    Picture,     // the picture (resource) `event`
   };
   Kind kind = Kind::Show;
   std::string name{};
   double x = 0.0;
   double y = 0.0;
+  // MoveTo: the angle in radians, when given.
+  std::optional<double> angle{};
   // When / Unless.
   std::string event{};
   bool want = true;
@@ -54,12 +59,18 @@ inline constexpr NamedMaker<EndOp, EndOp::Kind::Enable> Enable{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Disable> Disable{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::InputOn> InputOn{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Activate> Activate{};
+inline constexpr NamedMaker<EndOp, EndOp::Kind::Deactivate> Deactivate{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Loop> Loop{};
+// The idle loop of one function of the animation, which it keeps.
+EndOp LoopFunction(std::string name, std::string function);
+// The object shows another picture.
+EndOp Picture(std::string name, std::string picture);
 EndOp AtFrame(std::string name, int frame);
 // The animation plays `function` from now on and stands at `frame`.
 EndOp FunctionAt(std::string name, std::string function, int frame);
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Delete> Delete{};
 EndOp MoveTo(std::string name, double x, double y);
+EndOp MoveTo(std::string name, double x, double y, double angle);
 inline constexpr NamedMaker<EndOp, EndOp::Kind::GateOn> GateOn{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Glow> Glow{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::MapVisited> MapVisited{};

@@ -82,6 +82,8 @@ class RoomBase : public SceneModule, public RoomEventsHolder, private StepOwner 
   bool TryUse(const UseSpec& use);
   void EndUse(const UseSpec& use);
   void RunReaction(const ReactionSpec& reaction);
+  bool RunReactionCase(const ReactionSpec& reaction);
+  const ClickSpec* ClickRow(const std::string& event) const;
   void RegisterClick(const ClickSpec& click);
   void RunClick(const ClickSpec& click);
   void RegisterHandler(const HandlerSpec& handler);

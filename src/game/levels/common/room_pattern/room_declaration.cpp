@@ -51,8 +51,16 @@ void DeclareUses(ContentDeclaration& d, const RoomSpec& spec) {
 void DeclareSteps(ContentDeclaration& d, const RoomSpec& spec) {
   for (const ReactionSpec& r : spec.reactions) {
     Add(d.objects, r.place);
-    Add(d.objects, names::ReactionAnimOf(r));
+    if (!r.at_once) Add(d.objects, names::ReactionAnimOf(r));
     Add(d.texts, names::ReactionTextOf(r));
+    if (r.text_after) {
+      Add(d.events, r.text_after->event);
+      Add(d.texts, r.text_after->text);
+    }
+    for (const ReactionCase& c : r.cases) {
+      for (const std::string& event : c.done) Add(d.events, event);
+      Add(d.events, c.click);
+    }
     Declare(d, r.also);
   }
   for (const ClickSpec& c : spec.clicks) {
@@ -71,6 +79,7 @@ void DeclareSteps(ContentDeclaration& d, const RoomSpec& spec) {
   for (const NoteSpec& n : spec.notes) {
     Add(d.objects, n.picture);
     Add(d.objects, n.picture + "_big");
+    Declare(d, n.on_close);
   }
   for (const BindSpec& b : spec.binds) {
     Add(d.objects, b.object);

@@ -13,6 +13,7 @@
 #include "game/levels/common/room_pattern/dialogue_step.h"
 #include "game/levels/common/room_pattern/end_state.h"
 #include "game/levels/common/room_pattern/joint_uses.h"
+#include "game/levels/common/room_pattern/reaction_forms.h"
 #include "game/levels/common/room_pattern/step_fn.h"
 #include "game/levels/common/room_pattern/steps.h"
 #include "game/shared/hubs/common_impl_hints.h"
@@ -80,6 +81,11 @@ struct ReactionSpec {
   std::string sound = "aud_glow";
   std::optional<std::string> text{};  // "": none
   Steps also{};                       // at its start, with the animation (a second sound)
+  // The forms of reaction_forms.h: a text by progress, a text at once, and
+  // the states in which the click does something else.
+  std::optional<TextOnceDone> text_after{};
+  bool at_once = false;
+  std::vector<ReactionCase> cases{};
 };
 
 struct UseSpec {
@@ -126,6 +132,7 @@ struct ClickSpec {
   std::string zone{};
   std::string anim{};  // none: the click only acknowledges
   std::optional<std::string> sound{};
+  std::string function{};  // the animation's function to play, when not its own
   EndState zone_end{};
   EndState room_end{};
   // Further room handlers, registered after the first.
@@ -158,6 +165,9 @@ HintRecord WinHint(const std::string& room, const std::string& zone);
 struct NoteSpec {
   std::string picture;
   bool text = true;
+  // Run as the note starts to close, every time; a note with them is the
+  // toolkit's zoomable note, which takes no input under the expedition.
+  Steps on_close{};
 };
 
 // A click whose handler is a sequence of its own (a cap that only plays).

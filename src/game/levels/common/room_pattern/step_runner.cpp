@@ -194,6 +194,8 @@ void StepRunner::Start(const Step& step, StepFn next) {
       return;
     case K::Collect:
       return act.Collect(step.name);
+    case K::MarkDone:
+      return world().hubs().cmn.SetEventDone(step.name);
   }
 }
 

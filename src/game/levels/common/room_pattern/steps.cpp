@@ -143,6 +143,7 @@ void CollectNames(const Steps& steps, const StepNames& into) {
       case Step::Kind::Fire:
       case Step::Kind::Take:
       case Step::Kind::Collect:
+      case Step::Kind::MarkDone:
         Add(into.events, s.name);
         break;
       case Step::Kind::Set:

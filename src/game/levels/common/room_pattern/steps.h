@@ -48,6 +48,7 @@ struct Step {
     CheckZone, // the completion check of zone `name`
     Action,    // the baked animation `name` plays its function `target`
     Collect,   // the collectible `name` is taken
+    MarkDone,  // sets `name` done without firing it
   };
   Kind kind = Kind::Lock;
   std::string name{};
@@ -135,6 +136,7 @@ Step Tracks(std::string object, std::string tracks);
 inline constexpr NamedMaker<Step, Step::Kind::CheckZone> CheckZone{};
 Step Action(std::string anim, std::string function);
 inline constexpr NamedMaker<Step, Step::Kind::Collect> Collect{};
+inline constexpr NamedMaker<Step, Step::Kind::MarkDone> MarkDone{};
 
 }  // namespace steps
 
