@@ -27,6 +27,8 @@ constexpr const char* kPrint = "anm_desk2_print";
 constexpr const char* kInkAnim = "anm_desk2_use_ink2";
 constexpr const char* kIce = "anm_fridge2_ice";
 constexpr const char* kGlow = "audio/level1/aud_glow";
+constexpr const char* kBowl = "spr_pharmacy_coctory_bowl";
+constexpr const char* kBowlFull = "assets/levels/level2/rm_pharmacy/layers/zz_coctory/bowl_full";
 constexpr const char* kMoonflowerHint = "anm_coctory_moonflower_hh";
 
 std::vector<ZoneSpec> Zones(ZoneHooks fridge_hooks) {
@@ -128,7 +130,23 @@ std::vector<UseSpec> CounterAndFridgeUses() {
   };
 }
 
-// The desk's places react in code of their own (the binds), by state.
+// The ink's and the roller's places hand the click to the desk's click rows
+// once both are in; the cardboard's and the screwdriver's answer at once.
+ReactionSpec InkReaction() {
+  return {.text = "bbt_desk2_use_ink2",
+          .at_once = true,
+          .cases = {{.done = {"use_ink2", "use_paintroller"}, .click = "clk_ink2"}}};
+}
+
+ReactionSpec RollerReaction() {
+  return {.anim = "anm_desk2_paintroller_hh",
+          .sound = kGlow,
+          .cases = {{.done = {"use_ink2", "use_paintroller"},
+                     .click = "clk_paintroller",
+                     .parents = true},
+                    {.done = {"use_paintroller"}}}};
+}
+
 std::vector<UseSpec> DeskUses() {
   return {
       {.event = "use_ink2",
@@ -136,21 +154,20 @@ std::vector<UseSpec> DeskUses() {
        .zone_end = {AtFrame(kInkAnim, 999)},
        .room_end = {Show("spr_pharmacy_desk2_ink2")},
        .animate = {PlayFunction(kInkAnim, "use_ink_bottle", "aud_use_ink2_pharmacy")},
-       .reacts = false},
+       .reaction = InkReaction()},
       {.event = "use_paintroller",
        .zone = kDesk,
        .zone_end = {AtFrame(kPrint, 999)},
        .room_end = {Show("spr_pharmacy_desk2_paintroller")},
        .animate = {PlayFunction(kPrint, "use_roller", "aud_use_paintroller_pharmacy")},
-       .reacts = false},
+       .reaction = RollerReaction()},
       {.event = "use_cardboard",
        .zone = kDesk,
        // Shown and active; its input is the note's, which the expedition keeps off.
-       .zone_end = {Delete("obj_desk2_use_cardboard"), Delete(kPrint), Show(Pharmacy::kNote),
-                    Activate(Pharmacy::kNote)},
+       .zone_end = {Delete("obj_desk2_use_cardboard"), Delete(kPrint), GateOn(Pharmacy::kNote)},
        .room_end = {Show("spr_pharmacy_desk2_cardboard")},
        .animate = {PlayFunction(kPrint, "use_paper", "aud_use_cardboard_pharmacy")},
-       .reacts = false},
+       .reaction = {.at_once = true}},
       // The video, its sound started at once beside it, then the animation.
       {.event = "use_screwdriver2",
        .zone = kDesk,
@@ -160,7 +177,7 @@ std::vector<UseSpec> DeskUses() {
        .animate = {Video("vid_desk2_screwdriver")
                        .With({Sfx("audio/level2/aud_use_screwdriver2_pharmacy")}),
                    Play("anm_desk2_use_screwdriver2")},
-       .reacts = false},
+       .reaction = {.at_once = true}},
   };
 }
 
@@ -181,12 +198,12 @@ std::vector<UseSpec> CoctoryAndPharmacistUses() {
        .zone_end = {AtFrame("anm_coctory_act_powder", 900), Enable("spr_coctory_bluepowder"),
                     Delete(pestle), Delete("anm_coctory_pestle_hh"),
                     Delete("obj_coctory_use_pestle")},
-       .room_end = {Delete("spr_pharmacy_coctory_flower")},
+       .room_end = {Delete("spr_pharmacy_coctory_flower"), Picture(kBowl, kBowlFull)},
        .animate = {Play(pestle, "aud_use_pestle_pharmacy"), Set({Hide(pestle)}),
                    Play("anm_coctory_act_powder")},
        .reaction = {.sound = "aud_xx_ceramic"}},
       {.event = "use_glasses2",
-       .room_end = {Delete("obj_pharmacy_use_glasses2")},
+       .room_end = {LoopFunction(kStatic, "static_with_glasses"), Delete("obj_pharmacy_use_glasses2")},
        .animate = {PlayFunction(kStatic, "use_glasses", "aud_use_glasses2_pharmacy")},
        .then = {Dialogue("pharmacist2")},
        .reaction = {.sound = "aud_glasses2_hh"}},
@@ -200,12 +217,14 @@ std::vector<UseSpec> CoctoryAndPharmacistUses() {
   };
 }
 
-// Each desk click needs both the ink and the roller in; a click on a place
-// whose click does not apply yet answers as the reaction table says.
+// The desk's clicks, which their places' reactions hand the click to.
 std::vector<ClickSpec> DeskClicks() {
   return {{.event = "clk_ink2",
            .place = "obj_desk2_use_ink2",
            .zone = kDesk,
+           .anim = kInkAnim,
+           .sound = "aud_clk_ink",
+           .function = "open_stooper_use_ink",
            .room_end = {Delete("anm_desk2_paintroller_hh"),
                         FunctionAt(kInkAnim, "open_stooper_use_ink", 999),
                         Delete("obj_desk2_use_ink2"), Delete("spr_pharmacy_desk2_ink2")},
@@ -215,6 +234,9 @@ std::vector<ClickSpec> DeskClicks() {
           {.event = "clk_paintroller",
            .place = "obj_desk2_use_paintroller",
            .zone = kDesk,
+           .anim = kPrint,
+           .sound = "aud_clk_paintroller",
+           .function = "print_roller",
            .room_end = {FunctionAt(kPrint, "print_roller", 999),
                         Delete("obj_desk2_use_paintroller"),
                         Delete("spr_pharmacy_desk2_paintroller"),
@@ -227,24 +249,10 @@ std::vector<ClickSpec> DeskClicks() {
 std::vector<BindSpec> Binds() {
   const Steps talk = {IfNotDone("dlg_pharmacist1", {Dialogue("pharmacist1")})};
   return {
-      {"obj_desk2_use_ink2",
-       {IfTest("ink_click",
-               {Lock(), PlayFunction(kInkAnim, "open_stooper_use_ink", "aud_clk_ink"), Unlock(),
-                Fire("clk_ink2")})
-            .Else({Say("bbt_desk2_use_ink2")})}},
-      {"obj_desk2_use_paintroller",
-       {IfTest("roller_click",
-               {Lock(), PlayFunction(kPrint, "print_roller", "aud_clk_paintroller"), Unlock(),
-                Fire("clk_paintroller")})
-            .Else({IfNotDone("use_paintroller",
-                             {Lock(), Play("anm_desk2_paintroller_hh", kGlow), Unlock(),
-                              Say("bbt_desk2_use_paintroller")})})}},
-      {"obj_desk2_use_cardboard", {Say("bbt_desk2_use_cardboard")}},
       // The hint plays without a sound of its own; the glow sounds beside it.
       {"obj_coctory_use_moonflower",
        {Lock(), Play(kMoonflowerHint).With({Sfx(kGlow)}), Unlock(),
         Say("bbt_coctory_use_moonflower")}},
-      {"obj_desk2_use_screwdriver2", {Say("bbt_desk2_use_screwdriver2")}},
       // Dialogue 1 is a one-time step: its end hands over the blue controller.
       {"obj_pharmacy_dlg_pharmacist1", talk},
       {"obj_pharmacy_dlg_pharmacist1_talk", talk},
@@ -341,6 +349,8 @@ RoomSpec Pharmacy::Describe() {
       .use_reactions = true,
       .clicks = DeskClicks(),
       .handlers = StoryHandlers(),
+      // The title comes at the sheet's first close; its text at every close.
+      .notes = {{.picture = Pharmacy::kNote, .on_close = {Take("get_inheritancetitle"), Say("bbt_desk2_note")}}},
       .binds = Binds(),
       .piece = PieceSpec{.number = 8,
                          .zone = kCoctory,
@@ -353,12 +363,11 @@ RoomSpec Pharmacy::Describe() {
       .dialogues = Dialogues(),
       .sequences = Sequences(),
       .objects = JoinRows(FridgeGearLock::Objects(),
-                          std::vector<std::string>{Pharmacy::kNote, "spr_desk2_note_big",
-                                                   "spr_pharmacy_coctory_bowl", kStatic2,
+                          std::vector<std::string>{kStatic2,
                                                    "obj_pharmacy_anim", kFridgeGate}),
       // The next room's first visit is hinted at this room's exit.
       .events = {kWinFridge, "see_animdoorpharmacy", "get_inheritancetitle", "opn_theresasroom"},
-      .texts = {"bbt_desk2_note", "ifo_fridge2"},
+      .texts = {"ifo_fridge2"},
   };
 }
 

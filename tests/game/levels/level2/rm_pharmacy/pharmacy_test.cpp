@@ -194,11 +194,14 @@ TEST_F(PharmacyTest, UnderTheExpeditionTheRoomIsReplayedAndTheFridgeStaysClosed)
   EXPECT_EQ(rig_.Num(game::level2::Pharmacy::kFridgeGate, Num::active), 0.0);
   EXPECT_FALSE(rig_.Click(game::level2::Pharmacy::kFridgeGate, 2.0));
   EXPECT_EQ(rig_.OpenZoneName(), std::nullopt);
-  // The printed sheet, replayed, takes no input.
+  // The printed sheet, replayed, does not open and takes no input from then on.
   rig_.Did({"use_cardboard"});
   rig_.OpenZone("desk2");
   EXPECT_EQ(rig_.Alpha(game::level2::Pharmacy::kNote), 1.0);
+  rig_.Click(game::level2::Pharmacy::kNote, 1.0);
+  EXPECT_EQ(rig_.Alpha("spr_desk2_note_big"), 0.0);
   EXPECT_EQ(rig_.Num(game::level2::Pharmacy::kNote, Num::input), 0.0);
+  EXPECT_FALSE(rig_.IsDone("get_inheritancetitle"));
 }
 
 }  // namespace
