@@ -74,8 +74,8 @@ class PharmacyRig : public RoomChapterRig {
   }
   // Both controllers placed: the lock is due at the next opening.
   void BeginAtLock(const std::function<void(game::ProfileRecord&)>& edit = {}) {
-    BeginWith({"get_bluecontroller", "get_redcontroller", "use_bluecontroller",
-               "use_redcontroller", "dlg_pharmacist1"},
+    BeginWith({"get_bluecontroller", "get_redcontroller", "use_bluecontroller", "use_redcontroller",
+               "dlg_pharmacist1"},
               edit);
   }
   // A drop of the item from the bar onto the target, then time to settle.

@@ -9,7 +9,9 @@ namespace {
 
 constexpr const char* kPressSound = "audio/level2/aud_clk_controller";
 
-ContentActions LockActs(const GameModule& room) { return ContentActions(room.world(), room.Name()); }
+ContentActions LockActs(const GameModule& room) {
+  return ContentActions(room.world(), room.Name());
+}
 
 }  // namespace
 

@@ -53,7 +53,8 @@ void Pharmacy::RegisterStoryHandlers() {
       win + "_zz", [this] { RunSteps({steps::Sequence("fridge_open_zone")}); },
       std::string(FridgeGearLock::kZone));
   act.Subscribe(
-      win + "_loc", [this] { RunSteps({steps::Sequence("fridge_open_room")}); }, std::string(kRoom));
+      win + "_loc", [this] { RunSteps({steps::Sequence("fridge_open_room")}); },
+      std::string(kRoom));
 }
 
 bool Pharmacy::PreOpen() {

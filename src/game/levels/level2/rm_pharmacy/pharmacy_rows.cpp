@@ -1,8 +1,9 @@
 // The pharmacy's rows: zones, pick-ups, uses and their reactions, the desk's
-// two clicks, the story events' handlers, the dialogues, the door scene, the
-// gear lock's win and the checks of Open.
+// two clicks and the checks of Open; the pharmacist's and the fridge's story
+// rows are in pharmacy_story_rows.cpp.
 #include "game/levels/common/room_pattern/rows_prelude.h"
 #include "game/levels/level2/rm_pharmacy/pharmacy.h"
+#include "game/levels/level2/rm_pharmacy/pharmacy_story_rows.h"
 
 namespace game::level2 {
 
@@ -16,13 +17,10 @@ constexpr const char* kCoctory = "zz_coctory";
 constexpr const char* kWinFridge = FridgeGearLock::kWinEvent;
 constexpr const char* kWinGame = "win_mgpharmacistapprentice";
 constexpr const char* kGameGate = "gmg_pharmacy_mgpharmacistapprentice";
-constexpr const char* kExit = "grm_pharmacy_theresasroom";
 constexpr const char* kStatic = "anm_pharmacy_pharmacist_static";
 constexpr const char* kStatic2 = "anm_pharmacy_pharmacist_static_2";
 constexpr const char* kStatic3 = "anm_pharmacy_pharmacist_static_3";
 constexpr const char* kUseNote = "anm_pharmacy_pharmacist_use_note";
-constexpr const char* kOpenDoor = "anm_pharmacy_pharmacist_opendoor";
-constexpr const char* kDoorClosed = "spr_pharmacy_door_closed";
 constexpr const char* kPrint = "anm_desk2_print";
 constexpr const char* kInkAnim = "anm_desk2_use_ink2";
 constexpr const char* kIce = "anm_fridge2_ice";
@@ -42,8 +40,8 @@ std::vector<GetSpec> CounterAndFridgeGets() {
   std::vector<GetSpec> gets;
   for (const char* item :
        {"redcontroller", "paintroller", "controllerhandle", "submissionballs", "fridgehandle"})
-    gets.push_back(ZoneGet(kCounter, item,
-                           {Delete(std::string("spr_pharmacy_pharmacycounter_") + item)}));
+    gets.push_back(
+        ZoneGet(kCounter, item, {Delete(std::string("spr_pharmacy_pharmacycounter_") + item)}));
   gets.push_back(ZoneGet(kFridge, "handbagsupperplaque", {}));
   gets.push_back(ZoneGet(kFridge, "cardboard", {Delete("spr_pharmacy_fridge2_cardboard")}));
   gets.back().zone_end = {Delete("spr_fridge2_cardboard_tr1"), Delete("spr_fridge2_cardboard_tr2")};
@@ -77,22 +75,21 @@ std::vector<GetSpec> DeskAndRoomGets() {
 
 // The hint animations and the ice the controllers' places play.
 ReactionSpec ControllerReaction() {
-  return {.anim = "anm_fridge2_hh_controllers",
-          .sound = "aud_xx_ice",
-          .also = {Play(kIce).Along()}};
+  return {
+      .anim = "anm_fridge2_hh_controllers", .sound = "aud_xx_ice", .also = {Play(kIce).Along()}};
 }
 
 UseSpec Controller(const std::string& colour, const std::string& other) {
   const std::string event = "use_" + colour + "controller";
   const std::string anim = "anm_fridge2_" + event;
-  return {.event = event,
-          .zone = kFridge,
-          .zone_end = {Visible("obj_" + colour + "controller", true),
-                       Delete("obj_fridge2_" + event)},
-          .room_end = {Show("spr_pharmacy_fridge2_" + colour + "controller")},
-          .animate = {Play(anim, "aud_" + event + "_pharmacy"), Set({Hide(anim)})},
-          .then = {IfDone("use_" + other + "controller", {Hook("fridge2_start")})},
-          .reaction = ControllerReaction()};
+  return {
+      .event = event,
+      .zone = kFridge,
+      .zone_end = {Visible("obj_" + colour + "controller", true), Delete("obj_fridge2_" + event)},
+      .room_end = {Show("spr_pharmacy_fridge2_" + colour + "controller")},
+      .animate = {Play(anim, "aud_" + event + "_pharmacy"), Set({Hide(anim)})},
+      .then = {IfDone("use_" + other + "controller", {Hook("fridge2_start")})},
+      .reaction = ControllerReaction()};
 }
 
 std::vector<UseSpec> CounterAndFridgeUses() {
@@ -109,8 +106,8 @@ std::vector<UseSpec> CounterAndFridgeUses() {
                     Delete("anm_pharmacycounter_pendulum_hh"), Delete(pendulum),
                     Delete("obj_pharmacycounter_use_pendulum"), Delete(video)},
        .room_end = {Delete("spr_pharmacy_pharmacycounter_shelf")},
-       .animate = {Play(pendulum, "aud_use_pendulum_pharmacy"),
-                   Set({Hide(pendulum), Show(video)}), Video(video)},
+       .animate = {Play(pendulum, "aud_use_pendulum_pharmacy"), Set({Hide(pendulum), Show(video)}),
+                   Video(video)},
        .reaction = {.sound = "aud_glow_met"}},
       ZoneUse({.event = "use_pharmacistsseal",
                .zone = kCounter,
@@ -139,12 +136,12 @@ ReactionSpec InkReaction() {
 }
 
 ReactionSpec RollerReaction() {
-  return {.anim = "anm_desk2_paintroller_hh",
-          .sound = kGlow,
-          .cases = {{.done = {"use_ink2", "use_paintroller"},
-                     .click = "clk_paintroller",
-                     .parents = true},
-                    {.done = {"use_paintroller"}}}};
+  return {
+      .anim = "anm_desk2_paintroller_hh",
+      .sound = kGlow,
+      .cases = {
+          {.done = {"use_ink2", "use_paintroller"}, .click = "clk_paintroller", .parents = true},
+          {.done = {"use_paintroller"}}}};
 }
 
 std::vector<UseSpec> DeskUses() {
@@ -203,7 +200,8 @@ std::vector<UseSpec> CoctoryAndPharmacistUses() {
                    Play("anm_coctory_act_powder")},
        .reaction = {.sound = "aud_xx_ceramic"}},
       {.event = "use_glasses2",
-       .room_end = {LoopFunction(kStatic, "static_with_glasses"), Delete("obj_pharmacy_use_glasses2")},
+       .room_end = {LoopFunction(kStatic, "static_with_glasses"),
+                    Delete("obj_pharmacy_use_glasses2")},
        .animate = {PlayFunction(kStatic, "use_glasses", "aud_use_glasses2_pharmacy")},
        .then = {Dialogue("pharmacist2")},
        .reaction = {.sound = "aud_glasses2_hh"}},
@@ -219,121 +217,30 @@ std::vector<UseSpec> CoctoryAndPharmacistUses() {
 
 // The desk's clicks, which their places' reactions hand the click to.
 std::vector<ClickSpec> DeskClicks() {
-  return {{.event = "clk_ink2",
-           .place = "obj_desk2_use_ink2",
-           .zone = kDesk,
-           .anim = kInkAnim,
-           .sound = "aud_clk_ink",
-           .function = "open_stooper_use_ink",
-           .room_end = {Delete("anm_desk2_paintroller_hh"),
-                        FunctionAt(kInkAnim, "open_stooper_use_ink", 999),
-                        Delete("obj_desk2_use_ink2"), Delete("spr_pharmacy_desk2_ink2")},
-           .hint_place = "obj_desk2_use_ink2",
-           .bind = false,
-           .counts = false},
-          {.event = "clk_paintroller",
-           .place = "obj_desk2_use_paintroller",
-           .zone = kDesk,
-           .anim = kPrint,
-           .sound = "aud_clk_paintroller",
-           .function = "print_roller",
-           .room_end = {FunctionAt(kPrint, "print_roller", 999),
-                        Delete("obj_desk2_use_paintroller"),
-                        Delete("spr_pharmacy_desk2_paintroller"),
-                        Show("spr_pharmacy_desk2_ink_mat")},
-           .hint_place = "obj_desk2_use_paintroller",
-           .bind = false,
-           .counts = false}};
-}
-
-std::vector<BindSpec> Binds() {
-  const Steps talk = {IfNotDone("dlg_pharmacist1", {Dialogue("pharmacist1")})};
   return {
-      // The hint plays without a sound of its own; the glow sounds beside it.
-      {"obj_coctory_use_moonflower",
-       {Lock(), Play(kMoonflowerHint).With({Sfx(kGlow)}), Unlock(),
-        Say("bbt_coctory_use_moonflower")}},
-      // Dialogue 1 is a one-time step: its end hands over the blue controller.
-      {"obj_pharmacy_dlg_pharmacist1", talk},
-      {"obj_pharmacy_dlg_pharmacist1_talk", talk},
-  };
-}
-
-EndState FridgeOpenZone() {
-  return {When(kWinFridge,
-               {Disable("obj_fridge2_door"), Visible("obj_fridge2_door", false),
-                AtFrame("anm_fridge2_door1", 999), FunctionAt(kIce, "func_use_ice", 999),
-                GateOn("spr_fridge2_screwdriver2"), GateOn("spr_fridge2_handbagsupperplaque"),
-                GateOn("obj_fridge2_use_fridgehandle")})};
-}
-
-EndState FridgeOpenRoom() {
-  EndState open;
-  for (const char* gone : {"bluecontroller", "redcontroller", "ice", "close"})
-    open.push_back(Delete(std::string("spr_pharmacy_fridge2_") + gone));
-  for (const char* shown : {"water", "open", "cream2", "moonflower", "small_close_door"})
-    open.push_back(Show(std::string("spr_pharmacy_fridge2_") + shown));
-  return {When(kWinFridge, std::move(open))};
-}
-
-std::vector<HandlerSpec> StoryHandlers() {
-  const EndState door_open = {Visible(kStatic3, false), Disable(kStatic3),
-                              Visible(kOpenDoor, false), Disable(kOpenDoor),
-                              Visible(kStatic2, true),  Activate(kStatic2),
-                              Hide(kDoorClosed),        Show("spr_pharmacy_door_opened"),
-                              Show("spr_pharmacy_door_opened_sh")};
-  return {
-      {.event = "dlg_pharmacist1",
-       .end = {GateOn("spr_pharmacy_bluecontroller"), Delete("obj_pharmacy_dlg_pharmacist1")},
-       .hint = ClickHint(kRoom, "obj_pharmacy_dlg_pharmacist1_talk")},
-      {.event = "dlg_pharmacist2",
-       .end = {GateOn("spr_pharmacy_handbagslowerplaque"),
-               GateOn("obj_pharmacy_use_inheritancetitle")}},
-      {.event = kWinGame, .end = {When(kWinGame, {GateOn(kExit), Glow(std::string(kExit) + "_focus"),
-                                                  Delete(kGameGate)})}},
-      {.event = kWinGame},
-      {.event = "see_animdoorpharmacy", .end = door_open},
-      // Its live-only "_zz" and "_loc" steps run the same, as sequences.
-      {.event = kWinFridge, .owner = kFridge, .end = FridgeOpenZone(), .hint = WinHint(kRoom, kFridge)},
-      {.event = kWinFridge, .end = FridgeOpenRoom(), .check_zone = kFridge},
-  };
-}
-
-std::vector<DialogueRow> Dialogues() {
-  const std::vector<PhraseRow> phrases = {{}, {.pose = "get", .start = {Sfx("audio/level2/aud_give_us")}}};
-  return {
-      {.name = "pharmacist1",
-       .phrases = phrases,
-       .location = kStatic,
-       .then = {Take("get_bluecontroller"), KeyTask("task2_4"),
-                Say("bbt_pharmacy_after_dlg_pharmacist1"), Music("audio/aud_danger_1_mus")}},
-      {.name = "pharmacist2",
-       .phrases = phrases,
-       .location = kStatic,
-       .then = {Take("get_handbagslowerplaque"), KeyTask("task2_5"),
-                Say("bbt_pharmacy_after_dlg_pharmacist2"), Music("audio/aud_danger_2_mus")}},
-  };
-}
-
-std::vector<std::pair<std::string, Steps>> Sequences() {
-  return {
-      {"fridge_open_zone", {Set(FridgeOpenZone())}},
-      {"fridge_open_room", {Set(FridgeOpenRoom()), CheckZone(kFridge)}},
-      // The pharmacist opens the door; the exit is in play already, input
-      // waits for the animation's end.
-      {"see_animdoorpharmacy",
-       {Lock(), Set({Hide(kDoorClosed), Visible(kStatic3, false), Disable(kStatic3)}),
-        Play(kOpenDoor, "aud_pharmacist_animdoorpharmacy"), Unlock(), Fire("see_animdoorpharmacy"),
-        KeyTask("task2_7"), Say("bbt_pharmacy_after_see_animdoorpharmacy")}},
-      // The gear lock's end: the ice melts, the items still inside come out,
-      // the door opens.
-      {"win_fridge2",
-       {Lock(), Hook("fridge2_hide"), Take("get_cardboard"),
-        Set({FunctionAt(kIce, "func_use_ice", 0)}), PlayFunction(kIce, "func_use_ice", "aud_open_fridge"),
-        Take("get_screwdriver2"), Take("get_handbagsupperplaque"),
-        Set({Disable("obj_fridge2_door"), Visible("obj_fridge2_door", false)}),
-        Play("anm_fridge2_door1"), Unlock(), Hook("fridge2_done")}},
-  };
+      {.event = "clk_ink2",
+       .place = "obj_desk2_use_ink2",
+       .zone = kDesk,
+       .anim = kInkAnim,
+       .sound = "aud_clk_ink",
+       .function = "open_stooper_use_ink",
+       .room_end = {Delete("anm_desk2_paintroller_hh"),
+                    FunctionAt(kInkAnim, "open_stooper_use_ink", 999), Delete("obj_desk2_use_ink2"),
+                    Delete("spr_pharmacy_desk2_ink2")},
+       .hint_place = "obj_desk2_use_ink2",
+       .bind = false,
+       .counts = false},
+      {.event = "clk_paintroller",
+       .place = "obj_desk2_use_paintroller",
+       .zone = kDesk,
+       .anim = kPrint,
+       .sound = "aud_clk_paintroller",
+       .function = "print_roller",
+       .room_end = {FunctionAt(kPrint, "print_roller", 999), Delete("obj_desk2_use_paintroller"),
+                    Delete("spr_pharmacy_desk2_paintroller"), Show("spr_pharmacy_desk2_ink_mat")},
+       .hint_place = "obj_desk2_use_paintroller",
+       .bind = false,
+       .counts = false}};
 }
 
 }  // namespace
@@ -348,23 +255,24 @@ RoomSpec Pharmacy::Describe() {
       .uses = JoinRows(CounterAndFridgeUses(), DeskUses(), CoctoryAndPharmacistUses()),
       .use_reactions = true,
       .clicks = DeskClicks(),
-      .handlers = StoryHandlers(),
+      .handlers = pharmacy_story::StoryHandlers(),
       // The title comes at the sheet's first close; its text at every close.
-      .notes = {{.picture = Pharmacy::kNote, .on_close = {Take("get_inheritancetitle"), Say("bbt_desk2_note")}}},
-      .binds = Binds(),
+      .notes = {{.picture = Pharmacy::kNote,
+                 .on_close = {Take("get_inheritancetitle"), Say("bbt_desk2_note")}}},
+      .binds = pharmacy_story::Binds(),
       .piece = PieceSpec{.number = 8,
                          .zone = kCoctory,
                          .room_end = {Delete("spr_coctory_collect2_over"),
                                       Delete("spr_pharmacy_coctory_collect2")}},
       .open_checks = {FirstVisitBlock(),
                       Pending("use_glasses2", "dlg_pharmacist2", {Dialogue("pharmacist2")}),
-                      Pending(kWinGame, "see_animdoorpharmacy", {Sequence("see_animdoorpharmacy")})},
+                      Pending(kWinGame, "see_animdoorpharmacy",
+                              {Sequence("see_animdoorpharmacy")})},
       .puzzles = {fridge_.Puzzle()},
-      .dialogues = Dialogues(),
-      .sequences = Sequences(),
+      .dialogues = pharmacy_story::Dialogues(),
+      .sequences = pharmacy_story::Sequences(),
       .objects = JoinRows(FridgeGearLock::Objects(),
-                          std::vector<std::string>{kStatic2,
-                                                   "obj_pharmacy_anim", kFridgeGate}),
+                          std::vector<std::string>{kStatic2, "obj_pharmacy_anim", kFridgeGate}),
       // The next room's first visit is hinted at this room's exit.
       .events = {kWinFridge, "see_animdoorpharmacy", "get_inheritancetitle", "opn_theresasroom"},
       .texts = {"ifo_fridge2"},

@@ -65,7 +65,9 @@ TEST(FridgeGearLockTest, ButtonSequencesGiveTheirGearsAnglesAndSavedState) {
       {{"1"}, {1, 1, 7}, Value::array({1, 1, 7})},  // gear 3 goes back the short way
       {{"reset"}, {0, 0, 0}, Value::array({0, 0, 0})},
       {{"1", "2", "reset"}, {0, 0, 0}, Value::array({0, 0, 0})},
-      {{"now1", "now2"}, {1, 1, 7}, Value::array({1, 1, 7})},  // the second press comes during the move
+      {{"now1", "now2"},
+       {1, 1, 7},
+       Value::array({1, 1, 7})},  // the second press comes during the move
       {{"1", "3", "reopen"}, {2, 0, 0}, Value::array({2, 0, 0})},
       {{"2", "2", "reload"}, {6, 2, 2}, Value::array({6, 2, 2})},
   };

@@ -65,13 +65,13 @@ TEST(GearLockModelTest, OnlyReachableListsOfThreePositionsAreTakenFromASave) {
       {Value::array({1, 1, 7}), true},
       {Value::array({0, 0, 0}), true},
       {Value::array({7, 3, 7}), true},
-      {Value::array({1, 0, 0}), false},    // unreachable
-      {Value::array({8, 0, 0}), false},    // out of range
-      {Value::array({-1, 1, 1}), false},   // out of range
-      {Value::array({1, 1}), false},       // too short
-      {Value::array({1, 1, 7, 0}), false}, // too long
-      {Value::array({1.5, 1, 7}), false},  // not whole
-      {Value::array({"1", 1, 7}), false},  // not a number
+      {Value::array({1, 0, 0}), false},     // unreachable
+      {Value::array({8, 0, 0}), false},     // out of range
+      {Value::array({-1, 1, 1}), false},    // out of range
+      {Value::array({1, 1}), false},        // too short
+      {Value::array({1, 1, 7, 0}), false},  // too long
+      {Value::array({1.5, 1, 7}), false},   // not whole
+      {Value::array({"1", 1, 7}), false},   // not a number
       {Value("117"), false},
       {Value(), false},
       {Value::object({{"0", 1}}), false},
