@@ -55,9 +55,9 @@ EndState FridgeOpenRoom() {
 
 std::vector<HandlerSpec> StoryHandlers() {
   const EndState door_open = {Visible(kStatic3, false),
-                              Disable(kStatic3),
+                              Deactivate(kStatic3),
                               Visible(kOpenDoor, false),
-                              Disable(kOpenDoor),
+                              Deactivate(kOpenDoor),
                               Visible(kStatic2, true),
                               Activate(kStatic2),
                               Hide(kDoorClosed),
@@ -108,7 +108,7 @@ std::vector<std::pair<std::string, Steps>> Sequences() {
       // The pharmacist opens the door; the exit is in play already, input
       // waits for the animation's end.
       {"see_animdoorpharmacy",
-       {Lock(), Set({Hide(kDoorClosed), Visible(kStatic3, false), Disable(kStatic3)}),
+       {Lock(), Set({Hide(kDoorClosed), Visible(kStatic3, false), Deactivate(kStatic3)}),
         Play(kOpenDoor, "aud_pharmacist_animdoorpharmacy"), Unlock(), Fire("see_animdoorpharmacy"),
         KeyTask("task2_7"), Say("bbt_pharmacy_after_see_animdoorpharmacy")}},
       // The gear lock's end: the ice melts, the items still inside come out,
