@@ -107,6 +107,22 @@ TEST(FridgeGearLockTest, AMoveTurnsTheGearsOverAThirdOfASecondUnderTheLock) {
   EXPECT_EQ(rig.Sounds("aud_clk_controller"), 1);
 }
 
+TEST(FridgeGearLockTest, AResetAtTheStartWigglesTheGearsInPlace) {
+  PharmacyRig rig;
+  rig.BeginAtLock();
+  OpenLock(rig);
+  ASSERT_TRUE(rig.PressReset());  // half a second on, the wiggle is over
+  EXPECT_NEAR(rig.GearAngle(1), 0.0, 1e-6);
+  EXPECT_EQ(rig.SavedGears(), Value::array({0, 0, 0}));
+  // Once more, looked at a quarter of the way in.
+  rig.platform().Click("obj_int_button_reset_impl");
+  rig.Wait(0.075);
+  for (int g = 1; g <= 3; ++g) EXPECT_GT(rig.GearAngle(g), 0.05) << "gear " << g;
+  rig.Wait(0.3);
+  for (int g = 1; g <= 3; ++g) EXPECT_NEAR(rig.GearAngle(g), 0.0, 1e-6) << "gear " << g;
+  EXPECT_TRUE(rig.InputFree());
+}
+
 TEST(FridgeGearLockTest, SkipFromAMidStateWinsAndGrantsOnlyTheItemsStillInside) {
   PharmacyRig rig;
   rig.BeginAtLock([](game::ProfileRecord& r) {

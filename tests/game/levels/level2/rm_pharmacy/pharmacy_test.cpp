@@ -183,6 +183,28 @@ TEST_F(PharmacyTest, TheTitleLeadsIntoTheGameWhoseWinOpensTheDoorOnce) {
   EXPECT_EQ(rig_.Sounds("aud_pharmacist_animdoorpharmacy"), 0) << "played once";
 }
 
+TEST_F(PharmacyTest, WithoutTheDoorAnimationTheSceneEndsAtOnceAndADropNothingTakesStays) {
+  rig_.BeginWith({"dlg_pharmacist1", "get_bluecontroller"});
+  rig_.Give({"inv_glasses2"});
+  rig_.OpenZone("fridge2");
+  rig_.DropOn("inv_glasses2", "obj_fridge2_use_bluecontroller");
+  EXPECT_TRUE(rig_.Has("inv_glasses2")) << "the controller's place takes no glasses";
+  EXPECT_FALSE(rig_.IsDone("use_glasses2"));
+  rig_.CloseZone();
+
+  rig_.GotoRoom("rm_villagesquare");
+  rig_.Wait(3.0);
+  rig_.Run([&] { rig_.scene().Delete("anm_pharmacy_pharmacist_opendoor"); });
+  rig_.Fire("win_mgpharmacistapprentice");
+  rig_.GotoRoom("rm_pharmacy");
+  rig_.Wait(3.0);
+  EXPECT_TRUE(rig_.IsDone("see_animdoorpharmacy"));
+  EXPECT_TRUE(rig_.InputFree());
+  EXPECT_EQ(rig_.Alpha("spr_pharmacy_door_opened"), 1.0);
+  EXPECT_EQ(rig_.Alpha("spr_pharmacy_door_closed"), 0.0);
+  EXPECT_GE(rig_.LogCount("anm_pharmacy_pharmacist_opendoor"), 1);
+}
+
 TEST_F(PharmacyTest, UnderTheExpeditionTheRoomIsReplayedAndTheFridgeStaysClosed) {
   rig_.NewProfile();
   rig_.Launch("exp");
