@@ -9,6 +9,7 @@
 #include "game/levels/level2/rm_crypt2/crypt2.h"
 #include "game/levels/level2/rm_forest2/forest2.h"
 #include "game/levels/level2/rm_villagesquare/villagesquare.h"
+#include "game/levels/level2/rm_pharmacy/pharmacy.h"
 
 namespace game::level2 {
 
@@ -33,7 +34,7 @@ ChapterSpec Build() {
                  {kGame, "mgrestriction", {}},
                  {kGame, "mgmovement", MakeModule<Mgmovement>},
                  {kRoom, "villagesquare", MakeModule<VillageSquare>},
-                 {kRoom, "pharmacy", {}},
+                 {kRoom, "pharmacy", MakeModule<Pharmacy>},
                  {kRoom, "theresasroom", {}},
                  {kRoom, "forest2", MakeModule<Forest2>},
                  {kRoom, "crypt2", MakeModule<Crypt2>},

@@ -64,7 +64,7 @@ std::vector<ChapterStartCase> ChapterStartCases() {
            .parts = 6,
            .composite = "inv_iprightglove",
            .composite_rows = {"use_leftglove", "use_ballpen2", "get_submissivemark"},
-           .saved_room = "rm_pharmacy",
+           .saved_room = "rm_treehouse",  // a stand-in yet, whose journal shows its Open
            .piece = "get_collect2_obj_7",
            .start_room_sets = {"beg_level2", "opn_villagesquare"}}};
 }
