@@ -4,6 +4,7 @@
 #include "game/levels/level2/ho_honest/honest.h"
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
+#include "game/levels/level2/rm_theresasroom/theresasroom.h"
 
 namespace game::level2 {
 
@@ -29,7 +30,7 @@ ChapterSpec Build() {
                  {kGame, "mgmovement", {}},
                  {kRoom, "villagesquare", {}},
                  {kRoom, "pharmacy", {}},
-                 {kRoom, "theresasroom", {}},
+                 {kRoom, "theresasroom", MakeModule<TheresasRoom>},
                  {kRoom, "forest2", {}},
                  {kRoom, "crypt2", {}},
                  {kRoom, "treehouse", {}}},
