@@ -27,7 +27,7 @@ std::string Decoy(int k) { return std::string(kMoonTarget) + "_fake_" + std::to_
 std::string Moon(int k) { return "spr_underfloorboard_moon_" + std::to_string(k); }
 
 std::vector<ZoneSpec> Zones(ZoneHooks map) {
-  return {{.zone = kMap, .hooks = std::move(map)},
+  return {{.zone = kMap, .also = {"win_map2"}, .hooks = std::move(map)},
           {.zone = kCloset},
           {.zone = kBoard},
           {.zone = kLibrary, .piece = 9}};

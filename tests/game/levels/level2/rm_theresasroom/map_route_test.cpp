@@ -97,10 +97,12 @@ TEST_F(MapRouteTest, ResetAndSkipGoThroughTheHudButtons) {
 }
 
 TEST_F(MapRouteTest, TheWinPlaysTheWayToTheForestAndTheRoomWaitsBlackWithItsExit) {
+  rig.Did({"get_cordofblinds"});
   for (int v : {2, 5, 9, 6, 7, 10}) Point(v);
   EXPECT_FALSE(rig.IsDone(kWin)) << "half a second after the last road";
   rig.Wait(0.5);
   EXPECT_TRUE(rig.IsDone(kWin));
+  EXPECT_FALSE(rig.Exists("gzz_theresasroom_map2")) << "the map zone is complete";
   EXPECT_TRUE(VideoShown());
   rig.Wait(kVideo);
   EXPECT_TRUE(rig.IsDone("see_totheforest"));

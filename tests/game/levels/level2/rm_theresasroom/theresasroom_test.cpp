@@ -4,7 +4,6 @@
 // books, and the expedition's visit.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,6 @@ using testing_support::TheresasRoomRig;
 TEST(TheresasRoomTest, TheFirstEntryZoomsOnTheKeepersHouseAndLeavesTheClosetLocked) {
   TheresasRoomRig rig;
   rig.Begin();
-  for (const std::string& line : rig.platform().log().Lines()) std::cout << "LOG " << line << "\n";
   EXPECT_TRUE(rig.IsDone("opn_theresasroom"));
   EXPECT_FALSE(rig.InputFree()) << "the zoom runs under the lock";
   rig.Wait(testing_support::kKeeperHouse);
