@@ -284,7 +284,7 @@ Steps CloseBook(int n) {
             Hook(last), Unlock()};
   return {Lock(),
           PlayFunction(Book(n), Fn("input", n), "aud_close_book")
-              .With({Say("bbt_library2_book" + std::to_string(n)), Set({Disable(BookClose(n))})}),
+              .With({Say("bbt_library2_book" + std::to_string(n)), Set({Delete(BookClose(n))})}),
           Hook(last), Set({Enable(kSpellPlace)}), Unlock()};
 }
 
@@ -304,7 +304,7 @@ std::vector<BindSpec> Binds() {
             .Else({IfDone("use_quillofknowledge",
                           {Lock(), Set({Delete("anm_library2_use_returningspell")}),
                            Play("anm_library2_returningspell_scroll", "aud_clk_amu"),
-                           Hook("scroll_end")})})}});
+                           Set({Hide("anm_library2_returningspell_scroll")}), Hook("scroll_end")})})}});
   return binds;
 }
 
