@@ -51,6 +51,14 @@ void TheresasRoom::RegisterExtraHandlers() {
                                 Disable("obj_library2_book3_close")});
       },
       std::string("zz_library2"));
+  // Whichever of the two comes last, book 3's close stays off in a replay.
+  act.Subscribe(
+      "get_bolts",
+      [this] {
+        if (IsExpedition() && Done("get_mapcoordinates"))
+          ApplyEndState(world(), {Disable("obj_library2_book3_close")});
+      },
+      std::string("zz_library2"));
 }
 
 void TheresasRoom::PotionRoomAnimation() {

@@ -218,4 +218,17 @@ TEST(TheresasRoomTest, UnderTheExpeditionTheRoomPlaysNothingOfItsOwn) {
   EXPECT_EQ(rig.Sounds("aud_see_animkeeperhouse"), 0);
 }
 
+TEST(TheresasRoomTest, UnderTheExpeditionTheCoordinatesPutBookThreeAway) {
+  TheresasRoomRig rig(true);
+  rig.NewProfile();
+  rig.Launch("exp");
+  rig.Did({"clk_book_3"});
+  rig.OpenZone("library2");
+  ASSERT_EQ(rig.Alpha("anm_library2_func_open_book3_2"), 1.0);
+  rig.Click("spr_library2_mapcoordinates", 2.0);
+  EXPECT_EQ(rig.Entry("get_bolts").done, 1) << "in the expedition's progress";
+  EXPECT_EQ(rig.Alpha("anm_library2_func_open_book3_2"), 0.0);
+  EXPECT_FALSE(rig.Takes("obj_library2_book3_close"));
+}
+
 }  // namespace
