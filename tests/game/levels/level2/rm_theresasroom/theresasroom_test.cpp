@@ -120,6 +120,20 @@ TEST(TheresasRoomTest, TheMoonCodeOpensTheDoorsAndFreesWhatLiesBehind) {
   EXPECT_TRUE(rig.Has("inv_ipsecateurshandle"));
 }
 
+TEST(TheresasRoomTest, TheHandleClickedFirstComesAloneAndTheSpellAfterIt) {
+  TheresasRoomRig rig;
+  rig.Enter();
+  rig.ToTheMoons();
+  for (int k : {5, 3, 2}) rig.Moon(k);
+  rig.Wait(2.0);
+  ASSERT_TRUE(rig.IsDone("clk_code"));
+  rig.Click("spr_underfloorboard_ipsecateurshandle", 2.0);
+  EXPECT_TRUE(rig.Has("inv_ipsecateurshandle"));
+  EXPECT_FALSE(rig.Has("inv_returningspell"));
+  rig.Click("spr_underfloorboard_returningspell", 2.0);
+  EXPECT_TRUE(rig.Has("inv_returningspell"));
+}
+
 TEST(TheresasRoomTest, TheBoardsReactionShowsItsAnimationInPlaceOfTheBoardWhileItPlays) {
   TheresasRoomRig rig;
   rig.Enter();
