@@ -4,7 +4,8 @@
 // reaction, the box the use uncovers, puzzle piece 2 and a note), a pick-up
 // and a use in the room view, the two uses' joint, a click that starts a
 // video cut-scene, a two-part gear, the collectible and a lathe's rewards;
-// on the bench, three knobs turned in the order 3, 1, 2 open a drawer.
+// on the bench, three knobs turned in the order 3, 1, 2 open a drawer; a
+// cupboard whose reaction redraws it; the film tints its screen.
 // Hooks journal what they see.
 #include <string>
 #include <vector>
@@ -94,6 +95,11 @@ class WorkshopRoom : public game::RoomBase {
                     .zone_end = {Show("spr_bench_drawer")},
                     .room_end = {Show("spr_workshop_shelf")},
                     .then = {Sfx("audio/level1/aud_workshop_both")}}},
+        // The cupboard's reaction redraws it while it plays.
+        .reactions = {{.place = "obj_workshop_cupboard",
+                       .anim = "anm_workshop_cupboard_hh",
+                       .text = "",
+                       .in_place_of = "spr_workshop_cupboard"}},
         .clicks = {{.event = "clk_lamp",
                     .place = "obj_workshop_clk_lamp",
                     .anim = "anm_workshop_clk_lamp",
@@ -121,7 +127,8 @@ class WorkshopRoom : public game::RoomBase {
                                          Disable("obj_bench_clk_knobs"),
                                          Disable("obj_bench_clk_knobs_fake_1"),
                                          Disable("obj_bench_clk_knobs_fake_2")}}},
-        .handlers = {{.event = "see_film", .end = {Show("spr_workshop_screen")}}},
+        .handlers = {{.event = "see_film",
+                      .end = {Show("spr_workshop_screen"), Tint("spr_workshop_screen", 0.5)}}},
         .notes = {{.picture = "spr_bench_note"}},
         .piece = PieceSpec{.number = 2, .zone = "zz_bench"},
         .collectible = CollectibleSpec{.event = "get_collect_item_1_1"},
