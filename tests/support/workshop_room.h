@@ -4,7 +4,8 @@
 // reaction, the box the use uncovers, puzzle piece 2 and a note), a pick-up
 // and a use in the room view, the two uses' joint, a click that starts a
 // video cut-scene, a two-part gear, the collectible and a lathe's rewards;
-// on the bench, three knobs turned in the order 3, 1, 2 open a drawer.
+// on the bench, three knobs turned in the order 3, 1, 2 open a drawer; a
+// cupboard whose reaction redraws it; the film tints its screen.
 // Hooks journal what they see.
 #include <string>
 #include <vector>
@@ -98,8 +99,13 @@ class WorkshopRoom : public game::RoomBase {
                     .then = {Sfx("audio/level1/aud_workshop_both")}}},
         // The bell's text follows the lamp; the ink answers at once until the
         // lamp is lit, then stamps; the roller stamps once the lamp is lit and
-        // does nothing once stamped.
-        .reactions = {{.place = "obj_workshop_use_bell",
+        // does nothing once stamped. The cupboard's reaction redraws it while
+        // it plays.
+        .reactions = {{.place = "obj_workshop_cupboard",
+                       .anim = "anm_workshop_cupboard_hh",
+                       .text = "",
+                       .in_place_of = "spr_workshop_cupboard"},
+                      {.place = "obj_workshop_use_bell",
                        .anim = "anm_workshop_clk_lamp",
                        .text_after = TextOnceDone{"clk_lamp", "bbt_workshop_use_bell_2"}},
                       {.place = "obj_workshop_use_ink",
@@ -144,7 +150,8 @@ class WorkshopRoom : public game::RoomBase {
                                          Disable("obj_bench_clk_knobs"),
                                          Disable("obj_bench_clk_knobs_fake_1"),
                                          Disable("obj_bench_clk_knobs_fake_2")}}},
-        .handlers = {{.event = "see_film", .end = {Show("spr_workshop_screen")}}},
+        .handlers = {{.event = "see_film",
+                      .end = {Show("spr_workshop_screen"), Tint("spr_workshop_screen", 0.5)}}},
         .notes = {{.picture = "spr_bench_note"},
                   {.picture = "spr_workshop_sheet",
                    .on_close = {Sfx("audio/aud_sheet_closed"), Say("bbt_workshop_sheet")}}},

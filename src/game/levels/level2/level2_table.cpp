@@ -10,6 +10,7 @@
 #include "game/levels/level2/rm_forest2/forest2.h"
 #include "game/levels/level2/rm_villagesquare/villagesquare.h"
 #include "game/levels/level2/rm_pharmacy/pharmacy.h"
+#include "game/levels/level2/rm_theresasroom/theresasroom.h"
 
 namespace game::level2 {
 
@@ -35,7 +36,7 @@ ChapterSpec Build() {
                  {kGame, "mgmovement", MakeModule<Mgmovement>},
                  {kRoom, "villagesquare", MakeModule<VillageSquare>},
                  {kRoom, "pharmacy", MakeModule<Pharmacy>},
-                 {kRoom, "theresasroom", {}},
+                 {kRoom, "theresasroom", MakeModule<TheresasRoom>},
                  {kRoom, "forest2", MakeModule<Forest2>},
                  {kRoom, "crypt2", MakeModule<Crypt2>},
                  {kRoom, "treehouse", {}}},

@@ -37,6 +37,9 @@ TEST(MemoryPairsPictures, TheFirstStateAndAPairMidVanishAreDrawn) {
   record.progress["std"].common.chapter = "level2";
   record.progress["std"].common.gamestart = true;
   record.progress["std"].common.currentroom = "rm_theresasroom";
+  // Past the room's first entry and its zoom on the keeper's house.
+  for (const char* seen : {"opn_theresasroom", "see_animkeeperhouse"})
+    record.progress["std"].events[seen].done = 1;
   rig.NewProfile();
   rig.Save(record);
   rig.Launch();

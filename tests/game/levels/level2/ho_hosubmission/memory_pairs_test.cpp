@@ -47,6 +47,8 @@ class MemoryPairsTest : public testing::Test {
     set.common.chapter = "level2";
     set.common.gamestart = true;
     set.common.currentroom = kRoom;
+    // Past the room's first entry and its zoom on the keeper's house.
+    for (const char* seen : {"opn_theresasroom", "see_animkeeperhouse"}) set.events[seen].done = 1;
     if (visited) {
       set.events["opn_hosubmission"].done = 1;
       set.events["opn_hosubmission"].start = 1;

@@ -1,0 +1,38 @@
+// Two end-of-sequence forms on the workshop fixture room: a reaction that
+// shows its animation in place of the object it redraws and swaps back
+// before the unlock, and an end state that tints an object, which a reload
+// gives again.
+#include <gtest/gtest.h>
+
+#include "support/room_rig.h"
+
+namespace {
+
+using testing_support::RoomRig;
+
+TEST(RoomFormsTest, AReactionStandsInForTheObjectItRedrawsUntilItEnds) {
+  RoomRig rig;
+  rig.Begin();
+  rig.Click("obj_workshop_cupboard", 0.1);
+  EXPECT_EQ(rig.Alpha("anm_workshop_cupboard_hh"), 1.0);
+  EXPECT_EQ(rig.Alpha("spr_workshop_cupboard"), 0.0);
+  EXPECT_FALSE(rig.InputFree());
+  rig.Wait(1.0);
+  EXPECT_EQ(rig.Alpha("anm_workshop_cupboard_hh"), 0.0);
+  EXPECT_EQ(rig.Alpha("spr_workshop_cupboard"), 1.0);
+  EXPECT_TRUE(rig.InputFree());
+}
+
+TEST(RoomFormsTest, ATintIsAnEndStateThatAReloadGivesAgain) {
+  RoomRig rig;
+  rig.Begin();
+  rig.Click("obj_workshop_clk_lamp", 2.0);
+  rig.Wait(3.0);
+  ASSERT_TRUE(rig.IsDone("see_film"));
+  for (platform::Num n : {platform::Num::color_r, platform::Num::color_g, platform::Num::color_b})
+    EXPECT_EQ(rig.scene().GetNum("spr_workshop_screen", n), 0.5);
+  rig.Quit();
+  EXPECT_EQ(rig.scene().GetNum("spr_workshop_screen", platform::Num::color_g), 0.5);
+}
+
+}  // namespace
