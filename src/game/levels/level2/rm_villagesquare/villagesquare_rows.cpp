@@ -229,8 +229,6 @@ RoomSpec VillageSquare::Describe() {
       .joints = Joints(),
       .handlers = StoryHandlers(),
       .notes = {{.picture = "spr_headmanswindow_paint"}},
-      // Until the pharmacy holds its own data, the exit asks for it by a step.
-      .binds = {{kExit, {Goto("rm_pharmacy")}}},
       .piece = PieceSpec{.number = 7,
                          .zone = kWell,
                          .room_end = {Delete("spr_villagesquare_well2_collect2")}},
