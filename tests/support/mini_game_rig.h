@@ -53,6 +53,8 @@ struct MiniGameChapterRows {
       {"get_ceiling_hook", "rm_torturechamber"},
       {"get_ipglove", "rm_torturechamber"},
   };
+  // The HUD's map button too, for a game that greys it while open.
+  bool with_map_button = false;
 };
 
 // An owner room: its root and the gate into its game, made in code.
@@ -99,14 +101,17 @@ inline std::shared_ptr<game::ChapterSpec> MiniGameChapterTable(const MiniGameCha
   spec->start_room = rows.start_room;
   spec->scenes.clear();
   for (const MiniGameOwner& owner : rows.owners) spec->scenes.push_back(SceneRowOf(owner.room));
+  // A row without a factory is a game not built yet.
   for (const game::SceneModuleRow& scene : rows.spec->scenes)
-    if (scene.kind == game::SceneKind::MiniGame) spec->scenes.push_back(scene);
+    if (scene.kind == game::SceneKind::MiniGame && scene.factory) spec->scenes.push_back(scene);
   spec->menu_modules.clear();
   spec->collectibles.clear();
   game::ChapterHudRows hud{.widgets = game::StoryHudWidgets(
                                {game::InterfaceWidget_Inventory, game::InterfaceWidget_BtnHint,
                                 game::InterfaceWidget_BtnSkip, game::InterfaceWidget_InfoPanel}),
                            .extras = LockAndDeployRows()};
+  if (rows.with_map_button)
+    hud.widgets.push_back(game::StoryHudWidgets({game::InterfaceWidget_BtnMap}).front());
   hud.extras.push_back({.add = &game::Interface::ButtonResetAdd});
   spec->hud = std::move(hud);
   return spec;
@@ -135,7 +140,7 @@ inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJ
   // for the real chapter module and rooms of the chapter's own list.
   registry.Register(game::InventoryModulePath(spec), spec.inventory.factory);
   for (const game::SceneModuleRow& scene : spec.scenes)
-    if (scene.kind == game::SceneKind::MiniGame)
+    if (scene.kind == game::SceneKind::MiniGame && scene.factory)
       registry.Register(game::SceneModulePath(spec, scene), scene.factory);
   registry.Register(game::ChapterModulePath(spec),
                     [rows] { return std::make_unique<MiniGameChapter>(rows); });
@@ -156,7 +161,8 @@ class MiniGameRig : public ChapterRig {
                              "strings.json"},
             .content = [rows](platform::ModuleRegistry& registry, ChapterJournal& journal) {
               RegisterMiniGameChapter(registry, journal, rows);
-            }}) {
+            },
+            .chapter = rows.spec->name}) {
     WriteWalkthrough(AssetsRoot(), rows.spec->name, MiniGameWalkthrough(rows));
   }
 

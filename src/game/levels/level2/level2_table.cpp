@@ -4,6 +4,7 @@
 #include "game/levels/level2/ho_honest/honest.h"
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
+#include "game/levels/level2/mg_mgrestriction/mgrestriction.h"
 
 namespace game::level2 {
 
@@ -25,7 +26,7 @@ ChapterSpec Build() {
                  {kScene, "hosubmission", MakeModule<HoHosubmission>},
                  {kScene, "hoancientinscription", MakeModule<HoHoancientinscription>},
                  {kGame, "mgpharmacistapprentice", {}},
-                 {kGame, "mgrestriction", {}},
+                 {kGame, "mgrestriction", MakeModule<MgRestriction>},
                  {kGame, "mgmovement", {}},
                  {kRoom, "villagesquare", {}},
                  {kRoom, "pharmacy", {}},

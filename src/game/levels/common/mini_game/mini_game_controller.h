@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "game/levels/common/mini_game/mini_game_frame.h"
 #include "game/levels/common/mini_game/mini_game_stage.h"
 
 namespace game {
@@ -15,6 +16,8 @@ struct MiniGameHooks {
   std::function<void()> save;
   // The locked win animation, then the win flow; runs once.
   std::function<void()> win_anim;
+  // The win flow alone, for a game that presents its win itself; runs once.
+  std::function<void()> win;
 };
 
 class MiniGameController {
@@ -39,6 +42,8 @@ class MiniGameController {
   virtual void StopMotion() {}
   // Rebuilds from progress at every entry, not only after a reload.
   virtual bool LoadsOnEveryEntry() const { return false; }
+  // The scene frame of a game that goes beyond the common flow, or none.
+  virtual MiniGameFrame* Frame() { return nullptr; }
 };
 
 // What a game's controller is made over; the module owns all of it.
@@ -62,6 +67,7 @@ class MiniGameControllerFor : public MiniGameController {
   View& view() const { return parts_.view; }
   void Save() const { parts_.hooks.save(); }
   void WinAnim() const { parts_.hooks.win_anim(); }
+  void Win() const { parts_.hooks.win(); }
 
  private:
   MiniGameParts<Model, View> parts_;

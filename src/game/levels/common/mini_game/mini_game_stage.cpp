@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/cursor_ids.h"
+#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/hit_test.h"
 #include "platform/platform.h"
@@ -84,7 +85,31 @@ void MiniGameStage::Stop(std::string_view object, Num n) {
 
 void MiniGameStage::Sound(const std::string& path) { act_.Sound(path); }
 
+void MiniGameStage::PlayFunction(std::string_view anim, std::string_view function, EndFn end,
+                                 const std::optional<std::string>& sound) {
+  if (Exists(anim))
+    world_.platform().scene().SetParam(anim, "anim_tag", platform::Value(std::string(function)));
+  act_.Play(std::string(anim), std::move(end), sound);
+}
+
 void MiniGameStage::Lock(bool on) { act_.Lock(on); }
+
+bool MiniGameStage::TakeLock() { return world_.hubs().ld.Lock(platform::Value(1)); }
+
+void MiniGameStage::FreeLock() { world_.hubs().ld.Lock(platform::Value(0)); }
+
+void MiniGameStage::Timer(double seconds, EndFn end) {
+  world_.hubs().ld.StartTimer(platform::Value(seconds), std::move(end), {});
+}
+
+platform::Random& MiniGameStage::Random() const { return world_.platform().random(); }
+
+bool MiniGameStage::InReplay() const {
+  const std::optional<std::string>& type = world_.hubs().prg.current;
+  return type && *type == "scr";
+}
+
+void MiniGameStage::ShowMiniGameMode() { world_.hubs().cmn.MiniGameShow(std::nullopt, {}); }
 
 void MiniGameStage::Bind(std::string_view object, platform::InputEvent event,
                          std::function<void()> fn) {
