@@ -21,7 +21,8 @@ inline MiniGameChapterRows LineDuelRows() {
                    {"win_mgrestriction", "rm_forest2"},
                    {"dlg_theresa1", "rm_forest2"},
                    {"get_signplate", "rm_forest2"}},
-          .with_map_button = true};
+          .more_widgets = {game::InterfaceWidget_BtnMap, game::InterfaceWidget_DialogCharacter},
+          .folders = {"shared/dialogs"}};
 }
 
 // A saved duel: the board by rows from the top, and both sides' counters.
@@ -94,6 +95,13 @@ class LineDuelRig : public MiniGameRig {
   }
   double Alpha(const std::string& object) { return Num(object, platform::Num::alp); }
   double ChipAlpha(int row, int col, int type) { return Alpha(Model::model_get_item(row, col, type)); }
+  // The trace lines that hold the fragment.
+  std::vector<std::string> LogWith(std::string_view fragment) {
+    std::vector<std::string> out;
+    for (const std::string& line : platform().log().Lines())
+      if (line.find(fragment) != std::string::npos) out.push_back(line);
+    return out;
+  }
   // The notice's one button.
   bool PressNoticeButton() { return Click("dialog_common_button_center"); }
   bool NoticeShown() {

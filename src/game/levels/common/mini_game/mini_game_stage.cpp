@@ -94,9 +94,18 @@ void MiniGameStage::PlayFunction(std::string_view anim, std::string_view functio
 
 void MiniGameStage::Lock(bool on) { act_.Lock(on); }
 
-bool MiniGameStage::TakeLock() { return world_.hubs().ld.Lock(platform::Value(1)); }
+// The toolkit's lock answers whether it was free; the rules layer's lock is
+// what keeps the pointer out meanwhile (the toolkit reaches no lock layer).
+bool MiniGameStage::TakeLock() {
+  const bool was_free = world_.hubs().ld.Lock(platform::Value(1));
+  if (was_free) act_.Lock(true);
+  return was_free;
+}
 
-void MiniGameStage::FreeLock() { world_.hubs().ld.Lock(platform::Value(0)); }
+void MiniGameStage::FreeLock() {
+  world_.hubs().ld.Lock(platform::Value(0));
+  act_.Lock(false);
+}
 
 void MiniGameStage::Timer(double seconds, EndFn end) {
   world_.hubs().ld.StartTimer(platform::Value(seconds), std::move(end), {});
