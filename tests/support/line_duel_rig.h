@@ -21,7 +21,8 @@ inline MiniGameChapterRows LineDuelRows() {
                    {"win_mgrestriction", "rm_forest2"},
                    {"dlg_theresa1", "rm_forest2"},
                    {"get_signplate", "rm_forest2"}},
-          .more_widgets = {game::InterfaceWidget_BtnMap, game::InterfaceWidget_DialogCharacter},
+          .more_widgets = {game::InterfaceWidget_BtnMap, game::InterfaceWidget_DialogCharacter,
+                           game::InterfaceWidget_Window},
           .folders = {"shared/dialogs"}};
 }
 
