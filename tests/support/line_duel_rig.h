@@ -47,14 +47,18 @@ class LineDuelRig : public MiniGameRig {
 
   // A new profile on the chapter, the source seeded.
   void BeginSeeded(std::uint64_t seed) {
+    seed_ = seed;
     Begin();
     platform().random().Seed(seed);
   }
-  // The saved duel, and the entrance already seen.
+  // The saved duel, and the entrance already seen; the game is run again on
+  // the saved profile, as a player comes back to it.
   void SaveDuel(const platform::Value& state) {
     Entry("win_mgrestriction").extra["state"] = state;
     Entry("opn_mgrestriction").done = 1;
     Entry("win_mgrestriction").start = 1;
+    Reload();
+    platform().random().Seed(seed_);
   }
   void SaveDuel(const SavedDuel& duel) {
     SaveDuel(platform::Value{{"field", duel.field},
@@ -108,6 +112,9 @@ class LineDuelRig : public MiniGameRig {
   bool NoticeShown() {
     return Exists("dialog_common_button_center") && Reachable("dialog_common_button_center");
   }
+
+ private:
+  std::uint64_t seed_ = platform::Random::kDefaultSeed;
 };
 
 inline platform::Value StartBoard() {

@@ -59,6 +59,10 @@ TEST(LineDuelPictures, TheBoardASelectionAndPartFilledCounters) {
                             .points_player = Value::array({4, 8, 12}),
                             .points_enemy = Value::array({5, 10, 15})});
   filled.Open();
+  EXPECT_EQ(filled.Alpha(RestrictionModel::root), 1.0);
+  EXPECT_DOUBLE_EQ(
+      filled.Num(RestrictionModel::model_get_point_bar_enemy(2), platform::Num::croprect_w),
+      10.0 / 15.0 * RestrictionModel::bar_length[1]);
   presenter::OffscreenView counters(filled.platform());
   ASSERT_TRUE(counters.Ok());
   EXPECT_GT(Changed(start, Pixels(counters)), 0);

@@ -74,7 +74,6 @@ TEST(LineDuelSavesTest, DamagedSavedStatesAreTracedAndTheDuelStartsFromTheStartB
     Value state = Good();
     damage.spoil(state);
     rig.SaveDuel(state);
-    rig.Reload();
     rig.Enter(LineDuelRig::kGame);
     EXPECT_GE(rig.LogCount("duel refused") + rig.LogCount("'win_mgrestriction' refused"), 1);
     EXPECT_EQ(rig.Working()["field"], StartBoard());
