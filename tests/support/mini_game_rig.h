@@ -53,9 +53,11 @@ struct MiniGameChapterRows {
       {"get_ceiling_hook", "rm_torturechamber"},
       {"get_ipglove", "rm_torturechamber"},
   };
-  // Story HUD widgets beyond the mini-game's own, such as the dialogue view
-  // of a game whose characters speak.
+  // More HUD widgets (the map button, the character dialogue) for a game
+  // that uses them.
   std::vector<std::string_view> more_widgets = {};
+  // More asset folders the games need (the message boxes' dialogs).
+  std::vector<std::string> folders = {};
 };
 
 // An owner room: its root and the gate into its game, made in code.
@@ -111,6 +113,8 @@ inline std::shared_ptr<game::ChapterSpec> MiniGameChapterTable(const MiniGameCha
                                {game::InterfaceWidget_Inventory, game::InterfaceWidget_BtnHint,
                                 game::InterfaceWidget_BtnSkip, game::InterfaceWidget_InfoPanel}),
                            .extras = LockAndDeployRows()};
+  for (std::string_view id : rows.more_widgets)
+    hud.widgets.push_back(game::StoryHudWidgets({id}).front());
   hud.extras.push_back({.add = &game::Interface::ButtonResetAdd});
   for (const game::HudWidgetRow& row : game::StoryHud().widgets)
     if (std::find(rows.more_widgets.begin(), rows.more_widgets.end(), row.id) !=
@@ -157,15 +161,20 @@ inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJ
 }
 
 class MiniGameRig : public ChapterRig {
+  static std::vector<std::string> GameFolders(const MiniGameChapterRows& rows) {
+    std::vector<std::string> folders = {"interface", "shared/interface",
+                                        "levels/" + rows.spec->name, "strings.json"};
+    folders.insert(folders.end(), rows.folders.begin(), rows.folders.end());
+    return folders;
+  }
+
  public:
   explicit MiniGameRig(MiniGameChapterRows rows = {})
       : ChapterRig(ChapterRigSetup{
-            .game_folders = {"interface", "shared/interface", "levels/" + rows.spec->name,
-                             "strings.json"},
-            .content =
-                [rows](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-                  RegisterMiniGameChapter(registry, journal, rows);
-                },
+            .game_folders = GameFolders(rows),
+            .content = [rows](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+              RegisterMiniGameChapter(registry, journal, rows);
+            },
             .chapter = rows.spec->name}) {
     WriteWalkthrough(AssetsRoot(), rows.spec->name, MiniGameWalkthrough(rows));
   }

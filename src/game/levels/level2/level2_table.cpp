@@ -11,6 +11,7 @@
 #include "game/levels/level2/rm_villagesquare/villagesquare.h"
 #include "game/levels/level2/rm_pharmacy/pharmacy.h"
 #include "game/levels/level2/rm_theresasroom/theresasroom.h"
+#include "game/levels/level2/mg_mgrestriction/mgrestriction.h"
 
 namespace game::level2 {
 
@@ -32,7 +33,7 @@ ChapterSpec Build() {
                  {kScene, "hosubmission", MakeModule<HoHosubmission>},
                  {kScene, "hoancientinscription", MakeModule<HoHoancientinscription>},
                  {kGame, "mgpharmacistapprentice", MakeModule<Mgpharmacistapprentice>},
-                 {kGame, "mgrestriction", {}},
+                 {kGame, "mgrestriction", MakeModule<MgRestriction>},
                  {kGame, "mgmovement", MakeModule<Mgmovement>},
                  {kRoom, "villagesquare", MakeModule<VillageSquare>},
                  {kRoom, "pharmacy", MakeModule<Pharmacy>},

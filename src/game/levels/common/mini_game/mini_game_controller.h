@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "game/levels/common/mini_game/mini_game_frame.h"
 #include "game/levels/common/mini_game/mini_game_stage.h"
 
 namespace game {
@@ -17,6 +18,8 @@ struct MiniGameHooks {
   std::function<void()> save;
   // The locked win animation, then the win flow; runs once.
   std::function<void()> win_anim;
+  // The win flow alone, for a game that presents its win itself; runs once.
+  std::function<void()> win;
 };
 
 class MiniGameController {
@@ -45,6 +48,8 @@ class MiniGameController {
   virtual std::optional<std::string> Busy() const { return std::nullopt; }
   // Whether a skip ends in the win; a game of stages skips one stage.
   virtual bool SkipWins() const { return true; }
+  // The scene frame of a game that goes beyond the common flow, or none.
+  virtual MiniGameFrame* Frame() { return nullptr; }
 };
 
 // What a game's controller is made over; the module owns all of it.
@@ -68,6 +73,7 @@ class MiniGameControllerFor : public MiniGameController {
   View& view() const { return parts_.view; }
   void Save() const { parts_.hooks.save(); }
   void WinAnim() const { parts_.hooks.win_anim(); }
+  void Win() const { parts_.hooks.win(); }
 
  private:
   MiniGameParts<Model, View> parts_;

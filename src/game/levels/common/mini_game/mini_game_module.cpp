@@ -28,18 +28,22 @@ MiniGameModule::MiniGameModule(MiniGameRecord record)
 bool MiniGameModule::Init() {
   stage_ = std::make_unique<MiniGameStage>(world(), record_.game);
   calls_ = std::make_unique<NeighbourCalls>(world(), root_);
-  controller_ = &MakeParts(
-      *stage_, MiniGameHooks{.save = [this] { SaveState(); }, .win_anim = [this] { WinAnim(); }});
+  controller_ = &MakeParts(*stage_, MiniGameHooks{.save = [this] { SaveState(); },
+                                                  .win_anim = [this] { WinAnim(); },
+                                                  .win = [this] { Win(); }});
+  frame_ = controller_->Frame();
   controller_->Bind();
   BindRewards();
   RegisterHints();
   Subscribe();
+  if (frame_) frame_->Init();
   return true;
 }
 
 bool MiniGameModule::PreOpen() {
   const ContentActions act = Act();
   if (InReplay()) calls_->Call(kMysteryRoom, "LoadHandlerMg");
+  if (frame_) frame_->PreOpen();
   // A replay resets the event after each win; the next visit plays afresh.
   if (!act.Done(win_event_)) finishing_ = win_anim_started_ = won_ = left_ = false;
   if (!act.Started(win_event_)) SaveState();
@@ -51,7 +55,10 @@ bool MiniGameModule::PreOpen() {
 
 bool MiniGameModule::Open() {
   Cmn& cmn = world().hubs().cmn;
-  if (!Act().Done(win_event_)) cmn.MiniGameShow(std::nullopt, {});
+  if (frame_)
+    frame_->Open();
+  else if (!Act().Done(win_event_))
+    cmn.MiniGameShow(std::nullopt, {});
   return true;
 }
 
@@ -62,6 +69,7 @@ bool MiniGameModule::PreClose() {
 
 bool MiniGameModule::Close() {
   world().hubs().cmn.PlayMusEnv({});
+  if (frame_) frame_->Close();
   return true;
 }
 
@@ -80,6 +88,10 @@ bool MiniGameModule::Playable(std::string_view op) const {
 
 bool MiniGameModule::Skip(const std::string&) {
   if (!Playable("skip")) return true;
+  if (frame_) {
+    frame_->Skip();
+    return true;
+  }
   finishing_ = controller_->SkipWins();
   controller_->SkipToSolved([this] { WinAnim(); });
   return true;
@@ -87,6 +99,10 @@ bool MiniGameModule::Skip(const std::string&) {
 
 bool MiniGameModule::Reset(const std::string&) {
   if (!Playable("reset")) return true;
+  if (frame_) {
+    frame_->Reset();
+    return true;
+  }
   controller_->StopMotion();
   controller_->StartLayout();
   SaveState();
@@ -167,6 +183,7 @@ void MiniGameModule::Win() {
   }
   hubs.common_impl.PassingMgWin(std::nullopt);
   if (!record_.stays_open) Act().Travel(record_.owner_room);
+  if (frame_) frame_->AfterWin();
 }
 
 void MiniGameModule::WinHandler() {

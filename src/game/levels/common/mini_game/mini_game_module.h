@@ -76,6 +76,7 @@ class MiniGameModule : public SceneModule {
   std::unique_ptr<MiniGameStage> stage_;
   std::unique_ptr<NeighbourCalls> calls_;
   MiniGameController* controller_ = nullptr;
+  MiniGameFrame* frame_ = nullptr;
   bool finishing_ = false;
   bool win_anim_started_ = false;
   bool won_ = false;

@@ -91,7 +91,40 @@ void MiniGameStage::PlayAnim(const std::string& anim, EndFn end,
   act_.Play(anim, std::move(end), sound);
 }
 
+void MiniGameStage::PlayFunction(std::string_view anim, std::string_view function, EndFn end,
+                                 const std::optional<std::string>& sound) {
+  if (Exists(anim))
+    world_.platform().scene().SetParam(anim, "anim_tag", platform::Value(std::string(function)));
+  act_.Play(std::string(anim), std::move(end), sound);
+}
+
 void MiniGameStage::Lock(bool on) { act_.Lock(on); }
+
+// The toolkit's lock answers whether it was free; the rules layer's lock is
+// what keeps the pointer out meanwhile (the toolkit reaches no lock layer).
+bool MiniGameStage::TakeLock() {
+  const bool was_free = world_.hubs().ld.Lock(platform::Value(1));
+  if (was_free) act_.Lock(true);
+  return was_free;
+}
+
+void MiniGameStage::FreeLock() {
+  world_.hubs().ld.Lock(platform::Value(0));
+  act_.Lock(false);
+}
+
+void MiniGameStage::Timer(double seconds, EndFn end) {
+  world_.hubs().ld.StartTimer(platform::Value(seconds), std::move(end), {});
+}
+
+platform::Random& MiniGameStage::Random() const { return world_.platform().random(); }
+
+bool MiniGameStage::InReplay() const {
+  const std::optional<std::string>& type = world_.hubs().prg.current;
+  return type && *type == "scr";
+}
+
+void MiniGameStage::ShowMiniGameMode() { world_.hubs().cmn.MiniGameShow(std::nullopt, {}); }
 
 void MiniGameStage::Bind(std::string_view object, platform::InputEvent event,
                          std::function<void()> fn) {
@@ -110,11 +143,6 @@ void MiniGameStage::Unbind(std::string_view object, platform::InputEvent event) 
 }
 
 void MiniGameStage::Cursor(std::string_view name) { act_.Cursor(name); }
-
-bool MiniGameStage::InReplay() const {
-  const std::optional<std::string>& type = world_.hubs().prg.current;
-  return type && *type == "scr";
-}
 
 void MiniGameStage::ShowInfoPanel() { world_.hubs().interface.InfoPanelShow(); }
 

@@ -10,6 +10,7 @@
 
 #include "game/levels/common/content/content_actions.h"
 #include "platform/geometry.h"
+#include "platform/random.h"
 #include "platform/scene_object.h"
 
 namespace game {
@@ -27,6 +28,7 @@ class MiniGameStage {
   MiniGameStage(World& world, std::string game)
       : world_(world), game_(std::move(game)), act_(world_, game_) {}
 
+  World& world() const { return world_; }
   bool Exists(std::string_view object) const;
   double Get(std::string_view object, platform::Num n) const;
   void Set(std::string_view object, platform::Num n, double v);
@@ -50,17 +52,29 @@ class MiniGameStage {
   // The object's own animation with its sound; a missing one ends at once.
   void PlayAnim(const std::string& anim, EndFn end,
                 const std::optional<std::string>& sound = std::nullopt);
+  // The function of the baked animation, played once with its sound (a bare
+  // name, from the chapter's folder); `end` at its end.
+  void PlayFunction(std::string_view anim, std::string_view function, EndFn end,
+                    const std::optional<std::string>& sound = std::nullopt);
   // Runs `fn` after `seconds` on the services' shared delay.
   void After(double seconds, EndFn fn);
   void Lock(bool on);
+  // The toolkit's input lock, which answers: false when it was taken already.
+  bool TakeLock();
+  void FreeLock();
+  // A one-shot timer of the toolkit.
+  void Timer(double seconds, EndFn end);
+  platform::Random& Random() const;
+  // The progress type is the mystery room's replay ("scr").
+  bool InReplay() const;
+  // The HUD's mini-game mode, for a game that enters it later than at entry.
+  void ShowMiniGameMode();
   void Bind(std::string_view object, platform::InputEvent event, std::function<void()> fn);
   // A handler that receives the sender record (drops).
   void BindSender(std::string_view object, platform::InputEvent event,
                   std::function<void(const platform::Value&)> fn);
   void Unbind(std::string_view object, platform::InputEvent event);
   void Cursor(std::string_view name);
-  // Whether the game runs as a replay of the mystery room.
-  bool InReplay() const;
   // The game's info panel again; it hides the inventory.
   void ShowInfoPanel();
   // A character dialogue in the game; the rows must live as long as it runs.

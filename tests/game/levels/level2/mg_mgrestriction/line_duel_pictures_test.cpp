@@ -1,0 +1,73 @@
+// The line duel drawn headless, as a player without art sees it: the start
+// board, a selection in progress (dimmed chips, lit cells) and the counters
+// part-filled on both sides. With HOG_TEST_PICTURES set, the pictures are
+// written there.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "presenter/screenshot.h"
+#include "support/kept_pictures.h"
+#include "support/line_duel_rig.h"
+#include "support/surface_pixels.h"
+
+namespace game::level2 {
+namespace {
+
+using platform::Value;
+using testing_support::LineDuelRig;
+using testing_support::SavedDuel;
+using testing_support::StartBoard;
+
+std::vector<testing_support::Rgb> Pixels(presenter::OffscreenView& view) {
+  std::vector<testing_support::Rgb> out;
+  SDL_Surface* s = view.Render();
+  if (!s) return out;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) out.push_back(testing_support::PixelAt(s, x, y));
+  return out;
+}
+
+int Changed(const std::vector<testing_support::Rgb>& a, const std::vector<testing_support::Rgb>& b) {
+  if (a.size() != b.size()) return -1;
+  int n = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) n += !(a[i] == b[i]);
+  return n;
+}
+
+TEST(LineDuelPictures, TheBoardASelectionAndPartFilledCounters) {
+  LineDuelRig rig;
+  rig.BeginSeeded(1);
+  rig.Open();
+  presenter::OffscreenView view(rig.platform());
+  ASSERT_TRUE(view.Ok());
+  const auto start = Pixels(view);
+  testing_support::KeepPicture(view, "mg_mgrestriction_start.png");
+
+  rig.Press(3, 1);
+  rig.MoveTo(3, 2);
+  rig.MoveTo(2, 2);
+  const auto selecting = Pixels(view);
+  EXPECT_GT(Changed(start, selecting), 0);
+  testing_support::KeepPicture(view, "mg_mgrestriction_selection.png");
+  rig.Release();
+  rig.Wait(2.0);
+
+  LineDuelRig filled;
+  filled.BeginSeeded(1);
+  filled.SaveDuel(SavedDuel{.field = StartBoard(),
+                            .points_player = Value::array({4, 8, 12}),
+                            .points_enemy = Value::array({5, 10, 15})});
+  filled.Open();
+  EXPECT_EQ(filled.Alpha(RestrictionModel::root), 1.0);
+  EXPECT_DOUBLE_EQ(
+      filled.Num(RestrictionModel::model_get_point_bar_enemy(2), platform::Num::croprect_w),
+      10.0 / 15.0 * RestrictionModel::bar_length[1]);
+  presenter::OffscreenView counters(filled.platform());
+  ASSERT_TRUE(counters.Ok());
+  EXPECT_GT(Changed(start, Pixels(counters)), 0);
+  testing_support::KeepPicture(counters, "mg_mgrestriction_counters.png");
+}
+
+}  // namespace
+}  // namespace game::level2
