@@ -2,6 +2,7 @@
 // Reading back the colour of one pixel of a 32-bit picture the game drew.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace testing_support {
@@ -18,6 +19,25 @@ inline Rgb PixelAt(SDL_Surface* s, int x, int y) {
   Uint8 r, g, b;
   SDL_GetRGB(px, s->format, &r, &g, &b);
   return {r, g, b};
+}
+
+// A part of a picture; a width of 0 stands for the whole picture.
+struct PixelBox {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// How many pixels of the box are brighter than the dark backdrop; 0 for no
+// picture.
+inline int LitPixels(SDL_Surface* s, PixelBox box = {}) {
+  if (!s) return 0;
+  if (box.w == 0) box = {0, 0, s->w, s->h};
+  int n = 0;
+  for (int y = std::max(0, box.y); y < std::min(s->h, box.y + box.h); ++y)
+    for (int x = std::max(0, box.x); x < std::min(s->w, box.x + box.w); ++x) {
+      const Rgb c = PixelAt(s, x, y);
+      n += c.r + c.g + c.b > 150;
+    }
+  return n;
 }
 
 }  // namespace testing_support

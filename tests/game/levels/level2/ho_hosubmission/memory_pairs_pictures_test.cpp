@@ -17,19 +17,6 @@
 namespace game::level2 {
 namespace {
 
-// Pixels of the frame that are not the dark backdrop.
-int Lit(presenter::OffscreenView& view) {
-  SDL_Surface* s = view.Render();
-  if (!s) return 0;
-  int n = 0;
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x) {
-      const testing_support::Rgb c = testing_support::PixelAt(s, x, y);
-      n += c.r + c.g + c.b > 150;
-    }
-  return n;
-}
-
 TEST(MemoryPairsPictures, TheFirstStateAndAPairMidVanishAreDrawn) {
   testing_support::HoSceneRig rig{testing_support::Level2RigSetup()};
   ProfileRecord record;
@@ -49,7 +36,7 @@ TEST(MemoryPairsPictures, TheFirstStateAndAPairMidVanishAreDrawn) {
   presenter::OffscreenView view(rig.platform());
   ASSERT_TRUE(view.Ok());
   testing_support::KeepPicture(view, "ho_hosubmission.png");
-  EXPECT_GT(Lit(view), 100000);
+  EXPECT_GT(testing_support::LitPixels(view.Render()), 100000);
 
   ASSERT_TRUE(rig.Click(CloudHalf{"bbb", 1}.Area()));
   rig.Wait(0.35);
@@ -57,7 +44,7 @@ TEST(MemoryPairsPictures, TheFirstStateAndAPairMidVanishAreDrawn) {
   rig.Wait(0.6);
   ASSERT_TRUE(rig.scene().Exists("pfx_int_taskpanel_collect_spr_hosubmission_bbb_1"));
   testing_support::KeepPicture(view, "ho_hosubmission_vanish.png");
-  EXPECT_GT(Lit(view), 100000);
+  EXPECT_GT(testing_support::LitPixels(view.Render()), 100000);
 }
 
 }  // namespace

@@ -24,15 +24,9 @@ using testing_support::Level2InvRig;
 
 // Pixels of the rectangle that are not the dark backdrop.
 int LitIn(presenter::OffscreenView& view, const Rect& r) {
-  SDL_Surface* s = view.Render();
-  if (!s) return 0;
-  int n = 0;
-  for (int y = std::max(0, int(r.y)); y < std::min(s->h, int(r.y + r.h)); ++y)
-    for (int x = std::max(0, int(r.x)); x < std::min(s->w, int(r.x + r.w)); ++x) {
-      const testing_support::Rgb c = testing_support::PixelAt(s, x, y);
-      n += c.r + c.g + c.b > 150;
-    }
-  return n;
+  return testing_support::LitPixels(
+      view.Render(), {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                      static_cast<int>(r.h)});
 }
 
 TEST(Level2WindowPictures, EachWindowDrawsItsContentAndAPlaceItsText) {

@@ -13,32 +13,19 @@ namespace {
 
 using testing_support::TheresasRoomRig;
 
-// Pixels of the frame that are not the dark backdrop.
-int Lit(presenter::OffscreenView& view) {
-  SDL_Surface* s = view.Render();
-  if (!s) return 0;
-  int n = 0;
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x) {
-      const testing_support::Rgb c = testing_support::PixelAt(s, x, y);
-      n += c.r + c.g + c.b > 150;
-    }
-  return n;
-}
-
 TEST(TheresasRoomPictures, TheRoomTheMoonsAndTheRouteAreDrawn) {
   TheresasRoomRig rig;
   rig.Enter();
   presenter::OffscreenView view(rig.platform());
   ASSERT_TRUE(view.Ok());
   testing_support::KeepPicture(view, "rm_theresasroom.png");
-  EXPECT_GT(Lit(view), 100000);
+  EXPECT_GT(testing_support::LitPixels(view.Render()), 100000);
 
   rig.ToTheMoons();
   rig.Moon(5);
   rig.Moon(3);
   testing_support::KeepPicture(view, "zz_underfloorboard_count2.png");
-  EXPECT_GT(Lit(view), 100000);
+  EXPECT_GT(testing_support::LitPixels(view.Render()), 100000);
   rig.CloseZone();
 
   rig.Give({"inv_mapcoordinates"});
@@ -46,7 +33,7 @@ TEST(TheresasRoomPictures, TheRoomTheMoonsAndTheRouteAreDrawn) {
   rig.Drop("inv_mapcoordinates", "obj_map2_use_mapcoordinates", 3.0);
   for (int v : {2, 5, 9}) rig.Click("obj_map2_point_" + std::to_string(v), 0.6);
   testing_support::KeepPicture(view, "zz_map2_route.png");
-  EXPECT_GT(Lit(view), 100000);
+  EXPECT_GT(testing_support::LitPixels(view.Render()), 100000);
 }
 
 }  // namespace
