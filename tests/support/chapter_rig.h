@@ -246,6 +246,15 @@ class ChapterRig {
       if (line.find(fragment) != std::string::npos) ++n;
     return n;
   }
+  // Whether a click on the object's middle would reach it now.
+  bool Reachable(const std::string& object) {
+    const platform::Object* o = scene().Find(object);
+    if (!o || !platform::TakesInput(scene(), *o)) return false;
+    return platform::HitTest(scene(), platform::InputAreaCentre(scene(), *o)) == object;
+  }
+  // The skip button and the info panel's reset button, as the player sees them.
+  bool SkipShown() { return Reachable("obj_int_button_skip_button"); }
+  bool PanelShown() { return Reachable("obj_int_button_reset_impl"); }
   // Clicks through a dialogue's phrases as a player reads them.
   void Talk(int phrases) {
     for (int i = 0; i < phrases; ++i) {

@@ -231,15 +231,6 @@ class MiniGameRig : public ChapterRig {
   }
   double Num(const std::string& object, platform::Num n) { return scene().GetNum(object, n); }
   bool Exists(const std::string& object) { return scene().Exists(object); }
-  // Whether a click on the object's middle would reach it now.
-  bool Reachable(const std::string& object) {
-    const platform::Object* o = scene().Find(object);
-    if (!o || !platform::TakesInput(scene(), *o)) return false;
-    return platform::HitTest(scene(), platform::InputAreaCentre(scene(), *o)) == object;
-  }
-  // The skip button and the info panel's reset button, as the player sees them.
-  bool SkipShown() { return Reachable("obj_int_button_skip_button"); }
-  bool PanelShown() { return Reachable("obj_int_button_reset_impl"); }
   // Every charge the skip button waits for, then its press.
   bool PressSkip() {
     Run([&] { hubs().interface.ButtonSkipReload(0.0, std::nullopt); });

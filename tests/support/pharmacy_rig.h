@@ -88,14 +88,6 @@ class PharmacyRig : public RoomChapterRig {
   double GearAngle(int gear) {
     return Num("obj_fridge2_mmg_item_" + std::to_string(gear), platform::Num::ang);
   }
-  // Takes a click at its centre, as the player sees it.
-  bool Reachable(const std::string& object) {
-    const platform::Object* o = scene().Find(object);
-    if (!o || !platform::TakesInput(scene(), *o)) return false;
-    return platform::HitTest(scene(), platform::InputAreaCentre(scene(), *o)) == object;
-  }
-  bool SkipShown() { return Reachable("obj_int_button_skip_button"); }
-  bool PanelShown() { return Reachable("obj_int_button_reset_impl"); }
   // Every charge the skip button waits for, then its press.
   bool PressSkip() {
     Run([&] { hubs().interface.ButtonSkipReload(0.0, std::nullopt); });
