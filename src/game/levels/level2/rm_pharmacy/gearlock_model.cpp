@@ -1,5 +1,7 @@
 #include "game/levels/level2/rm_pharmacy/gearlock_model.h"
 
+#include <nlohmann/json.hpp>
+
 #include <numbers>
 #include <set>
 #include <vector>

@@ -1,6 +1,8 @@
 #pragma once
 // The gear lock's live state as the room puzzle saves and loads it: the
 // three positions, checked on the way in, drawn at once by the view.
+#include <nlohmann/json.hpp>
+
 #include "game/levels/common/room_pattern/room_puzzle.h"
 #include "game/levels/level2/rm_pharmacy/gearlock_model.h"
 #include "game/levels/level2/rm_pharmacy/gearlock_view.h"

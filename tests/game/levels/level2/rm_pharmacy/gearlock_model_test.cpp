@@ -3,6 +3,8 @@
 // and which saved states are taken back.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <numbers>
 #include <string>
 #include <vector>
