@@ -3,7 +3,8 @@
 // workshop, with the bench zone (a pick-up with its shadow, a use with its
 // reaction, the box the use uncovers, puzzle piece 2 and a note), a pick-up
 // and a use in the room view, the two uses' joint, a click that starts a
-// video cut-scene, a two-part gear, the collectible and a lathe's rewards.
+// video cut-scene, a two-part gear, the collectible and a lathe's rewards;
+// on the bench, three knobs turned in the order 3, 1, 2 open a drawer.
 // Hooks journal what they see.
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ inline const std::vector<WorkshopRow> kWorkshopRows = {
     {"get_collect_item_1_1", {"opn_workshop"}},
     {"get_bolt", {"opn_workshop"}},
     {"get_key", {"opn_workshop"}},
+    {"clk_knobs", {"opn_workshop"}},
 };
 
 class WorkshopRoom : public game::RoomBase {
@@ -100,6 +102,25 @@ class WorkshopRoom : public game::RoomBase {
                                  AtFrame("anm_workshop_clk_lamp", 29)},
                     .then = {CutScene("film")},
                     .hint_place = "obj_workshop_clk_lamp"}},
+        .ordered_clicks = {{.event = "clk_knobs",
+                            .zone = "zz_bench",
+                            .live_after = "opn_workshop",
+                            .target = "obj_bench_clk_knobs",
+                            .lit = {"spr_bench_knob_1", "spr_bench_knob_2", "spr_bench_knob_3"},
+                            .order = {3, 1, 2},
+                            .places = {{20, -110},
+                                       {-80, -110, platform::Rect{-20, -20, 40, 40}},
+                                       {-30, -110, platform::Rect{-15, -15, 30, 30}}},
+                            .decoys = {{"obj_bench_clk_knobs_fake_1", 1},
+                                       {"obj_bench_clk_knobs_fake_2", 2}},
+                            .switches_off = {2, 0, 1},
+                            .sound = "aud_clk_knob",
+                            .opening = {Lock(), Play("anm_bench_knobs_open", "aud_knobs_open"),
+                                        Unlock()},
+                            .zone_end = {AtFrame("anm_bench_knobs_open", 29),
+                                         Disable("obj_bench_clk_knobs"),
+                                         Disable("obj_bench_clk_knobs_fake_1"),
+                                         Disable("obj_bench_clk_knobs_fake_2")}}},
         .handlers = {{.event = "see_film", .end = {Show("spr_workshop_screen")}}},
         .notes = {{.picture = "spr_bench_note"}},
         .piece = PieceSpec{.number = 2, .zone = "zz_bench"},

@@ -4,6 +4,8 @@
 #include "game/levels/level2/ho_honest/honest.h"
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
+#include "game/levels/level2/rm_crypt2/crypt2.h"
+#include "game/levels/level2/rm_forest2/forest2.h"
 
 namespace game::level2 {
 
@@ -30,8 +32,8 @@ ChapterSpec Build() {
                  {kRoom, "villagesquare", {}},
                  {kRoom, "pharmacy", {}},
                  {kRoom, "theresasroom", {}},
-                 {kRoom, "forest2", {}},
-                 {kRoom, "crypt2", {}},
+                 {kRoom, "forest2", MakeModule<Forest2>},
+                 {kRoom, "crypt2", MakeModule<Crypt2>},
                  {kRoom, "treehouse", {}}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
       .collectibles = {{"rm_villagesquare", "", {"get_collect2_obj_7"}},

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/levels/common/room_pattern/attach_op.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
@@ -31,7 +32,7 @@ bool OnSceneObject(EndOp::Kind kind) {
   return kind == K::Show || kind == K::Hide || kind == K::Enable || kind == K::Disable ||
          kind == K::InputOn || kind == K::Loop ||
          kind == K::Activate || kind == K::Delete || kind == K::MoveTo || kind == K::GateOn ||
-         kind == K::Visible;
+         kind == K::Visible || kind == K::Tint;
 }
 
 void ApplyLayout(platform::SceneGraph& scene, const EndOp& op) {
@@ -121,6 +122,12 @@ void ApplyOne(World& world, const EndOp& op) {
     case EndOp::Kind::Visible:
       scene.SetNum(op.name, Num::visible, op.x);
       break;
+    case EndOp::Kind::Attach:
+      ApplyAttach(scene, op);
+      break;
+    case EndOp::Kind::Tint:
+      for (Num n : {Num::color_r, Num::color_g, Num::color_b}) scene.SetNum(op.name, n, op.x);
+      break;
   }
 }
 
@@ -179,6 +186,14 @@ EndOp Visible(std::string name, bool visible) {
   return op;
 }
 
+EndOp Tint(std::string name, double value) {
+  EndOp op;
+  op.kind = EndOp::Kind::Tint;
+  op.name = std::move(name);
+  op.x = value;
+  return op;
+}
+
 void CollectNames(const EndState& ops, std::vector<std::string>& objects,
                   std::vector<std::string>& events) {
   for (const EndOp& op : ops) {
@@ -192,6 +207,10 @@ void CollectNames(const EndState& ops, std::vector<std::string>& objects,
       case EndOp::Kind::When:
         events.push_back(op.event);
         CollectNames(op.then, objects, events);
+        break;
+      case EndOp::Kind::Attach:
+        objects.push_back(op.name);
+        objects.insert(objects.end(), op.objects.begin(), op.objects.end());
         break;
       default:
         objects.push_back(op.name);

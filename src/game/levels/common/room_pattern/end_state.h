@@ -32,6 +32,8 @@ struct EndOp {
     When,        // `then` while `event` is done (or started), `Unless` the reverse
     Visible,     // visible on (x 1) or off (x 0)
     FunctionAt,  // takes the function `event`, alpha 1, stopped at `frame`
+    Attach,      // `objects`, in order, become children of `name`
+    Tint,        // colour channels all to x (0 black, 1 its own colours)
   };
   Kind kind = Kind::Show;
   std::string name{};
@@ -42,11 +44,15 @@ struct EndOp {
   bool want = true;
   bool started = false;
   std::vector<EndOp> then{};
+  // Attach.
+  std::vector<std::string> objects{};
 };
 
 using EndState = std::vector<EndOp>;
 // The object's visible flag, which alpha leaves alone.
 EndOp Visible(std::string name, bool visible);
+// The object's colour channels, all to `value`.
+EndOp Tint(std::string name, double value);
 
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Show> Show{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Hide> Hide{};
@@ -59,6 +65,9 @@ EndOp AtFrame(std::string name, int frame);
 // The animation plays `function` from now on and stands at `frame`.
 EndOp FunctionAt(std::string name, std::string function, int frame);
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Delete> Delete{};
+// The objects, in this order, go under `parent` where they stand on screen,
+// so they move and go with it.
+EndOp AttachInOrder(std::string parent, std::vector<std::string> objects);
 EndOp MoveTo(std::string name, double x, double y);
 inline constexpr NamedMaker<EndOp, EndOp::Kind::GateOn> GateOn{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Glow> Glow{};

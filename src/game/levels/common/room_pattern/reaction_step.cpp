@@ -10,9 +10,13 @@ namespace names = room_names;
 
 void RoomBase::RunReaction(const ReactionSpec& reaction) {
   const std::string text = names::ReactionTextOf(reaction);
-  Steps steps = {steps::Lock(),
-                 steps::Play(names::ReactionAnimOf(reaction), reaction.sound).With(reaction.also),
-                 steps::Unlock()};
+  const std::string anim = names::ReactionAnimOf(reaction);
+  const std::string& covered = reaction.in_place_of;
+  Steps steps = {steps::Lock()};
+  if (!covered.empty()) steps.push_back(steps::Set({Show(anim), Hide(covered)}));
+  steps.push_back(steps::Play(anim, reaction.sound).With(reaction.also));
+  if (!covered.empty()) steps.push_back(steps::Set({Show(covered), Hide(anim)}));
+  steps.push_back(steps::Unlock());
   if (!text.empty()) steps.push_back(steps::Say(text));
   RunSteps(steps);
 }

@@ -44,12 +44,14 @@ bool RoomBase::Init() {
   for (const std::string& event : joined_.strays)
     world().log().Write(fmt::format("{}: no use row '{}' for its joint", Name(), event));
   BuildSequences();
+  MakeClickSequences();
   ParkZones();
   DefineZoneHooks();
   BindObjects();
   FillRoomEvents();
   RegisterPerformance();
   RegisterEvents();
+  RegisterClickSequences();
   return true;
 }
 
@@ -68,7 +70,7 @@ void RoomBase::DefineZoneHooks() {
   auto* subroom = world().FindAs<SubroomModule>(SubroomModule::kName);
   if (!subroom) return;
   for (const ZoneSpec& zone : Spec().zones) {
-    const ZoneHooks& hooks = zone.hooks;
+    const ZoneHooks hooks = WithClickSequences(zone);
     const bool steps = !zone.on_open.empty() || !zone.on_close.empty();
     if (!hooks.PreOpen && !hooks.Open && !hooks.PreClose && !hooks.Close && !steps) continue;
     ZoneCallbacks& table = subroom->Define(zone.zone);

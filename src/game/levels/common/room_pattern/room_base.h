@@ -88,6 +88,9 @@ class RoomBase : public SceneModule, public RoomEventsHolder, private StepOwner 
   void RegisterPiece(const PieceSpec& piece);
   void RegisterJointZoneEnd(const JointZoneEnd& part);
   void BindNote(const NoteSpec& note);
+  void MakeClickSequences();
+  ZoneHooks WithClickSequences(const ZoneSpec& zone);
+  void RegisterClickSequences();
   // The runner's questions to its room (room_sequences.cpp).
   World& StepWorld() const override;
   std::string StepOwnerName() const override;
@@ -108,6 +111,7 @@ class RoomBase : public SceneModule, public RoomEventsHolder, private StepOwner 
   CutSceneRunner videos_;
   std::map<std::string, CutSceneSpec, std::less<>> cut_scenes_;
   std::map<std::string, DialogueSpec, std::less<>> dialogues_;
+  std::vector<std::unique_ptr<ClickSequence>> ordered_;
 };
 
 }  // namespace game

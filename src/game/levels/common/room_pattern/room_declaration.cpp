@@ -53,6 +53,7 @@ void DeclareSteps(ContentDeclaration& d, const RoomSpec& spec) {
     Add(d.objects, r.place);
     Add(d.objects, names::ReactionAnimOf(r));
     Add(d.texts, names::ReactionTextOf(r));
+    Add(d.objects, r.in_place_of);
     Declare(d, r.also);
   }
   for (const ClickSpec& c : spec.clicks) {
@@ -63,6 +64,15 @@ void DeclareSteps(ContentDeclaration& d, const RoomSpec& spec) {
     Declare(d, c.room_end);
     for (const EndState& more : c.more_room_ends) Declare(d, more);
     Declare(d, c.then);
+  }
+  for (const ClickSequenceSpec& s : spec.ordered_clicks) {
+    for (const std::string& e : {s.event, s.live_after}) Add(d.events, e);
+    Add(d.objects, s.target);
+    for (const std::string& lit : s.lit) Add(d.objects, lit);
+    for (const SequenceDecoy& decoy : s.decoys) Add(d.objects, decoy.object);
+    Declare(d, s.opening);
+    Declare(d, s.zone_end);
+    Declare(d, s.room_end);
   }
   for (const HandlerSpec& h : spec.handlers) {
     Add(d.events, h.event);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/common/room_pattern/click_sequence.h"
 #include "game/levels/common/room_pattern/cut_scene.h"
 #include "game/levels/common/room_pattern/dialogue_step.h"
 #include "game/levels/common/room_pattern/end_state.h"
@@ -80,6 +81,9 @@ struct ReactionSpec {
   std::string sound = "aud_glow";
   std::optional<std::string> text{};  // "": none
   Steps also{};                       // at its start, with the animation (a second sound)
+  // Shown in place of this object while it plays (a closed board the
+  // animation redraws); both swap back before the unlock.
+  std::string in_place_of{};
 };
 
 struct UseSpec {
@@ -253,6 +257,8 @@ struct RoomSpec {
   std::vector<JointSpec> joints{};
   std::vector<ReactionSpec> reactions{};
   std::vector<ClickSpec> clicks{};
+  // Elements clicked in one order (click_sequence.h).
+  std::vector<ClickSequenceSpec> ordered_clicks{};
   std::vector<HandlerSpec> handlers{};
   std::vector<NoteSpec> notes{};
   std::vector<BindSpec> binds{};

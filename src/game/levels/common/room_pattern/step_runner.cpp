@@ -5,6 +5,7 @@
 #include "game/levels/common/room_pattern/step_runner.h"
 
 #include "game/levels/common/room_pattern/alpha_keys.h"
+#include "game/levels/common/room_pattern/function_back.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
@@ -122,6 +123,7 @@ void StepRunner::Start(const Step& step, StepFn next) {
     case K::Play:
       if (!step.target.empty() && p.scene().Exists(step.name))
         p.scene().SetParam(step.name, "anim_tag", step.target);
+      if (!step.back.empty()) next = PutFunctionBack(world(), step, std::move(next));
       return act.Play(step.name, std::move(next), step.sound);
     case K::Video:
       if (p.videos().Play(step.name, next)) return;

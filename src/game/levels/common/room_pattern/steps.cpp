@@ -56,6 +56,11 @@ Step PlayFunction(std::string anim, std::string function, std::optional<std::str
   s.target = std::move(function);
   return s;
 }
+Step PlayFunctionBack(std::string anim, std::string function, std::string back) {
+  Step s = PlayFunction(std::move(anim), std::move(function));
+  s.back = std::move(back);
+  return s;
+}
 Step Fade(std::string object, double from, double to, double seconds) {
   return Fade(std::move(object), {{0.0, from}, {seconds, to}});
 }

@@ -58,6 +58,8 @@ struct Step {
   double value = 0.0;
   double scale = 1.0;
   std::string target{};
+  // Play: the function the animation takes again, at frame 0, at its end.
+  std::string back{};
   bool wait = true;
   bool test = false;  // If: `name` is a test, not an event
   bool want = true;
@@ -93,6 +95,8 @@ Step Play(std::string anim, std::optional<std::string> sound = std::nullopt);
 // Plays the function of the animation, which keeps it for later plays.
 Step PlayFunction(std::string anim, std::string function,
                   std::optional<std::string> sound = std::nullopt);
+// Plays the function once and then puts `back` on the animation, at frame 0.
+Step PlayFunctionBack(std::string anim, std::string function, std::string back);
 inline constexpr NamedMaker<Step, Step::Kind::Video> Video{};
 Step Fade(std::string object, double from, double to, double seconds);
 Step Fade(std::string object, std::vector<std::pair<double, double>> keys);

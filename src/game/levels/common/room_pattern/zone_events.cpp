@@ -19,6 +19,7 @@ std::vector<std::string> ZoneEvents(const RoomSpec& spec, const ZoneSpec& zone) 
   AddRows(spec.gets, zone.zone, out);
   AddRows(spec.uses, zone.zone, out);
   AddRows(spec.clicks, zone.zone, out);
+  AddRows(spec.ordered_clicks, zone.zone, out);
   out.insert(out.end(), zone.also.begin(), zone.also.end());
   return out;
 }

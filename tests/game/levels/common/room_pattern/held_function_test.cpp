@@ -58,4 +58,22 @@ TEST_F(HeldFunctionTest, TheEndStateTakesTheFunctionAndHoldsTheFrame) {
   EXPECT_EQ(rig_.LogCount("FunctionAt"), 0);
 }
 
+TEST_F(HeldFunctionTest, AFunctionPlayedOnceIsPutBackAtFrameZeroBeforeTheNextStep) {
+  rig_.Run([&] {
+    rig_.workshop().RunSteps({PlayFunctionBack(kLamp, "swing", "DoAnim"), Sfx("audio/aud_swung")});
+  });
+  rig_.Wait(0.5);
+  EXPECT_EQ(Function(), "swing");
+  EXPECT_GE(Frame(), 100);
+  EXPECT_EQ(rig_.Sounds("aud_swung"), 0);
+  rig_.Wait(1.0);
+  EXPECT_EQ(Function(), "DoAnim");
+  EXPECT_EQ(Frame(), 0);
+  EXPECT_EQ(rig_.Sounds("aud_swung"), 1);
+  // Its later plays are its own function's again.
+  rig_.Run([&] { rig_.workshop().RunSteps({Play(kLamp)}); });
+  rig_.Wait(0.2);
+  EXPECT_LT(Frame(), 30);
+}
+
 }  // namespace

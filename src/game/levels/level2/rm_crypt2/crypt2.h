@@ -1,0 +1,30 @@
+#pragma once
+// The crypt: the stained-glass window, the bas-relief with its bats and the
+// way into the relief of segments, the sarcophagus with its niche and its
+// four signs, and the two stone guards. Its rows are in crypt2_rows.cpp;
+// the ambience that follows the bats is its hook.
+#include <string_view>
+
+#include "game/levels/common/room_pattern/room_base.h"
+
+namespace game::level2 {
+
+class Crypt2 : public RoomBase {
+ public:
+  static constexpr std::string_view kPath = "assets/levels/level2/rm_crypt2/mod_crypt2";
+  static constexpr const char* kRoom = "rm_crypt2";
+
+  Crypt2();
+
+  bool PreOpen() override;
+
+ protected:
+  RoomSpec Describe() override;
+
+ private:
+  // The room's ambience: the bats' sound until the whistle drives them off.
+  void PlayRoomEnv();
+  void PlayBasReliefEnv();
+};
+
+}  // namespace game::level2
