@@ -6,6 +6,7 @@
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
 #include "game/levels/level2/rm_crypt2/crypt2.h"
 #include "game/levels/level2/rm_forest2/forest2.h"
+#include "game/levels/level2/rm_treehouse/treehouse.h"
 
 namespace game::level2 {
 
@@ -34,7 +35,7 @@ ChapterSpec Build() {
                  {kRoom, "theresasroom", {}},
                  {kRoom, "forest2", MakeModule<Forest2>},
                  {kRoom, "crypt2", MakeModule<Crypt2>},
-                 {kRoom, "treehouse", {}}},
+                 {kRoom, "treehouse", MakeModule<TreeHouse>}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
       .collectibles = {{"rm_villagesquare", "", {"get_collect2_obj_7"}},
                        {"rm_pharmacy", "", {"get_collect2_obj_8"}},
