@@ -235,6 +235,18 @@ TEST_F(SymbolPairsTest, TheHotKeyWinsOnceWhateverIsLeft) {
   EXPECT_EQ(rig.Plays("audio/level2/aud_outro_voc"), 1);
 }
 
+// A lizard step missing from the scene data: a trace, and the win follows
+// at once.
+TEST_F(SymbolPairsTest, AMissingLastLizardStillLetsTheSixthPairWin) {
+  Resume(Finds(5), TrunkDone());
+  rig.Run([&] { rig.scene().Delete("anm_treetrunk2_miniho7"); });
+  Pick(6, 1);
+  Pick(6, 2, kJudged);
+  EXPECT_GE(rig.LogCount("anm_treetrunk2_miniho7"), 1);
+  EXPECT_TRUE(rig.IsDone(kWin));
+  EXPECT_TRUE(OutroShown());
+}
+
 class OutroTest : public SymbolPairsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(OutroTest, WatchedOrSkippedItWritesChapterThreeAndSwitchesOnce) {
