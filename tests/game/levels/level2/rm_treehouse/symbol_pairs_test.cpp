@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/interface/int_taskminipanel/taskminipanel_widget.h"
 #include "game/shared/subroom/subroom_module.h"
 #include "support/treehouse_rig.h"
 
@@ -65,6 +66,13 @@ class SymbolPairsTest : public ::testing::Test {
     return o && rig.scene().EffectivelyVisible(*o);
   }
   bool PanelShown() { return rig.hubs().interface.TaskMiniPanelShown(); }
+  // The finds still open on the panel's line of the pair; -1 without one.
+  int LineLeft(int pair) {
+    const auto* panel =
+        rig.world().FindAs<game::TaskMiniPanelWidget>(game::TaskMiniPanelWidget::kName);
+    const auto line = panel ? panel->Line(pair) : std::nullopt;
+    return line && line->name == "tsk_treetrunk2_" + std::to_string(pair) ? line->count : -1;
+  }
   int WinsCounted() {
     const auto& a = rig.world().record().achievements;
     if (!a || !a->is_object() || !a->contains("count")) return 0;
@@ -183,6 +191,9 @@ TEST_F(SymbolPairsTest, ReEntryWithTwoPairsFoundRestoresSpritesLizardAndPanel) {
   EXPECT_EQ(rig.Alpha("anm_treetrunk2_miniho3"), 1.0);
   EXPECT_EQ(rig.Num("anm_treetrunk2_miniho3", Num::frame), 300.0);
   EXPECT_TRUE(PanelShown());
+  EXPECT_EQ(LineLeft(1), 0);
+  EXPECT_EQ(LineLeft(2), 0);
+  EXPECT_EQ(LineLeft(3), 2);
   EXPECT_EQ(FoundCount(), 4u);
 }
 
@@ -209,6 +220,7 @@ TEST_F(SymbolPairsTest, TheSixthPairFadesTakesNoClickAndTheWalkWinsOnce) {
   rig.Click(Sym(6, 2), 0.05);
   EXPECT_EQ(rig.Plays(kClick) - sounds, 2) << "faded sprites take no click";
   EXPECT_EQ(FoundCount(), 10u) << "the sixth pair is never reported";
+  EXPECT_EQ(LineLeft(6), 2);
   EXPECT_EQ(rig.Plays("aud_lizard_moves_"), 1);
   rig.Wait(kWalk);
   EXPECT_TRUE(rig.IsDone(kWin));
