@@ -35,7 +35,7 @@ GetSpec Get(const std::string& zone, const std::string& item, const std::string&
   return ZoneGet(zone, item, std::move(end));
 }
 
-GetSpec Part(const std::string& zone, const std::string& item) {
+GetSpec GlassPart(const std::string& zone, const std::string& item) {
   GetSpec get = Get(zone, item, item);
   get.part = true;
   return get;
@@ -49,15 +49,15 @@ std::vector<GetSpec> PickUps() {
       std::move(spirit),
       Get(kStove, "rightlever"),
       Get(kCells, "stonewing", "stonewing"),
-      Part(kCells, "stainedglasspart26"),
+      GlassPart(kCells, "stainedglasspart26"),
       Get(kCells, "sharpclaw", "sharpclaw"),
       Get(kSleeping, "ovenhandle"),
-      Part(kSleeping, "stainedglasspart36"),
+      GlassPart(kSleeping, "stainedglasspart36"),
       Get(kSleeping, "squirrelfigurine", "squirrelfigurine"),
       Get(kSleeping, "guardsnose", "guardsnose"),
       Get(kTrunk, "birdsleg", "birdsleg"),
       Get(kTrunk, "iptar", "iptar"),
-      Part(kTrunk, "stainedglasspart46"),
+      GlassPart(kTrunk, "stainedglasspart46"),
   };
 }
 
