@@ -48,6 +48,10 @@ TEST_F(TreeHouseTest, TheFirstEntryIsDarkUntilTheVideoPlaysThenTheRoomOpens) {
   // Every object the room binds and parks is in its scene data.
   EXPECT_EQ(rig.LogCount("rm_treehouse:"), 0);
   EXPECT_EQ(rig.LogCount("not set"), 0);
+  const auto hint = rig.hubs().common_impl.FindHintRecord("opn_treehouse");
+  ASSERT_TRUE(hint.has_value());
+  EXPECT_EQ(hint->room, "rm_forest2");
+  EXPECT_EQ(hint->clk_place, "grm_forest2_treehouse");
   rig.Quit();
   EXPECT_EQ(rig.Plays("aud_see_crows"), 0);
   EXPECT_EQ(rig.Num("rm_treehouse", Num::color_r), 1.0);
