@@ -78,7 +78,10 @@ std::vector<UseSpec> StoveAndCellsUses() {
       {.event = "use_magiccollar",
        .zone = kStove,
        .hide = {"anm_stove2_idle_lizard"},
+       // The lizard left with the collar, and the video is over: a reload
+       // shows the stove as play left it.
        .zone_end = {When("use_ovenhandle", {Enable("spr_stove2_woodspirit")}),
+                    Hide("anm_stove2_idle_lizard"), Hide(kCollarVideo),
                     Delete("obj_stove2_use_magiccollar")},
        .room_end = {Delete("spr_treehouse_stove2_lizard")},
        .animate = {Set({Show(kCollarVideo), Activate(kCollarVideo)}),

@@ -37,7 +37,7 @@ std::vector<PlaySnapshot> Seen(TreeHouseRig& rig) {
 TEST(TreeHouseReload, PlayThenReplayFromProgressShowTheSameRoom) {
   TreeHouseRig rig;
   rig.Begin();
-  rig.Give({"inv_owlfigurine"});
+  rig.Give({"inv_owlfigurine", "inv_woodenpattern", "inv_magiccollar"});
   rig.OpenZone("stove2");
   ASSERT_TRUE(rig.Click("spr_stove2_dentiststongs", 1.0));
   rig.CloseZone();
@@ -47,11 +47,18 @@ TEST(TreeHouseReload, PlayThenReplayFromProgressShowTheSameRoom) {
     ASSERT_TRUE(rig.Click(pickup, 1.0)) << pickup;
   rig.CloseZone();
   rig.OpenZone("sleepingplace2");
+  ASSERT_TRUE(rig.Drop("inv_woodenpattern", "obj_sleepingplace2_use_woodenpattern", 3.0));
+  ASSERT_TRUE(rig.Click("spr_sleepingplace2_ovenhandle", 1.0));
   ASSERT_TRUE(rig.Drop("inv_sharpclaw", "obj_sleepingplace2_use_sharpclaw", 3.0));
   for (const char* pickup : {"spr_sleepingplace2_squirrelfigurine", "spr_sleepingplace2_guardsnose",
                              "spr_sleepingplace2_stainedglasspart36"})
     ASSERT_TRUE(rig.Click(pickup, 1.0)) << pickup;
   rig.CloseZone();
+  // In the walkthrough's order, which a reload replays: the bar's order follows it.
+  rig.OpenZone("stove2");
+  ASSERT_TRUE(rig.Drop("inv_ovenhandle", "obj_stove2_use_ovenhandle", 3.0));
+  ASSERT_TRUE(rig.Drop("inv_magiccollar", "obj_stove2_use_magiccollar", 5.0));
+  ASSERT_TRUE(rig.IsDone("get_woodspirit"));
   rig.OpenZone("treetrunk2");
   ASSERT_TRUE(rig.Drop("inv_owlfigurine", "obj_treetrunk2_use_owlfigurine", 3.0));
   ASSERT_TRUE(rig.Drop("inv_squirrelfigurine", "obj_treetrunk2_use_squirrelfigurine", 5.0));
