@@ -21,19 +21,18 @@ struct TreeHouseStart {
 };
 
 inline ChapterRigSetup TreeHouseSetup(const TreeHouseStart& start) {
-  RoomChapterSetup room{
-      .start = {.first_room = "rm_treehouse",
-                .room_names = {"ho_honest", "rm_forest2", "rm_treehouse"},
-                .widgets = {{game::InterfaceWidget_Inventory, 14},
-                            {game::InterfaceWidget_BlackBarText, 20},
-                            {game::InterfaceWidget_DialogVideo, 26}},
-                .task_mini_panel = true,
-                .expedition = start.expedition,
-                .spec = &game::level2::Level2Spec()},
-      .neighbours = {"rm_forest2", "ho_honest"},
-      .more = [](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-        RegisterChapterStandIn(registry, journal, "level3");
-      }};
+  RoomChapterSetup room{.start = {.first_room = "rm_treehouse",
+                                  .room_names = {"ho_honest", "rm_forest2", "rm_treehouse"},
+                                  .widgets = {{game::InterfaceWidget_Inventory, 14},
+                                              {game::InterfaceWidget_BlackBarText, 20},
+                                              {game::InterfaceWidget_DialogVideo, 26}},
+                                  .task_mini_panel = true,
+                                  .expedition = start.expedition,
+                                  .spec = &game::level2::Level2Spec()},
+                        .neighbours = {"rm_forest2", "ho_honest"},
+                        .more = [](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+                          RegisterChapterStandIn(registry, journal, "level3");
+                        }};
   ChapterRigSetup setup = RoomChapterRigSetup(std::move(room));
   setup.chapter = "level2";
   return setup;

@@ -90,12 +90,13 @@ void TreeHouse::MiniHoStart() {
   act.StartSearch(kGame);
   TaskPanelList list;
   for (int pair = 1; pair <= SymbolPairFinds::kPairs; ++pair)
-    act.AddSearchTask(list, {.task = std::to_string(pair),
-                             .count = 2,
-                             .marked = 0,
-                             .hints = {HoHintAlternative{{SymbolPairFinds::Sprite({pair, 1}),
-                                                          SymbolPairFinds::Sprite({pair, 2})},
-                                                         kTrunk}}});
+    act.AddSearchTask(
+        list,
+        {.task = std::to_string(pair),
+         .count = 2,
+         .marked = 0,
+         .hints = {HoHintAlternative{
+             {SymbolPairFinds::Sprite({pair, 1}), SymbolPairFinds::Sprite({pair, 2})}, kTrunk}}});
   act.ShowSearchPanel(
       list,
       {.zone = kTrunk, .at = Value{{"x", 400}, {"y", 0}}, .size = Value{{"w", 70}, {"h", 300}}});

@@ -22,7 +22,8 @@ bool TreeHouse::Init() {
   const std::string win = kPairsWin;
   const ContentActions act = Act();
   act.Subscribe(win + "_loc", Later({steps::CheckZone(kTrunk)}), Name());
-  act.Subscribe(win + "_zz", [] {}, std::string(kTrunk));
+  act.Subscribe(
+      win + "_zz", [] {}, std::string(kTrunk));
   // The way in is the forest's exit: its hint stands in the forest.
   act.Hint(kFirstVisit, ClickHint("rm_forest2", "grm_forest2_treehouse"));
   DefineTrunk();

@@ -105,8 +105,8 @@ std::vector<UseSpec> StoveAndCellsUses() {
                .zone = kCells,
                .room_end = {Delete("spr_treehouse_cells2_birdsleg_empty"),
                             Delete("spr_treehouse_cells2_close_door"),
-                            Show("spr_treehouse_cells2_open_door"),
-                            Delete("gzz_treehouse_cells2"), GateOn(kSceneGate)},
+                            Show("spr_treehouse_cells2_open_door"), Delete("gzz_treehouse_cells2"),
+                            GateOn(kSceneGate)},
                .then = {Take("get_stainedglasspart26")},
                .reaction = {.sound = "", .also = {Sfx(kGlow)}}},
               999),
@@ -138,19 +138,20 @@ std::vector<UseSpec> SleepingPlaceUses() {
 UseSpec Figurine(const std::string& item, const std::string& other) {
   const std::string other_use = "use_" + other;
   constexpr const char* kLever = "anm_treetrunk2_open_lever";
-  return ZoneUse({.event = "use_" + item,
-                  .zone = kTrunk,
-                  .zone_end = {When(other_use, {Enable("spr_treetrunk2_birdsleg"),
-                                                Enable("spr_treetrunk2_stainedglasspart46"),
-                                                AtFrame(kLever, 300)})},
-                  .room_end = {When(other_use, {Show("spr_treehouse_treetrunk2_lever"),
-                                                Show("spr_treehouse_treetrunk2_birdsleg"),
-                                                Show("spr_treehouse_treetrunk2_stainedglasspart46")}),
-                               Show("spr_treehouse_treetrunk2_" + item)},
-                  .animate = {Play("anm_treetrunk2_use_" + item, "aud_use_" + item + "_treehouse"),
-                              IfDone(other_use, {Play(kLever, "aud_chain_stuff")})},
-                  .first = {IfDone(other_use, {Take("get_iptar")})},
-                  .reaction = {.sound = "aud_xx_metal_squeak"}});
+  return ZoneUse(
+      {.event = "use_" + item,
+       .zone = kTrunk,
+       .zone_end = {When(other_use,
+                         {Enable("spr_treetrunk2_birdsleg"),
+                          Enable("spr_treetrunk2_stainedglasspart46"), AtFrame(kLever, 300)})},
+       .room_end = {When(other_use, {Show("spr_treehouse_treetrunk2_lever"),
+                                     Show("spr_treehouse_treetrunk2_birdsleg"),
+                                     Show("spr_treehouse_treetrunk2_stainedglasspart46")}),
+                    Show("spr_treehouse_treetrunk2_" + item)},
+       .animate = {Play("anm_treetrunk2_use_" + item, "aud_use_" + item + "_treehouse"),
+                   IfDone(other_use, {Play(kLever, "aud_chain_stuff")})},
+       .first = {IfDone(other_use, {Take("get_iptar")})},
+       .reaction = {.sound = "aud_xx_metal_squeak"}});
 }
 
 std::vector<UseSpec> TrunkUses() {
@@ -206,20 +207,20 @@ std::vector<OpenCheck> OpenChecks() {
 }
 
 CutSceneRow Outro() {
-  return {.name = "outro",
-          .spec = {.event = "see_outro2",
-                   .video = "vid_treehouse_outro",
-                   .tracks = {{"sfx", "audio/level2/aud_outro"},
-                              {"voc", "audio/level2/aud_outro_voc"}},
-                   .ambience = {"audio/level2/aud_treehouse_env"}},
-          .after_done = {Colour(kRoom, 0.0)},
-          .then = {EndChapter(TreeHouse::kNextChapter, TreeHouse::kNextRoom)}};
+  return {
+      .name = "outro",
+      .spec = {.event = "see_outro2",
+               .video = "vid_treehouse_outro",
+               .tracks = {{"sfx", "audio/level2/aud_outro"}, {"voc", "audio/level2/aud_outro_voc"}},
+               .ambience = {"audio/level2/aud_treehouse_env"}},
+      .after_done = {Colour(kRoom, 0.0)},
+      .then = {EndChapter(TreeHouse::kNextChapter, TreeHouse::kNextRoom)}};
 }
 
 std::vector<std::string> Objects() {
-  std::vector<std::string> objects = {"grm_treehouse_forest2",   "gzz_treehouse_treetrunk2",
-                                      "spr_treetrunk2_mho",      "spr_treetrunk2_crop_black",
-                                      "obj_treetrunk2_anims",    "anm_treehouse_collect",
+  std::vector<std::string> objects = {"grm_treehouse_forest2",      "gzz_treehouse_treetrunk2",
+                                      "spr_treetrunk2_mho",         "spr_treetrunk2_crop_black",
+                                      "obj_treetrunk2_anims",       "anm_treehouse_collect",
                                       "spr_treehouse_collect_patch"};
   for (int pair = 1; pair <= SymbolPairFinds::kPairs; ++pair)
     for (int suffix : {1, 2}) objects.push_back(SymbolPairFinds::Sprite({pair, suffix}));

@@ -327,15 +327,14 @@ Value Row(const Value& task, const std::string& object) {
 INSTANTIATE_TEST_SUITE_P(
     Saves, BadFindsTest,
     ::testing::Values(
-        BadFinds{"TasksAsTextAreThePairs",
-                 Value::array({Row("1", Sym(1, 1)), Row(1, Sym(1, 2))}), 2, 0},
+        BadFinds{"TasksAsTextAreThePairs", Value::array({Row("1", Sym(1, 1)), Row(1, Sym(1, 2))}),
+                 2, 0},
         BadFinds{"AnotherObjectIsLeftOut",
                  Value::array({Row(1, "spr_treetrunk2_crop_black"), Row(2, Sym(2, 1))}), 1, 1,
                  "spr_treetrunk2_crop_black"},
         BadFinds{"ASpriteOfAnotherPair", Value::array({Row(3, Sym(4, 1))}), 0, 1, Sym(4, 1)},
         BadFinds{"APairBeyondSix", Value::array({Row(7, "spr_treetrunk2_mho_7_1")}), 0, 1},
-        BadFinds{"ARepeatedSprite", Value::array({Row(2, Sym(2, 1)), Row("2", Sym(2, 1))}), 1,
-                 1},
+        BadFinds{"ARepeatedSprite", Value::array({Row(2, Sym(2, 1)), Row("2", Sym(2, 1))}), 1, 1},
         BadFinds{"MoreThanTen", Finds(6), 10, 1, Sym(6, 2)},
         BadFinds{"NoListAtAll", Value("junk"), 0, 1, {}, "is not a list"}),
     [](const auto& info) { return info.param.name; });
