@@ -44,6 +44,8 @@ struct RoomChapterStart {
   std::vector<std::pair<std::string_view, int>> widgets;
   // The reset button of in-room puzzles.
   bool reset_button = false;
+  // The mini task panel of a zone's small search.
+  bool task_mini_panel = false;
   // A start parameter "exp" loads the expedition's stand-in first.
   bool expedition = false;
   // The chapter whose room it is: its name, progress type, inventory,
@@ -62,6 +64,8 @@ inline std::shared_ptr<game::ChapterSpec> RoomChapterTable(const RoomChapterStar
   game::ChapterHudRows hud{.extras = LockAndDeployRows()};
   for (const auto& [widget, z] : start.widgets) hud.widgets.push_back({widget, z});
   if (start.reset_button) hud.extras.push_back({.add = &game::Interface::ButtonResetAdd});
+  if (start.task_mini_panel)
+    hud.extras.push_back({.add = &game::Interface::WidgetTaskMiniPanelAdd, .z = 11});
   spec->hud = std::move(hud);
   return spec;
 }

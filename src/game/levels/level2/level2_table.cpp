@@ -12,6 +12,7 @@
 #include "game/levels/level2/rm_pharmacy/pharmacy.h"
 #include "game/levels/level2/rm_theresasroom/theresasroom.h"
 #include "game/levels/level2/mg_mgrestriction/mgrestriction.h"
+#include "game/levels/level2/rm_treehouse/treehouse.h"
 
 namespace game::level2 {
 
@@ -40,7 +41,7 @@ ChapterSpec Build() {
                  {kRoom, "theresasroom", MakeModule<TheresasRoom>},
                  {kRoom, "forest2", MakeModule<Forest2>},
                  {kRoom, "crypt2", MakeModule<Crypt2>},
-                 {kRoom, "treehouse", {}}},
+                 {kRoom, "treehouse", MakeModule<TreeHouse>}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
       .collectibles = {{"rm_villagesquare", "", {"get_collect2_obj_7"}},
                        {"rm_pharmacy", "", {"get_collect2_obj_8"}},

@@ -263,6 +263,11 @@ void ContentActions::FindSearchTask(const std::string& object, const std::string
   world_.hubs().cmn.MiniHoTaskFind(object, platform::Value(task), zone, std::nullopt);
 }
 
+void ContentActions::FindNumberedTask(const std::string& object, int task,
+                                      const std::string& zone) const {
+  world_.hubs().cmn.MiniHoTaskFind(object, platform::Value(task), zone, std::nullopt);
+}
+
 void ContentActions::WinSearch(const std::string& zone) const {
   world_.hubs().common_impl.PassingHoWin(zone);
 }

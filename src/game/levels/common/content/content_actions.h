@@ -149,6 +149,8 @@ class ContentActions {
   // The find of `task` by its `object` in the search of `zone`.
   void FindSearchTask(const std::string& object, const std::string& task,
                       const std::string& zone) const;
+  // The same for a task named by a number, which the found list keeps as one.
+  void FindNumberedTask(const std::string& object, int task, const std::string& zone) const;
   void WinSearch(const std::string& zone) const;
   // The story goes on in `chapter`, entered at `room`: both are written into
   // the current progress set before the switch, so a quit right after it

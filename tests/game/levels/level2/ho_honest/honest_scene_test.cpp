@@ -40,6 +40,8 @@ ProfileRecord InTheTreeHouse(const std::optional<Value>& found) {
   run.chapter = "level2";
   run.gamestart = true;
   run.currentroom = kTreeHouse;
+  // Standing in the tree house, its opening was seen.
+  record.progress["std"].events["opn_treehouse"].done = 1;
   if (found) {
     ProgressEntry& entry = record.progress["std"].events[kNestWin];
     entry.start = 1;

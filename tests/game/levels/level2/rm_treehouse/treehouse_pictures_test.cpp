@@ -1,0 +1,46 @@
+// The tree house drawn headless, as a player without art sees it: its first
+// state after the opening, lit again, and the tree trunk with the symbols
+// and the panel. With HOG_TEST_PICTURES set, the pictures are written there.
+#include <gtest/gtest.h>
+
+#include "presenter/screenshot.h"
+#include "support/kept_pictures.h"
+#include "support/surface_pixels.h"
+#include "support/treehouse_rig.h"
+
+namespace {
+
+using testing_support::TreeHouseRig;
+
+// The share of the field's pixels that are not black.
+double LitShare(presenter::OffscreenView& view) {
+  SDL_Surface* s = view.Render();
+  if (!s) return 0.0;
+  long lit = 0;
+  for (int y = 0; y < s->h; y += 4)
+    for (int x = 0; x < s->w; x += 4) {
+      const testing_support::Rgb c = testing_support::PixelAt(s, x, y);
+      lit += c.r + c.g + c.b > 60;
+    }
+  return static_cast<double>(lit) / ((s->w / 4) * (s->h / 4));
+}
+
+TEST(TreeHousePictures, TheFirstStateIsLitAfterTheOpeningAndTheTrunkShowsItsPanel) {
+  TreeHouseRig rig;
+  rig.Begin();
+  {
+    presenter::OffscreenView view(rig.platform());
+    ASSERT_TRUE(view.Ok());
+    EXPECT_GT(LitShare(view), 0.3) << "the room's colour came back after the video";
+    testing_support::KeepPicture(view, "rm_treehouse_first.png");
+  }
+  // A new run draws on a new platform.
+  rig.Reached({"use_woodspirit"});
+  rig.OpenZone("treetrunk2");
+  ASSERT_TRUE(rig.hubs().interface.TaskMiniPanelShown());
+  presenter::OffscreenView view(rig.platform());
+  ASSERT_TRUE(view.Ok());
+  testing_support::KeepPicture(view, "rm_treehouse_treetrunk2_pairs.png");
+}
+
+}  // namespace
