@@ -64,7 +64,7 @@ std::vector<ChapterStartCase> ChapterStartCases() {
            .parts = 6,
            .composite = "inv_iprightglove",
            .composite_rows = {"use_leftglove", "use_ballpen2", "get_submissivemark"},
-           .saved_room = "rm_treehouse",  // a stand-in yet, whose journal shows its Open
+           .saved_room = "rm_treehouse",
            .piece = "get_collect2_obj_7",
            .start_room_sets = {"beg_level2", "opn_villagesquare"}}};
 }
@@ -216,8 +216,9 @@ TEST_P(ChapterStartTest, ASavedRoomIsEnteredInsteadOfTheStartRoom) {
   rig.Start();
   rig.Wait(2.0);
   EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>(GetParam().saved_room));
-  EXPECT_THAT(rig.journal().Texts(), Contains(GetParam().saved_room + ".Open"));
-  EXPECT_THAT(rig.journal().Texts(), Not(Contains(Spec().start_room + ".Open")));
+  // The start room never opened: what its first opening sets is not done.
+  for (const std::string& event : GetParam().start_room_sets)
+    EXPECT_FALSE(rig.hubs().cmn.IsEventDone(event)) << event;
 }
 
 TEST_P(ChapterStartTest, ACompositeItemWithAllItsRowsDoneIsLeftOutOfTheBar) {

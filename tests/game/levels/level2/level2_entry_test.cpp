@@ -1,7 +1,6 @@
-// Chapter 2 as the game installs it while its rooms, scenes and mini-games
-// are not built: the switch that chapter 1's end makes into it is refused
-// with a trace for each missing module and leads back to the menu, and the
-// player's record still holds the chapter and its room for a later build.
+// Chapter 2 as the game installs it, entered from the record chapter 1's
+// end leaves: every module loads, the chapter starts in the village square,
+// and the record still names the chapter and its room.
 #include <optional>
 #include <string>
 
@@ -20,7 +19,7 @@ namespace {
 
 using testing_support::ChapterRig;
 
-TEST(Level2UnbuiltRoomsTest, ChapterOnesEndIntoItGoesBackToTheMenuAndKeepsTheRecord) {
+TEST(Level2EntryTest, ChapterOnesEndLeadsIntoTheVillageSquare) {
   ChapterRig rig(testing_support::ChapterRigSetup{
       .assets_root = HOG_SOURCE_ASSETS,
       .content =
@@ -42,15 +41,11 @@ TEST(Level2UnbuiltRoomsTest, ChapterOnesEndIntoItGoesBackToTheMenuAndKeepsTheRec
   rig.Start();
   rig.Wait(3.0);
 
-  for (const SceneModuleRow& row : level2::Level2Spec().scenes) {
-    if (row.factory) continue;
-    const std::string line =
-        "common.LevelLoad: module '" + SceneModulePath(level2::Level2Spec(), row) + "'";
-    EXPECT_EQ(rig.LogCount(line), 1) << row.name;
-  }
-  EXPECT_EQ(rig.LogCount("level2: its scene data misses what its modules need; back to the menu"),
-            1);
-  EXPECT_EQ(rig.world().FindAs<StoryChapter>("level2"), nullptr);
+  for (const SceneModuleRow& row : level2::Level2Spec().scenes) EXPECT_TRUE(row.factory) << row.name;
+  EXPECT_EQ(rig.LogCount("common.LevelLoad: module"), 0);
+  EXPECT_EQ(rig.LogCount("misses what its modules need"), 0);
+  EXPECT_NE(rig.world().FindAs<StoryChapter>("level2"), nullptr);
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>("rm_villagesquare"));
   const ProfileRecord stored = rig.Stored();
   ASSERT_TRUE(stored.progress.contains("std"));
   EXPECT_EQ(stored.progress.at("std").common.chapter, "level2");
