@@ -1,7 +1,8 @@
 // The `hog` program as a player or a developer starts it from a shell, on a
 // data folder of its own: a plain run is a player run, `--cheat` asks for the
-// developer tools, and `--start level1` on a profile that finished chapter 1
-// plays chapter 1 from its own start room.
+// developer tools, `--start level1` on a profile that finished chapter 1
+// plays chapter 1 from its own start room, and `--start level2` on it enters
+// chapter 2's village square, drawn into a picture.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,6 +69,26 @@ TEST(HogProgram, StartLevel1OnAFinishedChapterPlaysItFromItsOwnStartRoom) {
   EXPECT_EQ(story.currentroom, "rm_mediumsstudy");
   EXPECT_NE(RunLog(dir.path()).find("the saved room 'rm_villagesquare' is no room of the chapter"),
             std::string::npos);
+}
+
+TEST(HogProgram, StartLevel2OnAFinishedChapter1EntersTheVillageSquare) {
+  testing_support::TempDir dir;
+  {
+    platform::Log log;
+    platform::ProfileStore store(log, dir.path() / "profiles");
+    testing_support::AddPlayerWithRecord(store, testing_support::FinishedChapter1Record());
+  }
+  const fs::path picture = dir.path() / "villagesquare.png";
+  ASSERT_EQ(RunHogProgram(Headless(dir.path(), {"--start", "level2", "--screenshot",
+                                                picture.string()})),
+            0);
+  const auto record = testing_support::SavedCurrentRecord(dir.path());
+  ASSERT_TRUE(record);
+  const game::ProgressCommon& story = record->progress.at("std").common;
+  EXPECT_EQ(story.chapter, "level2");
+  EXPECT_EQ(story.currentroom, "rm_villagesquare");
+  EXPECT_EQ(RunLog(dir.path()).find("misses what its modules need"), std::string::npos);
+  EXPECT_GT(fs::file_size(picture), 0u);
 }
 
 }  // namespace
