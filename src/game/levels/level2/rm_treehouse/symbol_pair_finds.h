@@ -4,6 +4,8 @@
 // and the picks and lizard step of the run in progress. A saved list is
 // outside input: it is checked before its rows delete a sprite or place
 // the lizard.
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 
