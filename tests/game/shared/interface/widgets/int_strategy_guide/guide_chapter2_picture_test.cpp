@@ -1,0 +1,91 @@
+// Chapter 2's pages of the shipped guide, drawn headless: its contents entry
+// leads to its first page, and every one of its pages keeps its bullets
+// clear of the page buttons. HOG_TEST_PICTURES names a folder for a look.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/shared/interface/widgets/int_strategy_guide/guide_model.h"
+#include "platform/guide_reader.h"
+#include "presenter/screenshot.h"
+#include "support/guide_rig.h"
+#include "support/kept_pictures.h"
+#include "support/surface_pixels.h"
+
+namespace {
+
+namespace objects = game::guide_objects;
+
+// Chapter 2's first page and its page count, as the document has them.
+struct ChapterPages {
+  int first = 0;
+  int count = 0;
+};
+
+ChapterPages ChapterTwoPages() {
+  platform::Log log;
+  const auto tree =
+      platform::ReadGuide(HOG_SOURCE_ASSETS, "assets/strategy_guide/guide_en.xml", log);
+  if (!tree || (*tree)["chapters"].size() < 2) return {};
+  const game::GuideModel model =
+      game::BuildGuideModel(*tree, "assets/strategy_guide/screens/", log);
+  return {model.toc[1].page, static_cast<int>((*tree)["chapters"][1]["pages"].size())};
+}
+
+// Distinct colours inside an object's drawn bounds: drawn text has many.
+int ColoursDrawnIn(testing_support::GuideRig& rig, SDL_Surface* s, std::string_view object) {
+  const auto bounds = rig.scene().DrawnBounds(object);
+  if (!bounds || !s) return 0;
+  std::vector<int> seen;
+  const int x1 = std::min(s->w, static_cast<int>(bounds->x + bounds->w));
+  const int y1 = std::min(s->h, static_cast<int>(bounds->y + bounds->h));
+  for (int y = std::max(0, static_cast<int>(bounds->y)); y < y1; ++y)
+    for (int x = std::max(0, static_cast<int>(bounds->x)); x < x1; ++x) {
+      const testing_support::Rgb c = testing_support::PixelAt(s, x, y);
+      const int key = (c.r << 16) | (c.g << 8) | c.b;
+      if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
+    }
+  return static_cast<int>(seen.size());
+}
+
+void UseShippedGuide(testing_support::GuideRig& rig) {
+  std::ifstream shipped(std::filesystem::path(HOG_SOURCE_ASSETS) / "strategy_guide/guide_en.xml");
+  std::stringstream text;
+  text << shipped.rdbuf();
+  rig.Document("guide_en.xml", text.str());
+}
+
+TEST(StrategyGuideChapterTwoPicture, OpensAtItsFirstPageAndEveryPageFits) {
+  const ChapterPages chapter = ChapterTwoPages();
+  ASSERT_GE(chapter.count, 10);
+  testing_support::GuideRig rig;
+  UseShippedGuide(rig);
+  rig.Start();
+  rig.Open(-1);
+  presenter::OffscreenView view(rig.platform());
+  ASSERT_TRUE(view.Ok());
+  ASSERT_TRUE(rig.Click(objects::TocRow(2)));
+  ASSERT_EQ(rig.guide().CurrentPage(), chapter.first);
+  EXPECT_EQ(rig.Text(objects::kTitle), "Chapter 2: The Village Square");
+  SDL_Surface* first = view.Render();
+  ASSERT_NE(first, nullptr);
+  EXPECT_GT(ColoursDrawnIn(rig, first, objects::kPageText), 2);
+  testing_support::KeepPicture(view, "guide_chapter2_page_1.png");
+  const auto buttons = rig.scene().DrawnBounds(objects::kNext);
+  ASSERT_TRUE(buttons);
+  for (int page = 1; page <= chapter.count; ++page) {
+    const auto text = rig.scene().DrawnBounds(objects::kPageText);
+    ASSERT_TRUE(text) << page;
+    EXPECT_LT(text->y + text->h, buttons->y) << "page " << page << " of chapter 2";
+    if (page < chapter.count) {
+      ASSERT_TRUE(rig.Click(objects::kNext));
+    }
+  }
+  EXPECT_EQ(rig.guide().CurrentPage(), chapter.first + chapter.count - 1);
+}
+
+}  // namespace
