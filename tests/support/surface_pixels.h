@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace testing_support {
 
@@ -38,6 +39,20 @@ inline int LitPixels(SDL_Surface* s, PixelBox box = {}) {
       n += c.r + c.g + c.b > 150;
     }
   return n;
+}
+
+// How many distinct colours the box holds (a drawn text has many); 0 for no
+// picture.
+inline int ColoursIn(SDL_Surface* s, PixelBox box) {
+  if (!s) return 0;
+  std::vector<int> seen;
+  for (int y = std::max(0, box.y); y < std::min(s->h, box.y + box.h); ++y)
+    for (int x = std::max(0, box.x); x < std::min(s->w, box.x + box.w); ++x) {
+      const Rgb c = PixelAt(s, x, y);
+      const int key = (c.r << 16) | (c.g << 8) | c.b;
+      if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
+    }
+  return static_cast<int>(seen.size());
 }
 
 }  // namespace testing_support

@@ -39,17 +39,12 @@ ChapterPages ChapterTwoPages() {
 // Distinct colours inside an object's drawn bounds: drawn text has many.
 int ColoursDrawnIn(testing_support::GuideRig& rig, SDL_Surface* s, std::string_view object) {
   const auto bounds = rig.scene().DrawnBounds(object);
-  if (!bounds || !s) return 0;
-  std::vector<int> seen;
-  const int x1 = std::min(s->w, static_cast<int>(bounds->x + bounds->w));
-  const int y1 = std::min(s->h, static_cast<int>(bounds->y + bounds->h));
-  for (int y = std::max(0, static_cast<int>(bounds->y)); y < y1; ++y)
-    for (int x = std::max(0, static_cast<int>(bounds->x)); x < x1; ++x) {
-      const testing_support::Rgb c = testing_support::PixelAt(s, x, y);
-      const int key = (c.r << 16) | (c.g << 8) | c.b;
-      if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
-    }
-  return static_cast<int>(seen.size());
+  if (!bounds) return 0;
+  // The box's far edges as the drawn bounds end, not as a rounded size.
+  const int x = static_cast<int>(bounds->x), y = static_cast<int>(bounds->y);
+  return testing_support::ColoursIn(
+      s, {x, y, static_cast<int>(bounds->x + bounds->w) - x,
+          static_cast<int>(bounds->y + bounds->h) - y});
 }
 
 void UseShippedGuide(testing_support::GuideRig& rig) {
