@@ -29,7 +29,7 @@ ChapterSpec Build() {
       .start_room = "rm_villagesquare",
       .inventory = {"level2_inv", MakeModule<Level2InvModule>},
       // Scenes and mini-games first, so their handlers stand before the
-      // rooms' ones. A row without a factory is a module not built yet.
+      // rooms' ones.
       .scenes = {{kScene, "honest", MakeModule<HoHonest>},
                  {kScene, "hosubmission", MakeModule<HoHosubmission>},
                  {kScene, "hoancientinscription", MakeModule<HoHoancientinscription>},

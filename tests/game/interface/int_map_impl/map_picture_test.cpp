@@ -20,6 +20,7 @@ namespace game {
 namespace {
 
 using testing_support::MapRig;
+using testing_support::MapRigSetup;
 using testing_support::Rgb;
 
 // The object's drawn bounds on the picture.
@@ -41,58 +42,55 @@ std::vector<Rgb> Pixels(presenter::OffscreenView& view, const platform::Rect& r)
   return out;
 }
 
-TEST(MapPicture, OpenMapDrawsScreenMarkerAndBonusButtonsOverTheRoom) {
-  MapRig rig;
+// One screen over its room: the objects are on the picture while the map is
+// open, and the room shows there again once it has closed.
+struct MapPictureCase {
+  MapRigSetup setup = {};
+  std::vector<const char*> fired = {};
+  std::vector<const char*> drawn = {};
+  const char* picture = "";
+};
+
+void ExpectDrawnOnlyWhileOpen(const MapPictureCase& c) {
+  MapRig rig(c.setup);
   rig.NewProfile();
   rig.Start();
-  for (const char* event : {"opn_mediumsstudy", "get_candle", "opn_abandonedhall"}) rig.Fire(event);
+  for (const char* event : c.fired) rig.Fire(event);
   presenter::OffscreenView view(rig.platform());
   ASSERT_TRUE(view.Ok());
-  const char* drawn[] = {"spr_map_marker_player_here", "spr_map_btn_collectibles2",
-                         "spr_map_btn_achiev", "spr_map_screen_1_in_abandonedhall"};
   rig.OpenMap();
   rig.Wait(1.0);
   std::vector<platform::Rect> areas;
   std::vector<std::vector<Rgb>> open;
-  for (const char* object : drawn) {
+  for (const char* object : c.drawn) {
     areas.push_back(Bounds(rig, object));
     open.push_back(Pixels(view, areas.back()));
     EXPECT_FALSE(open.back().empty()) << object;
   }
-  testing_support::KeepPicture(view, "map_open.png");
+  testing_support::KeepPicture(view, c.picture);
 
   ASSERT_TRUE(rig.Click(MapLook::kClose));
   rig.Wait(1.0);
-  // Closed, the room shows there again.
   for (std::size_t i = 0; i < areas.size(); ++i)
-    EXPECT_NE(Pixels(view, areas[i]), open[i]) << drawn[i];
+    EXPECT_NE(Pixels(view, areas[i]), open[i]) << c.drawn[i];
+}
+
+TEST(MapPicture, OpenMapDrawsScreenMarkerAndBonusButtonsOverTheRoom) {
+  ExpectDrawnOnlyWhileOpen({.fired = {"opn_mediumsstudy", "get_candle", "opn_abandonedhall"},
+                            .drawn = {"spr_map_marker_player_here", "spr_map_btn_collectibles2",
+                                      "spr_map_btn_achiev", "spr_map_screen_1_in_abandonedhall"},
+                            .picture = "map_open.png"});
 }
 
 // Chapter 2's screen from the village square: the square with the player's
 // marker, and clouds over a room still closed, drawn where the room was.
 TEST(MapPicture, ChapterTwoScreenDrawsTheSquareAndTheClouds) {
-  MapRig rig({.chapter = "level2"});
-  rig.NewProfile();
-  rig.Start();
-  rig.Fire("opn_villagesquare");
-  presenter::OffscreenView view(rig.platform());
-  ASSERT_TRUE(view.Ok());
-  const char* drawn[] = {"spr_map_marker_player_here", "spr_map_screen_2_in_villagesquare",
-                         "anm_map_screen_2_treehouse_clouds"};
-  rig.OpenMap();
-  rig.Wait(1.0);
-  std::vector<platform::Rect> areas;
-  std::vector<std::vector<Rgb>> open;
-  for (const char* object : drawn) {
-    areas.push_back(Bounds(rig, object));
-    open.push_back(Pixels(view, areas.back()));
-    EXPECT_FALSE(open.back().empty()) << object;
-  }
-  testing_support::KeepPicture(view, "map_screen_2.png");
-  ASSERT_TRUE(rig.Click(MapLook::kClose));
-  rig.Wait(1.0);
-  for (std::size_t i = 0; i < areas.size(); ++i)
-    EXPECT_NE(Pixels(view, areas[i]), open[i]) << drawn[i];
+  ExpectDrawnOnlyWhileOpen({.setup = {.chapter = "level2"},
+                            .fired = {"opn_villagesquare"},
+                            .drawn = {"spr_map_marker_player_here",
+                                      "spr_map_screen_2_in_villagesquare",
+                                      "anm_map_screen_2_treehouse_clouds"},
+                            .picture = "map_screen_2.png"});
 }
 
 }  // namespace

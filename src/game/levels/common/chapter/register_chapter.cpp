@@ -27,9 +27,9 @@ void RegisterChapterModules(platform::ModuleRegistry& registry, const ChapterSpe
   const ChapterSpec* table = &spec;
   registry.Register(ChapterModulePath(spec),
                     [table] { return std::make_unique<StoryChapter>(*table); });
-  // A module not built yet stays unregistered: the replay rooms leave its
-  // rows out with their own trace, and a chapter load falls back as it does
-  // for any missing module.
+  // A row without a factory (a test's table cut short) stays unregistered:
+  // the replay rooms leave its rows out with their own trace, and a chapter
+  // load falls back as it does for any missing module.
   for (const SceneModuleRow& row : spec.scenes)
     if (row.factory) registry.Register(SceneModulePath(spec, row), row.factory);
 }
