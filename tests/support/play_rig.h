@@ -54,6 +54,15 @@ class PlayRig : public ChapterRig {
     AddPlayerProfile(platform().profiles(), static_cast<int>(game::GameMode::casual));
     StartRun();
   }
+  // A player whose saved game is `record` goes on with it from the play
+  // choice, as after the end of the chapter before.
+  void BeginSaved(const game::ProfileRecord& record) {
+    NewProfile();
+    Save(record);
+    if (on_run) on_run(platform());
+    ContinueSaved();
+    Wait(0.5);
+  }
   // Quits as the window does (the closing notice saves), then the next run
   // continues the saved game.
   void QuitAndRestart() {

@@ -2,11 +2,14 @@
 // One step of a play-through script, as a player does it, and what the hint
 // button must show just before it. Visit tables are lists of these, built
 // with the small makers below and read top to bottom like a walkthrough.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace testing_support {
+
+class PlayRig;
 
 enum class PlayKind {
   Click,      // object: clicked at its drawn centre
@@ -20,6 +23,7 @@ enum class PlayKind {
   Talk,       // count: phrases clicked on
   Video,      // object: "skip" or "watch"
   Reload,     // object: the reload point
+  Play,       // object: what is played; act: plays it by reading the screen
 };
 
 // What the hint check expects before the step.
@@ -38,6 +42,9 @@ struct PlayStep {
   double seconds = 0.0;
   int count = 0;
   HintExpect hint = HintExpect::Step;
+  // A game whose moves depend on what it deals: played through the
+  // injector from what is on screen; answers "" or what went wrong.
+  std::function<std::string(PlayRig&)> act = {};
 
   PlayStep NoHint() const {
     PlayStep s = *this;
@@ -104,6 +111,10 @@ inline PlayStep Video(bool skip) {
           .seconds = skip ? 1.0 : 0.0,
           .hint = HintExpect::None};
 }
+inline PlayStep Solve(std::string what, std::function<std::string(PlayRig&)> act,
+                      HintExpect hint = HintExpect::MiniGame) {
+  return {.kind = PlayKind::Play, .object = std::move(what), .hint = hint, .act = std::move(act)};
+}
 inline PlayStep Reload(std::string point) {
   return {.kind = PlayKind::Reload, .object = std::move(point), .hint = HintExpect::None};
 }
@@ -134,6 +145,8 @@ inline std::string KindName(PlayKind kind) {
       return "Video";
     case PlayKind::Reload:
       return "Reload";
+    case PlayKind::Play:
+      return "Play";
   }
   return "?";
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Plays a script of player steps on the chapter-1 play rig. Before each
+// Plays a script of player steps on the play rig. Before each
 // step the hint button's answer is checked (a wrong hint is noted with the
 // step and the run goes on), then the step is done through the injector and
 // the clock; after it input must be free again within the idle bound and
@@ -125,6 +125,8 @@ class PlayScriptRunner {
         return Talk(step.count);
       case PlayKind::Video:
         return step.object == "skip" ? Click(kVideoSkip) : WatchVideo();
+      case PlayKind::Play:
+        return step.act ? step.act(rig_) : "nothing to play";
       case PlayKind::Reload: {
         const Restart restart = [this] { rig_.QuitAndRestart(); };
         if (reload_)
@@ -137,9 +139,14 @@ class PlayScriptRunner {
     return "unknown step";
   }
 
+  // The room's marker on whichever chapter's screen of the map shows it.
   std::string ByMap(const std::string& room) {
-    const std::size_t cut = room.find('_');
-    return Click("obj_map_screen_1_" + room.substr(cut + 1) + "_popup");
+    const std::string name = room.substr(room.find('_') + 1);
+    for (int screen = 1; screen <= 4; ++screen) {
+      const std::string marker = "obj_map_screen_" + std::to_string(screen) + "_" + name + "_popup";
+      if (rig_.TakesClick(marker)) return Click(marker);
+    }
+    return Click("obj_map_screen_1_" + name + "_popup");
   }
 
   // The answer, then "ok" to each page that follows at once, as a player

@@ -21,7 +21,7 @@
 #include "game/levels/level1/play/visit_12_lead_crack_outro.h"
 #include "game/shared/hubs.h"
 #include "support/play_script_runner.h"
-#include "support/play_snapshot.h"
+#include "support/play_reload_compare.h"
 
 namespace {
 
@@ -45,35 +45,11 @@ std::vector<testing_support::PlayStep> Script() {
        visits::Visit12ChamberMechanism(), visits::Visit12LeadCrackOutro()});
 }
 
-// At a reload point: what the room and its open zone show, the bar and the
-// progress are the same after the quit and the next run, the zone opened
-// again by its gate; then the zone is left as it was for the script.
-void CompareAcrossTheReload(PlayRig& rig, const std::string& point,
-                            const PlayScriptRunner::Restart& restart) {
-  SCOPED_TRACE(point);
-  const std::string room = rig.hubs().common.GetCurrentRoom().value_or("");
-  const std::optional<std::string> zone = rig.hubs().common.GetCurrentSubRoom();
-  testing_support::SnapshotScope scope{.room = room};
-  if (zone) scope.zones.push_back(*zone);
-  const testing_support::PlaySnapshot before = testing_support::TakePlaySnapshot(rig, scope);
-  restart();
-  const std::string gate = zone ? "gzz_" + room.substr(3) + "_" + zone->substr(3) : "";
-  if (zone) {
-    EXPECT_TRUE(rig.platform().Click(gate)) << gate;
-    rig.Wait(3.0);
-  }
-  EXPECT_TRUE(testing_support::SameSnapshot(before, testing_support::TakePlaySnapshot(rig, scope)));
-  if (zone) {
-    rig.Run([&] { rig.hubs().common.CloseSubRoom(); });
-    rig.Wait(2.0);
-  }
-}
-
 // The whole chapter, every puzzle on the way played by its clicks, to the
 // switch to chapter 2.
 void PlayThrough(const testing_support::PlaySetup& setup) {
   PlayRig rig(setup);
-  PlayScriptRunner runner(rig, CompareAcrossTheReload);
+  PlayScriptRunner runner(rig, testing_support::CompareAcrossTheReload);
   rig.Begin();
   ASSERT_TRUE(runner.Run(Script()));
   EXPECT_TRUE(runner.WrongHints().empty()) << Lines(runner.WrongHints());
