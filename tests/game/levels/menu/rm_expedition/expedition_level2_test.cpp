@@ -104,14 +104,15 @@ class ExpeditionLevel2Test : public testing::Test {
     const auto& pieces = menu.world().record().collectibles2;
     return pieces && (*pieces)[event]["done"] == Value(true);
   }
-  // A visit leaves the room's exits to the strip alone and writes its
-  // events done, but for the collectibles still to be found; events no
-  // handler of the room answers are not written.
-  void ExpectFinished(const std::string& room) {
+  // A visit leaves of the room's gates the strip alone, with the zone that
+  // still holds a collectible, and writes its events done, but for the
+  // collectibles still to be found; events no handler of the room answers
+  // are not written.
+  void ExpectFinished(const std::string& room, std::vector<std::string> open_zones = {}) {
     ASSERT_EQ(OnScreen(), room);
     EXPECT_EQ(menu.rig().LogCount("rm_expedition: "), 0);
-    for (const std::string& child : Scene().ChildNames(Gates(room)))
-      EXPECT_TRUE(child == Strip(room) || child.starts_with("gzz_")) << child;
+    open_zones.push_back(Strip(room));
+    EXPECT_THAT(Scene().ChildNames(Gates(room)), testing::UnorderedElementsAreArray(open_zones));
     const auto& written = menu.world().record().progress["exp"].events;
     std::size_t replayed = 0;
     for (const std::string& event : EventsOf(room)) {
@@ -163,7 +164,7 @@ TEST_F(ExpeditionLevel2Test, ThePharmacysFridgeStaysClosedAndItsSheetTakesNoInpu
 
 TEST_F(ExpeditionLevel2Test, TheresasRoomPlaysNoForestVideoAndItsMissedPieceIsPickedUp) {
   Visit(9);
-  ExpectFinished("rm_theresasroom");
+  ExpectFinished("rm_theresasroom", {"gzz_theresasroom_library2"});
   for (int k = 0; k < 6; ++k) {
     EXPECT_FALSE(menu.platform().videos().IsPlaying("vid_theresasroom_totheforest")) << k;
     menu.rig().Wait(2.0);
@@ -175,6 +176,7 @@ TEST_F(ExpeditionLevel2Test, TheresasRoomPlaysNoForestVideoAndItsMissedPieceIsPi
   EXPECT_EQ(Get("spr_library2_collect2", Num::visible), 1.0);
   ASSERT_TRUE(menu.Click("spr_library2_collect2", 3.0));
   EXPECT_TRUE(PieceRecorded(kPieceLeft));
+  EXPECT_FALSE(Exists("gzz_theresasroom_library2")) << "its zone is complete now";
   EXPECT_EQ(menu.world().record().progress["std"].events.count(kPieceLeft), 0u)
       << "the story's progress is not the replay's";
 }
