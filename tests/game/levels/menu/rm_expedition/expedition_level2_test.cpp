@@ -125,6 +125,14 @@ class ExpeditionLevel2Test : public testing::Test {
     EXPECT_GE(replayed, EventsOf(room).size() / 2) << "most of the room's events are replayed";
   }
 
+  void ExpectNoForestVideo() {
+    for (int k = 0; k < 6; ++k) {
+      EXPECT_FALSE(menu.platform().videos().IsPlaying("vid_theresasroom_totheforest")) << k;
+      menu.rig().Wait(2.0);
+    }
+    EXPECT_EQ(OnScreen(), "rm_theresasroom");
+  }
+
   MenuWorldRig menu{ChaptersMenuSetup(ChapterTables{&level1::Level1Spec(), &level2::Level2Spec()},
                                       {"rm_expedition", "rm_mysteryroom"})};
 };
@@ -165,11 +173,13 @@ TEST_F(ExpeditionLevel2Test, ThePharmacysFridgeStaysClosedAndItsSheetTakesNoInpu
 TEST_F(ExpeditionLevel2Test, TheresasRoomPlaysNoForestVideoAndItsMissedPieceIsPickedUp) {
   Visit(9);
   ExpectFinished("rm_theresasroom", {"gzz_theresasroom_library2"});
-  for (int k = 0; k < 6; ++k) {
-    EXPECT_FALSE(menu.platform().videos().IsPlaying("vid_theresasroom_totheforest")) << k;
-    menu.rig().Wait(2.0);
-  }
-  EXPECT_EQ(OnScreen(), "rm_theresasroom");
+  ExpectNoForestVideo();
+  // A second visit finds the map's win written by the first.
+  Back("rm_theresasroom");
+  Visit(9);
+  ASSERT_EQ(OnScreen(), "rm_theresasroom");
+  EXPECT_EQ(Exp("win_map2").done, 1);
+  ExpectNoForestVideo();
   // The library keeps its gate for the piece, which lies in it.
   ASSERT_TRUE(menu.Click("gzz_theresasroom_library2", 2.0));
   ASSERT_TRUE(Exists("spr_library2_collect2"));
