@@ -2,7 +2,7 @@
 // A chapter's mini-games and hidden-object scenes replayed through the real
 // mystery room in the fixture menu world: the chapter's modules and scene
 // data, its replay rows from its table, and the room loaded as the menu
-// chapter loads it. Chapter 1 unless the rig is given another table.
+// chapter loads it. Chapter 1 unless the rig is given other tables.
 // A replay is chosen with the frame's arrows and started by a click on the
 // frame, as the player does.
 #include <string>
@@ -16,6 +16,7 @@
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_room.h"
 #include "game/shared/hubs.h"
 #include "rigs/menu_world_rig.h"
+#include "support/chapters_menu_setup.h"
 
 namespace testing_support {
 
@@ -23,15 +24,10 @@ class ReplayRig {
  public:
   // The chapter table outlives the rig: it is one of a catalogue's.
   explicit ReplayRig(const game::ChapterSpec& spec = game::level1::Level1Spec())
-      : menu_(
-            {.rooms = {"rm_mysteryroom"},
-             .content = [&spec](platform::ModuleRegistry& registry,
-                                ChapterJournal&) { game::RegisterChapterModules(registry, spec); },
-             .replays =
-                 [&spec](game::ReplayCatalogue& replays) {
-                   replays.AddChapter(game::ReplayRowsOf(spec, OrderOf(spec)));
-                 },
-             .folders = {"levels/" + spec.name}}) {}
+      : ReplayRig(ChapterTables{&spec}) {}
+  // Several chapters at once, each with its rows at its catalogue place.
+  explicit ReplayRig(const ChapterTables& chapters)
+      : menu_(ChaptersMenuSetup(chapters, {"rm_mysteryroom"})) {}
 
   // The game launched into the menu world, the mystery room on screen.
   void Open() {
@@ -100,12 +96,6 @@ class ReplayRig {
   MenuWorldRig& menu() { return menu_; }
 
  private:
-  // The chapter's place in the game's catalogue; 1 for a chapter not in it.
-  static int OrderOf(const game::ChapterSpec& spec) {
-    const int order = game::DefaultChapterCatalogue()->OrderOf(spec.name);
-    return order > 0 ? order : 1;
-  }
-
   MenuWorldRig menu_;
 };
 
