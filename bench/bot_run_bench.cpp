@@ -97,6 +97,7 @@ BENCHMARK(BM_BotRunChapter)
     ->Name("bot.Run")
     ->ArgName("chapter")
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

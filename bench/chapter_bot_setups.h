@@ -10,6 +10,7 @@
 
 #include "support/bot_rig.h"
 #include "support/level1_bot_setup.h"
+#include "support/level2_bot_setup.h"
 
 namespace bench_support {
 
@@ -17,6 +18,7 @@ inline const std::map<std::string, std::function<testing_support::BotRunSetup()>
 ChapterBotSetups() {
   static const std::map<std::string, std::function<testing_support::BotRunSetup()>> setups = {
       {"level1", testing_support::Level1BotSetup},
+      {"level2", testing_support::Level2BotSetup},
   };
   return setups;
 }

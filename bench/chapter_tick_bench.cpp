@@ -146,6 +146,7 @@ BENCHMARK(BM_ChapterBusiestTick)
     ->Name("chapter.BusiestTick")
     ->ArgName("chapter")
     ->Arg(1)
+    ->Arg(2)
     ->Iterations(kTicks)
     ->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace testing_support {
 
 struct BadWalkthrough {
@@ -57,6 +59,30 @@ inline const std::vector<BadWalkthrough>& BadWalkthroughs() {
        "walkthrough levels/level1/walkthrough.json row 0 '': the file does not load"},
   };
   return files;
+}
+
+// Chapter 1's shipped walkthrough with one row changed or added: the file
+// loads, and one chapter rule refuses it.
+struct RuleBreakingCopy {
+  std::string label;
+  // The row that replaces the row of its event, or joins the file's end.
+  nlohmann::json row;
+};
+
+inline const std::vector<RuleBreakingCopy>& RuleBreakingCopies() {
+  using Json = nlohmann::json;
+  auto row = [](const char* event, const char* place, std::vector<std::string> needs) {
+    return Json{{"event", event}, {"place", place}, {"prerequisites", needs}};
+  };
+  static const std::vector<RuleBreakingCopy> copies = {
+      {"a dead row", row("get_ghostlamp", "rm_mediumsstudy", {"opn_mediumsstudy"})},
+      {"a use before its get", row("use_keycard", "rm_mediumsstudy", {"opn_mediumsstudy"})},
+      {"a use before the win that rewards its item",
+       row("use_topazlilyofthevalley", "rm_mediumsstudy", {"opn_mediumsstudy"})},
+      {"a use before the step that hands its item over",
+       row("use_landmap", "inv_ipspellofpresence", {"get_ipspellofpresence"})},
+  };
+  return copies;
 }
 
 }  // namespace testing_support

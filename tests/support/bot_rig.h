@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/common/walkthrough_file.h"
 #include "game/shared/cheater/bot/bot_controller.h"
 #include "game/shared/cheater/bot/bot_paths.h"
 #include "game/shared/hubs.h"
@@ -34,6 +35,8 @@ struct BotRunSetup {
   std::map<std::string, std::string> settings = {};
   // Runs in the chapter's world once it has started, before the bot starts.
   std::function<void(game::World&)> prepare = {};
+  // The profile's record before the start; none: a fresh one.
+  std::function<game::ProfileRecord(ChapterRig&)> start_record = {};
 };
 
 class BotRun {
@@ -47,7 +50,7 @@ class BotRun {
                              .chapters = setup_.chapters,
                              .chapter = setup_.chapter}) {
     rig_.NewProfile();
-    rig_.Save(game::ProfileRecord{});
+    rig_.Save(setup_.start_record ? setup_.start_record(rig_) : game::ProfileRecord{});
     Configure();
   }
 
@@ -99,11 +102,15 @@ class BotRun {
     return out;
   }
   int Worlds() const { return worlds_; }
-  // Whether every walkthrough event is done in the saved profile.
+  // The events of the run's chapter not done in the profile; read from the
+  // chapter's file, since the world may be the next chapter's by now.
   std::vector<std::string> UndoneEvents() {
     std::vector<std::string> out;
     game::ProgressSet& set = rig_.progress();
-    for (const game::ProgressRow& row : rig_.world().game().progress_names_room) {
+    platform::Platform& p = rig_.platform();
+    const game::WalkthroughTable table = game::LoadWalkthroughFile(
+        p.loader(), p.log(), {setup_.assets_root, game::WalkthroughFileOf(setup_.chapter)});
+    for (const game::ProgressRow& row : table.rows) {
       auto it = set.events.find(row.event);
       if (it == set.events.end() || it->second.done == 0) out.push_back(row.event);
     }

@@ -121,7 +121,8 @@ class PlayRig : public ChapterRig {
       hubs().common.LevelSwitch(saved.empty() ? chapter_ : saved, std::nullopt);
     });
   }
-  // Chapter 2's table notes the switch at the chapter's end.
+  // Chapter 1's end leads into the real chapter 2, whose own end meets
+  // chapter 3's stand-in.
   static ChapterRigSetup WithDevice(const PlaySetup& play) {
     if (play.chapter) {
       ChapterRigSetup setup = *play.chapter;
@@ -130,12 +131,7 @@ class PlayRig : public ChapterRig {
     }
     ChapterRigSetup setup = Level1RigSetup();
     setup.device = play.device;
-    setup.laid_over = {NextChapterAssets()};
-    setup.content = [content = setup.content, next = NextChapterRegistration()](
-                        platform::ModuleRegistry& registry, ChapterJournal& journal) {
-      content(registry, journal);
-      next(registry, journal);
-    };
+    setup.content = WithChapterTwo(setup.content);
     return setup;
   }
   std::string chapter_;

@@ -30,6 +30,12 @@ bool EntersScene(const HintRecord& hint) {
          Begins(place, "ho_");
 }
 
+// The start room is entered through no gate: the hint of its first opening
+// names a room prefix alone, which no route reaches.
+bool NamesNoPlace(const HintRecord& hint) {
+  return hint.room.find('_') + 1 == hint.room.size() && !hint.zz;
+}
+
 }  // namespace
 
 void BotController::Step() {
@@ -146,7 +152,8 @@ void BotController::PlayNext() {
     StepSkip(event, "a collectibles event is not played");
   } else if (TryHoDialogClick(prg_previous_) || TryMapOpen(event)) {
     StepWait(1);
-  } else if (std::optional<HintRecord> hint = Hint(event)) {
+  } else if (std::optional<HintRecord> hint = Hint(event);
+             hint && !(Begins(event, "opn_") && NamesNoPlace(*hint))) {
     PlayWithHint(event, *hint);
   } else if (Begins(event, "opn_")) {
     PlayOpening(event);

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,11 +18,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/levels/common/ho_scene/ho_scene.h"
 #include "game/levels/common/walkthrough_file.h"
+#include "game/levels/level1/level1_table.h"
+#include "game/levels/level2/level2_table.h"
 #include "game/shared/content_check.h"
 #include "platform/action_registry.h"
 #include "platform/invoker.h"
 #include "platform/lifetime.h"
+#include "platform/module_registry.h"
+#include "support/bad_walkthroughs.h"
 #include "support/catalogue_chapters.h"
 #include "support/temp_dir.h"
 #include "support/walkthrough_reader.h"
@@ -63,6 +70,9 @@ struct WalkthroughRules {
   // Items the inventory module gives at the start: no get row, no use
   // waits for one.
   std::vector<std::string> start_items = {};
+  // Items a room's hook hands over on a step that no record names as its
+  // reward: item -> that step.
+  std::map<std::string, std::string> handed_over = {};
 };
 
 // The rows after chapter 2's first eighteen, by the place that owns them.
@@ -143,6 +153,8 @@ WalkthroughRules Level1Rules() {
                  {"get_collect_item_1_1", "rm_castlekitchen"},
                  {"get_collect_item_1_2", "rm_spiritsroom"},
                  {"get_collect_item_1_3", "rm_torturechamber"}},
+      // The basement corridor's search gives the map from the fake wall.
+      .handed_over = {{"inv_landmap", "win_fakewall"}},
   };
 }
 
@@ -335,14 +347,99 @@ void AddBusEventFaults(const WalkthroughTable& table, const WalkthroughRules& ru
   }
 }
 
+// The item of a hidden-object scene's win, read from the scenes' records:
+// item -> win event.
+using RewardWins = std::map<std::string, std::string>;
+
+RewardWins RewardWinsOf(const CatalogueChapter& chapter) {
+  platform::Log log;
+  platform::ModuleRegistry registry(log);
+  chapter.Register(registry);
+  RewardWins wins;
+  for (const std::string& path : registry.Paths()) {
+    const std::unique_ptr<platform::Module> made = registry.Create(path);
+    const auto* scene = dynamic_cast<const HoScene*>(made.get());
+    if (scene && !scene->record().reward.empty()) wins[scene->record().reward] = scene->WinEvent();
+  }
+  return wins;
+}
+
+// A name without its trailing digits ("stainedglasspart66" -> "stainedglasspart").
+std::string Stem(const std::string& name) {
+  std::size_t end = name.size();
+  while (end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9') --end;
+  return name.substr(0, end);
+}
+
+// What a use row's item comes from, as the file and the chapter's data
+// tell it: no value when nothing names a source, an empty list for a start
+// item. The use may name its item with a digit of its own
+// ("use_allseeingsolution2" takes "inv_allseeingsolution").
+struct SourceQuery {
+  const std::set<std::string>& events;
+  const WalkthroughRules& rules;
+  const RewardWins& wins;
+};
+
+std::optional<std::vector<std::string>> SourceOfUse(const std::string& use, const SourceQuery& q) {
+  const std::string name = use.substr(4);
+  const std::string stem = Stem(name);
+  std::vector<std::string> names = {name};
+  if (stem != name && !stem.empty()) names.push_back(stem);
+  for (const std::string& n : names)
+    if (std::find(q.rules.start_items.begin(), q.rules.start_items.end(), "inv_" + n) !=
+        q.rules.start_items.end())
+      return std::vector<std::string>{};
+  // A stack: several gets of one stem with a number each, all of them
+  // needed before the whole is put to use.
+  std::vector<std::string> stack;
+  if (stem != name)
+    for (const std::string& e : q.events)
+      if (e.starts_with("get_" + stem) && e.size() > 4 + stem.size() && Stem(e.substr(4)) == stem)
+        stack.push_back(e);
+  if (stack.size() >= 2) return stack;
+  for (const std::string& n : names)
+    if (q.events.contains("get_" + n)) return std::vector<std::string>{"get_" + n};
+  for (const std::string& n : names) {
+    if (auto it = q.wins.find("inv_" + n); it != q.wins.end())
+      return std::vector<std::string>{it->second};
+    if (auto it = q.rules.handed_over.find("inv_" + n); it != q.rules.handed_over.end())
+      return std::vector<std::string>{it->second};
+  }
+  return std::nullopt;
+}
+
+// Every use row names its item's source among its prerequisites: a hint
+// sent to a use before its item is in hand points at nothing the player holds.
+void AddSourceFaults(const WalkthroughTable& table, const WalkthroughRules& rules,
+                     const RewardWins& wins, std::vector<std::string>& faults) {
+  std::set<std::string> events;
+  for (const ProgressRow& row : table.rows) events.insert(row.event);
+  const SourceQuery query{events, rules, wins};
+  for (const ProgressRow& row : table.rows) {
+    if (!row.event.starts_with("use_")) continue;
+    const std::optional<std::vector<std::string>> source = SourceOfUse(row.event, query);
+    if (!source) {
+      faults.push_back(row.event + ": its item has no source");
+      continue;
+    }
+    for (const std::string& need : *source)
+      if (std::find(row.prerequisites.begin(), row.prerequisites.end(), need) ==
+          row.prerequisites.end())
+        faults.push_back(row.event + " does not wait for " + need);
+  }
+}
+
 // Every fault of the file against the chapter's rules.
-std::vector<std::string> RuleFaults(const WalkthroughTable& table, const WalkthroughRules& rules) {
+std::vector<std::string> RuleFaults(const WalkthroughTable& table, const WalkthroughRules& rules,
+                                    const RewardWins& wins) {
   std::vector<std::string> faults;
   if (table.rows.empty()) faults.push_back("no rows");
   AddStoryFaults(table, rules, faults);
   AddOrderFaults(table, faults);
   AddPlaceFaults(table, rules, faults);
   AddBusEventFaults(table, rules, faults);
+  AddSourceFaults(table, rules, wins, faults);
   return faults;
 }
 
@@ -396,7 +493,13 @@ TEST_P(ChapterWalkthroughTest, EveryPrerequisiteStandsInAnEarlierRow) {
 }
 
 TEST_P(ChapterWalkthroughTest, KeepsEveryRuleOfItsChapter) {
-  EXPECT_THAT(RuleFaults(table_, RulesOf(GetParam())), IsEmpty());
+  EXPECT_THAT(RuleFaults(table_, RulesOf(GetParam()), RewardWinsOf(GetParam())), IsEmpty());
+}
+
+TEST_P(ChapterWalkthroughTest, EveryUseRowWaitsForItsItemsSource) {
+  std::vector<std::string> faults;
+  AddSourceFaults(table_, RulesOf(GetParam()), RewardWinsOf(GetParam()), faults);
+  EXPECT_THAT(faults, IsEmpty());
 }
 
 TEST_P(ChapterWalkthroughTest, TheStoryRowsStandInStoryOrder) {
@@ -446,22 +549,67 @@ TEST_P(ChapterWalkthroughTest, EveryEventTheChapterModulesDeclareHasARow) {
 // No dead rows: each row's event is one that some chapter module declares,
 // where the module that owns it is built: a room with a factory, or a
 // composite item of which some row is declared.
-TEST_P(ChapterWalkthroughTest, EveryRowIsAnEventAModuleDeclares) {
-  const std::vector<std::string> declared = Declared();
+std::vector<std::string> DeadRows(const WalkthroughTable& table, const ChapterSpec& spec,
+                                  const std::vector<std::string>& declared) {
   const std::set<std::string> known(declared.begin(), declared.end());
   std::set<std::string> unbuilt;
-  for (const SceneModuleRow& row : GetParam().spec->scenes)
+  for (const SceneModuleRow& row : spec.scenes)
     if (!row.factory) unbuilt.insert(SceneModuleName(row));
   std::set<std::string> declared_places;
-  for (const ProgressRow& row : table_.rows)
+  for (const ProgressRow& row : table.rows)
     if (known.contains(row.event)) declared_places.insert(row.place);
-  for (const ProgressRow& row : table_.rows)
+  for (const ProgressRow& row : table.rows)
     if (row.place.starts_with("inv_") && !declared_places.contains(row.place))
       unbuilt.insert(row.place);
   std::vector<std::string> dead;
-  for (const ProgressRow& row : table_.rows)
+  for (const ProgressRow& row : table.rows)
     if (!known.contains(row.event) && !unbuilt.contains(row.place)) dead.push_back(row.event);
-  EXPECT_THAT(dead, IsEmpty());
+  return dead;
+}
+
+TEST_P(ChapterWalkthroughTest, EveryRowIsAnEventAModuleDeclares) {
+  EXPECT_THAT(DeadRows(table_, *GetParam().spec, Declared()), IsEmpty());
+}
+
+// Chapter 1's file keeps every rule; each copy with one row broken is
+// refused, by the dead-row check or the chapter's rules.
+TEST(ChapterWalkthroughRulesTest, ChapterOnesRulesRefuseEachRuleBreakingCopy) {
+  using Json = nlohmann::json;
+  const CatalogueChapter chapter{.spec = &level1::Level1Spec()};
+  const std::filesystem::path shipped =
+      std::filesystem::path(HOG_SOURCE_ASSETS) / WalkthroughFileOf("level1");
+  const Json original = Json::parse(std::ifstream(shipped));
+  testing_support::TempDir data;
+  const std::vector<std::string> declared = DeclaredEvents(
+      {HOG_SOURCE_ASSETS, data.path() / "data",
+       [&chapter](platform::ModuleRegistry& registry) { chapter.Register(registry); }},
+      "level1");
+  const RewardWins wins = RewardWinsOf(chapter);
+  auto faults_of = [&](const Json& file) {
+    testing_support::TempDir dir;
+    const std::filesystem::path copy = dir.path() / WalkthroughFileOf("level1");
+    std::filesystem::create_directories(copy.parent_path());
+    std::ofstream(copy) << file.dump();
+    const WalkthroughTable table =
+        testing_support::WalkthroughReader().Read(dir.path(), WalkthroughFileOf("level1"));
+    std::vector<std::string> faults = RuleFaults(table, Level1Rules(), wins);
+    for (std::string& dead : DeadRows(table, *chapter.spec, declared))
+      faults.push_back(dead + ": a dead row");
+    return faults;
+  };
+  EXPECT_THAT(faults_of(original), IsEmpty());
+  for (const testing_support::RuleBreakingCopy& copy : testing_support::RuleBreakingCopies()) {
+    Json file = original;
+    Json& rows = file["rows"];
+    auto it = std::find_if(rows.begin(), rows.end(),
+                           [&copy](const Json& r) { return r["event"] == copy.row["event"]; });
+    if (it == rows.end())
+      rows.push_back(copy.row);
+    else
+      *it = copy.row;
+    const std::vector<std::string> faults = faults_of(file);
+    EXPECT_EQ(faults.size(), 1u) << copy.label << ": " << ::testing::PrintToString(faults);
+  }
 }
 
 // The rules catch a broken file: each copy of chapter 2's file with one
@@ -493,6 +641,7 @@ TEST(ChapterWalkthroughRulesTest, ChapterTwosRulesRefuseABrokenCopy) {
        [&row_of] { row_of("get_net2")["prerequisites"] = Json::array({"see_outro2"}); }},
   };
   const Json original = file;
+  const RewardWins wins = RewardWinsOf({.spec = &level2::Level2Spec()});
   for (const Break& b : breaks) {
     file = original;
     b.apply();
@@ -502,7 +651,7 @@ TEST(ChapterWalkthroughRulesTest, ChapterTwosRulesRefuseABrokenCopy) {
     std::ofstream(copy) << file.dump();
     const WalkthroughTable table =
         testing_support::WalkthroughReader().Read(dir.path(), WalkthroughFileOf("level2"));
-    const std::vector<std::string> faults = RuleFaults(table, Level2Rules());
+    const std::vector<std::string> faults = RuleFaults(table, Level2Rules(), wins);
     EXPECT_EQ(faults.empty(), std::string(b.label) == "shipped") << b.label;
   }
 }

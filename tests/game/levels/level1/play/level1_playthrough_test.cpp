@@ -20,8 +20,9 @@
 #include "game/levels/level1/play/visit_12_chamber_mechanism.h"
 #include "game/levels/level1/play/visit_12_lead_crack_outro.h"
 #include "game/shared/hubs.h"
-#include "support/play_script_runner.h"
+#include "support/next_chapter.h"
 #include "support/play_reload_compare.h"
+#include "support/play_script_runner.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ void PlayThrough(const testing_support::PlaySetup& setup) {
         "win_ipenvelope4", "win_mgstash", "win_mmgmusic", "win_hofamilyhistory", "win_fakewall",
         "win_mgturningmechanism", "win_crackinthewall", "see_outro"})
     EXPECT_TRUE(rig.IsDone(win)) << win;
-  EXPECT_EQ(rig.journal().With({"level2.Start"}),
-            std::vector<std::string>{"level2.Start level2 rm_villagesquare"})
+  rig.Wait(3.0);
+  EXPECT_EQ(testing_support::ChapterTwoEntryFaults(rig), std::vector<std::string>{})
       << "one switch to chapter 2, into its first room";
 }
 
