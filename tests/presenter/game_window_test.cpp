@@ -2,7 +2,9 @@
 // by SDL mouse events only, a new player makes a profile, picks a
 // difficulty, starts chapter 1, skips its intro and opens the study's
 // laboratory through its gate; closing the window saves, and the saved
-// profile holds the chapter's first two steps.
+// profile holds the chapter's first two steps. A player who finished
+// chapter 1 starts chapter 2 by the developer start and plays its first
+// steps the same way.
 #include "presenter/game_window.h"
 
 #include <SDL.h>
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/developer_start.h"
 #include "game/game_install.h"
 #include "game/levels/level1/level1_table.h"
 #include "game/shared/module_paths.h"
@@ -21,6 +24,8 @@
 #include "platform/notices.h"
 #include "platform/platform.h"
 #include "platform/profile_store.h"
+#include "platform/start_trigger.h"
+#include "support/saved_profiles.h"
 #include "support/temp_dir.h"
 #include "support/test_display.h"
 #include "support/test_platform_options.h"
@@ -95,6 +100,14 @@ class GameWindowTest : public ::testing::Test {
     return game::ProfileRecordFromValue(store.Record(), log);
   }
 
+  bool SavedDone(const std::string& event) {
+    const game::ProfileRecord saved = SavedRecord();
+    const auto set = saved.progress.find("std");
+    if (set == saved.progress.end()) return false;
+    const auto entry = set->second.events.find(event);
+    return entry != set->second.events.end() && entry->second.done == 1;
+  }
+
   testing_support::TestDisplay& display = testing_support::SharedTestDisplay();
   testing_support::TempDir dir;
   std::unique_ptr<platform::Platform> p;
@@ -166,6 +179,36 @@ TEST_F(GameWindowTest, ANewPlayerOpensTheLaboratoryByRealClicksAndTheCloseSavesI
     ASSERT_NE(entry, set->second.events.end());
     EXPECT_EQ(entry->second.done, 1);
   }
+}
+
+TEST_F(GameWindowTest, AFinishedChapterOnePlayerTakesTheNetInChapterTwoAndTheCloseSavesIt) {
+  // A player who finished chapter 1 and gave consent in an earlier run.
+  testing_support::AddPlayerWithRecord(p->profiles(), testing_support::FinishedChapter1Record());
+  p->bridge().Call("setConsent", platform::Value{{"value", 1}});
+  p->Launch(game::paths::kCommon);
+  const auto start = platform::StartTrigger::Make("level2");
+  ASSERT_TRUE(start);
+  ASSERT_TRUE(game::RequestDeveloperStart(*p, std::string(game::paths::kCommon), *start));
+  ASSERT_TRUE(player->WaitUntil([&] { return Room() == "rm_villagesquare"; }, 20.0)) << Room();
+
+  // The guard's video, skipped; then the task it gives.
+  ASSERT_TRUE(player->WaitUntil([&] { return Shows("obj_int_dialog_video_skip"); }, 5.0, 0.25));
+  ASSERT_TRUE(player->ClickOn("obj_int_dialog_video_skip"));
+  player->Wait(1.0);
+  if (player->WaitUntil([&] { return Shows("obj_int_dialog_task"); }, 3.0)) {
+    ASSERT_TRUE(player->ClickOn("obj_int_dialog_task"));
+  }
+  player->Wait(2.0);
+
+  ASSERT_TRUE(player->ClickOn("gzz_villagesquare_pharmacydoor"));
+  ASSERT_TRUE(player->WaitUntil([&] { return Zone() == "zz_pharmacydoor"; }, 3.0)) << Zone();
+  player->Wait(1.0);
+  ASSERT_TRUE(player->ClickOn("spr_pharmacydoor_net2"));
+  player->Wait(2.0);
+
+  ASSERT_TRUE(player->CloseWindow());
+  EXPECT_EQ(closing, 1);
+  for (const char* event : {"see_zoomguard", "get_net2"}) EXPECT_TRUE(SavedDone(event)) << event;
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 // mini-games next door, started in one of the two. The moves and reads the
 // two rooms' tests share.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "game/interface/int_map_impl/map_look.h"
 #include "game/levels/level2/level2_table.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
@@ -25,7 +27,8 @@ inline RoomChapterSetup ForestCryptSetup(const ForestCryptStart& start) {
                                    "mg_mgrestriction", "mg_mgmovement"},
                     .widgets = {{game::InterfaceWidget_Inventory, 14},
                                 {game::InterfaceWidget_BlackBarText, 20},
-                                {game::InterfaceWidget_DialogVideo, 26}},
+                                {game::InterfaceWidget_DialogVideo, 26},
+                                {game::InterfaceWidget_Map, 26}},
                     .expedition = start.expedition,
                     .spec = &game::level2::Level2Spec()},
           .neighbours = {"rm_theresasroom", "rm_treehouse", "mg_mgrestriction", "mg_mgmovement"}};
@@ -71,6 +74,12 @@ class ForestCryptRig : public RoomChapterRig {
     for (const std::string& line : platform().sound().Journal())
       if (line.starts_with("play ") && line.find(fragment) != std::string::npos) ++n;
     return n;
+  }
+  // The map's lock on a room, by its short name; false without the map.
+  bool MapLocked(std::string_view room) {
+    const auto* look = world().FindAs<game::MapLook>(game::MapLook::kName);
+    const game::MapRoomState* state = look ? look->Room(room) : nullptr;
+    return state && state->lock;
   }
   bool Takes(const std::string& object) {
     const platform::Object* o = scene().Find(object);

@@ -108,8 +108,9 @@ void TaskMiniPanelWidget::ShowAnim(const std::string& event_id,
   platform::Platform& platform = world().platform();
   platform::SceneGraph& scene = platform.scene();
   if (position) {
-    scene.SetNum(kSlide, Num::pos_x, Field(position, "x", 0));
-    scene.SetNum(kSlide, Num::pos_y, Field(position, "y", 0));
+    // The show's place is on the screen; the slide hangs under the root's.
+    scene.SetNum(kSlide, Num::pos_x, Field(position, "x", 0) - scene.GetNum(kName, Num::pos_x));
+    scene.SetNum(kSlide, Num::pos_y, Field(position, "y", 0) - scene.GetNum(kName, Num::pos_y));
   }
   const double width = std::max(160.0, Field(size, "w", 160));
   const double height =

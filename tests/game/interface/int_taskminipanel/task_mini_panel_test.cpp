@@ -35,7 +35,13 @@ TEST(TaskMiniPanelWidget, RestoresFindsHintsAndReportsTheWinToItsZone) {
   auto* panel = rig.world().FindAs<game::TaskMiniPanelWidget>("int_taskminipanel");
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(rig.hud().TaskMiniPanelShown());
-  EXPECT_DOUBLE_EQ(rig.scene().GetNum("obj_int_taskminipanel_slide", Num::pos_x), 400);
+  // The show's place is on the screen, whatever the root's own place.
+  EXPECT_DOUBLE_EQ(rig.scene().GetNum("obj_int_taskminipanel_slide", Num::pos_x) +
+                       rig.scene().GetNum("int_taskminipanel", Num::pos_x),
+                   400);
+  EXPECT_DOUBLE_EQ(rig.scene().GetNum("obj_int_taskminipanel_slide", Num::pos_y) +
+                       rig.scene().GetNum("int_taskminipanel", Num::pos_y),
+                   0);
   EXPECT_DOUBLE_EQ(rig.scene().GetNum("int_taskminipanel", Num::alp), 1);
   ASSERT_TRUE(panel->Line(1));
   EXPECT_EQ(panel->Line(1)->name, "tsk_fakewall_a");
@@ -48,9 +54,8 @@ TEST(TaskMiniPanelWidget, RestoresFindsHintsAndReportsTheWinToItsZone) {
   ASSERT_EQ((*hint)["hint"].size(), 1u);
   EXPECT_EQ((*hint)["hint"][0]["obj_name"], "spr_fakewall_c");
 
-  rig.platform().Dispatch([&] {
-    rig.hud().TaskMiniPanelTaskComplete("zz_fakewall", "b", "spr_fakewall_b", true);
-  });
+  rig.platform().Dispatch(
+      [&] { rig.hud().TaskMiniPanelTaskComplete("zz_fakewall", "b", "spr_fakewall_b", true); });
   auto* zone = rig.world().FindAs<testing_support::FakewallZone>("zz_fakewall");
   ASSERT_NE(zone, nullptr);
   EXPECT_EQ(zone->completes, 0);

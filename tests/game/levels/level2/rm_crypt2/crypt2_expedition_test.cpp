@@ -2,16 +2,42 @@
 // PreOpen hands over to the loader and Open does nothing; the replayed
 // events rebuild the finished rooms, the window's exp-only check closes its
 // zone, and the signs' fresh entry without a stage is the finished one.
+// Each room replayed whole shows its finished state, every zone closed.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "support/forest_crypt_rig.h"
+#include "support/room_replay.h"
 
 namespace {
 
 using testing_support::ForestCryptRig;
+
+// What a finished room shows, object by object.
+enum class Looks { Gone, Shown, Hidden };
+struct FinishedObject {
+  const char* object;
+  Looks looks;
+};
+
+void ExpectFinished(ForestCryptRig& rig, const std::vector<FinishedObject>& table) {
+  for (const FinishedObject& row : table) {
+    SCOPED_TRACE(row.object);
+    switch (row.looks) {
+      case Looks::Gone:
+        EXPECT_FALSE(rig.Exists(row.object));
+        break;
+      case Looks::Shown:
+        EXPECT_EQ(rig.Alpha(row.object), 1.0);
+        break;
+      case Looks::Hidden:
+        EXPECT_TRUE(!rig.Exists(row.object) || !rig.Takes(row.object));
+        break;
+    }
+  }
+}
 
 // As the expedition replays a room: each event done and fired in turn.
 void Replay(ForestCryptRig& rig, const std::vector<std::string>& events) {
@@ -61,6 +87,49 @@ TEST(ForestExpeditionTest, OpenSetsNoFirstVisitAndPlaysNoMusic) {
   Replay(rig, {"use_spade2", "use_soulsummoning", "use_memoryrune", "use_theresasportrait"});
   EXPECT_EQ(rig.CurrentRoom(), "rm_forest2");
   EXPECT_EQ(rig.Plays("aud_memoryrune_light"), 0);
+}
+
+TEST(ForestExpeditionTest, TheRoomReplayedWholeIsFinishedWithEveryZoneClosed) {
+  ForestCryptRig rig({.expedition = true});
+  rig.NewProfile();
+  rig.Launch("exp");
+  for (const char* gate : {"gzz_forest2_cryptentrance2", "gzz_forest2_summonplatform",
+                           "gzz_forest2_graves", "gzz_forest2_houseentrance2"})
+    ASSERT_TRUE(rig.Exists(gate)) << gate << " before the replay";
+  ASSERT_TRUE(testing_support::ReplayFinishedRoom(rig, {.room = "rm_forest2", .piece = 10}));
+  EXPECT_EQ(rig.CurrentRoom(), "rm_forest2") << "no way into the duel";
+  ExpectFinished(rig, {{"gzz_forest2_cryptentrance2", Looks::Gone},
+                       {"gzz_forest2_summonplatform", Looks::Gone},
+                       {"gzz_forest2_graves", Looks::Gone},
+                       {"gzz_forest2_houseentrance2", Looks::Gone},
+                       {"gmg_forest2_mgrestriction", Looks::Hidden},
+                       {"spr_forest2_summonplatform_moss", Looks::Gone},
+                       {"spr_forest2_cryptentrance2_staff2", Looks::Shown},
+                       {"spr_forest2_graves_signplate", Looks::Shown},
+                       {"spr_forest2_houseentrance2_ropeladder", Looks::Shown}});
+  EXPECT_EQ(rig.Plays("aud_tension1_mus"), 0);
+  EXPECT_EQ(rig.Plays("aud_memoryrune_light"), 0) << "no flash";
+  EXPECT_EQ(rig.LogCount("no object"), 0);
+}
+
+TEST(CryptExpeditionTest, TheRoomReplayedWholeIsFinishedWithEveryZoneClosed) {
+  ForestCryptRig rig({.room = "rm_crypt2", .expedition = true});
+  rig.NewProfile();
+  rig.Launch("exp");
+  for (const char* gate : {"gzz_crypt2_stainedglass2", "gzz_crypt2_basrelief2",
+                           "gzz_crypt2_sarcophagus", "gzz_crypt2_stoneguards"})
+    ASSERT_TRUE(rig.Exists(gate)) << gate << " before the replay";
+  ASSERT_TRUE(testing_support::ReplayFinishedRoom(rig, {.room = "rm_crypt2", .piece = 11}));
+  EXPECT_EQ(rig.CurrentRoom(), "rm_crypt2") << "no way into the relief";
+  // The window closes here only: its check runs under "exp" alone.
+  ExpectFinished(rig, {{"gzz_crypt2_stainedglass2", Looks::Gone},
+                       {"gzz_crypt2_basrelief2", Looks::Gone},
+                       {"gzz_crypt2_sarcophagus", Looks::Gone},
+                       {"gzz_crypt2_stoneguards", Looks::Gone},
+                       {"gmg_crypt2_mgmovement", Looks::Hidden}});
+  EXPECT_EQ(rig.Plays("aud_danger_moment2_mus"), 0);
+  EXPECT_EQ(rig.LogCount("passes through"), 0);
+  EXPECT_EQ(rig.LogCount("no object"), 0);
 }
 
 }  // namespace

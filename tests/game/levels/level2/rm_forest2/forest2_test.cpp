@@ -44,8 +44,17 @@ TEST_F(Forest2Test, TheFirstEntryLocksTheMapGivesTheTaskAndPlaysItsMusicOnce) {
   EXPECT_TRUE(rig.IsDone("opn_forest2"));
   EXPECT_EQ(rig.Plays("aud_tension1_mus"), 1);
   EXPECT_EQ(rig.world().record().task_current, "task2_8");
+  struct Case {
+    const char* room;
+    bool locked;
+  };
+  // The first half's rooms are behind the player now.
+  const Case map[] = {{"villagesquare", true}, {"pharmacy", true}, {"theresasroom", true},
+                      {"forest2", false},      {"crypt2", false},  {"treehouse", false}};
+  for (const Case& c : map) EXPECT_EQ(rig.MapLocked(c.room), c.locked) << c.room;
   rig.Visit("rm_treehouse", "rm_forest2");
   EXPECT_EQ(rig.Plays("aud_tension1_mus"), 1);
+  EXPECT_TRUE(rig.MapLocked("villagesquare")) << "the lock outlives the visit";
   EXPECT_EQ(rig.LogCount("no object"), 0);
 }
 

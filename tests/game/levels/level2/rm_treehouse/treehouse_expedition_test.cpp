@@ -1,11 +1,13 @@
 // The tree house under the expedition's replay and in the story: the replay
 // loader runs instead of the opening, the sleeping place's completion is
-// asked only under "exp", and a won trunk plays no outro there.
+// asked only under "exp", and a won trunk plays no outro there. Replayed
+// whole under "exp", the room is finished with every zone closed.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "support/room_replay.h"
 #include "support/treehouse_rig.h"
 
 namespace {
@@ -53,6 +55,28 @@ TEST_P(TreeHouseExpeditionTest, AWonTrunkPlaysTheOutroOnlyInTheStory) {
   rig.Wait(1.5);
   EXPECT_EQ(rig.Plays("aud_outro_voc"), Exp() ? 0 : 1);
   EXPECT_EQ(rig.Switches(), 0);
+}
+
+TEST(TreeHouseFinishedTest, TheRoomReplayedWholeUnderTheExpeditionClosesEveryZone) {
+  TreeHouseRig rig{{.expedition = true}};
+  rig.NewProfile();
+  rig.Launch("exp");
+  rig.Wait(TreeHouseRig::kEntrance);
+  const std::vector<std::string> gates = {"gzz_treehouse_stove2", "gzz_treehouse_cells2",
+                                          "gzz_treehouse_sleepingplace2",
+                                          "gzz_treehouse_treetrunk2"};
+  for (const std::string& gate : gates)
+    ASSERT_TRUE(rig.Exists(gate)) << gate << " before the replay";
+  ASSERT_TRUE(testing_support::ReplayFinishedRoom(rig, {.room = "rm_treehouse", .piece = 12}));
+  EXPECT_EQ(rig.CurrentRoom(), "rm_treehouse") << "no way into the nest box";
+  // The sleeping place closes here only: its check runs under "exp" alone.
+  for (const std::string& gate : gates) EXPECT_FALSE(rig.Exists(gate)) << gate;
+  const platform::Object* scene = rig.scene().Find("gho_treehouse_honest");
+  EXPECT_TRUE(!scene || !scene->Flag(platform::Num::input)) << "the nest box is won";
+  EXPECT_EQ(rig.Plays("aud_see_crows"), 0) << "no opening video";
+  EXPECT_EQ(rig.Plays("aud_outro_voc"), 0) << "no outro";
+  EXPECT_EQ(rig.Switches(), 0);
+  EXPECT_EQ(rig.LogCount("no object"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryAndExpedition, TreeHouseExpeditionTest, ::testing::Bool(),

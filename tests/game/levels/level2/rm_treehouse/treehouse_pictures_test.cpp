@@ -3,6 +3,8 @@
 // and the panel. With HOG_TEST_PICTURES set, the pictures are written there.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "presenter/screenshot.h"
 #include "support/kept_pictures.h"
 #include "support/surface_pixels.h"
@@ -40,6 +42,20 @@ TEST(TreeHousePictures, TheFirstStateIsLitAfterTheOpeningAndTheTrunkShowsItsPane
   ASSERT_TRUE(rig.hubs().interface.TaskMiniPanelShown());
   presenter::OffscreenView view(rig.platform());
   ASSERT_TRUE(view.Ok());
+  SDL_Surface* picture = view.Render();
+  ASSERT_NE(picture, nullptr);
+  // Each of the six pair lines is drawn inside the picture, where the show put it.
+  for (int line = 1; line <= 6; ++line) {
+    const std::string text = "txt_int_taskminipanel_task_" + std::to_string(line);
+    const auto box = rig.scene().DrawnBounds(text);
+    ASSERT_TRUE(box) << text;
+    EXPECT_LE(box->x + box->w, picture->w) << text;
+    EXPECT_GT(
+        testing_support::LitPixels(picture, {static_cast<int>(box->x), static_cast<int>(box->y),
+                                             static_cast<int>(box->w), static_cast<int>(box->h)}),
+        40)
+        << text;
+  }
   testing_support::KeepPicture(view, "rm_treehouse_treetrunk2_pairs.png");
 }
 
