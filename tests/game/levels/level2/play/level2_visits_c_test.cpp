@@ -59,6 +59,11 @@ void PlayVisits(const platform::DeviceProfile& device) {
   EXPECT_TRUE(runner.WrongHints().empty()) << Lines(runner.WrongHints());
   for (const std::string& event : OwnRows(rig)) EXPECT_TRUE(rig.IsDone(event)) << event;
   EXPECT_EQ(rig.hubs().common.GetCurrentRoom().value_or(""), "rm_treehouse");
+  // The bar a reload rebuilds from the rows in walkthrough order: no used
+  // item comes back, none taken goes missing.
+  const std::vector<std::string> bar = rig.Items();
+  rig.QuitAndRestart();
+  EXPECT_EQ(rig.Items(), bar);
 }
 
 TEST(Level2PlayVisitsC, TheForestTheCryptAndTheDuelPlayThroughOnADesktop) { PlayVisits({}); }

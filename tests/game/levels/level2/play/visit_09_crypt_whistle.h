@@ -29,6 +29,7 @@ inline std::vector<PlayStep> Visit09CryptWhistle() {
       Click("spr_sarcophagus_ipoldstairs", 1.5),
       CloseZone(),
       Click("spr_crypt2_collect", 3.0),
+      Reload("the crypt with the niche open"),
       Travel("grm_crypt2_forest2"),
   };
 }
