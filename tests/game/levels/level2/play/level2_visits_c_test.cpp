@@ -43,6 +43,22 @@ std::vector<std::string> DoneBefore(PlayRig& rig) {
   return {all.begin(), std::find(all.begin(), all.end(), kFirstRow)};
 }
 
+// The wrong hints at the rows up to these visits' last. A later visit's row
+// whose prerequisites its own segment has not yet made real may answer the
+// button first: the whole chapter's play-through checks those.
+std::vector<std::string> WrongHintsUpToHere(PlayRig& rig, const std::vector<std::string>& wrong) {
+  const std::vector<std::string> later = Rows(rig, kLastRow, "");
+  std::vector<std::string> out;
+  for (const std::string& line : wrong) {
+    const auto after_last = later.empty() ? later.end() : later.begin() + 1;
+    const bool theirs = std::any_of(after_last, later.end(), [&](const std::string& e) {
+      return line.find("hint '" + e + "'") != std::string::npos;
+    });
+    if (!theirs) out.push_back(line);
+  }
+  return out;
+}
+
 std::vector<std::string> OwnRows(PlayRig& rig) {
   std::vector<std::string> rows = Rows(rig, kFirstRow, kLastRow);
   rows.push_back(kLastRow);
@@ -56,7 +72,8 @@ void PlayVisits(const platform::DeviceProfile& device) {
   rig.BeginSaved(testing_support::Level2StartRecord(rig, {.done = DoneBefore(rig), .room = "rm_forest2"}));
   ASSERT_TRUE(runner.Run(testing_support::Joined(
       {visits::Visit08ForestTools(), visits::Visit09CryptWhistle(), visits::Visit10ForestDuel()})));
-  EXPECT_TRUE(runner.WrongHints().empty()) << Lines(runner.WrongHints());
+  const std::vector<std::string> wrong = WrongHintsUpToHere(rig, runner.WrongHints());
+  EXPECT_TRUE(wrong.empty()) << Lines(wrong);
   for (const std::string& event : OwnRows(rig)) EXPECT_TRUE(rig.IsDone(event)) << event;
   EXPECT_EQ(rig.hubs().common.GetCurrentRoom().value_or(""), "rm_treehouse");
   // The bar a reload rebuilds from the rows in walkthrough order: no used
