@@ -69,7 +69,8 @@ void PlayVisits(const platform::DeviceProfile& device) {
   namespace visits = testing_support::level2_visits;
   PlayRig rig(testing_support::Level2PlaySetup(device));
   PlayScriptRunner runner(rig, testing_support::CompareAcrossTheReload);
-  rig.BeginSaved(testing_support::Level2StartRecord(rig, {.done = DoneBefore(rig), .room = "rm_forest2"}));
+  rig.BeginSaved(
+      testing_support::Level2StartRecord(rig, {.done = DoneBefore(rig), .room = "rm_forest2"}));
   ASSERT_TRUE(runner.Run(testing_support::Joined(
       {visits::Visit08ForestTools(), visits::Visit09CryptWhistle(), visits::Visit10ForestDuel()})));
   const std::vector<std::string> wrong = WrongHintsUpToHere(rig, runner.WrongHints());
