@@ -54,8 +54,21 @@ Vec2 InputAreaCentre(const SceneGraph& scene, const Object& o) {
   return scene.WorldTransform(o).Apply(scene.InputRect(o).Center());
 }
 
+// The opening its owner gave the frame: [x, y, w, h] in its own space.
+std::optional<Rect> GivenOpening(const Value& opening) {
+  if (!opening.is_array() || opening.size() != 4) return std::nullopt;
+  for (const Value& v : opening)
+    if (!v.is_number()) return std::nullopt;
+  const Rect r{opening[0].get<double>(), opening[1].get<double>(), opening[2].get<double>(),
+               opening[3].get<double>()};
+  if (!(r.w > 0.0 && r.h > 0.0)) return std::nullopt;
+  return r;
+}
+
 std::optional<Rect> InputHole(const Object& o) {
   if (o.Kind() != ObjectKind::Grd || !o.extra.is_object()) return std::nullopt;
+  if (const auto given = o.extra.find("opening"); given != o.extra.end())
+    if (const std::optional<Rect> r = GivenOpening(*given)) return r;
   const auto it = o.extra.find("vertices");
   if (it == o.extra.end() || !it->is_array() || it->size() != 16) return std::nullopt;
   const std::optional<Vec2> a = PointOf((*it)[5]);

@@ -23,7 +23,9 @@ bool InInputArea(const SceneGraph& scene, const Object& o, Vec2 scene_point);
 
 // A nine-slice grid is a frame: its middle cell, between the inner corners of
 // its "vertices" (four rows of four points), lets the pointer through to what
-// the frame surrounds. Nothing for other objects.
+// the frame surrounds; an "opening" [x, y, w, h] set on the grid stands for
+// that cell where the frame's own art reaches over what it surrounds.
+// Nothing for other objects.
 std::optional<Rect> InputHole(const Object& o);
 
 // The middle of the object's input area, in scene coordinates.

@@ -288,7 +288,8 @@ bool SceneGraph::SetParam(std::string_view name, std::string_view param, const V
   }
   o->extra[std::string(param)] = value;
   // A frame's corners decide where it lets the pointer through.
-  if (param == "vertices" && o->Kind() == ObjectKind::Grd) ++revisions_.structure;
+  if ((param == "vertices" || param == "opening") && o->Kind() == ObjectKind::Grd)
+    ++revisions_.structure;
   return true;
 }
 

@@ -151,6 +151,31 @@ TEST_F(HitTestTest, AFrameGridTakesThePointerOnItsBorderAndLetsItThroughItsMiddl
   EXPECT_EQ(At(0, 0), "grd_frame");
 }
 
+// Where its owner gives the opening, the frame lets the pointer through all
+// of it, under the corners too; an opening that is no rectangle is ignored.
+TEST_F(HitTestTest, AFrameGridsGivenOpeningReachesUnderItsCorners) {
+  Box("spr_picture", -500, -500, 1000, 1000);
+  Object* grid = scene.Create(ObjectKind::Grd, "grd_frame", roots::kLevel);
+  scene.SetNum(*grid, Num::input, 1);
+  scene.SetNum(*grid, Num::inputrect_init, 1);
+  scene.SetNum(*grid, Num::inputrect_x, -100);
+  scene.SetNum(*grid, Num::inputrect_y, -50);
+  scene.SetNum(*grid, Num::inputrect_w, 200);
+  scene.SetNum(*grid, Num::inputrect_h, 100);
+  Value vertices = Value::array();
+  for (double y : {-50.0, -30.0, 30.0, 50.0})
+    for (double x : {-100.0, -80.0, 80.0, 100.0}) vertices.push_back(Value::array({x, y}));
+  ASSERT_TRUE(scene.SetParam("grd_frame", "vertices", vertices));
+  ASSERT_TRUE(scene.SetParam("grd_frame", "opening", Value::array({-90, -40, 180, 80})));
+  EXPECT_EQ(At(85, 35), "spr_picture");
+  EXPECT_EQ(At(95, 45), "grd_frame");
+  for (const Value& bad : {Value::array({1, 2}), Value::array({0, 0, 0, 10}), Value("x")}) {
+    ASSERT_TRUE(scene.SetParam("grd_frame", "opening", bad));
+    EXPECT_EQ(At(85, 35), "grd_frame") << bad.dump();
+    EXPECT_EQ(At(0, 0), "spr_picture") << bad.dump();
+  }
+}
+
 TEST(HitTestStates, HiddenInactiveAndStoredObjectsTakeNoInputTransparentOnesDo) {
   struct Case {
     const char* what;

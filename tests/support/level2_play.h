@@ -47,15 +47,48 @@ struct Level2Saved {
   std::string room = "rm_villagesquare";
 };
 
+// The tutorial as chapter 1's end leaves it: accepted, its pages of chapter
+// 1 shown, those it never reached still to come.
+inline platform::Value TutorialAfterLevel1() {
+  platform::Value pages = platform::Value::object();
+  for (const char* page :
+       {"tutorial_achievements", "tutorial_collectibles", "tutorial_collectibles2",
+        "tutorial_deploy", "tutorial_dlg", "tutorial_hint", "tutorial_ho", "tutorial_ho1",
+        "tutorial_ho2", "tutorial_location", "tutorial_map_1", "tutorial_map_2",
+        "tutorial_minigame", "tutorial_page_1", "tutorial_page_2", "tutorial_page_3_1",
+        "tutorial_start"})
+    pages[page] = {{"shown", 1}};
+  for (const char* page : {"tutorial_ho3", "tutorial_miniho1", "tutorial_miniho2",
+                           "tutorial_miniho3", "tutorial_page_3_2", "tutorial_task"})
+    pages[page] = {{"shown", 0}};
+  return {{"done", 0},
+          {"start", 1},
+          {"state", {{"currentpage", "tutorial_ho2"}, {"no", 0}, {"pages", pages}}}};
+}
+
+// Chapter 1's six pieces and three collectibles, as its end leaves them.
+inline void FindsOfLevel1(game::ProfileRecord& record) {
+  platform::Value pieces = {{"count", 6}};
+  for (int n = 1; n <= 24; ++n)
+    pieces["get_collect2_obj_" + std::to_string(n)] = {{"done", n <= 6}};
+  record.collectibles2 = pieces;
+  record.collect = platform::Value{{"objects_name", {"1_1", "1_2", "1_3"}}};
+}
+
 // Casual mode, chapter 1 finished, chapter 2 next.
 inline game::ProfileRecord Level2StartRecord(ChapterRig& rig, const Level2Saved& saved = {}) {
   game::ProfileRecord record;
   record.gamemode = static_cast<int>(game::GameMode::casual);
+  record.tutorial = TutorialAfterLevel1();
+  record.task_current = "task1_12";
+  FindsOfLevel1(record);
   record.currentprogress = "std";
   game::ProgressSet& set = record.progress["std"];
   set.common.chapter = "level2";
   set.common.currentroom = saved.room;
   for (const std::string& e : WalkthroughEvents(rig, "level1")) set.events[e].done = 1;
+  // The map played its clouds over the rooms it opened.
+  for (const char* e : {"opn_abandonedhall", "opn_castlekitchen"}) set.events[e].anm_map = true;
   for (const std::string& e : saved.done) set.events[e].done = 1;
   return record;
 }

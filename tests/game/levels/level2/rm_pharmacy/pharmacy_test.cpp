@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "game/levels/common/common_impl_module.h"
+#include "game/levels/common/hints/hint_rules.h"
 #include "support/pharmacy_rig.h"
 #include "support/room_test_base.h"
 
@@ -122,6 +124,20 @@ TEST_F(PharmacyTest, TheDeskPrintsTheTitleWhichComesOnceAtTheSheetsFirstClose) {
   EXPECT_TRUE(rig_.IsDone("get_inheritancetitle"));
   EXPECT_TRUE(rig_.Has("inv_inheritancetitle"));
   EXPECT_EQ(std::count(tasks_.begin(), tasks_.end(), "task2_6"), 1);
+}
+
+// The title comes by no click of its own: its hint shows the sheet to read.
+TEST_F(PharmacyTest, TheTitlesHintShowsThePrintedSheet) {
+  rig_.BeginWith({});
+  auto* impl = rig_.world().FindAs<game::CommonImplModule>("common_impl");
+  ASSERT_NE(impl, nullptr);
+  const std::optional<game::HintRecord> hint =
+      impl->hints().records().Find("get_inheritancetitle");
+  ASSERT_TRUE(hint.has_value());
+  EXPECT_EQ(hint->type, "click");
+  EXPECT_EQ(hint->zz, std::optional<std::string>("zz_desk2"));
+  EXPECT_EQ(hint->clk_place, std::optional<std::string>("spr_desk2_note"));
+  EXPECT_EQ(hint->clk_obj, std::optional<std::string>("spr_desk2_note_big"));
 }
 
 TEST_F(PharmacyTest, TheBowlKeepsItsGateUntilPieceEightIsFound) {

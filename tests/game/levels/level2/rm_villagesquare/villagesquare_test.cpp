@@ -84,6 +84,16 @@ TEST_F(VillageSquareTest, TheNetFreesTheBarAndTheGloveAndTheWellWaitsForItsPiece
   EXPECT_EQ(rig.OpenZoneName(), "zz_well2") << "the pendulum and the piece are still there";
 }
 
+// The well's piece lies under the frame's corner: the frame lets the click
+// through wherever the zone is.
+TEST_F(VillageSquareTest, TheWellsPieceUnderTheFramesCornerTakesItsClick) {
+  VillageSquareRig rig;
+  rig.BeginPastZoom({});
+  rig.OpenZone("well2");
+  ASSERT_EQ(rig.OpenZoneName(), "zz_well2");
+  EXPECT_TRUE(rig.Reachable("spr_well2_collect2"));
+}
+
 TEST_F(VillageSquareTest, TheStoneInEitherOrderPlaysTheCombinedBlowAfterTheSecondTool) {
   for (bool hammer_first : {true, false}) {
     SCOPED_TRACE(hammer_first);

@@ -92,6 +92,10 @@ void FrameSubroomWidget::Construct(double frame_w, double frame_h, const Value& 
     grid.mid_w = look->ConstantOr("GRID_MID_W", 8);
     grid.mid_h = look->ConstantOr("GRID_MID_H", 8);
   }
+  // The corners reach well over the zone: clicks pass wherever the zone is.
+  if (scene.Exists("grd_" + name_))
+    scene.SetParam("grd_" + name_, "opening",
+                 Value::array({-frame_w / 2, -frame_h / 2, frame_w, frame_h}));
   world().hubs().interface.FrameGridSet(name_, grid);
   // Just beyond the zone's top-right corner, unless the opener placed it.
   const platform::Vec2 at =
