@@ -1,12 +1,14 @@
 // Replay equals play in the forest and the crypt: after a part of each zone
 // is played, the window's close and the next run bring back what the room
 // and the zone, opened again by its gate, show and take, the bar and the
-// progress. Items from elsewhere come without their get steps, so only the
-// room's own rows replay.
+// progress. An item whose use needs its get is taken in a saved game first;
+// the others come without their get steps, so only the room's own rows
+// replay.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/forest_crypt_rig.h"
 #include "support/play_restart.h"
@@ -21,11 +23,13 @@ struct ReplayCase {
   const char* room;
   const char* zone;
   std::function<void(ForestCryptRig&)> play;
+  // Gets done in the save the case starts from.
+  std::vector<std::string> taken = {};
 };
 
 void Use(ForestCryptRig& rig, const std::string& item, const std::string& place,
          double settle = 4.0) {
-  rig.Bring(item);
+  if (!rig.Has(item)) rig.Bring(item);
   ASSERT_TRUE(rig.Drop(item, place, settle)) << item;
 }
 
@@ -35,6 +39,7 @@ TEST_P(ForestCryptReplayTest, TheNextRunShowsWhatThePlayerLeft) {
   const ReplayCase& c = GetParam();
   ForestCryptRig rig({.room = c.room});
   rig.Begin();
+  if (!c.taken.empty()) rig.Reached(c.taken);
   const std::string gate =
       "gzz_" + std::string(c.room).substr(3) + "_" + std::string(c.zone).substr(3);
   ASSERT_TRUE(rig.Click(gate, 3.0));
@@ -54,12 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    Use(rig, "inv_spade2", "obj_summonplatform_use_spade2");
                                    Use(rig, "inv_memoryrune", "obj_summonplatform_use_memoryrune");
                                    ASSERT_TRUE(rig.Click("spr_summonplatform_keepersmask", 1.5));
-                                 }},
+                                 },
+                                 {"get_spade2", "get_memoryrune"}},
                       ReplayCase{"graves", "rm_forest2", "zz_graves",
                                  [](ForestCryptRig& rig) {
                                    Use(rig, "inv_secateurs", "obj_graves_use_secateurs");
                                    ASSERT_TRUE(rig.Click("spr_graves_staff2", 1.5));
-                                 }},
+                                 },
+                                 {"get_secateurs"}},
                       ReplayCase{"sarcophagus", "rm_crypt2", "zz_sarcophagus",
                                  [](ForestCryptRig& rig) {
                                    Use(rig, "inv_keepersmask", "obj_sarcophagus_use_keepersmask");
@@ -68,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    Use(rig, "inv_hintbracelet", "obj_sarcophagus_use_hintbracelet");
                                    ASSERT_TRUE(rig.Click("obj_sarcophagus_sign_clk", 0.5));
                                    ASSERT_TRUE(rig.Click("obj_sarcophagus_sign_clk", 0.5));
-                                 }},
+                                 },
+                                 {"get_keepersmask", "get_keepersdiadem"}},
                       ReplayCase{"guards", "rm_crypt2", "zz_stoneguards",
                                  [](ForestCryptRig& rig) {
                                    Use(rig, "inv_guardsnose", "obj_stoneguards_use_guardsnose");
