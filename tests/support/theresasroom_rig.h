@@ -64,9 +64,18 @@ class TheresasRoomRig : public RoomChapterRig {
       if (Alpha("spr_underfloorboard_moon_" + std::to_string(k)) == 1.0) out.push_back(k);
     return out;
   }
+  // The drawn code is the memory pairs' reward: their win is its source,
+  // and the return from the scene marks it seen.
+  void GiveDrawnCode() {
+    Give({"inv_drawncode2"});
+    Run([&] {
+      for (const char* e : {"win_hosubmission", "see_afterhosubmission"}) hubs().cmn.SetEventDone(e);
+    });
+  }
   // The drawn code laid in under the opened board.
   void ToTheMoons() {
-    Give({"inv_choppingknife", "inv_drawncode2"});
+    Give({"inv_choppingknife"});
+    GiveDrawnCode();
     OpenZone("underfloorboard");
     Drop("inv_choppingknife", "obj_underfloorboard_use_choppingknife", 3.0);
     Drop("inv_drawncode2", "obj_underfloorboard_use_drawncode2", 3.0);

@@ -224,21 +224,29 @@ ClickSequenceSpec MoonCode() {
 
 std::vector<HandlerSpec> BookHandlers() {
   const auto hint = [](const std::string& place) { return ClickHint(kRoom, place, kLibrary); };
+  // While its book stands open the scroll waits for the book's close.
+  const auto spell_hint = [&](int n) {
+    HintRecord h = hint(kSpellPlace);
+    h.clk_obj = BookClose(n);
+    return h;
+  };
   return {
       {.event = "clk_returningspell_1",
        .owner = "instant",
        .end = {Delete(BookClose(1)), Delete("anm_library2_use_returningspell"),
                FunctionAt(Book(1), Fn("input", 1), 300), Disable(kSpellPlace),
                FunctionAt(Book(2), Fn("output", 2), 300), InputOn(BookArea(2))},
-       .hint = hint(kSpellPlace)},
+       .hint = spell_hint(1)},
       {.event = "clk_returningspell_2",
        .owner = "instant",
        .end = {Delete(BookClose(2)), Delete(kSpellPlace), FunctionAt(Book(2), Fn("input", 2), 300),
                FunctionAt(Book(3), Fn("output", 3), 300), InputOn(BookArea(3))},
-       .hint = hint(kSpellPlace)},
+       .hint = spell_hint(2)},
+      // Book 1 comes back open after a load; the spell's place waits for its close.
       {.event = "clk_book_1",
        .owner = "instant",
-       .end = {Delete(BookArea(1)), FunctionAt(Book(1), Fn("open", 1), 300), InputOn(BookClose(1))},
+       .end = {Delete(BookArea(1)), FunctionAt(Book(1), Fn("open", 1), 300), InputOn(BookClose(1)),
+               Disable(kSpellPlace)},
        .hint = hint(BookArea(1))},
       {.event = "clk_book_2",
        .owner = "instant",

@@ -90,7 +90,8 @@ TEST(TheresasRoomTest, ThePotionTakesKnifeAndQuillFirstStaysAndTheTreatOpensTheS
 TEST(TheresasRoomTest, TheMoonCodeOpensTheDoorsAndFreesWhatLiesBehind) {
   TheresasRoomRig rig;
   rig.Enter();
-  rig.Give({"inv_choppingknife", "inv_drawncode2"});
+  rig.Give({"inv_choppingknife"});
+  rig.GiveDrawnCode();
   rig.OpenZone("underfloorboard");
   EXPECT_EQ(rig.Stage(), (Value{0, 0, 0, 0, 0, 0})) << "before the drawn code";
   rig.Drop("inv_choppingknife", "obj_underfloorboard_use_choppingknife", 3.0);
@@ -219,6 +220,48 @@ TEST(TheresasRoomTest, TheSpellAndTheQuillCallOutTheBooksOneAfterAnother) {
   EXPECT_FALSE(rig.Exists("obj_library2_book3"));
   EXPECT_EQ(rig.Alpha("anm_library2_func_open_book3_2"), 1.0);
   EXPECT_EQ(rig.scene().Find("anm_library2_book1")->Get(platform::Str::anim_tag), "func_input_book1");
+}
+
+TEST(TheresasRoomTest, BookOneReopenedByALoadKeepsTheScrollWaitingForItsClose) {
+  TheresasRoomRig rig;
+  rig.Enter();
+  rig.Give({"inv_quillofknowledge", "inv_returningspell"});
+  rig.OpenZone("library2");
+  rig.Drop("inv_quillofknowledge", "obj_library2_use_quillofknowledge", 3.0);
+  rig.Drop("inv_returningspell", "obj_library2_use_returningspell", 3.0);
+  rig.Click("obj_library2_book1", 1.5);
+  ASSERT_TRUE(rig.IsDone("clk_book_1"));
+  rig.CloseZone();
+  rig.Quit();
+  rig.OpenZone("library2");
+  EXPECT_TRUE(rig.Takes("obj_library2_book1_close"));
+  EXPECT_FALSE(rig.Takes("obj_library2_use_returningspell"));
+  rig.Click("obj_library2_book1_close", 1.5);
+  EXPECT_TRUE(rig.Takes("obj_library2_use_returningspell"));
+  rig.Click("obj_library2_use_returningspell", 3.0);
+  EXPECT_TRUE(rig.IsDone("clk_returningspell_1"));
+  EXPECT_EQ(rig.LogCount("no book closed"), 0);
+}
+
+// The zone's frame takes the clicks along its inner rim.
+TEST(TheresasRoomTest, ItemsByTheZonesEdgesTakeTheirClickThroughTheFrame) {
+  TheresasRoomRig rig;
+  rig.Enter();
+  rig.OpenZone("map2");
+  EXPECT_TRUE(rig.Click("spr_map2_cordofblinds", 1.5));
+  EXPECT_TRUE(rig.Has("inv_cordofblinds"));
+  rig.CloseZone();
+  rig.OpenZone("library2");
+  EXPECT_TRUE(rig.Click("spr_library2_collect2", 2.0));
+  EXPECT_TRUE(rig.IsDone("get_collect2_obj_9"));
+  rig.CloseZone();
+  rig.Give({"inv_choppingknife"});
+  rig.OpenZone("underfloorboard");
+  rig.Drop("inv_choppingknife", "obj_underfloorboard_use_choppingknife", 3.0);
+  for (const char* item : {"pharmacistsseal", "ipdiaryofcare"}) {
+    EXPECT_TRUE(rig.Click(std::string("spr_underfloorboard_") + item, 1.5)) << item;
+    EXPECT_TRUE(rig.Has(std::string("inv_") + item)) << item;
+  }
 }
 
 TEST(TheresasRoomTest, UnderTheExpeditionTheRoomPlaysNothingOfItsOwn) {
