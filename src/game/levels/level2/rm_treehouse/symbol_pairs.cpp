@@ -177,8 +177,12 @@ void TreeHouse::PairFound(int pair) {
   }
   world().platform().scene().Delete(Lizard(finds_.lizard));
   ++finds_.lizard;
-  act.Play(Lizard(finds_.lizard), last ? ContentActions::End([this] { WinPairs(); }) : nullptr,
-           std::nullopt);
+  // A step rests where a reload places the lizard.
+  const std::string step = Lizard(finds_.lizard);
+  const ContentActions::End rest = [this, step] {
+    if (world().platform().scene().Exists(step)) ApplyEndState(world(), {AtFrame(step, kLizardAt)});
+  };
+  act.Play(step, last ? ContentActions::End([this] { WinPairs(); }) : rest, std::nullopt);
   const auto n = world().platform().random().Int(1, kLizardSounds);
   act.Sound(fmt::format("audio/level2/aud_lizard_moves_{}", n));
 }

@@ -23,7 +23,9 @@ std::string Decoy(int n) { return "obj_sarcophagus_sign_fake_" + std::to_string(
 class Crypt2SignsTest : public ::testing::Test {
  protected:
   void SetUp() override { rig.Begin(); }
+  // The bracelet as the nest box hands it over.
   void BraceletSet() {
+    rig.Run([&] { rig.hubs().cmn.SetEventDone("win_honest"); });
     rig.Give({"inv_hintbracelet"});
     rig.OpenZone("sarcophagus");
     ASSERT_TRUE(rig.Drop("inv_hintbracelet", "obj_sarcophagus_use_hintbracelet", 3.0));

@@ -19,7 +19,12 @@ constexpr double kUse = 3.0;
 class Crypt2Test : public ::testing::Test {
  protected:
   void SetUp() override { rig.Begin(); }
+  // The window takes the stack once all six parts were taken.
   void WindowAssembled() {
+    rig.Run([&] {
+      for (int part = 1; part <= 6; ++part)
+        rig.hubs().cmn.SetEventDone("get_stainedglasspart" + std::to_string(part) + "6");
+    });
     rig.Give({"inv_stainedglasspart66"});
     rig.OpenZone("stainedglass2");
     ASSERT_TRUE(

@@ -23,6 +23,7 @@ TEST(ForestCryptPictures, TheFirstStatesAndTheSignsMidWayAreDrawn) {
   ASSERT_EQ(rig.CurrentRoom(), "rm_crypt2");
   ASSERT_NE(view.Render(), nullptr);
   testing_support::KeepPicture(view, "rm_crypt2_first.png");
+  rig.Run([&] { rig.hubs().cmn.SetEventDone("win_honest"); });
   rig.Give({"inv_hintbracelet"});
   ASSERT_TRUE(rig.Click("gzz_crypt2_sarcophagus", 3.0));
   ASSERT_TRUE(rig.Drop("inv_hintbracelet", "obj_sarcophagus_use_hintbracelet", 3.0));

@@ -76,20 +76,24 @@ INSTANTIATE_TEST_SUITE_P(
                                    ASSERT_TRUE(rig.Click("obj_sarcophagus_sign_clk", 0.5));
                                    ASSERT_TRUE(rig.Click("obj_sarcophagus_sign_clk", 0.5));
                                  },
-                                 {"get_keepersmask", "get_keepersdiadem"}},
+                                 {"get_keepersmask", "get_keepersdiadem", "win_honest"}},
                       ReplayCase{"guards", "rm_crypt2", "zz_stoneguards",
                                  [](ForestCryptRig& rig) {
                                    Use(rig, "inv_guardsnose", "obj_stoneguards_use_guardsnose");
                                    Use(rig, "inv_guardsmouth", "obj_stoneguards_use_guardsmouth",
                                        5.0);
                                    ASSERT_TRUE(rig.Click("spr_stoneguards_turpentine", 1.5));
-                                 }},
+                                 },
+                                 {"get_guardsnose", "get_guardsmouth"}},
                       ReplayCase{"window", "rm_crypt2", "zz_stainedglass2",
                                  [](ForestCryptRig& rig) {
                                    Use(rig, "inv_stainedglasspart66",
                                        "obj_stainedglass2_use_stainedglasspart66");
                                    ASSERT_TRUE(rig.Click("spr_stainedglass2_stoneleg", 1.5));
-                                 }}),
+                                 },
+                                 {"get_stainedglasspart16", "get_stainedglasspart26",
+                                  "get_stainedglasspart36", "get_stainedglasspart46",
+                                  "get_stainedglasspart56", "get_stainedglasspart66"}}),
     [](const ::testing::TestParamInfo<ReplayCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

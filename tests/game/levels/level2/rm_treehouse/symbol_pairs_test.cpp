@@ -178,6 +178,8 @@ TEST_F(SymbolPairsTest, PairsInAnyOrderAreRecordedAsNumbersAndMoveTheLizard) {
   EXPECT_EQ(found[5], (Value{{"task", 5}, {"object", Sym(5, 1)}}));
   EXPECT_FALSE(rig.Exists("anm_treetrunk2_miniho3"));
   EXPECT_EQ(rig.Alpha("anm_treetrunk2_miniho4"), 1.0);
+  rig.Wait(kWalk);
+  EXPECT_EQ(rig.Num("anm_treetrunk2_miniho4", Num::frame), 300.0) << "where a reload places it";
   EXPECT_FALSE(rig.IsDone(kWin));
 }
 

@@ -37,13 +37,21 @@ std::vector<PlaySnapshot> Seen(TreeHouseRig& rig) {
 TEST(TreeHouseReload, PlayThenReplayFromProgressShowTheSameRoom) {
   TreeHouseRig rig;
   rig.Begin();
-  rig.Give({"inv_owlfigurine", "inv_woodenpattern", "inv_magiccollar"});
+  // As the forest and the crypt hand them over.
+  rig.Reached({"get_owlfigurine", "get_woodenpattern", "get_magiccollar"});
+  for (const char* item : {"inv_owlfigurine", "inv_woodenpattern", "inv_magiccollar"})
+    if (!rig.Has(item)) rig.Give({item});
+  // The first figurine while its slot is still in the bar's view.
+  rig.OpenZone("treetrunk2");
+  ASSERT_TRUE(rig.Drop("inv_owlfigurine", "obj_treetrunk2_use_owlfigurine", 3.0));
+  rig.CloseZone();
   rig.OpenZone("stove2");
   ASSERT_TRUE(rig.Click("spr_stove2_dentiststongs", 1.0));
   rig.CloseZone();
   rig.OpenZone("cells2");
   ASSERT_TRUE(rig.Drop("inv_dentiststongs", "obj_cells2_use_dentiststongs", 3.0));
-  for (const char* pickup : {"spr_cells2_stonewing", "spr_cells2_sharpclaw"})
+  for (const char* pickup :
+       {"spr_cells2_stonewing", "spr_cells2_sharpclaw", "spr_cells2_stainedglasspart26"})
     ASSERT_TRUE(rig.Click(pickup, 1.0)) << pickup;
   rig.CloseZone();
   rig.OpenZone("sleepingplace2");
@@ -55,12 +63,14 @@ TEST(TreeHouseReload, PlayThenReplayFromProgressShowTheSameRoom) {
     ASSERT_TRUE(rig.Click(pickup, 1.0)) << pickup;
   rig.CloseZone();
   // In the walkthrough's order, which a reload replays: the bar's order follows it.
+  rig.OpenZone("treetrunk2");
+  ASSERT_TRUE(rig.Click("spr_treetrunk2_iptar", 1.0));
+  rig.CloseZone();
   rig.OpenZone("stove2");
   ASSERT_TRUE(rig.Drop("inv_ovenhandle", "obj_stove2_use_ovenhandle", 3.0));
   ASSERT_TRUE(rig.Drop("inv_magiccollar", "obj_stove2_use_magiccollar", 5.0));
   ASSERT_TRUE(rig.IsDone("get_woodspirit"));
   rig.OpenZone("treetrunk2");
-  ASSERT_TRUE(rig.Drop("inv_owlfigurine", "obj_treetrunk2_use_owlfigurine", 3.0));
   ASSERT_TRUE(rig.Drop("inv_squirrelfigurine", "obj_treetrunk2_use_squirrelfigurine", 5.0));
   for (const char* pickup : {"spr_treetrunk2_birdsleg", "spr_treetrunk2_stainedglasspart46"})
     ASSERT_TRUE(rig.Click(pickup, 1.0)) << pickup;

@@ -108,6 +108,8 @@ TEST_F(TreeHouseTest, TheCollarBeforeTheLeverTakesTheLeverThenTheWoodSpirit) {
 
 TEST_F(TreeHouseTest, TheBirdsLegOpensTheNestBoxWhoseWinKeepsBothGatesGone) {
   Begin();
+  // The leg's use waits for the cell's two finds it would strand.
+  rig.Reached({"use_dentiststongs", "get_stonewing", "get_sharpclaw"});
   rig.Give({"inv_birdsleg"});
   rig.OpenZone("cells2");
   ASSERT_TRUE(rig.Drop("inv_birdsleg", "obj_cells2_use_birdsleg", 3.0));
