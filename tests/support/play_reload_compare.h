@@ -1,8 +1,9 @@
 #pragma once
 // At a reload point of a play-through: what the room and its open zone
 // show, the bar and the progress are the same after the quit and the next
-// run, the zone opened again by its gate; then the zone is left as it was
-// for the script.
+// run (given a moment: a room may replay an animation as it loads), the
+// zone opened again by its gate; then the zone is left as it was for the
+// script.
 #include <optional>
 #include <string>
 
@@ -24,6 +25,7 @@ inline void CompareAcrossTheReload(PlayRig& rig, const std::string& point,
   if (zone) scope.zones.push_back(*zone);
   const PlaySnapshot before = TakePlaySnapshot(rig, scope);
   restart();
+  rig.Wait(1.5);
   const std::string gate = zone ? "gzz_" + room.substr(3) + "_" + zone->substr(3) : "";
   if (zone) {
     EXPECT_TRUE(rig.platform().Click(gate)) << gate;

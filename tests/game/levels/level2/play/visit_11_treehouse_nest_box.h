@@ -13,8 +13,8 @@ namespace testing_support::level2_visits {
 
 inline std::vector<PlayStep> Visit11TreeHouseNestBox() {
   using namespace play;
+  // The rope ladder's visit ends inside, past the room's first entry.
   std::vector<PlayStep> steps = {
-      Travel("grm_forest2_treehouse"),
       OpenZone("gzz_treehouse_stove2"),
       Click("spr_stove2_dentiststongs", 1.5),
       CloseZone(),

@@ -1,0 +1,74 @@
+// Chapter 2 played as a player plays it, from the square's first entry after
+// chapter 1 to the switch to chapter 3, by the player's input and the clock
+// only: every hint checked before each step, input free after it, no fault
+// in the log, and three reloads compared on the way.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/levels/level2/play/visit_01_square.h"
+#include "game/levels/level2/play/visit_02_pharmacy_to_glasses.h"
+#include "game/levels/level2/play/visit_03_square_plaques_to_pendulum.h"
+#include "game/levels/level2/play/visit_04_pharmacy_pendulum_to_door.h"
+#include "game/levels/level2/play/visit_05_theresasroom_closet.h"
+#include "game/levels/level2/play/visit_06_pharmacy_treat.h"
+#include "game/levels/level2/play/visit_07_theresasroom_forest.h"
+#include "game/levels/level2/play/visit_08_forest_tools.h"
+#include "game/levels/level2/play/visit_09_crypt_whistle.h"
+#include "game/levels/level2/play/visit_10_forest_duel.h"
+#include "game/levels/level2/play/visit_11_treehouse_nest_box.h"
+#include "game/levels/level2/play/visit_12_crypt_relief.h"
+#include "game/levels/level2/play/visit_13_treehouse_outro.h"
+#include "game/shared/hubs.h"
+#include "support/level2_play.h"
+#include "support/play_reload_compare.h"
+#include "support/play_script_runner.h"
+
+namespace {
+
+using testing_support::PlayRig;
+using testing_support::PlayScriptRunner;
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += "\n  " + line;
+  return out;
+}
+
+std::vector<testing_support::PlayStep> Script() {
+  namespace visits = testing_support::level2_visits;
+  return testing_support::Joined(
+      {visits::Visit01Square(), visits::Visit02PharmacyToGlasses(),
+       visits::Visit03SquarePlaquesToPendulum(), visits::Visit04PharmacyPendulumToDoor(),
+       visits::Visit05TheresasroomCloset(), visits::Visit06PharmacyTreat(),
+       visits::Visit07TheresasroomForest(), visits::Visit08ForestTools(),
+       visits::Visit09CryptWhistle(), visits::Visit10ForestDuel(),
+       visits::Visit11TreeHouseNestBox(), visits::Visit12CryptRelief(),
+       visits::Visit13TreeHouseOutro()});
+}
+
+void PlayThrough(const platform::DeviceProfile& device) {
+  PlayRig rig(testing_support::Level2PlaySetup(device));
+  PlayScriptRunner runner(rig, testing_support::CompareAcrossTheReload);
+  rig.BeginSaved(testing_support::Level2StartRecord(rig));
+  ASSERT_TRUE(runner.Run(Script()));
+  EXPECT_TRUE(runner.WrongHints().empty()) << Lines(runner.WrongHints());
+  for (const std::string& e : testing_support::WalkthroughEvents(rig, "level2"))
+    EXPECT_TRUE(rig.IsDone(e)) << e;
+  const game::ProgressSet& story = rig.world().record().progress.at("std");
+  EXPECT_EQ(story.common.chapter, "level3");
+  EXPECT_EQ(story.common.currentroom.value_or(""), "rm_castlewall");
+  EXPECT_EQ(rig.journal().With({"level3.Start"}),
+            std::vector<std::string>{"level3.Start level3 rm_castlewall"})
+      << "one switch to chapter 3, into its first room";
+}
+
+TEST(Level2PlaythroughTest, TheChapterPlaysThroughByInputOnADesktop) { PlayThrough({}); }
+
+// As `--platform android --device phone`.
+TEST(Level2PlaythroughTest, TheChapterPlaysThroughByInputOnAPhone) {
+  PlayThrough(testing_support::PhoneDevice());
+}
+
+}  // namespace
