@@ -1,0 +1,132 @@
+// Each built chapter's item drops against the use steps of its walkthrough
+// and the hint targets of its steps, in the live chapter on the game's own
+// assets; and the check refusing a copy of the drops with a wrong pair.
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/levels/common/chapter/chapters.h"
+#include "game/levels/common/chapter/register_chapter.h"
+#include "game/levels/common/walkthrough_file.h"
+#include "game/shared/hubs.h"
+#include "platform/platform.h"
+#include "support/chapter_rig.h"
+#include "support/use_pair_faults.h"
+
+namespace game {
+namespace {
+
+using ::testing::IsEmpty;
+using testing_support::UsePair;
+
+std::vector<const ChapterSpec*> BuiltChapters() {
+  std::vector<const ChapterSpec*> out;
+  for (const ChapterEntry& entry : DefaultChapterCatalogue()->Entries())
+    if (entry.spec) out.push_back(entry.spec);
+  return out;
+}
+
+testing_support::ChapterRigSetup LiveSetup(const ChapterSpec& spec) {
+  return {.assets_root = HOG_SOURCE_ASSETS,
+          .content = [&spec](platform::ModuleRegistry& r,
+                             testing_support::ChapterJournal&) { RegisterChapterModules(r, spec); },
+          .chapter = spec.name};
+}
+
+// The chapter started on a fresh profile, with its item data, its
+// walkthrough and the hint records its modules registered.
+class ChapterUsePairsTest : public ::testing::TestWithParam<const ChapterSpec*> {
+ protected:
+  void SetUp() override {
+    const ChapterSpec& spec = *GetParam();
+    rig_.NewProfile();
+    rig_.Start();
+    platform::Platform& p = rig_.platform();
+    const std::string items = "assets/levels/" + spec.name + "/mod_" + spec.inventory.name;
+    const std::optional<platform::Value> data =
+        p.loader().ReadSceneFile(p.loader().ScenePath(p.AssetsRoot(), items));
+    ASSERT_TRUE(data.has_value()) << items;
+    testing_support::CollectUsePairs(*data, pairs_);
+    ASSERT_FALSE(pairs_.empty());
+    const WalkthroughTable table =
+        LoadWalkthroughFile(p.loader(), p.log(), {p.AssetsRoot(), WalkthroughFileOf(spec.name)});
+    ASSERT_TRUE(table.Ok());
+    for (const ProgressRow& row : table.rows) world_.rows.insert(row.event);
+    world_.item_of_use = [this](const std::string& event) -> std::optional<std::string> {
+      const std::optional<HintRecord> record = rig_.hubs().common_impl.FindHintRecord(event);
+      if (!record || record->type != "use") return std::nullopt;
+      return record->inv_obj;
+    };
+    world_.module = [this](const std::string& name) { return rig_.world().Find(name); };
+  }
+
+  testing_support::ChapterRig rig_{LiveSetup(*GetParam())};
+  std::vector<UsePair> pairs_;
+  testing_support::UsePairWorld world_;
+};
+
+TEST_P(ChapterUsePairsTest, EveryUseStepIsAPairOfItsItemAndEveryPairAUseOfIt) {
+  EXPECT_THAT(testing_support::UseRowFaults(pairs_, world_), IsEmpty());
+  EXPECT_THAT(testing_support::UsePairFaults(pairs_, world_), IsEmpty());
+}
+
+// A pair turned to another item's use: the drop no longer offers its own
+// use, and the pair names a use that takes another item.
+TEST_P(ChapterUsePairsTest, ACopyWithAPairNamingAWrongUseIsRefused) {
+  std::vector<UsePair> copy = pairs_;
+  auto other = std::find_if(copy.begin(), copy.end(),
+                            [&](const UsePair& p) { return p.item != copy.front().item; });
+  ASSERT_NE(other, copy.end());
+  const std::string lost = copy.front().use;
+  copy.front().use = other->use;
+  const std::vector<std::string> pair_faults = testing_support::UsePairFaults(copy, world_);
+  EXPECT_THAT(pair_faults, ::testing::Contains(::testing::HasSubstr(
+                               testing_support::Describe(copy.front()) + ": the use takes " +
+                               other->item)));
+  const std::vector<std::string> row_faults = testing_support::UseRowFaults(copy, world_);
+  EXPECT_EQ(row_faults.size() == 1 && row_faults.front().starts_with(lost + ": not among"), true)
+      << ::testing::PrintToString(row_faults);
+}
+
+// What a step's hint marks or opens is in the chapter world: a hint whose
+// target is missing shows nothing and still spends its charge.
+TEST_P(ChapterUsePairsTest, EveryHintTargetOfAStepExists) {
+  struct Field {
+    const char* name;
+    std::optional<std::string> HintRecord::*member;
+  };
+  const std::vector<Field> fields = {
+      {"zz", &HintRecord::zz},
+      {"zz_gate", &HintRecord::zz_gate},
+      {"get_obj", &HintRecord::get_obj},
+      {"inv_obj", &HintRecord::inv_obj},
+      {"use_place", &HintRecord::use_place},
+      {"clk_place", &HintRecord::clk_place},
+      {"clk_obj", &HintRecord::clk_obj},
+  };
+  std::vector<std::string> faults;
+  for (const std::string& event : world_.rows) {
+    const std::optional<HintRecord> record = rig_.hubs().common_impl.FindHintRecord(event);
+    // The start room's opening names a gate of no room: it is entered
+    // through none, and sets its event itself.
+    if (!record || record->room == "rm_") continue;
+    for (const Field& field : fields) {
+      const std::optional<std::string>& target = (*record).*field.member;
+      if (target && !target->empty() && !rig_.scene().Exists(*target))
+        faults.push_back(event + ": " + field.name + " '" + *target + "' does not exist");
+    }
+  }
+  EXPECT_THAT(faults, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ChapterUsePairsTest, ::testing::ValuesIn(BuiltChapters()),
+                         [](const ::testing::TestParamInfo<const ChapterSpec*>& info) {
+                           return info.param->name;
+                         });
+
+}  // namespace
+}  // namespace game
