@@ -35,6 +35,24 @@ class HitTestTest : public ::testing::Test {
     EXPECT_EQ(top, HitTestObject(scene, {x, y})) << x << ", " << y;
     return top ? top->Name() : std::string();
   }
+  // A 200 x 100 frame grid "grd_frame" over a large picture.
+  void FrameOverPicture() {
+    Box("spr_picture", -500, -500, 1000, 1000);
+    Object* grid = scene.Create(ObjectKind::Grd, "grd_frame", roots::kLevel);
+    scene.SetNum(*grid, Num::input, 1);
+    scene.SetNum(*grid, Num::inputrect_init, 1);
+    scene.SetNum(*grid, Num::inputrect_x, -100);
+    scene.SetNum(*grid, Num::inputrect_y, -50);
+    scene.SetNum(*grid, Num::inputrect_w, 200);
+    scene.SetNum(*grid, Num::inputrect_h, 100);
+  }
+  // Its corners 20 pixels deep.
+  bool SetCorners() {
+    Value vertices = Value::array();
+    for (double y : {-50.0, -30.0, 30.0, 50.0})
+      for (double x : {-100.0, -80.0, 80.0, 100.0}) vertices.push_back(Value::array({x, y}));
+    return scene.SetParam("grd_frame", "vertices", vertices);
+  }
 };
 
 TEST_F(HitTestTest, InputObjectAboveBlocksBelowButInputOffOrEmptyDoesNot) {
@@ -128,19 +146,9 @@ TEST_F(HitTestTest, InputRectReplacesDrawnBoundsInTheLocalFrame) {
 }
 
 TEST_F(HitTestTest, AFrameGridTakesThePointerOnItsBorderAndLetsItThroughItsMiddle) {
-  Box("spr_picture", -500, -500, 1000, 1000);
-  Object* grid = scene.Create(ObjectKind::Grd, "grd_frame", roots::kLevel);
-  scene.SetNum(*grid, Num::input, 1);
-  scene.SetNum(*grid, Num::inputrect_init, 1);
-  scene.SetNum(*grid, Num::inputrect_x, -100);
-  scene.SetNum(*grid, Num::inputrect_y, -50);
-  scene.SetNum(*grid, Num::inputrect_w, 200);
-  scene.SetNum(*grid, Num::inputrect_h, 100);
+  FrameOverPicture();
   EXPECT_EQ(At(0, 0), "grd_frame");  // no corners yet: a plain area
-  Value vertices = Value::array();
-  for (double y : {-50.0, -30.0, 30.0, 50.0})
-    for (double x : {-100.0, -80.0, 80.0, 100.0}) vertices.push_back(Value::array({x, y}));
-  ASSERT_TRUE(scene.SetParam("grd_frame", "vertices", vertices));
+  ASSERT_TRUE(SetCorners());
   EXPECT_EQ(At(0, 0), "spr_picture");
   EXPECT_EQ(At(79, 29), "spr_picture");
   EXPECT_EQ(At(0, -40), "grd_frame");
@@ -154,18 +162,8 @@ TEST_F(HitTestTest, AFrameGridTakesThePointerOnItsBorderAndLetsItThroughItsMiddl
 // Where its owner gives the opening, the frame lets the pointer through all
 // of it, under the corners too; an opening that is no rectangle is ignored.
 TEST_F(HitTestTest, AFrameGridsGivenOpeningReachesUnderItsCorners) {
-  Box("spr_picture", -500, -500, 1000, 1000);
-  Object* grid = scene.Create(ObjectKind::Grd, "grd_frame", roots::kLevel);
-  scene.SetNum(*grid, Num::input, 1);
-  scene.SetNum(*grid, Num::inputrect_init, 1);
-  scene.SetNum(*grid, Num::inputrect_x, -100);
-  scene.SetNum(*grid, Num::inputrect_y, -50);
-  scene.SetNum(*grid, Num::inputrect_w, 200);
-  scene.SetNum(*grid, Num::inputrect_h, 100);
-  Value vertices = Value::array();
-  for (double y : {-50.0, -30.0, 30.0, 50.0})
-    for (double x : {-100.0, -80.0, 80.0, 100.0}) vertices.push_back(Value::array({x, y}));
-  ASSERT_TRUE(scene.SetParam("grd_frame", "vertices", vertices));
+  FrameOverPicture();
+  ASSERT_TRUE(SetCorners());
   ASSERT_TRUE(scene.SetParam("grd_frame", "opening", Value::array({-90, -40, 180, 80})));
   EXPECT_EQ(At(85, 35), "spr_picture");
   EXPECT_EQ(At(95, 45), "grd_frame");

@@ -60,6 +60,12 @@ class PlayScriptRunner {
 
   // The hint checks that failed, each with its step.
   const std::vector<std::string>& WrongHints() const { return wrong_hints_; }
+  // The same, one to a line, for a failure message.
+  std::string WrongHintsText() const {
+    std::string out;
+    for (const std::string& line : wrong_hints_) out += "\n  " + line;
+    return out;
+  }
 
  private:
   std::string CheckHint(const PlayStep& step) { return hints_.Check(step.hint); }

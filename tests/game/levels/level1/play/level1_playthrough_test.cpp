@@ -29,12 +29,6 @@ namespace {
 using testing_support::PlayRig;
 using testing_support::PlayScriptRunner;
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) out += "\n  " + line;
-  return out;
-}
-
 std::vector<testing_support::PlayStep> Script() {
   namespace visits = testing_support::visits;
   return testing_support::Joined(
@@ -53,7 +47,7 @@ void PlayThrough(const testing_support::PlaySetup& setup) {
   PlayScriptRunner runner(rig, testing_support::CompareAcrossTheReload);
   rig.Begin();
   ASSERT_TRUE(runner.Run(Script()));
-  EXPECT_TRUE(runner.WrongHints().empty()) << Lines(runner.WrongHints());
+  EXPECT_TRUE(runner.WrongHints().empty()) << runner.WrongHintsText();
   for (const char* win :
        {"win_homediumagatha", "win_mglock", "win_hospiritsvictim", "win_agathapower",
         "win_ipenvelope4", "win_mgstash", "win_mmgmusic", "win_hofamilyhistory", "win_fakewall",

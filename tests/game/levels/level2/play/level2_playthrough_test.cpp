@@ -30,12 +30,6 @@ namespace {
 using testing_support::PlayRig;
 using testing_support::PlayScriptRunner;
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) out += "\n  " + line;
-  return out;
-}
-
 std::vector<testing_support::PlayStep> Script() {
   namespace visits = testing_support::level2_visits;
   return testing_support::Joined(
@@ -53,7 +47,7 @@ void PlayThrough(const platform::DeviceProfile& device) {
   PlayScriptRunner runner(rig, testing_support::CompareAcrossTheReload);
   rig.BeginSaved(testing_support::Level2StartRecord(rig));
   ASSERT_TRUE(runner.Run(Script()));
-  EXPECT_TRUE(runner.WrongHints().empty()) << Lines(runner.WrongHints());
+  EXPECT_TRUE(runner.WrongHints().empty()) << runner.WrongHintsText();
   for (const std::string& e : testing_support::WalkthroughEvents(rig, "level2"))
     EXPECT_TRUE(rig.IsDone(e)) << e;
   const game::ProgressSet& story = rig.world().record().progress.at("std");
