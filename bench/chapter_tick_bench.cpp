@@ -1,11 +1,15 @@
-// One 60 Hz tick of a chapter's busiest moment, the chapter by its place in
-// the chapter catalogue, on the game's own assets with the chapter's full
-// HUD. The moment is found along the chapter's play-through by the bot: at
-// every half second of it the animations, tracks, sounds, particle systems
-// and timers running are counted, and the moment with the most running at
-// once is kept. Each run plays the same play-through up to that moment (the
-// engine and the bot are deterministic), stops the bot, and ticks on from
-// there; the counters give what runs then.
+// One 60 Hz tick of a chapter on the game's own assets with the chapter's
+// full HUD, the chapter by its place in the chapter catalogue. Each chapter
+// names what its case ticks:
+// - its busiest moment along the bot's play-through: at every half second
+//   of it the animations, tracks, sounds, particle systems and timers
+//   running are counted, and the moment with the most running at once is
+//   kept. Each run plays the same play-through up to that moment (the
+//   engine and the bot are deterministic), stops the bot, and ticks on from
+//   there; the counters give what runs then;
+// - or its room with the most objects, counted in the rooms' scene files,
+//   as the player just arriving finds it: zones parked, the room's effects
+//   group looping.
 #include <benchmark/benchmark.h>
 
 #ifdef HOG_CHEATS
@@ -19,6 +23,7 @@
 
 #include "chapter_bot_setups.h"
 #include "fault_lines.h"
+#include "room_with_most_objects.h"
 #include "game/levels/common/chapter/chapters.h"
 #include "game/shared/hubs.h"
 
@@ -105,9 +110,65 @@ void SetCounters(benchmark::State& state, const Running& r, const std::string& p
 // that the moment is still the busiest one.
 constexpr int kTicks = 120;
 
+enum class TickedMoment { busiest_of_play, room_with_most_objects };
+
+// A later chapter adds its row.
+const std::map<std::string, TickedMoment>& MomentOfChapter() {
+  static const std::map<std::string, TickedMoment> moments = {
+      {"level1", TickedMoment::busiest_of_play},
+      {"level2", TickedMoment::room_with_most_objects},
+  };
+  return moments;
+}
+
+void TickRoomWithMostObjects(benchmark::State& state, const std::string& chapter, int order) {
+  bench_support::DataDir data;
+  std::string room;
+  std::size_t in_file = 0;
+  {
+    auto counting = bench_support::MakePlatform(data.path());
+    const bench_support::RoomCount most = bench_support::RoomWithMostObjects(*counting, chapter);
+    room = most.room;
+    in_file = most.objects;
+  }
+  if (room.empty()) {
+    state.SkipWithError("the chapter's folder holds no room");
+    return;
+  }
+  bench_support::RoomOnScreen shown = bench_support::ShowRoomJustArrived(data.path(), chapter, room);
+  if (!shown.fault.empty() || !shown.platform) {
+    state.SkipWithError(shown.fault.c_str());
+    return;
+  }
+  platform::Platform& p = *shown.platform;
+  state.SetLabel(fmt::format("{}, {} ({} objects in its scene file)", chapter, room, in_file));
+  const Running before = CountRunning(p);
+  p.log().Clear();
+  for (auto _ : state) p.Advance(platform::Platform::kTick);
+
+  const std::vector<std::string> faults = bench_support::FaultLines(p.log());
+  bench_support::ShowLines(fmt::format("chapter.BusiestTick/chapter:{}", order), faults);
+  SetCounters(state, before, "");
+  SetCounters(state, CountRunning(p), "after_");
+  state.counters["running"] = static_cast<double>(before.Total());
+  state.counters["objects"] = static_cast<double>(before.objects);
+  state.counters["objects_in_file"] = static_cast<double>(in_file);
+  state.counters["ambient_loops"] = shown.ambient_loops;
+  state.counters["fault_lines"] = static_cast<double>(faults.size());
+}
+
 void BM_ChapterBusiestTick(benchmark::State& state) {
   const int order = static_cast<int>(state.range(0));
   const std::string chapter = game::DefaultChapterCatalogue()->NameAt(order);
+  const auto moment = MomentOfChapter().find(chapter);
+  if (moment == MomentOfChapter().end()) {
+    state.SkipWithError("no ticked moment named for the chapter at that place of the catalogue");
+    return;
+  }
+  if (moment->second == TickedMoment::room_with_most_objects) {
+    TickRoomWithMostObjects(state, chapter, order);
+    return;
+  }
   if (!bench_support::ChapterBotSetups().contains(chapter)) {
     state.SkipWithError("no bot set-up for the chapter at that place of the catalogue");
     return;

@@ -43,8 +43,10 @@ TEST(Level1BotRun, PlaysChapterOneFromAFreshProfileToTheSwitchToChapterTwo) {
   EXPECT_EQ(testing_support::ChapterTwoEntryFaults(run.rig()), std::vector<std::string>{});
 }
 
-// Off until the bot plays the memory pairs: it answers the scene's hint with
-// clicks that no cloud pair takes, and stops at "win_hosubmission".
+// Off until the bot takes every puzzle piece: it plays the chapter through to
+// the switch, but the pieces of the well, the coctory, the graves and the
+// stone guards (7, 8, 10, 11) have no hint record, are passed over and stay
+// undone.
 TEST(Level2BotRun, DISABLED_PlaysChapterTwoFromChapterOnesEndToTheSwitchToChapterThree) {
   BotRun run(testing_support::Level2BotSetup());
   const std::optional<std::string> report = run.Play(3.0 * 3600.0);

@@ -18,6 +18,9 @@ namespace {
 
 constexpr platform::Vec2 kNoteCloser{1.0, 1.0};
 constexpr double kNoteCloseDelay = 1.0;
+// Long enough for the first half of a two-click find to have answered
+// (and released the scene's lock) before the second.
+constexpr double kPairSecondClickDelay = 1.0;
 
 bool IsScenePlace(const std::string& name) {
   static const std::regex kUsePlace("^obj_[A-Za-z]+[0-9]*_use_.*");
@@ -103,13 +106,23 @@ bool BotController::TryClickHoObj() {
   if (objects.size() != 2) return false;
   if (IsScenePlace(objects[0])) return TryObjUse(objects[1], objects[0], {});
   if (IsScenePlace(objects[1])) return TryObjUse(objects[0], objects[1], {});
+  platform::SceneGraph& scene = world().platform().scene();
+  const auto in_scene = [&](const std::string& object) {
+    const platform::Object* o = scene.Find(object);
+    return o && scene.UnderLevelRoot(*o) && TakesInput(object);
+  };
+  // Both hinted objects clickable in the picture: a find made of two clicks
+  // (a pair of cards), one after the other.
+  if (in_scene(objects[0]) && in_scene(objects[1])) {
+    if (!TryObjClick(objects[0])) return false;
+    Later("tmr_cheater_bot_pair_second", kPairSecondClickDelay,
+          [this, second = objects[1]] { TryObjClick(second); });
+    return true;
+  }
   // An object hinted with its panel silhouette: the find is the one in the
   // scene.
-  platform::SceneGraph& scene = world().platform().scene();
-  for (const std::string& object : objects) {
-    const platform::Object* o = scene.Find(object);
-    if (o && scene.UnderLevelRoot(*o) && TakesInput(object)) return TryObjClick(object);
-  }
+  for (const std::string& object : objects)
+    if (in_scene(object)) return TryObjClick(object);
   return false;
 }
 
