@@ -35,7 +35,7 @@ Value Find(int n) {
                {"object", "spr_fakewall_obj" + std::to_string(n)}};
 }
 
-std::vector<SavedPuzzleCase> Cases() {
+std::vector<SavedPuzzleCase> SavedPuzzleCases() {
   return {
       {.name = "crack",
        .room = "rm_torturechamber",
@@ -81,7 +81,7 @@ Value SavedIn(const game::ProgressEntry& entry, const std::string& key) {
 }
 
 TEST(RoomPuzzleSavedKeysTest, EachPuzzleResumesFromTheKeyItHasAlwaysSaved) {
-  for (const SavedPuzzleCase& c : Cases()) {
+  for (const SavedPuzzleCase& c : SavedPuzzleCases()) {
     SCOPED_TRACE(c.name);
     ChapterRoomRig rig(c.room);
     rig.BeginSavedIn(c.room, {}, [&](game::ProfileRecord& record) {

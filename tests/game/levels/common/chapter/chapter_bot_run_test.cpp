@@ -43,11 +43,7 @@ TEST(Level1BotRun, PlaysChapterOneFromAFreshProfileToTheSwitchToChapterTwo) {
   EXPECT_EQ(testing_support::ChapterTwoEntryFaults(run.rig()), std::vector<std::string>{});
 }
 
-// Off until the bot takes every puzzle piece: it plays the chapter through to
-// the switch, but the pieces of the well, the coctory, the graves and the
-// stone guards (7, 8, 10, 11) have no hint record, are passed over and stay
-// undone.
-TEST(Level2BotRun, DISABLED_PlaysChapterTwoFromChapterOnesEndToTheSwitchToChapterThree) {
+TEST(Level2BotRun, PlaysChapterTwoFromChapterOnesEndToTheSwitchToChapterThree) {
   BotRun run(testing_support::Level2BotSetup());
   const std::optional<std::string> report = run.Play(3.0 * 3600.0);
   ExpectCompleted(run, report);
