@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <system_error>
 #include <utility>
 
@@ -27,6 +28,9 @@ const std::vector<std::filesystem::path>& StandardFontDirs() {
 
 constexpr int kMaxPixelSize = 1000;
 constexpr std::size_t kMaxCachedFonts = 64;
+// Every text on screen is measured at every frame's layout; far fewer
+// distinct texts exist at once than this.
+constexpr std::size_t kMaxCachedSizes = 8192;
 constexpr double kApproxCharWidth = 0.6;
 constexpr double kApproxLineSkip = 1.2;
 
@@ -68,10 +72,22 @@ struct TextService::Impl {
   bool ttf_ready = false;
   bool fallback_reported = false;
   std::map<std::pair<std::string, int>, FontPtr> fonts;
+  // The font folders are read once per font name: asking the disk at every
+  // measure cost more than the measuring.
+  mutable std::unordered_map<std::string, std::optional<std::filesystem::path>> files;
+  // Sizes by font, pixel size and text: a text is measured again only when
+  // one of them changes.
+  std::unordered_map<std::string, Vec2> sizes;
 
   Impl(Log& l, std::vector<std::filesystem::path> d) : log(l), dirs(std::move(d)) {}
 
   std::optional<std::filesystem::path> FindFile(std::string_view font) const {
+    const auto known = files.find(std::string(font));
+    if (known != files.end()) return known->second;
+    return files.emplace(std::string(font), Search(font)).first->second;
+  }
+
+  std::optional<std::filesystem::path> Search(std::string_view font) const {
     std::error_code ec;
     for (std::string_view file : Candidates(font)) {
       for (const auto& dir : dirs) {
@@ -81,6 +97,8 @@ struct TextService::Impl {
     }
     return std::nullopt;
   }
+
+  Vec2 MeasureLines(std::string_view font, int px, std::string_view text);
 
   TTF_Font* Open(const std::filesystem::path& file, int px) {
     const auto key = std::make_pair(file.string(), px);
@@ -129,14 +147,23 @@ Vec2 TextService::Measure(std::string_view font, double size, std::string_view t
     impl_->log.Write(fmt::format("TextService: refused font size {}", size));
     return {};
   }
-  const std::string plain = StripColourMarkup(text);
-  text = plain;
-  if (text.empty()) return {};
   const int px = static_cast<int>(std::lround(std::clamp(size, 1.0, double{kMaxPixelSize})));
+  std::string key = fmt::format("{}\n{}\n", font, px);
+  key.append(text);
+  const auto known = impl_->sizes.find(key);
+  if (known != impl_->sizes.end()) return known->second;
+  const std::string plain = StripColourMarkup(text);
+  const Vec2 measured = plain.empty() ? Vec2{} : impl_->MeasureLines(font, px, plain);
+  if (impl_->sizes.size() >= kMaxCachedSizes) impl_->sizes.clear();
+  impl_->sizes.emplace(std::move(key), measured);
+  return measured;
+}
+
+Vec2 TextService::Impl::MeasureLines(std::string_view font, int px, std::string_view text) {
   const std::vector<std::string_view> lines = SplitLines(text);
-  TTF_Font* ttf = impl_->FontFor(font, px);
+  TTF_Font* ttf = FontFor(font, px);
   if (!ttf) {
-    impl_->ReportFallback();
+    ReportFallback();
     std::size_t longest = 0;
     for (std::string_view line : lines) longest = std::max(longest, Utf8Length(line));
     return {kApproxCharWidth * px * static_cast<double>(longest),

@@ -106,5 +106,31 @@ TEST(TextServiceTest, EstimatesWhenNoFontFileExists) {
   std::filesystem::remove_all(empty_dir);
 }
 
+// The font folders are read once per font name: a file removed after the
+// first measure is not looked for again, so texts keep their real sizes.
+TEST(TextServiceTest, LooksAFontFileUpOncePerName) {
+  Log probe_log;
+  const auto real = TextService(probe_log).FontFile(kFont);
+  ASSERT_TRUE(real.has_value());
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("hog_text_files_" +
+                    std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(*real, dir / real->filename());
+  {
+    Log log;
+    TextService text(log, {dir});
+    const Vec2 before = text.Measure(kFont, 20, "WWWW");
+    std::filesystem::remove(dir / real->filename());
+    EXPECT_EQ(text.FontFile(kFont), dir / real->filename());
+    const Vec2 same = text.Measure(kFont, 20, "WWWW");
+    EXPECT_EQ(same.x, before.x);
+    EXPECT_EQ(same.y, before.y);
+    EXPECT_LT(text.Measure(kFont, 20, "iiii").x * 2, before.x);  // real metrics, not estimated
+    EXPECT_FALSE(log.Contains("estimated"));
+  }
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace platform
