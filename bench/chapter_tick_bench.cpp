@@ -1,20 +1,20 @@
 // One 60 Hz tick of a chapter on the game's own assets with the chapter's
-// full HUD, the chapter by its place in the chapter catalogue. Each chapter
-// names what its case ticks:
-// - its busiest moment along the bot's play-through: at every half second
-//   of it the animations, tracks, sounds, particle systems and timers
-//   running are counted, and the moment with the most running at once is
-//   kept. Each run plays the same play-through up to that moment (the
-//   engine and the bot are deterministic), stops the bot, and ticks on from
-//   there; the counters give what runs then;
-// - or its room with the most objects, counted in the rooms' scene files,
-//   as the player just arriving finds it: zones parked, the room's effects
-//   group looping.
+// full HUD, the chapter by its place in the chapter catalogue, at its
+// busiest moment along the bot's play-through: at every half second of it
+// the animations, tracks, sounds, particle systems and timers running are
+// counted, and the moment with the most running at once is kept. The game's
+// own things at that moment run down within a few seconds, so the moment is
+// made again for every batch of ticks: the same play-through up to it (the
+// engine and the bot are deterministic), the bot stopped, then one batch
+// ticked and timed tick by tick. The counters give what runs at the start
+// and at the end of the last batch.
 #include <benchmark/benchmark.h>
 
 #ifdef HOG_CHEATS
 
+#include <chrono>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +23,6 @@
 
 #include "chapter_bot_setups.h"
 #include "fault_lines.h"
-#include "room_with_most_objects.h"
 #include "game/levels/common/chapter/chapters.h"
 #include "game/shared/hubs.h"
 
@@ -106,100 +105,72 @@ void SetCounters(benchmark::State& state, const Running& r, const std::string& p
   state.counters[prefix + "videos"] = static_cast<double>(r.videos);
 }
 
-// Two seconds of play from the moment: long enough to time, short enough
-// that the moment is still the busiest one.
-constexpr int kTicks = 120;
+// A quarter second of play from the moment: the batch stays inside what the
+// moment started, and a run makes it again a few times.
+constexpr int kBatch = 15;
+constexpr int kBatches = 20;
 
-enum class TickedMoment { busiest_of_play, room_with_most_objects };
-
-// A later chapter adds its row.
-const std::map<std::string, TickedMoment>& MomentOfChapter() {
-  static const std::map<std::string, TickedMoment> moments = {
-      {"level1", TickedMoment::busiest_of_play},
-      {"level2", TickedMoment::room_with_most_objects},
-  };
-  return moments;
-}
-
-void TickRoomWithMostObjects(benchmark::State& state, const std::string& chapter, int order) {
-  bench_support::DataDir data;
-  std::string room;
-  std::size_t in_file = 0;
-  {
-    auto counting = bench_support::MakePlatform(data.path());
-    const bench_support::RoomCount most = bench_support::RoomWithMostObjects(*counting, chapter);
-    room = most.room;
-    in_file = most.objects;
-  }
-  if (room.empty()) {
-    state.SkipWithError("the chapter's folder holds no room");
-    return;
-  }
-  bench_support::RoomOnScreen shown = bench_support::ShowRoomJustArrived(data.path(), chapter, room);
-  if (!shown.fault.empty() || !shown.platform) {
-    state.SkipWithError(shown.fault.c_str());
-    return;
-  }
-  platform::Platform& p = *shown.platform;
-  state.SetLabel(fmt::format("{}, {} ({} objects in its scene file)", chapter, room, in_file));
-  const Running before = CountRunning(p);
-  p.log().Clear();
-  for (auto _ : state) p.Advance(platform::Platform::kTick);
-
-  const std::vector<std::string> faults = bench_support::FaultLines(p.log());
-  bench_support::ShowLines(fmt::format("chapter.BusiestTick/chapter:{}", order), faults);
-  SetCounters(state, before, "");
-  SetCounters(state, CountRunning(p), "after_");
-  state.counters["running"] = static_cast<double>(before.Total());
-  state.counters["objects"] = static_cast<double>(before.objects);
-  state.counters["objects_in_file"] = static_cast<double>(in_file);
-  state.counters["ambient_loops"] = shown.ambient_loops;
-  state.counters["fault_lines"] = static_cast<double>(faults.size());
+// The play-through brought to its busiest moment with the bot stopped;
+// null when the replay does not meet the moment.
+std::unique_ptr<BotRun> MakeMoment(const std::string& chapter, const Busiest& busiest) {
+  auto run = std::make_unique<BotRun>(bench_support::ChapterBotSetups().at(chapter)());
+  run->Play(0.0);
+  for (int slice = 0; slice < busiest.slices; ++slice) run->Continue(BotRun::kSlice);
+  if (CountRunning(run->rig().platform()).Total() != busiest.running.Total()) return nullptr;
+  run->rig().Run([&] {
+    if (auto* bot = run->Bot()) bot->BotTryStartStop();
+  });
+  run->rig().platform().log().Clear();
+  return run;
 }
 
 void BM_ChapterBusiestTick(benchmark::State& state) {
   const int order = static_cast<int>(state.range(0));
   const std::string chapter = game::DefaultChapterCatalogue()->NameAt(order);
-  const auto moment = MomentOfChapter().find(chapter);
-  if (moment == MomentOfChapter().end()) {
-    state.SkipWithError("no ticked moment named for the chapter at that place of the catalogue");
-    return;
-  }
-  if (moment->second == TickedMoment::room_with_most_objects) {
-    TickRoomWithMostObjects(state, chapter, order);
-    return;
-  }
   if (!bench_support::ChapterBotSetups().contains(chapter)) {
     state.SkipWithError("no bot set-up for the chapter at that place of the catalogue");
     return;
   }
   const Busiest& busiest = BusiestOf(chapter);
-  BotRun run(bench_support::ChapterBotSetups().at(chapter)());
-  run.Play(0.0);
-  for (int slice = 0; slice < busiest.slices; ++slice) run.Continue(BotRun::kSlice);
-  platform::Platform& p = run.rig().platform();
-  const Running replayed = CountRunning(p);
-  if (replayed.Total() != busiest.running.Total()) {
-    state.SkipWithError("the replayed play-through does not meet the moment it found");
-    return;
+  std::unique_ptr<BotRun> run;
+  Running start, end;
+  std::vector<std::string> faults;
+  int ticked = kBatch;
+  for (auto _ : state) {
+    if (ticked == kBatch) {
+      if (run) {
+        end = CountRunning(run->rig().platform());
+        faults = bench_support::FaultLines(run->rig().platform().log());
+      }
+      run = MakeMoment(chapter, busiest);
+      if (!run) {
+        state.SkipWithError("the replayed play-through does not meet the moment it found");
+        return;
+      }
+      start = CountRunning(run->rig().platform());
+      ticked = 0;
+    }
+    platform::Platform& p = run->rig().platform();
+    const auto before = std::chrono::steady_clock::now();
+    p.Advance(platform::Platform::kTick);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+    ++ticked;
   }
-  run.rig().Run([&] {
-    if (auto* bot = run.Bot()) bot->BotTryStartStop();
-  });
-  const std::string room = run.rig().hubs().common.GetCurrentRoom().value_or("?");
-  const std::optional<std::string> zone = run.rig().hubs().common.GetCurrentSubRoom();
-  state.SetLabel(fmt::format("{} at {} s of play, {}{}", chapter,
-                             static_cast<double>(busiest.slices) * BotRun::kSlice, room,
-                             zone ? " / " + *zone : ""));
-  p.log().Clear();
-  for (auto _ : state) p.Advance(platform::Platform::kTick);
-
-  const std::vector<std::string> faults = bench_support::FaultLines(p.log());
+  if (run) {
+    end = CountRunning(run->rig().platform());
+    faults = bench_support::FaultLines(run->rig().platform().log());
+    const std::string room = run->rig().hubs().common.GetCurrentRoom().value_or("?");
+    const std::optional<std::string> zone = run->rig().hubs().common.GetCurrentSubRoom();
+    state.SetLabel(fmt::format("{} at {} s of play, {}{}", chapter,
+                               static_cast<double>(busiest.slices) * BotRun::kSlice, room,
+                               zone ? " / " + *zone : ""));
+  }
   bench_support::ShowLines(fmt::format("chapter.BusiestTick/chapter:{}", order), faults);
-  SetCounters(state, replayed, "");
-  SetCounters(state, CountRunning(p), "after_");
-  state.counters["running"] = static_cast<double>(replayed.Total());
-  state.counters["objects"] = static_cast<double>(replayed.objects);
+  SetCounters(state, start, "");
+  SetCounters(state, end, "after_");
+  state.counters["running"] = static_cast<double>(start.Total());
+  state.counters["running_after"] = static_cast<double>(end.Total());
+  state.counters["objects"] = static_cast<double>(start.objects);
   state.counters["fault_lines"] = static_cast<double>(faults.size());
 }
 // A later chapter adds its case: ->Arg(place).
@@ -208,7 +179,8 @@ BENCHMARK(BM_ChapterBusiestTick)
     ->ArgName("chapter")
     ->Arg(1)
     ->Arg(2)
-    ->Iterations(kTicks)
+    ->Iterations(kBatch * kBatches)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
