@@ -116,6 +116,72 @@ BENCHMARK(BM_HitTestTenThousandObjectsAfterAnInputSwitch)
     ->Arg(0)
     ->Unit(benchmark::kMicrosecond);
 
+// The first ask after the tree changed, each time: an object made under a
+// shelf in the middle of the room (or in storage, which is not hit-tested),
+// one deleted there, one moved from one shelf to the next.
+enum class TreeChange { create, create_in_storage, delete_one, reparent };
+
+void AskAfterTreeChanges(benchmark::State& state, TreeChange change) {
+  platform::Log log;
+  platform::SceneGraph scene(log);
+  BuildRoom(scene);
+  platform::HitIndex index(scene);
+  const platform::Vec2 point = Point(state);
+  benchmark::DoNotOptimize(index.Top(point));
+  int made = 0;
+  bool on_first = true;
+  for (auto _ : state) {
+    const std::string name = "obj_new_" + std::to_string(made++);
+    switch (change) {
+      case TreeChange::create:
+      case TreeChange::create_in_storage: {
+        const std::string_view parent = change == TreeChange::create ? std::string_view("obj_shelf_50") : platform::roots::kStorage;
+        platform::Object* o = scene.Create(ObjectKind::Spr, name, parent);
+        scene.SetNum(*o, Num::width, 12);
+        scene.SetNum(*o, Num::height, 9);
+        scene.SetNum(*o, Num::input, 1);
+        break;
+      }
+      case TreeChange::delete_one:
+        state.PauseTiming();
+        scene.Create(ObjectKind::Spr, name, "obj_shelf_50");
+        benchmark::DoNotOptimize(index.Top(point));
+        state.ResumeTiming();
+        scene.Delete(name);
+        break;
+      case TreeChange::reparent:
+        scene.Attach("obj_shelf_50_50", on_first ? "obj_shelf_51" : "obj_shelf_50", false);
+        on_first = !on_first;
+        break;
+    }
+    benchmark::DoNotOptimize(index.Top(point));
+  }
+  state.SetLabel(state.range(0) ? "hit" : "miss");
+}
+
+void BM_HitTestTenThousandObjectsAfterACreate(benchmark::State& state) {
+  AskAfterTreeChanges(state, TreeChange::create);
+}
+BENCHMARK(BM_HitTestTenThousandObjectsAfterACreate)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_HitTestTenThousandObjectsAfterACreateInStorage(benchmark::State& state) {
+  AskAfterTreeChanges(state, TreeChange::create_in_storage);
+}
+BENCHMARK(BM_HitTestTenThousandObjectsAfterACreateInStorage)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_HitTestTenThousandObjectsAfterADelete(benchmark::State& state) {
+  AskAfterTreeChanges(state, TreeChange::delete_one);
+}
+BENCHMARK(BM_HitTestTenThousandObjectsAfterADelete)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_HitTestTenThousandObjectsAfterAReparent(benchmark::State& state) {
+  AskAfterTreeChanges(state, TreeChange::reparent);
+}
+BENCHMARK(BM_HitTestTenThousandObjectsAfterAReparent)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
 // One ask by walking the whole tree, as callers without an index do.
 void BM_HitTestWalkTenThousandObjects(benchmark::State& state) {
   platform::Log log;

@@ -41,7 +41,7 @@ void SceneGraph::Link(Object* o, Object* parent) {
   o->parent_ = parent;
   parent->children_.push_back(o);
   o->attach_seq_ = ++seq_;
-  ++revisions_.structure;
+  NoteStructureChange(*parent);
   MarkOrderDirty(parent);
 }
 
@@ -51,8 +51,20 @@ void SceneGraph::Unlink(Object* o) {
   auto& c = p->children_;
   c.erase(std::remove(c.begin(), c.end(), o), c.end());
   o->parent_ = nullptr;
-  ++revisions_.structure;
+  NoteStructureChange(*p);
   MarkOrderDirty(p);
+}
+
+bool SceneGraph::InDrawnTree(const Object& o) const {
+  const Object* top = &o;
+  while (top->parent_) top = top->parent_;
+  return top == app_ || top == origin_;
+}
+
+void SceneGraph::NoteStructureChange(const Object& where) {
+  // Only the drawn trees are hit-tested: making, moving and deleting in
+  // storage (where copies are made and parked) leaves the hit index as it is.
+  if (InDrawnTree(where)) ++revisions_.structure;
 }
 
 void SceneGraph::MarkOrderDirty(Object* parent) {
@@ -87,6 +99,8 @@ Object* SceneGraph::Find(std::string_view name) const {
 }
 
 void SceneGraph::DestroySubtree(Object* o, bool unlink) {
+  // Nothing that indexes the drawn trees may keep the address once it is gone.
+  if (unlink) NoteStructureChange(*o);
   const std::vector<Object*> children = std::move(o->children_);
   o->children_.clear();
   o->sorted_.clear();
@@ -96,7 +110,6 @@ void SceneGraph::DestroySubtree(Object* o, bool unlink) {
     DestroySubtree(c, false);
   }
   for (auto& listener : delete_listeners_) listener(*o);
-  ++revisions_.structure;  // nothing may keep the object's address once it is gone
   if (unlink) Unlink(o);
   objects_.erase(o->name_);
 }

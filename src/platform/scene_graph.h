@@ -115,8 +115,8 @@ class SceneGraph {
   void VisitDrawOrder(const std::function<bool(const Object&)>& enter) const;
 
   std::size_t Count() const { return objects_.size(); }
-  // Grows with every change of the tree (and whatever changes the input of
-  // many objects at once).
+  // Grows with every change of the drawn trees (storage's changes leave it)
+  // and whatever changes the input of many objects at once.
   std::uint64_t StructureRevision() const { return revisions_.structure; }
   // Grows with every change of a parameter that shapes an object's input
   // (see ShapesInput); each changed object keeps the count as its
@@ -124,8 +124,9 @@ class SceneGraph {
   std::uint64_t GeometryRevision() const { return revisions_.geometry; }
   // The objects whose input parameters changed since the list was last
   // emptied, once each, and the geometry count at that moment. An object
-  // deleted since is still listed, so the list is read only while the
-  // structure count stands.
+  // deleted since is still listed: a reader looks a listed address up among
+  // the drawn objects it indexed and reads only those, which cannot be gone
+  // while the structure count stands.
   const std::vector<Object*>& InputChanges() const { return revisions_.changed; }
   std::uint64_t InputChangesFrom() const { return revisions_.listed_from; }
   void ForgetInputChanges() const {
@@ -145,6 +146,8 @@ class SceneGraph {
   Object* MakeObject(ObjectKind kind, std::string_view name, Object* parent);
   void Link(Object* o, Object* parent);
   void Unlink(Object* o);
+  bool InDrawnTree(const Object& o) const;
+  void NoteStructureChange(const Object& where);
   void DestroySubtree(Object* o, bool unlink = true);
   bool CloneInto(const Object& src, std::string_view suffix, Object* parent, std::vector<Object*>& made);
   void MarkOrderDirty(Object* parent);
