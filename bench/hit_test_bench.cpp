@@ -140,7 +140,13 @@ void AskAfterTreeChanges(benchmark::State& state, TreeChange change) {
         scene.SetNum(*o, Num::width, 12);
         scene.SetNum(*o, Num::height, 9);
         scene.SetNum(*o, Num::input, 1);
-        break;
+        benchmark::DoNotOptimize(index.Top(point));
+        // The shelf keeps its size: each ask meets the same room.
+        state.PauseTiming();
+        scene.Delete(name);
+        benchmark::DoNotOptimize(index.Top(point));
+        state.ResumeTiming();
+        continue;
       }
       case TreeChange::delete_one:
         state.PauseTiming();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -52,11 +53,41 @@ bool InSubtree(const Object& o, const Object* root) {
 
 }  // namespace
 
+std::size_t HitIndex::Home(const Object* o) const {
+  return (reinterpret_cast<std::uintptr_t>(o) >> 4) * 0x9E3779B97F4A7C15ull & (where_.size() - 1);
+}
+
 std::size_t HitIndex::Slot(const Object* o) const {
   const std::size_t mask = where_.size() - 1;
-  std::size_t k = (reinterpret_cast<std::uintptr_t>(o) >> 4) * 0x9E3779B97F4A7C15ull & mask;
+  std::size_t k = Home(o);
   while (where_[k].first && where_[k].first != o) k = (k + 1) & mask;
   return k;
+}
+
+void HitIndex::Unplace(const Object* o) {
+  // The entries after the gap that may not stand beyond it move into it, so
+  // that every probe still meets its entry before an empty slot.
+  const std::size_t mask = where_.size() - 1;
+  std::size_t hole = Slot(o);
+  if (!where_[hole].first) return;
+  where_[hole] = {nullptr, -1};
+  for (std::size_t k = (hole + 1) & mask; where_[k].first; k = (k + 1) & mask) {
+    if (((k - Home(where_[k].first)) & mask) < ((k - hole) & mask)) continue;
+    where_[hole] = where_[k];
+    where_[k] = {nullptr, -1};
+    hole = k;
+  }
+}
+
+void HitIndex::PlaceWhere(int from) {
+  if (2 * nodes_.size() > where_.size()) {
+    std::size_t slots = 16;
+    while (slots < 2 * nodes_.size()) slots *= 2;
+    where_.assign(slots, {nullptr, -1});
+    from = 0;
+  }
+  for (int j = from; j < static_cast<int>(nodes_.size()); ++j)
+    where_[Slot(nodes_[j].object)] = {nodes_[j].object, j};
 }
 
 int HitIndex::Where(const Object* o) const {
@@ -112,6 +143,25 @@ void HitIndex::MakeExact(int i) {
   Place(i);
 }
 
+void HitIndex::MakeNode(const Object& o, int i, int parent) {
+  Node n;
+  n.object = &o;
+  n.end = i + 1;
+  n.local = InputLocalTransform(o);
+  n.depth = o.Get(Num::pos_z);
+  n.own_shown = o.Flag(Num::visible) && o.Flag(Num::active);
+  n.input = o.Flag(Num::input);
+  n.shown = n.own_shown && (parent < 0 || nodes_[parent].shown);
+  n.takes = n.shown && n.input;
+  Frame f;
+  f.parent = parent;
+  f.world = parent < 0 ? n.local : frames_[parent].world * n.local;
+  nodes_[i] = std::move(n);
+  frames_[i] = f;
+  boxes_[i] = {};
+  Place(i);
+}
+
 void HitIndex::Rebuild() {
   boxes_.clear();
   frames_.clear();
@@ -130,23 +180,11 @@ void HitIndex::Rebuild() {
     while (!path.empty() && nodes_[path.back()].object != o.Parent()) path.pop_back();
     const int parent = path.empty() ? -1 : path.back();
     const int i = static_cast<int>(nodes_.size());
-    Node n;
-    n.object = &o;
-    n.end = i + 1;
-    n.local = InputLocalTransform(o);
-    n.depth = o.Get(Num::pos_z);
-    n.own_shown = o.Flag(Num::visible) && o.Flag(Num::active);
-    n.input = o.Flag(Num::input);
-    n.shown = n.own_shown && (parent < 0 || nodes_[parent].shown);
-    n.takes = n.shown && n.input;
-    Frame f;
-    f.parent = parent;
-    f.world = parent < 0 ? n.local : frames_[parent].world * n.local;
-    nodes_.push_back(std::move(n));
-    frames_.push_back(f);
-    boxes_.push_back({});
+    nodes_.emplace_back();
+    frames_.emplace_back();
+    boxes_.emplace_back();
+    MakeNode(o, i, parent);
     where_[Slot(&o)] = {&o, i};
-    Place(i);
     path.push_back(i);
     return true;
   });
@@ -155,6 +193,96 @@ void HitIndex::Rebuild() {
     if (parent >= 0) nodes_[parent].end = std::max(nodes_[parent].end, nodes_[i].end);
   }
   scratch_.assign(nodes_.size(), 0.0);
+}
+
+std::optional<std::vector<int>> HitIndex::SpliceTops() const {
+  // A listed object is laid out again with its subtree unless a listed
+  // ancestor's span holds it; one that is drawn but not yet indexed must lie
+  // in such a span. A top's ancestors did not move (their move would have
+  // listed a parent above it), so its old span is where its subtree was.
+  std::vector<const Object*> indexed;
+  std::vector<const Object*> newcomers;
+  for (const Object* o : scene_.Relinked()) {
+    if (!scene_.InDrawnTree(*o)) continue;  // its old parent's span drops it
+    (Where(o) >= 0 ? indexed : newcomers).push_back(o);
+  }
+  const auto listed_above = [&](const Object* o) {
+    for (const Object* a = o->Parent(); a; a = a->Parent())
+      if (std::find(indexed.begin(), indexed.end(), a) != indexed.end()) return true;
+    return false;
+  };
+  for (const Object* o : newcomers)
+    if (!listed_above(o)) return std::nullopt;
+  std::vector<int> tops;
+  for (const Object* o : indexed)
+    if (!listed_above(o)) tops.push_back(Where(o));
+  std::sort(tops.begin(), tops.end(), std::greater<>());
+  return tops;
+}
+
+void HitIndex::SpliceSpan(int top) {
+  MakeExact(top);
+  const int begin = top + 1;
+  const int old_end = nodes_[top].end;
+  // The subtree as it stands, in walk order, with each node's parent.
+  struct Step {
+    const Object* object;
+    std::size_t next;
+    int index;
+  };
+  std::vector<const Object*> order;
+  std::vector<int> parents;
+  std::vector<Step> stack{{nodes_[top].object, 0, top}};
+  while (!stack.empty()) {
+    Step& step = stack.back();
+    const std::vector<Object*>& kids = scene_.SortedChildren(*step.object);
+    if (step.next >= kids.size()) {
+      stack.pop_back();
+      continue;
+    }
+    const Object* child = kids[step.next++];
+    const int parent = step.index;
+    order.push_back(child);
+    parents.push_back(parent);
+    stack.push_back({child, 0, begin + static_cast<int>(order.size()) - 1});
+  }
+  const int made = static_cast<int>(order.size());
+  const int delta = made - (old_end - begin);
+  if (delta > 0) {
+    boxes_.insert(boxes_.begin() + old_end, delta, Box{});
+    frames_.insert(frames_.begin() + old_end, delta, Frame{});
+    nodes_.insert(nodes_.begin() + old_end, delta, Node{});
+  } else if (delta < 0) {
+    boxes_.erase(boxes_.begin() + begin + made, boxes_.begin() + old_end);
+    frames_.erase(frames_.begin() + begin + made, frames_.begin() + old_end);
+    nodes_.erase(nodes_.begin() + begin + made, nodes_.begin() + old_end);
+  }
+  if (delta != 0) {
+    for (int j = begin + made; j < static_cast<int>(nodes_.size()); ++j) {
+      nodes_[j].end += delta;
+      if (frames_[j].parent >= old_end) frames_[j].parent += delta;
+    }
+    for (int a = top; a >= 0; a = frames_[a].parent) nodes_[a].end += delta;
+  }
+  for (int k = 0; k < made; ++k) MakeNode(*order[k], begin + k, parents[k]);
+  for (int j = begin + made; j-- > begin;) {
+    const int parent = frames_[j].parent;
+    if (parent >= begin) nodes_[parent].end = std::max(nodes_[parent].end, nodes_[j].end);
+  }
+}
+
+bool HitIndex::Splice() {
+  const std::optional<std::vector<int>> tops = SpliceTops();
+  if (!tops) return false;
+  if (tops->empty()) return true;
+  // Every old span leaves the address table first: an object moved from one
+  // span to another is placed again after both are laid out.
+  for (int top : *tops)
+    for (int j = top + 1; j < nodes_[top].end; ++j) Unplace(nodes_[j].object);
+  for (int top : *tops) SpliceSpan(top);
+  PlaceWhere(tops->back() + 1);
+  scratch_.assign(nodes_.size(), 0.0);
+  return true;
 }
 
 void HitIndex::Reorder(int parent) {
@@ -301,11 +429,20 @@ void HitIndex::Patch() {
 }
 
 void HitIndex::Refresh() {
-  // The structure count comes first: after a delete no listed object may be
-  // read. A list emptied by another reader since the last ask lost changes.
-  if (!built_ || structure_ != scene_.StructureRevision() ||
-      geometry_ < scene_.InputChangesFrom()) {
+  // The tree comes first: after a delete no listed object may be read until
+  // the deleted ones have left the index. A list emptied by another reader
+  // since the last ask lost changes.
+  const bool kept = built_ && geometry_ >= scene_.InputChangesFrom();
+  if (!kept) {
     Rebuild();
+  } else if (structure_ != scene_.StructureRevision()) {
+    const bool listed = scene_.RelinkedWhole() && scene_.RelinkedFrom() == structure_;
+    if (!listed || !Splice()) {
+      Rebuild();
+    } else if (geometry_ != scene_.GeometryRevision()) {
+      Patch();
+      if (!built_) Rebuild();
+    }
   } else if (geometry_ != scene_.GeometryRevision()) {
     Patch();
     if (!built_) Rebuild();
@@ -313,6 +450,7 @@ void HitIndex::Refresh() {
   structure_ = scene_.StructureRevision();
   geometry_ = scene_.GeometryRevision();
   scene_.ForgetInputChanges();
+  scene_.ForgetRelinked();
   built_ = true;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 // The pointer's hit test, asked at every move: every object under the drawn
 // roots in walk order, with its world transform and, for those that take
-// input, a scene box around its area. The list is built again only when the
-// tree changes; between two asks it is patched from the objects the scene
-// lists as changed: a depth change reorders its parent's children in place,
-// a shown, active or input switch updates the subtree's flags, and a move
-// that only translates a subtree shifts its boxes and leaves its transforms
-// to be made exact when a box first holds the pointer. A move then costs a
-// scan of boxes instead of a walk of the whole tree, and answers exactly what
-// HitTestObject does.
+// input, a scene box around its area. Between two asks it is patched from
+// what the scene lists as changed: the subtree of an object whose children
+// were made, deleted or moved is laid out again in its span; a depth change
+// reorders its parent's children in place; a shown, active or input switch
+// updates the subtree's flags; and a move that only translates a subtree
+// shifts its boxes and leaves its transforms to be made exact when a box
+// first holds the pointer. It is built whole only when the lists do not
+// tell all. A move then costs a scan of boxes instead of a walk of the whole
+// tree, and answers exactly what HitTestObject does.
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -65,6 +66,15 @@ class HitIndex {
 
   void Refresh();
   void Rebuild();
+  // Lays out again the spans of the objects whose children changed; false
+  // when the listed changes do not account for the tree, which is then
+  // rebuilt whole.
+  bool Splice();
+  std::optional<std::vector<int>> SpliceTops() const;
+  void SpliceSpan(int top);
+  void MakeNode(const Object& o, int at, int parent);
+  void Unplace(const Object* o);
+  void PlaceWhere(int from);
   void Patch();
   void Reorder(int parent);
   void Update(int i);
@@ -74,6 +84,7 @@ class HitIndex {
   void MakeExact(int i);
   void Place(int i);
   bool Contains(const Node& n, Vec2 p) const;
+  std::size_t Home(const Object* o) const;
   std::size_t Slot(const Object* o) const;
   int Where(const Object* o) const;  // -1: not under the drawn roots
 
@@ -86,8 +97,8 @@ class HitIndex {
   std::vector<Box> boxes_;
   std::vector<Frame> frames_;
   std::vector<Node> nodes_;
-  // Where each object's node is: open addressing over a power of two, as
-  // the tree is only ever rebuilt whole.
+  // Where each object's node is: open addressing over a power of two with
+  // linear probing, so that a removal can close its gap.
   std::vector<std::pair<const Object*, int>> where_;
   std::vector<double> scratch_;  // beside the lists: one shift's drift
 };

@@ -61,10 +61,32 @@ bool SceneGraph::InDrawnTree(const Object& o) const {
   return top == app_ || top == origin_;
 }
 
-void SceneGraph::NoteStructureChange(const Object& where) {
+void SceneGraph::NoteStructureChange(Object& where) {
   // Only the drawn trees are hit-tested: making, moving and deleting in
   // storage (where copies are made and parked) leaves the hit index as it is.
-  if (InDrawnTree(where)) ++revisions_.structure;
+  if (!InDrawnTree(where)) return;
+  ++revisions_.structure;
+  if (where.relinked_) return;
+  if (revisions_.relinked.size() < InputRevisions::kMaxRelinked) {
+    revisions_.relinked.push_back(&where);
+    where.relinked_ = true;
+  } else {
+    revisions_.relinked_whole = false;
+  }
+}
+
+void SceneGraph::ForgetDeletedRelink(Object& o) {
+  if (!o.relinked_) return;
+  auto& list = revisions_.relinked;
+  list.erase(std::remove(list.begin(), list.end(), &o), list.end());
+  o.relinked_ = false;
+}
+
+void SceneGraph::ForgetRelinked() const {
+  for (Object* o : revisions_.relinked) o->relinked_ = false;
+  revisions_.relinked.clear();
+  revisions_.relinked_from = revisions_.structure;
+  revisions_.relinked_whole = true;
 }
 
 void SceneGraph::MarkOrderDirty(Object* parent) {
@@ -99,8 +121,9 @@ Object* SceneGraph::Find(std::string_view name) const {
 }
 
 void SceneGraph::DestroySubtree(Object* o, bool unlink) {
-  // Nothing that indexes the drawn trees may keep the address once it is gone.
-  if (unlink) NoteStructureChange(*o);
+  // Nothing that indexes the drawn trees may keep the address once it is
+  // gone: its parent's change of children is listed, it is not.
+  ForgetDeletedRelink(*o);
   const std::vector<Object*> children = std::move(o->children_);
   o->children_.clear();
   o->sorted_.clear();
@@ -302,7 +325,7 @@ bool SceneGraph::SetParam(std::string_view name, std::string_view param, const V
   o->extra[std::string(param)] = value;
   // A frame's corners decide where it lets the pointer through.
   if ((param == "vertices" || param == "opening") && o->Kind() == ObjectKind::Grd)
-    ++revisions_.structure;
+    revisions_.Unlisted();
   return true;
 }
 

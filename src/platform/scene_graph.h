@@ -133,9 +133,19 @@ class SceneGraph {
     revisions_.changed.clear();
     revisions_.listed_from = revisions_.geometry;
   }
+  // The drawn objects whose children were added, removed or re-ordered by a
+  // move since the list was last emptied (none of them deleted since), and
+  // the structure count at that moment; whole while they are every change
+  // of the structure count since.
+  const std::vector<Object*>& Relinked() const { return revisions_.relinked; }
+  std::uint64_t RelinkedFrom() const { return revisions_.relinked_from; }
+  bool RelinkedWhole() const { return revisions_.relinked_whole; }
+  void ForgetRelinked() const;
+  // Under the application's or the origin's root: drawn and hit-tested.
+  bool InDrawnTree(const Object& o) const;
   void SetTextMeasure(TextMeasure m) {
     measure_ = std::move(m);
-    ++revisions_.structure;  // every text may change size at once
+    revisions_.Unlisted();  // every text may change size at once
   }
   // Called for each object just before it is destroyed.
   void AddDeleteListener(std::function<void(Object&)> listener);
@@ -146,8 +156,8 @@ class SceneGraph {
   Object* MakeObject(ObjectKind kind, std::string_view name, Object* parent);
   void Link(Object* o, Object* parent);
   void Unlink(Object* o);
-  bool InDrawnTree(const Object& o) const;
-  void NoteStructureChange(const Object& where);
+  void NoteStructureChange(Object& where);
+  void ForgetDeletedRelink(Object& o);
   void DestroySubtree(Object* o, bool unlink = true);
   bool CloneInto(const Object& src, std::string_view suffix, Object* parent, std::vector<Object*>& made);
   void MarkOrderDirty(Object* parent);

@@ -55,10 +55,22 @@ class Object;
 // dropped and counted as a change of the tree.
 struct InputRevisions {
   static constexpr std::size_t kMaxListed = 1024;
+  static constexpr std::size_t kMaxRelinked = 64;
   std::uint64_t structure = 0;
   std::uint64_t geometry = 0;
   std::uint64_t listed_from = 0;  // the geometry count when `changed` was emptied
   std::vector<Object*> changed;
+  // The drawn objects whose children changed since the structure count was
+  // `relinked_from`, once each; `relinked_whole` while every change of the
+  // structure count since then is one of them.
+  std::vector<Object*> relinked;
+  std::uint64_t relinked_from = 0;
+  bool relinked_whole = true;
+  // A change of the structure count that no list holds.
+  void Unlisted() {
+    ++structure;
+    relinked_whole = false;
+  }
 };
 
 // Parameters read as whole numbers (a frame, an alignment, a blend mode):
@@ -136,7 +148,7 @@ class Object {
       if (r.changed.size() < InputRevisions::kMaxListed) {
         r.changed.push_back(this);
       } else {
-        ++r.structure;
+        r.Unlisted();
         r.changed.clear();
         r.listed_from = r.geometry;
       }
@@ -155,6 +167,7 @@ class Object {
   mutable bool sorted_dirty_ = true;
   InputRevisions* revisions_ = nullptr;  // the scene's, once the object is in it
   std::uint64_t geometry_stamp_ = 0;
+  bool relinked_ = false;  // in the scene's list of changed children
 };
 
 }  // namespace platform

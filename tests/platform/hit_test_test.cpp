@@ -529,6 +529,38 @@ TEST(HitIndexAgreement, PatchesOfEveryKindBetweenAsksNeverLeaveTheIndexBehindThe
   }
 }
 
+// More changes of the tree between two asks than the scene lists, made,
+// moved and deleted under many parents and through storage: the index is
+// laid out again whole and still answers what the walk answers.
+TEST(HitIndexAgreement, MoreTreeChangesThanListedBetweenAsksStillAgree) {
+  Log log;
+  SceneGraph scene(log);
+  HitIndex index(scene);
+  for (int i = 0; i < 100; ++i) {
+    Object* group = scene.Create(ObjectKind::Obj, "obj_g" + std::to_string(i), roots::kLevel);
+    scene.SetNum(*group, Num::pos_x, (i % 10) * 30.0);
+    scene.SetNum(*group, Num::pos_y, (i / 10) * 30.0);
+  }
+  const Vec2 probe{35, 35};
+  ASSERT_EQ(index.Top(probe), HitTestObject(scene, probe));
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 100; ++i) {
+      const std::string name = "spr_r" + std::to_string(round) + "_" + std::to_string(i);
+      Object* o = scene.Create(ObjectKind::Spr, name, "obj_g" + std::to_string(i));
+      scene.SetNum(*o, Num::width, 20);
+      scene.SetNum(*o, Num::height, 20);
+      scene.SetNum(*o, Num::input, 1);
+      if (i % 3 == 0) scene.Attach(name, "obj_g" + std::to_string((i + 7) % 100));
+      if (i % 5 == 0) scene.Detach(name);
+      if (round > 0 && i % 4 == 0) scene.Delete("spr_r" + std::to_string(round - 1) + "_" + std::to_string(i));
+    }
+    for (int y = 0; y < 300; y += 7)
+      for (int x = 0; x < 300; x += 7)
+        ASSERT_EQ(index.Top({double(x), double(y)}), HitTestObject(scene, {double(x), double(y)}))
+            << "round " << round << " at " << x << ", " << y;
+  }
+}
+
 TEST_F(HitTestTest, DropTestTakesTheDraggedCentreInTheTargetOrInAGivenFrame) {
   Box("spr_place", 100, 100, 100, 100);
   Object* item = Box("spr_item", 170, 170, 20, 20);  // centre (180, 180)
