@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ struct ChapterBotRun {
   // What the chapter's end leads to.
   void (*after)(BotRun&);
 };
+
+// For gtest's messages: the case's name.
+void PrintTo(const ChapterBotRun& run, std::ostream* out) { *out << run.name; }
 
 class ChapterBotRunTest : public ::testing::TestWithParam<ChapterBotRun> {};
 
