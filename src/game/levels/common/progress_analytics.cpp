@@ -38,6 +38,13 @@ std::string ChapterOf(const ProfileRecord& record, std::string_view type) {
 
 std::string ProgressAnalytics::Percent(double value) { return fmt::format("{:.2f} %", value); }
 
+void ProgressAnalytics::SceneComplete(World& world, const std::string& scene) {
+  const std::string& platform_name = world.platform().device().PlatformName();
+  if (platform_name != "ios" && platform_name != "android") return;
+  world.platform().bridge().Call(kBridgeCall,
+                                 Value{{"event", kHiddenObjectComplete}, {"name", scene}});
+}
+
 void ProgressAnalytics::EventDone(const std::string& event) {
   const std::string kind = Prefix(event).value_or("");
   if (kind == "win" || kind == "use" || kind == "opn") ReportWalkthrough(event);

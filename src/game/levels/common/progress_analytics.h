@@ -1,7 +1,8 @@
 #pragma once
 // The analytics reports made when a progress event is set done: walkthrough
 // percentages of the story and the bonus chapter, and on phones and tablets
-// the opened location, the item got and the mini-game completed.
+// the opened location, the item got, the mini-game completed and the
+// hidden-object scene or mini search completed.
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@ class ProgressAnalytics {
   static constexpr std::string_view kLocationUnlocked = "location_unlocked";
   static constexpr std::string_view kItemGot = "item_got";
   static constexpr std::string_view kMiniGameComplete = "minigame_complete";
+  static constexpr std::string_view kHiddenObjectComplete = "hidden_object_complete";
   // The marketing service of the phone bridge: its presence and its placements.
   static constexpr std::string_view kMarketingPresent = "marketingPresent";
   static constexpr std::string_view kMarketingPlacement = "marketingPlacement";
@@ -30,6 +32,10 @@ class ProgressAnalytics {
 
   // 12.5 -> "12.50 %".
   static std::string Percent(double value);
+
+  // On phones and tablets: the completion of a hidden-object scene or mini
+  // search, by its name without prefix ("hofamilyhistory", "fakewall").
+  static void SceneComplete(World& world, const std::string& scene);
 
  private:
   void ReportWalkthrough(const std::string& event);

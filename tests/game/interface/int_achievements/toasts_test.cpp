@@ -80,6 +80,30 @@ TEST(ToastsTest, ThreeAwardsFromOneWinPassByAndTheLastHolds) {
   EXPECT_EQ(rig.Sounds("aud_achievement_hide"), 1);
 }
 
+// A name handed straight to the toast slides in at once, past the award
+// queue, and earns nothing.
+TEST(ToastsTest, ANameShownDirectlySlidesInAndEarnsNothing) {
+  ToastsRig rig;
+  rig.Run([&] {
+    rig.world().Find("common_impl")->CallOperation("ShowAchievementPart",
+                                                   Value::array({"ho_one_min"}));
+  });
+  EXPECT_EQ(Ach(rig).CurrentAchiev(), "ho_one_min");
+  EXPECT_EQ(rig.Text("txt_int_achievements_achiev_name"), "str_achievements_name_ho_one_min");
+  rig.Wait(0.7);
+  EXPECT_EQ(rig.X(kAchBody), 62);
+  EXPECT_EQ(rig.Sounds("aud_achievement_show"), 1);
+  const std::optional<Value>& earned = rig.world().record().achievements;
+  const Value none = Value::object();
+  EXPECT_EQ((earned ? *earned : none).value(Value::json_pointer("/ho_one_min/done"), 0), 0);
+  // No name, no toast.
+  rig.Wait(5.0);
+  rig.Run([&] {
+    rig.world().Find("common_impl")->CallOperation("ShowAchievementPart", Value::array({""}));
+  });
+  EXPECT_EQ(Ach(rig).CurrentAchiev(), "");
+}
+
 TEST(ToastsTest, ShownAgainWhileSlidingOutGoesBackAtSlideSpeed) {
   ToastsRig rig;
   struct Case {

@@ -1,5 +1,7 @@
 #include "game/levels/common/runs/ho_completion.h"
 
+#include "game/levels/common/progress_analytics.h"
+
 #include "game/levels/common/runs/run_context.h"
 #include "game/levels/common/runs/run_hud.h"
 #include "game/shared/hubs.h"
@@ -13,6 +15,7 @@ void HoCompletion::DialogHo_Show(const std::optional<std::string>& name) {
   context_.hubs().common_impl.Lock(false);
   const std::string place = name ? *name : context_.RoomOnScreen();
   const std::string scene = RunContext::WithoutPrefix(place);
+  ProgressAnalytics::SceneComplete(context_.world(), scene);
   HidePanels(place);
   const std::string owner =
       place.find("inv_") != std::string::npos ? context_.Chapter() + "_inv" : place;

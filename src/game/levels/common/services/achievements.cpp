@@ -91,6 +91,11 @@ void Achievements::GiveAchiev(const std::string& name) {
   CheckAnimAchiev();
 }
 
+void Achievements::ShowAchievementPart(const std::string& game_name) {
+  if (game_name.empty()) return;
+  context_.hubs().interface.ShowAchievements(game_name);
+}
+
 void Achievements::CheckAnimAchiev() {
   ticking_ = true;
   platform::Platform& p = context_.platform();

@@ -42,6 +42,9 @@ class Achievements {
   void Reset();
 
   void GiveAchiev(const std::string& name);
+  // The toast for a name at once, past the award queue; the record is not
+  // touched, so nothing is earned by it.
+  void ShowAchievementPart(const std::string& game_name);
   void CheckGiveAchiev(const std::string& counter);
   void CountGetCollect() { Count("get_collect"); }
   void CountGetCollect2() { Count("get_collect2"); }

@@ -60,6 +60,9 @@ void ProgressServices::DefineOperations(const GameModule::OperationDefiner& defi
   define("PassingHoWin", [&a](const Value& args) { a.PassingHoWin(TextArg(args, 0)); });
   define("PassingMgWin", [&a](const Value& args) { a.PassingMgWin(TextArg(args, 0)); });
   define("PassingSecretWin", [&a](const Value&) { a.PassingSecretWin(); });
+  define("ShowAchievementPart", [&a](const Value& args) {
+    if (auto name = TextArg(args, 0)) a.ShowAchievementPart(*name);
+  });
   define("CountHardMode", [&a](const Value& args) {
     if (auto mode = NumberArg(args, 0)) a.CountHardMode(static_cast<int>(*mode));
   });

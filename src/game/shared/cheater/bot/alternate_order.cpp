@@ -54,21 +54,23 @@ Segment NextSegment(const std::vector<ProgressRow>& rows, std::size_t scan) {
   return {scan, rows.size() - 1, true};
 }
 
+using Prerequisites = std::map<std::string, std::vector<std::string>>;
+
 class PassWalk {
  public:
-  PassWalk(std::map<std::string, std::vector<std::string>> table, std::vector<std::string>& out,
+  PassWalk(Prerequisites table, const Prerequisites& all, std::vector<std::string>& out,
            const TraceFn& trace)
-      : table_(std::move(table)), out_(out), trace_(trace) {}
+      : table_(std::move(table)), all_(all), out_(out), trace_(trace) {}
 
   void Walk(const std::string& event) {
-    auto it = table_.find(event);
-    if (it == table_.end() || walked_.count(event)) return;
+    const std::vector<std::string>* prerequisites = ListOf(event);
+    if (!prerequisites || walked_.count(event)) return;
     if (path_.count(event)) {
       if (trace_) trace_("bot: the prerequisites of '" + event + "' run in a circle");
       return;
     }
     path_.insert(event);
-    std::vector<std::string> list = it->second;
+    std::vector<std::string> list = *prerequisites;
     Exchange(list);
     for (const std::string& entry : list) {
       Walk(entry);
@@ -79,7 +81,18 @@ class PassWalk {
   }
 
  private:
-  std::map<std::string, std::vector<std::string>> table_;
+  // An event of an earlier stretch that no walk has put in the order yet is
+  // walked through its own prerequisites: taken as a leaf, it would come
+  // before them (a use before its item's pick-up).
+  const std::vector<std::string>* ListOf(const std::string& event) const {
+    if (auto it = table_.find(event); it != table_.end()) return &it->second;
+    if (std::find(out_.begin(), out_.end(), event) != out_.end()) return nullptr;
+    auto it = all_.find(event);
+    return it == all_.end() ? nullptr : &it->second;
+  }
+
+  Prerequisites table_;
+  const Prerequisites& all_;
   std::vector<std::string>& out_;
   const TraceFn& trace_;
   std::set<std::string> path_;
@@ -97,13 +110,15 @@ std::vector<std::string> BuildAlternateOrder(const std::vector<ProgressRow>& sou
   std::vector<ProgressRow> rows = source;
   for (ProgressRow& row : rows)
     if (row.prerequisites.empty()) row.prerequisites = {""};
+  Prerequisites all;
+  for (const ProgressRow& row : rows) all[row.event] = row.prerequisites;
   std::vector<std::string> out;
   for (std::size_t scan = 0; !rows.empty();) {
     const Segment seg = NextSegment(rows, scan);
-    std::map<std::string, std::vector<std::string>> table;
+    Prerequisites table;
     for (std::size_t i = seg.first; i <= seg.last; ++i)
       table[rows[i].event] = rows[i].prerequisites;
-    PassWalk(std::move(table), out, trace).Walk(rows[seg.last].event);
+    PassWalk(std::move(table), all, out, trace).Walk(rows[seg.last].event);
     if (seg.final_pass) break;
     scan = seg.last;
   }

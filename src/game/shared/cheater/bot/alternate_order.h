@@ -14,7 +14,9 @@ namespace game::bot {
 bool IsRoomOpening(const std::string& event);
 
 // Built on a copy of the rows. An event met again on its own walk path is a
-// leaf (with a trace line), so a cycle ends. The empty name never enters the
+// leaf (with a trace line), so a cycle ends. An event of an earlier stretch
+// that is not in the order yet comes after its own prerequisites, so every
+// event follows everything it waits for. The empty name never enters the
 // order, and every walkthrough event the walks left out follows at the end in
 // walkthrough order, so a run in this order reaches the end.
 std::vector<std::string> BuildAlternateOrder(const std::vector<ProgressRow>& rows,

@@ -67,6 +67,10 @@ class BotController : public ServiceModule {
   const std::vector<std::string>& GetProgressNames();
 
   // --- waits, locks and predicates (bot_waits.cpp) -------------------------
+  // The lock-polling wait: polls while the game is locked, with the long lock
+  // timer running, and steps on a moment after the lock ends. Nothing while
+  // no run is on.
+  void BotStepWaitLock();
   std::optional<std::string> NextProgressName();
   std::string CurrentPlace();
   bool IsObjInPrg(const std::string& object);
@@ -98,6 +102,7 @@ class BotController : public ServiceModule {
   // report of a run its chapter's end cut short still says it.
   void NoteRunProgress();
   std::optional<RunReport> CarriedRun(const platform::Value& bot);
+  void ContinueForcedRun(const platform::Value& bot);
   void EndApplication(const RunEnd& end);
   void SetDragSuppression(bool on);
   void SetTimeScale(bool on);
@@ -107,7 +112,6 @@ class BotController : public ServiceModule {
   // deferred work, guarded by the run number
   void Later(const std::string& timer, double seconds, std::function<void()> fn);
   void StepWait(double steps);
-  void StepWaitLock();
 
   // the step loop (bot_step.cpp)
   void Step();

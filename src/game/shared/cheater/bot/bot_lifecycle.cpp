@@ -89,6 +89,16 @@ std::optional<RunReport> BotController::CarriedRun(const platform::Value& bot) {
   return carried;
 }
 
+// A start after a forced return to the menu goes on with the run that the
+// return cut: its steps and its start time, as the profile kept them.
+void BotController::ContinueForcedRun(const platform::Value& bot) {
+  if (!ReadForceQuit(bot) || TextField(bot, kRunChapter) != CurrentChapter()) return;
+  const std::optional<RunReport> carried = CarriedRun(bot);
+  if (!carried || carried->steps < 0 || carried->game_seconds < 0.0) return;
+  run_.steps = carried->steps;
+  run_.started_at = world().platform().Now() - carried->game_seconds;
+}
+
 bool BotController::EndRunOfLeftChapter() {
   const platform::Value bot = world().record().bot.value_or(platform::Value());
   if (!bot.is_object() || !bot.contains(kRunChapter) || !bot[kRunChapter].is_string()) return false;
@@ -140,6 +150,7 @@ void BotController::BotStart() {
   run_.started_at = world().platform().Now();
   ProfileRecord& record = world().record();
   if (!record.bot || !record.bot->is_object()) record.bot = platform::Value::object();
+  ContinueForcedRun(*record.bot);
   (*record.bot)[kRunChapter] = CurrentChapter();
   (*record.bot)[kRunStartedAt] = run_.started_at;
   start_now_ = true;

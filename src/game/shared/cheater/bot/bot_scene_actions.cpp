@@ -7,6 +7,7 @@
 
 #include <regex>
 
+#include "game/shared/cheater/bot/step_checks.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/shared/interface/widgets/int_button_skip/button_skip_widget.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr platform::Vec2 kNoteCloser{1.0, 1.0};
 constexpr double kNoteCloseDelay = 1.0;
+constexpr const char* kHintDialogBody = "obj_int_dialog_hint_impl";
 // Long enough for the first half of a two-click find to have answered
 // (and released the scene's lock) before the second.
 constexpr double kPairSecondClickDelay = 1.0;
@@ -73,8 +75,11 @@ bool BotController::TryHint(const std::string& event) {
   auto* button = world().FindAs<ButtonHintWidget>(ButtonHintWidget::kName);
   if (!button || !(TakesInput(std::string(ButtonHintWidget::kName)) || TakesInput(button->Group())))
     return false;
-  if (TakesInput("int_dialog_hint")) return TryObjClick("obj_int_dialog_hint_teleport");
+  // The dialog's body is its input switch; its root keeps input off.
+  if (TakesInput(kHintDialogBody)) return TryObjClick("obj_int_dialog_hint_teleport");
   if (run_.hint_place == place && run_.hint_prg == event) return false;
+  // Its dialog would offer travel to no room.
+  if (const std::optional<HintRecord> hint = Hint(event); hint && NamesNoPlace(*hint)) return false;
   Hubs& hubs = world().hubs();
   if (hubs.common_impl.DeleteHintFx) hubs.common_impl.DeleteHintFx();
   button->Reload(0.0, std::nullopt);

@@ -56,6 +56,8 @@ bool BotController::TryForceQuit(const std::string& event) {
       NextForceQuit(ReadForceQuit(*record.bot), event, config_.force_quit, CurrentChapter());
   if (!next) return false;
   WriteForceQuit(*record.bot, *next);
+  // The run goes on after the return: its steps so far go with the record.
+  NoteRunProgress();
   Hubs& hubs = world().hubs();
   // The menu reloads the profile: the record must be saved before the switch.
   if (hubs.common.SaveAll) hubs.common.SaveAll();

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/cheater/bot/step_checks.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
@@ -30,12 +31,6 @@ bool EntersScene(const HintRecord& hint) {
          Begins(place, "ho_");
 }
 
-// The start room is entered through no gate: the hint of its first opening
-// names a room prefix alone, which no route reaches.
-bool NamesNoPlace(const HintRecord& hint) {
-  return hint.room.find('_') + 1 == hint.room.size() && !hint.zz;
-}
-
 }  // namespace
 
 void BotController::Step() {
@@ -57,7 +52,7 @@ void BotController::StepBody() {
   const std::optional<std::string> next = NextProgressName();
   if (lock.locked) {
     if (lock.count <= config_.game_lock_check_max)
-      Later(kLockPollTimer, 0.0, [this] { StepWaitLock(); });  // this step checked already
+      Later(kLockPollTimer, 0.0, [this] { BotStepWaitLock(); });  // this step checked already
     else if (prg_previous_ && ExecuteHandler(Registry::Lock, *prg_previous_))
       StepWait(1);
     else
@@ -183,8 +178,7 @@ void BotController::ActByHint(const std::string& event, const HintRecord& hint) 
     ActGet(event, hint);
   else if (hint.type == "use" && Begins(event, "use_"))
     ActUse(event, hint);
-  else if (hint.type == "click" && (Begins(event, "clk_") || Begins(event, "opn_") ||
-                                    Begins(event, "dlg_") || Begins(event, "win_")))
+  else if (hint.type == "click")
     ActClick(event, hint);
   else if (hint.type == "win")
     ActWin(event, hint);
@@ -249,6 +243,8 @@ void BotController::ActClick(const std::string& event, const HintRecord& hint) {
       StepSkip(event, failed);
     return;
   }
+  // Any other event, a pick-up included, is served by the click its record
+  // points at (a printed sheet to read before the item can be taken).
   if (TryObjClick(place))
     AfterAction(event, 1);
   else

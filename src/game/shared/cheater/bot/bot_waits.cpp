@@ -44,13 +44,15 @@ void BotController::StepWait(double steps) {
 // lock ends. Only steps count locked checks: the long timer stands for the
 // checks a lock outlasting it would have cost, and then runs the step, so a
 // lock that never ends still reaches the lock handler or the stop.
-void BotController::StepWaitLock() {
+void BotController::BotStepWaitLock() {
+  // Callable from outside: a wait with no run on would leave its long timer.
+  if (!start_now_) return;
   platform::SceneGraph& scene = world().platform().scene();
   const int counted = run_.lock_count;
   const bool locked = IsGameLocked().locked;
   run_.lock_count = counted;
   if (locked) {
-    Later(kLockPollTimer, 0.0, [this] { StepWaitLock(); });
+    Later(kLockPollTimer, 0.0, [this] { BotStepWaitLock(); });
     if (!scene.Exists(kLockTimer))
       Later(kLockTimer, config_.step_wait_time * config_.game_lock_check_max, [this] {
         run_.lock_count = static_cast<int>(config_.game_lock_check_max);

@@ -2,6 +2,10 @@
 
 namespace game::bot {
 
+bool NamesNoPlace(const HintRecord& hint) {
+  return hint.room.find('_') + 1 == hint.room.size() && !hint.zz;
+}
+
 StepChain::Answer StepChain::Check(const std::optional<std::string>& event, double repeats) {
   if (!event) return {};
   chain_.push_back(*event);

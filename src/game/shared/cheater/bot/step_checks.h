@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hubs/common_impl_hints.h"
+
 namespace game::bot {
+
+// The start room is entered through no gate: the hint of its first opening
+// names a room prefix alone ("rm_"), which no route or teleport reaches.
+bool NamesNoPlace(const HintRecord& hint);
 
 class StepChain {
  public:

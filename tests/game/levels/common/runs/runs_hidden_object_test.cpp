@@ -1,6 +1,9 @@
 // Hidden-object runs: finds and marks kept in the scene's win entry, the
 // item placement by drop, the completion with its exit room, and the whole
 // record restored after a reload of the chapter.
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -167,6 +170,39 @@ TEST(RunRulesHoCompletionTest, CompletionWinsTheSceneAndItsDialogLeadsToTheExitR
   EXPECT_EQ(rig.room().GetCurrent(), "rm_study");
   // The win's reward came with it.
   EXPECT_THAT(rig.journal().With({"run win_desk instant"}), testing::SizeIs(1));
+}
+
+// The completion message, as a panel sends it at the last find, is reported
+// on phones and tablets with the scene's name; the desktop reports nothing.
+TEST(RunRulesHoCompletionTest, CompletionIsReportedOnPhonesAndTabletsWithTheScenesName) {
+  struct Case {
+    const char* platform;
+    Value message;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"ios", Value::object(), {"desk"}},
+      {"android", Value{{"ho_name", "zz_cabinet"}}, {"cabinet"}},
+      {"pc", Value::object(), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.platform);
+    platform::DeviceProfile device;
+    device.platform = c.platform;
+    device.device = std::string(c.platform) == "pc" ? "desktop" : "phone";
+    ChapterRig rig(device);
+    rig.NewProfile();
+    rig.Start();
+    rig.GotoRoom("ho_desk");
+    rig.Wait(0.6);
+    rig.platform().bridge().ClearJournal();
+    rig.Run([&] { rig.platform().bus().Send("Event_DialogHo_Show", c.message); });
+    std::vector<std::string> reported;
+    for (const Value& call : rig.platform().bridge().Journal())
+      if (call["name"] == "analyticsEvent" && call["fields"]["event"] == "hidden_object_complete")
+        reported.push_back(call["fields"]["name"].get<std::string>());
+    EXPECT_EQ(reported, c.expected);
+  }
 }
 
 }  // namespace

@@ -38,6 +38,20 @@ TEST(AlternateOrder, WalksEachStretchClicksFirstAndAppendsWhatNoWalkReached) {
   EXPECT_EQ(rows[5].prerequisites, (Strings{"get_g2", "clk_c"}));
 }
 
+// A use of an earlier stretch that its own stretch's end did not need, and
+// that a later stretch waits for, comes after its item's pick-up.
+TEST(AlternateOrder, AnEarlierStretchsEventComesAfterItsOwnPrerequisites) {
+  const std::vector<ProgressRow> rows = {{"opn_a", "rm_a", {""}},
+                                         {"get_s", "rm_a", {"opn_a"}},
+                                         {"use_s", "rm_a", {"get_s"}},
+                                         {"get_k", "rm_a", {"opn_a"}},
+                                         {"opn_b", "rm_a", {"get_k"}},
+                                         {"clk_m", "rm_b", {"opn_b", "use_s"}},
+                                         {"opn_c", "rm_b", {"clk_m"}}};
+  EXPECT_EQ(Order(rows),
+            (Strings{"opn_a", "get_k", "opn_b", "get_s", "use_s", "clk_m", "opn_c"}));
+}
+
 TEST(AlternateOrder, TheExchangeRulePutsClicksThenUsesThenPickUpsAndSceneWins) {
   const std::vector<ProgressRow> rows = {{"get_a", "rm", {}},
                                          {"win_deskho", "rm", {}},

@@ -1,6 +1,7 @@
 // Whole runs of the auto-play bot on the playable fixture chapter.
 #ifdef HOG_CHEATS
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,17 +32,36 @@ void SetInputLock(game::World& w, double input) {
   scene.SetNum("obj_int_lock", platform::Num::input, input);
 }
 
+// A number of the report line: "steps" or "seconds".
+double ReportNumber(const std::string& line, const std::string& field) {
+  const std::size_t at = line.find(" " + field + "=");
+  return at == std::string::npos ? -1.0 : std::stod(line.substr(at + field.size() + 2));
+}
+
+// The letter's pick-up hinted by a click on it, as a pick-up that waits for
+// a printed sheet to be read points at the sheet.
+void LetterHintedByAClick(game::World& w) {
+  game::HintRecord hint = testing_support::PlayableHint("click", "rm_hall", "zz_cabinet");
+  hint.clk_place = "spr_cabinet_letter";
+  w.hubs().common_impl.AddHintRecord("get_letter", hint);
+}
+
 TEST(BotRun, PlaysTheFixtureChapterFromAFreshProfileToItsEnd) {
   struct Case {
     const char* name;
     Settings settings;
+    std::function<void(game::World&)> prepare = {};
   };
-  for (const Case& c : std::vector<Case>{{"walkthrough order", {}},
-                                         {"alternate order", {{"use_alternate_progress", "true"}}},
-                                         {"force quit", {{"force_quit", "1"}}}}) {
+  for (const Case& c :
+       std::vector<Case>{{"walkthrough order", {}},
+                         {"alternate order", {{"use_alternate_progress", "true"}}},
+                         {"force quit", {{"force_quit", "1"}}},
+                         {"a pick-up with a click record", {}, LetterHintedByAClick}}) {
     SCOPED_TRACE(c.name);
-    BotRun run(BotRunSetup{.settings = c.settings});
+    BotRun run(BotRunSetup{.settings = c.settings, .prepare = c.prepare});
+    const double begin = run.rig().platform().Now();
     const std::optional<std::string> report = run.Play();
+    const double game_seconds = run.rig().platform().Now() - begin;
     ASSERT_TRUE(report) << "no report";
     EXPECT_TRUE(Has(report, "bot: completed")) << *report;
     // The chapter's end is seen by the next load: the report still says where
@@ -56,6 +76,11 @@ TEST(BotRun, PlaysTheFixtureChapterFromAFreshProfileToItsEnd) {
     if (std::string(c.name) == "force quit") {
       EXPECT_GT(run.Worlds(), 10);
     }
+    // The whole run is counted, forced returns to the menu and all: every
+    // row took a step at least, and the time is the run's own.
+    EXPECT_GE(ReportNumber(*report, "steps"),
+              static_cast<double>(testing_support::PlayableWalkthrough().size()));
+    EXPECT_NEAR(ReportNumber(*report, "seconds"), game_seconds, 3.0) << *report;
   }
 }
 
@@ -109,6 +134,36 @@ TEST(BotRun, ALockIsWaitedOutAndTheRunGoesOnAfterIt) {
   EXPECT_FALSE(scene.Exists(Bot::kLockTimer));
   const std::optional<std::string> report = run.Continue(3600.0);
   EXPECT_TRUE(Has(report, "bot: completed")) << report.value_or("no report");
+}
+
+// The lock-polling wait as a tester's handler calls it: nothing while no run
+// is on; in a run it polls the lock with its long timer at once, and the run
+// goes on as one chain once the lock ends.
+TEST(BotRun, TheLockPollingWaitCalledFromOutsideWaitsOutALockOnlyInARun) {
+  using Bot = game::bot::BotController;
+  BotRun run(BotRunSetup{});
+  platform::SceneGraph& scene = run.rig().platform().scene();
+  EXPECT_FALSE(run.Play(0.0));
+  run.rig().Run([&] { run.Bot()->BotTryStartStop(); });
+  ASSERT_FALSE(run.Bot()->Running());
+  run.rig().Run([&] { run.Bot()->BotStepWaitLock(); });
+  for (const char* timer : {Bot::kLockTimer, Bot::kLockPollTimer, Bot::kStepTimer})
+    EXPECT_FALSE(scene.Exists(timer)) << timer;
+  run.rig().Run([&] {
+    SetInputLock(run.rig().world(), 1.0);
+    run.Bot()->BotTryStartStop();
+    run.Bot()->BotStepWaitLock();
+    EXPECT_TRUE(scene.Exists(Bot::kLockTimer));
+  });
+  EXPECT_FALSE(run.Continue(4.0));
+  EXPECT_TRUE(scene.Exists(Bot::kLockTimer));
+  run.rig().Run([&] { SetInputLock(run.rig().world(), 0.0); });
+  run.rig().Wait(0.1);
+  EXPECT_FALSE(scene.Exists(Bot::kLockTimer));
+  const std::optional<std::string> report = run.Continue(3600.0);
+  EXPECT_TRUE(Has(report, "bot: completed")) << report.value_or("no report");
+  // The key's stop and the completion: no second chain reported beside them.
+  EXPECT_EQ(run.ReportLines().size(), 2u);
 }
 
 TEST(BotRun, AStuckRunSaysWhereAndWhy) {
