@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -125,7 +127,8 @@ bool KeepPrevious(const fs::path& file, const ContentCheck& previous_is_good, Lo
   }
   std::optional<std::string> text;
   if (previous_is_good) {
-    text = ReadFile(file);
+    // Too large to be judged is no good copy either.
+    text = ReadStoredFile(file).text;
     if (!text || !previous_is_good(*text)) return MoveAside(file, log);
   }
   return KeepAsBackup(file, text, previous_is_good, log);
@@ -192,29 +195,50 @@ bool HoldsStored(const fs::path& file, const Value& value) {
   return stored && *stored == value;
 }
 
-std::optional<std::string> ReadFile(const fs::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+namespace {
+
+// Reads what the descriptor holds, refusing more than `max_bytes`.
+StoredText ReadOpen(int fd, std::size_t max_bytes) {
+  StoredText out;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return out;
+  if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) {
+    out.too_large = true;
+    return out;
   }
-  std::string out;
+  std::string text;
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
+    if (n < 0) return out;
     if (n == 0) break;
-    out.append(buf, static_cast<std::size_t>(n));
+    text.append(buf, static_cast<std::size_t>(n));
+    // A file that grows while it is read is held to the same bound.
+    if (text.size() > max_bytes) {
+      out.too_large = true;
+      return out;
+    }
   }
+  out.text = std::move(text);
+  return out;
+}
+
+StoredText ReadUpTo(const fs::path& file, std::size_t max_bytes) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  StoredText out = ReadOpen(fd, max_bytes);
   ::close(fd);
   return out;
 }
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+  return ReadUpTo(file, std::numeric_limits<std::size_t>::max()).text;
+}
+
+StoredText ReadStoredFile(const fs::path& file) { return ReadUpTo(file, kMaxStoredBytes); }
 
 bool MoveAside(const fs::path& file, Log& log) {
   const std::time_t now = std::time(nullptr);
@@ -237,6 +261,7 @@ bool MoveAside(const fs::path& file, Log& log) {
 }
 
 std::optional<Value> ParseStored(std::string_view text) {
+  if (text.size() > kMaxStoredBytes) return std::nullopt;
   return ParseBoundedJson(text, kMaxDepth).value;
 }
 

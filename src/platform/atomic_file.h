@@ -2,6 +2,7 @@
 // Files of the stores: whole-file writes that never leave a half-written file
 // behind, the previous good copy kept as "<name>.bak", damaged files kept
 // aside under a dated name, and the JSON text the stores read and write.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -35,6 +36,18 @@ bool HoldsStored(const std::filesystem::path& file, const Value& value);
 // The whole content of a regular file; nullopt when missing or unreadable.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
+// No file the stores write comes near this; a larger one is none of theirs
+// and is refused before it is read or parsed, so it costs neither the time
+// nor the memory of its parse.
+inline constexpr std::size_t kMaxStoredBytes = 4u << 20;
+
+struct StoredText {
+  std::optional<std::string> text;  // empty when missing, unreadable or too large
+  bool too_large = false;
+};
+// A store's file, read only when it is no larger than kMaxStoredBytes.
+StoredText ReadStoredFile(const std::filesystem::path& file);
+
 // "<file>.bak".
 std::filesystem::path BackupPath(const std::filesystem::path& file);
 // "<file>.tmp": where a write of the file stages its bytes.
@@ -48,8 +61,9 @@ void RemoveStaleTemporaries(const std::filesystem::path& file, Log& log);
 // an existing file, and traces the old and new names.
 bool MoveAside(const std::filesystem::path& file, Log& log);
 
-// Parses stored JSON text; nullopt when it is not JSON or nests deeper than
-// the stores ever write (deep nesting would exhaust the stack later on).
+// Parses stored JSON text; nullopt when it is not JSON, is larger than
+// kMaxStoredBytes or nests deeper than the stores ever write (deep nesting
+// would exhaust the stack later on).
 std::optional<Value> ParseStored(std::string_view text);
 
 // Compact JSON text of a value. Text that is not valid UTF-8 cannot be stored

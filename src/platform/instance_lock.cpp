@@ -18,6 +18,10 @@ int OpenLockFile(const std::filesystem::path& file) {
   return ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
 }
 
+int OpenFolder(const std::filesystem::path& folder) {
+  return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 int TryLock(int fd) {
   int rc = 0;
   do {
@@ -26,25 +30,42 @@ int TryLock(int fd) {
   return rc == 0 ? 0 : errno;
 }
 
+void CloseFd(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
 }  // namespace
 
+// The folder itself is locked first: a lock file can be removed under a
+// running game, and a second run would then lock a new file of the same
+// name. The file stays locked too, for the runs that lock only that.
 InstanceLock::InstanceLock(const std::filesystem::path& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  fd_ = OpenLockFile(folder / kFileName);
-  if (fd_ < 0) return;
-  const int error = TryLock(fd_);
-  if (error == 0) {
-    state_ = State::Held;
+  folder_fd_ = OpenFolder(folder);
+  if (folder_fd_ < 0) return;
+  const int folder_error = TryLock(folder_fd_);
+  if (folder_error != 0) {
+    state_ = folder_error == EWOULDBLOCK ? State::Busy : State::Unavailable;
+    CloseFd(folder_fd_);
     return;
   }
-  state_ = error == EWOULDBLOCK ? State::Busy : State::Unavailable;
-  ::close(fd_);
-  fd_ = -1;
+  fd_ = OpenLockFile(folder / kFileName);
+  const int error = fd_ >= 0 ? TryLock(fd_) : 0;
+  if (error == EWOULDBLOCK) {
+    state_ = State::Busy;
+    CloseFd(fd_);
+    CloseFd(folder_fd_);
+    return;
+  }
+  if (error != 0) CloseFd(fd_);
+  state_ = State::Held;
 }
 
 InstanceLock::~InstanceLock() {
-  if (fd_ >= 0) ::close(fd_);
+  CloseFd(fd_);
+  CloseFd(folder_fd_);
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
-// One running game per data folder: an advisory lock on "hog.lock" in the
-// folder, held for the life of this object. The kernel drops it when the
-// process ends, however it ends, so a file left behind by a crash never
-// blocks the next run.
+// One running game per data folder: advisory locks on the folder itself and
+// on "hog.lock" in it, held for the life of this object. The kernel drops
+// them when the process ends, however it ends, so a file left behind by a
+// crash never blocks the next run, and removing the file under a running
+// game does not free the folder.
 #include <filesystem>
 
 namespace platform {
@@ -14,7 +15,7 @@ class InstanceLock {
   enum class State {
     Held,         // this run owns the folder
     Busy,         // another run holds it
-    Unavailable,  // no lock file can be made or opened (the folder cannot be written)
+    Unavailable,  // the folder cannot be made or opened
   };
 
   // Makes the folder when missing and tries the lock without waiting.
@@ -26,6 +27,7 @@ class InstanceLock {
   State state() const { return state_; }
 
  private:
+  int folder_fd_ = -1;
   int fd_ = -1;
   State state_ = State::Unavailable;
 };

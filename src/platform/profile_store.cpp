@@ -124,7 +124,7 @@ void ProfileStore::ReadIndex() {
   const fs::path bak = BackupPath(main);
   const bool main_present = Exists(main);
   if (main_present) {
-    const std::optional<std::string> text = ReadFile(main);
+    const std::optional<std::string> text = ReadStored(main);
     if (std::optional<Index> index = text ? DecodeIndex(*text) : std::nullopt) {
       entries_ = std::move(index->entries);
       current_id_ = std::move(index->current_id);
@@ -135,7 +135,7 @@ void ProfileStore::ReadIndex() {
   }
   const bool bak_present = Exists(bak);
   if (bak_present) {
-    const std::optional<std::string> text = ReadFile(bak);
+    const std::optional<std::string> text = ReadStored(bak);
     if (std::optional<Index> index = text ? DecodeIndex(*text) : std::nullopt) {
       log_.Write(fmt::format("profiles: using the backup profile list {}", ForTrace(bak)));
       if (main_present) MoveAside(main, log_);
@@ -225,27 +225,30 @@ std::optional<std::string> ProfileStore::NewId() const {
   return std::nullopt;
 }
 
-int ProfileStore::Add(std::string_view name) {
+ProfileStore::AddOutcome ProfileStore::TryAdd(std::string_view name) {
   std::optional<std::string_view> refusal;
-  if (damaged_)
+  AddFault fault = AddFault::Refused;
+  if (damaged_) {
     refusal = "the profile list is damaged";
-  else if (!(refusal = ProfileNameRefusal(name)) && FindName(name) != entries_.end())
+  } else if (!(refusal = ProfileNameRefusal(name)) && FindName(name) != entries_.end()) {
     refusal = "the name exists already";
+    fault = AddFault::NameExists;
+  }
   std::optional<std::string> id;
   if (!refusal && !(id = NewId())) refusal = "no free id";
   if (refusal) {
     log_.Write(fmt::format("profiles: add '{}' refused: {}", ForTrace(name), *refusal));
-    return 0;
+    return {.position = 0, .fault = fault};
   }
   entries_.push_back({*id, std::string(name)});
   if (!WriteIndex()) {
     entries_.pop_back();
     log_.Write(
         fmt::format("profiles: add '{}' failed: the profile list was not written", ForTrace(name)));
-    return 0;
+    return {.position = 0, .fault = AddFault::NotWritten};
   }
   fresh_ids_.insert(std::move(*id));
-  return static_cast<int>(entries_.size());
+  return {.position = static_cast<int>(entries_.size()), .fault = AddFault::None};
 }
 
 bool ProfileStore::Delete(std::string_view name) {
@@ -295,8 +298,16 @@ bool ProfileStore::ResetDamagedList() {
   return true;
 }
 
+std::optional<std::string> ProfileStore::ReadStored(const fs::path& file) {
+  StoredText read = ReadStoredFile(file);
+  if (read.too_large)
+    log_.Write(fmt::format("profiles: {} refused unread: larger than {} bytes", ForTrace(file),
+                           kMaxStoredBytes));
+  return std::move(read.text);
+}
+
 std::optional<Value> ProfileStore::ReadGoodRecord(const fs::path& file) {
-  std::optional<std::string> text = ReadFile(file);
+  std::optional<std::string> text = ReadStored(file);
   if (!text) return std::nullopt;
   std::optional<Value> v = ParseStored(*text);
   if (!v || !v->is_object()) return std::nullopt;

@@ -45,7 +45,14 @@ class ProfileStore {
   // or 0 for a name that cannot name a profile (ProfileNameRefusal), a
   // duplicate, a damaged list or a failed write. The new profile has no
   // record until the next SaveAll.
-  int Add(std::string_view name);
+  int Add(std::string_view name) { return TryAdd(name).position; }
+  // Why an add was refused, for a caller that tells the player.
+  enum class AddFault { None, Refused, NameExists, NotWritten };
+  struct AddOutcome {
+    int position = 0;  // as Add answers
+    AddFault fault = AddFault::None;
+  };
+  AddOutcome TryAdd(std::string_view name);
   // Removes the profile, writes the index and deletes its record files. If it
   // was current, no profile is current afterwards.
   bool Delete(std::string_view name);
@@ -106,6 +113,8 @@ class ProfileStore {
   bool WriteIndex();
   bool WriteChecked(const std::filesystem::path& file, std::string text,
                     bool (*is_good)(std::string_view));
+  // A stored file's text, refused with a trace line when it is too large.
+  std::optional<std::string> ReadStored(const std::filesystem::path& file);
   std::optional<Value> ReadGoodRecord(const std::filesystem::path& file);
   bool LoadCarried(Carried carried, const Entry& e);
   bool LoadStored(const Entry& e);

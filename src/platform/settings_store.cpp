@@ -21,7 +21,8 @@ bool IsSettingsText(std::string_view text) {
 }
 
 std::optional<Value> ReadSettingsFile(const fs::path& file) {
-  const std::optional<std::string> text = ReadFile(file);
+  // A file too large to be the settings is refused unread, as damaged.
+  const std::optional<std::string> text = ReadStoredFile(file).text;
   if (!text) return std::nullopt;
   std::optional<Value> v = ParseStored(*text);
   if (!v || !v->is_object()) return std::nullopt;

@@ -206,4 +206,18 @@ TEST(HogDataFolderTest, ARunningGameHoldsTheFolderUntilItEndsByACrashOrByItself)
   EXPECT_EQ(platform::InstanceLock(data).state(), platform::InstanceLock::State::Held);
 }
 
+TEST(HogDataFolderTest, RemovingTheLockFileUnderARunningGameDoesNotLetASecondRunIn) {
+  TempDir dir;
+  const fs::path data = dir.path() / "data";
+  HogProcess first({.args = Headless(data, {"--seconds", "1000000"})});
+  ASSERT_TRUE(WaitFor(data / "hog.log"));
+  ASSERT_TRUE(fs::remove(data / platform::InstanceLock::kFileName));
+  const HogExit second = RunHog(Headless(data, {"--start", "level1"}));
+  EXPECT_NE(second.code, 0);
+  EXPECT_THAT(second.err, HasSubstr("hog: another hog is running on the data folder "));
+  EXPECT_THAT(second.out, Not(HasSubstr("engine ran")));
+  first.Kill();
+  EXPECT_EQ(RunHog(Headless(data)).code, 0);
+}
+
 }  // namespace

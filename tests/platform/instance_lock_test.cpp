@@ -32,6 +32,18 @@ TEST(InstanceLockTest, ALockFileLeftBehindDoesNotBlock) {
   EXPECT_EQ(InstanceLock(dir.path()).state(), State::Held);
 }
 
+// The folder itself stays locked: a new lock file of the same name frees nothing.
+TEST(InstanceLockTest, RemovingTheLockFileUnderTheHolderLeavesTheFolderHeld) {
+  TempDir dir;
+  const fs::path data = dir.path() / "data";
+  std::optional<InstanceLock> first(data);
+  ASSERT_EQ(first->state(), State::Held);
+  ASSERT_TRUE(fs::remove(data / InstanceLock::kFileName));
+  EXPECT_EQ(InstanceLock(data).state(), State::Busy);
+  first.reset();
+  EXPECT_EQ(InstanceLock(data).state(), State::Held);
+}
+
 TEST(InstanceLockTest, NoLockWhereNoFileCanBeMade) {
   TempDir dir;
   std::ofstream(dir.path() / "file") << "not a folder";

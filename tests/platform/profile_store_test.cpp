@@ -228,6 +228,32 @@ TEST_F(ProfileStoreTest, DamagedRecordFallsBackToItsBackup) {
   EXPECT_EQ(store_->Record(), (Value{{"save", 3}}));
 }
 
+// A saved mini-game table repeated 50,000 times in one entry: far larger
+// than any record the game writes, refused by its size before any parse.
+TEST_F(ProfileStoreTest, ARecordLargerThanTheBoundIsRefusedUnreadAndKeptAside) {
+  AnnaSavedTwice();
+  const fs::path record = OnlyRecord();
+  std::string card;
+  for (int k = 1; k <= 5; ++k)
+    card += fmt::format(R"({}{{"obj":"obj_mgpharmacistapprentice_card{}",)"
+                        R"("spr":"spr_mgpharmacistapprentice_card{}","order":{},"pos":{}}})",
+                        k == 1 ? "" : ",", k, k, 6 - k, 561 + 98 * (k - 1));
+  std::string text = R"({"save":2,"progress":{"std":{"win_mgpharmacistapprentice":{"stage":1)";
+  for (int i = 0; i < 50000; ++i) text += R"(,"mg_tbl":[)" + card + "]";
+  text += "}}}}";
+  ASSERT_GT(text.size(), kMaxStoredBytes);
+  Put(record, text);
+
+  ProfileStore& s = Reopen();
+  ASSERT_TRUE(s.LoadCurrent());
+  EXPECT_EQ(s.Record(), (Value{{"save", 1}}));
+  EXPECT_TRUE(log_.Contains("refused unread: larger than"));
+  EXPECT_TRUE(log_.Contains("using its backup"));
+  const std::vector<std::string> aside = Aside();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(fs::file_size(folder_ / aside[0]), text.size()) << "kept as it was";
+}
+
 TEST_F(ProfileStoreTest, SavingARecordUnchangedSinceItsLoadLeavesItsFileAndBackupAlone) {
   AnnaSavedTwice();
   const fs::path record = OnlyRecord();
@@ -417,6 +443,21 @@ TEST_F(ProfileStoreTest, FailedWritesAreReportedAndChangeNothing) {
   EXPECT_FALSE(t.SaveAll());
   EXPECT_EQ(Get(Index()), index_before);
   ASSERT_TRUE(t.LoadCurrent());
+}
+
+TEST_F(ProfileStoreTest, AFailedAddSaysWhy) {
+  using Fault = ProfileStore::AddFault;
+  Put(root_ / "file", "x");
+  folder_ = root_ / "file" / "profiles";
+  EXPECT_EQ(Reopen().TryAdd("Anna").fault, Fault::NotWritten);
+  folder_ = root_ / "profiles";
+  ProfileStore& s = Reopen();
+  const ProfileStore::AddOutcome added = s.TryAdd("Anna");
+  EXPECT_EQ(added.position, 1);
+  EXPECT_EQ(added.fault, Fault::None);
+  EXPECT_EQ(s.TryAdd("Anna").fault, Fault::NameExists);
+  EXPECT_EQ(s.TryAdd("").fault, Fault::Refused);
+  EXPECT_EQ(s.Names(), Names{"Anna"});
 }
 
 TEST_F(ProfileStoreTest, ARecordThatIsNotARecordIsNotSaved) {

@@ -76,6 +76,8 @@ void DebugOverlays::Text(const std::string& name, double x, double y, const Valu
                          const DebugDrawOptions& how) {
   const auto obj = Overlay("text", name);
   if (!obj) return;
+  // A changed text leaves its old picture unused.
+  world_.platform().ReleaseUnused();
   world_.platform().scene().SetParams(
       *obj, {{"pos_x", x}, {"pos_y", y}, {"text", DeveloperText(value)}});
   Show(*obj, how);
@@ -89,6 +91,7 @@ void DebugOverlays::TextTarget(const Value& value, const std::string& target,
   const auto place = place_();
   const auto at = place ? p.scene().PlacementIn(target, *place) : std::nullopt;
   if (p.scene().Exists(target) && at) {
+    p.ReleaseUnused();
     p.scene().SetParams(*obj,
                         {{"pos_x", at->x}, {"pos_y", at->y}, {"text", DeveloperText(value)}});
     // An empty track ends on the next tick: the label's own clock for the next look.

@@ -114,6 +114,7 @@ void DebugTuners::ControlParam(const Value& label, TunerReader reader, TunerChan
                                  Value::array({100, 1300}), [](const std::vector<Value>&) {});
   scene.SetParams(row.text, pos);
   Refresh(scene, row);
+  world_.platform().ReleaseUnused();
 }
 
 }  // namespace game::toolkit

@@ -7,6 +7,7 @@
 
 #include "game/shared/cheater/cheater_module.h"
 #include "game/shared/hubs.h"
+#include "platform/release_notices.h"
 #include "support/toolkit_world.h"
 
 namespace {
@@ -99,6 +100,42 @@ TEST_F(LdImplDebugOverlays, TargetLabelFollowsUntilTheTargetGoes) {
   EXPECT_LT(Get(label, Num::alp), 1);
   w.platform->Advance(0.25);
   EXPECT_FALSE(w.scene().Exists(label));
+}
+
+// Every text drawn or followed first asks for the clean-up of unused
+// resources; lines and dots change no text and ask nothing.
+TEST_F(LdImplDebugOverlays, TextsAskForTheReleaseOfUnusedResourcesEachTimeTheyChange) {
+  int releases = 0;
+  w.platform->bus().Subscribe(
+      std::string(platform::notices::kReleaseUnused), [&](const Value&) { ++releases; },
+      platform::kPlatformOwner);
+  game::LdDebug& debug = w.ld().Debug;
+  debug.Line("l", 0, 0, 10, 10, {});
+  debug.Dot("d", 1, 2, {});
+  EXPECT_EQ(releases, 0);
+  debug.Text("t", 5, 6, 42, {});
+  EXPECT_EQ(releases, 1);
+
+  w.Make(platform::ObjectKind::Spr, "spr_bug", "zz_box");
+  releases = 0;
+  debug.TextTarget("bug", "spr_bug", {.time = 0.5});
+  EXPECT_EQ(releases, 1);
+  w.platform->Advance(0.5);
+  const int following = releases;
+  EXPECT_GT(following, 10) << "once per follow step";
+  w.scene().Delete("spr_bug");
+  w.platform->Advance(0.5);
+  EXPECT_EQ(releases, following) << "a missing target is no longer followed";
+  debug.TextTarget("gone", "spr_missing", {});
+  EXPECT_EQ(releases, following) << "nothing to show, nothing asked";
+
+  // A new tuner row is a new text too.
+  auto* console = dynamic_cast<game::CheaterModule*>(w.world->LoadModule(game::paths::kCheater));
+  ASSERT_NE(console, nullptr);
+  console->Init();
+  debug.ControlParam(
+      "speed", [] { return std::optional<Value>(3); }, nullptr, 1.0);
+  EXPECT_EQ(releases, following + 1);
 }
 
 TEST_F(LdImplDebugOverlays, TunersNeedTheDeveloperToolsAndChangeTheirValue) {

@@ -1,9 +1,11 @@
 #include "game/levels/level2/ho_hoancientinscription/inscription_stages.h"
 
 #include <array>
+#include <limits>
 
 #include <fmt/format.h>
 
+#include "game/shared/profile/field_reader.h"
 #include "platform/log.h"
 #include "platform/scene_graph.h"
 
@@ -30,8 +32,10 @@ const std::array<std::vector<std::string>, kInscriptionStages> kStageTable = {{
 }};
 
 std::optional<int> WholeNumber(const Value& v) {
-  if (!v.is_number_integer()) return std::nullopt;
-  return v.get<int>();
+  // Checked at full width: a narrowed 4294967297 would read as 1.
+  if (!IntegerIn(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
+    return std::nullopt;
+  return static_cast<int>(v.get<long long>());
 }
 
 bool StageComplete(int stage, const std::vector<HoFind>& finds) {

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/shared/profile/field_reader.h"
+
 namespace game::level2 {
 
 using platform::Value;
@@ -164,11 +166,12 @@ void ApprenticeModel::Write(Value& entry) const {
 
 bool ApprenticeModel::Read(const Value& entry, std::string& why) {
   const auto stage = entry.find("stage");
-  if (stage == entry.end() || !stage->is_number_integer() || !ApprenticeStage(stage->get<int>())) {
+  // Checked at full width first: a narrowed 4294967297 would read as 1.
+  if (stage == entry.end() || !IntegerIn(*stage, 1, kApprenticeStages)) {
     why = "'stage' is not 1, 2 or 3";
     return false;
   }
-  const ApprenticeStageRow& row = *ApprenticeStage(stage->get<int>());
+  const ApprenticeStageRow& row = *ApprenticeStage(static_cast<int>(stage->get<long long>()));
   const auto list = entry.find("mg_tbl");
   if (list == entry.end() || !list->is_array() || list->size() != row.pieces.size()) {
     why = "'mg_tbl' does not hold the stage's pieces";

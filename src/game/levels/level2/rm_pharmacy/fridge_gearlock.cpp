@@ -71,7 +71,7 @@ void FridgeGearLock::LoadSaved() {
   const platform::Value* saved = puzzle_.Saved(world());
   if (!saved) return;
   if (state_.Load(*saved)) return;
-  world().log().Write("gear lock 'fridge2': saved state " + saved->dump() +
+  world().log().Write("room puzzle 'fridge2': bad saved state, starts over: " + saved->dump() +
                       " is no reachable state; starts from {0, 0, 0}");
   state_.Reset();
   puzzle_.Save(world());

@@ -83,6 +83,7 @@ MessageBox::Rows MessageBox::FrameworkRows() {
       {"existprofile", Ok("Close")},      {"delprofile", YesNo("DelProfile")},
       {"reset", YesNo("Reset")},          {"thxplaying", Ok("ThxPlaying")},
       {"fpscheck", YesNo("PerfModeOff")}, {"bonusunlock", Ok("Close")},
+      {"profilenotsaved", Ok("Close")},
       {"secretunlock", Ok("Close")},
       {std::string(LaunchChecks::kNoSaveBox), Ok(std::string(LaunchChecks::kNoSaveHandler))},
       {"obberror",

@@ -168,8 +168,15 @@ void AddProfileDialog::Down() {
     return;
   }
   platform::ProfileStore& store = world_.platform().profiles();
-  if (NameTaken(name) || store.Add(name) == 0) {
+  if (NameTaken(name)) {
     dialogs::Show(world_, "common", std::string("existprofile"), true);
+    return;
+  }
+  const platform::ProfileStore::AddOutcome added = store.TryAdd(name);
+  if (added.position == 0) {
+    // The player is told why: only a name in use is "exists".
+    const bool exists = added.fault == platform::ProfileStore::AddFault::NameExists;
+    dialogs::Show(world_, "common", std::string(exists ? "existprofile" : "profilenotsaved"), true);
     return;
   }
   const std::vector<std::string> names = store.Names();

@@ -46,6 +46,9 @@ TEST(InscriptionSavesTest, DamagedSavedFieldsAreTracedAndTheValidFindsRestored) 
        "does not match the finds", 2},
       {"stage out of range", StageTwoRows(), Value{{"stage", 9}, {"found_on_stage", 1}},
        "does not match the finds", 2},
+      // 2 once narrowed to 32 bits: read at full width, it matches nothing.
+      {"stage beyond an int", StageTwoRows(),
+       Value{{"stage", 4294967298LL}, {"found_on_stage", 1}}, "does not match the finds", 2},
       {"count against the finds", StageTwoRows(), Value{{"stage", 2}, {"found_on_stage", 2}},
        "does not match the finds", 2},
       {"stage past an open one", StageTwoRows(), Value{{"stage", 4}, {"found_on_stage", 0}},

@@ -252,6 +252,40 @@ TEST_F(MemoryPairsTest, DamagedSavedFindsAreSkippedWithATraceAndTheValidOnesRest
   }
 }
 
+// Saved finds that are no list at all, in the file or put into the record
+// in memory before a chapter start: the record's reader traces them by name
+// and drops them; no pair is found and the rest of the record stays.
+TEST_F(MemoryPairsTest, SavedFindsThatAreNoListAreTracedAndTheSceneStartsWithNoPair) {
+  const Value cases[] = {Value("aaa"), PairFind("aaa"), Value(7)};
+  for (const Value& found : cases) {
+    for (const bool on_disk : {true, false}) {
+      SCOPED_TRACE(found.dump() + (on_disk ? " on disk" : " in memory"));
+      HoSceneRig r{testing_support::Level2RigSetup()};
+      r.NewProfile();
+      ProfileRecord record = Saved(Value::array({PairFind("aaa")}), true);
+      record.progress["std"].events[kWin].extra = {{"note", "kept"}};
+      if (on_disk) record.progress["std"].events[kWin].found = found;
+      r.Save(record);
+      r.Launch();
+      if (!on_disk) {
+        r.progress().events[kWin].found = found;
+        r.Run([&] { r.hubs().common.LevelSwitch("level2", std::nullopt); });
+        r.Wait(2.0);
+      }
+      EXPECT_GE(r.LogCount("'progress.win_hosubmission.found' is not a list"), 1);
+      r.Enter(kScene);
+      ASSERT_EQ(r.room().GetCurrent(), kScene);
+      auto* scene = r.world().FindAs<HoHosubmission>(kScene);
+      ASSERT_NE(scene, nullptr);
+      EXPECT_TRUE(scene->FoundPairs(false).empty());
+      for (int j : {1, 2}) EXPECT_EQ(r.scene().GetNum(Area("aaa", j), Num::visible, 0), 1) << j;
+      EXPECT_EQ(r.progress().events[kWin].start, 1);
+      EXPECT_EQ(r.progress().events[kWin].extra["note"], "kept");
+      EXPECT_EQ(r.progress().events["opn_hosubmission"].done, 1);
+    }
+  }
+}
+
 TEST_F(MemoryPairsTest, TheCloudsDriftAndEachOpeningReplacesTheirLoops) {
   Start();
   const std::size_t tracks = rig.platform().tracks().Count();

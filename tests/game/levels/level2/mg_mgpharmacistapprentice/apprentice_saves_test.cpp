@@ -4,6 +4,9 @@
 // that start the game afresh.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "game/shared/hubs.h"
@@ -160,6 +163,33 @@ TEST_F(ApprenticeSavesTest, DamagedSavesStartAtStageOneAndAreWrittenAnew) {
     EXPECT_EQ(r.Num(r.InputOf(2), Num::pos_x), 953);
     EXPECT_EQ(r.Saved()["stage"], 1);
     EXPECT_EQ(r.Saved()["mg_tbl"].size(), 5u);
+  }
+}
+
+// A stage read at its full width: 4294967297 narrowed to 32 bits would be 1.
+TEST_F(ApprenticeSavesTest, AStageBeyondAnyIntIsRefusedWithItsTraceAndTheRestOfTheEntryStays) {
+  Value cards = Value::object();
+  ApprenticeModel().Write(cards);
+  const Value stages[] = {Value(4294967297LL), Value(-4294967295LL),
+                          Value(std::numeric_limits<std::uint64_t>::max()), Value(2.0)};
+  for (const Value& stage : stages) {
+    SCOPED_TRACE(stage.dump());
+    ApprenticeRig r;
+    r.Begin();
+    r.Entry(ApprenticeRig::kWin).start = 1;
+    r.Entry(ApprenticeRig::kWin).extra =
+        Value{{"stage", stage}, {"mg_tbl", cards["mg_tbl"]}, {"note", "kept"}};
+    r.Run([&] { r.hubs().common.SaveAll(); });
+    r.Restart();
+    r.Launch();
+    r.Enter(ApprenticeRig::kGame);
+    EXPECT_EQ(r.LogCount("saved state of 'win_mgpharmacistapprentice' refused ('stage' is not "
+                         "1, 2 or 3)"),
+              1);
+    EXPECT_EQ(r.Stage(), 1);
+    EXPECT_EQ(r.Saved()["stage"], 1) << "the refused stage is written anew";
+    EXPECT_EQ(r.Saved()["note"], "kept");
+    EXPECT_EQ(r.Entry(ApprenticeRig::kWin).start, 1);
   }
 }
 

@@ -221,4 +221,55 @@ TEST(FridgeGearLockTest, ASavedStateThatIsNoStateIsTracedAndTheLockStartsOverSav
   }
 }
 
+// A saved state the buttons can reach comes back as it was saved, on every
+// reload, beside whatever else the entry holds; anything else is traced and
+// starts over, the rest of the entry kept.
+TEST(FridgeGearLockTest, SavedStatesComeBackAsSavedOrAreTracedAndTheRestOfTheEntryStays) {
+  struct Row {
+    Value saved;
+    bool valid;
+  };
+  const std::vector<Row> rows = {
+      {Value::array({1, 1, 7}), true},
+      {Value::array({7, 3, 7}), true},
+      {Value::array({7, 7, 7}), true},
+      {Value::array({0, 0, 0}), true},
+      {Value::array({4294967297LL, 1, 7}), false},
+      {Value::array({1.0, 1.0, 7.0}), false},
+      {Value::array({-1, 1, 7}), false},
+      {Value::array({1, 1, 7, 0}), false},
+      {Value::array({Value::array({1}), 1, 7}), false},
+      {Value(nullptr), false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.saved.dump());
+    PharmacyRig rig;
+    rig.BeginAtLock([&](game::ProfileRecord& r) {
+      game::ProgressEntry& entry = r.progress["std"].events[kWin];
+      entry.start = 1;
+      entry.extra = {{"state", row.saved}, {"note", "kept"}};
+    });
+    OpenLock(rig);
+    ASSERT_TRUE(rig.Lock().Built());
+    const Value expected = row.valid ? row.saved : Value::array({0, 0, 0});
+    EXPECT_EQ(GearLockModel::ToSaved(rig.Lock().Gears()), expected);
+    EXPECT_EQ(rig.SavedGears(), expected);
+    EXPECT_EQ(rig.LogCount("bad saved state"), row.valid ? 0 : 1);
+    for (int g = 1; g <= 3; ++g)
+      EXPECT_NEAR(Degrees(rig.GearAngle(g)),
+                  Degrees(GearLockModel::Angle(expected[g - 1].get<int>())), 1e-6)
+          << "gear " << g;
+    for (int reload = 1; reload <= 2; ++reload) {
+      rig.Quit();
+      OpenLock(rig);
+      EXPECT_EQ(GearLockModel::ToSaved(rig.Lock().Gears()), expected) << "reload " << reload;
+      EXPECT_EQ(rig.SavedGears(), expected) << "reload " << reload;
+    }
+    EXPECT_EQ(rig.LogCount("bad saved state"), 0) << "what was written anew is good";
+    EXPECT_EQ(rig.progress().events[kWin].extra["note"], "kept");
+    EXPECT_TRUE(rig.IsStarted(kWin));
+    EXPECT_FALSE(rig.IsDone(kWin));
+  }
+}
+
 }  // namespace

@@ -66,6 +66,27 @@ TEST(DialogWindowsTest, AnUnwritableDataFolderIsToldFirstAndConfirmingGoesOnWith
   EXPECT_TRUE(rig.Open("addprofile"));  // no profile yet
 }
 
+// No profile can be written there: the add-profile dialog says so, not that
+// the name exists, and stays open.
+TEST(ProfileDialogsTest, AProfileThatCannotBeWrittenIsToldWhyAndTheDialogStays) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.path() / "file") << "not a folder";
+  DialogsRig rig(testing_support::DialogsRigSetup{.data_dir = dir.path() / "file" / "data"});
+  rig.LaunchToMenu();
+  ASSERT_TRUE(rig.Click("dialog_common_button_center"));  // the folder's own notice
+  ASSERT_TRUE(rig.Open("addprofile"));
+  EXPECT_TRUE(rig.Click("dialog_addprofile_button_center"));
+  ASSERT_TRUE(rig.Open("common"));
+  EXPECT_EQ(rig.Text("txt_dialog_common"), "str_dialog_common_profilenotsaved");
+  ASSERT_TRUE(rig.platform().strings().Has("str_dialog_common_profilenotsaved"));
+  const std::string why = rig.platform().strings().Text("str_dialog_common_profilenotsaved");
+  EXPECT_NE(why.find("cannot be written"), std::string::npos) << why;
+  EXPECT_TRUE(rig.store().Names().empty());
+  EXPECT_TRUE(rig.Click("dialog_common_button_center"));
+  EXPECT_FALSE(rig.Open("common"));
+  EXPECT_TRUE(rig.Open("addprofile"));
+}
+
 TEST(DialogWindowsTest, ForcedFullScreenOpensToggleScreenWhoseCloseRunsTheSoundCheck) {
   DialogsRig rig;
   rig.platform().bridge().SetAnswers(Value{{"isForcedFullScreen", true}});
