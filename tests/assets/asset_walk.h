@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/levels/common/walkthrough_file.h"
+#include "game/shared/anim_resources.h"
 #include "platform/action_registry.h"
 #include "platform/config.h"
 #include "platform/invoker.h"
@@ -19,7 +20,7 @@
 
 namespace testing_support {
 
-enum class AssetKind { SceneData, StringTable, Configuration, Walkthrough };
+enum class AssetKind { SceneData, StringTable, Configuration, Walkthrough, AnimResource };
 
 // The loader for a file, by the name the game gives files of each kind
 // (scene data and widget layouts alike are "scene.json"); none when no
@@ -29,6 +30,7 @@ inline std::optional<AssetKind> AssetKindOf(const std::filesystem::path& file) {
   if (name == "scene.json") return AssetKind::SceneData;
   if (name == "config.json") return AssetKind::Configuration;
   if (name == "walkthrough.json") return AssetKind::Walkthrough;
+  if (name.ends_with(game::anim_resources::kFileSuffix)) return AssetKind::AnimResource;
   if (name.starts_with("strings") && name.ends_with(".json")) return AssetKind::StringTable;
   return std::nullopt;
 }
@@ -69,6 +71,9 @@ inline AssetLoad LoadAsset(const std::filesystem::path& file, AssetKind kind) {
                    .Ok();
       break;
     }
+    case AssetKind::AnimResource:
+      loaded = game::LoadAnimResourceFile(file).has_value();
+      break;
   }
   return {loaded, log.Lines()};
 }

@@ -228,6 +228,11 @@ std::string Describe(const ContentFault& fault) {
       return fmt::format("'{}' in {} names '{}' for '{}', which its world does not hold",
                          platform::ForTrace(fault.object), fault.source,
                          platform::ForTrace(fault.name), fault.action);
+    case ContentFaultKind::kAnimResource:
+      if (fault.action.empty())
+        return fmt::format("animation resource '{}' has no placeholder data", fault.name);
+      return fmt::format("animation resource '{}' has no animation function '{}'", fault.name,
+                         fault.action);
   }
   return {};
 }

@@ -23,7 +23,8 @@
 // the chapter's data holds (see scene_wiring.h); a chapter's start runs the
 // same checks on the world it has just loaded. Declared events are not
 // checked against data: a chapter's walkthrough test compares its rows with
-// DeclaredEvents.
+// DeclaredEvents. The animation resources the game plays have a check of
+// their own (anim_resource_check.h).
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -54,7 +55,8 @@ enum class ContentFaultKind {
   kModule,     // a module of the chapter cannot be made
   kAction,     // a handler names no action
   kEvent,      // a handler stands on an input event its action does not run on
-  kTarget      // a handler's args name what its world does not hold
+  kTarget,     // a handler's args name what its world does not hold
+  kAnimResource  // a played animation resource has no data or lacks its function
 };
 
 struct ContentFault {

@@ -26,11 +26,8 @@ void EffectsLook::HoHintShowAnim(const std::string& target, double x, double y,
     platform::Object* o = scene.Find(sparkle);
     if (!o) o = scene.Create(platform::ObjectKind::Anim, sparkle, kGroup);
     if (!o) return;
-    // The sparkle's baked frames, as its resource would give them.
-    o->anim_frames = 30;
-    o->anim_functions = {{"DoAnim", {{"from", 0}, {"to", 29}}}};
     live_.insert(target);
-    scene.SetParam(sparkle, "res", std::string(kResource));
+    ApplyAnimResource(platform, sparkle, kResource);
     for (Num n : {Num::active, Num::visible}) scene.SetNum(sparkle, n, 1);
     scene.SetNum(sparkle, Num::input, 0);
     scene.SetNum(sparkle, Num::scale_x, kScale);

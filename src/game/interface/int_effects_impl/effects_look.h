@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared/anim_resources.h"
 #include "game/shared/interface/look_constants.h"
 #include "game/shared/interface/widgets/int_effects/effects_look_calls.h"
 
@@ -14,7 +15,7 @@ class EffectsLook : public ConstantLook, public EffectsLookCalls {
  public:
   static constexpr std::string_view kPath = "assets/interface/int_effects_impl";
   static constexpr std::string_view kGroup = "obj_int_effects_impl";
-  static constexpr std::string_view kResource = "assets/interface/resources/fx/hint/anm_hint_inventory";
+  static constexpr std::string_view kResource = anim_resources::kHintInventory;
   static constexpr double kScale = 1.4;
   static constexpr double kLifetime = 3.0;
 

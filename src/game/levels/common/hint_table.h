@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/anim_resources.h"
 #include "platform/value.h"
 
 namespace game {
 
 struct HintSettings {
   // Animation resources of the effect on a scene object and on an item.
-  std::string res = "assets/interface/resources/fx/hint/anm_hint";
-  std::string res_inv = "assets/interface/resources/fx/hint/anm_hint_inventory";
+  std::string res = std::string(anim_resources::kHint);
+  std::string res_inv = std::string(anim_resources::kHintInventory);
   double time_fly = 1.0;     // seconds of flight in a room
   double time_fly_zz = 0.8;  // seconds of flight inside a zoom zone
   double time_circle = 3.0;  // seconds of one circuit around the target

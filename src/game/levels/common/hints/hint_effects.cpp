@@ -6,6 +6,7 @@
 #include "game/levels/common/hints/hint_hud.h"
 #include "game/levels/common/hints/hint_records.h"
 #include "game/levels/common/hints/hint_screen.h"
+#include "game/shared/anim_resources.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/world.h"
 
@@ -108,7 +109,7 @@ void HintEffects::CreateEffectAnim(const std::string& target, const std::string&
   const std::string anim = std::string(kAnimPrefix) + target;
   const std::string hint = std::string(kHintPrefix) + target;
   if (!p.scene().Create(ObjectKind::Anim, anim, hint)) return;
-  p.scene().SetParam(anim, "res", res);
+  ApplyAnimResource(p, anim, res);
   ShowHintObject(p.scene(), anim, 0.0, 0.0, 1.0);
   p.scene().SetNum(anim, Num::pos_z, 0.0);
   std::function<void()> end;

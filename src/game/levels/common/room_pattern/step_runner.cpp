@@ -181,7 +181,8 @@ void StepRunner::Start(const Step& step, StepFn next) {
     case K::If:
       return Run(Holds(step) ? step.then : step.otherwise, std::move(next));
     case K::Trace:
-      return world().log().Write(step.name);
+      // A developer's trace: written only where the trace flags are on.
+      return world().hubs().common.LogTrace(platform::Value(step.name), std::nullopt);
     case K::Sequence:
       return RunSequence(step.name, std::move(next));
     case K::Report:

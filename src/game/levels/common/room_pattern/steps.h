@@ -41,7 +41,7 @@ struct Step {
     CutScene,  // the room's named cut-scene
     Dialogue,  // the room's named dialogue
     If,        // `then` when `name` (an event, or a test) holds `want`
-    Trace,     // a line in the log
+    Trace,     // a developer's trace line (common's LogTrace)
     Sequence,  // the room's named steps
     Report,    // an analytics event of the room
     Tracks,    // the keyframe tracks `target` that `name`'s scene data keeps

@@ -19,10 +19,6 @@ Key K(double time, int kind, double a, double b = 0.0) { return Key{time, kind, 
 
 }  // namespace
 
-void SubroomImplModule::Loaded() {
-  calls_ = std::make_unique<NeighbourCalls>(world(), "subroom_impl");
-}
-
 void SubroomImplModule::Init() {
   BLACK = "spr_subroom_black_screen";
   BLACK_ALP = 0.8;
@@ -46,10 +42,9 @@ void SubroomImplModule::EnsureBlack() {
   scene.SetNum(BLACK, Num::alp, 0.0);
 }
 
-void SubroomImplModule::Lock(bool on) {
-  calls_->Call("interface", on ? "CustomLockShow" : "CustomLockHide",
-               platform::Value::array({std::string(kLock)}));
-}
+// The rules layer owns the named locks: it also tints the cheat console's
+// lock indicator.
+void SubroomImplModule::Lock(bool on) { world().hubs().cmn.CustomLock(on, std::string(kLock)); }
 
 bool SubroomImplModule::PlayTrack(const std::string& object, TrackTarget target,
                                   std::vector<Key> keys, std::function<void()> on_end) {

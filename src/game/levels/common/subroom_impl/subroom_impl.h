@@ -3,12 +3,10 @@
 // point and grows over a darkened backdrop, and flies back and shrinks when
 // it closes; the end of each animation is reported to `subroom`.
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/shared/common/neighbour_calls.h"
 #include "game/shared/subroom/subroom_look.h"
 #include "platform/tracks.h"
 
@@ -34,9 +32,6 @@ class SubroomImplModule : public SubroomLook {
   double SHOW_TIME = 0.5;  // seconds
   double HIDE_TIME = 0.5;
 
- protected:
-  void Loaded() override;
-
  private:
   void EnsureBlack();
   void Lock(bool on);
@@ -46,7 +41,6 @@ class SubroomImplModule : public SubroomLook {
                  std::vector<platform::TrackPlayer::Key> keys, std::function<void()> on_end = {});
 
   bool IsAnim_ = false;
-  std::unique_ptr<NeighbourCalls> calls_;
 };
 
 }  // namespace game

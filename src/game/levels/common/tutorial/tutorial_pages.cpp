@@ -31,7 +31,9 @@ TutorialPages BuildTutorialPages() {
   pages["tutorial_page_3_2"] = Page(
       false, 512, 350,
       {{0, -70, kDown, "inv_spinner"}, {0, -100, kDown, "gzz_georgeshouse_equipment"}});
-  pages["tutorial_deploy"] = Page(true, 512, 350, {{0, -70, kDown, "inv_ipemptyvessels"}});
+  // The page follows the sedative sachet's pick-up, long before the empty
+  // vessels are found: its arrow points at the sachet that was just taken.
+  pages["tutorial_deploy"] = Page(true, 512, 350, {{0, -70, kDown, "inv_ipsedativesachet"}});
   pages["tutorial_hint"] = Page(false, 512, 350, {{-70, -50, -2.5, "obj_int_button_hint_impl"}});
   pages["tutorial_ho"] = Page(false, 600, 350, {{0, -80, kDown, "gho_mediumsstudy_homediumagatha"}});
   pages["tutorial_location"] =

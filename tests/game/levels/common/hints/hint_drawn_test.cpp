@@ -1,0 +1,116 @@
+// The hint as a player sees it: in chapter 1's study, a press on the HUD's
+// hint button marks the step's object with an effect that is drawn there,
+// and the effect plays its animation for the whole time it shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/levels/common/common_impl_module.h"
+#include "game/levels/common/hint_table.h"
+#include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
+#include "presenter/screenshot.h"
+#include "support/level1_rig.h"
+#include "support/level1_saved_game.h"
+#include "support/surface_pixels.h"
+
+namespace {
+
+using testing_support::ChapterRig;
+
+constexpr const char* kButton = "obj_int_button_hint_button";
+
+// A copy of a rendered picture: the view redraws its one surface.
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<testing_support::Rgb> px;
+};
+
+Picture Copy(SDL_Surface* s) {
+  Picture p;
+  if (!s) return p;
+  p.w = s->w;
+  p.h = s->h;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) p.px.push_back(testing_support::PixelAt(s, x, y));
+  return p;
+}
+
+// Pixels of the box that differ between the pictures, and the box's size.
+std::pair<int, int> Changed(const Picture& a, const Picture& b, const platform::Rect& box) {
+  int changed = 0, all = 0;
+  if (a.w != b.w || a.h != b.h) return {0, 0};
+  const int x0 = std::max(0, static_cast<int>(box.x)), x1 = std::min(a.w, static_cast<int>(box.x + box.w));
+  const int y0 = std::max(0, static_cast<int>(box.y)), y1 = std::min(a.h, static_cast<int>(box.y + box.h));
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(a.w) + static_cast<std::size_t>(x);
+      changed += !(a.px[i] == b.px[i]);
+      ++all;
+    }
+  return {changed, all};
+}
+
+// The study with the chapter played up to the treat's pick-up.
+void StartInTheStudy(ChapterRig& rig) {
+  const std::vector<game::ProgressRow> rows = testing_support::Level1Rows(rig);
+  const auto at = std::find_if(rows.begin(), rows.end(),
+                               [](const game::ProgressRow& r) { return r.event == "get_treat"; });
+  ASSERT_NE(at, rows.end());
+  testing_support::StartSavedLevel1(
+      rig, "rm_mediumsstudy",
+      testing_support::DoneAt(rows, {.room = "rm_mediumsstudy",
+                                     .before = static_cast<std::size_t>(at - rows.begin())}));
+  ASSERT_TRUE(testing_support::WaitInputFree(rig));
+}
+
+void WaitCharged(ChapterRig& rig) {
+  for (double t = 0.0; t < 600.0; t += 1.0) {
+    auto* button = rig.world().FindAs<game::ButtonHintWidget>(game::ButtonHintWidget::kName);
+    if (button && !button->Charging()) return;
+    rig.Wait(1.0);
+  }
+}
+
+std::vector<std::string> LiveHints(ChapterRig& rig) {
+  auto* rules = rig.world().FindAs<game::CommonImplModule>("common_impl");
+  const game::HintTable* table = rules ? rules->hints().records().Table() : nullptr;
+  return table ? table->target : std::vector<std::string>{};
+}
+
+TEST(HintDrawn, TheButtonsHintIsDrawnOnItsTargetAndPlaysWhileItShows) {
+  ChapterRig rig(testing_support::Level1RigSetup());
+  StartInTheStudy(rig);
+  WaitCharged(rig);
+  presenter::OffscreenView view(rig.platform());
+  ASSERT_TRUE(view.Ok());
+  const Picture before = Copy(view.Render());
+
+  ASSERT_TRUE(rig.platform().Click(kButton));
+  ASSERT_EQ(rig.LogCount("[ H ] Hint show for < "), 1);
+  const std::vector<std::string> live = LiveHints(rig);
+  ASSERT_FALSE(live.empty());
+  const std::string hint = live.front();
+  const std::string anim = "anm_hint_" + hint.substr(std::string("obj_hint_").size());
+  rig.Wait(1.0);
+  ASSERT_TRUE(rig.scene().Exists(anim));
+  EXPECT_TRUE(rig.platform().anims().IsPlaying(anim));
+  const platform::Rect box = rig.scene().DrawnBounds(*rig.scene().Find(anim));
+  ASSERT_GT(box.w, 0.0);
+  const auto [changed, all] = Changed(before, Copy(view.Render()), box);
+  EXPECT_GT(all, 0);
+  EXPECT_GT(changed, all / 4) << changed << " of " << all << " pixels at " << hint;
+  EXPECT_EQ(rig.LogCount("has no animation function"), 0);
+  EXPECT_EQ(rig.LogCount("has no animation data"), 0);
+
+  // Still playing just before the effect fades out, gone with it.
+  rig.Wait(1.3);
+  EXPECT_TRUE(rig.platform().anims().IsPlaying(anim));
+  rig.Wait(1.0);
+  EXPECT_FALSE(rig.scene().Exists(hint));
+}
+
+}  // namespace
