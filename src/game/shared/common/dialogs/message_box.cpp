@@ -31,6 +31,8 @@ MessageBoxRow Ok(std::string func) {
   return {std::nullopt, MessageBoxSlot{"ok", std::move(func)}, std::nullopt};
 }
 
+constexpr platform::Vec2 kAboveTheMenu{512.0, 120.0};
+
 // What a run restarted from its box keeps of its old state.
 std::optional<ProgressCommon> RunCommon(const ProfileRecord& record, const std::string& type) {
   const auto set = record.progress.find(type);
@@ -59,6 +61,11 @@ void MessageBox::DefineRows() { buttons_ = FrameworkRows(); }
 
 std::string MessageBox::BoxText(std::string_view type) {
   return "str_dialog_common_" + std::string(type);
+}
+
+std::optional<platform::Vec2> MessageBox::PlaceOf(std::string_view type) {
+  if (type == "noaudio") return kAboveTheMenu;
+  return std::nullopt;
 }
 
 std::string MessageBox::CaptionText(std::string_view caption) {
