@@ -81,6 +81,21 @@ bool KnownStart(const presenter::RunOptions& run, platform::Log& early) {
   return false;
 }
 
+// A developer start is a developer tool as the console is: only with --cheat,
+// and only in a build made with them. Refused as an unknown start is.
+bool StartAllowed(const presenter::RunOptions& run, platform::Log& early) {
+  if (!run.start) return true;
+  if (!run.cheat) {
+    early.Write("hog: --start is a developer tool and needs --cheat");
+    return false;
+  }
+  if (!kCheatBuild) {
+    early.Write("hog: --start needs a build made with the developer tools");
+    return false;
+  }
+  return true;
+}
+
 // False when another run holds the data folder: this one must leave it as it is.
 bool OwnsDataFolder(const platform::InstanceLock& lock, const std::filesystem::path& data_dir) {
   if (lock.state() != platform::InstanceLock::State::Busy) return true;
@@ -120,7 +135,7 @@ int main(int argc, char** argv) {
   const auto shows = app::TakeNativeShows(rest, early);
   if (!shows) return 2;
   const auto run = presenter::ParseRunOptions(shows->rest, early);
-  if (!run || !KnownStart(*run, early)) return 2;
+  if (!run || !KnownStart(*run, early) || !StartAllowed(*run, early)) return 2;
   if (run->cheat) options->device.cheat_build = kCheatBuild;
   if (run->editor) options->device.editor_build = true;
 

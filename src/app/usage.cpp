@@ -21,9 +21,9 @@ main menu, where a new player makes a profile and starts chapter 1 with Play.
   --platform P --device D simulate a phone or tablet (pc|ios|android,
                           desktop|tablet|phone); also --model M,
                           --os-version V, --screen WxH
-  --start POINT [PARAM]   developer start at a start point (a chapter needs a
-                          current profile; without one the menu asks for it);
-                          start points: {}
+  --start POINT [PARAM]   developer start at a start point, with --cheat only
+                          (a chapter needs a current profile; without one the
+                          menu asks for it); start points: {}
   --cheat                 developer keys, console and cheats (off without it;
                           only in a build made with them)
   --editor                editor build; with --cheat the developer's console set-up
@@ -37,7 +37,7 @@ main menu, where a new player makes a profile and starts chapter 1 with Play.
   --help                  this text
 
 A picture of the study without a display, for a data folder with a profile:
-  hog --headless --data-dir DIR --start level1 --seconds 10 --screenshot study.png
+  hog --headless --data-dir DIR --cheat --start level1 --seconds 10 --screenshot study.png
 )";
 
 }  // namespace

@@ -43,6 +43,13 @@ std::vector<std::string> Headless(const fs::path& data, std::vector<std::string>
   return args;
 }
 
+// A run that would start a chapter, as far as the build allows one.
+#ifdef HOG_CHEATS
+const std::vector<std::string> kChapterStart = {"--cheat", "--start", "level1"};
+#else
+const std::vector<std::string> kChapterStart = {};
+#endif
+
 // A folder as the game leaves it for a player: a current profile with progress,
 // the settings and the log.
 void SavePlayer(const fs::path& data) {
@@ -128,16 +135,34 @@ TEST(HogCommandLineTest, AStartThatNamesNoStartPointIsRefusedBeforeTheDataFolder
   }
 }
 
-TEST(HogCommandLineTest, AKnownStartPointRuns) {
+// A developer start is one of the developer tools: without --cheat it is
+// refused as an unknown start is, before anything is touched.
+TEST(HogCommandLineTest, AStartWithoutCheatIsRefusedBeforeTheDataFolderIsMade) {
+  const std::vector<std::vector<std::string>> starts = {
+      {"--start", "menu"}, {"--start", "level1"}, {"--start", "level2", "3"}};
+  for (const std::vector<std::string>& start : starts) {
+    SCOPED_TRACE(start[1]);
+    TempDir dir;
+    const HogExit run = RunHog(Headless(dir.path() / "data", start));
+    EXPECT_EQ(run.code, 2);
+    EXPECT_THAT(run.err, HasSubstr("hog: --start is a developer tool and needs --cheat"));
+    EXPECT_THAT(run.out, Not(HasSubstr("engine ran")));
+    EXPECT_FALSE(fs::exists(dir.path() / "data"));
+  }
+}
+
+#ifdef HOG_CHEATS
+TEST(HogCommandLineTest, AKnownStartPointRunsWithCheat) {
   for (const std::string point : {"menu", "level1"}) {
     SCOPED_TRACE(point);
     TempDir dir;
-    const HogExit run = RunHog(Headless(dir.path() / "data", {"--start", point}));
+    const HogExit run = RunHog(Headless(dir.path() / "data", {"--cheat", "--start", point}));
     EXPECT_EQ(run.code, 0);
     EXPECT_THAT(run.err, Not(HasSubstr("not a start point")));
     EXPECT_THAT(run.out, HasSubstr("engine ran"));
   }
 }
+#endif
 
 TEST(HogDataFolderTest, AFolderThatCannotBeMadeIsToldAndTheGamePlaysOn) {
   TempDir dir;
@@ -176,7 +201,7 @@ TEST(HogDataFolderTest, ASecondRunOnTheFolderIsRefusedAndTouchesNothing) {
     ASSERT_TRUE(before.contains("settings.json"));
     ASSERT_TRUE(before.contains("profiles/profiles.json"));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a write would show in the times
-    const HogExit second = RunHog(Headless(data, {"--start", "level1"}));
+    const HogExit second = RunHog(Headless(data, kChapterStart));
     EXPECT_NE(second.code, 0);
     EXPECT_THAT(second.err, HasSubstr("hog: another hog is running on the data folder "));
     EXPECT_THAT(second.out, Not(HasSubstr("engine ran")));

@@ -1,8 +1,10 @@
 // The `hog` program as a player or a developer starts it from a shell, on a
 // data folder of its own: a plain run is a player run, `--cheat` asks for the
-// developer tools, `--start level1` on a profile that finished chapter 1
-// plays chapter 1 from its own start room, and `--start level2` on it enters
-// chapter 2's village square, drawn into a picture.
+// developer tools, `--cheat --start level1` on a profile that finished
+// chapter 1 plays chapter 1 from its own start room, `--cheat --start level2`
+// on it enters chapter 2's village square, drawn into a picture, and on a
+// profile in the middle of chapter 1 enters chapter 2 for the first time, with
+// the guard's video.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,6 +56,7 @@ TEST(HogProgram, CheatAsksForTheDeveloperTools) {
 }
 #endif
 
+#ifdef HOG_CHEATS
 TEST(HogProgram, StartLevel1OnAFinishedChapterPlaysItFromItsOwnStartRoom) {
   testing_support::TempDir dir;
   {
@@ -61,7 +64,7 @@ TEST(HogProgram, StartLevel1OnAFinishedChapterPlaysItFromItsOwnStartRoom) {
     platform::ProfileStore store(log, dir.path() / "profiles");
     testing_support::AddPlayerWithRecord(store, testing_support::FinishedChapter1Record());
   }
-  ASSERT_EQ(RunHogProgram(Headless(dir.path(), {"--start", "level1"})), 0);
+  ASSERT_EQ(RunHogProgram(Headless(dir.path(), {"--cheat", "--start", "level1"})), 0);
   const auto record = testing_support::SavedCurrentRecord(dir.path());
   ASSERT_TRUE(record);
   const game::ProgressCommon& story = record->progress.at("std").common;
@@ -79,7 +82,7 @@ TEST(HogProgram, StartLevel2OnAFinishedChapter1EntersTheVillageSquare) {
     testing_support::AddPlayerWithRecord(store, testing_support::FinishedChapter1Record());
   }
   const fs::path picture = dir.path() / "villagesquare.png";
-  ASSERT_EQ(RunHogProgram(Headless(dir.path(), {"--start", "level2", "--screenshot",
+  ASSERT_EQ(RunHogProgram(Headless(dir.path(), {"--cheat", "--start", "level2", "--screenshot",
                                                 picture.string()})),
             0);
   const auto record = testing_support::SavedCurrentRecord(dir.path());
@@ -90,5 +93,34 @@ TEST(HogProgram, StartLevel2OnAFinishedChapter1EntersTheVillageSquare) {
   EXPECT_EQ(RunLog(dir.path()).find("misses what its modules need"), std::string::npos);
   EXPECT_GT(fs::file_size(picture), 0u);
 }
+
+// The first entry into chapter 2 plays as it does at chapter 1's end: the
+// guard's video in the village square, whatever room chapter 1 was left in.
+TEST(HogProgram, StartLevel2InTheMiddleOfChapter1PlaysTheGuardsVideo) {
+  for (const char* room : {"rm_mediumsstudy", "rm_abandonedhall"}) {
+    SCOPED_TRACE(room);
+    testing_support::TempDir dir;
+    {
+      platform::Log log;
+      platform::ProfileStore store(log, dir.path() / "profiles");
+      testing_support::AddPlayerWithRecord(store, testing_support::MidChapter1Record(40, room));
+    }
+    const testing_support::HogExit run = testing_support::HogProcess::Run(
+        {.args = {"--headless", "--seconds", "30", "--data-dir", dir.path().string(), "--cheat",
+                  "--start", "level2"}});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto record = testing_support::SavedCurrentRecord(dir.path());
+    ASSERT_TRUE(record);
+    const game::ProgressSet& story = record->progress.at("std");
+    EXPECT_EQ(story.common.chapter, "level2");
+    EXPECT_EQ(story.common.currentroom, "rm_villagesquare");
+    // The video's end marks it seen.
+    ASSERT_TRUE(story.events.contains("see_zoomguard"));
+    EXPECT_EQ(story.events.at("see_zoomguard").done, 1);
+    // Chapter 1's progress is the player's, kept for the menu's story panel.
+    EXPECT_EQ(story.events.at("opn_mediumsstudy").done, 1);
+  }
+}
+#endif
 
 }  // namespace

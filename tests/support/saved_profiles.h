@@ -78,6 +78,27 @@ inline game::ProfileRecord FinishedChapter1Record() {
   return record;
 }
 
+// Chapter 1's walkthrough done up to its first `rows` rows, the story set in
+// chapter 1 at `room`, as a player in the middle of the chapter has it.
+inline game::ProfileRecord MidChapter1Record(std::size_t rows, const std::string& room) {
+  game::ProfileRecord record;
+  game::ProgressSet& set = record.progress["std"];
+  set.common.gamestart = true;
+  set.common.chapter = "level1";
+  set.common.currentroom = room;
+  std::ifstream in(std::filesystem::path(HOG_SOURCE_ASSETS) / "levels/level1/walkthrough.json");
+  const platform::Value table = platform::Value::parse(in, nullptr, false);
+  if (!table.is_object() || !table.contains("rows") || !table["rows"].is_array()) return record;
+  for (const platform::Value& row : table["rows"]) {
+    if (rows-- == 0) break;
+    if (!row.is_object() || !row.contains("event") || !row["event"].is_string()) continue;
+    game::ProgressEntry& entry = set.events[row["event"].get<std::string>()];
+    entry.done = 1;
+    entry.start = 1;
+  }
+  return record;
+}
+
 // The profile "player", current, saved with that record.
 inline void AddPlayerWithRecord(platform::ProfileStore& store, const game::ProfileRecord& record) {
   store.Add("player");

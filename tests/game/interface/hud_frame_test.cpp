@@ -1,15 +1,27 @@
 // Chapter 1's HUD on every screen shape the game runs on: each object of it
 // that is drawn or takes the pointer lies inside the picture of that shape
-// (a bar or catcher may run across the whole picture), nothing is cut by the
-// crop of the notched phone, and no two HUD buttons lie over each other.
+// (a bar or catcher, not a text, may run across the whole picture), nothing is cut by the
+// crop of the notched phone, and no two HUD buttons lie over each other. The
+// same holds for every text the HUD shows, each at its longest: every
+// message box, tutorial page, pop-up and toast, and a part counter.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "game/interface/int_achievements/achievements_toast.h"
+#include "game/interface/int_button_collectibles/collectibles_toast.h"
+#include "game/interface/int_button_collectibles2/coins_toast.h"
+#include "game/levels/common/tutorial/tutorial_pages.h"
+#include "game/shared/common/dialogs/message_box.h"
 #include "game/shared/hubs.h"
 #include "platform/hit_test.h"
 #include "support/level1_rig.h"
@@ -113,8 +125,9 @@ class HudFrameCheck {
   HudFrameCheck(testing_support::ChapterRig& rig, Rect frame)
       : scene_(rig.scene()), frame_(frame) {}
 
-  // Every drawn or pressable object of the HUD's widgets, with its box.
-  void Run() {
+  // Every drawn or pressable object of the HUD's widgets, with its box; what
+  // lies outside, one line each.
+  std::vector<std::string> Run() {
     // Drawn as the presenter draws: whatever is shown, active or not.
     scene_.VisitDrawOrder([this](const Object& o) {
       if (!o.Flag(Num::visible)) return false;
@@ -127,6 +140,7 @@ class HudFrameCheck {
           if (const std::optional<Rect> area = platform::InputArea(scene_, o))
             Check(o, w.Bounds(*area), CropOf(o), "input");
         });
+    return std::move(faults_);
   }
 
  private:
@@ -155,15 +169,19 @@ class HudFrameCheck {
     return std::nullopt;
   }
 
+  // A bar may run across the picture; a text is read whole or not at all.
+  static bool Fits(const Object& o, const Rect& box, const Rect& frame) {
+    const bool text = o.Kind() == platform::ObjectKind::Txt || o.Kind() == platform::ObjectKind::Ted;
+    return Inside(box, frame) || (!text && Spans(box, frame));
+  }
+
   void Check(const Object& o, Rect box, const std::optional<Rect>& crop, const char* what) {
     if (crop) {
       // Cropped away whole: not on screen at all.
       if (!Intersect(box, *crop)) return;
-      EXPECT_TRUE(Inside(box, *crop) || Spans(box, *crop))
-          << Describe(o, box, what) << " is cut by its crop";
+      if (!Fits(o, box, *crop)) faults_.push_back(Describe(o, box, what) + " is cut by its crop");
     }
-    EXPECT_TRUE(Inside(box, frame_) || Spans(box, frame_))
-        << Describe(o, box, what) << " leaves the frame";
+    if (!Fits(o, box, frame_)) faults_.push_back(Describe(o, box, what) + " leaves the frame");
   }
 
   static std::string Describe(const Object& o, const Rect& b, const char* what) {
@@ -173,7 +191,12 @@ class HudFrameCheck {
 
   platform::SceneGraph& scene_;
   Rect frame_;
+  std::vector<std::string> faults_;
 };
+
+void ExpectInsideFrame(testing_support::ChapterRig& rig, const Rect& frame) {
+  for (const std::string& fault : HudFrameCheck(rig, frame).Run()) ADD_FAILURE() << fault;
+}
 
 // The pressable areas of the HUD buttons on screen, pairwise apart.
 void ExpectButtonsApart(testing_support::ChapterRig& rig) {
@@ -209,10 +232,182 @@ TEST(HudFrame, EveryHudElementStandsInsideTheFrameOfEachShape) {
       rig.Wait(2.0);
       const double width = rig.platform().device().AppSize().w;
       ASSERT_EQ(width, shape.switched_to.value_or(shape.widescreen) ? 1366.0 : 1024.0);
-      HudFrameCheck(rig, Rect{0.0, 0.0, width, kFrameH}).Run();
+      ExpectInsideFrame(rig, Rect{0.0, 0.0, width, kFrameH});
       ExpectButtonsApart(rig);
     }
   }
+}
+
+// The string table's entries whose id begins with `prefix`, longest text first.
+std::vector<std::string> LongestFirst(const std::string& prefix) {
+  std::ifstream in(std::filesystem::path(HOG_SOURCE_ASSETS) / "strings.json");
+  const platform::Value table = platform::Value::parse(in, nullptr, false);
+  std::vector<std::pair<std::size_t, std::string>> found;
+  if (table.is_object())
+    for (auto it = table.begin(); it != table.end(); ++it)
+      if (it.key().starts_with(prefix) && it.value().is_string())
+        found.emplace_back(it.value().get<std::string>().size(), it.key());
+  std::ranges::sort(found, std::greater<>());
+  std::vector<std::string> ids;
+  for (const auto& entry : found) ids.push_back(entry.second);
+  return ids;
+}
+
+// One text of the HUD on screen: shown, checked, taken away again.
+struct TextShow {
+  std::string name;
+  std::function<void(testing_support::ChapterRig&)> show;
+  // The object that is on screen while it is shown.
+  std::string shown;
+  std::function<void(testing_support::ChapterRig&)> hide;
+};
+
+std::vector<TextShow> TutorialPages() {
+  std::vector<TextShow> shows;
+  for (const auto& entry : game::BuildTutorialPages()) {
+    const std::string page = entry.first;
+    shows.push_back(
+        {"tutorial page " + page,
+         [page](testing_support::ChapterRig& rig) {
+           // Past the first page, as after the player's first answer.
+           if (std::optional<platform::Value>& record = rig.world().record().tutorial;
+               record && record->is_object())
+             (*record)["start"] = 1;
+           rig.hubs().common_impl.TutorialShow(page);
+         },
+         "int_tutorial_impl",
+         [](testing_support::ChapterRig& rig) { rig.hubs().interface.TutorialHide(true); }});
+  }
+  return shows;
+}
+
+std::vector<TextShow> MessageBoxes() {
+  std::vector<TextShow> shows;
+  for (const auto& entry : game::MessageBox::FrameworkRows()) {
+    const std::string type = entry.first;
+    shows.push_back({"message box " + type,
+                     [type](testing_support::ChapterRig& rig) {
+                       rig.hubs().common.DialogWindowShow("common", type, false);
+                     },
+                     "wnd_dialog_common",
+                     [](testing_support::ChapterRig& rig) {
+                       rig.hubs().common.DialogWindowHide("common");
+                     }});
+  }
+  return shows;
+}
+
+// The id's tail after `prefix` of the longest entry beginning so.
+std::string LongestName(const std::string& prefix) {
+  const std::vector<std::string> ids = LongestFirst(prefix);
+  return ids.empty() ? std::string() : ids.front().substr(prefix.size());
+}
+
+// Toasts leave by themselves, and the item stays: no hide of theirs.
+std::vector<TextShow> PopUps() {
+  const std::string title = "pop_" + LongestName("pop_");
+  const std::string achievement = LongestName("str_achievements_name_");
+  const std::string curio = LongestName("str_collectibles_name_");
+  return {
+      {"room title " + title,
+       [title](testing_support::ChapterRig& rig) {
+         rig.hubs().interface.PopupShow(title, {"fast"});
+       },
+       "obj_int_popup_impl",
+       [](testing_support::ChapterRig& rig) { rig.hubs().interface.PopupHide(); }},
+      {"achievement toast " + achievement,
+       [achievement](testing_support::ChapterRig& rig) {
+         rig.hubs().interface.ShowAchievements(achievement);
+       },
+       "obj_int_achievements", nullptr},
+      {"curio toast " + curio,
+       [curio](testing_support::ChapterRig& rig) {
+         if (auto* toast =
+                 rig.world().FindAs<game::CollectiblesToast>(game::CollectiblesToast::kName))
+           toast->Show(1, curio);
+       },
+       "obj_int_button_collectibles", nullptr},
+      {"part counter of the throne fragments",
+       [](testing_support::ChapterRig& rig) {
+         rig.hubs().interface.InventoryItemAdd("inv_thronefragment33", {});
+         rig.hubs().common_impl.CountInv("thronefragment33");
+       },
+       "txt_inv_thronefragment33_count", nullptr},
+      {"puzzle-piece toast",
+       [](testing_support::ChapterRig& rig) {
+         if (auto* toast = rig.world().FindAs<game::CoinsToast>(game::CoinsToast::kName))
+           toast->Show();
+       },
+       "obj_int_button_collectibles2", nullptr},
+  };
+}
+
+std::vector<TextShow> TextShows() {
+  std::vector<TextShow> shows = TutorialPages();
+  for (std::vector<TextShow> more : {MessageBoxes(), PopUps()})
+    shows.insert(shows.end(), more.begin(), more.end());
+  return shows;
+}
+
+bool OnScreen(testing_support::ChapterRig& rig, const std::string& name) {
+  const Object* o = rig.scene().Find(name);
+  if (!o) return false;
+  for (const Object* p = o; p; p = p->Parent())
+    if (!p->Flag(Num::visible)) return false;
+  return true;
+}
+
+testing_support::ChapterRig* StartOn(const Shape& shape,
+                                     std::unique_ptr<testing_support::ChapterRig>& keep) {
+  testing_support::ChapterRigSetup setup = testing_support::Level1RigSetup();
+  setup.device = shape.device;
+  keep = std::make_unique<testing_support::ChapterRig>(setup);
+  testing_support::ChapterRig& rig = *keep;
+  rig.platform().SetWidescreen(shape.widescreen);
+  rig.platform().SetFullscreen(shape.fullscreen);
+  rig.NewProfile();
+  rig.Start();
+  rig.Wait(10.0);
+  if (shape.switched_to) rig.platform().SetWidescreen(*shape.switched_to);
+  rig.Run([&] { rig.hubs().interface.DialogTaskHide(); });
+  rig.Wait(2.0);
+  return &rig;
+}
+
+TEST(HudFrame, EveryTextOfTheHudStandsInsideTheFrameOfEachShape) {
+  for (const Shape& shape : Shapes()) {
+    std::unique_ptr<testing_support::ChapterRig> keep;
+    testing_support::ChapterRig& rig = *StartOn(shape, keep);
+    const Rect frame{0.0, 0.0, static_cast<double>(rig.platform().device().AppSize().w), kFrameH};
+    for (const TextShow& text : TextShows()) {
+      SCOPED_TRACE(fmt::format("{}, {}", shape.name, text.name));
+      rig.Run([&] { text.show(rig); });
+      rig.Wait(1.0);
+      EXPECT_TRUE(OnScreen(rig, text.shown)) << text.shown << " is not shown";
+      ExpectInsideFrame(rig, frame);
+      if (text.hide) rig.Run([&] { text.hide(rig); });
+      rig.Wait(text.hide ? 1.0 : 5.0);
+    }
+  }
+}
+
+// The check itself: a box whose text grows past the frame is caught, by name.
+TEST(HudFrame, ATextLengthenedPastTheFrameIsCaught) {
+  std::unique_ptr<testing_support::ChapterRig> keep;
+  testing_support::ChapterRig& rig = *StartOn(Shapes().front(), keep);
+  const Rect frame{0.0, 0.0, static_cast<double>(rig.platform().device().AppSize().w), kFrameH};
+  rig.Run([&] { rig.hubs().common.DialogWindowShow("common", std::string("nosave"), false); });
+  rig.Wait(1.0);
+  EXPECT_TRUE(HudFrameCheck(rig, frame).Run().empty());
+  platform::SceneGraph& scene = rig.scene();
+  std::string longer = rig.platform().strings().Text("str_dialog_common_nosave");
+  std::ranges::replace(longer, '\n', ' ');
+  scene.SetNum("txt_dialog_common", Num::raw_text, 1);
+  scene.SetParam("txt_dialog_common", "text", longer + " " + longer);
+  const std::vector<std::string> faults = HudFrameCheck(rig, frame).Run();
+  EXPECT_TRUE(std::ranges::any_of(faults, [](const std::string& f) {
+    return f.starts_with("txt_dialog_common (drawn)") && f.ends_with("leaves the frame");
+  })) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
 }  // namespace

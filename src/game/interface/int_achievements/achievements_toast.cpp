@@ -13,7 +13,7 @@ using platform::Num;
 using platform::Value;
 
 AchievementsToast::AchievementsToast()
-    : SlidingToast({kName, kPath, kContainer, kBody, 390, 62, "tmr_int_achievements_hide",
+    : SlidingToast({kName, kPath, kContainer, kBody, 390, 12, "tmr_int_achievements_hide",
                     "rm_achievements"}) {
   DefineOperation("Show", [this](const Value& args) {
     if (args.is_array() && !args.empty() && args[0].is_string()) Show(args[0].get<std::string>());

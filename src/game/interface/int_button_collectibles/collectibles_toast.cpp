@@ -10,7 +10,7 @@ using platform::Num;
 using platform::Value;
 
 CollectiblesToast::CollectiblesToast()
-    : SlidingToast({kName, kPath, kBody, kBody, -317, 119, "tmr_int_button_collectibles_hide",
+    : SlidingToast({kName, kPath, kBody, kBody, -317, 160, "tmr_int_button_collectibles_hide",
                     "rm_collectibles"}) {
   DefineOperation("Show", [this](const Value& args) {
     if (!args.is_array() || args.size() < 2 || !args[0].is_number_integer() ||

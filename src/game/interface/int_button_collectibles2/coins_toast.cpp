@@ -11,7 +11,7 @@ using platform::Num;
 using platform::Value;
 
 CoinsToast::CoinsToast()
-    : SlidingToast({kName, kPath, kBody, kBody, 1251, 920, "tmr_int_button_collectibles2_hide",
+    : SlidingToast({kName, kPath, kBody, kBody, 1251, 894, "tmr_int_button_collectibles2_hide",
                     "rm_collectibles2"}) {
   // The count comes from the record, whatever the caller passes.
   DefineOperation("Show", [this](const Value&) { Show(); });

@@ -69,10 +69,10 @@ TEST(ToastsTest, ThreeAwardsFromOneWinPassByAndTheLastHolds) {
   const double third_x = rig.X(kAchBody);
   const double back = (390 - third_x) * 0.6 / 328;
   rig.Wait(back + 0.6);
-  EXPECT_EQ(rig.X(kAchBody), 62);
+  EXPECT_EQ(rig.X(kAchBody), 12);
   EXPECT_EQ(rig.Num(kAchBody, Num::input), 1);
   rig.Wait(2.9);
-  EXPECT_EQ(rig.X(kAchBody), 62);
+  EXPECT_EQ(rig.X(kAchBody), 12);
   rig.Wait(0.1 + 0.6);
   EXPECT_EQ(rig.X(kAchBody), 390);
   EXPECT_EQ(rig.Num("obj_int_achievements_root", Num::visible), 0);
@@ -112,9 +112,9 @@ TEST(ToastsTest, ShownAgainWhileSlidingOutGoesBackAtSlideSpeed) {
     std::function<void()> show;
   };
   const std::vector<Case> cases = {
-      {kAchBody, 390, 62, [&] { rig.Run([&] { rig.hud().ShowAchievements("ho_one_min"); }); }},
-      {kItemBody, -317, 119, [&] { ShowItem(rig, "1_2"); }},
-      {kCoinBody, 1251, 920, [&] { ShowCoin(rig, 3); }},
+      {kAchBody, 390, 12, [&] { rig.Run([&] { rig.hud().ShowAchievements("ho_one_min"); }); }},
+      {kItemBody, -317, 160, [&] { ShowItem(rig, "1_2"); }},
+      {kCoinBody, 1251, 894, [&] { ShowCoin(rig, 3); }},
   };
   for (const Case& c : cases) {
     c.show();
@@ -145,11 +145,11 @@ TEST(ToastsTest, HoverHoldsTheAchievementAndItemToastsButNotTheCoins) {
     std::function<void()> show;
   };
   const std::vector<Case> cases = {
-      {kAchBody, "obj_int_achievements_button", "spr_int_achievements_button_focus", 390, 62,
+      {kAchBody, "obj_int_achievements_button", "spr_int_achievements_button_focus", 390, 12,
        [&] { rig.Run([&] { rig.hud().ShowAchievements("ho_one_min"); }); }},
       {kItemBody, "obj_int_button_collectibles_button", "spr_int_button_collectibles_button_focus",
-       -317, 119, [&] { ShowItem(rig, "1_1"); }},
-      {kCoinBody, "obj_int_button_collectibles2_button", nullptr, 1251, 920,
+       -317, 160, [&] { ShowItem(rig, "1_1"); }},
+      {kCoinBody, "obj_int_button_collectibles2_button", nullptr, 1251, 894,
        [&] { ShowCoin(rig, 5); }},
   };
   for (const Case& c : cases) {
@@ -210,6 +210,19 @@ TEST(ToastsTest, CoinCounterRollsFromTheOldCountToTheNew) {
     rig.Wait(4.0);
   }
   EXPECT_EQ(rig.Sounds("aud_change_nomber"), 4);
+}
+
+// The two digits read as one number ("01"), not as two ("0 1").
+TEST(ToastsTest, CoinCounterDigitsStandSideBySide) {
+  ToastsRig rig;
+  ShowCoin(rig, 1);
+  rig.Wait(2.0);
+  const auto tens = rig.scene().DrawnBounds("txt_int_button_collectibles2_num_coins_scores");
+  const auto units = rig.scene().DrawnBounds("txt_int_button_collectibles2_num_coins_unit");
+  ASSERT_TRUE(tens && units);
+  const double gap = units->x - (tens->x + tens->w);
+  EXPECT_GE(gap, -1.0);
+  EXPECT_LE(gap, 3.0);
 }
 
 TEST(ToastsTest, ClicksWithAZoneOpenLeadToTheBonusRooms) {
@@ -284,7 +297,7 @@ TEST(ToastsTest, ClickWithoutItsBonusRoomChangesNothing) {
   EXPECT_FALSE(rig.Locked());
   EXPECT_EQ(rig.hubs().common.GetCurrentSubRoom().value_or(""), "zz_cabinet");
   EXPECT_EQ(rig.Num("subroom", Num::visible), 1);
-  EXPECT_EQ(rig.X(kAchBody), 62);
+  EXPECT_EQ(rig.X(kAchBody), 12);
   EXPECT_EQ(rig.LogCount("is not loaded; the click does nothing"), 3);
   // The coin toast's other part only sends it away.
   ASSERT_TRUE(rig.Click("obj_int_button_collectibles2_other"));

@@ -35,6 +35,10 @@ void ItemUse::InvCreateCounter(const std::map<std::string, int>& counters) {
     // The string places parts found, then the total.
     text->SetRaw(Str::text_p1, "0");
     text->SetRaw(Str::text_p2, std::to_string(parts));
+    // The point is the counter's bottom middle, so it stands inside the
+    // slot's lower right rather than hanging below it.
+    scene.SetNum(*text, Num::align, 1.0);
+    scene.SetNum(*text, Num::drawoff_y, -scene.DrawnSize(*text).y);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/levels/menu/rm_obb/obb_room.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -157,6 +158,11 @@ void ObbRoom::HideStep() {
   platform::Platform& platform = world().platform();
   platform.scene().SetNum(kHub, Num::visible, 0);
   platform.scene().SetNum(kHub, Num::input, 0);
+  // The room stands still until its entry has faded in; the hub's fade, which
+  // shows nothing, must not wait for it, so it runs beside the room.
+  hub_home_ = platform.scene().ParentName(kHub);
+  platform.scene().Attach(kHub, platform::roots::kLevel);
+  platform.scene().SetNum(kHub, Num::alp, 0.1);
   platform.tracks().Stop(kHub, platform::TrackTarget::Of(Num::alp));
   platform.tracks().Play(kHub, platform::TrackTarget::Of(Num::alp),
                          {{0.0, 0, {0.1}}, {kHideTime, 0, {0.0}}}, false, [this] { EndStep(); });
@@ -167,6 +173,7 @@ void ObbRoom::EndStep() {
   platform.tracks().Stop(kHub, platform::TrackTarget::Of(Num::alp));
   platform.scene().SetNum(kHub, Num::alp, 0);
   platform.scene().SetNum(kHub, Num::input, 0);
+  if (!hub_home_.empty()) platform.scene().Attach(kHub, std::exchange(hub_home_, std::string()));
   platform.scene().SetParam(kProgressText, "text", Value(""));
   if (platform.scene().Exists(kTimer)) platform.timers().Stop(kTimer);
   MenuActions(world()).Travel("rm_intro");

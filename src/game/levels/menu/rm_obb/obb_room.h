@@ -43,6 +43,8 @@ class ObbRoom : public SceneModule {
 
   std::string state_ = "ready";
   bool show_ = false;
+  // Where the hub belongs while its fade runs beside the room.
+  std::string hub_home_;
   platform::SubscriptionId progress_ = platform::kNoSubscription;
   platform::SubscriptionId state_changed_ = platform::kNoSubscription;
   platform::SubscriptionId complete_ = platform::kNoSubscription;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/common/dialogs/dialog_helpers.h"
+#include "game/shared/common/dialogs/message_box.h"
 #include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
@@ -35,9 +36,12 @@ void DialogRegistry::DialogWindowShow(const std::string& name,
   }
   const platform::Vec2 at = from_pointer ? dialogs::Pointer(world_) : kCentre;
   const std::string text = param.value_or(std::string());
+  const platform::Vec2 place =
+      name == MessageBox::kName ? MessageBox::PlaceOf(text).value_or(kCentre) : kCentre;
   world_.hubs().interface.WindowShow(std::string(paths::kCommonImpl), "common_impl", WindowOf(name),
                                      [this, name, text, at] { RunOpen(name, text, at); },
-                                     {.start = Value::array({at.x, at.y})});
+                                     {.start = Value::array({at.x, at.y}),
+                                      .end = Value::array({place.x, place.y})});
 }
 
 void DialogRegistry::RunOpen(const std::string& name, const std::string& param, platform::Vec2 at) {

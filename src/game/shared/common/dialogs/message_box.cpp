@@ -22,6 +22,9 @@ namespace {
 
 constexpr std::string_view kText = "txt_dialog_common";
 constexpr std::string_view kFrame = "dialog_common";
+// The text's top for one line, and the lowest its last line may reach.
+constexpr double kTextTop = -40.0;
+constexpr double kTextBottom = 25.0;
 
 MessageBoxRow YesNo(std::string yes) {
   return {MessageBoxSlot{"yes", std::move(yes)}, std::nullopt, MessageBoxSlot{"no", "Close"}};
@@ -30,6 +33,8 @@ MessageBoxRow YesNo(std::string yes) {
 MessageBoxRow Ok(std::string func) {
   return {std::nullopt, MessageBoxSlot{"ok", std::move(func)}, std::nullopt};
 }
+
+constexpr platform::Vec2 kAboveTheMenu{512.0, 120.0};
 
 // What a run restarted from its box keeps of its old state.
 std::optional<ProgressCommon> RunCommon(const ProfileRecord& record, const std::string& type) {
@@ -59,6 +64,11 @@ void MessageBox::DefineRows() { buttons_ = FrameworkRows(); }
 
 std::string MessageBox::BoxText(std::string_view type) {
   return "str_dialog_common_" + std::string(type);
+}
+
+std::optional<platform::Vec2> MessageBox::PlaceOf(std::string_view type) {
+  if (type == "noaudio") return kAboveTheMenu;
+  return std::nullopt;
 }
 
 std::string MessageBox::CaptionText(std::string_view caption) {
@@ -156,8 +166,10 @@ void MessageBox::ShowButton(const std::string& slot, const std::optional<Message
 }
 
 void MessageBox::LayOut() {
-  const double height =
-      std::clamp(dialogs::TextHeight(world_, kText) + GRID_BORDER_H, MIN_H, MAX_H);
+  const double text_h = dialogs::TextHeight(world_, kText);
+  // A text of several lines grows upwards, clear of the buttons.
+  world_.platform().scene().SetNum(kText, Num::pos_y, std::min(kTextTop, kTextBottom - text_h));
+  const double height = std::clamp(text_h + GRID_BORDER_H, MIN_H, MAX_H);
   world_.hubs().interface.FrameGridSet(
       std::string(kFrame),
       GridParams{GRID_FIXED_W, height, GRID_CORNER_W, GRID_CORNER_H, GRID_MID_W, GRID_MID_H});

@@ -3,6 +3,7 @@
 // captions and actions come from a row table keyed by box type.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ class MessageBox {
   // What those boxes show: each type's text and each button's caption.
   static std::vector<std::string> FrameworkTexts();
   static std::string BoxText(std::string_view type);
+  // Where a box stands when not in the field's centre: a notice given at the
+  // menu's launch stands above the menu's buttons.
+  static std::optional<platform::Vec2> PlaceOf(std::string_view type);
   static std::string CaptionText(std::string_view caption);
 
   DialogHandler Handler();

@@ -23,7 +23,7 @@ TEST(MediumsStudyTutorialTextsTest, TheQuestionAndItsThreeAnswersReadAsTexts) {
     const char* text;
   };
   const std::vector<Shown> table = {
-      {"txt_int_tutorial", "Welcome to Hollow Manor. Would you like a few tips as you play?"},
+      {"txt_int_tutorial", "Welcome to Hollow Manor. Would\nyou like a few tips as you play?"},
       {"txt_int_tutorial_buttons_left", "Yes"},
       {"txt_int_tutorial_buttons_mid", "No"},
       {"txt_int_tutorial_buttons_right", "Skip all"},

@@ -96,5 +96,39 @@ TEST(ObbRoomTest, TheAnswerAndTheDownloaderLeadTheScreen) {
   }
 }
 
+// With the file there the screen goes on 0.1 s after the check, its hub
+// fading from 0.1 to nothing on the way; a completed download leaves alike.
+TEST(ObbRoomTest, ThePresentFileLeavesATenthOfASecondAfterTheCheck) {
+  using platform::notices::kObbComplete;
+  for (const char* answer : {"ready", "download"}) {
+    SCOPED_TRACE(answer);
+    MenuWorldRig rig({.rooms = {"rm_obb"}, .device = testing_support::DeviceOn("android")});
+    rig.Boot();
+    rig.platform().bridge().SetAnswers(Value{{"obbCheck", answer}});
+    rig.rig().GotoRoom("rm_obb");
+    const std::string asked = std::string("[menu::obb] expansion file: '") + answer + "'";
+    for (int tick = 0; tick < 120 && rig.rig().LogCount(asked) == 0; ++tick)
+      rig.platform().Advance(1.0 / 60.0);
+    ASSERT_EQ(rig.rig().LogCount(asked), 1);
+    if (std::string_view(answer) == "download") {
+      rig.platform().Advance(1.0);
+      rig.rig().Run([&] { rig.platform().bus().Send(kObbComplete, Value::object()); });
+    }
+    platform::SceneGraph& scene = rig.platform().scene();
+    EXPECT_NEAR(scene.GetNum("obj_obb_hub", platform::Num::alp), 0.1, 0.02);
+    rig.platform().Advance(0.05);
+    EXPECT_NEAR(scene.GetNum("obj_obb_hub", platform::Num::alp), 0.05, 0.02);
+    EXPECT_EQ(rig.rig().room().GetCurrent(), "rm_obb");
+    rig.platform().Advance(0.06);
+    EXPECT_EQ(scene.GetNum("obj_obb_hub", platform::Num::alp), 0.0);
+    EXPECT_EQ(rig.platform().scene().ParentName("obj_obb_hub"), "rm_obb");
+    // The switch asked for at 0.1 s fades through black for 0.25 s.
+    rig.platform().Advance(0.2);
+    EXPECT_EQ(rig.rig().room().GetCurrent(), "rm_obb");
+    rig.platform().Advance(0.08);
+    EXPECT_EQ(rig.rig().room().GetCurrent(), "rm_intro");
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/shared/interface/widgets/int_tutorial/tutorial_widget.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/shared/common/message_ids.h"
@@ -44,6 +46,13 @@ void TutorialWidget::SetLayers(bool block, bool click_area) {
   overlays::SetInput(scene, kClickArea, click_area);
 }
 
+// A box placed near a side of the field stays whole on the visible strip.
+double TutorialWidget::InsideStrip(double x, double width) const {
+  const double side = (world().platform().device().AppSize().w - kFieldW) / 2.0;
+  const double left = -side + width / 2.0, right = kFieldW + side - width / 2.0;
+  return left > right ? kFieldW / 2.0 : std::clamp(x, left, right);
+}
+
 void TutorialWidget::Show(const std::string& text, bool input, platform::Vec2 pos,
                           const Value& arrows) {
   if (!closed_) return;
@@ -64,9 +73,12 @@ void TutorialWidget::Show(const std::string& text, bool input, platform::Vec2 po
   }
   scene.SetParam(kText, "text", text);
   const platform::Vec2 drawn = scene.DrawnSize(*scene.Find(kText));
+  // A text of several lines grows upwards, clear of the buttons.
+  scene.SetNum(kText, Num::pos_y, std::min(kTextTop, kTextBottom - drawn.y));
   Interface& hud = world().hubs().interface;
   const GridSize size =
       hud.GetParamsForGrid(std::string(TutorialLookCalls::kName), drawn.x, drawn.y);
+  pos.x = InsideStrip(pos.x, size.width);
   hud.FrameGridSet(
       std::string(kName),
       GridParams{size.width, size.height, constants->ConstantOr("GRID_CORNER_W", 79),

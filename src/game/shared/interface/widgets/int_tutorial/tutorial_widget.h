@@ -47,7 +47,13 @@ class TutorialWidget : public HudWidget, public TutorialBoxCalls {
   bool Shown() const { return shown_; }
 
  private:
+  static constexpr double kFieldW = 1024.0;
+  // The text's top for one line, and the lowest its last line may reach.
+  static constexpr double kTextTop = -20.0;
+  static constexpr double kTextBottom = 30.0;
+
   TutorialLookCalls* Look() const;
+  double InsideStrip(double x, double width) const;
   void ReportAnswer(const std::string& button_id);
   void SetLayers(bool block, bool click_area);
 
