@@ -33,6 +33,11 @@ bool LabelPlaces::Free(const Rect& box) const {
          std::none_of(texts_.begin(), texts_.end(), [&](const Taken& t) { return hit(t.box); });
 }
 
+bool LabelPlaces::HoldsText(const Rect& shape) const {
+  return std::any_of(texts_.begin(), texts_.end(),
+                     [&](const Taken& t) { return shape.Contains(t.box.Center()); });
+}
+
 void LabelPlaces::TakeLabel(const Rect& box) { labels_.push_back(box); }
 
 void LabelPlaces::Cover(const Rect& box, std::size_t order) {

@@ -15,6 +15,8 @@ class LabelPlaces {
   // in the drawing order.
   void Begin();
   void AddText(const platform::Rect& box, std::size_t order);
+  // Whether a text has its middle inside `shape`: a caption of its own.
+  bool HoldsText(const platform::Rect& shape) const;
   // Whether a label may be drawn in `box`.
   bool Free(const platform::Rect& box) const;
   void TakeLabel(const platform::Rect& box);

@@ -202,6 +202,8 @@ void SceneRenderer::DrawPlaceholderLabel(const Placed& p, Look look) {
   // Where the top of the shape is taken (a title over a picture), lower
   // down in it, a line at a time.
   const Rect bounds = p.world.Bounds(label->area);
+  // A shape with a caption of its own says what it is.
+  if (places_.HoldsText(bounds)) return;
   const double line = bounds.h > 0 ? kLabelLine * label->area.h / bounds.h : 0.0;
   for (int tries = 0; tries < kLabelTries && label->area.h >= line; ++tries) {
     const Rect box = LabelBox(ctx_, p, *label);
