@@ -7,7 +7,7 @@
 namespace presenter {
 namespace {
 
-enum class Breaking { None, BetweenWords, WithinWords };
+enum class Breaking { None, BetweenWords };
 
 // The line in pieces, each ending where the line may break: after an
 // underscore or a blank.
@@ -29,22 +29,6 @@ int TextWidth(TTF_Font* font, const std::string& text) {
   return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : 0;
 }
 
-// The length of the longest start of `text` that is `width` wide or less,
-// ending between characters; one character at least.
-std::size_t FittingPrefix(TTF_Font* font, const std::string& text, int width) {
-  const auto next = [&](std::size_t i) {
-    ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-    return i;
-  };
-  std::size_t fits = next(0);
-  for (std::size_t end = next(fits); end <= text.size(); end = next(end)) {
-    if (TextWidth(font, text.substr(0, end)) > width) break;
-    fits = end;
-  }
-  return fits;
-}
-
 std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int width,
                                     Breaking breaking) {
   if (breaking == Breaking::None) return SplitLabelLines(text);
@@ -52,23 +36,12 @@ std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int w
   for (std::string_view one : platform::SplitLines(text)) {
     std::string line;
     for (std::string_view piece : BreakPieces(one)) {
-      const bool within = breaking == Breaking::WithinWords;
       std::string longer = line + std::string(piece);
-      // A piece too wide for any line starts where the line stands, and is
-      // cut within itself below.
-      const bool starts_a_line = !line.empty() && TextWidth(font, longer) > width &&
-                                 (!within || TextWidth(font, std::string(piece)) <= width);
-      if (starts_a_line) {
+      if (!line.empty() && TextWidth(font, longer) > width) {
         out.push_back(std::move(line));
         line.assign(piece);
       } else {
         line = std::move(longer);
-      }
-      while (within && TextWidth(font, line) > width) {
-        const std::size_t cut = FittingPrefix(font, line, width);
-        if (cut >= line.size()) break;
-        out.push_back(line.substr(0, cut));
-        line.erase(0, cut);
       }
     }
     out.push_back(std::move(line));
@@ -92,7 +65,7 @@ std::vector<std::string> SplitLabelLines(std::string_view text) {
 }
 
 LabelFit FitLabelLines(const FontAt& font_at, std::string_view text, const LabelRoom& room) {
-  for (const Breaking breaking : {Breaking::None, Breaking::BetweenWords, Breaking::WithinWords}) {
+  for (const Breaking breaking : {Breaking::None, Breaking::BetweenWords}) {
     for (int px = room.largest; px >= room.smallest; --px) {
       TTF_Font* font = font_at(px);
       if (!font) return {room.largest, SplitLabelLines(text)};
@@ -100,13 +73,17 @@ LabelFit FitLabelLines(const FontAt& font_at, std::string_view text, const Label
       if (Fits(font, lines, room)) return {px, std::move(lines)};
     }
   }
-  // Too long at any size: the smallest, cut at the bottom rather than
-  // within words where the lines are narrow enough.
+  // Too long at any size: the smallest, broken between words, as many whole
+  // lines as the room holds (one at least). A word is never cut: one wider
+  // than the room stands whole.
   TTF_Font* font = font_at(room.smallest);
   if (!font) return {room.smallest, SplitLabelLines(text)};
   std::vector<std::string> lines = BreakLines(font, text, room.width, Breaking::BetweenWords);
-  if (Fits(font, lines, {.width = room.width})) return {room.smallest, std::move(lines)};
-  return {room.smallest, BreakLines(font, text, room.width, Breaking::WithinWords)};
+  const int line_h = std::max(TTF_FontHeight(font), 1);
+  const std::size_t held =
+      room.height < 0 ? lines.size() : std::max<std::size_t>(1, static_cast<std::size_t>(room.height / line_h));
+  if (lines.size() > held) lines.resize(held);
+  return {room.smallest, std::move(lines)};
 }
 
 }  // namespace presenter

@@ -1,7 +1,7 @@
 #pragma once
 // How a placeholder's label fits the shape it is written on: smaller before
-// broken, broken between words before within them, and cut only where it
-// cannot fit at the smallest size that still reads.
+// broken, broken only between words, and where it cannot fit at the smallest
+// size that still reads, short of its last lines; never cut within a word.
 #include <SDL_ttf.h>
 
 #include <functional>
@@ -31,8 +31,9 @@ using FontAt = std::function<TTF_Font*(int px)>;
 // The label's own lines, split at '\n'.
 std::vector<std::string> SplitLabelLines(std::string_view text);
 // The largest size at which the label fits its room whole (its own lines,
-// else broken after underscores and blanks, else within words too); where
-// none does, the smallest, broken within words, its overrun to be cut.
+// else broken after underscores and blanks); where none does, the smallest,
+// broken so, with the lines the room's height holds (one at least), a word
+// wider than the room standing whole.
 LabelFit FitLabelLines(const FontAt& font_at, std::string_view text, const LabelRoom& room);
 
 }  // namespace presenter

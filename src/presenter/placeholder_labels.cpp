@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/hit_test.h"
+#include "presenter/placeholder_captions.h"
 #include "presenter/short_name.h"
 
 namespace presenter {
@@ -39,7 +41,10 @@ std::string VideoLabel(DrawContext& ctx, const platform::Object& o, const std::s
 
 // The label as the look words it, before the size check.
 std::optional<LabelSpec> LookLabel(DrawContext& ctx, const Placed& p, Look look, LabelName naming) {
-  const std::string name = naming == LabelName::Full ? p.object.Name() : ShortName(p.object);
+  const std::string name = naming == LabelName::Full
+                               ? p.object.Name()
+                               : CaptionOf(ctx.platform.strings(), p.object)
+                                     .value_or(ShortName(p.object));
   const Rect area = ShapeArea(p, look);
   switch (look) {
     case Look::Room:
@@ -83,32 +88,44 @@ LabelStyle StyleOf(const Placed& p, const LabelSpec& label) {
   return style;
 }
 
-}  // namespace
+// The label at the top left of its shape, in the style it is drawn with.
+struct LabelPlacing {
+  platform::Vec2 at;
+  LabelStyle style;
+};
 
-std::optional<LabelSpec> LabelOf(DrawContext& ctx, const Placed& p, Look look, LabelName naming) {
-  std::optional<LabelSpec> label = LookLabel(ctx, p, look, naming);
-  if (!label || !(label->alpha > 0.0)) return std::nullopt;
-  const Rect bounds = p.world.Bounds(label->area);
-  if (!(bounds.w >= kMinLabelW) || !(bounds.h >= kMinLabelH)) return std::nullopt;
-  return label;
-}
-
-void DrawLabel(DrawContext& ctx, const Placed& p, const LabelSpec& label) {
+LabelPlacing PlacingOf(const Placed& p, const LabelSpec& label) {
   const Rect bounds = p.world.Bounds(label.area);
-  const Rect& a = label.area;
-  const ConvexRegion box = {p.world.Apply({a.x, a.y}), p.world.Apply({a.x + a.w, a.y}),
-                            p.world.Apply({a.x + a.w, a.y + a.h}), p.world.Apply({a.x, a.y + a.h})};
-  const Canvas::SharedRegion outer = ctx.canvas.Clip();
-  auto cut = std::make_shared<const ConvexRegion>(outer ? IntersectRegions(*outer, box) : box);
-  if (cut->size() < 3) return;
   const double inset = Inset(bounds);
   LabelStyle style = StyleOf(p, label);
   style.max_width = bounds.w - 2.0 * inset;
   style.max_height = bounds.h - 2.0 * inset;
   style.min_px = kMinLabelPixels;
-  ctx.canvas.SetClip(std::move(cut));
-  ctx.text.Label(ctx.canvas, {bounds.x + inset, bounds.y + inset}, label.text, style);
-  ctx.canvas.SetClip(outer);
+  return {{bounds.x + inset, bounds.y + inset}, style};
+}
+
+}  // namespace
+
+std::optional<LabelSpec> LabelOf(DrawContext& ctx, const Placed& p, Look look, LabelName naming) {
+  std::optional<LabelSpec> label = LookLabel(ctx, p, look, naming);
+  if (!label || !(label->alpha > 0.0)) return std::nullopt;
+  // A see-through gate or glow is named only while it can be clicked.
+  if (!(p.alpha > 0.0) && !platform::TakesInput(ctx.platform.scene(), p.object)) return std::nullopt;
+  const Rect bounds = p.world.Bounds(label->area);
+  if (!(bounds.w >= kMinLabelW) || !(bounds.h >= kMinLabelH)) return std::nullopt;
+  return label;
+}
+
+Rect LabelBox(DrawContext& ctx, const Placed& p, const LabelSpec& label) {
+  const LabelPlacing placing = PlacingOf(p, label);
+  return ctx.text.LabelBox(placing.at, label.text, placing.style);
+}
+
+// Whole words only: a word wider than the shape reaches past its edge
+// rather than be cut there.
+void DrawLabel(DrawContext& ctx, const Placed& p, const LabelSpec& label) {
+  const LabelPlacing placing = PlacingOf(p, label);
+  ctx.text.Label(ctx.canvas, placing.at, label.text, placing.style);
 }
 
 void DrawWholeLabel(DrawContext& ctx, const Placed& p, const LabelSpec& label) {

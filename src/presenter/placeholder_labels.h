@@ -27,13 +27,17 @@ enum class LabelName {
   Full,   // as the scene data names it
 };
 
-// The label of the look, or none for looks that carry no name (texts,
-// particles, 9-part frames) or a shape too small for one.
+// The label of the look: its caption where the text table has one, else its
+// name; none for looks that carry no name (texts, particles, 9-part
+// frames), a shape too small for one, or a see-through one that takes no
+// input.
 std::optional<LabelSpec> LabelOf(DrawContext& ctx, const Placed& p, Look look, LabelName naming);
 // The label at the top left of its area, as large as fits it whole (down to
-// the smallest size that reads, then broken) and cut to it (and to the clip
-// region in force).
+// the smallest size that reads, then broken between words, then short of
+// the lines its area cannot hold), cut only by the clip region in force.
 void DrawLabel(DrawContext& ctx, const Placed& p, const LabelSpec& label);
+// Where DrawLabel would draw it, on the frame.
+platform::Rect LabelBox(DrawContext& ctx, const Placed& p, const LabelSpec& label);
 // The same in full, on a backing, over whatever lies there: the name of the
 // shape under the pointer, which must read even where its shape is small.
 void DrawWholeLabel(DrawContext& ctx, const Placed& p, const LabelSpec& label);

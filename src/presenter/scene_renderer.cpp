@@ -8,6 +8,7 @@
 
 #include "platform/release_notices.h"
 #include "presenter/image_drawing.h"
+#include "presenter/placeholder_captions.h"
 #include "presenter/placeholder_labels.h"
 #include "presenter/placeholder_look.h"
 
@@ -58,6 +59,26 @@ bool Shows(const Placed& p, Look look) {
   return p.alpha > 0.0 || look == Look::InputArea || look == Look::Gate;
 }
 
+// How far a label moves down its shape, and how often, to find a free place.
+constexpr double kLabelLine = 16.0;
+constexpr int kLabelTries = 4;
+
+// A click area over the whole field (a shield, a "click anywhere") names
+// nothing the player could look for.
+bool CoversScreen(const Placed& p, Look look) {
+  if (look == Look::Room || look == Look::Zone || !p.object.Flag(Num::input)) return false;
+  const Rect r = p.world.Bounds(p.local);
+  return r.w >= kFieldRect.w && r.h >= kFieldRect.h;
+}
+
+// Whether the shape hides what was drawn under it.
+bool Opaque(const Placed& p, Look look) {
+  if (look == Look::Text || look == Look::Particles || look == Look::Group ||
+      look == Look::TextField || look == Look::None)
+    return false;
+  return p.alpha >= 1.0 && PaletteOf(look).fill.a >= 1.0;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(platform::Platform& platform)
@@ -90,6 +111,9 @@ void SceneRenderer::Draw(const PixelTarget& target, const FrameOptions& options)
   drawn_ = 0;
   pointer_ = options.pointer;
   hovered_.reset();
+  CollectTexts();
+  order_ = 0;
+  grounds_.clear();
   platform_.scene().VisitDrawOrder([this](const Object& o) { return Enter(o); });
   DrawHoverLabel();
   canvas_.SetClip(nullptr);
@@ -101,8 +125,25 @@ void SceneRenderer::Draw(const PixelTarget& target, const FrameOptions& options)
   text_.EndFrame();
 }
 
+void SceneRenderer::CollectTexts() {
+  places_.Begin();
+  std::size_t order = 0;
+  const platform::SceneGraph& scene = platform_.scene();
+  scene.VisitDrawOrder([&](const Object& o) {
+    if (!o.Flag(Num::visible)) return false;
+    ++order;
+    if (!(Unit(o.Get(Num::alp)) > 0.0)) return false;
+    const platform::ObjectKind kind = o.Kind();
+    if ((kind == platform::ObjectKind::Txt || kind == platform::ObjectKind::Ted) &&
+        !TextOf(o).empty())
+      places_.AddText(scene.DrawnBounds(o), order);
+    return true;
+  });
+}
+
 bool SceneRenderer::Enter(const Object& o) {
   if (!o.Flag(Num::visible)) return false;
+  ++order_;
   while (!stack_.empty() && stack_.back().object != o.Parent()) stack_.pop_back();
   const Frame* parent = stack_.empty() ? nullptr : &stack_.back();
   Frame frame;
@@ -134,6 +175,7 @@ void SceneRenderer::DrawObject(const Placed& p) {
     if (const PixelImage* image = images_.Find(p.object.Get(Str::res))) {
       ++drawn_;
       if (p.alpha > 0.0) TrackHover(p, p.local, Look::None);
+      if (p.alpha >= 1.0) LayGround(p.world.Bounds(p.local), std::nullopt);
       return look == Look::Grid ? DrawNineSlice(ctx_, p, *image) : DrawImage(ctx_, p, *image);
     }
   }
@@ -142,13 +184,37 @@ void SceneRenderer::DrawObject(const Placed& p) {
   if (sized && look != Look::Particles && !canvas_.MayShow(p.world, p.local)) return;
   ++drawn_;
   DrawPlaceholder(p, look);
-  if (!HasBody(look) || !Shows(p, look)) return;
-  if (AlwaysNamed(p.object)) {
-    if (const std::optional<LabelSpec> label = LabelOf(ctx_, p, look, LabelName::Short))
-      DrawLabel(ctx_, p, *label);
+  if (Opaque(p, look)) {
+    const Rect box = p.world.Bounds(ShapeArea(p, look));
+    places_.Cover(box, order_);
+    LayGround(box, Tinted(p.object, PaletteOf(look).fill));
   }
+  if (!HasBody(look) || !Shows(p, look) || CoversScreen(p, look)) return;
+  DrawPlaceholderLabel(p, look);
   // A group's outline only marks out its children; the pointer is on them.
   if (look != Look::Group) TrackHover(p, ShapeArea(p, look), look);
+}
+
+void SceneRenderer::DrawPlaceholderLabel(const Placed& p, Look look) {
+  if (!AlwaysNamed(p.object) && !CaptionOf(platform_.strings(), p.object)) return;
+  std::optional<LabelSpec> label = LabelOf(ctx_, p, look, LabelName::Short);
+  if (!label) return;
+  // Where the top of the shape is taken (a title over a picture), lower
+  // down in it, a line at a time.
+  const Rect bounds = p.world.Bounds(label->area);
+  // A shape with a caption of its own says what it is.
+  if (places_.HoldsText(bounds)) return;
+  const double line = bounds.h > 0 ? kLabelLine * label->area.h / bounds.h : 0.0;
+  for (int tries = 0; tries < kLabelTries && label->area.h >= line; ++tries) {
+    const Rect box = LabelBox(ctx_, p, *label);
+    if (places_.Free(box)) {
+      DrawLabel(ctx_, p, *label);
+      places_.TakeLabel(box);
+      return;
+    }
+    label->area.y += line;
+    label->area.h -= line;
+  }
 }
 
 void SceneRenderer::DrawPlaceholder(const Placed& p, Look look) {
@@ -207,9 +273,25 @@ void SceneRenderer::DimRoomUnder(const Frame& zone) {
     if (LookOf(*it->object) != Look::Room) continue;
     const Placed room{*it->object, it->world, platform_.scene().LocalBounds(*it->object)};
     canvas_.SetClip(it->clip);
-    DimUnderZone(ctx_, room.world, ShapeArea(room, Look::Room), zone.alpha);
+    const Rect area = ShapeArea(room, Look::Room);
+    DimUnderZone(ctx_, room.world, area, zone.alpha);
+    places_.Veil(order_);
+    const Rgba under = Tinted(room.object, PaletteOf(Look::Room).fill);
+    const double kept = 1.0 - kZoneVeil.a * Unit(zone.alpha);
+    LayGround(room.world.Bounds(area), Rgba{under.r * kept, under.g * kept, under.b * kept, 1.0});
     return;
   }
+}
+
+void SceneRenderer::LayGround(const Rect& box, std::optional<Rgba> colour) {
+  grounds_.push_back({box, colour});
+}
+
+std::optional<Rgba> SceneRenderer::GroundUnder(const Rect& box) const {
+  const platform::Vec2 middle = box.Center();
+  for (auto it = grounds_.rbegin(); it != grounds_.rend(); ++it)
+    if (it->box.Contains(middle)) return it->colour;
+  return kBackground;
 }
 
 std::string SceneRenderer::TextOf(const Object& o) const {
@@ -231,6 +313,7 @@ void SceneRenderer::DrawText(const Placed& p) {
   style.colour = {Unit(o.Get(Num::font_color_r)) * Unit(o.Get(Num::color_r)),
                   Unit(o.Get(Num::font_color_g)) * Unit(o.Get(Num::color_g)),
                   Unit(o.Get(Num::font_color_b)) * Unit(o.Get(Num::color_b)), p.alpha};
+  style.ground = GroundUnder(p.world.Bounds(p.local));
   text_.Draw(canvas_, p.world, p.local, style, TextOf(o));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "presenter/canvas.h"
 #include "presenter/image_cache.h"
+#include "presenter/label_places.h"
 #include "presenter/placeholders.h"
 #include "presenter/retained_frame.h"
 #include "presenter/text_renderer.h"
@@ -64,6 +65,11 @@ class SceneRenderer {
   void ReleaseUnusedImages();
   void DrawObject(const Placed& p);
   void DrawPlaceholder(const Placed& p, Look look);
+  // The placeholder's name or caption, where it covers no text and no
+  // other label.
+  void DrawPlaceholderLabel(const Placed& p, Look look);
+  // The boxes of the texts this frame draws, before any label is placed.
+  void CollectTexts();
   // Takes the shape as the hovered one when the pointer is on `area` of it.
   void TrackHover(const Placed& p, const platform::Rect& area, Look look);
   void DrawHoverLabel();
@@ -83,6 +89,17 @@ class SceneRenderer {
   std::vector<Frame> stack_;
   std::optional<platform::Vec2> pointer_;
   std::optional<Hovered> hovered_;
+  LabelPlaces places_;
+  // What the frame's shapes lay down so far, for the texts drawn on them;
+  // art is of no known colour.
+  struct Ground {
+    platform::Rect box;
+    std::optional<Rgba> colour;
+  };
+  void LayGround(const platform::Rect& box, std::optional<Rgba> colour);
+  std::optional<Rgba> GroundUnder(const platform::Rect& box) const;
+  std::vector<Ground> grounds_;
+  std::size_t order_ = 0;  // of the object being drawn, in drawing order
   std::size_t drawn_ = 0;
   platform::SubscriptionId release_ = platform::kNoSubscription;
 };

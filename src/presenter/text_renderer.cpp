@@ -8,6 +8,7 @@
 
 #include "platform/text_colour_markup.h"
 #include "presenter/label_fit.h"
+#include "presenter/text_contrast.h"
 
 namespace presenter {
 namespace {
@@ -138,7 +139,12 @@ void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     // A line is drawn run by run, each in its own colour.
-    std::vector<std::pair<const Line*, const Line*>> runs;
+    struct Run {
+      const Line* fill;
+      const Line* edge;
+      int edge_px;
+    };
+    std::vector<Run> runs;
     double width = 0;
     for (const platform::ColourRun& run : platform::ParseColourMarkup(lines[i])) {
       if (run.text.empty()) continue;
@@ -146,9 +152,15 @@ void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
       if (run.colour) colour = {(*run.colour)[0], (*run.colour)[1], (*run.colour)[2], 1.0};
       const Line* fill = Render(*file, px, 0, run.text, Opaque(colour));
       if (!fill) continue;
+      Rgba edge_colour = kOutlineColour;
+      int edge_px = outline;
+      if (style.ground && !Reads(colour, *style.ground)) {
+        edge_colour = ContrastingEdge(colour);
+        edge_px = std::max(outline, 1);
+      }
       const Line* edge =
-          outline > 0 ? Render(*file, px, outline, run.text, Opaque(kOutlineColour)) : nullptr;
-      runs.emplace_back(fill, edge);
+          edge_px > 0 ? Render(*file, px, edge_px, run.text, Opaque(edge_colour)) : nullptr;
+      runs.push_back({fill, edge, edge_px});
       width += fill->image.w();
     }
     double x = bounds.x;
@@ -157,16 +169,16 @@ void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
     const double y = bounds.y + skip * static_cast<double>(i);
     // The whole outline first, so no run's edge covers its neighbour's glyphs.
     double at = x;
-    for (const auto& [fill, edge] : runs) {
-      if (edge) {
-        const PixelImage& e = edge->image;
-        canvas.Image(world, {at - outline, y - outline, double(e.w()), double(e.h())}, e,
+    for (const Run& run : runs) {
+      if (run.edge) {
+        const PixelImage& e = run.edge->image;
+        canvas.Image(world, {at - run.edge_px, y - run.edge_px, double(e.w()), double(e.h())}, e,
                      kWholeTexture, AlphaOnly(style.colour.a));
       }
-      at += fill->image.w();
+      at += run.fill->image.w();
     }
-    for (const auto& run : runs) {
-      const PixelImage& fill = run.first->image;
+    for (const Run& run : runs) {
+      const PixelImage& fill = run.fill->image;
       canvas.Image(world, {x, y, double(fill.w()), double(fill.h())}, fill, kWholeTexture,
                    AlphaOnly(style.colour.a));
       x += fill.w();
@@ -228,6 +240,25 @@ void TextRenderer::Label(Canvas& canvas, Vec2 at, std::string_view text, const L
                  AlphaOnly(1.0), opaque ? Blend::Replace : Blend::Over);
     y += image.h();
   }
+}
+
+Rect TextRenderer::LabelBox(Vec2 at, std::string_view text, const LabelStyle& style) {
+  const Rect none{at.x, at.y, 0.0, 0.0};
+  if (text.empty()) return none;
+  const auto file = FileFor(style.bold ? "bold" : "");
+  if (!file) return none;
+  const LabelFit& fit = FitLabel(*file, text, style);
+  TTF_Font* font = Font(*file, fit.px, 0);
+  if (!font) return none;
+  double w = 0, h = 0;
+  for (const std::string& one : fit.lines) {
+    int lw = 0, lh = 0;
+    if (!one.empty() && TTF_SizeUTF8(font, one.c_str(), &lw, &lh) == 0) w = std::max(w, double(lw));
+    h += TTF_FontHeight(font);
+  }
+  if (!(w > 0)) return none;
+  if (!style.backing) return {at.x, at.y, w, h};
+  return {at.x - kLabelPad, at.y - 1.0, w + 2.0 * kLabelPad, h + 2.0};
 }
 
 void TextRenderer::EndFrame() {

@@ -30,6 +30,9 @@ struct TextStyle {
   int align = 0;  // 0 left, 1 centre, 2 right
   double outline = 0.0;
   Rgba colour;
+  // What the text stands on, when known: a run of a colour that does not
+  // read on it gets an edge that does (text_contrast.h).
+  std::optional<Rgba> ground;
 };
 
 inline constexpr int kLabelPixels = 12;
@@ -68,6 +71,9 @@ class TextRenderer {
   // An upright label (lines split at '\n') with its top-left corner at
   // `at`, fitted to the style's room (label_fit.h).
   void Label(Canvas& canvas, platform::Vec2 at, std::string_view text, const LabelStyle& style);
+  // Where that label would be drawn, its backing included; empty when it
+  // would draw nothing.
+  platform::Rect LabelBox(platform::Vec2 at, std::string_view text, const LabelStyle& style);
   // Frees line images that were not drawn in the last frame, once there
   // are too many.
   void EndFrame();

@@ -51,54 +51,55 @@ class LabelFitTest : public ::testing::Test {
   std::map<int, FontPtr> fonts;  // closed before the text service ends
 };
 
-TEST_F(LabelFitTest, SmallerBeforeBrokenAndBrokenBetweenWordsBeforeWithinThem) {
+TEST_F(LabelFitTest, SmallerBeforeBrokenAndBrokenOnlyBetweenWords) {
   ASSERT_NE(At(12), nullptr);
   struct Case {
     const char* label;
-    std::vector<std::string> lines;  // empty: broken within a word
+    std::vector<std::string> lines;
     bool smaller;
+    bool inside;  // false: one word wider than the room, drawn whole
   };
   const Case cases[] = {
-      {"paper", {"paper"}, false},
-      {"keycard", {"keycard"}, true},
-      {"use_keycard", {"use_", "keycard"}, true},
-      {"allseeingball", {}, true},
+      {"paper", {"paper"}, false, true},
+      {"keycard", {"keycard"}, true, true},
+      {"use_keycard", {"use_", "keycard"}, true, true},
+      {"allseeingball", {"allseeingball"}, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const LabelFit fit = Fit(c.label);
-    EXPECT_TRUE(Inside(fit));
+    EXPECT_EQ(bool(Inside(fit)), c.inside);
     EXPECT_GE(fit.px, kSmallBox.smallest);
     EXPECT_EQ(fit.px < kSmallBox.largest, c.smaller) << fit.px;
-    EXPECT_EQ(Joined(fit), c.label);
-    if (!c.lines.empty())
-      EXPECT_EQ(fit.lines, c.lines);
-    else
-      EXPECT_EQ(fit.lines.size(), 2u);
+    EXPECT_EQ(fit.lines, c.lines);
   }
   // Of two sizes that fit, the larger.
   const int width = Width(11, "chamomile");
   EXPECT_EQ(Fit("chamomile", {.largest = 12, .smallest = 9, .width = width, .height = 26}).px, 11);
 }
 
-TEST_F(LabelFitTest, WhatCannotFitTakesTheSmallestSizeAndLosesNoCharacter) {
+TEST_F(LabelFitTest, WhatCannotFitTakesTheSmallestSizeAndKeepsWholeWordsOnWholeLines) {
   ASSERT_NE(At(12), nullptr);
-  // Cut at the bottom: its lines stay whole words where they can.
-  const LabelFit words = Fit("a_b_c_d_e_f_g_h");
+  const int line_h = TTF_FontHeight(At(9));
+  const std::size_t held = static_cast<std::size_t>(kSmallBox.height / line_h);
+  // Too many lines: those the room holds, each of whole words.
+  const LabelFit words = Fit("a_b_c_d_e_f_g_h_i_j_k_l_m_n_o_p");
   EXPECT_EQ(words.px, kSmallBox.smallest);
-  EXPECT_EQ(Joined(words), "a_b_c_d_e_f_g_h");
+  EXPECT_EQ(words.lines.size(), held);
+  EXPECT_TRUE(Inside(words));
+  EXPECT_EQ(words.lines.front().substr(0, 2), "a_");
   const LabelFit long_word = Fit("scrollofknowledge_of_the_ancients");
   EXPECT_EQ(long_word.px, kSmallBox.smallest);
-  EXPECT_EQ(Joined(long_word), "scrollofknowledge_of_the_ancients");
-  for (const std::string& line : long_word.lines)
-    EXPECT_LE(Width(9, line), kSmallBox.width) << line;
+  EXPECT_EQ(long_word.lines.front(), "scrollofknowledge_");
+  EXPECT_LE(long_word.lines.size(), held);
   // A label's own lines (an animation's frame) stay lines of their own.
   const LabelFit framed = Fit("clock\nframe 3/30", {.largest = 12, .smallest = 9, .width = 200});
   EXPECT_EQ(framed.lines, (std::vector<std::string>{"clock", "frame 3/30"}));
   EXPECT_EQ(framed.px, 12);
-  // No room at all, or a multi-byte name: one character a line at worst.
+  // No room at all, or a multi-byte name: whole words still.
   const LabelFit none = Fit("\u2192 d\u00e9j\u00e0", {.largest = 12, .smallest = 9, .width = 0});
   EXPECT_EQ(Joined(none), "\u2192 d\u00e9j\u00e0");
+  EXPECT_EQ(none.lines, (std::vector<std::string>{"\u2192 ", "d\u00e9j\u00e0"}));
   // Without a font the label is its own lines, as it would be drawn.
   const LabelFit no_font = FitLabelLines([](int) { return nullptr; }, "use_keycard", kSmallBox);
   EXPECT_EQ(no_font.lines, (std::vector<std::string>{"use_keycard"}));

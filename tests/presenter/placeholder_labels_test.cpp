@@ -1,7 +1,7 @@
 // Which placeholders carry their names, and how: what takes clicks, gates,
 // items and the shape under the pointer are named, in short unless under the
-// pointer, each name made smaller or broken to fit its own shape and cut to
-// it; an open close-up stands over its room dimmed.
+// pointer, each name made smaller or broken between words to fit its own
+// shape; an open close-up stands over its room dimmed.
 #include <SDL.h>
 
 #include <filesystem>
@@ -148,34 +148,35 @@ TEST_F(PlaceholderLabelsTest, LabelsReadShortUnlessUnderThePointer) {
   }
 }
 
-TEST_F(PlaceholderLabelsTest, ALabelShrinksThenBreaksToFitItsShapeAndIsCutThere) {
+TEST_F(PlaceholderLabelsTest, ALabelShrinksThenBreaksBetweenWordsAndNeverWithinOne) {
   ASSERT_TRUE(loaded);
   Render();
-  // Too wide for its small box at full size, the name is drawn smaller and
-  // broken within itself, whole inside: its second line has ink, the strip
-  // just inside the right edge none.
+  // Too wide for its small box even at the smallest size, the one-word name
+  // is drawn smaller and whole on one line, past the box's right edge
+  // rather than cut there.
   const Rect ball = Box("spr_labels_allseeingball");
   EXPECT_GT(InkIn({ball.x + 2, ball.y + 2, ball.w - 4, 12}), 10);
-  EXPECT_GT(InkIn({ball.x + 2, ball.y + 14, ball.w - 4, ball.h - 16}), 10);
-  EXPECT_EQ(InkIn({ball.x + ball.w - 3, ball.y, 3, ball.h}), 0);
+  EXPECT_EQ(InkIn({ball.x + 2, ball.y + 15, ball.w - 4, ball.h - 16}), 0);
+  EXPECT_GT(InkIn({ball.x + ball.w, ball.y, 30, 14}), 5);
   // Broken after its underscores, the cupboard's name runs over three lines.
   const Rect cupboard = Box("spr_labels_tall_narrow_cupboard");
   for (int line = 0; line < 3; ++line)
     EXPECT_GT(InkIn({cupboard.x + 4, cupboard.y + 4 + 14.0 * line, cupboard.w - 8, 14}), 10)
         << line;
   EXPECT_EQ(InkIn({cupboard.x + cupboard.w, cupboard.y, 30, cupboard.h}), 0);
-  // A name too long for its shape at any size stops at the shape's edge:
-  // the unnamed neighbour beside it and the floor below stay clear.
+  // A name too long for its shape at any size keeps to the whole lines its
+  // shape holds: the unnamed neighbour beside it and the floor below stay
+  // clear.
   const std::string candle_name = "spr_labels_candle_on_the_mantelpiece_of_the_west_tower";
   const Rect candle = Box(candle_name);
   EXPECT_GT(InkOnFirstLine(candle_name), 20);
   EXPECT_EQ(InkIn(Box("spr_labels_neighbour")), 0);
   EXPECT_EQ(InkIn({candle.x, candle.y + candle.h, candle.w, 30}), 0);
-  // Under the pointer, the cut name shows whole, over its neighbour.
+  // Under the pointer, the shortened name shows whole, over its neighbour.
   Render(platform::Vec2{candle.x + 10, candle.y + 20});
   EXPECT_GT(InkIn(Box("spr_labels_neighbour")), 20);
   Render();
-  // A gate's name has a dark backing; that is cut too.
+  // A gate's name has a dark backing; that keeps to the gate too.
   const Rect gate = Box("grm_labels_corridor_to_the_kitchen");
   EXPECT_GT(InkOnFirstLine("grm_labels_corridor_to_the_kitchen"), 20);
   const Rgb floor = At(gate.x + gate.w + 40, gate.y + 40);

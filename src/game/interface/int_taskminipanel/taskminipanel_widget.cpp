@@ -1,6 +1,7 @@
 #include "game/interface/int_taskminipanel/taskminipanel_widget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -115,8 +116,9 @@ void TaskMiniPanelWidget::ShowAnim(const std::string& event_id,
   const double width = std::max(160.0, Field(size, "w", 160));
   const double height =
       std::clamp(Field(size, "h", static_cast<double>(lines) * 20 + 100), 10.0, 500.0);
-  world().hubs().interface.FrameGridSet(std::string(kName),
-                                        GridParams{width, height, 63, 67, 4, 4});
+  const GridParams grid{width, height, 63, 67, 4, 4};
+  world().hubs().interface.FrameGridSet(std::string(kName), grid);
+  ShowFrame(grid);
   const double alpha = scene.GetNum(kName, Num::alp);
   World* w = &world();
   platform.tracks().Play(kName, TrackTarget::Of(Num::alp),
@@ -128,6 +130,20 @@ void TaskMiniPanelWidget::ShowAnim(const std::string& event_id,
   platform.tracks().Play(
       kContent, TrackTarget::Of(Num::pos_x),
       {{0.0, 0, {content_x_ - 50}}, {0.3, 0, {content_x_ - 50}}, {0.5, 0, {content_x_}}}, false);
+}
+
+// The grid's corners say where it lets clicks through; its drawn size is
+// the panel's, so the frame is drawn behind the lines.
+void TaskMiniPanelWidget::ShowFrame(const GridParams& grid) {
+  platform::SceneGraph& scene = world().platform().scene();
+  const std::string frame = "grd_" + std::string(kName);
+  if (!scene.Exists(frame)) return;
+  const double w = std::max(grid.grid_w, 2 * grid.corner_w + grid.mid_w);
+  const double h = std::max(grid.grid_h, 2 * grid.corner_h + grid.mid_h);
+  scene.SetNum(frame, Num::width, w);
+  scene.SetNum(frame, Num::height, h);
+  scene.SetNum(frame, Num::drawoff_x, -std::floor(w / 2));
+  scene.SetNum(frame, Num::drawoff_y, -std::floor(h / 2));
 }
 
 bool TaskMiniPanelWidget::Hide() {

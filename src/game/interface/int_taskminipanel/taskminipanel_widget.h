@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/shared/hubs/interface_panels.h"
+#include "game/shared/hubs/interface_widgets.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
 #include "game/shared/protocols.h"
 #include "platform/message_bus.h"
@@ -68,6 +69,7 @@ class TaskMiniPanelWidget : public HudWidget {
   void SetTask(int line, const TaskLine& record);
   void ShowAnim(const std::string& event_id, const std::optional<platform::Value>& position,
                 const std::optional<platform::Value>& size, std::size_t lines);
+  void ShowFrame(const GridParams& grid);
   void HideAnim(const std::string& event_id);
   void CompleteTaskAnim(const std::string& object, int line, const std::string& event_id);
   void EndCollect(const AnimRecord& rec);

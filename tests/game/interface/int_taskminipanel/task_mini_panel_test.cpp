@@ -2,7 +2,10 @@
 // what can be clicked, and the won search reported to its zone.
 #include <gtest/gtest.h>
 
+#include "presenter/placeholder_look.h"
+#include "presenter/screenshot.h"
 #include "support/panels_rig.h"
+#include "support/surface_pixels.h"
 
 namespace {
 
@@ -74,6 +77,36 @@ TEST(TaskMiniPanelWidget, RestoresFindsHintsAndReportsTheWinToItsZone) {
 
   rig.platform().Dispatch([&] { rig.hud().TaskMiniPanelHide(std::string("zz_fakewall")); });
   EXPECT_FALSE(rig.hud().TaskMiniPanelShown());
+}
+
+TEST(TaskMiniPanelWidget, TheShownPanelIsDrawnWithItsFrame) {
+  PanelsRig rig;
+  rig.StartScene({"spr_fakewall_b"});
+  rig.platform().Dispatch([&] { rig.world().LoadModule("tests/panels/zz_fakewall"); });
+  rig.platform().Dispatch([&] {
+    game::Interface& h = rig.hud();
+    h.WidgetTaskMiniPanelAdd(11);
+    game::TaskPanelList list;
+    h.TaskMiniPanelTaskAdd(list, "b", 1, 0, {HoHintAlternative{{"spr_fakewall_b"}, ""}});
+    h.TaskMiniPanelShow(list, std::string("zz_fakewall"), Value{{"x", 400}, {"y", 300}},
+                        Value{{"w", 200}, {"h", 300}});
+  });
+  rig.platform().Advance(1.0);
+  const std::optional<platform::Rect> frame = rig.scene().DrawnBounds("grd_int_taskminipanel");
+  ASSERT_TRUE(frame);
+  EXPECT_DOUBLE_EQ(frame->w, 200);
+  EXPECT_DOUBLE_EQ(frame->h, 300);
+  presenter::OffscreenView view(rig.platform());
+  ASSERT_TRUE(view.Ok());
+  SDL_Surface* picture = view.Render();
+  ASSERT_NE(picture, nullptr);
+  // Its middle band, left of the lines, has the frame's own fill.
+  const presenter::Rgba fill = presenter::PaletteOf(presenter::Look::Grid).fill;
+  const testing_support::Rgb at = testing_support::PixelAt(
+      picture, int(frame->x + frame->w / 2), int(frame->y + frame->h - 40));
+  EXPECT_NEAR(at.r, fill.r * 255, 3);
+  EXPECT_NEAR(at.g, fill.g * 255, 3);
+  EXPECT_NEAR(at.b, fill.b * 255, 3);
 }
 
 }  // namespace

@@ -77,12 +77,16 @@ TEST_F(MediumsStudyPicture, GatesAreNamedAndAnOpenCloseUpStandsOverTheDimmedRoom
   EXPECT_EQ(InkOnFirstLine("gzz_mediumsstudy_toolstand"), 0);
   // Each thing to click in the close-up carries its short name whole inside
   // its small box: the strip inside its right edge stays clear.
-  for (const char* name :
-       {"spr_toolstand_allseeingball", "obj_toolstand_use_keycard", "spr_toolstand_paper"}) {
+  for (const char* name : {"obj_toolstand_use_keycard", "spr_toolstand_paper"}) {
     const Rect b = Box(name);
     EXPECT_GT(InkIn({b.x + 1, b.y + 1, b.w - 2, b.h - 2}), 10) << name;
     EXPECT_EQ(InkIn({b.x + b.w - 3, b.y, 3, b.h}), 0) << name;
   }
+  // A one-word name wider than its box is never cut within the word: it
+  // stays on its first line, to the box's edge and on.
+  const Rect ball = Box("spr_toolstand_allseeingball");
+  EXPECT_GT(InkIn({ball.x + 1, ball.y + 1, ball.w - 2, 14}), 10);
+  EXPECT_EQ(InkIn({ball.x + 1, ball.y + 16, ball.w - 2, ball.h - 17}), 0);
   testing_support::KeepPicture(view, "study_toolstand.png");
   // "paper" fits its box; under the pointer the full name reads, past it.
   const Rect paper = Box("spr_toolstand_paper");

@@ -1,0 +1,18 @@
+#pragma once
+// The words that stand for an object on its placeholder where the text table
+// has them: what the hidden-object list calls a findable object, the title
+// of a map room, the place a picture shows, a caption given to a button or
+// an item ("lbl_" and the object's name). Without them the label is the
+// object's short name.
+#include <optional>
+#include <string>
+
+#include "platform/scene_object.h"
+#include "platform/string_tables.h"
+
+namespace presenter {
+
+std::optional<std::string> CaptionOf(const platform::StringTables& strings,
+                                     const platform::Object& o);
+
+}  // namespace presenter

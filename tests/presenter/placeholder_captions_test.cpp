@@ -1,0 +1,153 @@
+// What placeholders read where the text table says more than their names: a
+// findable object its list line, a map room its title, a picture of a place
+// that place, a button its caption. And where no label goes: over a text,
+// over another label, on a click area over the whole field, on a
+// see-through object that takes no input.
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "presenter/screenshot.h"
+#include "presenter/text_renderer.h"
+#include "support/surface_pixels.h"
+#include "support/temp_dir.h"
+#include "support/test_platform_options.h"
+
+namespace presenter {
+namespace captions_test {
+namespace {
+
+using platform::Num;
+using platform::Rect;
+using testing_support::Rgb;
+
+const std::filesystem::path kAssets =
+    std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
+const std::filesystem::path kScene = kAssets / "levels/fixture/rm_captions/scene.json";
+constexpr double kRoomX = 171;
+
+// Label glyphs are light; the fills, edges, backings and the caption text's
+// blue are not.
+bool Ink(Rgb c) { return c.r > 170 && c.g > 170 && c.b > 140; }
+
+class PlaceholderCaptionsTest : public ::testing::Test {
+ protected:
+  PlaceholderCaptionsTest() {
+    p = std::make_unique<platform::Platform>(
+        testing_support::TestPlatformOptions(dir, {.assets_root = kAssets}));
+    loaded = p->loader().LoadFile(kScene, platform::roots::kLevel) &&
+             p->strings().Load(kAssets / "strings_captions.json");
+    p->scene().SetNum(platform::roots::kApp, Num::pos_x, kRoomX);
+    view = std::make_unique<OffscreenView>(*p);
+  }
+
+  Rect Box(const std::string& name) {
+    const std::optional<Rect> r = p->scene().DrawnBounds(name);
+    EXPECT_TRUE(r.has_value()) << name;
+    return r.value_or(Rect{});
+  }
+  int InkIn(const Rect& r) {
+    int n = 0;
+    for (int y = std::max(0, int(r.y)); y < std::min(picture->h, int(r.y + r.h)); ++y)
+      for (int x = std::max(0, int(r.x)); x < std::min(picture->w, int(r.x + r.w)); ++x)
+        n += Ink(testing_support::PixelAt(picture, x, y));
+    return n;
+  }
+  // The width the ink of the first line spans, from the box's left edge
+  // over `reach` pixels.
+  int InkWidthOnFirstLine(const Rect& b, double reach) {
+    int left = picture->w, right = -1;
+    for (int y = int(b.y) + 4; y < int(b.y) + 18; ++y)
+      for (int x = std::max(0, int(b.x)); x < std::min(picture->w, int(b.x + reach)); ++x)
+        if (Ink(testing_support::PixelAt(picture, x, y))) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    return right < left ? 0 : right - left + 1;
+  }
+  double Wide(const std::string& text) {
+    return p->text().Measure("", TextRenderer::kLabelSize, text).x;
+  }
+  void Render() {
+    picture = view->Render();
+    ASSERT_NE(picture, nullptr);
+  }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<platform::Platform> p;
+  bool loaded = false;
+  std::unique_ptr<OffscreenView> view;
+  SDL_Surface* picture = nullptr;
+};
+
+TEST_F(PlaceholderCaptionsTest, PlaceholdersReadTheirWordsFromTheTextTable) {
+  ASSERT_TRUE(loaded);
+  Render();
+  struct Case {
+    const char* object;
+    const char* reads;
+  };
+  const Case cases[] = {
+      {"spr_captions_obj1", "Feather"},            // its list line
+      {"spr_captions_obj2", "obj2"},               // no line: its short name
+      {"obj_map_screen_1_study_popup", "Study"},   // the room's title
+      {"spr_captions_miniback", "Chapter 1"},      // the place's chapter, then its room
+      {"obj_captions_menu", "Menu"},               // its own caption
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object);
+    EXPECT_NEAR(InkWidthOnFirstLine(Box(c.object), 190), Wide(c.reads) - 2, 3);
+  }
+  // The picture's second line names the room.
+  const Rect picture_box = Box("spr_captions_miniback");
+  EXPECT_GT(InkIn({picture_box.x + 4, picture_box.y + 19, 60, 14}), 10);
+}
+
+TEST_F(PlaceholderCaptionsTest, NoLabelCoversATextOrAnotherLabelOrNamesAScreenOrAShutGate) {
+  ASSERT_TRUE(loaded);
+  Render();
+  // The key's own caption stands where its label would: no label.
+  EXPECT_EQ(InkIn(Box("obj_captions_key_a")), 0);
+  // Of two labels in one place, the first alone.
+  const Rect page1 = Box("obj_captions_page1");
+  EXPECT_NEAR(InkWidthOnFirstLine(page1, 260), Wide("page1") - 2, 3);
+  // A click area over the whole field names nothing; a see-through gate
+  // that takes no input neither.
+  EXPECT_EQ(InkIn({kRoomX, 0, 38, 38}), 0);
+  EXPECT_EQ(InkIn(Box("gho_captions_stone")), 0);
+  // Without the caption, the key is named; with input, the gate is.
+  p->scene().SetNum("txt_captions_key_a", Num::visible, 0);
+  p->scene().SetNum("gho_captions_stone", Num::input, 1);
+  Render();
+  EXPECT_GT(InkIn(Box("obj_captions_key_a")), 20);
+  EXPECT_GT(InkIn(Box("gho_captions_stone")), 20);
+}
+
+TEST_F(PlaceholderCaptionsTest, ATextThatDoesNotReadOnItsGroundGetsAnEdgeThatDoes) {
+  ASSERT_TRUE(loaded);
+  Render();
+  // Near-black edge pixels: around the red words on the blue-grey sprite,
+  // none around the white ones, which read there as they are.
+  const auto edge = [&](const std::string& text) {
+    const Rect b = Box(text);
+    int n = 0;
+    for (int y = int(b.y) - 1; y < int(b.y + b.h) + 1; ++y)
+      for (int x = int(b.x) - 1; x < int(b.x + b.w) + 1; ++x) {
+        const Rgb c = testing_support::PixelAt(picture, x, y);
+        n += c.r < 25 && c.g < 25 && c.b < 25;
+      }
+    return n;
+  };
+  EXPECT_GT(edge("txt_captions_red"), 30);
+  EXPECT_EQ(edge("txt_captions_white"), 0);
+}
+
+}  // namespace
+}  // namespace captions_test
+}  // namespace presenter
