@@ -2,6 +2,8 @@
 // both stages to the win and back to the hall, skip and reset through the
 // HUD buttons, leaving and reloading mid-game, and what must count for nothing.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -103,6 +105,35 @@ TEST_F(MglockPlayTest, BothStagesByClicksWinAndReturnToTheHall) {
   EXPECT_EQ(rig.Room(), "rm_abandonedhall");
   EXPECT_FALSE(rig.SkipShown());
   EXPECT_EQ(rig.LogCount("mg_mglock:"), 0);
+}
+
+// Each piece reads as its number, kept in the middle of the piece whatever
+// its draw offset, and the rings say that they turn.
+TEST_F(MglockPlayTest, EachPieceShowsItsNumberInItsMiddle) {
+  rig.Begin();
+  Enter();
+  const platform::StringTables& strings = rig.platform().strings();
+  const auto expect_centred = [&](int s, int j) {
+    const std::string label = MglockView::Label(s, j);
+    EXPECT_EQ(rig.scene().ParentName(label), Piece(s, j));
+    EXPECT_DOUBLE_EQ(rig.Num(label, Num::pos_x), rig.Num(Piece(s, j), Num::drawoff_x) + 18) << label;
+    EXPECT_DOUBLE_EQ(rig.Num(label, Num::pos_y), rig.Num(Piece(s, j), Num::drawoff_y) + 18) << label;
+    EXPECT_EQ(rig.Num(label, Num::input), 0.0) << label;
+  };
+  for (int s = 1; s <= 2; ++s)
+    for (int j = 1; j <= 8; ++j) {
+      const std::string label = MglockView::Label(s, j);
+      const std::string number = rig.scene().GetParam(label, "text_p1").get<std::string>();
+      EXPECT_EQ(strings.Text(rig.scene().GetParam(label, "text").get<std::string>(),
+                             std::vector<std::string>{number}),
+                std::to_string(j));
+      expect_centred(s, j);
+    }
+  for (const char* ring : {"txt_mglock_2round", "txt_mglock_3round"})
+    EXPECT_EQ(strings.Text(rig.scene().GetParam(ring, "text").get<std::string>()), "Turn") << ring;
+  ASSERT_TRUE(rig.PressSkip());
+  for (int s = 1; s <= 2; ++s)
+    for (int j = 1; j <= 8; ++j) expect_centred(s, j);
 }
 
 TEST_F(MglockPlayTest, EightTurnsBringTheRingAndEveryPieceBack) {
