@@ -136,6 +136,49 @@ TEST_F(MglockPlayTest, EachPieceShowsItsNumberInItsMiddle) {
     for (int j = 1; j <= 8; ++j) expect_centred(s, j);
 }
 
+// As a player finds it out: after each turn every piece still out is tried;
+// each stays exactly when its own line has come.
+TEST_F(MglockPlayTest, PiecesTriedAfterEveryTurnStayWhenTheirLineComes) {
+  rig.Begin();
+  Enter();
+  for (int s = 1; s <= 2; ++s) {
+    const auto playing = [&] { return Model().stage() == s && Model().cur_count() < 8; };
+    for (int t = 1; t <= 7 && playing(); ++t) {
+      ASSERT_TRUE(Turn()) << s << " " << t;
+      for (int j = 1; j <= 8 && playing(); ++j) {
+        if (Model().Placed(s, j)) continue;
+        ASSERT_TRUE(Slide(j)) << s << " " << t << " " << j;
+        EXPECT_EQ(Model().Placed(s, j), kOwnTurn[s - 1][j - 1] == t) << s << " " << t << " " << j;
+      }
+    }
+  }
+  rig.Wait(3.0);
+  EXPECT_TRUE(rig.IsDone("win_mglock"));
+}
+
+// A placed piece takes no clicks; a press on it reaches the turning ring
+// behind it, which must stay still, or the player's lines move unseen.
+TEST_F(MglockPlayTest, APressOnAPlacedPieceTurnsNothing) {
+  rig.Begin();
+  Enter();
+  Turn();
+  Turn();
+  ASSERT_TRUE(Slide(3));
+  ASSERT_TRUE(Model().Placed(1, 3));
+  const auto box = rig.scene().DrawnBounds(Piece(1, 3));
+  ASSERT_TRUE(box);
+  const platform::Vec2 at = box->Center();
+  ASSERT_EQ(rig.platform().input().HitAt(at)->Name(), MglockView::Ring(2));
+  rig.platform().Click(at.x, at.y);
+  rig.Wait(0.5);
+  EXPECT_EQ(Model().turn_count(), 2);
+  EXPECT_NEAR(rig.Num(MglockView::Ring(2), Num::ang), -2 * 0.787, 1e-9);
+  EXPECT_EQ(rig.Sounds("audio/level1/aud_clk_disk_turn"), 2);
+  // Beside it the ring turns as before.
+  ASSERT_TRUE(Turn());
+  EXPECT_EQ(Model().turn_count(), 3);
+}
+
 TEST_F(MglockPlayTest, EightTurnsBringTheRingAndEveryPieceBack) {
   rig.Begin();
   Enter();
