@@ -33,6 +33,7 @@
 #include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
 #include "game/levels/level1/play/visit_12_chamber_mechanism.h"
 #include "game/levels/level2/play/gear_lock_moves.h"
+#include "game/levels/level2/ho_hoancientinscription/inscription_stages.h"
 
 namespace presenter {
 namespace {
@@ -280,6 +281,70 @@ void ExpectTextClearOf(platform::Platform& p, const std::string& text,
     }
   }
 }
+
+// A hidden-object scene entered by its gate: its tutorial answered, then
+// the first three objects its list asks for, each taken by a click on it.
+struct WindowFinds {
+  const char* chapter;
+  const char* before;
+  const char* room;
+  const char* gate;
+  const char* scene;
+  std::vector<std::string> (*finds)();
+};
+
+std::vector<std::string> BookFinds() {
+  return {"spr_homediumagatha_obj1", "spr_homediumagatha_obj2", "spr_homediumagatha_obj3"};
+}
+
+std::vector<std::string> InscriptionFirstFinds() {
+  std::vector<std::string> out;
+  for (const std::string& task : game::level2::StageTasks(1))
+    if (out.size() < 3) out.push_back(game::level2::InscriptionSprite(task));
+  return out;
+}
+
+class WindowFindsTest : public WindowPlayTest, public ::testing::WithParamInterface<WindowFinds> {
+ protected:
+  void AnswerTutorial() {
+    constexpr const char* kOk = "obj_int_tutorial_buttons_left";
+    for (int page = 0; page < 10; ++page) {
+      player->Wait(1.0);
+      if (!TakesClick(kOk)) return;
+      ASSERT_TRUE(player->ClickOn(kOk));
+    }
+  }
+};
+
+TEST_P(WindowFindsTest, TheFirstThreeFindsAreTakenByClicks) {
+  const WindowFinds& finds = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartSaved(finds.chapter, finds.before, finds.room));
+  ASSERT_TRUE(player->ClickOn(finds.gate));
+  ASSERT_TRUE(player->WaitUntil([&] { return Room() == finds.scene; }, 5.0)) << Room();
+  ASSERT_NO_FATAL_FAILURE(AnswerTutorial());
+  // The scene's line at the top is clicked away first.
+  if (LineShown()) {
+    ASSERT_TRUE(player->ClickOn(kBar));
+    ASSERT_TRUE(player->WaitUntil([&] { return LineGone(); }, 2.0, 0.1));
+  }
+  for (const std::string& object : finds.finds()) {
+    // A page may turn between two finds.
+    ASSERT_TRUE(player->WaitUntil([&] { return TakesClick(object); }, 5.0, 0.25)) << object;
+    ASSERT_TRUE(player->ClickOn(object)) << object;
+    EXPECT_TRUE(player->WaitUntil([&] { return !TakesClick(object); }, 3.0, 0.1)) << object;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothChapters, WindowFindsTest,
+    ::testing::Values(WindowFinds{"level1", "win_homediumagatha", "rm_mediumsstudy",
+                                  "gho_mediumsstudy_homediumagatha", "ho_homediumagatha", BookFinds},
+                      WindowFinds{"level2", "win_hoancientinscription", "rm_villagesquare",
+                                  "gho_villagesquare_hoancientinscription",
+                                  "ho_hoancientinscription", InscriptionFirstFinds}),
+    [](const ::testing::TestParamInfo<WindowFinds>& info) {
+      return std::string(info.param.scene).substr(3);
+    });
 
 // The turn of its ring at which each piece of the lock's two sets stands on
 // its own line, as a player finds it out.
