@@ -121,6 +121,7 @@ bool InputSystem::MouseDown(Vec2 p) {
   // A picked object (no real drag) is dropped by the next press, which then
   // reaches nothing else.
   if (const Object* d = DraggedObject(); d && !d->Flag(Num::realdrag)) {
+    picked_at_.reset();
     Drop(p);
     return true;
   }
@@ -131,9 +132,20 @@ bool InputSystem::MouseDown(Vec2 p) {
   Send(name, InputEvent::MouseDown, Sender(name, p));
   const Object* pressed = scene_.Find(name);
   if (!pressed || !pressed->Flag(Num::drag) || !button_ || Dragging()) return true;
-  if (pressed->Flag(Num::realdrag)) state_->candidate = name;  // starts when the pointer moves
-  else BeginDrag(name);
+  if (pressed->Flag(Num::realdrag)) {
+    state_->candidate = name;  // starts when the pointer moves
+    return true;
+  }
+  BeginDrag(name);
+  if (Dragging()) picked_at_ = p;
   return true;
+}
+
+bool InputSystem::HeldAway(Vec2 p) const {
+  if (!picked_at_) return false;
+  const double dx = p.x - picked_at_->x;
+  const double dy = p.y - picked_at_->y;
+  return dx * dx + dy * dy > kHeldDropDistance * kHeldDropDistance;
 }
 
 bool InputSystem::MouseUp(Vec2 p) {
@@ -141,7 +153,12 @@ bool InputSystem::MouseUp(Vec2 p) {
   PointerTo(p);
   button_ = false;
   state_->candidate.clear();
-  if (const Object* d = DraggedObject(); d && d->Flag(Num::realdrag)) Drop(p);
+  // A picked object that the press took and the held button carried away
+  // drops where the button is let go; let go where it was pressed, it stays
+  // picked until the next press.
+  const bool held_away = HeldAway(p);
+  picked_at_.reset();
+  if (const Object* d = DraggedObject(); d && (d->Flag(Num::realdrag) || held_away)) Drop(p);
   if (const Object* top = hits_.Top(p)) {
     const std::string name = top->Name();
     Send(name, InputEvent::MouseUp, Sender(name, p));
@@ -220,6 +237,7 @@ void InputSystem::StopDrag() {
 void InputSystem::EndDrag() {
   state_->dragged.clear();
   state_->candidate.clear();
+  picked_at_.reset();
 }
 
 bool InputSystem::Call(std::string_view object, InputEvent e, const Value& sender) {

@@ -6,7 +6,8 @@
 // follows the pointer while the button is held and drops at the release;
 // without it the object is picked by one press (drag start at once, drag
 // events as the pointer moves, the object itself stays put) and dropped by
-// the next press. Every handler runs through the invoker, so handlers of an
+// the next press, or by the release of that first press when the held
+// button has carried it away from where it was pressed. Every handler runs through the invoker, so handlers of an
 // ended world are never called.
 #include <functional>
 #include <memory>
@@ -46,6 +47,9 @@ Handler Chain(std::optional<Handler> first, HandlerFn then,
 class InputSystem {
  public:
   using KeySink = std::function<void(int code)>;
+  // How far (scene pixels) the held button must carry a picked object for
+  // its release to drop it; a shorter way is a click that picks it.
+  static constexpr double kHeldDropDistance = 8.0;
 
   InputSystem(SceneGraph& scene, Invoker& invoker);
   InputSystem(const InputSystem&) = delete;
@@ -121,6 +125,9 @@ class InputSystem {
   void Drop(Vec2 p);
   void PointerTo(Vec2 p);
   void FollowPointer(Vec2 from, Vec2 to);
+  // The press that picked the dragged object lies farther than
+  // kHeldDropDistance from `p`.
+  bool HeldAway(Vec2 p) const;
   void UpdateHover();
   // The drag form of a plain enter or leave for the object, when it applies.
   InputEvent HoverEvent(const std::string& name, InputEvent plain) const;
@@ -134,6 +141,9 @@ class InputSystem {
   KeySink key_sink_;
   std::function<void()> alt_f1_sink_;
   Vec2 pointer_;
+  // Where the press that picked the dragged object went down, while its
+  // button is held.
+  std::optional<Vec2> picked_at_;
   bool button_ = false;
   bool enabled_ = true;
   bool game_drags_suppressed_ = false;

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,12 @@
 #include "support/test_platform_options.h"
 #include "support/window_game_view.h"
 #include "support/window_player.h"
+#include "support/window_saved_games.h"
+#include "support/window_play_steps.h"
+#include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
+#include "game/levels/level1/play/visit_12_chamber_mechanism.h"
+#include "game/levels/level2/play/gear_lock_moves.h"
+#include "game/levels/level2/ho_hoancientinscription/inscription_stages.h"
 
 namespace presenter {
 namespace {
@@ -52,7 +59,7 @@ class WindowPlayTest : public ::testing::Test {
 
   // A start of the program on the same data folder, in a window of another
   // shape than the layout's.
-  void StartRun() {
+  void OpenWindow() {
     p = std::make_unique<platform::Platform>(
         testing_support::TestPlatformOptions(dir, {.assets_root = HOG_SOURCE_ASSETS}));
     game::InstallGame(*p);
@@ -69,7 +76,17 @@ class WindowPlayTest : public ::testing::Test {
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     player = std::make_unique<testing_support::WindowPlayer>(*p, *window);
+  }
+  void StartRun() {
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
     p->Launch(game::paths::kCommon);
+  }
+  // A returning player whose chapter stands just before `before`, in `room`.
+  void StartSaved(const std::string& chapter, const std::string& before, const std::string& room) {
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    ASSERT_TRUE(testing_support::StartSavedChapter(*p, chapter, before, room));
+    ASSERT_TRUE(player->WaitUntil([&] { return Room() == room; }, 30.0)) << Room();
+    player->Wait(2.0);
   }
   void EndRun() {
     player.reset();
@@ -229,6 +246,225 @@ TEST_F(WindowPlayTest, ANewPlayerPlaysTheStudyByMouseAndKeyboardAndTheNextStartK
   EXPECT_FALSE(TakesClick("obj_int_dialog_video_skip"));
   EXPECT_TRUE(OpenZone("gzz_mediumsstudy_toolstand", kToolStand)) << Zone();
 }
+
+// Ethan's first dialogue goes on by clicks on its "Continue" itself.
+TEST_F(WindowPlayTest, ADialogueGoesOnByClicksOnItsContinue) {
+  ASSERT_NO_FATAL_FAILURE(StartSaved("level1", "dlg_ethan1", "rm_mediumsstudy"));
+  constexpr const char* kContinue = "obj_int_dialog_character_continue";
+  constexpr const char* kText = "txt_int_dialog_character";
+  ASSERT_TRUE(player->ClickOn("obj_mediumsstudy_dlg_ethan1"));
+  ASSERT_TRUE(player->WaitUntil([&] { return TakesClick(kContinue); }, 5.0, 0.25));
+  EXPECT_EQ(p->scene().GetParam(kText, "text"), "str_mediumsstudy_ethan1_1");
+  ASSERT_TRUE(player->ClickOn(kContinue));
+  ASSERT_TRUE(player->WaitUntil(
+      [&] { return p->scene().GetParam(kText, "text") == "str_mediumsstudy_ethan1_2"; }, 3.0,
+      0.25));
+  ASSERT_TRUE(player->WaitUntil([&] { return TakesClick(kContinue); }, 3.0, 0.25));
+  ASSERT_TRUE(player->ClickOn(kContinue));
+  ASSERT_TRUE(player->WaitUntil([&] { return Done("dlg_ethan1"); }, 5.0));
+}
+
+// The mini-game's instructions lie on screen, clear of the HUD's buttons.
+void ExpectTextClearOf(platform::Platform& p, const std::string& text,
+                       const std::vector<std::string>& buttons) {
+  const auto drawn = p.scene().DrawnBounds(text);
+  ASSERT_TRUE(drawn) << text;
+  // The layout's width, centred on the game field.
+  const double width = p.device().AppSize().w;
+  const double left = 0.5 * (platform::DeviceInfo::kFieldWidth - width);
+  EXPECT_GE(drawn->x, left) << text;
+  EXPECT_LE(drawn->x + drawn->w, left + width) << text;
+  for (const std::string& button : buttons) {
+    const auto box = p.scene().DrawnBounds(button);
+    if (box) {
+      EXPECT_FALSE(drawn->Intersects(*box)) << text << " under " << button;
+    }
+  }
+}
+
+// A hidden-object scene entered by its gate: its tutorial answered, then
+// the first three objects its list asks for, each taken by a click on it.
+struct WindowFinds {
+  const char* chapter;
+  const char* before;
+  const char* room;
+  const char* gate;
+  const char* scene;
+  std::vector<std::string> (*finds)();
+};
+
+std::vector<std::string> BookFinds() {
+  return {"spr_homediumagatha_obj1", "spr_homediumagatha_obj2", "spr_homediumagatha_obj3"};
+}
+
+std::vector<std::string> InscriptionFirstFinds() {
+  std::vector<std::string> out;
+  for (const std::string& task : game::level2::StageTasks(1))
+    if (out.size() < 3) out.push_back(game::level2::InscriptionSprite(task));
+  return out;
+}
+
+class WindowFindsTest : public WindowPlayTest, public ::testing::WithParamInterface<WindowFinds> {
+ protected:
+  void AnswerTutorial() {
+    constexpr const char* kOk = "obj_int_tutorial_buttons_left";
+    for (int page = 0; page < 10; ++page) {
+      player->Wait(1.0);
+      if (!TakesClick(kOk)) return;
+      ASSERT_TRUE(player->ClickOn(kOk));
+    }
+  }
+};
+
+TEST_P(WindowFindsTest, TheFirstThreeFindsAreTakenByClicks) {
+  const WindowFinds& finds = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartSaved(finds.chapter, finds.before, finds.room));
+  ASSERT_TRUE(player->ClickOn(finds.gate));
+  ASSERT_TRUE(player->WaitUntil([&] { return Room() == finds.scene; }, 5.0)) << Room();
+  ASSERT_NO_FATAL_FAILURE(AnswerTutorial());
+  // The scene's line at the top is clicked away first.
+  if (LineShown()) {
+    ASSERT_TRUE(player->ClickOn(kBar));
+    ASSERT_TRUE(player->WaitUntil([&] { return LineGone(); }, 2.0, 0.1));
+  }
+  for (const std::string& object : finds.finds()) {
+    // A page may turn between two finds.
+    ASSERT_TRUE(player->WaitUntil([&] { return TakesClick(object); }, 5.0, 0.25)) << object;
+    ASSERT_TRUE(player->ClickOn(object)) << object;
+    EXPECT_TRUE(player->WaitUntil([&] { return !TakesClick(object); }, 3.0, 0.1)) << object;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothChapters, WindowFindsTest,
+    ::testing::Values(WindowFinds{"level1", "win_homediumagatha", "rm_mediumsstudy",
+                                  "gho_mediumsstudy_homediumagatha", "ho_homediumagatha", BookFinds},
+                      WindowFinds{"level2", "win_hoancientinscription", "rm_villagesquare",
+                                  "gho_villagesquare_hoancientinscription",
+                                  "ho_hoancientinscription", InscriptionFirstFinds}),
+    [](const ::testing::TestParamInfo<WindowFinds>& info) {
+      return std::string(info.param.scene).substr(3);
+    });
+
+// The turn of its ring at which each piece of the lock's two sets stands on
+// its own line, as a player finds it out.
+constexpr int kLockOwnTurn[2][8] = {{6, 6, 2, 2, 6, 6, 2, 2}, {1, 6, 5, 2, 6, 3, 2, 7}};
+
+std::string LockPiece(int set, int index) {
+  return "spr_mglock_obj" + std::to_string(set) + "_" + std::to_string(index);
+}
+
+TEST_F(WindowPlayTest, TheLockIsWonByClicksOnItsRingsAndPieces) {
+  ASSERT_NO_FATAL_FAILURE(StartSaved("level1", "win_mglock", "rm_abandonedhall"));
+  ASSERT_TRUE(player->ClickOn("gmg_abandonedhall_mglock"));
+  ASSERT_TRUE(player->WaitUntil([&] { return Room() == "mg_mglock"; }, 5.0)) << Room();
+  player->Wait(1.5);
+  ExpectTextClearOf(*p, "txt_int_infopanel_text",
+                    {"obj_int_button_menu", "obj_int_button_reset_impl", "obj_int_button_skip_button"});
+  for (int set = 1; set <= 2; ++set) {
+    const std::string ring = "spr_mglock_" + std::to_string(set + 1) + "round";
+    // Turns until the set is in: a further click would reach the next ring.
+    int placed = 0;
+    for (int turn = 1; turn <= 7 && placed < 8; ++turn) {
+      ASSERT_TRUE(player->ClickOn(ring)) << set << " " << turn;
+      player->Wait(0.6);
+
+      for (int j = 1; j <= 8; ++j) {
+        if (kLockOwnTurn[set - 1][j - 1] != turn) continue;
+        ASSERT_TRUE(TakesClick(LockPiece(set, j))) << set << " " << j;
+        ASSERT_TRUE(player->ClickOn(LockPiece(set, j))) << set << " " << j;
+        player->Wait(0.6);
+        EXPECT_EQ(p->scene().ParentName(LockPiece(set, j)), "spr_mglock_" + std::to_string(set) + "round")
+            << set << " " << j;
+        ++placed;
+      }
+    }
+  }
+  ASSERT_TRUE(player->WaitUntil([&] { return Done("win_mglock"); }, 10.0));
+  ASSERT_TRUE(player->WaitUntil([&] { return Room() == "rm_abandonedhall"; }, 10.0)) << Room();
+}
+
+// Mini-games of both chapters from a saved game just before the use that
+// leads into them, played by the chapters' own scripts at the window.
+struct WindowMiniGame {
+  const char* chapter;
+  const char* before;
+  const char* room;
+  const char* won;
+  std::vector<testing_support::PlayStep> (*steps)();
+};
+
+std::vector<testing_support::PlayStep> StashSteps() {
+  using namespace testing_support::play;
+  std::vector<testing_support::PlayStep> steps = {
+      OpenZone("gzz_spiritsroom_wallmosaic"),
+      Drag("inv_graterod", "obj_wallmosaic_use_graterod", 4.0),
+      Drag("inv_flatstone", "obj_wallmosaic_use_flatstone", 5.0),
+  };
+  for (const auto& s : testing_support::visits::StashTiles()) steps.push_back(s);
+  steps.push_back(Wait(2.0));
+  return steps;
+}
+
+std::vector<testing_support::PlayStep> MechanismSteps() {
+  using namespace testing_support::play;
+  std::vector<testing_support::PlayStep> steps = {
+      OpenZone("gzz_torturechamber_interrogationchair"),
+      Drag("inv_valve", "obj_interrogationchair_use_valve", 6.0),
+  };
+  for (int element : testing_support::visits::MechanismClicks())
+    steps.push_back(Click("spr_mgturningmechanism_elem_" + std::to_string(element) + "_button", 0.6));
+  steps.push_back(Wait(4.0));
+  return steps;
+}
+
+std::vector<testing_support::PlayStep> FridgeSteps() {
+  using namespace testing_support::play;
+  std::vector<testing_support::PlayStep> steps = {
+      OpenZone("gzz_pharmacy_fridge2"),
+      Drag("inv_bluecontroller", "obj_fridge2_use_bluecontroller"),
+      Drag("inv_redcontroller", "obj_fridge2_use_redcontroller"),
+  };
+  const auto presses = testing_support::level2_visits::GearLockSteps(
+      0, testing_support::level2_visits::GearLockPresses().size());
+  steps.insert(steps.end(), presses.begin(), presses.end());
+  return steps;
+}
+
+class WindowMiniGameTest : public WindowPlayTest,
+                           public ::testing::WithParamInterface<WindowMiniGame> {};
+
+TEST_P(WindowMiniGameTest, IsWonByMouseEvents) {
+  const WindowMiniGame& game = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartSaved(game.chapter, game.before, game.room));
+  testing_support::WindowPlaySteps steps(*p, *player);
+  EXPECT_EQ(steps.Run(game.steps()), "");
+  const std::string progress = game.chapter == std::string("level1")
+                                   ? game::level1::Level1Spec().progress_type
+                                   : std::string("std");
+  EXPECT_TRUE(player->WaitUntil(
+      [&] {
+        game::World* w = World();
+        if (!w) return false;
+        const auto set = w->record().progress.find(progress);
+        if (set == w->record().progress.end()) return false;
+        const auto entry = set->second.events.find(game.won);
+        return entry != set->second.events.end() && entry->second.done == 1;
+      },
+      10.0))
+      << game.won;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothChapters, WindowMiniGameTest,
+    ::testing::Values(
+        WindowMiniGame{"level1", "use_graterod", "rm_spiritsroom", "win_mgstash", StashSteps},
+        WindowMiniGame{"level1", "use_valve", "rm_torturechamber", "win_mgturningmechanism",
+                       MechanismSteps},
+        WindowMiniGame{"level2", "use_bluecontroller", "rm_pharmacy", "win_fridge2", FridgeSteps}),
+    [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
+      return std::string(info.param.won).substr(4);
+    });
 
 }  // namespace
 }  // namespace presenter

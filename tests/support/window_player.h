@@ -79,27 +79,31 @@ class WindowPlayer {
     }
     return true;
   }
-  // Presses on one object, moves in steps and lets go on another, as a
-  // hand does; an item that is picked up rather than held is put down by
-  // a second press there.
+  // Presses on one object, moves in steps with the button held and lets go
+  // on another, as a hand does.
   bool Drag(const std::string& from, const std::string& to, int steps = 12) {
     const auto a = PointAt(from);
     const auto b = WindowPointOf(to);
     if (!a || !b) return false;
     if (!PushButton(SDL_MOUSEBUTTONDOWN, *a)) return false;
     Frames(1);
-    const platform::Object* held = platform_.scene().Find(platform_.input().Dragged());
-    const bool picked = held && !held->Flag(platform::Num::realdrag);
-    if (picked && !PushButton(SDL_MOUSEBUTTONUP, *a)) return false;
-    for (int i = 1; i <= steps; ++i) {
-      const SDL_Point p{a->x + (b->x - a->x) * i / steps, a->y + (b->y - a->y) * i / steps};
-      SDL_WarpMouseInWindow(window_.Window(), p.x, p.y);
-      Frames(1);
-    }
-    // What follows the pointer catches up with it before the drop.
-    Wait(0.5);
-    if (picked && !PushButton(SDL_MOUSEBUTTONDOWN, *b)) return false;
+    MoveInSteps(*a, *b, steps);
     if (!PushButton(SDL_MOUSEBUTTONUP, *b)) return false;
+    Frames(2);
+    return true;
+  }
+  // Clicks one object, moves in steps with the button up and clicks another:
+  // the carry of an item that a click picks up.
+  bool Carry(const std::string& from, const std::string& to, int steps = 12) {
+    const auto a = PointAt(from);
+    const auto b = WindowPointOf(to);
+    if (!a || !b) return false;
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+      if (!PushButton(type, *a)) return false;
+    Frames(1);
+    MoveInSteps(*a, *b, steps);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+      if (!PushButton(type, *b)) return false;
     Frames(2);
     return true;
   }
@@ -122,6 +126,15 @@ class WindowPlayer {
   }
 
  private:
+  // What follows the pointer catches up with it at the end.
+  void MoveInSteps(SDL_Point a, SDL_Point b, int steps) {
+    for (int i = 1; i <= steps; ++i) {
+      const SDL_Point p{a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps};
+      SDL_WarpMouseInWindow(window_.Window(), p.x, p.y);
+      Frames(1);
+    }
+    Wait(0.5);
+  }
   bool PushButton(Uint32 type, SDL_Point at) {
     SDL_Event e{};
     e.type = type;

@@ -7,6 +7,7 @@
 #include "game/shared/interface/widgets/int_dialog_character/dialog_character_widget.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
 #include "game/shared/world.h"
+#include "platform/hit_test.h"
 #include "platform/platform.h"
 
 namespace game {
@@ -21,6 +22,15 @@ constexpr std::string_view kCore = "int_dialog_character";
 constexpr int kViewKind = 3;
 constexpr int kPanelOutKind = 1;
 constexpr int kPanelInKind = 2;
+
+// The continue area's handler as it stands for this phrase, and only while
+// the area itself would take the click.
+void ContinueByCaption(World& w, const Value& sender) {
+  platform::Platform& platform = w.platform();
+  const platform::Object* area = platform.scene().Find(DialogCharacterLook::kInput);
+  if (!area || !platform::TakesInput(platform.scene(), *area)) return;
+  platform.input().Call(DialogCharacterLook::kInput, InputEvent::MouseDown, sender);
+}
 
 }  // namespace
 
@@ -48,6 +58,10 @@ void DialogCharacterLook::Init() {
                      if (auto* core = w->FindAs<DialogCharacterWidget>(kCore))
                        core->ContinueClick(s);
                    }});
+  // The caption lies over the continue area and takes its clicks, so a
+  // click on the word itself goes on as the area would.
+  scene.SetHandler(kContinue, InputEvent::MouseDown,
+                   platform::Handler{owner, [w](const Value& s) { ContinueByCaption(*w, s); }});
   scene.SetHandler(kSkip, InputEvent::MouseDown, platform::Handler{owner, [w](const Value&) {
                      if (auto* core = w->FindAs<HudWidget>(kCore)) core->SkipClick();
                    }});

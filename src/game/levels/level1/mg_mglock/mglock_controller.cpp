@@ -1,6 +1,8 @@
 #include "game/levels/level1/mg_mglock/mglock_controller.h"
 
 #include "game/levels/level1/mg_mglock/mglock_tables.h"
+#include "game/shared/world.h"
+#include "platform/platform.h"
 
 namespace game::level1 {
 
@@ -59,8 +61,11 @@ void MglockController::SkipToSolved(EndFn then) {
   then();
 }
 
-// Always the current stage's turning ring: the only one with input.
+// Always the current stage's turning ring: the only one with input. A
+// placed piece takes no clicks, and the ring behind it must not turn for
+// one: the player who tries it would lose the lines unseen.
 void MglockController::TurnRound() {
+  if (PressOnPlacedPiece()) return;
   const int ring = model().stage() + 1;
   stage().Lock(true);
   const double from = view().RingAngle(ring);
@@ -70,6 +75,18 @@ void MglockController::TurnRound() {
     Save();
   });
   stage().Sound(kTurnSound);
+}
+
+bool MglockController::PressOnPlacedPiece() const {
+  platform::Platform& platform = stage().world().platform();
+  const platform::Vec2 at = platform.input().Pointer();
+  const int set = model().stage();
+  for (int j = 1; j <= mglock::kPieces; ++j) {
+    if (!model().Placed(set, j)) continue;
+    const auto box = platform.scene().DrawnBounds(MglockView::Piece(set, j));
+    if (box && box->Contains(at)) return true;
+  }
+  return false;
 }
 
 void MglockController::MoveObject(int index) {

@@ -26,6 +26,8 @@ class MglockController : public MiniGameLayoutController<MglockModel, MglockView
   void BindPiece(int set, int index);
   void BindRing(int ring);
   void SlideEnded(int index, int spoke);
+  // The press lies on a piece already placed on the inner ring.
+  bool PressOnPlacedPiece() const;
   void CheckWin();
 };
 

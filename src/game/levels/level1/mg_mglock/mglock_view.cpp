@@ -14,11 +14,17 @@ namespace {
 constexpr double kTurnSeconds = 0.4;
 constexpr double kSlideSeconds = 0.25;
 constexpr double kGlowSeconds = 0.2;
+// The pieces' side in the scene data; each is drawn from its position on.
+constexpr double kPieceSize = 36.0;
 
 }  // namespace
 
 std::string MglockView::Piece(int set, int index) {
   return fmt::format("spr_mglock_obj{}_{}", set, index);
+}
+
+std::string MglockView::Label(int set, int index) {
+  return fmt::format("txt_mglock_obj{}_{}", set, index);
 }
 
 std::string MglockView::Ring(int ring) { return fmt::format("spr_mglock_{}round", ring); }
@@ -51,8 +57,7 @@ void MglockView::PlacePlaced(int set, int index) {
   const std::string piece = Piece(set, index);
   stage_.PlaceIn(piece, Ring(set), kGameField[set - 1][index - 1].placed);
   stage_.Set(piece, Num::ang, 0.0);
-  stage_.Set(piece, Num::drawoff_x, 0.0);
-  stage_.Set(piece, Num::drawoff_y, 0.0);
+  SetDrawOffset(set, index, {0.0, 0.0});
   stage_.SetInput(piece, false);
 }
 
@@ -61,9 +66,18 @@ void MglockView::PlaceStart(int set, int index, bool input) {
   const PieceStart& start = kStartLayout[set - 1][index - 1];
   stage_.PlaceIn(piece, Ring(set + 1), kGameField[set - 1][start.line - 1].start);
   stage_.Set(piece, Num::ang, start.angle);
-  stage_.Set(piece, Num::drawoff_x, start.drawoff.x);
-  stage_.Set(piece, Num::drawoff_y, start.drawoff.y);
+  SetDrawOffset(set, index, start.drawoff);
   stage_.SetInput(piece, input);
+}
+
+void MglockView::SetDrawOffset(int set, int index, platform::Vec2 offset) {
+  const std::string piece = Piece(set, index);
+  stage_.Set(piece, Num::drawoff_x, offset.x);
+  stage_.Set(piece, Num::drawoff_y, offset.y);
+  const std::string label = Label(set, index);
+  if (!stage_.Exists(label)) return;
+  stage_.Set(label, Num::pos_x, offset.x + kPieceSize / 2);
+  stage_.Set(label, Num::pos_y, offset.y + kPieceSize / 2);
 }
 
 void MglockView::SetRingInputs(int stage) {

@@ -18,6 +18,8 @@ class MglockView {
   explicit MglockView(MiniGameStage& stage) : stage_(stage) {}
 
   static std::string Piece(int set, int index);
+  // The piece's number, drawn on it.
+  static std::string Label(int set, int index);
   // Ring 1 (innermost) to 3.
   static std::string Ring(int ring);
   static std::string Glow(const std::string& ring) { return ring + "_add"; }
@@ -40,6 +42,9 @@ class MglockView {
   void GlowTo(const std::string& ring, double alpha);
 
  private:
+  // The piece's draw offset, with its number kept in the middle of it.
+  void SetDrawOffset(int set, int index, platform::Vec2 offset);
+
   MiniGameStage& stage_;
 };
 

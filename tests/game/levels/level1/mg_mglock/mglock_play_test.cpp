@@ -2,6 +2,8 @@
 // both stages to the win and back to the hall, skip and reset through the
 // HUD buttons, leaving and reloading mid-game, and what must count for nothing.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -103,6 +105,78 @@ TEST_F(MglockPlayTest, BothStagesByClicksWinAndReturnToTheHall) {
   EXPECT_EQ(rig.Room(), "rm_abandonedhall");
   EXPECT_FALSE(rig.SkipShown());
   EXPECT_EQ(rig.LogCount("mg_mglock:"), 0);
+}
+
+// Each piece reads as its number, kept in the middle of the piece whatever
+// its draw offset, and the rings say that they turn.
+TEST_F(MglockPlayTest, EachPieceShowsItsNumberInItsMiddle) {
+  rig.Begin();
+  Enter();
+  const platform::StringTables& strings = rig.platform().strings();
+  const auto expect_centred = [&](int s, int j) {
+    const std::string label = MglockView::Label(s, j);
+    EXPECT_EQ(rig.scene().ParentName(label), Piece(s, j));
+    EXPECT_DOUBLE_EQ(rig.Num(label, Num::pos_x), rig.Num(Piece(s, j), Num::drawoff_x) + 18) << label;
+    EXPECT_DOUBLE_EQ(rig.Num(label, Num::pos_y), rig.Num(Piece(s, j), Num::drawoff_y) + 18) << label;
+    EXPECT_EQ(rig.Num(label, Num::input), 0.0) << label;
+  };
+  for (int s = 1; s <= 2; ++s)
+    for (int j = 1; j <= 8; ++j) {
+      const std::string label = MglockView::Label(s, j);
+      const std::string number = rig.scene().GetParam(label, "text_p1").get<std::string>();
+      EXPECT_EQ(strings.Text(rig.scene().GetParam(label, "text").get<std::string>(),
+                             std::vector<std::string>{number}),
+                std::to_string(j));
+      expect_centred(s, j);
+    }
+  for (const char* ring : {"txt_mglock_2round", "txt_mglock_3round"})
+    EXPECT_EQ(strings.Text(rig.scene().GetParam(ring, "text").get<std::string>()), "Turn") << ring;
+  ASSERT_TRUE(rig.PressSkip());
+  for (int s = 1; s <= 2; ++s)
+    for (int j = 1; j <= 8; ++j) expect_centred(s, j);
+}
+
+// As a player finds it out: after each turn every piece still out is tried;
+// each stays exactly when its own line has come.
+TEST_F(MglockPlayTest, PiecesTriedAfterEveryTurnStayWhenTheirLineComes) {
+  rig.Begin();
+  Enter();
+  for (int s = 1; s <= 2; ++s) {
+    const auto playing = [&] { return Model().stage() == s && Model().cur_count() < 8; };
+    for (int t = 1; t <= 7 && playing(); ++t) {
+      ASSERT_TRUE(Turn()) << s << " " << t;
+      for (int j = 1; j <= 8 && playing(); ++j) {
+        if (Model().Placed(s, j)) continue;
+        ASSERT_TRUE(Slide(j)) << s << " " << t << " " << j;
+        EXPECT_EQ(Model().Placed(s, j), kOwnTurn[s - 1][j - 1] == t) << s << " " << t << " " << j;
+      }
+    }
+  }
+  rig.Wait(3.0);
+  EXPECT_TRUE(rig.IsDone("win_mglock"));
+}
+
+// A placed piece takes no clicks; a press on it reaches the turning ring
+// behind it, which must stay still, or the player's lines move unseen.
+TEST_F(MglockPlayTest, APressOnAPlacedPieceTurnsNothing) {
+  rig.Begin();
+  Enter();
+  Turn();
+  Turn();
+  ASSERT_TRUE(Slide(3));
+  ASSERT_TRUE(Model().Placed(1, 3));
+  const auto box = rig.scene().DrawnBounds(Piece(1, 3));
+  ASSERT_TRUE(box);
+  const platform::Vec2 at = box->Center();
+  ASSERT_EQ(rig.platform().input().HitAt(at)->Name(), MglockView::Ring(2));
+  rig.platform().Click(at.x, at.y);
+  rig.Wait(0.5);
+  EXPECT_EQ(Model().turn_count(), 2);
+  EXPECT_NEAR(rig.Num(MglockView::Ring(2), Num::ang), -2 * 0.787, 1e-9);
+  EXPECT_EQ(rig.Sounds("audio/level1/aud_clk_disk_turn"), 2);
+  // Beside it the ring turns as before.
+  ASSERT_TRUE(Turn());
+  EXPECT_EQ(Model().turn_count(), 3);
 }
 
 TEST_F(MglockPlayTest, EightTurnsBringTheRingAndEveryPieceBack) {

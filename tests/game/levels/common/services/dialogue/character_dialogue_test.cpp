@@ -197,6 +197,27 @@ TEST(CharacterDialogueTest, AQuestionsNextThatIsAnAnswerOffersItsParentsChoices)
   EXPECT_EQ(rig.rules().services().dialogue().current(), 4);
 }
 
+// The caption lies over the continue area: a click on the word goes on as
+// a click beside it does, and only while the area takes clicks.
+TEST(CharacterDialogueTest, AClickOnTheContinueCaptionGoesOnToTheNextPhrase) {
+  DialogueRig rig;
+  int ended = 0;
+  rig.StartAndSettle({Continue("talk"), Continue(), Continue()}, [&] { ++ended; });
+  constexpr std::string_view kCaption = "obj_int_dialog_character_continue";
+  ASSERT_TRUE(rig.Click(kCaption));
+  rig.Wait(0.9);
+  EXPECT_EQ(rig.Text("txt_int_dialog_character"), "str_library_martha_2");
+  ASSERT_TRUE(rig.Click(DialogueRig::kInput));
+  rig.Wait(0.9);
+  EXPECT_EQ(rig.Text("txt_int_dialog_character"), "str_library_martha_3");
+  ASSERT_TRUE(rig.Click(kCaption));
+  rig.Wait(1.0);
+  EXPECT_EQ(ended, 1);
+  // The view has gone: the caption reaches nothing.
+  EXPECT_FALSE(rig.Click(kCaption));
+  EXPECT_EQ(ended, 1);
+}
+
 TEST(CharacterDialogueTest, AQuestionWithNothingToAskGoesToItsNextOnAClick) {
   DialogueRig rig;
   rig.StartAndSettle({{.type = "question", .next = 3}, Continue(), Continue()});

@@ -5,6 +5,7 @@
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_inventory/item_drop.h"
 #include "game/shared/interface/widgets/slot_strip/slot_strip.h"
+#include "platform/hit_test.h"
 #include "support/inventory_rig.h"
 #include "support/log_lines.h"
 
@@ -152,6 +153,72 @@ TEST(InventoryBar, DropOnTheUsePlaceTakesTheItem) {
   EXPECT_EQ(rig.bar().FlightsUnderWay(), 0);
   EXPECT_FALSE(rig.bar().Dragging());
   EXPECT_FALSE(rig.scene().Exists("itm_int_inventory_key"));
+}
+
+// By hand: pressed, carried with the button held and let go over a place;
+// or clicked, moved and clicked again there. A slight wobble of the press
+// still picks the item.
+enum class Hand { kHeld, kClickClick, kWobble };
+
+// Over `onto`, the place or a picture that takes no input.
+void Gesture(InventoryRig& rig, Hand hand, const std::string& onto) {
+  const platform::Object* item = rig.scene().Find("inv_key");
+  const platform::Object* place = rig.scene().Find(onto);
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(place, nullptr);
+  const platform::Vec2 from = platform::InputAreaCentre(rig.scene(), *item);
+  const platform::Vec2 to = platform::InputAreaCentre(rig.scene(), *place);
+  const platform::Vec2 mid{(from.x + to.x) / 2, (from.y + to.y) / 2};
+  platform::Platform& p = rig.platform();
+  p.MouseMove(from.x, from.y);
+  p.MouseDown(from.x, from.y);
+  if (hand == Hand::kHeld) {
+    p.MouseMove(mid.x, mid.y);
+    p.MouseMove(to.x, to.y);
+    p.MouseUp(to.x, to.y);
+    return;
+  }
+  if (hand == Hand::kWobble) p.MouseMove(from.x + 3, from.y - 3);
+  p.MouseUp(p.input().Pointer().x, p.input().Pointer().y);
+  EXPECT_EQ(rig.bar().Dragging(), std::optional<std::string>("inv_key"));
+  p.MouseMove(mid.x, mid.y);
+  p.MouseMove(to.x, to.y);
+  p.MouseDown(to.x, to.y);
+  p.MouseUp(to.x, to.y);
+}
+
+TEST(InventoryBar, AnItemCarriedByHandIsAppliedWhereItIsLetGoOrFliesBack) {
+  const std::string kVase = "spr_hall_vase";
+  const std::string kNothing = "spr_hall_clock";
+  struct Case {
+    const char* what;
+    Hand hand;
+    std::string to;
+    bool applied;
+  };
+  for (const Case& c : {Case{"held onto the place", Hand::kHeld, kVase, true},
+                        Case{"clicked, then clicked on the place", Hand::kClickClick, kVase, true},
+                        Case{"wobbled, then clicked on the place", Hand::kWobble, kVase, true},
+                        Case{"held over nothing", Hand::kHeld, kNothing, false},
+                        Case{"clicked, then clicked on nothing", Hand::kClickClick, kNothing,
+                             false}}) {
+    InventoryRig rig;
+    rig.BindUse("inv_key", "spr_hall_vase");
+    rig.Add("inv_key");
+    rig.Wait(0.5);
+    Gesture(rig, c.hand, c.to);
+    EXPECT_FALSE(rig.bar().Dragging()) << c.what;
+    EXPECT_FALSE(rig.platform().input().Dragging()) << c.what;
+    if (c.applied) {
+      EXPECT_TRUE(rig.Items().empty()) << c.what;
+      continue;
+    }
+    EXPECT_EQ(rig.Items(), std::vector<std::string>{"inv_key"}) << c.what;
+    rig.Wait(1.5);
+    EXPECT_EQ(rig.ParentOf("itm_int_inventory_key"), "sub_int_inventory_key") << c.what;
+    EXPECT_EQ(rig.scene().GetNum("inv_key", Num::input), 1) << c.what;
+    EXPECT_EQ(rig.bar().FlightsUnderWay(), 0) << c.what;
+  }
 }
 
 // The item's own drop handler (the room's use) refuses the place.
