@@ -27,6 +27,7 @@
 #include "platform/start_trigger.h"
 #include "support/saved_profiles.h"
 #include "support/temp_dir.h"
+#include "support/window_log_check.h"
 #include "support/test_display.h"
 #include "support/test_platform_options.h"
 #include "support/window_game_view.h"
@@ -62,6 +63,7 @@ class GameWindowTest : public ::testing::Test {
   void TearDown() override {
     player.reset();
     window.reset();
+    if (p) testing_support::ExpectNoMissingPartLines(p->log());
   }
 
   // Frames until `done`, for at most two seconds of real time.

@@ -27,6 +27,7 @@
 #include "support/test_display.h"
 #include "support/test_platform_options.h"
 #include "support/window_game_view.h"
+#include "support/window_log_check.h"
 #include "support/window_player.h"
 #include "support/window_saved_games.h"
 #include "support/window_play_steps.h"
@@ -91,6 +92,7 @@ class WindowPlayTest : public ::testing::Test {
   void EndRun() {
     player.reset();
     window.reset();
+    if (p) testing_support::ExpectNoMissingPartLines(p->log());
     p.reset();
   }
 
