@@ -125,6 +125,8 @@ std::vector<DamagedChapterFile> DamagedFiles() {
       Missing("level2", "crypt2", "gzz_crypt2_stoneguards"),
       Missing("level2", "villagesquare", "gho_villagesquare_hoancientinscription"),
       Missing("level2", "treehouse", "gho_treehouse_honest"),
+      Missing("level2", "theresasroom", "gho_theresasroom_hosubmission"),
+      Missing("level2", "crypt2", "gmg_crypt2_mgmovement"),
       Renamed("level2", "pharmacy", "dlg_pharmacy_pharmacist1", "dlg_pharmacy_pharmacist9",
               "dialogue_renamed"),
       Renamed("level2", "theresasroom", "zz_underfloorboard", "zz_underfloorboard\nFORGED",
