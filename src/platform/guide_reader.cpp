@@ -166,7 +166,8 @@ std::optional<Value> ReadGuide(const std::filesystem::path& assets_root, std::st
                                Log& log) {
   const std::optional<std::filesystem::path> relative = RelativeAssetPath(path);
   if (!relative) {
-    log.Write(fmt::format("guide reader: '{}' lies outside the assets at offset 0", path));
+    log.Write(
+        fmt::format("guide reader: '{}' lies outside the assets at offset 0", ForTrace(path)));
     return std::nullopt;
   }
   const std::filesystem::path file = assets_root / *relative;

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/log.h"
+
 namespace platform {
 
 SceneGraph::SceneGraph(Log& log) : log_(log) {
@@ -22,9 +24,9 @@ SceneGraph::~SceneGraph() = default;
 
 void SceneGraph::Trace(std::string_view op, std::string_view name) const {
   if (made_names_.count(std::string(name)) != 0)
-    log_.Write(fmt::format("scene: {}: '{}' is deleted", op, name));
+    log_.Write(fmt::format("scene: {}: '{}' is deleted", op, ForTrace(name)));
   else
-    log_.Write(fmt::format("scene: {}: no object '{}'", op, name));
+    log_.Write(fmt::format("scene: {}: no object '{}'", op, ForTrace(name)));
 }
 
 Object* SceneGraph::MakeObject(ObjectKind kind, std::string_view name, Object* parent) {
@@ -104,7 +106,7 @@ Object* SceneGraph::Create(ObjectKind kind, std::string_view name, std::string_v
     return nullptr;
   }
   if (Exists(name)) {
-    log_.Write(fmt::format("scene: create: object '{}' exists already", name));
+    log_.Write(fmt::format("scene: create: object '{}' exists already", ForTrace(name)));
     return nullptr;
   }
   Object* p = Find(parent);
@@ -144,7 +146,7 @@ bool SceneGraph::Delete(std::string_view name) {
     return false;
   }
   if (IsRoot(o)) {
-    log_.Write(fmt::format("scene: delete: '{}' is a root", name));
+    log_.Write(fmt::format("scene: delete: '{}' is a root", ForTrace(name)));
     return false;
   }
   DestroySubtree(o);
@@ -168,12 +170,13 @@ bool SceneGraph::Attach(std::string_view name, std::string_view parent, bool kee
     return false;
   }
   if (IsRoot(o)) {
-    log_.Write(fmt::format("scene: attach: '{}' is a root", name));
+    log_.Write(fmt::format("scene: attach: '{}' is a root", ForTrace(name)));
     return false;
   }
   for (Object* a = p; a; a = a->parent_) {
     if (a == o) {
-      log_.Write(fmt::format("scene: attach: '{}' cannot go under its own child '{}'", name, parent));
+      log_.Write(fmt::format("scene: attach: '{}' cannot go under its own child '{}'",
+                             ForTrace(name), ForTrace(parent)));
       return false;
     }
   }
@@ -238,7 +241,7 @@ Object* SceneGraph::Clone(std::string_view name, std::string_view suffix, std::s
   }
   Object* p = parent.empty() ? src->parent_ : Find(parent);
   if (!p || IsRoot(src)) {
-    log_.Write(fmt::format("scene: clone: no place for a copy of '{}'", name));
+    log_.Write(fmt::format("scene: clone: no place for a copy of '{}'", ForTrace(name)));
     return nullptr;
   }
   // Check every new name first, so a failed clone leaves nothing behind.
@@ -247,7 +250,8 @@ Object* SceneGraph::Clone(std::string_view name, std::string_view suffix, std::s
     const Object* o = stack.back();
     stack.pop_back();
     if (Exists(o->name_ + std::string(suffix))) {
-      log_.Write(fmt::format("scene: clone: object '{}{}' exists already", o->name_, suffix));
+      log_.Write(fmt::format("scene: clone: object '{}{}' exists already", ForTrace(o->name_),
+                             ForTrace(suffix)));
       return nullptr;
     }
     for (const Object* c : o->children_) stack.push_back(c);
@@ -319,7 +323,8 @@ bool SceneGraph::SetParam(std::string_view name, std::string_view param, const V
     return true;
   }
   if (param == "name" || param == "kind" || param == "draw_width" || param == "draw_height") {
-    log_.Write(fmt::format("scene: set: '{}' of '{}' cannot be set", param, name));
+    log_.Write(
+        fmt::format("scene: set: '{}' of '{}' cannot be set", ForTrace(param), ForTrace(name)));
     return false;
   }
   o->extra[std::string(param)] = value;
@@ -352,7 +357,7 @@ bool SceneGraph::SetParams(std::string_view name, const Value& record) {
     return false;
   }
   if (!record.is_object()) {
-    log_.Write(fmt::format("scene: set all: the record for '{}' is not a record", name));
+    log_.Write(fmt::format("scene: set all: the record for '{}' is not a record", ForTrace(name)));
     return false;
   }
   for (auto it = record.begin(); it != record.end(); ++it) {

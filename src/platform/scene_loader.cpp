@@ -55,28 +55,31 @@ bool SceneLoader::Load(const std::shared_ptr<const SceneTree>& tree, std::string
                        std::string_view source) {
   Object* parent_object = scene_.Find(parent);
   if (!parent_object) {
-    log_.Write(fmt::format("scene data {}: no parent object '{}'", source, parent));
+    log_.Write(
+        fmt::format("scene data {}: no parent object '{}'", ForTrace(source), ForTrace(parent)));
     return false;
   }
   if (!tree->Ok()) {
     // Checked again against this scene, so that a name it holds already
     // is met in the same order as the tree's own faults.
     const std::optional<std::string> fault = CheckSceneTree(tree->Source(), kLimits, &scene_);
-    log_.Write(fmt::format("scene data {}: {}; nothing loaded", source,
-                           fault.value_or(*tree->Fault())));
+    log_.Write(fmt::format("scene data {}: {}; nothing loaded", ForTrace(source),
+                           ForTrace(fault.value_or(*tree->Fault()))));
     return false;
   }
   if (const SceneTree::Node* taken = FirstTaken(*tree)) {
-    log_.Write(fmt::format("scene data {}: object '{}': an object of that name exists already; "
-                           "nothing loaded",
-                           source, taken->name));
+    log_.Write(
+        fmt::format("scene data {}: object '{}': an object of that name exists already; "
+                    "nothing loaded",
+                    ForTrace(source), ForTrace(taken->name)));
     return false;
   }
   if (!Build(tree, *parent_object)) {
     // Not expected after the check; undo whatever part was made.
     const std::string& root = tree->Nodes().front().name;
     if (scene_.Exists(root)) scene_.Delete(root);
-    log_.Write(fmt::format("scene data {}: creating the tree failed; nothing loaded", source));
+    log_.Write(
+        fmt::format("scene data {}: creating the tree failed; nothing loaded", ForTrace(source)));
     return false;
   }
   return true;
@@ -142,18 +145,19 @@ std::optional<std::string> SceneLoader::ReadSceneText(const std::filesystem::pat
   std::error_code ec;
   const auto size = std::filesystem::file_size(file, ec);
   if (ec || !std::filesystem::is_regular_file(file, ec)) {
-    log_.Write(fmt::format("scene data {}: cannot read the file", file.string()));
+    log_.Write(fmt::format("scene data {}: cannot read the file", ForTrace(file)));
     return std::nullopt;
   }
   if (size > kMaxFileBytes) {
-    log_.Write(fmt::format("scene data {}: the file is too large ({} bytes)", file.string(), size));
+    log_.Write(
+        fmt::format("scene data {}: the file is too large ({} bytes)", ForTrace(file), size));
     return std::nullopt;
   }
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   if (!in && !in.eof()) {
-    log_.Write(fmt::format("scene data {}: cannot read the file", file.string()));
+    log_.Write(fmt::format("scene data {}: cannot read the file", ForTrace(file)));
     return std::nullopt;
   }
   return std::move(text).str();
@@ -164,9 +168,9 @@ std::optional<Value> SceneLoader::ParseSceneText(std::string_view text,
   BoundedJson parsed = ParseBoundedJson(text, kMaxTextDepth);
   if (parsed.fault == JsonFault::TooDeep) {
     log_.Write(
-        fmt::format("scene data {}: nested deeper than {} levels", file.string(), kMaxTextDepth));
+        fmt::format("scene data {}: nested deeper than {} levels", ForTrace(file), kMaxTextDepth));
   } else if (parsed.fault != JsonFault::None) {
-    log_.Write(fmt::format("scene data {}: not valid JSON", file.string()));
+    log_.Write(fmt::format("scene data {}: not valid JSON", ForTrace(file)));
   }
   return std::move(parsed.value);
 }
@@ -182,7 +186,7 @@ std::filesystem::path SceneLoader::ScenePath(const std::filesystem::path& assets
             rest.front() != '/' && rest.find("//") == std::string_view::npos;
   for (char c : rest) ok = ok && IsModulePathChar(c);
   if (!ok) {
-    log_.Write(fmt::format("scene data: refused module path '{}'", module_path));
+    log_.Write(fmt::format("scene data: refused module path '{}'", ForTrace(module_path)));
     return {};
   }
   return assets_root / std::filesystem::path(std::string(rest.substr(0, last))) / "scene.json";

@@ -72,6 +72,21 @@ TEST(GuideReader, TracesOnceWithTheErrorAndOffsetForWhatItCannotUse) {
   EXPECT_TRUE(platform::ReadGuide(dir.path(), "assets/good.xml", log));
 }
 
+// A document name from outside carries control characters: the trace line
+// holds them escaped, never raw.
+TEST(GuideReader, EscapesTheNameItRefusesInItsTraceLine) {
+  testing_support::TempDir dir;
+  using namespace std::string_literals;
+  for (const std::string& name : {"guide_en.xml\0../../outside/secret.xml"s,
+                                  "../guide\nFORGED.xml"s, "guide_en.xml\x1b[2J"s}) {
+    platform::Log log;
+    EXPECT_FALSE(platform::ReadGuide(dir.path(), name, log));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    for (const char c : log.Lines()[0])
+      EXPECT_GE(static_cast<unsigned char>(c), 0x20) << log.Lines()[0];
+  }
+}
+
 // Documents that could expand, fetch or hide content are refused before they
 // are built, each with one escaped trace line; XML's own references and
 // comments or character data holding anything stay readable.

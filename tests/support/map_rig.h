@@ -179,6 +179,10 @@ class MapRig {
                     fs::copy_options::overwrite_existing);
     const MapFixtureChapter& chapter = MapFixtureChapterOf(setup_.chapter);
     WriteWalkthrough(assets, chapter.name, MapProgressRows(chapter));
+    // The rows' rooms beyond the few built here are the chapter's by their
+    // folders, as a walkthrough's places must be.
+    for (const game::ProgressRow& row : MapProgressRows(chapter))
+      fs::create_directories(assets / "levels" / chapter.name / row.place);
     Build();
   }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -170,12 +171,15 @@ std::string ChapterOfModule(std::string_view path) {
 
 void CheckDeclared(platform::Platform& engine, const DeclaredCheck& check,
                    std::vector<ContentFault>& faults) {
+  // A module may name one object from several rows: one fault for it.
+  std::set<std::string_view> seen;
   for (const std::string& object : check.declared.objects)
-    if (!engine.scene().Exists(object))
+    if (!engine.scene().Exists(object) && seen.insert(object).second)
       faults.push_back({.kind = ContentFaultKind::kObject, .source = check.source, .name = object});
   if (!check.texts) return;
+  seen.clear();
   for (const std::string& text : check.declared.texts)
-    if (!engine.strings().Has(text))
+    if (!engine.strings().Has(text) && seen.insert(text).second)
       faults.push_back({.kind = ContentFaultKind::kText, .source = check.source, .name = text});
 }
 
@@ -208,31 +212,33 @@ std::vector<std::string> DeclaredEvents(const ContentCheckSetup& setup, std::str
 std::string Describe(const ContentFault& fault) {
   switch (fault.kind) {
     case ContentFaultKind::kSceneData:
-      return fmt::format("scene data '{}' does not load", fault.source);
+      return fmt::format("scene data '{}' does not load", platform::ForTrace(fault.source));
     case ContentFaultKind::kObject:
-      return fmt::format("object '{}' of {} is in no scene data its world loads", fault.name,
-                         fault.source);
+      return fmt::format("object '{}' of {} is in no scene data its world loads",
+                         platform::ForTrace(fault.name), platform::ForTrace(fault.source));
     case ContentFaultKind::kText:
-      return fmt::format("text id '{}' of {} is in no string table", fault.name, fault.source);
+      return fmt::format("text id '{}' of {} is in no string table", platform::ForTrace(fault.name),
+                         platform::ForTrace(fault.source));
     case ContentFaultKind::kModule:
-      return fmt::format("module '{}' cannot be loaded", fault.source);
+      return fmt::format("module '{}' cannot be loaded", platform::ForTrace(fault.source));
     case ContentFaultKind::kAction:
       return fmt::format("'{}' in {} names action '{}', which is no action of the game",
-                         platform::ForTrace(fault.object), fault.source,
+                         platform::ForTrace(fault.object), platform::ForTrace(fault.source),
                          platform::ForTrace(fault.name));
     case ContentFaultKind::kEvent:
       return fmt::format("'{}' in {} runs '{}' on handler event '{}', which it does not run on",
-                         platform::ForTrace(fault.object), fault.source, fault.action,
-                         platform::ForTrace(fault.name));
+                         platform::ForTrace(fault.object), platform::ForTrace(fault.source),
+                         platform::ForTrace(fault.action), platform::ForTrace(fault.name));
     case ContentFaultKind::kTarget:
       return fmt::format("'{}' in {} names '{}' for '{}', which its world does not hold",
-                         platform::ForTrace(fault.object), fault.source,
-                         platform::ForTrace(fault.name), fault.action);
+                         platform::ForTrace(fault.object), platform::ForTrace(fault.source),
+                         platform::ForTrace(fault.name), platform::ForTrace(fault.action));
     case ContentFaultKind::kAnimResource:
       if (fault.action.empty())
-        return fmt::format("animation resource '{}' has no placeholder data", fault.name);
-      return fmt::format("animation resource '{}' has no animation function '{}'", fault.name,
-                         fault.action);
+        return fmt::format("animation resource '{}' has no placeholder data",
+                           platform::ForTrace(fault.name));
+      return fmt::format("animation resource '{}' has no animation function '{}'",
+                         platform::ForTrace(fault.name), platform::ForTrace(fault.action));
   }
   return {};
 }

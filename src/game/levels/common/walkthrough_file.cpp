@@ -165,7 +165,7 @@ std::vector<std::vector<std::size_t>> Edges(
       const auto it = index.find(need);
       if (it == index.end()) {
         check.Fault(rows[i].number, rows[i].row.event,
-                    fmt::format("unknown prerequisite '{}'", need));
+                    fmt::format("unknown prerequisite '{}'", platform::ForTrace(need)));
         continue;
       }
       edges[i].push_back(it->second);
@@ -249,6 +249,26 @@ WalkthroughTable ReadWalkthrough(const platform::Value& table, std::string_view 
   if (out.Ok())
     for (ReadRow& r : rows) out.rows.push_back(std::move(r.row));
   return out;
+}
+
+void CheckWalkthroughPlaces(WalkthroughTable& table, const WalkthroughPlaces& places,
+                            platform::Log& log) {
+  const auto holds = [](const std::vector<std::string>& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+  };
+  Checker check(places.file, log);
+  // A table that was read whole has one row per row of its file.
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const ProgressRow& row = table.rows[i];
+    if (holds(places.modules, row.place) || holds(places.composites, row.place)) continue;
+    check.Fault(static_cast<int>(i) + 1, row.event,
+                fmt::format("place '{}' is neither a module of the chapter nor one of its "
+                            "composite items",
+                            platform::ForTrace(row.place)));
+  }
+  if (check.faults() == 0) return;
+  table.faults += check.faults();
+  table.rows.clear();
 }
 
 }  // namespace game

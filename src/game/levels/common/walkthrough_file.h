@@ -10,7 +10,8 @@
 // kept as {""}. The whole table is refused when it has no rows, on a
 // duplicate event, an unknown prerequisite, a cycle of prerequisites, an
 // unknown or missing field, a value that is not text, a name outside
-// [a-z0-9_] or "" beside other names; each fault writes one trace line
+// [a-z0-9_] or "" beside other names, and at a chapter's start on a place
+// that is not the chapter's; each fault writes one trace line
 // "walkthrough <file> row <n> '<event>': <fault>" (row 0 for the file).
 #include <filesystem>
 #include <string>
@@ -47,5 +48,18 @@ WalkthroughTable LoadWalkthroughFile(platform::SceneLoader& loader, platform::Lo
 // The checks over an already parsed value; `file` labels the trace lines.
 WalkthroughTable ReadWalkthrough(const platform::Value& table, std::string_view file,
                                  platform::Log& log);
+
+// What a row's place may name: a module of the chapter's table or one of its
+// composite items ("inv_ip...").
+struct WalkthroughPlaces {
+  std::string_view file;
+  std::vector<std::string> modules = {};
+  std::vector<std::string> composites = {};
+};
+
+// Each row whose place is neither is a fault of its own, and the table is
+// then refused as for any other fault.
+void CheckWalkthroughPlaces(WalkthroughTable& table, const WalkthroughPlaces& places,
+                            platform::Log& log);
 
 }  // namespace game

@@ -15,12 +15,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/level1_registration.h"
 #include "game/levels/menu/menu_modules.h"
 #include "game/shared/profile/profile_record.h"
 #include "support/bad_walkthroughs.h"
 #include "support/chapter_rig.h"
+#include "support/damaged_assets.h"
 #include "support/folder_bytes.h"
+#include "support/level1_registration.h"
 #include "support/temp_dir.h"
 
 namespace game {
@@ -29,56 +30,15 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Value;
 using testing_support::ChapterRig;
+using testing_support::EditedObject;
 using testing_support::FolderBytes;
+using testing_support::LayAssets;
 using testing_support::TempDir;
 
 constexpr const char* kStudy = "levels/level1/rm_mediumsstudy/scene.json";
 constexpr const char* kItems = "levels/level1/scene.json";
 constexpr const char* kWalkthrough = "levels/level1/walkthrough.json";
 constexpr const char* kStudyExit = "grm_mediumsstudy_abandonedhall";
-
-// The game's assets with one file replaced (or left out): the folders on
-// the way to it are made, everything else links to the game's own.
-void LayAssets(const fs::path& from, const fs::path& to, const fs::path& changed,
-               const std::optional<std::string>& text) {
-  fs::create_directories(to);
-  const fs::path first = *changed.begin();
-  for (const fs::directory_entry& e : fs::directory_iterator(from)) {
-    const fs::path name = e.path().filename();
-    if (name != first) {
-      fs::create_symlink(e.path(), to / name);
-      continue;
-    }
-    if (std::next(changed.begin()) == changed.end()) continue;  // the file itself
-    LayAssets(e.path(), to / name, changed.lexically_relative(first), text);
-  }
-  if (text && std::next(changed.begin()) == changed.end()) std::ofstream(to / changed) << *text;
-}
-
-Value ReadGameFile(const char* relative) {
-  std::ifstream in(fs::path(HOG_SOURCE_ASSETS) / relative);
-  return Value::parse(in);
-}
-
-// A game file with one object changed (`edit` gets it and its parent's children).
-std::string EditedObject(const char* relative, const std::string& object,
-                         const std::function<void(Value& object, Value& siblings)>& edit) {
-  Value tree = ReadGameFile(relative);
-  std::function<bool(Value&)> walk = [&](Value& node) {
-    auto c = node.find("children");
-    if (c == node.end() || !c->is_array()) return false;
-    for (Value& child : *c) {
-      if (child.value("name", "") == object) {
-        edit(child, *c);
-        return true;
-      }
-      if (walk(child)) return true;
-    }
-    return false;
-  };
-  EXPECT_TRUE(walk(tree)) << object << " is not in " << relative;
-  return tree.dump(1);
-}
 
 struct DamagedFile {
   std::string label;

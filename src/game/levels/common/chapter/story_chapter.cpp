@@ -1,5 +1,8 @@
 #include "game/levels/common/chapter/story_chapter.h"
 
+#include <filesystem>
+#include <memory>
+#include <system_error>
 #include <utility>
 
 #include "game/levels/common/chapter/story_hud.h"
@@ -10,6 +13,39 @@
 #include "platform/platform.h"
 
 namespace game {
+
+namespace {
+
+// The rooms, scenes and mini-games whose data lies in the chapter's folder:
+// a test's table may list only a few of them.
+void ModulesOfData(const std::filesystem::path& folder, std::vector<std::string>& into) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const bool scene =
+        name.starts_with("rm_") || name.starts_with("ho_") || name.starts_with("mg_");
+    if (scene && it->is_directory(ec)) into.push_back(name);
+  }
+}
+
+// The chapter's modules, and its composite items as its inventory module
+// names them, from a fresh copy: the chapter's own is loaded later.
+WalkthroughPlaces Places(World& world, const ChapterSpec& spec, std::string_view file) {
+  WalkthroughPlaces places{.file = file};
+  for (const SceneModuleRow& row : spec.scenes) places.modules.push_back(SceneModuleName(row));
+  ModulesOfData(world.platform().AssetsRoot() / "levels" / spec.name, places.modules);
+  if (spec.inventory.name.empty()) return places;
+  platform::ModuleRegistry& registry = world.platform().modules();
+  const std::unique_ptr<platform::Module> made = registry.Create(InventoryModulePath(spec));
+  const auto* inventory = dynamic_cast<const GameModule*>(made.get());
+  if (!inventory) return places;
+  for (const std::string& object : inventory->DeclaredContent().objects)
+    if (object.starts_with("inv_ip")) places.composites.push_back(object);
+  return places;
+}
+
+}  // namespace
 
 StoryChapter::StoryChapter(const ChapterSpec& spec) : ChapterModule(spec.name), spec_(spec) {}
 
@@ -34,8 +70,9 @@ void StoryChapter::AddHud() {
 
 bool StoryChapter::ReadWalkthrough() {
   platform::Platform& p = world().platform();
-  WalkthroughTable table =
-      LoadWalkthroughFile(p.loader(), p.log(), {p.AssetsRoot(), WalkthroughFileOf(spec_.name)});
+  const std::string file = WalkthroughFileOf(spec_.name);
+  WalkthroughTable table = LoadWalkthroughFile(p.loader(), p.log(), {p.AssetsRoot(), file});
+  if (table.Ok()) CheckWalkthroughPlaces(table, Places(world(), spec_, file), p.log());
   rows_ = std::move(table.rows);
   return table.Ok();
 }

@@ -25,14 +25,16 @@ bool Holds(World& world, const EndOp& op) {
 }
 
 // The operations on one scene object. A replay runs every room-wide
-// handler before the zone handlers, so a zone's end state may meet an object
-// that a later step of live play took away: gone is where live play ended.
+// handler before the zone handlers, and a joint's part of one use runs before
+// the next use's own end, so an end state may meet an object that another
+// done step took away: gone is where live play ended, and nothing acts on it.
 bool OnSceneObject(EndOp::Kind kind) {
   using K = EndOp::Kind;
   return kind == K::Show || kind == K::Hide || kind == K::Enable || kind == K::Disable ||
          kind == K::InputOn || kind == K::Loop || kind == K::Deactivate || kind == K::Picture ||
          kind == K::Activate || kind == K::Delete || kind == K::MoveTo || kind == K::GateOn ||
-         kind == K::Visible || kind == K::Tint;
+         kind == K::Visible || kind == K::Tint || kind == K::AtFrame || kind == K::FunctionAt ||
+         kind == K::Depth;
 }
 
 // A looping function starts unless it runs already (a replay sets the same
@@ -104,13 +106,9 @@ void ApplyOne(World& world, const EndOp& op) {
       scene.SetParam(op.name, "res", op.event);
       break;
     case EndOp::Kind::FunctionAt:
-      if (scene.Exists(op.name)) scene.SetParam(op.name, "anim_tag", op.event);
+      scene.SetParam(op.name, "anim_tag", op.event);
       [[fallthrough]];
     case EndOp::Kind::AtFrame:
-      if (!scene.Exists(op.name)) {
-        scene.Trace("AtFrame", op.name);
-        break;
-      }
       world.platform().anims().Stop(op.name);
       world.platform().anims().SetFrame(op.name, static_cast<int>(op.x));
       scene.SetNum(op.name, Num::alp, 1.0);
@@ -151,6 +149,9 @@ void ApplyOne(World& world, const EndOp& op) {
       break;
     case EndOp::Kind::Tint:
       for (Num n : {Num::color_r, Num::color_g, Num::color_b}) scene.SetNum(op.name, n, op.x);
+      break;
+    case EndOp::Kind::Depth:
+      scene.SetNum(op.name, Num::pos_z, op.x);
       break;
   }
 }
@@ -222,6 +223,12 @@ EndOp Visible(std::string name, bool visible) {
   op.kind = EndOp::Kind::Visible;
   op.name = std::move(name);
   op.x = visible ? 1.0 : 0.0;
+  return op;
+}
+
+EndOp Depth(std::string name, double z) {
+  EndOp op = Named<EndOp::Kind::Depth>(std::move(name));
+  op.x = z;
   return op;
 }
 

@@ -37,6 +37,7 @@ struct EndOp {
     Attach,      // `objects`, in order, become children of `name`
     Tint,        // colour channels all to x (0 black, 1 its own colours)
     Picture,     // the picture (resource) `event`
+    Depth,       // depth (z) x
   };
   Kind kind = Kind::Show;
   std::string name{};
@@ -79,6 +80,8 @@ inline constexpr NamedMaker<EndOp, EndOp::Kind::Delete> Delete{};
 // so they move and go with it.
 EndOp AttachInOrder(std::string parent, std::vector<std::string> objects);
 EndOp MoveTo(std::string name, double x, double y);
+// The object's depth among its siblings.
+EndOp Depth(std::string name, double z);
 EndOp MoveTo(std::string name, double x, double y, double angle);
 inline constexpr NamedMaker<EndOp, EndOp::Kind::GateOn> GateOn{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Glow> Glow{};

@@ -106,6 +106,8 @@ void DeclareSequences(ContentDeclaration& d, const RoomSpec& spec) {
   for (const auto& named : spec.sequences) Declare(d, named.second);
   for (const DialogueRow& row : spec.dialogues) {
     Add(d.events, row.event);
+    // The character view the dialogue shows in, dlg_{room}_{name}.
+    Add(d.objects, "dlg_" + names::Bare(spec.room) + "_" + row.name);
     DialogueSpec dialogue{.event = row.event, .name = row.name, .speaker = row.speaker};
     dialogue.phrases.resize(row.phrases.size());
     for (std::string& text : DialogueTexts(dialogue, spec.room)) d.texts.push_back(std::move(text));
@@ -126,6 +128,8 @@ ContentDeclaration RoomBase::DeclaredContent() const {
   Add(d.events, names::FirstVisit(spec.room));
   for (const ZoneSpec& zone : spec.zones) {
     Add(d.objects, zone.zone);
+    // The gate in the room view is the only way in.
+    Add(d.objects, names::ZoneGate(spec.room, zone.zone));
     for (const std::string& event : ZoneEvents(spec, zone)) Add(d.events, event);
     Declare(d, zone.on_open);
     Declare(d, zone.on_close);

@@ -18,6 +18,9 @@ constexpr const char* kForestExit = "grm_theresasroom_forest2";
 constexpr const char* kSpellPlace = "obj_library2_use_returningspell";
 constexpr const char* kGlow = "audio/level1/aud_glow";
 constexpr const char* kMoonTarget = "obj_underfloorboard_clk_code";
+// An open book stands in front of the shelf; one put back stands in it.
+constexpr double kBookOpen = 10.0;
+constexpr double kBookBack = 2.0;
 
 std::string Book(int n) { return "anm_library2_book" + std::to_string(n); }
 std::string BookArea(int n) { return "obj_library2_book" + std::to_string(n); }
@@ -234,23 +237,26 @@ std::vector<HandlerSpec> BookHandlers() {
       {.event = "clk_returningspell_1",
        .owner = "instant",
        .end = {Delete(BookClose(1)), Delete("anm_library2_use_returningspell"),
-               FunctionAt(Book(1), Fn("input", 1), 300), Disable(kSpellPlace),
-               FunctionAt(Book(2), Fn("output", 2), 300), InputOn(BookArea(2))},
+               FunctionAt(Book(1), Fn("input", 1), 300), Depth(Book(1), kBookBack),
+               Disable(kSpellPlace), FunctionAt(Book(2), Fn("output", 2), 300),
+               InputOn(BookArea(2))},
        .hint = spell_hint(1)},
       {.event = "clk_returningspell_2",
        .owner = "instant",
        .end = {Delete(BookClose(2)), Delete(kSpellPlace), FunctionAt(Book(2), Fn("input", 2), 300),
-               FunctionAt(Book(3), Fn("output", 3), 300), InputOn(BookArea(3))},
+               Depth(Book(2), kBookBack), FunctionAt(Book(3), Fn("output", 3), 300),
+               InputOn(BookArea(3))},
        .hint = spell_hint(2)},
       // Book 1 comes back open after a load; the spell's place waits for its close.
       {.event = "clk_book_1",
        .owner = "instant",
-       .end = {Delete(BookArea(1)), FunctionAt(Book(1), Fn("open", 1), 300), InputOn(BookClose(1)),
-               Disable(kSpellPlace)},
+       .end = {Delete(BookArea(1)), FunctionAt(Book(1), Fn("open", 1), 300),
+               Depth(Book(1), kBookOpen), InputOn(BookClose(1)), Disable(kSpellPlace)},
        .hint = hint(BookArea(1))},
       {.event = "clk_book_2",
        .owner = "instant",
-       .end = {Delete(BookArea(2)), FunctionAt(Book(2), Fn("open", 2), 300), InputOn(BookClose(2))},
+       .end = {Delete(BookArea(2)), FunctionAt(Book(2), Fn("open", 2), 300),
+               Depth(Book(2), kBookOpen), InputOn(BookClose(2))},
        .hint = hint(BookArea(2))},
       {.event = "clk_book_3",
        .owner = "instant",
@@ -278,7 +284,8 @@ Steps OpenBook(int n) {
     return {Lock(), Set({Disable(BookArea(3)), Hide(Book(3))}),
             Play("anm_library2_func_open_book3_1").Along(),
             Play("anm_library2_func_open_book3_2", "aud_get_book"), Fire("clk_book_3"), Unlock()};
-  return {Lock(), Set({Disable(BookArea(n))}), PlayFunction(Book(n), Fn("open", n), "aud_get_book"),
+  return {Lock(), Set({Disable(BookArea(n)), Depth(Book(n), kBookOpen)}),
+          PlayFunction(Book(n), Fn("open", n), "aud_get_book"),
           Fire("clk_book_" + std::to_string(n)), Unlock()};
 }
 
@@ -293,7 +300,7 @@ Steps CloseBook(int n) {
   return {Lock(),
           PlayFunction(Book(n), Fn("input", n), "aud_close_book")
               .With({Say("bbt_library2_book" + std::to_string(n)), Set({Delete(BookClose(n))})}),
-          Hook(last), Set({Enable(kSpellPlace)}), Unlock()};
+          Hook(last), Set({Enable(kSpellPlace), Depth(Book(n), kBookBack)}), Unlock()};
 }
 
 std::vector<BindSpec> Binds() {

@@ -243,6 +243,34 @@ TEST(TheresasRoomTest, BookOneReopenedByALoadKeepsTheScrollWaitingForItsClose) {
   EXPECT_EQ(rig.LogCount("no book closed"), 0);
 }
 
+// An open book stands in front of the shelf and a book put back in it, in
+// play and in the shelf a load rebuilds.
+TEST(TheresasRoomTest, AnOpenBookStandsInFrontAndABookPutBackInTheShelf) {
+  TheresasRoomRig rig;
+  rig.Enter();
+  rig.Give({"inv_quillofknowledge", "inv_returningspell"});
+  rig.OpenZone("library2");
+  rig.Drop("inv_quillofknowledge", "obj_library2_use_quillofknowledge", 3.0);
+  rig.Drop("inv_returningspell", "obj_library2_use_returningspell", 3.0);
+  const auto z = [&rig](int book) {
+    return rig.scene().GetNum("anm_library2_book" + std::to_string(book), platform::Num::pos_z);
+  };
+  rig.Click("obj_library2_book1", 1.5);
+  EXPECT_EQ(z(1), 10.0) << "book 1 open";
+  rig.Click("obj_library2_book1_close", 1.5);
+  EXPECT_EQ(z(1), 2.0) << "book 1 put back";
+  rig.Click("obj_library2_use_returningspell", 3.0);
+  rig.Click("obj_library2_book2", 1.5);
+  EXPECT_EQ(z(2), 10.0) << "book 2 open";
+  rig.CloseZone();
+  rig.Quit();
+  rig.OpenZone("library2");
+  EXPECT_EQ(z(1), 2.0) << "book 1 put back, after the load";
+  EXPECT_EQ(z(2), 10.0) << "book 2 open, after the load";
+  rig.Click("obj_library2_book2_close", 1.5);
+  EXPECT_EQ(z(2), 2.0) << "book 2 put back";
+}
+
 // The zone's frame takes the clicks along its inner rim.
 TEST(TheresasRoomTest, ItemsByTheZonesEdgesTakeTheirClickThroughTheFrame) {
   TheresasRoomRig rig;

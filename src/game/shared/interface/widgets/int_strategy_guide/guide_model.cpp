@@ -29,7 +29,8 @@ std::vector<std::string> PageImages(const Value& page, std::string_view folder, 
     const std::string src = StringField(image, "src");
     const std::optional<std::string> res = GuideImageResource(folder, src);
     if (!res) {
-      log.Write(fmt::format("int_strategy_guide: image '{}' of page {} refused", src, number));
+      log.Write(fmt::format("int_strategy_guide: image '{}' of page {} refused",
+                            platform::ForTrace(src), number));
       continue;
     }
     images.push_back(*res);
