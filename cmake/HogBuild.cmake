@@ -7,15 +7,11 @@
 # A new library or program calls hog_fast_build(<target>) after its
 # add_library/add_executable; a new test program also calls hog_test_labels.
 
-# The sanitizer build compiles each file alone, so a file that leans on one
-# of our headers it does not name still breaks there; it keeps the
-# precompiled header, which holds only library headers.
-if(HOG_SANITIZE)
-  set(_hog_unity_default OFF)
-else()
-  set(_hog_unity_default ON)
-endif()
-option(HOG_UNITY "Compile the files of each folder together in small groups" ${_hog_unity_default})
+# Both builds compile in unity groups, the sanitizer build too: compiling each
+# file alone there cost about twice the CPU. The include check
+# (HogIncludeCheck) compiles the shared headers alone instead, so a header
+# that leans on one it does not name still breaks the normal build.
+option(HOG_UNITY "Compile the files of each folder together in small groups" ON)
 option(HOG_PCH "Precompile the library headers most files include" ON)
 # Sources that a unity group holds at most: bigger groups leave cores idle.
 set(HOG_UNITY_GROUP_SIZE 8 CACHE STRING "Most files in one unity group")
