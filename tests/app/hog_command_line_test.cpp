@@ -237,7 +237,7 @@ TEST(HogDataFolderTest, RemovingTheLockFileUnderARunningGameDoesNotLetASecondRun
   HogProcess first({.args = Headless(data, {"--seconds", "1000000"})});
   ASSERT_TRUE(WaitFor(data / "hog.log"));
   ASSERT_TRUE(fs::remove(data / platform::InstanceLock::kFileName));
-  const HogExit second = RunHog(Headless(data, {"--start", "level1"}));
+  const HogExit second = RunHog(Headless(data, {"--cheat", "--start", "level1"}));
   EXPECT_NE(second.code, 0);
   EXPECT_THAT(second.err, HasSubstr("hog: another hog is running on the data folder "));
   EXPECT_THAT(second.out, Not(HasSubstr("engine ran")));

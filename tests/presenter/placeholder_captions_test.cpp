@@ -15,9 +15,8 @@
 #include "platform/platform.h"
 #include "presenter/screenshot.h"
 #include "presenter/text_renderer.h"
+#include "support/fixture_picture.h"
 #include "support/surface_pixels.h"
-#include "support/temp_dir.h"
-#include "support/test_platform_options.h"
 
 namespace presenter {
 namespace captions_test {
@@ -27,63 +26,14 @@ using platform::Num;
 using platform::Rect;
 using testing_support::Rgb;
 
-const std::filesystem::path kAssets =
-    std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
-const std::filesystem::path kScene = kAssets / "levels/fixture/rm_captions/scene.json";
-constexpr double kRoomX = 171;
-
-// Label glyphs are light; the fills, edges, backings and the caption text's
-// blue are not.
-bool Ink(Rgb c) { return c.r > 170 && c.g > 170 && c.b > 140; }
-
-class PlaceholderCaptionsTest : public ::testing::Test {
+class PlaceholderCaptionsTest : public testing_support::FixturePicture {
  protected:
-  PlaceholderCaptionsTest() {
-    p = std::make_unique<platform::Platform>(
-        testing_support::TestPlatformOptions(dir, {.assets_root = kAssets}));
-    loaded = p->loader().LoadFile(kScene, platform::roots::kLevel) &&
-             p->strings().Load(kAssets / "strings_captions.json");
-    p->scene().SetNum(platform::roots::kApp, Num::pos_x, kRoomX);
-    view = std::make_unique<OffscreenView>(*p);
-  }
+  PlaceholderCaptionsTest()
+      : FixturePicture("levels/fixture/rm_captions/scene.json", "strings_captions.json") {}
 
-  Rect Box(const std::string& name) {
-    const std::optional<Rect> r = p->scene().DrawnBounds(name);
-    EXPECT_TRUE(r.has_value()) << name;
-    return r.value_or(Rect{});
-  }
-  int InkIn(const Rect& r) {
-    int n = 0;
-    for (int y = std::max(0, int(r.y)); y < std::min(picture->h, int(r.y + r.h)); ++y)
-      for (int x = std::max(0, int(r.x)); x < std::min(picture->w, int(r.x + r.w)); ++x)
-        n += Ink(testing_support::PixelAt(picture, x, y));
-    return n;
-  }
-  // The width the ink of the first line spans, from the box's left edge
-  // over `reach` pixels.
-  int InkWidthOnFirstLine(const Rect& b, double reach) {
-    int left = picture->w, right = -1;
-    for (int y = int(b.y) + 4; y < int(b.y) + 18; ++y)
-      for (int x = std::max(0, int(b.x)); x < std::min(picture->w, int(b.x + reach)); ++x)
-        if (Ink(testing_support::PixelAt(picture, x, y))) {
-          left = std::min(left, x);
-          right = std::max(right, x);
-        }
-    return right < left ? 0 : right - left + 1;
-  }
   double Wide(const std::string& text) {
     return p->text().Measure("", TextRenderer::kLabelSize, text).x;
   }
-  void Render() {
-    picture = view->Render();
-    ASSERT_NE(picture, nullptr);
-  }
-
-  testing_support::TempDir dir;
-  std::unique_ptr<platform::Platform> p;
-  bool loaded = false;
-  std::unique_ptr<OffscreenView> view;
-  SDL_Surface* picture = nullptr;
 };
 
 TEST_F(PlaceholderCaptionsTest, PlaceholdersReadTheirWordsFromTheTextTable) {

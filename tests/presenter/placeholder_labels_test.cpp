@@ -15,9 +15,8 @@
 #include "presenter/placeholder_look.h"
 #include "presenter/screenshot.h"
 #include "presenter/text_renderer.h"
+#include "support/fixture_picture.h"
 #include "support/surface_pixels.h"
-#include "support/temp_dir.h"
-#include "support/test_platform_options.h"
 
 namespace presenter {
 namespace {
@@ -26,68 +25,20 @@ using platform::Num;
 using platform::Rect;
 using testing_support::Rgb;
 
-const std::filesystem::path kAssets =
-    std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
-const std::filesystem::path kScene = kAssets / "levels/fixture/rm_labels/scene.json";
-// The field sits in the middle of the wide layout, as the game puts it.
-constexpr double kRoomX = 171;
-
-// Label glyphs are light; the fills, edges and backings of the looks are not.
-bool Ink(Rgb c) { return c.r > 170 && c.g > 170 && c.b > 140; }
-
-class PlaceholderLabelsTest : public ::testing::Test {
+class PlaceholderLabelsTest : public testing_support::FixturePicture {
  protected:
-  PlaceholderLabelsTest() {
-    p = std::make_unique<platform::Platform>(
-        testing_support::TestPlatformOptions(dir, {.assets_root = kAssets}));
-    loaded = p->loader().LoadFile(kScene, platform::roots::kLevel);
-    p->scene().SetNum(platform::roots::kApp, Num::pos_x, kRoomX);
-    view = std::make_unique<OffscreenView>(*p);
-  }
+  PlaceholderLabelsTest() : FixturePicture("levels/fixture/rm_labels/scene.json") {}
 
-  // The object's box on the picture.
-  Rect Box(const std::string& name) {
-    const std::optional<Rect> r = p->scene().DrawnBounds(name);
-    EXPECT_TRUE(r.has_value()) << name;
-    return r.value_or(Rect{});
-  }
-  // Light pixels in the rectangle of the last picture.
-  int InkIn(const Rect& r) {
-    int n = 0;
-    for (int y = std::max(0, int(r.y)); y < std::min(picture->h, int(r.y + r.h)); ++y)
-      for (int x = std::max(0, int(r.x)); x < std::min(picture->w, int(r.x + r.w)); ++x)
-        n += Ink(testing_support::PixelAt(picture, x, y));
-    return n;
-  }
   // The first line of a label, inside the object's box.
   int InkOnFirstLine(const std::string& name) {
     const Rect b = Box(name);
     return InkIn({b.x + 4, b.y + 4, b.w - 8, 14});
   }
-  // The width the label's first line spans on the picture.
+  // The width the label's first line spans inside the object's box.
   int InkWidthOnFirstLine(const std::string& name) {
     const Rect b = Box(name);
-    int left = picture->w, right = -1;
-    for (int y = int(b.y) + 4; y < int(b.y) + 18; ++y)
-      for (int x = std::max(0, int(b.x)); x < std::min(picture->w, int(b.x + b.w)); ++x)
-        if (Ink(testing_support::PixelAt(picture, x, y))) {
-          left = std::min(left, x);
-          right = std::max(right, x);
-        }
-    return right < left ? 0 : right - left + 1;
+    return FixturePicture::InkWidthOnFirstLine(b, b.w);
   }
-  Rgb At(double x, double y) { return testing_support::PixelAt(picture, int(x), int(y)); }
-  void Render(std::optional<platform::Vec2> pointer = std::nullopt) {
-    view->SetPointer(pointer);
-    picture = view->Render();
-    ASSERT_NE(picture, nullptr);
-  }
-
-  testing_support::TempDir dir;
-  std::unique_ptr<platform::Platform> p;
-  bool loaded = false;
-  std::unique_ptr<OffscreenView> view;
-  SDL_Surface* picture = nullptr;
 };
 
 TEST_F(PlaceholderLabelsTest, NamesGoOnWhatTakesInputGatesItemsAndTheShapeUnderThePointer) {

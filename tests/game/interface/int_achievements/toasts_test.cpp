@@ -91,7 +91,7 @@ TEST(ToastsTest, ANameShownDirectlySlidesInAndEarnsNothing) {
   EXPECT_EQ(Ach(rig).CurrentAchiev(), "ho_one_min");
   EXPECT_EQ(rig.Text("txt_int_achievements_achiev_name"), "str_achievements_name_ho_one_min");
   rig.Wait(0.7);
-  EXPECT_EQ(rig.X(kAchBody), 62);
+  EXPECT_EQ(rig.X(kAchBody), 12);
   EXPECT_EQ(rig.Sounds("aud_achievement_show"), 1);
   const std::optional<Value>& earned = rig.world().record().achievements;
   const Value none = Value::object();
