@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_install.h"
+#include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/levels/level1/level1_table.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
@@ -23,6 +24,8 @@
 #include "platform/hit_test.h"
 #include "platform/platform.h"
 #include "presenter/game_window.h"
+#include "presenter/screenshot.h"
+#include "support/surface_pixels.h"
 #include "support/temp_dir.h"
 #include "support/test_display.h"
 #include "support/test_platform_options.h"
@@ -264,6 +267,38 @@ TEST_F(WindowPlayTest, ADialogueGoesOnByClicksOnItsContinue) {
   ASSERT_TRUE(player->WaitUntil([&] { return TakesClick(kContinue); }, 3.0, 0.25));
   ASSERT_TRUE(player->ClickOn(kContinue));
   ASSERT_TRUE(player->WaitUntil([&] { return Done("dlg_ethan1"); }, 5.0));
+}
+
+// The hint pressed with the mouse marks the step's object: its effect is
+// drawn there (the window draws with the same pixel backend as this view).
+TEST_F(WindowPlayTest, TheHintPressedByTheMouseIsDrawnOnItsTarget) {
+  ASSERT_NO_FATAL_FAILURE(StartSaved("level1", "get_treat", "rm_mediumsstudy"));
+  constexpr const char* kHintButton = "obj_int_button_hint_button";
+  ASSERT_TRUE(player->WaitUntil(
+      [&] {
+        auto* button = World()->FindAs<game::ButtonHintWidget>(game::ButtonHintWidget::kName);
+        return button && !button->Charging() && TakesClick(kHintButton);
+      },
+      600.0, 1.0));
+  OffscreenView view(*p);
+  ASSERT_TRUE(view.Ok());
+  const std::vector<testing_support::Rgb> before = testing_support::Pixels(view.Render());
+  ASSERT_TRUE(player->ClickOn(kHintButton));
+  ASSERT_TRUE(player->WaitUntil(
+      [&] { return p->log().Contains("Hint show for < get_treat >"); }, 2.0, 0.1));
+  player->Wait(1.0);
+  const platform::Object* effect = nullptr;
+  p->scene().VisitDrawOrder([&](const platform::Object& o) {
+    if (o.Name().rfind("anm_hint_", 0) == 0) effect = &o;
+    return true;
+  });
+  ASSERT_NE(effect, nullptr);
+  SDL_Surface* after = view.Render();
+  ASSERT_NE(after, nullptr);
+  const platform::Rect box = p->scene().DrawnBounds(*effect);
+  const int changed = testing_support::ChangedIn(
+      before, after, {int(box.x), int(box.y), int(box.w), int(box.h)});
+  EXPECT_GT(changed, static_cast<int>(box.w * box.h) / 4) << effect->Name();
 }
 
 // The mini-game's instructions lie on screen, clear of the HUD's buttons.

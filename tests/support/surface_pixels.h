@@ -55,4 +55,28 @@ inline int ColoursIn(SDL_Surface* s, PixelBox box) {
   return static_cast<int>(seen.size());
 }
 
+// Every pixel of a picture, row by row, kept past the next redraw of its
+// surface; empty for no picture.
+inline std::vector<Rgb> Pixels(SDL_Surface* s) {
+  std::vector<Rgb> out;
+  if (!s) return out;
+  out.reserve(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) out.push_back(PixelAt(s, x, y));
+  return out;
+}
+
+// How many pixels of the box differ between a kept picture of the same size
+// and a surface; 0 when the sizes differ.
+inline int ChangedIn(const std::vector<Rgb>& before, SDL_Surface* after, PixelBox box) {
+  if (!after || before.size() != static_cast<std::size_t>(after->w) * static_cast<std::size_t>(after->h))
+    return 0;
+  int n = 0;
+  for (int y = std::max(0, box.y); y < std::min(after->h, box.y + box.h); ++y)
+    for (int x = std::max(0, box.x); x < std::min(after->w, box.x + box.w); ++x)
+      n += !(before[static_cast<std::size_t>(y) * static_cast<std::size_t>(after->w) +
+                    static_cast<std::size_t>(x)] == PixelAt(after, x, y));
+  return n;
+}
+
 }  // namespace testing_support

@@ -23,37 +23,6 @@ using testing_support::ChapterRig;
 
 constexpr const char* kButton = "obj_int_button_hint_button";
 
-// A copy of a rendered picture: the view redraws its one surface.
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<testing_support::Rgb> px;
-};
-
-Picture Copy(SDL_Surface* s) {
-  Picture p;
-  if (!s) return p;
-  p.w = s->w;
-  p.h = s->h;
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x) p.px.push_back(testing_support::PixelAt(s, x, y));
-  return p;
-}
-
-// Pixels of the box that differ between the pictures, and the box's size.
-std::pair<int, int> Changed(const Picture& a, const Picture& b, const platform::Rect& box) {
-  int changed = 0, all = 0;
-  if (a.w != b.w || a.h != b.h) return {0, 0};
-  const int x0 = std::max(0, static_cast<int>(box.x)), x1 = std::min(a.w, static_cast<int>(box.x + box.w));
-  const int y0 = std::max(0, static_cast<int>(box.y)), y1 = std::min(a.h, static_cast<int>(box.y + box.h));
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(a.w) + static_cast<std::size_t>(x);
-      changed += !(a.px[i] == b.px[i]);
-      ++all;
-    }
-  return {changed, all};
-}
-
 // The study with the chapter played up to the treat's pick-up.
 void StartInTheStudy(ChapterRig& rig) {
   const std::vector<game::ProgressRow> rows = testing_support::Level1Rows(rig);
@@ -87,7 +56,7 @@ TEST(HintDrawn, TheButtonsHintIsDrawnOnItsTargetAndPlaysWhileItShows) {
   WaitCharged(rig);
   presenter::OffscreenView view(rig.platform());
   ASSERT_TRUE(view.Ok());
-  const Picture before = Copy(view.Render());
+  const std::vector<testing_support::Rgb> before = testing_support::Pixels(view.Render());
 
   ASSERT_TRUE(rig.platform().Click(kButton));
   ASSERT_EQ(rig.LogCount("[ H ] Hint show for < "), 1);
@@ -100,9 +69,9 @@ TEST(HintDrawn, TheButtonsHintIsDrawnOnItsTargetAndPlaysWhileItShows) {
   EXPECT_TRUE(rig.platform().anims().IsPlaying(anim));
   const platform::Rect box = rig.scene().DrawnBounds(*rig.scene().Find(anim));
   ASSERT_GT(box.w, 0.0);
-  const auto [changed, all] = Changed(before, Copy(view.Render()), box);
-  EXPECT_GT(all, 0);
-  EXPECT_GT(changed, all / 4) << changed << " of " << all << " pixels at " << hint;
+  const int changed = testing_support::ChangedIn(
+      before, view.Render(), {int(box.x), int(box.y), int(box.w), int(box.h)});
+  EXPECT_GT(changed, static_cast<int>(box.w * box.h) / 4) << changed << " pixels at " << hint;
   EXPECT_EQ(rig.LogCount("has no animation function"), 0);
   EXPECT_EQ(rig.LogCount("has no animation data"), 0);
 
