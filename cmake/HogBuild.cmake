@@ -13,6 +13,9 @@
 # that leans on one it does not name still breaks the normal build.
 option(HOG_UNITY "Compile the files of each folder together in small groups" ON)
 option(HOG_PCH "Precompile the library headers most files include" ON)
+# Under the sanitizers a test program's start costs more than most tests:
+# there each suite runs in one process rather than each test.
+option(HOG_TEST_PER_SUITE "Run each test suite in one process" ${HOG_SANITIZE})
 # Sources that a unity group holds at most: bigger groups leave cores idle.
 set(HOG_UNITY_GROUP_SIZE 8 CACHE STRING "Most files in one unity group")
 
@@ -137,6 +140,9 @@ function(hog_test_labels target)
     endforeach()
   endforeach()
   file(CONFIGURE OUTPUT "${map}" @ONLY CONTENT "${text}")
+  if(HOG_TEST_PER_SUITE)
+    return()  # hog_suite_tests labels each suite from the map
+  endif()
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_set_labels.cmake")
   file(CONFIGURE OUTPUT "${script}" @ONLY CONTENT [=[
 include("@map@")
@@ -159,4 +165,26 @@ foreach(test IN LISTS @target@_TESTS)
 endforeach()
 ]=])
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+endfunction()
+
+# Registers each test suite of a GoogleTest program as one ctest test, found
+# by listing the program once it is linked; its labels come from
+# hog_test_labels, which the target calls too.
+function(hog_suite_tests target)
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  set(map "${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -D "EXE=$<TARGET_FILE:${target}>" -D "OUT=${out}"
+            -D "LABELS=${map}" -D "WORKDIR=${CMAKE_CURRENT_BINARY_DIR}"
+            -P "${CMAKE_SOURCE_DIR}/cmake/HogSuiteTests.cmake"
+    VERBATIM)
+  set(include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include_suites.cmake")
+  file(CONFIGURE OUTPUT "${include}" @ONLY CONTENT [=[
+if(EXISTS "@out@")
+  include("@out@")
+else()
+  add_test(@target@_NOT_BUILT @target@_NOT_BUILT)
+endif()
+]=])
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
 endfunction()

@@ -1,0 +1,44 @@
+# Run at build time, once the test program is linked: writes the ctest file
+# that runs each test suite of it in one process, and each test of a
+# parameterised suite in its own.
+#   cmake -D EXE=<program> -D OUT=<ctest file> -D LABELS=<suite label map>
+#         -D WORKDIR=<folder> -P HogSuiteTests.cmake
+# LABELS holds the lists `_hog_suite_<Suite>` that hog_test_labels writes.
+execute_process(COMMAND "${EXE}" --gtest_list_tests
+  OUTPUT_VARIABLE listing RESULT_VARIABLE status TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${EXE} --gtest_list_tests failed: ${status}")
+endif()
+include("${LABELS}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(text "")
+set(suite "")
+# One test of a suite whose tests run one at a time; the tests of a
+# parameterised suite ("Instance/Suite") each replay a chapter or a room and
+# are the longest, so they keep a process each and can run side by side.
+macro(_hog_add name filter)
+  string(APPEND text "add_test([=[${name}]=] [=[${EXE}]=] [=[--gtest_filter=${filter}]=])\n"
+    "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] LABELS [=[${labels}]=])\n")
+endmacro()
+foreach(line IN LISTS lines)
+  if(suite MATCHES "/" AND line MATCHES "^  ([^ ]+)")
+    _hog_add("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}")
+    continue()
+  endif()
+  # A suite's line: "Suite.", "Instance/Suite." or "Suite/0.  # TypeParam = ..."
+  if(NOT line MATCHES "^([^ ]+)\\.( .*)?$")
+    continue()
+  endif()
+  set(suite "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE "/[0-9]+$" "" plain "${suite}")
+  string(REGEX REPLACE "^.*/" "" plain "${plain}")
+  set(labels unlabelled)
+  if(DEFINED "_hog_suite_${plain}")
+    set(labels "${_hog_suite_${plain}}")
+    list(REMOVE_DUPLICATES labels)
+  endif()
+  if(NOT suite MATCHES "/")
+    _hog_add("${suite}" "${suite}.*")
+  endif()
+endforeach()
+file(WRITE "${OUT}" "${text}")
