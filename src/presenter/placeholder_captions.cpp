@@ -1,5 +1,6 @@
 #include "presenter/placeholder_captions.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -75,6 +76,15 @@ std::optional<std::string> CaptionOf(const StringTables& strings, const Object& 
   if (auto found = FindableCaption(strings, o)) return found;
   if (auto room = MapRoomCaption(strings, o)) return room;
   return PlaceCaption(strings, o);
+}
+
+bool CaptionShownAbove(const StringTables& strings, const Object& o, const std::string& caption) {
+  const auto same = [&](const Object* other) { return CaptionOf(strings, *other) == caption; };
+  if (std::any_of(o.Children().begin(), o.Children().end(), same)) return true;
+  if (!o.Parent()) return false;
+  const std::vector<Object*>& siblings = o.Parent()->Children();
+  const auto at = std::find(siblings.begin(), siblings.end(), &o);
+  return at != siblings.end() && std::any_of(at + 1, siblings.end(), same);
 }
 
 }  // namespace presenter

@@ -14,5 +14,10 @@ namespace presenter {
 
 std::optional<std::string> CaptionOf(const platform::StringTables& strings,
                                      const platform::Object& o);
+// Whether a shape drawn over `o` (a later sibling or a child) carries the
+// same caption: a button's click area and its picture both named would show
+// the name twice, the one beneath cut by the picture.
+bool CaptionShownAbove(const platform::StringTables& strings, const platform::Object& o,
+                       const std::string& caption);
 
 }  // namespace presenter

@@ -57,6 +57,8 @@ std::optional<LabelSpec> LookLabel(DrawContext& ctx, const Placed& p, Look look,
     case Look::InputArea:
       return LabelSpec{name, area, p.parent_alpha};
     case Look::Gate:
+      // A gate's focus is its glow; the gate itself carries the name.
+      if (p.object.Name().ends_with("_focus")) return std::nullopt;
       return LabelSpec{fmt::format("\u2192 {}", name), area, p.parent_alpha};
     case Look::Animation:
       return LabelSpec{AnimationLabel(p.object, name), area, p.alpha};

@@ -29,6 +29,15 @@ Affine LocalTransform(const Object& o) {
                        o.Get(Num::scale_y));
 }
 
+// A frame laid out at run time has its vertices and input rectangle, but no
+// size of its own: it is drawn over its input rectangle.
+Rect DrawnArea(const platform::SceneGraph& scene, const Object& o) {
+  const Rect bounds = scene.LocalBounds(o);
+  const bool sized = bounds.w > 0 && bounds.h > 0;
+  if (sized || o.Kind() != platform::ObjectKind::Grd || !o.Flag(Num::inputrect_init)) return bounds;
+  return scene.InputRect(o);
+}
+
 double Unit(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; }
 
 ConvexRegion CropRegion(const Object& o, const Affine& world) {
@@ -160,7 +169,7 @@ bool SceneRenderer::Enter(const Object& o) {
   }
   if (IsZoneName(o.Name()) && frame.alpha > 0.0) DimRoomUnder(frame);
   canvas_.SetClip(frame.clip);
-  DrawObject({o, frame.world, platform_.scene().LocalBounds(o), frame.alpha, parent_alpha});
+  DrawObject({o, frame.world, DrawnArea(platform_.scene(), o), frame.alpha, parent_alpha});
   // A fully transparent object hides its subtree.
   if (frame.alpha <= 0.0) return false;
   stack_.push_back(std::move(frame));
@@ -196,7 +205,11 @@ void SceneRenderer::DrawObject(const Placed& p) {
 }
 
 void SceneRenderer::DrawPlaceholderLabel(const Placed& p, Look look) {
-  if (!AlwaysNamed(p.object) && !CaptionOf(platform_.strings(), p.object)) return;
+  const std::optional<std::string> caption = CaptionOf(platform_.strings(), p.object);
+  if (!AlwaysNamed(p.object) && !caption) return;
+  // An empty caption: what lies on the shape (a bar's items) says what it is.
+  if (caption && (caption->empty() || CaptionShownAbove(platform_.strings(), p.object, *caption)))
+    return;
   std::optional<LabelSpec> label = LabelOf(ctx_, p, look, LabelName::Short);
   if (!label) return;
   // Where the top of the shape is taken (a title over a picture), lower

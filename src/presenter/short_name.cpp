@@ -70,6 +70,12 @@ std::vector<std::string_view> OwnerNames(const platform::Object& o) {
   return owners;
 }
 
-std::string ShortName(const platform::Object& o) { return ShortName(o.Name(), OwnerNames(o)); }
+// A use place reads "use glasses2", so that a narrow label breaks between
+// the two words rather than after an underscore.
+std::string ShortName(const platform::Object& o) {
+  std::string name = ShortName(o.Name(), OwnerNames(o));
+  if (name.starts_with("use_") && name.size() > 4) name[3] = ' ';
+  return name;
+}
 
 }  // namespace presenter

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,37 @@ TEST_F(PlaceholderCaptionsTest, NoLabelCoversATextOrAnotherLabelOrNamesAScreenOr
   Render();
   EXPECT_GT(InkIn(Box("obj_captions_key_a")), 20);
   EXPECT_GT(InkIn(Box("gho_captions_stone")), 20);
+}
+
+TEST_F(PlaceholderCaptionsTest, OneNameForOneThingAndNoneWhereWhatLiesOnItSaysIt) {
+  ASSERT_TRUE(loaded);
+  Render();
+  // A button's click area leaves its caption to its picture drawn over it:
+  // nothing of the name shows in the strip the picture leaves uncovered.
+  const Rect area = Box("obj_captions_map");
+  const Rect picture_box = Box("spr_captions_map");
+  EXPECT_EQ(InkIn({area.x, area.y, picture_box.x - area.x, area.h}), 0);
+  EXPECT_NEAR(InkWidthOnFirstLine(picture_box, 150), Wide("Map") - 2, 3);
+  // An empty caption names nothing; a gate's glow neither, its gate does.
+  const Rect bar = Box("spr_captions_bar");
+  EXPECT_EQ(InkIn({bar.x + 4, bar.y + 4, bar.w - 8, 14}), 0);
+  const Rect glow = Box("gzz_captions_door_focus");
+  EXPECT_EQ(InkIn({glow.x + 4, glow.y + 4, glow.w - 8, 14}), 0);
+  // A narrow use place breaks its name between "use" and what is used.
+  const auto small = [&](const char* text) {
+    return p->text().Measure("", kMinLabelPixels, text).x - 2;
+  };
+  const int first_line = InkWidthOnFirstLine(Box("obj_captions_use_candlestick"), 60);
+  EXPECT_NEAR(first_line, small("use"), 2);
+  EXPECT_LT(first_line, small("use_") - 1);
+}
+
+TEST_F(PlaceholderCaptionsTest, AFrameLaidOutAtRunTimeIsDrawnOverItsInputRectangle) {
+  ASSERT_TRUE(loaded);
+  Render();
+  const Rgb room = At(kRoomX + 1000, 700);
+  const Rgb middle = At(kRoomX + 520 + 100, 440 + 40);
+  EXPECT_NE(std::tie(middle.r, middle.g, middle.b), std::tie(room.r, room.g, room.b));
 }
 
 TEST_F(PlaceholderCaptionsTest, ATextThatDoesNotReadOnItsGroundGetsAnEdgeThatDoes) {
