@@ -82,7 +82,8 @@ TEST(RowKindsTest, APickUpsRoomCopyGoesFirstAndAHandlerWaitsForItsEventWhenAsked
 }
 
 // In play: the hammer's place and the nail's go with their uses, the
-// hammer's room copy with its pick-up, and a reload gives all three again.
+// hammer's room copy with its pick-up, and a reload gives all three again
+// (the zone's once it opens).
 TEST(RowKindsTest, ThePlacesAndTheCopyGoInPlayAndAfterAReload) {
   RoomRig rig;
   rig.Begin();
@@ -96,9 +97,10 @@ TEST(RowKindsTest, ThePlacesAndTheCopyGoInPlayAndAfterAReload) {
   EXPECT_FALSE(rig.Exists("obj_bench_use_hammer"));
   EXPECT_FALSE(rig.Exists("obj_workshop_use_nail"));
   rig.Quit();
-  for (const char* gone :
-       {"spr_workshop_bench_hammer", "obj_bench_use_hammer", "obj_workshop_use_nail"})
-    EXPECT_FALSE(rig.Exists(gone)) << gone;
+  EXPECT_FALSE(rig.Exists("spr_workshop_bench_hammer"));
+  EXPECT_FALSE(rig.Exists("obj_workshop_use_nail"));
+  rig.OpenZone("gzz_workshop_bench");
+  EXPECT_FALSE(rig.Exists("obj_bench_use_hammer")) << "the zone's end runs as it opens";
 }
 
 TEST(RowKindsTest, AWhileDoneHandlerSetsNothingWhileItsEventIsOnlyEntered) {
@@ -132,7 +134,7 @@ TEST(RowKindsTest, ZoomedInPlaysItsStepsBetweenTheZoomInAndTheZoomOut) {
     calls.push_back({room, target, zoom.zoom_in, zoom.scale, zoom.seconds});
     end = zoom.func_end;
   };
-  const game::ZoomSetup setup = {
+  const ZoomSetup setup = {
       .room = "rm_workshop", .target = "obj_workshop_clk_lamp", .scale = 1.35, .seconds = 1.5};
   rig.Run([&] {
     rig.workshop().RunSteps(
