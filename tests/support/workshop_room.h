@@ -5,7 +5,8 @@
 // and a use in the room view, the two uses' joint, a click that starts a
 // video cut-scene, a two-part gear, the collectible and a lathe's rewards;
 // on the bench, three knobs turned in the order 3, 1, 2 open a drawer; a
-// cupboard whose reaction redraws it; the film tints its screen.
+// cupboard whose reaction redraws it; the film tints its screen; the
+// counter's win shows its sign once won.
 // Hooks journal what they see.
 #include <string>
 #include <vector>
@@ -71,7 +72,7 @@ class WorkshopRoom : public game::RoomBase {
                   .zone = "zz_bench",
                   .pickup = "spr_bench_hammer",
                   .zone_end = {Delete("spr_bench_hammer_sh")},
-                  .room_end = {Delete("spr_workshop_bench_hammer")}},
+                  .copy = "hammer"},
                  {.event = "get_nail", .pickup = "spr_workshop_nail"},
                  {.event = "get_box",
                   .zone = "zz_bench",
@@ -83,12 +84,10 @@ class WorkshopRoom : public game::RoomBase {
                   .zone = "zz_bench",
                   .hide = {"anm_bench_hammer_hh"},
                   .zone_end = {AtFrame("anm_bench_use_hammer", 300), Enable("spr_bench_box"),
-                               Show("spr_bench_box"), Delete("obj_bench_use_hammer"),
-                               Delete("anm_bench_hammer_hh")},
+                               Show("spr_bench_box"), Delete("anm_bench_hammer_hh")},
                   .room_end = {Show("spr_workshop_bench_open")}},
                  {.event = "use_nail",
-                  .room_end = {AtFrame("anm_workshop_use_nail", 999),
-                               Delete("obj_workshop_use_nail")},
+                  .room_end = {AtFrame("anm_workshop_use_nail", 999)},
                   .reacts = false}},
         // The hammer's place reacts by the naming rule.
         .use_reactions = true,
@@ -151,7 +150,10 @@ class WorkshopRoom : public game::RoomBase {
                                          Disable("obj_bench_clk_knobs_fake_1"),
                                          Disable("obj_bench_clk_knobs_fake_2")}}},
         .handlers = {{.event = "see_film",
-                      .end = {Show("spr_workshop_screen"), Tint("spr_workshop_screen", 0.5)}}},
+                      .end = {Show("spr_workshop_screen"), Tint("spr_workshop_screen", 0.5)}},
+                     {.event = "win_counter",
+                      .end = {Show("spr_workshop_counter_won")},
+                      .while_done = true}},
         .notes = {{.picture = "spr_bench_note"},
                   {.picture = "spr_workshop_sheet",
                    .on_close = {Sfx("audio/aud_sheet_closed"), Say("bbt_workshop_sheet")}}},

@@ -1,4 +1,6 @@
-// The rows a room's own rows imply, added once the room has described itself.
+// The rows a room's own rows imply, added once the room has described itself:
+// use places deleted, room copies of pick-ups, handlers held to their event,
+// reactions, the collectible, rewards and dialogue names.
 #include "game/levels/common/room_pattern/derived_rows.h"
 
 #include "game/levels/common/room_pattern/room_names.h"
@@ -10,10 +12,31 @@ namespace names = room_names;
 
 namespace {
 
-std::string ReactingPlace(const UseSpec& use, const std::string& room) {
+std::string PlaceOf(const UseSpec& use, const std::string& room) {
   if (!use.place.empty()) return use.place;
   const std::string item = use.item.empty() ? names::ItemOf(use.event) : use.item;
   return names::UsePlace(use.zone.empty() ? room : use.zone, item);
+}
+
+// The use's place goes last in the end where it lies, before any joint's part.
+void DerivePlaces(RoomSpec& spec) {
+  for (UseSpec& use : spec.uses) {
+    if (use.keep_place) continue;
+    EndState& end = use.zone.empty() ? use.room_end : use.zone_end;
+    end.push_back(Delete(PlaceOf(use, spec.room)));
+  }
+}
+
+void DeriveCopies(RoomSpec& spec) {
+  for (GetSpec& get : spec.gets)
+    if (!get.copy.empty())
+      get.room_end.insert(get.room_end.begin(),
+                          Delete(names::RoomCopy(spec.room, get.zone, get.copy)));
+}
+
+void DeriveWhileDone(RoomSpec& spec) {
+  for (HandlerSpec& handler : spec.handlers)
+    if (handler.while_done) handler.end = {When(handler.event, std::move(handler.end))};
 }
 
 void DeriveReactions(RoomSpec& spec) {
@@ -21,7 +44,7 @@ void DeriveReactions(RoomSpec& spec) {
   for (const UseSpec& use : spec.uses) {
     if (!use.reacts) continue;
     ReactionSpec reaction = use.reaction;
-    if (reaction.place.empty()) reaction.place = ReactingPlace(use, spec.room);
+    if (reaction.place.empty()) reaction.place = PlaceOf(use, spec.room);
     spec.reactions.push_back(std::move(reaction));
   }
 }
@@ -59,6 +82,9 @@ void DeriveDialogues(RoomSpec& spec) {
 }  // namespace
 
 void DeriveRows(RoomSpec& spec) {
+  DerivePlaces(spec);
+  DeriveCopies(spec);
+  DeriveWhileDone(spec);
   DeriveReactions(spec);
   DeriveCollectible(spec);
   DeriveRewards(spec);

@@ -1,8 +1,9 @@
 #pragma once
 // The rows a room's own rows imply, added by the runner once the room has
-// described itself: each use place's reaction, the collectible's binding
-// and handler, the handlers of a mini-game's rewards, and a dialogue's
-// event and speaker by the naming rule.
+// described itself: each use place's deletion and reaction, each pick-up's
+// room copy deleted, the handlers that wait for their event, the
+// collectible's binding and handler, the handlers of a mini-game's rewards,
+// and a dialogue's event and speaker by the naming rule.
 namespace game {
 
 struct RoomSpec;

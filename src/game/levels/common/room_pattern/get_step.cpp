@@ -20,6 +20,12 @@ GetSpec ZoneGet(const std::string& zone, const std::string& item, EndState room_
           .room_end = std::move(room_end)};
 }
 
+GetSpec CopiedGet(const std::string& zone, const std::string& item, std::string copy) {
+  GetSpec get = ZoneGet(zone, item, {});
+  get.copy = copy.empty() ? item : std::move(copy);
+  return get;
+}
+
 namespace {
 
 std::string ItemOf(const GetSpec& get) {

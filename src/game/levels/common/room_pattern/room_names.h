@@ -38,6 +38,10 @@ inline std::string ReactionAnim(std::string_view place, std::string_view item) {
 inline std::string UseSound(std::string_view event, std::string_view room) {
   return "aud_" + std::string(event) + "_" + Bare(room);
 }
+// A zone's object as the room view shows it: spr_{room}_{zone}_{what}.
+inline std::string RoomCopy(std::string_view room, std::string_view zone, std::string_view what) {
+  return "spr_" + Bare(room) + "_" + Bare(zone) + "_" + std::string(what);
+}
 inline std::string ReactionText(std::string_view place, std::string_view item) {
   return "bbt_" + Bare(place) + "_use_" + Bare(item);
 }

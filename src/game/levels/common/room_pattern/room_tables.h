@@ -51,6 +51,9 @@ struct GetSpec {
   std::string fly_from{};  // default the pick-up
   EndState zone_end{};
   EndState room_end{};
+  // Its copy in the room view, spr_{room}_{zone}_{copy}: the room end
+  // deletes it first.
+  std::string copy{};
   // Taken along when not yet done (two items lying together).
   std::string linked{};
   Steps then{};  // after the pick-up sound
@@ -70,6 +73,8 @@ struct GetSpec {
 // A zone's pick-up by the naming rule: get_{item}, picked from
 // spr_{zone without its zz_}_{item}.
 GetSpec ZoneGet(const std::string& zone, const std::string& item, EndState room_end);
+// The same, with its copy in the room view (`GetSpec::copy`, default the item).
+GetSpec CopiedGet(const std::string& zone, const std::string& item, std::string copy = {});
 
 // A wrong-use or look reaction of a use place obj_{where}_use_{item}: rows,
 // never code. The animation anm_{where}_{item}_hh and the text
@@ -120,14 +125,17 @@ struct UseSpec {
   // place whose click a bind row handles or that has no reaction.
   ReactionSpec reaction{};
   bool reacts = true;
+  // The runner deletes the use's place last in its zone end (its room end
+  // in the room view) unless it stays, for more clicks or another use.
+  bool keep_place = false;
 };
 
 // A zone's use by the naming rule: its reaction anm_{zone}_{item}_hh hides
 // at the start; its zone end holds anm_{zone}_use_{item} at `frame`, then
-// the row's own zone end, then deletes the reaction and the use place.
+// the row's own zone end, then deletes the reaction (and the runner the place).
 UseSpec ZoneUse(UseSpec use, int frame = 300);
 // A zone's use whose animation stays: its zone end holds anm_{zone}_{event}
-// at `frame`, then the row's own zone end, then deletes the use place.
+// at `frame`, then the row's own zone end.
 UseSpec HeldUse(UseSpec use, int frame = 300);
 
 struct ClickSpec {
@@ -155,6 +163,9 @@ struct HandlerSpec {
   std::string event;
   std::string owner{};  // empty: the room
   EndState end{};
+  // The end holds only while the event is done (a handler also runs when
+  // its scene or game is entered).
+  bool while_done = false;
   // Also asks the completion check of this zone.
   std::string check_zone{};
   std::optional<HintRecord> hint{};

@@ -65,9 +65,7 @@ void StepRunner::AddTest(std::string name, std::function<bool()> test) {
 
 StepFn StepRunner::Later(Steps steps) {
   if (steps.empty()) return {};
-  return [this, steps = std::make_shared<const Steps>(std::move(steps))] {
-    RunFrom(steps, 0, {});
-  };
+  return [this, steps = std::make_shared<const Steps>(std::move(steps))] { RunFrom(steps, 0, {}); };
 }
 
 void StepRunner::Run(const Steps& steps, StepFn end) {
@@ -131,14 +129,10 @@ void StepRunner::Start(const Step& step, StepFn next) {
       if (next) next();
       return;
     case K::Fade:
-      return PlayAlphaFade(world(),
-                           {.object = step.name, .keys = step.keys, .kind = step.curve, .end = next});
+      return PlayAlphaFade(
+          world(), {.object = step.name, .keys = step.keys, .kind = step.curve, .end = next});
     case K::Zoom:
-      return world().hubs().cmn.RoomZoom(step.name, step.target,
-                                 {.zoom_in = step.want,
-                                  .func_end = std::move(next),
-                                  .scale = step.scale,
-                                  .seconds = step.value});
+      return ZoomAround(step, std::move(next));
     case K::Delay:
       return world().hubs().cmn.DelayFunc(step.value, std::move(next), {});
     case K::Say:
@@ -202,6 +196,19 @@ void StepRunner::Start(const Step& step, StepFn next) {
     case K::MarkDone:
       return world().hubs().cmn.SetEventDone(step.name);
   }
+}
+
+void StepRunner::ZoomRoom(const Step& zoom, bool in, StepFn end) {
+  world().hubs().cmn.RoomZoom(
+      zoom.name, zoom.target,
+      {.zoom_in = in, .func_end = std::move(end), .scale = zoom.scale, .seconds = zoom.value});
+}
+
+// The steps inside play once zoomed in; the zoom-out's end goes on.
+void StepRunner::ZoomAround(const Step& zoom, StepFn next) {
+  ZoomRoom(zoom, true, [this, zoom, next = std::move(next)] {
+    Run(zoom.then, [this, zoom, next] { ZoomRoom(zoom, false, next); });
+  });
 }
 
 // The tracks are a list of {target, keys}; the last one's end goes on.

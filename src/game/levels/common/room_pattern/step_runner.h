@@ -58,6 +58,8 @@ class StepRunner {
   void RunHook(const std::string& name, StepFn next);
   bool Holds(const Step& step) const;
   void RunSequence(const std::string& name, StepFn next);
+  void ZoomRoom(const Step& zoom, bool in, StepFn end);
+  void ZoomAround(const Step& zoom, StepFn next);
   void PlayTracks(const std::string& object, const std::string& name, StepFn next);
 
   StepOwner& owner_;

@@ -69,12 +69,12 @@ Step Fade(std::string object, std::vector<std::pair<double, double>> keys) {
   s.keys = std::move(keys);
   return s;
 }
-Step Zoom(const ZoomSetup& zoom) {
+Step ZoomedIn(const ZoomSetup& zoom, Steps inside) {
   Step s = Of<Step::Kind::Zoom>(zoom.room);
   s.target = zoom.target;
-  s.want = zoom.in;
   s.scale = zoom.scale;
   s.value = zoom.seconds;
+  s.then = std::move(inside);
   return s;
 }
 Step Delay(double seconds) {
@@ -92,11 +92,15 @@ Step Set(EndState end) {
   s.end = std::move(end);
   return s;
 }
-Step IfDone(std::string event, Steps then) { return If(std::move(event), std::move(then), false, true); }
+Step IfDone(std::string event, Steps then) {
+  return If(std::move(event), std::move(then), false, true);
+}
 Step IfNotDone(std::string event, Steps then) {
   return If(std::move(event), std::move(then), false, false);
 }
-Step IfTest(std::string test, Steps then) { return If(std::move(test), std::move(then), true, true); }
+Step IfTest(std::string test, Steps then) {
+  return If(std::move(test), std::move(then), true, true);
+}
 Step IfNotTest(std::string test, Steps then) {
   return If(std::move(test), std::move(then), true, false);
 }
@@ -123,7 +127,6 @@ Step EndChapter(std::string chapter, std::string room) {
   s.target = std::move(room);
   return s;
 }
-
 
 }  // namespace steps
 

@@ -1,6 +1,6 @@
 #pragma once
 // Steps: a value listing what a sequence does, read top to bottom. A step
-// that waits (Play, Video, Fade, Zoom, Delay, a waiting hook, a cut-scene)
+// that waits (Play, Video, Fade, ZoomedIn, Delay, a waiting hook, a cut-scene)
 // goes on with the next at its end; `With` steps run right after it starts.
 // Hooks, cut-scenes, dialogues and tests are named; the room registers them.
 #include <optional>
@@ -21,7 +21,7 @@ struct Step {
     Play,      // animation `name` with `sound`; with a `target`, that function of it
     Video,     // in-place video `name`
     Fade,      // alpha `keys` on `name`, on `curve`
-    Zoom,      // the room `name` onto `target`
+    Zoom,      // the room `name` onto `target`, `then` inside, and back out
     Delay,     // `value` seconds
     Say,       // black-bar text
     Voice,     // voice path
@@ -104,11 +104,12 @@ Step Fade(std::string object, std::vector<std::pair<double, double>> keys);
 struct ZoomSetup {
   std::string room;
   std::string target;
-  bool in = true;
   double scale = 1.0;
   double seconds = 1.0;
 };
-Step Zoom(const ZoomSetup& zoom);
+// The room zooms in onto the target, plays `inside` and zooms back out; the
+// next step follows the zoom-out, `With` steps start with the zoom-in.
+Step ZoomedIn(const ZoomSetup& zoom, Steps inside);
 Step Delay(double seconds);
 inline constexpr NamedMaker<Step, Step::Kind::Say> Say{};
 inline constexpr NamedMaker<Step, Step::Kind::Voice> Voice{};

@@ -41,7 +41,6 @@ HintRecord UseHint(const UseSpec& use, const std::string& room) {
 UseSpec HeldUse(UseSpec use, int frame) {
   EndState end = {AtFrame(names::UseAnim(use.zone, use.event), frame)};
   end.insert(end.end(), use.zone_end.begin(), use.zone_end.end());
-  end.push_back(Delete(PlaceOf(use, {})));
   use.zone_end = std::move(end);
   return use;
 }

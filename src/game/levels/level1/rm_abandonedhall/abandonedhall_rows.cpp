@@ -42,17 +42,17 @@ std::vector<ZoneSpec> Zones() {
 
 std::vector<GetSpec> PickUps() {
   std::vector<GetSpec> gets = {
-      ZoneGet(kThickets, "pieceoffabric", {Delete("spr_abandonedhall_thickets_pieceoffabric")}),
+      CopiedGet(kThickets, "pieceoffabric"),
       ZoneGet(kThickets, "thronefragment33", {}),
       ZoneGet(kThickets, "tilelivingdeath", {}),
-      ZoneGet(kThickets, "file", {Delete("spr_abandonedhall_thickets_file_2")}),
-      ZoneGet(kThickets, "casketkernel", {Delete("spr_abandonedhall_thickets_casketkernel_2")}),
-      ZoneGet(kThrones, "tableknife", {Delete("spr_abandonedhall_thrones_knife")}),
-      ZoneGet(kThrones, "starskey", {Delete("spr_abandonedhall_thrones_key")}),
-      ZoneGet(kThrones, "bearsblueeye", {Delete("spr_abandonedhall_thrones_eyes")}),
-      ZoneGet(kFresco, "scepter", {Delete("spr_abandonedhall_fresco_scepter")}),
-      ZoneGet(kFresco, "thronefragment23", {Delete("spr_abandonedhall_fresco_thronefragment23")}),
-      ZoneGet(kSkeleton, "thronefragment13", {Delete("spr_abandonedhall_skeleton_pump")}),
+      CopiedGet(kThickets, "file", "file_2"),
+      CopiedGet(kThickets, "casketkernel", "casketkernel_2"),
+      CopiedGet(kThrones, "tableknife", "knife"),
+      CopiedGet(kThrones, "starskey", "key"),
+      CopiedGet(kThrones, "bearsblueeye", "eyes"),
+      CopiedGet(kFresco, "scepter"),
+      CopiedGet(kFresco, "thronefragment23"),
+      CopiedGet(kSkeleton, "thronefragment13", "pump"),
   };
   for (int fragment : {1, 9, 10}) gets[fragment].part = true;
   // The file and the kernel lie together: either click takes both.
@@ -127,8 +127,7 @@ std::vector<UseSpec> SkeletonUses() {
        // The sight's end takes the animation away before a reload opens the zone.
        .zone_end = {Unless("see_magicalsight",
                            {AtFrame("anm_skeleton_use_allseeingsolution2", 300)}),
-                    Delete("anm_skeleton_mirror_hh"),
-                    Delete("obj_skeleton_use_allseeingsolution2")},
+                    Delete("anm_skeleton_mirror_hh")},
        .room_end = {Hide("spr_abandonedhall_skeleton_reflection_fresco_1"),
                     Show("spr_abandonedhall_skeleton_reflection_fresco_2")},
        .then = {CutScene("magicalsight"), CloseZone()},
@@ -140,8 +139,7 @@ std::vector<UseSpec> SkeletonUses() {
        .zone = kSkeleton,
        .hide = {"spr_skeleton_mirror_hh_dirt"},
        .zone_end = {Show("spr_skeleton_reflection1"), Delete("anm_skeleton_use_pieceoffabric"),
-                    Delete("spr_skeleton_mirror_hh_dirt"),
-                    Delete("obj_skeleton_use_pieceoffabric")},
+                    Delete("spr_skeleton_mirror_hh_dirt")},
        .room_end = {Hide("spr_abandonedhall_skeleton_dirt_mirror"),
                     Show("spr_abandonedhall_skeleton_reflection_fresco_1")},
        .reaction = {.anim = "anm_skeleton_mirror_hh"}},
@@ -191,15 +189,15 @@ std::vector<HandlerSpec> StoryHandlers() {
                Show("anm_abandonedhall_static")}},
       {.event = "dlg_martha", .end = {GateOn(kSceneGate)}},
       {.event = "win_hospiritsvictim",
-       .end = {When("win_hospiritsvictim",
-                    {Delete(kSceneGate), Delete("spr_abandonedhall_ho_back"),
-                     Delete("spr_abandonedhall_ho_obj"), Delete("spr_abandonedhall_ho_hand"),
-                     Delete("spr_abandonedhall_ho_hand2")})}},
+       .end = {Delete(kSceneGate), Delete("spr_abandonedhall_ho_back"),
+               Delete("spr_abandonedhall_ho_obj"), Delete("spr_abandonedhall_ho_hand"),
+               Delete("spr_abandonedhall_ho_hand2")},
+       .while_done = true},
       {.event = "win_mglock",
-       .end = {When("win_mglock", {Delete(kLockGate), GateOn(kKitchenExit),
-                                   Show("spr_abandonedhall_fresco_door_open"),
-                                   Hide("spr_abandonedhall_fresco_door_closed"),
-                                   Glow("grm_abandonedhall_castlekitchen_focus")})}},
+       .end = {Delete(kLockGate), GateOn(kKitchenExit), Show("spr_abandonedhall_fresco_door_open"),
+               Hide("spr_abandonedhall_fresco_door_closed"),
+               Glow("grm_abandonedhall_castlekitchen_focus")},
+       .while_done = true},
   };
 }
 

@@ -86,8 +86,7 @@ std::vector<UseSpec> WallAndBenchUses() {
        .hide = {"anm_fakewall_woodengear_hh"},
        .zone_end = {Show("anm_fakewall_irontongs_hh"), Enable("spr_fakewall_stashhandle"),
                     Enable("spr_fakewall_thorns24"), InputOn("obj_fakewall_use_irontongs"),
-                    Delete("anm_fakewall_use_woodengear"), Delete("anm_fakewall_woodengear_hh"),
-                    Delete("obj_fakewall_use_woodengear")},
+                    Delete("anm_fakewall_use_woodengear"), Delete("anm_fakewall_woodengear_hh")},
        .room_end = {Delete("spr_basementcorridor_fakewall_gear"),
                     Delete("spr_basementcorridor_fakewall_lock")},
        .reaction = {.sound = "aud_xx_wood_gears"}},
@@ -109,8 +108,7 @@ std::vector<UseSpec> WallAndBenchUses() {
                     Enable("spr_guardsbench_raysportrait"), Enable("spr_guardsbench_magnet"),
                     Delete("spr_guardsbench_static_bolts"),
                     Delete("vid_guardsbench_use_detectivestoken"),
-                    Delete("anm_guardsbench_detectivestoken_hh"),
-                    Delete("obj_guardsbench_use_detectivestoken")},
+                    Delete("anm_guardsbench_detectivestoken_hh")},
        .room_end = {Delete("spr_basementcorridor_guardsbench_bench_back")},
        .animate = Steps{Sfx("audio/level1/aud_use_detectivestoken_basementcorridor")} +
                   InPlace("vid_guardsbench_use_detectivestoken") +
@@ -121,8 +119,7 @@ std::vector<UseSpec> WallAndBenchUses() {
        .zone_end = {AtFrame("anm_guardsbench_use_stashhandle", 300),
                     Enable("anm_guardsbench_use_stashhandle"),
                     Enable("spr_guardsbench_grandfathersportrait"),
-                    Enable("spr_guardsbench_alcohol"), Hide("anm_guardsbench_stashhandle_hh"),
-                    Delete("obj_guardsbench_use_stashhandle")},
+                    Enable("spr_guardsbench_alcohol"), Hide("anm_guardsbench_stashhandle_hh")},
        .room_end = {Show("spr_basementcorridor_guardsbench_cap_open"),
                     Delete("spr_basementcorridor_guardsbench_cap_closed")},
        .reaction = {.sound = "aud_xx_hatch2"}},
@@ -142,8 +139,7 @@ std::vector<UseSpec> RiverAndHatchUses() {
                     Delete("vid_undergroundriver_use_eternalpresence"),
                     Delete("vid_undergroundriver_water_static2"),
                     Delete("anm_undergroundriver_use_eternalpresence"),
-                    Delete("anm_undergroundriver_eternalpresence_hh"),
-                    Delete("obj_undergroundriver_use_eternalpresence")},
+                    Delete("anm_undergroundriver_eternalpresence_hh")},
        .room_end = {Show("spr_basementcorridor_undergroundriver_bottle")},
        .animate =
            Steps{Say("bbt_undergroundriver_water_magic"), Voice("audio/level1/aud_agatha_5_voc"),
@@ -156,12 +152,13 @@ std::vector<UseSpec> RiverAndHatchUses() {
       {.event = "use_magnet",
        .zone = kRiver,
        .hide = {"anm_undergroundriver_magnet_hh"},
-       .zone_end =
-           {Show("vid_undergroundriver_water_static2"),
-            Activate("vid_undergroundriver_water_static2"), Enable("spr_undergroundriver_whitekey"),
-            Enable("spr_undergroundriver_ancestorsportrait"),
-            Delete("vid_undergroundriver_water_static1"), Delete("vid_undergroundriver_use_magnet"),
-            Delete("anm_undergroundriver_magnet_hh"), Delete("obj_undergroundriver_use_magnet")},
+       .zone_end = {Show("vid_undergroundriver_water_static2"),
+                    Activate("vid_undergroundriver_water_static2"),
+                    Enable("spr_undergroundriver_whitekey"),
+                    Enable("spr_undergroundriver_ancestorsportrait"),
+                    Delete("vid_undergroundriver_water_static1"),
+                    Delete("vid_undergroundriver_use_magnet"),
+                    Delete("anm_undergroundriver_magnet_hh")},
        .animate =
            Steps{Hook("first_water_away"), Sfx("audio/level1/aud_use_magnet_basementcorridor")} +
            InPlace("vid_undergroundriver_use_magnet"),
@@ -170,8 +167,7 @@ std::vector<UseSpec> RiverAndHatchUses() {
        .reaction = {.sound = "aud_magnet_hh"}},
       {.event = "use_hatchring",
        .room_end = {AtFrame("anm_basementcorridor_use_hatchring", 500), GateOn(kHatchExit),
-                    Glow("grm_basementcorridor_torturechamber_focus"),
-                    Delete("obj_basementcorridor_use_hatchring")},
+                    Glow("grm_basementcorridor_torturechamber_focus")},
        .reaction = {.sound = "aud_hatchring_hh"}},
   };
 }
@@ -189,8 +185,9 @@ std::vector<HandlerSpec> StoryHandlers() {
        .check_zone = kFakewall,
        .hint = WinHint(kRoom, kFakewall)},
       {.event = kSceneWin,
-       .end = {When(kSceneWin, {Delete("spr_basementcorridor_hofamilyhistory_uroboros")}),
-               SceneGateEnd()[0]}},
+       .end = {Delete("spr_basementcorridor_hofamilyhistory_uroboros"),
+               When(kSceneThorns, {Delete(kSceneGate)})},
+       .while_done = true},
       {.event = kSceneThorns, .end = SceneGateEnd()},
   };
 }

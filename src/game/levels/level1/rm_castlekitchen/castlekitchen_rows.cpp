@@ -40,13 +40,13 @@ std::vector<ZoneSpec> Zones(ZoneHooks stone_hooks) {
 std::vector<GetSpec> PickUps() {
   std::vector<GetSpec> gets = {
       ZoneGet(kStone, "curlyhandle", {Delete("spr_castlekitchen_firststone_handle")}),
-      ZoneGet(kFireplace, "livecoal", {Delete("spr_castlekitchen_fireplace_livecoal")}),
-      ZoneGet(kFireplace, "monocle", {Delete("spr_castlekitchen_fireplace_monocle")}),
-      ZoneGet(kFireplace, "bearsgreeneye", {Delete("spr_castlekitchen_fireplace_bearsgreeneye")}),
-      ZoneGet(kFireplace, "ipritualbox", {Delete("spr_castlekitchen_fireplace_ipritualbox")}),
-      ZoneGet(kStatue, "chalk", {Delete("spr_castlekitchen_lionstatue_chalk")}),
-      ZoneGet(kStatue, "sharpstar", {Delete("spr_castlekitchen_lionstatue_sharpstar")}),
-      ZoneGet(kStatue, "lighter", {Delete("spr_castlekitchen_lionstatue_lighter")}),
+      CopiedGet(kFireplace, "livecoal"),
+      CopiedGet(kFireplace, "monocle"),
+      CopiedGet(kFireplace, "bearsgreeneye"),
+      CopiedGet(kFireplace, "ipritualbox"),
+      CopiedGet(kStatue, "chalk"),
+      CopiedGet(kStatue, "sharpstar"),
+      CopiedGet(kStatue, "lighter"),
       ZoneGet(kBasket, "firetongs", {Delete("spr_castlekitchen_bascet_firetong")}),
       ZoneGet(kBasket, "boxhandle", {Delete("spr_castlekitchen_bascet_handle")}),
       // No zone here: its room handler asks no completion check, which the
@@ -83,8 +83,7 @@ std::vector<UseSpec> FireplaceUses() {
        .zone = kFireplace,
        .zone_end = {Show("spr_fireplace_burntlogs"), InputOn("obj_fireplace_use_firetongs"),
                     Show("vid_fireplace_crop_fireplace_loop"), Delete(kFireStart),
-                    Delete("anm_fireplace_use_lighter"), Delete("obj_fireplace_use_lighter"),
-                    Delete("anm_fireplace_anim_fire")},
+                    Delete("anm_fireplace_use_lighter"), Delete("anm_fireplace_anim_fire")},
        .room_end = {Show("spr_castlekitchen_fireplace_logs2"),
                     Show("spr_castlekitchen_fireplace_livecoal"),
                     Show("vid_castlekitchen_fireplace_fireplace_loc")},
@@ -97,21 +96,20 @@ std::vector<UseSpec> FireplaceUses() {
       {.event = "use_firetongs",
        .zone = kFireplace,
        .hide = {"spr_fireplace_burntlogs"},
-       .zone_end = {AtFrame("anm_fireplace_use_firetongs", 300), Delete("spr_fireplace_burntlogs"),
-                    Delete("obj_fireplace_use_firetongs")},
+       .zone_end = {AtFrame("anm_fireplace_use_firetongs", 300), Delete("spr_fireplace_burntlogs")},
        .then = {Take("get_livecoal")},
        .reaction = {.sound = "aud_firetongs_hh"}},
   };
 }
 
 UseSpec Eye(const std::string& event, const std::string& side) {
-  return {.event = event,
-          .zone = kStatue,
-          .zone_end = {AtFrame("anm_lionstatue_" + event, 999),
-                       Delete("obj_lionstatue_star_" + side), Delete("obj_lionstatue_" + event)},
-          .room_end = {Show("spr_castlekitchen_lionstatue_" + event.substr(4)),
-                       Delete("spr_castlekitchen_lionstatue_open_" + side)},
-          .reaction = {.anim = "anm_lionstatue_eyes_hh"}};
+  return {
+      .event = event,
+      .zone = kStatue,
+      .zone_end = {AtFrame("anm_lionstatue_" + event, 999), Delete("obj_lionstatue_star_" + side)},
+      .room_end = {Show("spr_castlekitchen_lionstatue_" + event.substr(4)),
+                   Delete("spr_castlekitchen_lionstatue_open_" + side)},
+      .reaction = {.anim = "anm_lionstatue_eyes_hh"}};
 }
 
 // Whichever eye goes in second opens the lion's mouth.
@@ -138,8 +136,7 @@ std::vector<UseSpec> StatueAndBasketUses() {
       {.event = "use_sharpstar",
        .hide = {"anm_castlekitchen_backet"},
        .room_end = {Show("anm_castlekitchen_bascet"), Enable(kBasketGate),
-                    Delete("anm_castlekitchen_backet"), Delete("obj_castlekitchen_use_sharpstar"),
-                    Delete("anm_castlekitchen_use_sharpstar")},
+                    Delete("anm_castlekitchen_backet"), Delete("anm_castlekitchen_use_sharpstar")},
        .before = {Sequence("skeleton_fall").Along()},
        .reaction = {.sound = "aud_sharpstar_hh"}},
   };

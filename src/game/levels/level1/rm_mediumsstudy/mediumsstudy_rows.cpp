@@ -28,13 +28,6 @@ constexpr const char* kWinBook = "win_homediumagatha";
 const ZoomSetup kZoom = {
     .room = kRoom, .target = "obj_mediumsstudy_ethan_target_zoom", .scale = 1.35, .seconds = 1.5};
 
-Step ZoomIn() { return Zoom(kZoom); }
-Step ZoomOut() {
-  ZoomSetup out = kZoom;
-  out.in = false;
-  return Zoom(out);
-}
-
 std::string UseSound(const std::string& event) { return "aud_" + event + "_mediumsstudy"; }
 
 // The box place of the file cabinet: its click place, symbol and six caps.
@@ -99,26 +92,22 @@ std::vector<ZoneSpec> Zones() {
 
 std::vector<GetSpec> PickUps() {
   std::vector<GetSpec> gets = {
-      ZoneGet(kLaboratory, "keycard", {Delete("spr_mediumsstudy_laboratory_card")}),
-      ZoneGet(kLaboratory, "ipsedativesachet",
-              {Delete("spr_mediumsstudy_laboratory_ipsedativesachet")}),
-      ZoneGet(kReagentCabinet, "lavender", {Delete("spr_mediumsstudy_reagentcabinet_lavender")}),
-      ZoneGet(kFileCabinet, "melissa", {Delete("spr_mediumsstudy_filecabinet_melissa")}),
+      CopiedGet(kLaboratory, "keycard", "card"),
+      CopiedGet(kLaboratory, "ipsedativesachet"),
+      CopiedGet(kReagentCabinet, "lavender"),
+      CopiedGet(kFileCabinet, "melissa"),
       {.event = "get_ipenvelope", .pickup = "spr_mediumsstudy_ipenvelope"},
-      ZoneGet(kFileCabinet, "treat", {Delete("spr_mediumsstudy_filecabinet_treat")}),
+      CopiedGet(kFileCabinet, "treat"),
       {.event = "get_halfroaddescription",
        .pickup = kCastleRoadPicture,
        .then = {KeyTask("task1_4")}},
-      ZoneGet(kReagentCabinet, "herbalinfusion",
-              {Delete("spr_mediumsstudy_reagentcabinet_infusionherbs")}),
-      ZoneGet(kReagentCabinet, "ipemptyvessels",
-              {Delete("spr_mediumsstudy_reagentcabinet_bottle")}),
-      ZoneGet(kLaboratory, "allseeingbasis", {Delete("spr_mediumsstudy_laboratory_jar2")}),
-      ZoneGet(kToolStand, "allseeingball", {Delete("spr_mediumsstudy_toolstand_allseeingball")}),
-      ZoneGet(kToolStand, "scrollofknowledge",
-              {Delete("spr_mediumsstudy_toolstand_scrollofknowledge")}),
-      ZoneGet(kToolStand, "corks", {Delete("spr_mediumsstudy_toolstand_corks")}),
-      ZoneGet(kToolStand, "chamomile", {Delete("spr_mediumsstudy_toolstand_chamomile")}),
+      CopiedGet(kReagentCabinet, "herbalinfusion", "infusionherbs"),
+      CopiedGet(kReagentCabinet, "ipemptyvessels", "bottle"),
+      CopiedGet(kLaboratory, "allseeingbasis", "jar2"),
+      CopiedGet(kToolStand, "allseeingball"),
+      CopiedGet(kToolStand, "scrollofknowledge"),
+      CopiedGet(kToolStand, "corks"),
+      CopiedGet(kToolStand, "chamomile"),
       ZoneGet(kToolStand, "sunkey",
               {Delete("spr_mediumsstudy_toolstand_sunkey"),
                Delete("spr_mediumsstudy_toolstand_sunkey_shadow"),
@@ -164,8 +153,7 @@ std::vector<UseSpec> ToolStandUses() {
        .keep_item = true,
        .zone_end = {Show("anm_toolstand_monster_anim"), InputOn("obj_toolstand_use_treat"),
                     Delete("anm_toolstand_use_allseeingsolution"),
-                    Delete("anm_toolstand_allseeingsolution_hh"),
-                    Delete("obj_toolstand_use_allseeingsolution")},
+                    Delete("anm_toolstand_allseeingsolution_hh")},
        .room_end = {Show("spr_mediumsstudy_toolstand_monster"),
                     Show("spr_mediumsstudy_toolstand_light_mirror_add"),
                     Loop("anm_mediumsstudy_toolstand_monster_evil")},
@@ -176,8 +164,7 @@ std::vector<UseSpec> ToolStandUses() {
        .zone = kToolStand,
        .zone_end = {Show("anm_toolstand_monster_anim_good"),
                     InputOn("obj_toolstand_use_halfroaddescription"),
-                    Delete("anm_toolstand_monster_anim"), Delete("anm_toolstand_use_treat"),
-                    Delete("obj_toolstand_use_treat")},
+                    Delete("anm_toolstand_monster_anim"), Delete("anm_toolstand_use_treat")},
        .room_end = {Loop("anm_mediumsstudy_toolstand_monster_good"),
                     Delete("anm_mediumsstudy_toolstand_monster_evil")},
        .animate = Monster("use_treat", false),
@@ -188,8 +175,7 @@ std::vector<UseSpec> ToolStandUses() {
        .zone_end = {Enable("spr_toolstand_sunkey"), Show("spr_toolstand_sunkey"),
                     Enable(kRoadPickup), Show(kRoadPickup), Show("spr_toolstand_shadow"),
                     Show("spr_toolstand_sunkey_part1"), Show("spr_toolstand_sunkey_part2"),
-                    Delete("anm_toolstand_use_halfroaddescription"),
-                    Delete("obj_toolstand_use_halfroaddescription")},
+                    Delete("anm_toolstand_use_halfroaddescription")},
        .room_end = {Show("anm_mediumsstudy_toolstand_note_key")},
        .animate = HalfRoad(),
        .reacts = false},
@@ -201,8 +187,7 @@ std::vector<UseSpec> OtherUses() {
       {.event = "use_sedative",
        .anim = "anm_mediumsstudy_ethan_use_sedative",
        .sound = "aud_give_stuff",
-       .room_end = {Hide("anm_mediumsstudy_ethan_use_sedative"),
-                    Delete("obj_mediumsstudy_use_sedative")},
+       .room_end = {Hide("anm_mediumsstudy_ethan_use_sedative")},
        .then = {Dialogue("ethan2")}},
       HeldUse({.event = "use_letter",
                .zone = kFileCabinet,
@@ -230,8 +215,7 @@ std::vector<UseSpec> OtherUses() {
                .zone = kLaboratory,
                .room_end = {Show("spr_mediumsstudy_laboratory_ball")}}),
       {.event = "use_roaddescription",
-       .room_end = {AtFrame("anm_mediumsstudy_use_roaddescription", 300),
-                    Delete("obj_mediumsstudy_use_roaddescription")},
+       .room_end = {AtFrame("anm_mediumsstudy_use_roaddescription", 300)},
        .then = {CutScene("castleroad")}},
   };
 }
@@ -359,12 +343,13 @@ std::vector<DialogueRow> Dialogues() {
 std::vector<std::pair<std::string, Steps>> Sequences() {
   return {
       {"ethan_entrance",
-       {Lock(), ZoomIn().With({Sfx("audio/level1/aud_door_open_come_in")}),
-        Play("anm_mediumsstudy_ethan_enter"), ZoomOut(), Unlock(), Fire("see_ethan"),
-        Tutorial("tutorial_dlg")}},
+       {Lock(),
+        ZoomedIn(kZoom, {Play("anm_mediumsstudy_ethan_enter")})
+            .With({Sfx("audio/level1/aud_door_open_come_in")}),
+        Unlock(), Fire("see_ethan"), Tutorial("tutorial_dlg")}},
       {"ethan_exit",
-       {Lock(), Sfx("audio/level1/aud_rm_mediumsstudy_leave_room"), ZoomIn(),
-        Set({Hide(kEthanStatic)}), Play("anm_mediumsstudy_ethan_exit"), ZoomOut(),
+       {Lock(), Sfx("audio/level1/aud_rm_mediumsstudy_leave_room"),
+        ZoomedIn(kZoom, {Set({Hide(kEthanStatic)}), Play("anm_mediumsstudy_ethan_exit")}),
         Fade(kCastleRoadPicture, 0.0, 1.0, 0.25), Unlock(), Set({InputOn(kCastleRoadPicture)}),
         Fire("dlg_ethan3"), Say("bbt_mediumsstudy_dlg_ethan3"), Music("audio/aud_danger_2_mus")}},
   };

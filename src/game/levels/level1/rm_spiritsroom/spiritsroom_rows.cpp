@@ -34,15 +34,15 @@ std::vector<ZoneSpec> Zones(ZoneHooks organ_hooks) {
 
 std::vector<GetSpec> PickUps() {
   std::vector<GetSpec> gets = {
-      ZoneGet(kWallMosaic, "oakum", {Delete("spr_spiritsroom_wallmosaic_oakum")}),
-      ZoneGet(kRitualTrap, "flatstone", {Delete("spr_spiritsroom_ritualtrap_stone")}),
+      CopiedGet(kWallMosaic, "oakum"),
+      CopiedGet(kRitualTrap, "flatstone", "stone"),
       ZoneGet(kRitualTrap, "silverneedle", {}),
-      ZoneGet(kRitualTrap, "lockelement23", {Delete("spr_spiritsroom_ritualtrap_element_key")}),
-      ZoneGet(kRitualTrap, "brokensword", {Delete("spr_spiritsroom_ritualtrap_sword")}),
-      ZoneGet(kRitualTrap, "woodengear", {Delete("spr_spiritsroom_ritualtrap_gear")}),
+      CopiedGet(kRitualTrap, "lockelement23", "element_key"),
+      CopiedGet(kRitualTrap, "brokensword", "sword"),
+      CopiedGet(kRitualTrap, "woodengear", "gear"),
       ZoneGet(kDoorLattice, "graterod", {}),
-      ZoneGet(kDoorLattice, "notes", {Delete("spr_spiritsroom_doorlattice_notes")}),
-      ZoneGet(kOrgan, "crownpommel", {Delete("spr_spiritsroom_organ_crownpommel_2")}),
+      CopiedGet(kDoorLattice, "notes"),
+      CopiedGet(kOrgan, "crownpommel", "crownpommel_2"),
   };
   // The needle and the gear lie together: either click takes both.
   gets[2].linked = "get_woodengear";
@@ -75,8 +75,8 @@ std::vector<UseSpec> TrapUses() {
                     Show("anm_ritualtrap_lit_fire"), Activate("anm_ritualtrap_lit_fire"),
                     AtFrame("anm_ritualtrap_shadow_gone", 999), Hide("anm_ritualtrap_shadow_gone"),
                     Enable("obj_ritualtrap_use_crownpetal"),
-                    Enable("obj_ritualtrap_use_crownpommel"), Delete("obj_ritualtrap_use_monocle"),
-                    Delete("anm_ritualtrap_use_monocle"), Delete("anm_ritualtrap_use_oakum")},
+                    Enable("obj_ritualtrap_use_crownpommel"), Delete("anm_ritualtrap_use_monocle"),
+                    Delete("anm_ritualtrap_use_oakum")},
        .room_end = {AtFrame("anm_spiritsroom_ritualtrap_fire", 0),
                     Delete("spr_spiritsroom_ritualtrap_shadow_all")},
        // The shadows leave 2 s after the animation starts, ended or not.
@@ -86,7 +86,7 @@ std::vector<UseSpec> TrapUses() {
        .reaction = {.sound = "aud_monocle_hh"}},
       {.event = "use_oakum",
        .zone = kRitualTrap,
-       .zone_end = {AtFrame("anm_ritualtrap_use_oakum", 300), Delete("obj_ritualtrap_use_oakum"),
+       .zone_end = {AtFrame("anm_ritualtrap_use_oakum", 300),
                     When("use_monocle", {Enable("spr_ritualtrap_brokensword"),
                                          Enable("spr_ritualtrap_flatstone")})},
        .room_end = {Show("spr_spiritsroom_ritualtrap_tow")},
@@ -97,16 +97,15 @@ std::vector<UseSpec> TrapUses() {
        .zone_end = {When("use_crownpommel", {Show(kPetalAnim), Show(kPommel)}),
                     Unless("use_crownpommel", {AtFrame(kPetalAnim, 999)}),
                     Hide("anm_ritualtrap_crownpetal_hh"), Hide("anm_ritualtrap_bright_eyes"),
-                    Show("vid_ritualtrap_crown_loop_2"), Delete("vid_ritualtrap_crown_loop_1"),
-                    Delete("obj_ritualtrap_use_crownpetal")},
+                    Show("vid_ritualtrap_crown_loop_2"), Delete("vid_ritualtrap_crown_loop_1")},
        .room_end = {Show("spr_spiritsroom_ritualtrap_petal")}},
       {.event = "use_crownpommel",
        .zone = kRitualTrap,
        .hide = {"anm_ritualtrap_crownpommel_hh", "vid_ritualtrap_crown_loop_1",
                 "vid_ritualtrap_crown_loop_2"},
        .zone_end = {Show(kPommel), Delete("anm_ritualtrap_crownpommel_hh"),
-                    Delete("obj_ritualtrap_use_crownpommel"), Delete("vid_ritualtrap_crown_loop_1"),
-                    Delete("vid_ritualtrap_crown_loop_2"), Delete("vid_ritualtrap_crown_end")},
+                    Delete("vid_ritualtrap_crown_loop_1"), Delete("vid_ritualtrap_crown_loop_2"),
+                    Delete("vid_ritualtrap_crown_end")},
        .room_end = {Show("spr_spiritsroom_ritualtrap_pommel")},
        // The pommel's use is a video, with its sound played alongside.
        .animate = {Sfx("audio/level1/aud_use_crownpommel_spiritsroom"), Video(kCrownVideo)},
@@ -122,8 +121,7 @@ std::vector<UseSpec> LatticeAndOrganUses() {
        .hide = {"anm_doorlattice_use_brokensword"},
        .zone_end = {AtFrame("anm_doorlattice_use_lockelement33", 300),
                     Delete("anm_doorlattice_lockelement33_hh"),
-                    Delete("anm_doorlattice_use_brokensword"),
-                    Delete("obj_doorlattice_use_lockelement33")},
+                    Delete("anm_doorlattice_use_brokensword")},
        .room_end = {GateOn("grm_spiritsroom_basementcorridor"),
                     Show("spr_spiritsroom_doorlattice_open_door"),
                     Glow("grm_spiritsroom_basementcorridor_focus"),
@@ -165,9 +163,10 @@ std::vector<JointSpec> Joints() {
 std::vector<HandlerSpec> StoryHandlers() {
   return {
       {.event = "win_mgstash",
-       .end = {When("win_mgstash", {Delete("spr_spiritsroom_wallmosaic_mmg"),
-                                    Show("spr_spiritsroom_wallmosaic_ipspellofpresence"),
-                                    Show("spr_spiritsroom_wallmosaic_lockelement33")})}},
+       .end = {Delete("spr_spiritsroom_wallmosaic_mmg"),
+               Show("spr_spiritsroom_wallmosaic_ipspellofpresence"),
+               Show("spr_spiritsroom_wallmosaic_lockelement33")},
+       .while_done = true},
   };
 }
 

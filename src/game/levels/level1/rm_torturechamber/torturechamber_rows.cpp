@@ -92,7 +92,7 @@ std::vector<UseSpec> GuillotineUses() {
        .hide = {"anm_guillotine_hemp_hh"},
        .zone_end = {Enable("obj_guillotine_use_guillotine_blade"),
                     Show("anm_guillotine_guillotine_blade_hh"), Delete("anm_guillotine_hemp_hh"),
-                    Delete("obj_guillotine_use_hemp"), Delete("anm_guillotine_use_hemp")},
+                    Delete("anm_guillotine_use_hemp")},
        .room_end = {Show("spr_torturechamber_guillotine_wood_plate_2"),
                     Delete("spr_torturechamber_guillotine_wood_plate_1")},
        // The lead lies on the hemp's place: it goes into the bar first.
@@ -103,8 +103,7 @@ std::vector<UseSpec> GuillotineUses() {
        .hide = {"anm_guillotine_guillotine_blade_hh"},
        .zone_end = {AtFrame("anm_guillotine_use_guillotine_blade", 300),
                     InputOn("anm_guillotine_use_guillotine_blade"), Enable("spr_guillotine_acid"),
-                    Delete("anm_guillotine_guillotine_blade_hh"),
-                    Delete("obj_guillotine_use_guillotine_blade")},
+                    Delete("anm_guillotine_guillotine_blade_hh")},
        .room_end = {Show("spr_torturechamber_guillotine_wood_plate_3"),
                     Show("spr_torturechamber_guillotine_board"),
                     Show("spr_torturechamber_guillotine_inv_acid"),

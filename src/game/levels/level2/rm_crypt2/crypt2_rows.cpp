@@ -35,27 +35,21 @@ std::vector<ZoneSpec> Zones() {
           {.zone = kGuards, .piece = 11}};
 }
 
-GetSpec Get(const std::string& zone, const std::string& item, const std::string& room_copy) {
-  EndState end;
-  if (!room_copy.empty()) end.push_back(Delete("spr_crypt2_" + zone.substr(3) + "_" + room_copy));
-  return ZoneGet(zone, item, end);
-}
-
 std::vector<GetSpec> PickUps() {
   std::vector<GetSpec> gets = {
-      Get(kWindow, "ultrasoundwhistle", ""),
-      Get(kWindow, "stoneleg", ""),
-      Get(kWindow, "weakeningspell", ""),
-      Get(kRelief, "memoryrune", "stone"),
-      Get(kRelief, "carabiners", "carbine"),
-      Get(kRelief, "keepersdiadem", "keepersdiadem"),
-      Get(kSarcophagus, "theresasportrait", "portrait"),
-      Get(kSarcophagus, "stonehand", "hand"),
-      Get(kSarcophagus, "ipoldstairs", "stairs"),
-      Get(kSarcophagus, "dresspiece", "sleeve"),
-      Get(kSarcophagus, "guardsmouth", "mouth"),
-      Get(kGuards, "turpentine", ""),
-      Get(kGuards, "stainedglasspart56", ""),
+      ZoneGet(kWindow, "ultrasoundwhistle", {}),
+      ZoneGet(kWindow, "stoneleg", {}),
+      ZoneGet(kWindow, "weakeningspell", {}),
+      CopiedGet(kRelief, "memoryrune", "stone"),
+      CopiedGet(kRelief, "carabiners", "carbine"),
+      CopiedGet(kRelief, "keepersdiadem"),
+      CopiedGet(kSarcophagus, "theresasportrait", "portrait"),
+      CopiedGet(kSarcophagus, "stonehand", "hand"),
+      CopiedGet(kSarcophagus, "ipoldstairs", "stairs"),
+      CopiedGet(kSarcophagus, "dresspiece", "sleeve"),
+      CopiedGet(kSarcophagus, "guardsmouth", "mouth"),
+      ZoneGet(kGuards, "turpentine", {}),
+      ZoneGet(kGuards, "stainedglasspart56", {}),
   };
   // The leg lies on the spell: one click takes both.
   gets[1].linked = "get_weakeningspell";
@@ -67,7 +61,6 @@ std::vector<GetSpec> PickUps() {
 std::vector<UseSpec> WindowAndReliefUses() {
   const std::string window_anim = "anm_stainedglass2_use_stainedglasspart66";
   const std::string window_hh = "anm_stainedglass2_stainedglasspart66_hh";
-  const std::string place = "obj_basrelief2_use_ultrasoundwhistle";
   const std::string bats = "vid_basrelief2_crop_bat_cycle";
   const std::string flight = "vid_basrelief2_crop_bat_start";
   const std::string room_bats = "vid_crypt2_basrelief2_bat_cycle_loc";
@@ -80,8 +73,7 @@ std::vector<UseSpec> WindowAndReliefUses() {
        .zone_end = {AtFrame("anm_stainedglass2_act_niche1", 300),
                     Enable("spr_stainedglass2_stoneleg"),
                     Enable("spr_stainedglass2_weakeningspell"), Enable("spr_stainedglass2_note"),
-                    Delete(window_anim), Delete(window_hh),
-                    Delete("obj_stainedglass2_use_stainedglasspart66")},
+                    Delete(window_anim), Delete(window_hh)},
        .room_end = {Delete("spr_crypt2_stainedglass2_lock_close"),
                     Show("spr_crypt2_stainedglass2_vitrage"),
                     Show("spr_crypt2_stainedglass2_open_zz")},
@@ -94,8 +86,7 @@ std::vector<UseSpec> WindowAndReliefUses() {
        .zone_end = {Enable("spr_basrelief2_memoryrune"), Enable("spr_basrelief2_carabiners"),
                     Enable("spr_basrelief2_keepersdiadem"), InputOn("obj_basrelief2_use_stoneleg"),
                     InputOn("obj_basrelief2_use_stonehand"),
-                    InputOn("obj_basrelief2_use_stonewing"), Delete(place), Delete(bats),
-                    Delete(flight)},
+                    InputOn("obj_basrelief2_use_stonewing"), Delete(bats), Delete(flight)},
        .room_end = {Delete(room_bats), Delete(room_flight)},
        .animate = {Play("anm_basrelief2_use_ultrasoundwhistle", "aud_use_ultrasoundwhistle_crypt2"),
                    Set({Hide(bats), Visible(bats, false), Show(flight)}), Video(flight),
@@ -108,7 +99,7 @@ std::vector<UseSpec> WindowAndReliefUses() {
 UseSpec Stone(const std::string& item, const std::string& room_copy) {
   return {.event = "use_" + item,
           .zone = kRelief,
-          .zone_end = {Show("spr_basrelief2_" + item), Delete("obj_basrelief2_use_" + item)},
+          .zone_end = {Show("spr_basrelief2_" + item)},
           .room_end = {Show("spr_crypt2_basrelief2_" + room_copy)},
           .reaction = {.anim = "anm_basrelief2_stones_hh", .sound = "", .also = {Sfx(kGlow)}}};
 }
@@ -118,8 +109,7 @@ UseSpec NichePart(const std::string& item, const std::string& look) {
   return {.event = "use_" + item,
           .zone = kSarcophagus,
           .anim = "anm_sarcophagus_use_" + look,
-          .zone_end = {AtFrame("anm_sarcophagus_use_" + look, 999),
-                       Delete("obj_sarcophagus_use_" + item)},
+          .zone_end = {AtFrame("anm_sarcophagus_use_" + look, 999)},
           .room_end = {Show("spr_crypt2_sarcophagus_" + look)},
           .reaction = {.anim = "anm_sarcophagus_" + look + "_hh",
                        .sound = "aud_xx_stone_hide",
@@ -142,8 +132,7 @@ std::vector<UseSpec> SarcophagusAndGuardUses() {
        .zone = kSarcophagus,
        .anim = "anm_sarcophagus_use_bracelet",
        .zone_end = {AtFrame("anm_sarcophagus_use_bracelet", 999), Enable(kSignClick),
-                    Enable(kSignDecoy1), Enable(kSignDecoy2), Enable(kSignDecoy3),
-                    Delete("obj_sarcophagus_use_hintbracelet")},
+                    Enable(kSignDecoy1), Enable(kSignDecoy2), Enable(kSignDecoy3)},
        .room_end = {Show("spr_crypt2_sarcophagus_bracelet"),
                     MoveTo("spr_crypt2_sarcophagus_cap2", 550, kLidY)},
        .reaction = {.anim = "anm_sarcophagus_bracelet_hh", .sound = "", .also = {Sfx(kGlow)}}},
@@ -217,11 +206,10 @@ ClickSequenceSpec SignSequence() {
 
 std::vector<HandlerSpec> StoryHandlers() {
   return {{.event = "win_mgmovement",
-           .end = {When(
-               "win_mgmovement",
-               {Hide("spr_crypt2_basrelief2_angel"), Hide("spr_crypt2_basrelief2_hand_stone"),
-                Hide("spr_crypt2_basrelief2_leg_stone"), Hide("spr_crypt2_basrelief2_wing_stone"),
-                Hide("spr_crypt2_basrelief2_spirit")})}}};
+           .end = {Hide("spr_crypt2_basrelief2_angel"), Hide("spr_crypt2_basrelief2_hand_stone"),
+                   Hide("spr_crypt2_basrelief2_leg_stone"),
+                   Hide("spr_crypt2_basrelief2_wing_stone"), Hide("spr_crypt2_basrelief2_spirit")},
+           .while_done = true}};
 }
 
 std::vector<OpenCheck> OpenChecks() {

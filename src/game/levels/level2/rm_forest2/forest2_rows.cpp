@@ -28,14 +28,6 @@ std::vector<ZoneSpec> Zones() {
           {.zone = kHouse}};
 }
 
-EndState RoomCopyGone(const std::string& zone, const std::string& item) {
-  return {Delete("spr_forest2_" + zone.substr(3) + "_" + item)};
-}
-
-GetSpec Get(const std::string& zone, const std::string& item) {
-  return ZoneGet(zone, item, RoomCopyGone(zone, item));
-}
-
 // The sign plate's place waits for both finds under the thorns.
 EndState ThornsGoAfter(const std::string& other) {
   return {When(other, {Delete(kThorns), InputOn(kSignPlace)})};
@@ -43,10 +35,10 @@ EndState ThornsGoAfter(const std::string& other) {
 
 std::vector<GetSpec> PickUps() {
   std::vector<GetSpec> gets = {
-      Get(kEntrance, "spade2"),         Get(kPlatform, "stainedglasspart16"),
-      Get(kPlatform, "secateursblade"), Get(kPlatform, "keepersmask"),
-      Get(kGraves, "staff2"),           Get(kGraves, "soulsummoning"),
-      Get(kGraves, "planks"),           Get(kGraves, "owlfigurine"),
+      CopiedGet(kEntrance, "spade2"),         CopiedGet(kPlatform, "stainedglasspart16"),
+      CopiedGet(kPlatform, "secateursblade"), CopiedGet(kPlatform, "keepersmask"),
+      CopiedGet(kGraves, "staff2"),           CopiedGet(kGraves, "soulsummoning"),
+      CopiedGet(kGraves, "planks"),           CopiedGet(kGraves, "owlfigurine"),
   };
   gets[1].part = true;
   gets[4].zone_end = ThornsGoAfter("get_soulsummoning");
@@ -78,7 +70,6 @@ std::vector<UseSpec> EntranceAndPlatformUses() {
       // The staff's own hint animation stays as it is.
       {.event = "use_staff2",
        .zone = kEntrance,
-       .zone_end = {Delete("obj_cryptentrance2_use_staff2")},
        .room_end = {Show("spr_forest2_cryptentrance2_staff2"),
                     AtFrame("anm_forest2_cryptentrance", 999), GateOn("grm_forest2_crypt2"),
                     Glow("grm_forest2_crypt2_focus")},

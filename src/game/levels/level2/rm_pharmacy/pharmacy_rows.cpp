@@ -56,7 +56,7 @@ std::vector<GetSpec> CounterAndFridgeGets() {
 
 std::vector<GetSpec> DeskAndRoomGets() {
   std::vector<GetSpec> gets = {
-      ZoneGet(kDesk, "glasses2", {Delete("spr_pharmacy_desk2_glasses2")}),
+      CopiedGet(kDesk, "glasses2"),
       // Taken when the printed sheet closes, not by a click.
       {.event = "get_inheritancetitle",
        .zone = kDesk,
@@ -64,7 +64,7 @@ std::vector<GetSpec> DeskAndRoomGets() {
        .room_end = {Delete("spr_pharmacy_desk2_cardboard")},
        .then = {KeyTask("task2_6")},
        .bind = false},
-      ZoneGet(kCoctory, "bluepowder", {Delete("spr_pharmacy_coctory_bowl")}),
+      CopiedGet(kCoctory, "bluepowder", "bowl"),
       {.event = "get_bluecontroller", .pickup = "spr_pharmacy_bluecontroller"},
       {.event = "get_handbagslowerplaque", .pickup = "spr_pharmacy_handbagslowerplaque"},
   };
@@ -82,14 +82,13 @@ ReactionSpec ControllerReaction() {
 UseSpec Controller(const std::string& colour, const std::string& other) {
   const std::string event = "use_" + colour + "controller";
   const std::string anim = "anm_fridge2_" + event;
-  return {
-      .event = event,
-      .zone = kFridge,
-      .zone_end = {Visible("obj_" + colour + "controller", true), Delete("obj_fridge2_" + event)},
-      .room_end = {Show("spr_pharmacy_fridge2_" + colour + "controller")},
-      .animate = {Play(anim, "aud_" + event + "_pharmacy"), Set({Hide(anim)})},
-      .then = {IfDone("use_" + other + "controller", {Hook("fridge2_start")})},
-      .reaction = ControllerReaction()};
+  return {.event = event,
+          .zone = kFridge,
+          .zone_end = {Visible("obj_" + colour + "controller", true)},
+          .room_end = {Show("spr_pharmacy_fridge2_" + colour + "controller")},
+          .animate = {Play(anim, "aud_" + event + "_pharmacy"), Set({Hide(anim)})},
+          .then = {IfDone("use_" + other + "controller", {Hook("fridge2_start")})},
+          .reaction = ControllerReaction()};
 }
 
 std::vector<UseSpec> CounterAndFridgeUses() {
@@ -103,8 +102,7 @@ std::vector<UseSpec> CounterAndFridgeUses() {
        .zone_end = {Show("anm_pharmacycounter_open_chache"),
                     Enable("spr_pharmacycounter_paintroller"),
                     Enable("spr_pharmacycounter_controllerhandle"),
-                    Delete("anm_pharmacycounter_pendulum_hh"), Delete(pendulum),
-                    Delete("obj_pharmacycounter_use_pendulum"), Delete(video)},
+                    Delete("anm_pharmacycounter_pendulum_hh"), Delete(pendulum), Delete(video)},
        .room_end = {Delete("spr_pharmacy_pharmacycounter_shelf")},
        .animate = {Play(pendulum, "aud_use_pendulum_pharmacy"), Set({Hide(pendulum), Show(video)}),
                    Video(video)},
@@ -151,17 +149,20 @@ std::vector<UseSpec> DeskUses() {
        .zone_end = {AtFrame(kInkAnim, 999)},
        .room_end = {Show("spr_pharmacy_desk2_ink2")},
        .animate = {PlayFunction(kInkAnim, "use_ink_bottle", "aud_use_ink2_pharmacy")},
-       .reaction = InkReaction()},
+       .reaction = InkReaction(),
+       // Its click comes next, in the desk's click rows.
+       .keep_place = true},
       {.event = "use_paintroller",
        .zone = kDesk,
        .zone_end = {AtFrame(kPrint, 999)},
        .room_end = {Show("spr_pharmacy_desk2_paintroller")},
        .animate = {PlayFunction(kPrint, "use_roller", "aud_use_paintroller_pharmacy")},
-       .reaction = RollerReaction()},
+       .reaction = RollerReaction(),
+       .keep_place = true},
       {.event = "use_cardboard",
        .zone = kDesk,
        // Shown and active; its input is the note's, which the expedition keeps off.
-       .zone_end = {Delete("obj_desk2_use_cardboard"), Delete(kPrint), GateOn(Pharmacy::kNote)},
+       .zone_end = {Delete(kPrint), GateOn(Pharmacy::kNote)},
        .room_end = {Show("spr_pharmacy_desk2_cardboard")},
        .animate = {PlayFunction(kPrint, "use_paper", "aud_use_cardboard_pharmacy")},
        .reaction = {.at_once = true}},
@@ -169,7 +170,7 @@ std::vector<UseSpec> DeskUses() {
       {.event = "use_screwdriver2",
        .zone = kDesk,
        .zone_end = {AtFrame("anm_desk2_use_screwdriver2", 300), Enable("spr_desk2_glasses2"),
-                    Delete("vid_desk2_screwdriver"), Delete("obj_desk2_use_screwdriver2")},
+                    Delete("vid_desk2_screwdriver")},
        .room_end = {Delete("spr_pharmacy_desk2_glass_close")},
        .animate = {Video("vid_desk2_screwdriver")
                        .With({Sfx("audio/level2/aud_use_screwdriver2_pharmacy")}),
@@ -185,29 +186,25 @@ std::vector<UseSpec> CoctoryAndPharmacistUses() {
        .zone = kCoctory,
        .hide = {kMoonflowerHint},
        .zone_end = {Show("anm_coctory_pestle_hh"), InputOn("obj_coctory_use_pestle"),
-                    Delete(kMoonflowerHint), Delete("anm_coctory_use_moonflower"),
-                    Delete("obj_coctory_use_moonflower")},
+                    Delete(kMoonflowerHint), Delete("anm_coctory_use_moonflower")},
        .room_end = {Show("spr_pharmacy_coctory_flower")},
        .reacts = false},
       {.event = "use_pestle",
        .zone = kCoctory,
        .hide = {"anm_coctory_pestle_hh"},
        .zone_end = {AtFrame("anm_coctory_act_powder", 900), Enable("spr_coctory_bluepowder"),
-                    Delete(pestle), Delete("anm_coctory_pestle_hh"),
-                    Delete("obj_coctory_use_pestle")},
+                    Delete(pestle), Delete("anm_coctory_pestle_hh")},
        .room_end = {Delete("spr_pharmacy_coctory_flower"), Picture(kBowl, kBowlFull)},
        .animate = {Play(pestle, "aud_use_pestle_pharmacy"), Set({Hide(pestle)}),
                    Play("anm_coctory_act_powder")},
        .reaction = {.sound = "aud_xx_ceramic"}},
       {.event = "use_glasses2",
-       .room_end = {LoopFunction(kStatic, "static_with_glasses"),
-                    Delete("obj_pharmacy_use_glasses2")},
+       .room_end = {LoopFunction(kStatic, "static_with_glasses")},
        .animate = {PlayFunction(kStatic, "use_glasses", "aud_use_glasses2_pharmacy")},
        .then = {Dialogue("pharmacist2")},
        .reaction = {.sound = "aud_glasses2_hh"}},
       {.event = "use_inheritancetitle",
-       .room_end = {Hide(kStatic), Show(kStatic3), Hide(kUseNote), GateOn(kGameGate),
-                    Delete("obj_pharmacy_use_inheritancetitle")},
+       .room_end = {Hide(kStatic), Show(kStatic3), Hide(kUseNote), GateOn(kGameGate)},
        .animate = {Set({Hide(kStatic), Show(kUseNote)}),
                    Play(kUseNote, "aud_use_inheritancetitle_pharmacy")},
        .then = {Goto("mg_mgpharmacistapprentice")},

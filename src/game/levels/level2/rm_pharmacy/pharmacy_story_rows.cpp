@@ -71,8 +71,8 @@ std::vector<HandlerSpec> StoryHandlers() {
        .end = {GateOn("spr_pharmacy_handbagslowerplaque"),
                GateOn("obj_pharmacy_use_inheritancetitle")}},
       {.event = kWinGame,
-       .end = {When(kWinGame,
-                    {GateOn(kExit), Glow(std::string(kExit) + "_focus"), Delete(kGameGate)})}},
+       .end = {GateOn(kExit), Glow(std::string(kExit) + "_focus"), Delete(kGameGate)},
+       .while_done = true},
       {.event = kWinGame},
       {.event = "see_animdoorpharmacy", .end = door_open},
       // Its live-only "_zz" and "_loc" steps run the same, as sequences.

@@ -38,11 +38,10 @@ std::vector<ZoneSpec> Zones(ZoneHooks map) {
 
 std::vector<GetSpec> PickUps() {
   std::vector<GetSpec> gets = {
-      ZoneGet(kMap, "cordofblinds", {Delete("spr_theresasroom_map2_cordofblinds")}),
+      CopiedGet(kMap, "cordofblinds"),
       ZoneGet(kCloset, "pestle", {}),
-      ZoneGet(kCloset, "choppingknife", {Delete("spr_theresasroom_keeperscloset_choppingknife")}),
-      ZoneGet(kCloset, "quillofknowledge",
-              {Delete("spr_theresasroom_keeperscloset_quillofknowledge")}),
+      CopiedGet(kCloset, "choppingknife"),
+      CopiedGet(kCloset, "quillofknowledge"),
       ZoneGet(kBoard, "pharmacistsseal", {Hide("spr_theresasroom_underfloorboard_ring")}),
       ZoneGet(kBoard, "ipdiaryofcare", {Hide("spr_theresasroom_underfloorboard_diary")}),
       ZoneGet(kBoard, "returningspell", {Hide("spr_theresasroom_underfloorboard_amul")}),
@@ -96,7 +95,6 @@ std::vector<UseSpec> ClosetUses() {
        .zone_end = {AtFrame("anm_keeperscloset_monster move", 0),
                     InputOn("obj_keeperscloset_use_spiritstreat"),
                     Delete("anm_keeperscloset_potionofallseeing_hh"),
-                    Delete("obj_keeperscloset_use_potionofallseeing"),
                     Delete("anm_keeperscloset_open_blind"),
                     Delete("anm_keeperscloset_use_potionofallseeing")},
        .room_end = {Delete("spr_theresasroom_keeperscloset_glass")},
@@ -107,8 +105,7 @@ std::vector<UseSpec> ClosetUses() {
        .hide = {"anm_keeperscloset_spiritstreat_hh"},
        .zone_end = {When("use_potionofallseeing", {Enable("spr_keeperscloset_drawncode2")}),
                     AtFrame("anm_keeperscloset_use_spiritstreat", 300),
-                    Delete("anm_keeperscloset_spiritstreat_hh"),
-                    Delete("obj_keeperscloset_use_spiritstreat")},
+                    Delete("anm_keeperscloset_spiritstreat_hh")},
        .room_end = {GateOn(kSceneGate)},
        .animate = {Video("vid_keeperscloset_use_spiritstreat")
                        .With({Sfx("audio/level2/aud_use_spiritstreat_theresasroom")})},
@@ -120,7 +117,6 @@ std::vector<UseSpec> BoardUses() {
   EndState decoys_on = {Enable(kMoonTarget)};
   for (int k = 1; k <= 4; ++k) decoys_on.push_back(Enable(Decoy(k)));
   decoys_on.push_back(AtFrame("anm_underfloorboard_use_code", 999));
-  decoys_on.push_back(Delete("obj_underfloorboard_use_drawncode2"));
   return {
       // The seal and the diary take clicks only once the board is open.
       {.event = "use_choppingknife",
@@ -128,7 +124,6 @@ std::vector<UseSpec> BoardUses() {
        .anim = "anm_underfloorboard_use_knife",
        .zone_end = {AtFrame("anm_underfloorboard_use_knife", 999),
                     InputOn("anm_underfloorboard_use_knife"),
-                    Delete("obj_underfloorboard_use_choppingknife"),
                     Enable("spr_underfloorboard_pharmacistsseal"),
                     Enable("spr_underfloorboard_ipdiaryofcare")},
        .room_end = {Hide("spr_theresasroom_underfloorboard_board"),
@@ -163,11 +158,11 @@ std::vector<UseSpec> LibraryUses() {
        .zone_end = {When("use_returningspell", {BookOneOut()}),
                     AtFrame("anm_library2_use_quillofknowledge", 300),
                     Show("spr_library2_amulet_use_add"), Show("spr_library2_amulet_use_slot_add"),
-                    Delete("anm_library2_quillofknowledge_hh"),
-                    Delete("obj_library2_use_quillofknowledge")},
+                    Delete("anm_library2_quillofknowledge_hh")},
        .room_end = {Show("spr_theresasroom_library2_quillofknowledge"),
                     Show("spr_theresasroom_library2_text")},
-       .animate = {Play("anm_library2_use_quillofknowledge", "aud_use_quillofknowledge_theresasroom"),
+       .animate = {Play("anm_library2_use_quillofknowledge",
+                        "aud_use_quillofknowledge_theresasroom"),
                    Sfx("audio/level2/aud_see_strings")},
        .reaction = {.sound = kGlow}},
       // The spell's place stays: it calls out the books (its own bind row).
@@ -179,7 +174,8 @@ std::vector<UseSpec> LibraryUses() {
                            {AtFrame("anm_library2_use_returningspell", 300)}),
                     Delete("anm_library2_returningspell_hh")},
        .room_end = {Show("spr_theresasroom_library2_returningspell")},
-       .reacts = false},
+       .reacts = false,
+       .keep_place = true},
   };
 }
 
@@ -225,14 +221,16 @@ ClickSequenceSpec MoonCode() {
   return code;
 }
 
+HintRecord LibraryHint(const std::string& place) { return ClickHint(kRoom, place, kLibrary); }
+
+// While its book stands open the scroll waits for the book's close.
+HintRecord SpellHint(int n) {
+  HintRecord hint = LibraryHint(kSpellPlace);
+  hint.clk_obj = BookClose(n);
+  return hint;
+}
+
 std::vector<HandlerSpec> BookHandlers() {
-  const auto hint = [](const std::string& place) { return ClickHint(kRoom, place, kLibrary); };
-  // While its book stands open the scroll waits for the book's close.
-  const auto spell_hint = [&](int n) {
-    HintRecord h = hint(kSpellPlace);
-    h.clk_obj = BookClose(n);
-    return h;
-  };
   return {
       {.event = "clk_returningspell_1",
        .owner = "instant",
@@ -240,29 +238,29 @@ std::vector<HandlerSpec> BookHandlers() {
                FunctionAt(Book(1), Fn("input", 1), 300), Depth(Book(1), kBookBack),
                Disable(kSpellPlace), FunctionAt(Book(2), Fn("output", 2), 300),
                InputOn(BookArea(2))},
-       .hint = spell_hint(1)},
+       .hint = SpellHint(1)},
       {.event = "clk_returningspell_2",
        .owner = "instant",
        .end = {Delete(BookClose(2)), Delete(kSpellPlace), FunctionAt(Book(2), Fn("input", 2), 300),
                Depth(Book(2), kBookBack), FunctionAt(Book(3), Fn("output", 3), 300),
                InputOn(BookArea(3))},
-       .hint = spell_hint(2)},
+       .hint = SpellHint(2)},
       // Book 1 comes back open after a load; the spell's place waits for its close.
       {.event = "clk_book_1",
        .owner = "instant",
        .end = {Delete(BookArea(1)), FunctionAt(Book(1), Fn("open", 1), 300),
                Depth(Book(1), kBookOpen), InputOn(BookClose(1)), Disable(kSpellPlace)},
-       .hint = hint(BookArea(1))},
+       .hint = LibraryHint(BookArea(1))},
       {.event = "clk_book_2",
        .owner = "instant",
        .end = {Delete(BookArea(2)), FunctionAt(Book(2), Fn("open", 2), 300),
                Depth(Book(2), kBookOpen), InputOn(BookClose(2))},
-       .hint = hint(BookArea(2))},
+       .hint = LibraryHint(BookArea(2))},
       {.event = "clk_book_3",
        .owner = "instant",
        .end = {Delete(BookArea(3)), Delete(Book(3)), AtFrame("anm_library2_func_open_book3_2", 300),
                Enable("spr_library2_mapcoordinates"), Enable("spr_library2_bolts")},
-       .hint = hint(BookArea(3))},
+       .hint = LibraryHint(BookArea(3))},
   };
 }
 
@@ -275,7 +273,7 @@ std::vector<HandlerSpec> StoryHandlers() {
       // The video leaves the room black; the way back to the forest is in play.
       {.event = "see_totheforest", .end = {Tint(kRoom, 0.0), GateOn(kForestExit)}},
       {.event = "opn_forest2", .end = {Tint(kRoom, 1.0)}},
-      {.event = "win_hosubmission", .end = {When("win_hosubmission", {Delete(kSceneGate)})}},
+      {.event = "win_hosubmission", .end = {Delete(kSceneGate)}, .while_done = true},
   };
 }
 
@@ -328,21 +326,21 @@ std::vector<std::pair<std::string, Steps>> Sequences() {
                           .target = "obj_theresasroom_animkeeperhouse_target_zoom",
                           .scale = 1.35,
                           .seconds = 1.5};
-  ZoomSetup out = zoom;
-  out.in = false;
   return {
       {"keeperhouse",
-       {Lock(), Zoom(zoom).With({Sfx("audio/level2/aud_see_animkeeperhouse")}),
-        Play("anm_theresasroom_animkeeperhouse"), Zoom(out), Unlock(), Fire("see_animkeeperhouse"),
-        Say("bbt_theresasroom_after_see_animkeeperhouse"), Music("audio/aud_danger_3_mus")}},
+       {Lock(),
+        ZoomedIn(zoom, {Play("anm_theresasroom_animkeeperhouse")})
+            .With({Sfx("audio/level2/aud_see_animkeeperhouse")}),
+        Unlock(), Fire("see_animkeeperhouse"), Say("bbt_theresasroom_after_see_animkeeperhouse"),
+        Music("audio/aud_danger_3_mus")}},
       {"open_blinds",
        {Set({Hide("anm_keeperscloset_use_controllerhandle"),
              Hide("anm_keeperscloset_use_cordofblinds"), Show("spr_keeperscloset_chain")}),
         Play("anm_keeperscloset_open_blind", "aud_open_blinds")
             .With({Take("get_pestle"), Set({Hide("anm_keeperscloset_cordofblinds_hh")})})}},
       {"book1_out",
-       {Lock(), Set({Disable(kSpellPlace)}), PlayFunction(Book(1), Fn("output", 1), "aud_move_book"),
-        Set({Enable(BookArea(1))})}},
+       {Lock(), Set({Disable(kSpellPlace)}),
+        PlayFunction(Book(1), Fn("output", 1), "aud_move_book"), Set({Enable(BookArea(1))})}},
   };
 }
 

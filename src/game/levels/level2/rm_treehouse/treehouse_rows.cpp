@@ -29,34 +29,28 @@ std::vector<ZoneSpec> Zones() {
           {.zone = kTrunk, .also = {kWin}, .frame = "under_frame"}};
 }
 
-GetSpec Get(const std::string& zone, const std::string& item, const std::string& room_pic = {}) {
-  EndState end;
-  if (!room_pic.empty()) end.push_back(Delete("spr_treehouse_" + zone.substr(3) + "_" + room_pic));
-  return ZoneGet(zone, item, std::move(end));
-}
-
 GetSpec GlassPart(const std::string& zone, const std::string& item) {
-  GetSpec get = Get(zone, item, item);
+  GetSpec get = CopiedGet(zone, item);
   get.part = true;
   return get;
 }
 
 std::vector<GetSpec> PickUps() {
-  GetSpec spirit = Get(kStove, "woodspirit");
+  GetSpec spirit = ZoneGet(kStove, "woodspirit", {});
   spirit.then = {Say("bbt_treetrunk2_get_woodspirit")};
   return {
-      Get(kStove, "dentiststongs", "forceps"),
+      CopiedGet(kStove, "dentiststongs", "forceps"),
       std::move(spirit),
-      Get(kStove, "rightlever"),
-      Get(kCells, "stonewing", "stonewing"),
+      ZoneGet(kStove, "rightlever", {}),
+      CopiedGet(kCells, "stonewing"),
       GlassPart(kCells, "stainedglasspart26"),
-      Get(kCells, "sharpclaw", "sharpclaw"),
-      Get(kSleeping, "ovenhandle"),
+      CopiedGet(kCells, "sharpclaw"),
+      ZoneGet(kSleeping, "ovenhandle", {}),
       GlassPart(kSleeping, "stainedglasspart36"),
-      Get(kSleeping, "squirrelfigurine", "squirrelfigurine"),
-      Get(kSleeping, "guardsnose", "guardsnose"),
-      Get(kTrunk, "birdsleg", "birdsleg"),
-      Get(kTrunk, "iptar", "iptar"),
+      CopiedGet(kSleeping, "squirrelfigurine"),
+      CopiedGet(kSleeping, "guardsnose"),
+      CopiedGet(kTrunk, "birdsleg"),
+      CopiedGet(kTrunk, "iptar"),
       GlassPart(kTrunk, "stainedglasspart46"),
   };
 }
@@ -70,7 +64,7 @@ std::vector<UseSpec> StoveAndCellsUses() {
        .zone_end = {Delete("gfx_stove2_use_ovenhandle"), AtFrame("anm_stove2_open_door", 999),
                     Enable("obj_stove2_use_magiccollar"),
                     When("use_magiccollar", {Enable("spr_stove2_woodspirit")}),
-                    Enable("spr_stove2_rightlever"), Delete("obj_stove2_use_ovenhandle")},
+                    Enable("spr_stove2_rightlever")},
        .room_end = {Delete("spr_treehouse_stove2_close_door"),
                     Show("spr_treehouse_stove2_open_door")},
        .reaction = {.anim = "anm_stove2_door_hh", .sound = "", .also = {Sfx(kGlow)}}},
@@ -81,8 +75,7 @@ std::vector<UseSpec> StoveAndCellsUses() {
        // The lizard left with the collar, and the video is over: a reload
        // shows the stove as play left it.
        .zone_end = {When("use_ovenhandle", {Enable("spr_stove2_woodspirit")}),
-                    Hide("anm_stove2_idle_lizard"), Hide(kCollarVideo),
-                    Delete("obj_stove2_use_magiccollar")},
+                    Hide("anm_stove2_idle_lizard"), Hide(kCollarVideo)},
        .room_end = {Delete("spr_treehouse_stove2_lizard")},
        .animate = {Set({Show(kCollarVideo), Activate(kCollarVideo)}),
                    Sfx("audio/level2/aud_use_magiccollar_treehouse"), Video(kCollarVideo)},
@@ -93,7 +86,7 @@ std::vector<UseSpec> StoveAndCellsUses() {
       {.event = "use_dentiststongs",
        .zone = kCells,
        .zone_end = {FunctionAt(kCage, "use_forcers", 999), Enable("spr_cells2_stonewing"),
-                    Enable("spr_cells2_sharpclaw"), Delete("obj_cells2_use_dentiststongs")},
+                    Enable("spr_cells2_sharpclaw")},
        .room_end = {Delete("spr_treehouse_cells2_left_cell_close"),
                     Show("spr_treehouse_cells2_left_cell_open"),
                     MoveTo("spr_treehouse_cells2_stonewing", 773, 450),
@@ -183,7 +176,7 @@ std::vector<BindSpec> OwnReactions() {
 std::vector<HandlerSpec> StoryHandlers() {
   return {{.event = kWin, .check_zone = kTrunk, .hint = WinHint(kRoom, kTrunk)},
           {.event = kWin, .owner = kTrunk},
-          {.event = kSceneWin, .end = {When(kSceneWin, {Delete(kSceneGate)})}}};
+          {.event = kSceneWin, .end = {Delete(kSceneGate)}, .while_done = true}};
 }
 
 // The first entry: the room dark until the video plays in place, without

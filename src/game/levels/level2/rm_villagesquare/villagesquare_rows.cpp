@@ -30,8 +30,7 @@ std::vector<ZoneSpec> Zones() {
 }
 
 GetSpec Get(const char* zone, const char* item, EndState zone_end = {}) {
-  const std::string bare = std::string(zone).substr(3);
-  GetSpec get = ZoneGet(zone, item, {Delete("spr_villagesquare_" + bare + "_" + item)});
+  GetSpec get = CopiedGet(zone, item);
   get.zone_end = std::move(zone_end);
   return get;
 }
@@ -96,7 +95,6 @@ UseSpec Plaque(const std::string& plaque, const std::string& other) {
     use.hide = {own_hint};
     use.zone_end.push_back(Delete(own_hint));
   }
-  use.zone_end.push_back(Delete("obj_headmanswindow_use_" + item));
   return use;
 }
 
@@ -121,8 +119,7 @@ UseSpec Tool(const char* event, const char* other, const char* shown) {
   const std::string anim = std::string("anm_stone2_") + event;
   return {.event = event,
           .zone = kStone,
-          .zone_end = {Unless(other, {AtFrame(anim, 300)}),
-                       Delete(std::string("obj_stone2_") + event)},
+          .zone_end = {Unless(other, {AtFrame(anim, 300)})},
           .room_end = {Unless(other, {Show(shown)})},
           .reaction = {.anim = kBoardHint, .sound = kGlow}};
 }
@@ -133,8 +130,7 @@ std::vector<UseSpec> StoneAndMarkUses() {
       Tool("use_chisel", "use_hammer2", "spr_villagesquare_stone2_chisel"),
       {.event = "use_submissivemark",
        .room_end = {Enable("gzz_villagesquare_stone2"),
-                    Delete("anm_villagesquare_submissivemark_hh"),
-                    Delete("obj_villagesquare_use_submissivemark")},
+                    Delete("anm_villagesquare_submissivemark_hh")},
        .then = {CutScene("greetings")},
        .reaction = {.sound = "aud_submissivemark_hh"}},
   };
@@ -179,7 +175,7 @@ std::vector<HandlerSpec> StoryHandlers() {
       {.event = "opn_villagesquare", .hint = FirstOpeningHint()},
       // The first opens the way only once the scene is won; the second,
       // without that test, shows the passage as soon as the scene is entered.
-      {.event = kWin, .end = {When(kWin, {Delete(kSceneGate)})}},
+      {.event = kWin, .end = {Delete(kSceneGate)}, .while_done = true},
       {.event = kWin,
        .end = {Show("spr_villagesquare_stone2_ho"), Delete("spr_villagesquare_stone2_boards")}},
       {.event = "see_greetings",
