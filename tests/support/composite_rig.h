@@ -111,7 +111,6 @@ inline std::shared_ptr<game::ChapterSpec> CompositeTable() {
   spec->start_room = "rm_hall";
   spec->scenes = SceneRowsOf({"rm_hall", "rm_mediumsstudy"});
   spec->menu_modules.clear();
-  spec->collectibles.clear();
   spec->hud =
       game::ChapterHudRows{.widgets = game::StoryHudWidgets({game::InterfaceWidget_Inventory}),
                            .extras = LockAndDeployRows()};

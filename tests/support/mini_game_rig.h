@@ -108,7 +108,6 @@ inline std::shared_ptr<game::ChapterSpec> MiniGameChapterTable(const MiniGameCha
   for (const game::SceneModuleRow& scene : rows.spec->scenes)
     if (scene.kind == game::SceneKind::MiniGame && scene.factory) spec->scenes.push_back(scene);
   spec->menu_modules.clear();
-  spec->collectibles.clear();
   game::ChapterHudRows hud{.widgets = game::StoryHudWidgets(
                                {game::InterfaceWidget_Inventory, game::InterfaceWidget_BtnHint,
                                 game::InterfaceWidget_BtnSkip, game::InterfaceWidget_InfoPanel}),

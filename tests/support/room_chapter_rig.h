@@ -60,7 +60,6 @@ inline std::shared_ptr<game::ChapterSpec> RoomChapterTable(const RoomChapterStar
   spec->start_room = start.first_room;
   spec->scenes = SceneRowsOf(start.room_names);
   spec->menu_modules.clear();
-  spec->collectibles.clear();
   game::ChapterHudRows hud{.extras = LockAndDeployRows()};
   for (const auto& [widget, z] : start.widgets) hud.widgets.push_back({widget, z});
   if (start.reset_button) hud.extras.push_back({.add = &game::Interface::ButtonResetAdd});

@@ -42,12 +42,6 @@ ChapterSpec Build() {
                  {kRoom, "torturechamber", MakeModule<TortureChamber>},
                  {kGame, "mgturningmechanism", MakeModule<Mgturningmechanism>}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
-      .collectibles = {{"rm_mediumsstudy", "", {"get_collect2_obj_1"}},
-                       {"rm_abandonedhall", "", {"get_collect2_obj_2"}},
-                       {"rm_castlekitchen", "get_collect_item_1_1", {"get_collect2_obj_3"}},
-                       {"rm_spiritsroom", "get_collect_item_1_2", {"get_collect2_obj_4"}},
-                       {"rm_basementcorridor", "", {"get_collect2_obj_5"}},
-                       {"rm_torturechamber", "get_collect_item_1_3", {"get_collect2_obj_6"}}},
   };
 }
 

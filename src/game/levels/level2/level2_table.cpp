@@ -43,12 +43,6 @@ ChapterSpec Build() {
                  {kRoom, "crypt2", MakeModule<Crypt2>},
                  {kRoom, "treehouse", MakeModule<TreeHouse>}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
-      .collectibles = {{"rm_villagesquare", "", {"get_collect2_obj_7"}},
-                       {"rm_pharmacy", "", {"get_collect2_obj_8"}},
-                       {"rm_theresasroom", "get_collect_item_2_1", {"get_collect2_obj_9"}},
-                       {"rm_forest2", "", {"get_collect2_obj_10"}},
-                       {"rm_crypt2", "get_collect_item_2_3", {"get_collect2_obj_11"}},
-                       {"rm_treehouse", "get_collect_item_2_2", {"get_collect2_obj_12"}}},
   };
 }
 

@@ -30,7 +30,7 @@ struct InventoryModuleRow {
 };
 
 // The collectibles found in a story room: the item (empty when none) and
-// the jigsaw pieces.
+// the jigsaw pieces. The rooms' rows give them (chapter_collectibles.h).
 struct CollectibleRow {
   std::string room = {};
   std::string item_event = {};
@@ -44,7 +44,6 @@ struct ChapterSpec {
   InventoryModuleRow inventory = {};
   std::vector<SceneModuleRow> scenes = {};  // in load order
   std::vector<std::string> menu_modules = {};
-  std::vector<CollectibleRow> collectibles = {};
   // None: the whole story HUD. A small chapter names the rows it needs.
   std::optional<ChapterHudRows> hud = std::nullopt;
 };

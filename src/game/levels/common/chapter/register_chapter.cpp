@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "game/levels/common/chapter/chapter_collectibles.h"
 #include "game/levels/common/chapter/story_chapter.h"
 
 namespace game {
 
 namespace {
 
-ExpeditionRoomRow RoomRow(const ChapterSpec& spec, const std::string& room, int order) {
+ExpeditionRoomRow RoomRow(const std::vector<CollectibleRow>& collectibles,
+                          const std::string& room, int order) {
   ExpeditionRoomRow row{.module = room, .level = order};
-  const auto found = std::find_if(spec.collectibles.begin(), spec.collectibles.end(),
+  const auto found = std::find_if(collectibles.begin(), collectibles.end(),
                                   [&room](const CollectibleRow& c) { return c.room == room; });
-  if (found == spec.collectibles.end()) return row;
+  if (found == collectibles.end()) return row;
   row.item_event = found->item_event;
   row.piece_events = found->piece_events;
   return row;
@@ -51,6 +54,7 @@ void RegisterChapters(platform::ModuleRegistry& registry, ReplayCatalogue& repla
 
 ReplayChapter ReplayRowsOf(const ChapterSpec& spec, int order) {
   ReplayChapter chapter{.order = order, .folder = spec.name};
+  const std::vector<CollectibleRow> collectibles = ChapterCollectibles(spec);
   for (const SceneModuleRow& row : spec.scenes) {
     const std::string module = SceneModuleName(row);
     switch (row.kind) {
@@ -61,7 +65,7 @@ ReplayChapter ReplayRowsOf(const ChapterSpec& spec, int order) {
         chapter.scenes.push_back({module, spec.name});
         break;
       case SceneKind::Room:
-        chapter.rooms.push_back(RoomRow(spec, module, order));
+        chapter.rooms.push_back(RoomRow(collectibles, module, order));
         break;
     }
   }

@@ -4,7 +4,9 @@
 #include <memory>
 #include <system_error>
 #include <utility>
+#include <vector>
 
+#include "game/levels/common/chapter/chapter_collectibles.h"
 #include "game/levels/common/chapter/story_hud.h"
 #include "game/levels/common/walkthrough_file.h"
 #include "game/shared/common/chapter_refusal.h"
@@ -119,9 +121,10 @@ void StoryChapter::RunSetUpSteps(const std::optional<std::string>& param) {
 // What the collectibles set done at every start: the pieces, then the items.
 ContentDeclaration StoryChapter::DeclaredContent() const {
   ContentDeclaration declared;
-  for (const CollectibleRow& row : spec_.collectibles)
+  const std::vector<CollectibleRow> collectibles = ChapterCollectibles(spec_);
+  for (const CollectibleRow& row : collectibles)
     declared.events.insert(declared.events.end(), row.piece_events.begin(), row.piece_events.end());
-  for (const CollectibleRow& row : spec_.collectibles)
+  for (const CollectibleRow& row : collectibles)
     if (!row.item_event.empty()) declared.events.push_back(row.item_event);
   return declared;
 }

@@ -50,8 +50,8 @@ void DeriveReactions(RoomSpec& spec) {
 }
 
 void DeriveCollectible(RoomSpec& spec) {
-  if (!spec.collectible) return;
-  const CollectibleSpec& collectible = *spec.collectible;
+  if (!spec.collectibles.item) return;
+  const CollectibleSpec& collectible = *spec.collectibles.item;
   const std::string picture = names::CollectPicture(spec.room);
   spec.binds.push_back({picture, {steps::Collect(collectible.event)}});
   EndState end = {Delete(picture)};

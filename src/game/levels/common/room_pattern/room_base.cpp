@@ -100,9 +100,9 @@ void RoomBase::BindObjects() {
     Bind(reaction.place, [this, &reaction] { RunReaction(reaction); });
   for (const ClickSpec& click : spec.clicks)
     if (click.bind) Bind(click.place, [this, &click] { RunClick(click); });
-  if (spec.piece) {
-    const std::string object = names::PieceObject(spec.piece->zone);
-    Bind(object, [this, object, n = spec.piece->number] {
+  if (const std::optional<PieceSpec>& piece = spec.collectibles.piece) {
+    const std::string object = names::PieceObject(piece->zone);
+    Bind(object, [this, object, n = piece->number] {
       hubs().common_impl.GetCollect2(n, {.sprite = object});
     });
   }
@@ -140,7 +140,7 @@ void RoomBase::RegisterPerformance() {
 void RoomBase::RegisterEvents() {
   const RoomSpec& spec = Spec();
   RegisterFirstVisit();
-  if (spec.piece) RegisterPiece(*spec.piece);
+  if (spec.collectibles.piece) RegisterPiece(*spec.collectibles.piece);
   for (const GetSpec& get : spec.gets) RegisterGet(get);
   for (const UseSpec& use : spec.uses) RegisterUse(use);
   for (const JointZoneEnd& part : joined_.zone_ends) RegisterJointZoneEnd(part);
@@ -177,7 +177,13 @@ void RoomBase::AskCheck(const std::string& zone) const {
   const ZoneSpec* z = Zone(zone);
   if (!z) return;
   if (z->check == ZoneCheck::ExpOnly && !IsExpedition()) return;
-  hubs().cmn.CheckZz(Name(), zone, z->piece);
+  hubs().cmn.CheckZz(Name(), zone, PieceIn(zone));
+}
+
+std::optional<int> RoomBase::PieceIn(const std::string& zone) const {
+  const std::optional<PieceSpec>& piece = Spec().collectibles.piece;
+  if (!piece || piece->zone != zone) return std::nullopt;
+  return piece->number;
 }
 
 RoomPuzzle* RoomBase::PuzzleFor(const std::string& event) const {

@@ -42,6 +42,10 @@ class RoomBase : public SceneModule, public RoomEventsHolder, private StepOwner 
   bool IsExpedition() const;
   // Plays the steps in order; `end` after the last.
   void RunSteps(const Steps& steps, StepFn end = {});
+  // The room's puzzle piece and collectible item. The chapter reads them of
+  // a module it made for the purpose, outside any world: Describe only
+  // builds rows.
+  const CollectiblesRow& Collectibles() const { return Spec().collectibles; }
 
  protected:
   virtual RoomSpec Describe() = 0;
@@ -72,6 +76,8 @@ class RoomBase : public SceneModule, public RoomEventsHolder, private StepOwner 
   void RegisterEvents();
   void AskCheck(const std::string& zone) const;
   const ZoneSpec* Zone(const std::string& zone) const;
+  // The number of the room's puzzle piece when it lies in this zone.
+  std::optional<int> PieceIn(const std::string& zone) const;
   RoomPuzzle* PuzzleFor(const std::string& event) const;
 
   // Steps, one file each.

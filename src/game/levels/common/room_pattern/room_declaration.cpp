@@ -143,9 +143,9 @@ ContentDeclaration RoomBase::DeclaredContent() const {
   DeclareUses(d, spec);
   for (const JointZoneEnd& part : joined_.zone_ends) Declare(d, part.end);
   DeclareSteps(d, spec);
-  if (spec.piece) {
-    Add(d.events, names::PieceEvent(spec.piece->number));
-    Add(d.objects, names::PieceObject(spec.piece->zone));
+  if (const std::optional<PieceSpec>& piece = spec.collectibles.piece) {
+    Add(d.events, names::PieceEvent(piece->number));
+    Add(d.objects, names::PieceObject(piece->zone));
   }
   for (const OpenCheck& check : spec.open_checks) {
     Add(d.events, check.done);

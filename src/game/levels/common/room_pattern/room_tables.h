@@ -32,8 +32,7 @@ struct ZoneSpec {
   // the zone, then `also`; `events`, when given, is the whole list instead.
   std::vector<std::string> events{};
   std::vector<std::string> also{};
-  // The puzzle piece it holds, passed to the completion check.
-  std::optional<int> piece{};
+  // The puzzle piece it holds comes from the room's collectibles row.
   ZoneCheck check = ZoneCheck::Always;
   // The frame option a drop on its gate opens it with.
   std::string frame = "over_frame";
@@ -209,10 +208,19 @@ struct RewardsSpec {
   std::vector<RewardSpec> rewards;
 };
 
+// The puzzle piece get_collect2_obj_{number}, spr_{zone without zz_}_collect2
+// in its zone, whose completion waits for it.
 struct PieceSpec {
   int number = 0;
   std::string zone;
   EndState room_end{};
+};
+
+// The room's puzzle piece and collectible item, written once: the zone, the
+// piece's handler and the chapter's collectibles list all read them here.
+struct CollectiblesRow {
+  std::optional<PieceSpec> piece{};
+  std::optional<CollectibleSpec> item{};
 };
 
 struct FirstVisitSpec {
@@ -283,8 +291,7 @@ struct RoomSpec {
   std::vector<HandlerSpec> handlers{};
   std::vector<NoteSpec> notes{};
   std::vector<BindSpec> binds{};
-  std::optional<PieceSpec> piece{};
-  std::optional<CollectibleSpec> collectible{};
+  CollectiblesRow collectibles{};
   std::vector<RewardsSpec> rewards{};
   std::vector<OpenCheck> open_checks = {FirstVisitBlock()};
   // Its in-room puzzles, owned by the room; the skip and reset buttons go to

@@ -1,7 +1,7 @@
 #pragma once
-// Chapter 1's inventory module `level1_inv`: its six composite items, their
-// `deploy_inventory`, the multi-part counters and the phone adaptation of
-// its item hub. The envelope has neither skip nor reset.
+// Chapter 1's inventory module `level1_inv`: its five composite items, the
+// envelope and the multi-part counters. The envelope has neither skip nor
+// reset.
 #include <memory>
 #include <string_view>
 
@@ -18,10 +18,15 @@ class Level1InvModule : public ChapterInventoryModule {
   static constexpr std::string_view kStudy = "rm_mediumsstudy";
 
   Level1InvModule();
-  void Init() override;
-  ContentDeclaration DeclaredContent() const override;
 
   const Envelope* envelope() const { return envelope_.get(); }
+
+ protected:
+  InventoryTable Table() const override;
+  void AddHooks(CompositeRunner& runner) override;
+  // The envelope, which is no composite.
+  void SetUpOwnItems() override;
+  ContentDeclaration OwnItemsDeclared() const override;
 
  private:
   void SeeEthan();

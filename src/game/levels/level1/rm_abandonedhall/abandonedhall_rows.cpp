@@ -32,7 +32,7 @@ EndState IvyEnd() {
 
 std::vector<ZoneSpec> Zones() {
   return {
-      {.zone = kThickets, .piece = 2},
+      {.zone = kThickets},
       {.zone = kThrones},
       {.zone = kFresco},
       {.zone = kSkeleton,
@@ -278,10 +278,11 @@ RoomSpec AbandonedHall::Describe() {
                   .bind = false}},
       .handlers = StoryHandlers(),
       .binds = Binds(),
-      .piece = PieceSpec{.number = 2,
-                         .zone = kThickets,
-                         .room_end = {Delete("spr_thickets_collect2_patch"),
-                                      Delete("spr_abandonedhall_thickets_collect2")}},
+      .collectibles = {.piece =
+                           PieceSpec{.number = 2,
+                                     .zone = kThickets,
+                                     .room_end = {Delete("spr_thickets_collect2_patch"),
+                                                  Delete("spr_abandonedhall_thickets_collect2")}}},
       .open_checks = OpenChecks(),
       .cut_scenes = {MagicalSight()},
       .dialogues = {{.name = "martha",

@@ -44,7 +44,7 @@ Steps InPlace(const std::string& video) {
 std::vector<ZoneSpec> Zones() {
   return {
       {.zone = kFakewall, .also = {kSearchWin}},
-      {.zone = kBench, .piece = 5},
+      {.zone = kBench},
       {.zone = kRiver,
        .on_open = {Ambience("audio/level1/aud_smal_stream_zz_env"), Set({Activate(kFirstWater)})},
        .on_close = {Ambience(kAmbience), Hook("first_water_still")}},
@@ -220,11 +220,13 @@ RoomSpec BasementCorridor::Describe() {
       .uses = JoinRows(WallAndBenchUses(), RiverAndHatchUses()),
       .use_reactions = true,
       .handlers = StoryHandlers(),
-      .piece = PieceSpec{.number = 5,
+      .collectibles =
+          {.piece =
+               PieceSpec{.number = 5,
                          .zone = kBench,
                          .room_end = {Delete("spr_guardsbench_collect2_patch"),
                                       Delete("spr_basementcorridor_guardsbench_collect2"),
-                                      Delete("spr_basementcorridor_guardsbench_collect2_patch")}},
+                                      Delete("spr_basementcorridor_guardsbench_collect2_patch")}}},
       .puzzles = {&search_},
       .objects = Objects(),
       .events = {kSearchWin, kSceneWin, kSceneThorns, "use_raysportrait",

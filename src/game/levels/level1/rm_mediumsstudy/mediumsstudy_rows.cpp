@@ -86,7 +86,7 @@ std::vector<ZoneSpec> Zones() {
        .on_open = {Tutorial("tutorial_page_2")},
        .on_close = {IfDone("get_keycard", {Tutorial("tutorial_page_3_1")})}},
       {.zone = kFileCabinet},
-      {.zone = kReagentCabinet, .piece = 1, .check = ZoneCheck::ExpOnly, .frame = "not_frame"},
+      {.zone = kReagentCabinet, .check = ZoneCheck::ExpOnly, .frame = "not_frame"},
   };
 }
 
@@ -374,7 +374,7 @@ RoomSpec MediumsStudy::Describe() {
                 {.picture = "spr_reagentcabinet_note"},
                 {.picture = "spr_toolstand_note_2", .text = false}},
       .binds = Binds(),
-      .piece = PieceSpec{.number = 1, .zone = kReagentCabinet},
+      .collectibles = {.piece = PieceSpec{.number = 1, .zone = kReagentCabinet}},
       // The intro is due until its end; otherwise the lit study's ambience.
       .open_checks = {Pending(kWinBook, "dlg_ethan3", {Dialogue("ethan3")}), FirstVisitBlock(),
                       Pending("get_sedative", "see_ethan", {Sequence("ethan_entrance")}),

@@ -28,7 +28,7 @@ std::vector<ZoneSpec> Zones(ZoneHooks organ_hooks) {
        .on_open = {IfDone("use_monocle", {Ambience(kFireEnv)})},
        .on_close = {IfDone("use_monocle", {Ambience(kRoomEnv)})}},
       {.zone = kDoorLattice},
-      {.zone = kOrgan, .piece = 4, .hooks = std::move(organ_hooks)},
+      {.zone = kOrgan, .hooks = std::move(organ_hooks)},
   };
 }
 
@@ -205,12 +205,13 @@ RoomSpec SpiritsRoom::Describe() {
       .joints = Joints(),
       .handlers = StoryHandlers(),
       .binds = Binds(),
-      .piece = PieceSpec{.number = 4,
-                         .zone = kOrgan,
-                         .room_end = {Delete("spr_organ_collect2_patch"),
-                                      Delete("spr_spiritsroom_organ_collect2")}},
-      .collectible = CollectibleSpec{.event = "get_collect_item_1_2",
-                                     .room_end = {Delete("spr_spiritsroom_collect_patch")}},
+      .collectibles = {.piece = PieceSpec{.number = 4,
+                                          .zone = kOrgan,
+                                          .room_end = {Delete("spr_organ_collect2_patch"),
+                                                       Delete("spr_spiritsroom_organ_collect2")}},
+                       .item =
+                           CollectibleSpec{.event = "get_collect_item_1_2",
+                                           .room_end = {Delete("spr_spiritsroom_collect_patch")}}},
       .rewards = {{.gate = kStashGate,
                    .rewards = {{"get_lockelement33", "spr_spiritsroom_wallmosaic_lockelement33"},
                                {"get_ipspellofpresence",

@@ -29,7 +29,7 @@ std::vector<ZoneSpec> Zones(ZoneHooks crack_hooks) {
   return {
       {.zone = kRack},
       {.zone = kCrack, .also = {kWin}, .hooks = std::move(crack_hooks)},
-      {.zone = kGuillotine, .piece = 6},
+      {.zone = kGuillotine},
       {.zone = kChair},
   };
 }
@@ -200,10 +200,11 @@ RoomSpec TortureChamber::Describe() {
       .uses = JoinRows(RackAndCrackUses(), GuillotineUses(), ChairUses()),
       .use_reactions = true,
       .handlers = StoryHandlers(),
-      .piece = PieceSpec{.number = 6,
-                         .zone = kGuillotine,
-                         .room_end = {Delete("spr_torturechamber_guillotine_collect2")}},
-      .collectible = CollectibleSpec{.event = "get_collect_item_1_3"},
+      .collectibles = {.piece = PieceSpec{.number = 6,
+                                          .zone = kGuillotine,
+                                          .room_end = {Delete(
+                                              "spr_torturechamber_guillotine_collect2")}},
+                       .item = CollectibleSpec{.event = "get_collect_item_1_3"}},
       .rewards = {{.gate = kMechanismGate,
                    .rewards = {{"get_ceiling_hook",
                                 "spr_torturechamber_interrogationchair_ceiling_hook"},

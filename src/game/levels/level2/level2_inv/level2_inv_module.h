@@ -1,8 +1,6 @@
 #pragma once
-// Chapter 2's inventory module `level2_inv`: its composite items, their
-// `deploy_inventory`, the stained-glass counter, the phone adaptation of its
-// item hub and the chapter's two start items.
-#include <memory>
+// Chapter 2's inventory module `level2_inv`: its composite items, the
+// stained-glass counter and the chapter's two start items.
 #include <string_view>
 
 #include "game/levels/common/composite/chapter_inventory_module.h"
@@ -16,11 +14,9 @@ class Level2InvModule : public ChapterInventoryModule {
   static constexpr std::string_view kChapter = "level2";
 
   Level2InvModule();
-  void Init() override;
-  ContentDeclaration DeclaredContent() const override;
 
- private:
-  void AddStartItems();
+ protected:
+  InventoryTable Table() const override;
 };
 
 }  // namespace game::level2

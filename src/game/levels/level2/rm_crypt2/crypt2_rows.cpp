@@ -32,7 +32,7 @@ std::vector<ZoneSpec> Zones() {
            .on_open = {Hook("basrelief_ambience")},
            .on_close = {Hook("room_ambience")}},
           {.zone = kSarcophagus},
-          {.zone = kGuards, .piece = 11}};
+          {.zone = kGuards}};
 }
 
 std::vector<GetSpec> PickUps() {
@@ -237,8 +237,8 @@ RoomSpec Crypt2::Describe() {
       .handlers = StoryHandlers(),
       .notes = {{.picture = "spr_stainedglass2_note"}},
       .binds = {ClosedNiche()},
-      .piece = PieceSpec{.number = 11, .zone = kGuards},
-      .collectible = CollectibleSpec{.event = "get_collect_item_2_3"},
+      .collectibles = {.piece = PieceSpec{.number = 11, .zone = kGuards},
+                       .item = CollectibleSpec{.event = "get_collect_item_2_3"}},
       .rewards = {{.gate = kReliefGate,
                    .rewards = {{"get_magiccollar", "spr_crypt2_basrelief2_collar"},
                                {"get_woodenpattern", "spr_crypt2_basrelief2_wooden_detail"}}}},

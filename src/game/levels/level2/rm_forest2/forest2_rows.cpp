@@ -24,7 +24,7 @@ const std::vector<std::string> kSummoning = {"use_soulsummoning", "use_memoryrun
 std::vector<ZoneSpec> Zones() {
   return {{.zone = kEntrance, .frame = "under_frame"},
           {.zone = kPlatform, .frame = "under_frame"},
-          {.zone = kGraves, .piece = 10},
+          {.zone = kGraves},
           {.zone = kHouse}};
 }
 
@@ -163,9 +163,9 @@ RoomSpec Forest2::Describe() {
       .handlers = StoryHandlers(),
       .notes = {{.picture = "spr_summonplatform_text"}},
       .binds = {{kStaffArea, {Take("get_staff2")}}},
-      .piece =
-          PieceSpec{
-              .number = 10, .zone = kGraves, .room_end = {Delete("spr_forest2_graves_collect2")}},
+      .collectibles = {.piece = PieceSpec{.number = 10,
+                                          .zone = kGraves,
+                                          .room_end = {Delete("spr_forest2_graves_collect2")}}},
       .open_checks = OpenChecks(),
       .objects = {kFlash, "grm_forest2_theresasroom", "grm_forest2_theresasroom_focus"},
       // The duel's and the tree house's first openings: their hints point at

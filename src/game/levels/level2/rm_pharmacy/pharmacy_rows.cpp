@@ -33,7 +33,7 @@ std::vector<ZoneSpec> Zones(ZoneHooks fridge_hooks) {
   return {{.zone = kCounter},
           {.zone = kFridge, .also = {kWinFridge}, .hooks = std::move(fridge_hooks)},
           {.zone = kDesk},
-          {.zone = kCoctory, .piece = 8}};
+          {.zone = kCoctory}};
 }
 
 std::vector<GetSpec> CounterAndFridgeGets() {
@@ -257,10 +257,10 @@ RoomSpec Pharmacy::Describe() {
       .notes = {{.picture = Pharmacy::kNote,
                  .on_close = {Take("get_inheritancetitle"), Say("bbt_desk2_note")}}},
       .binds = pharmacy_story::Binds(),
-      .piece = PieceSpec{.number = 8,
-                         .zone = kCoctory,
-                         .room_end = {Delete("spr_coctory_collect2_over"),
-                                      Delete("spr_pharmacy_coctory_collect2")}},
+      .collectibles = {.piece = PieceSpec{.number = 8,
+                                          .zone = kCoctory,
+                                          .room_end = {Delete("spr_coctory_collect2_over"),
+                                                       Delete("spr_pharmacy_coctory_collect2")}}},
       .open_checks = {FirstVisitBlock(),
                       Pending("use_glasses2", "dlg_pharmacist2", {Dialogue("pharmacist2")}),
                       Pending(kWinGame, "see_animdoorpharmacy",

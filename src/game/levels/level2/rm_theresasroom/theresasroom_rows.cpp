@@ -33,7 +33,7 @@ std::vector<ZoneSpec> Zones(ZoneHooks map) {
   return {{.zone = kMap, .also = {"win_map2"}, .hooks = std::move(map)},
           {.zone = kCloset},
           {.zone = kBoard},
-          {.zone = kLibrary, .piece = 9}};
+          {.zone = kLibrary}};
 }
 
 std::vector<GetSpec> PickUps() {
@@ -373,10 +373,11 @@ RoomSpec TheresasRoom::Describe() {
       .ordered_clicks = {MoonCode()},
       .handlers = JoinRows(StoryHandlers(), BookHandlers()),
       .binds = Binds(),
-      .piece = PieceSpec{.number = 9,
-                         .zone = kLibrary,
-                         .room_end = {Delete("spr_theresasroom_library2_collect2")}},
-      .collectible = CollectibleSpec{.event = "get_collect_item_2_1"},
+      .collectibles = {.piece =
+                           PieceSpec{.number = 9,
+                                     .zone = kLibrary,
+                                     .room_end = {Delete("spr_theresasroom_library2_collect2")}},
+                       .item = CollectibleSpec{.event = "get_collect_item_2_1"}},
       .open_checks = {FirstVisitBlock(),
                       Pending("opn_theresasroom", "see_animkeeperhouse", {Sequence("keeperhouse")}),
                       Pending("win_hosubmission", "see_afterhosubmission",

@@ -25,7 +25,7 @@ std::vector<ZoneSpec> Zones() {
   return {{.zone = kStove},
           {.zone = kCells},
           // In the story its gate stays: the note can always be read again.
-          {.zone = kSleeping, .piece = 12, .check = ZoneCheck::ExpOnly},
+          {.zone = kSleeping, .check = ZoneCheck::ExpOnly},
           {.zone = kTrunk, .also = {kWin}, .frame = "under_frame"}};
 }
 
@@ -244,12 +244,13 @@ RoomSpec TreeHouse::Describe() {
       .handlers = StoryHandlers(),
       .notes = {{.picture = kNote}},
       .binds = OwnReactions(),
-      .piece = PieceSpec{.number = 12,
-                         .zone = kSleeping,
-                         .room_end = {Delete("spr_treehouse_sleepingplace2_collect2")}},
-      .collectible = CollectibleSpec{.event = "get_collect_item_2_2",
-                                     .room_end = {Delete("spr_treehouse_collect_patch"),
-                                                  Delete("anm_treehouse_collect")}},
+      .collectibles = {.piece =
+                           PieceSpec{.number = 12,
+                                     .zone = kSleeping,
+                                     .room_end = {Delete("spr_treehouse_sleepingplace2_collect2")}},
+                       .item = CollectibleSpec{.event = "get_collect_item_2_2",
+                                               .room_end = {Delete("spr_treehouse_collect_patch"),
+                                                            Delete("anm_treehouse_collect")}}},
       .open_checks = OpenChecks(),
       .puzzles = {&pairs_},
       .pre_open = {IfNotDone("opn_treehouse", {Colour(kRoom, 0.0)})},

@@ -23,7 +23,7 @@ constexpr const char* kWin = "win_hoancientinscription";
 
 std::vector<ZoneSpec> Zones() {
   return {{.zone = kDoor},
-          {.zone = kWell, .piece = 7},
+          {.zone = kWell},
           // In the story the window keeps its gate for good.
           {.zone = kWindow, .check = ZoneCheck::ExpOnly},
           {.zone = kStone, .frame = "not_frame"}};
@@ -225,9 +225,10 @@ RoomSpec VillageSquare::Describe() {
       .joints = Joints(),
       .handlers = StoryHandlers(),
       .notes = {{.picture = "spr_headmanswindow_paint"}},
-      .piece = PieceSpec{.number = 7,
-                         .zone = kWell,
-                         .room_end = {Delete("spr_villagesquare_well2_collect2")}},
+      .collectibles = {.piece =
+                           PieceSpec{.number = 7,
+                                     .zone = kWell,
+                                     .room_end = {Delete("spr_villagesquare_well2_collect2")}}},
       .open_checks = OpenChecks(),
       // A greetings cut short by leaving the game start again at the next entry.
       .pre_open = {IfNotDone("beg_level2", {MarkDone("beg_level2")}),

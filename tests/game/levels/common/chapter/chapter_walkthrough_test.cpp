@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/levels/common/chapter/chapter_collectibles.h"
 #include "game/levels/common/ho_scene/ho_scene.h"
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/level1/level1_table.h"
@@ -521,7 +522,7 @@ TEST_P(ChapterWalkthroughTest, HoldsTheRowsOfThePuzzlePiecesAndCollectibleItems)
   for (const std::string& e : RulesOf(GetParam()).collectibles)
     if (!events.contains(e)) missing.push_back(e);
   // What the chapter's table says its rooms hold has its rows too.
-  for (const CollectibleRow& row : GetParam().spec->collectibles) {
+  for (const CollectibleRow& row : ChapterCollectibles(*GetParam().spec)) {
     if (!row.item_event.empty() && !events.contains(row.item_event))
       missing.push_back(row.item_event);
     for (const std::string& piece : row.piece_events)

@@ -55,7 +55,6 @@ std::shared_ptr<game::ChapterSpec> PantryTable() {
   spec->start_room = kExitRoom;
   spec->scenes = testing_support::SceneRowsOf({kExitRoom, kScene});
   spec->menu_modules.clear();
-  spec->collectibles.clear();
   spec->hud = game::ChapterHudRows{
       .widgets =
           game::StoryHudWidgets({game::InterfaceWidget_Inventory, game::InterfaceWidget_Effects,
