@@ -218,9 +218,8 @@ RoomSpec SpiritsRoom::Describe() {
                                 "spr_spiritsroom_wallmosaic_ipspellofpresence"}}}},
       .puzzles = {melody_.Puzzle()},
       .sequences = Sequences(),
-      .objects =
-          JoinRows(OrganMelody::Objects(),
-                   std::vector<std::string>{"grm_spiritsroom_castlekitchen_focus"}),
+      .objects = JoinRows(OrganMelody::Objects(),
+                          std::vector<std::string>{"grm_spiritsroom_castlekitchen_focus"}),
       .events = {kMelodyWin},
       .texts = {"bbt_organ_mmg_wrongkey"},
   };
