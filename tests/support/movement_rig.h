@@ -7,7 +7,7 @@
 
 #include "game/levels/common/cursor_ids.h"
 #include "game/levels/level2/level2_table.h"
-#include "game/levels/level2/mg_mgmovement/movement.h"
+#include "game/levels/level2/mg_mgmovement/mgmovement.h"
 #include "support/mini_game_rig.h"
 
 namespace testing_support {

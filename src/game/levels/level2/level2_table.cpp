@@ -4,7 +4,7 @@
 #include "game/levels/level2/ho_honest/honest.h"
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
-#include "game/levels/level2/mg_mgmovement/movement.h"
+#include "game/levels/level2/mg_mgmovement/mgmovement.h"
 #include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice.h"
 #include "game/levels/level2/rm_crypt2/crypt2.h"
 #include "game/levels/level2/rm_forest2/forest2.h"

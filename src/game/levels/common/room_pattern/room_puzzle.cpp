@@ -58,7 +58,7 @@ void RoomPuzzle::Start(World& world) {
   cmn.MiniGameShow(spec_.name, {});
   ApplyEndState(world, {game::GateOn(spec_.layer)});
   state_.Reset();
-  state_.Show();
+  Show();
   Save(world);
 }
 
@@ -94,9 +94,13 @@ bool RoomPuzzle::Reset(World& world, const std::string& event) {
     return true;
   }
   state_.Reset();
-  state_.Show();
+  Show();
   Save(world);
   return true;
+}
+
+void RoomPuzzle::Show() {
+  if (spec_.show) spec_.show();
 }
 
 void RoomPuzzle::Win(World& world) {
@@ -132,7 +136,7 @@ void RoomPuzzle::RoomHandler(World& world) {
     Save(world);
   }
   ApplyEndState(world, {game::GateOn(spec_.layer)});
-  state_.Show();
+  Show();
 }
 
 }  // namespace game

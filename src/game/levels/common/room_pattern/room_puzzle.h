@@ -5,6 +5,11 @@
 // puzzle's own rules live in a PuzzleState; this is the protocol around it.
 // The room lists its puzzles in its RoomSpec and the runner hands them the
 // skip and reset buttons.
+//
+// Each room's puzzle stands in three files named after it: <puzzle>_model
+// (the rules alone, no scene), <puzzle>_state (the PuzzleState: the model to
+// and from its saved JSON, checked on the way in) and <puzzle> (the
+// room-facing part: its steps, its pictures and this RoomPuzzle).
 #include <functional>
 #include <string>
 
@@ -16,7 +21,7 @@ namespace game {
 class GameModule;
 class World;
 
-// The live state of one puzzle, private to its room.
+// The saved side of one puzzle's model: no scene, so it is tested alone.
 class PuzzleState {
  public:
   virtual ~PuzzleState() = default;
@@ -25,8 +30,6 @@ class PuzzleState {
   virtual platform::Value Save() const = 0;
   // False when a field is missing or out of range (a save is outside input).
   virtual bool Load(const platform::Value& saved) = 0;
-  // Brings the pictures to the state.
-  virtual void Show() = 0;
 };
 
 // Which skip and reset requests a puzzle takes: those naming its win event,
@@ -42,6 +45,9 @@ struct PuzzleSpec {
   AnimateFn win_anim{};
   EndState solved_end{};
   StepFn reward{};
+  // Brings the pictures to the state after a start, reset or load; none for
+  // a puzzle that draws itself as it loads.
+  StepFn show{};
   // The key of the saved state in the win event's entry.
   std::string saved_field = "puzzle";
   PuzzleServes serves = PuzzleServes::WinEvent;
@@ -77,6 +83,7 @@ class RoomPuzzle {
   void Save(World& world);
 
  private:
+  void Show();
   void Win(World& world);
 
   PuzzleSpec spec_;

@@ -3,7 +3,7 @@
 // search for six objects, the guards' bench, the underground river, the
 // family-history scene's gate and its portraits, and the hatch to the
 // torture chamber. Its rows are in basementcorridor_rows.cpp; the false
-// wall's search in fakewall_search.cpp.
+// wall's search in fakewall_search.h.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,16 +18,12 @@ class BasementCorridor : public RoomBase {
   static constexpr std::string_view kPath =
       "assets/levels/level1/rm_basementcorridor/mod_basementcorridor";
   static constexpr const char* kRoom = "rm_basementcorridor";
-  static constexpr const char* kFakewall = "zz_fakewall";
-  static constexpr const char* kSearchWin = "win_fakewall";
+  static constexpr const char* kFakewall = FakewallSearch::kZone;
+  static constexpr const char* kSearchWin = FakewallSearch::kWinEvent;
 
   BasementCorridor();
 
   bool Init() override;
-
-  // The search's task ids, in panel order, and the object of each.
-  static const std::vector<std::string>& SearchTasks();
-  static std::string SearchObject(const std::string& task);
 
  protected:
   RoomSpec Describe() override;
@@ -37,18 +33,7 @@ class BasementCorridor : public RoomBase {
   // The first water video, which stands still while the zone is shut.
   void FirstWater(bool away);
 
-  // The false wall's search.
-  void DefineFakewall();
-  void MiniHoStart();
-  void DropUnknownFinds();
-  void TaskComplete(const std::string& task);
-  void FakewallPreOpen();
-  void FakewallPreClose();
-  void FakewallWon();
-  bool SearchRunning() const;
-
-  SearchFinds finds_;
-  RoomPuzzle search_;
+  FakewallSearch search_{*this};
 };
 
 }  // namespace game::level1

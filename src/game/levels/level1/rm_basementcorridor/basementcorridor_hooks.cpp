@@ -1,6 +1,7 @@
 // The corridor's hooks: the search's reward and its start, and the first
 // water video, which the magnet takes away.
 #include "game/levels/level1/rm_basementcorridor/basementcorridor.h"
+
 #include "game/shared/world.h"
 
 namespace game::level1 {
@@ -11,8 +12,10 @@ constexpr const char* kFirstWater = "vid_undergroundriver_water_static1";
 
 }  // namespace
 
+BasementCorridor::BasementCorridor() : RoomBase(kRoom) { RegisterHooks(); }
+
 void BasementCorridor::RegisterHooks() {
-  AddHook("search_start", [this] { MiniHoStart(); });
+  AddHook("search_start", [this] { search_.Start(); });
   AddHook("first_water_still", [this] { FirstWater(false); });
   AddHook("first_water_away", [this] { FirstWater(true); });
 }
@@ -27,7 +30,7 @@ bool BasementCorridor::Init() {
       },
       std::nullopt);
   const bool ok = RoomBase::Init();
-  DefineFakewall();
+  search_.Define();
   return ok;
 }
 

@@ -196,14 +196,14 @@ std::vector<std::string> Objects() {
   std::vector<std::string> objects = {"spr_fakewall_over_map", "spr_fakewall_win",
                                       "grm_basementcorridor_spiritsroom",
                                       "grm_basementcorridor_spiritsroom_focus", kSceneGate};
-  for (const std::string& task : BasementCorridor::SearchTasks())
-    objects.push_back(BasementCorridor::SearchObject(task));
+  for (const std::string& task : FakewallSearchModel::Tasks())
+    objects.push_back(FakewallSearchModel::Object(task));
   return objects;
 }
 
 std::vector<std::string> Texts() {
   std::vector<std::string> texts;
-  for (const std::string& task : BasementCorridor::SearchTasks())
+  for (const std::string& task : FakewallSearchModel::Tasks())
     texts.push_back("tsk_fakewall_" + task);
   return texts;
 }
@@ -227,7 +227,7 @@ RoomSpec BasementCorridor::Describe() {
                          .room_end = {Delete("spr_guardsbench_collect2_patch"),
                                       Delete("spr_basementcorridor_guardsbench_collect2"),
                                       Delete("spr_basementcorridor_guardsbench_collect2_patch")}}},
-      .puzzles = {&search_},
+      .puzzles = {search_.Puzzle()},
       .objects = Objects(),
       .events = {kSearchWin, kSceneWin, kSceneThorns, "use_raysportrait",
                  "use_grandfathersportrait", "use_ancestorsportrait"},

@@ -1,13 +1,8 @@
-// The false wall's search for six objects on the mini task panel: started
-// by the tongs and at each opening of the zone, paused when it closes, won
-// through the shared completion dialog, whose closing gives the land map.
-// The finds live in the `found` list of its win event; the skip and reset
-// buttons do not serve the search.
+#include "game/levels/level1/rm_basementcorridor/fakewall_search.h"
+
 #include <fmt/format.h>
 
-#include <algorithm>
-
-#include "game/levels/level1/rm_basementcorridor/basementcorridor.h"
+#include "game/levels/common/content/content_actions.h"
 #include "game/shared/hubs/interface_panels.h"
 #include "game/shared/profile/current_entry.h"
 #include "game/shared/subroom/subroom_module.h"
@@ -20,75 +15,33 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kGame = "fakewall";
 constexpr const char* kOverlay = "spr_fakewall_over_map";
-constexpr const char* kOverlayTask = "obj5";
 
-ProgressEntry* SearchEntry(World& world) {
-  return CurrentEntry(world.record(), BasementCorridor::kSearchWin);
-}
-
-bool HasTask(const Value& rows, const std::string& task) {
-  return std::any_of(rows.begin(), rows.end(), [&](const Value& row) {
-    return row.is_object() && row.value("task", Value()) == task;
-  });
-}
-
-bool Found(const ProgressEntry& entry, const std::string& task) {
-  return entry.found && entry.found->is_array() && HasTask(*entry.found, task);
+// The search acts in its room's name.
+ContentActions SearchActs(const GameModule& room) {
+  return ContentActions(room.world(), room.Name());
 }
 
 }  // namespace
 
-const std::vector<std::string>& BasementCorridor::SearchTasks() {
-  static const std::vector<std::string> tasks = {"obj1", "obj2", "obj3", "obj4", "obj5", "obj6"};
-  return tasks;
-}
+FakewallSearch::FakewallSearch(const GameModule& owner)
+    : owner_(owner),
+      puzzle_(
+          PuzzleSpec{
+              .name = kName, .room = owner.Name(), .zone = kZone, .serves = PuzzleServes::None},
+          state_) {}
 
-BasementCorridor::BasementCorridor()
-    : RoomBase(kRoom),
-      finds_(*this),
-      search_(
-          PuzzleSpec{.name = kGame, .room = kRoom, .zone = kFakewall, .serves = PuzzleServes::None},
-          finds_) {
-  RegisterHooks();
-}
+World& FakewallSearch::world() const { return owner_.world(); }
 
-bool SearchFinds::Load(const Value& saved) {
-  if (!saved.is_array()) return false;
-  Value kept = Value::array();
-  const std::vector<std::string>& tasks = BasementCorridor::SearchTasks();
-  for (const Value& row : saved) {
-    const std::string task = row.is_object() && row.value("task", Value()).is_string()
-                                 ? row["task"].get<std::string>()
-                                 : std::string();
-    const bool known = std::find(tasks.begin(), tasks.end(), task) != tasks.end();
-    if (known && row.value("object", Value()) == BasementCorridor::SearchObject(task) &&
-        !HasTask(kept, task)) {
-      kept.push_back(row);
-      continue;
-    }
-    owner_.world().log().Write(fmt::format(
-        "rm_basementcorridor: the false wall's find {} is unknown or repeated; left out",
-        row.dump()));
-  }
-  rows = std::move(kept);
-  return true;
-}
-
-std::string BasementCorridor::SearchObject(const std::string& task) {
-  return "spr_" + std::string(kGame) + "_" + task;
-}
-
-void BasementCorridor::DefineFakewall() {
+void FakewallSearch::Define() {
   auto* subroom = world().FindAs<SubroomModule>(SubroomModule::kName);
   if (!subroom) return;
-  ZoneCallbacks& table = subroom->Define(kFakewall);
-  table.PreOpen = [this] { FakewallPreOpen(); };
-  table.PreClose = [this] { FakewallPreClose(); };
-  table.MiniHoComplete = [this] { FakewallWon(); };
-  for (const std::string& task : SearchTasks()) {
-    const std::string object = SearchObject(task);
+  ZoneCallbacks& table = subroom->Define(kZone);
+  table.PreOpen = [this] { PreOpen(); };
+  table.PreClose = [this] { PreClose(); };
+  table.MiniHoComplete = [this] { Won(); };
+  for (const std::string& task : FakewallSearchModel::Tasks()) {
+    const std::string object = FakewallSearchModel::Object(task);
     platform::Platform& p = world().platform();
     if (!p.scene().Exists(object)) continue;
     p.scene().SetHandler(object, platform::InputEvent::MouseDown,
@@ -97,57 +50,68 @@ void BasementCorridor::DefineFakewall() {
   }
 }
 
-bool BasementCorridor::SearchRunning() const { return Done("use_irontongs") && !Done(kSearchWin); }
+bool FakewallSearch::Running() const {
+  const ContentActions act = SearchActs(owner_);
+  return act.Done("use_irontongs") && !act.Done(kWinEvent);
+}
 
-// A saved find must name one of the six tasks and its own object; any other
-// row would delete whatever it names, so it goes, with a trace.
-void BasementCorridor::DropUnknownFinds() {
-  ProgressEntry* entry = SearchEntry(world());
+void FakewallSearch::DropUnknownFinds() {
+  ProgressEntry* entry = CurrentEntry(world().record(), kWinEvent);
   if (!entry || !entry->found) return;
-  if (!finds_.Load(*entry->found)) {
+  const bool listed = state_.Load(*entry->found);
+  for (const std::string& row : state_.left_out)
+    world().log().Write(fmt::format(
+        "rm_basementcorridor: the false wall's find {} is unknown or repeated; left out", row));
+  if (!listed) {
     world().log().Write(
         "rm_basementcorridor: the false wall's finds are not a list; started afresh");
-    finds_.Reset();
+    state_.Reset();
   }
-  entry->found = finds_.Save();
+  entry->found = state_.Save();
 }
 
-void BasementCorridor::MiniHoStart() {
+void FakewallSearch::Start() {
   DropUnknownFinds();
-  const ContentActions act = Act();
-  act.StartSearch(kGame);
+  const ContentActions act = SearchActs(owner_);
+  act.StartSearch(kName);
   TaskPanelList list;
-  for (const std::string& task : SearchTasks())
-    act.AddSearchTask(list, {.task = task,
-                             .count = 1,
-                             .marked = 0,
-                             .hints = {HoHintAlternative{{SearchObject(task)}, kFakewall}}});
+  for (const std::string& task : FakewallSearchModel::Tasks())
+    act.AddSearchTask(list,
+                      {.task = task,
+                       .count = 1,
+                       .marked = 0,
+                       .hints = {HoHintAlternative{{FakewallSearchModel::Object(task)}, kZone}}});
   act.ShowSearchPanel(
       list,
-      {.zone = kFakewall, .at = Value{{"x", 400}, {"y", 0}}, .size = Value{{"w", 70}, {"h", 300}}});
+      {.zone = kZone, .at = Value{{"x", 400}, {"y", 0}}, .size = Value{{"w", 70}, {"h", 300}}});
   // The objects take clicks only once the panel lists them.
   platform::SceneGraph& scene = world().platform().scene();
-  for (const std::string& task : SearchTasks())
-    if (scene.Exists(SearchObject(task))) scene.SetNum(SearchObject(task), Num::input, 1.0);
+  for (const std::string& task : FakewallSearchModel::Tasks())
+    if (scene.Exists(FakewallSearchModel::Object(task)))
+      scene.SetNum(FakewallSearchModel::Object(task), Num::input, 1.0);
 }
 
-void BasementCorridor::TaskComplete(const std::string& task) {
-  if (!SearchRunning()) return;
-  if (task == kOverlayTask) world().platform().scene().Delete(kOverlay);
-  Act().FindSearchTask(SearchObject(task), task, kFakewall);
+void FakewallSearch::TaskComplete(const std::string& task) {
+  if (!Running()) return;
+  if (task == FakewallSearchModel::kOverlayTask) world().platform().scene().Delete(kOverlay);
+  SearchActs(owner_).FindSearchTask(FakewallSearchModel::Object(task), task, kZone);
 }
 
-void BasementCorridor::FakewallPreOpen() {
-  if (SearchRunning()) MiniHoStart();
-  const ProgressEntry* entry = SearchEntry(world());
-  if (entry && Act().Started(kSearchWin) && !Done(kSearchWin) && Found(*entry, kOverlayTask))
+// The overlay goes on a reload once its find is in the entry's list.
+void FakewallSearch::PreOpen() {
+  if (Running()) Start();
+  const ProgressEntry* entry = CurrentEntry(world().record(), kWinEvent);
+  if (!entry || !SearchActs(owner_).Started(kWinEvent) || SearchActs(owner_).Done(kWinEvent))
+    return;
+  if (entry->found && entry->found->is_array() &&
+      FakewallSearchModel::HasTask(*entry->found, FakewallSearchModel::kOverlayTask))
     world().platform().scene().Delete(kOverlay);
 }
 
-void BasementCorridor::FakewallPreClose() {
-  if (SearchRunning()) Act().HideSearchPanel(kFakewall);
+void FakewallSearch::PreClose() {
+  if (Running()) SearchActs(owner_).HideSearchPanel(kZone);
 }
 
-void BasementCorridor::FakewallWon() { Act().WinSearch(kFakewall); }
+void FakewallSearch::Won() { SearchActs(owner_).WinSearch(kZone); }
 
 }  // namespace game::level1

@@ -1,5 +1,7 @@
 #include "game/levels/level1/rm_castlekitchen/agathapower.h"
 
+#include <fmt/format.h>
+
 #include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/room_pattern/alpha_keys.h"
 #include "game/levels/common/room_pattern/end_state.h"
@@ -25,7 +27,6 @@ ContentActions Act(const GameModule& room) { return ContentActions(room.world(),
 
 AgathaPower::AgathaPower(const GameModule& owner)
     : owner_(owner),
-      state_(owner),
       puzzle_(PuzzleSpec{.name = kName,
                          .room = owner.Name(),
                          .zone = kZone,
@@ -37,6 +38,7 @@ AgathaPower::AgathaPower(const GameModule& owner)
                              [this] {
                                if (setup_.reward) setup_.reward();
                              },
+                         .show = [this] { ShowState(); },
                          .reset = [this] { Restart(); }},
               state_) {}
 
@@ -44,8 +46,8 @@ World& AgathaPower::world() const { return owner_.world(); }
 
 void AgathaPower::Init(AgathaPowerSetup setup) {
   setup_ = std::move(setup);
-  state_.cur_round = 0;
-  state_.ClearChoices();
+  model_.cur_round = 0;
+  model_.ClearChoices();
 }
 
 ZoneHooks AgathaPower::Hooks() { return puzzle_.Hooks(owner_); }
@@ -69,12 +71,12 @@ void AgathaPower::Fade(const std::string& object, double from, double to, double
 }
 
 void AgathaPower::ShowLamps(int lit_up_to) const {
-  for (int i = 1; i <= AgathaPowerState::kMaxRound; ++i)
+  for (int i = 1; i <= AgathaPowerModel::kMaxRound; ++i)
     SetAlpha(names::Lamp(i), i <= lit_up_to ? 1.0 : 0.0);
 }
 
 void AgathaPower::HideSigns() const {
-  for (int k = 1; k <= AgathaPowerState::kSigns; ++k) SetAlpha(names::Sign(k), 0.0);
+  for (int k = 1; k <= AgathaPowerModel::kSigns; ++k) SetAlpha(names::Sign(k), 0.0);
 }
 
 void AgathaPower::Saved() { puzzle_.Changed(world(), false); }
@@ -84,29 +86,29 @@ void AgathaPower::Start() {
   if (act.Done(kWinEvent)) return;
   act.ShowMiniGame(kName);
   ApplyEndState(world(), {GateOn(names::kLayer)});
-  state_.cur_round = 0;
-  state_.ClearChoices();
+  model_.cur_round = 0;
+  model_.ClearChoices();
   NextRound();
 }
 
 void AgathaPower::ChoiceClick(int sign) {
-  if (!Playing() || sign < 1 || sign > AgathaPowerState::kSigns) return;
-  if (state_.IsLit(sign)) {
+  if (!Playing() || sign < 1 || sign > AgathaPowerModel::kSigns) return;
+  if (model_.IsLit(sign)) {
     SetAlpha(names::Sign(sign), 0.0);
-    state_.Unlight(sign);
+    model_.Unlight(sign);
     Saved();
     return;
   }
-  state_.Light(sign);
+  model_.Light(sign);
   SetAlpha(names::Sign(sign), 1.0);
   Act(owner_).Sound("audio/level1/aud_clk_sign");
   Saved();
-  if (state_.clk_count == AgathaPowerState::kMaxChoices) CheckRound();
+  if (model_.clk_count == AgathaPowerModel::kMaxChoices) CheckRound();
 }
 
 void AgathaPower::CheckRound() {
   const ContentActions act = Act(owner_);
-  if (state_.RightPair()) {
+  if (model_.RightPair()) {
     act.Sound("audio/level1/aud_right_signs");
     act.Lock(true);
     transition_lock_ = true;
@@ -131,14 +133,14 @@ void AgathaPower::CheckRound() {
 }
 
 void AgathaPower::ResetRound() {
-  state_.ClearChoices();
+  model_.ClearChoices();
   Saved();
 }
 
 void AgathaPower::NextRound() {
-  const int c = state_.cur_round;
+  const int c = model_.cur_round;
   ShowLamps(c);
-  if (c == 0 || c >= AgathaPowerState::kMaxRound) {
+  if (c == 0 || c >= AgathaPowerModel::kMaxRound) {
     SetUp(c);
     return;
   }
@@ -156,9 +158,9 @@ void AgathaPower::NextRound() {
 // After the third right pair the round is left at 4 and the win plays; the
 // win animation deletes the round's animations, so nothing else is set.
 void AgathaPower::SetUp(int from_round) {
-  state_.cur_round = from_round + 1;
-  state_.ClearChoices();
-  if (from_round >= AgathaPowerState::kMaxRound) {
+  model_.cur_round = from_round + 1;
+  model_.ClearChoices();
+  if (from_round >= AgathaPowerModel::kMaxRound) {
     transition_lock_ = false;
     puzzle_.Changed(world(), true);
     return;
@@ -186,8 +188,8 @@ void AgathaPower::WinAnim(StepFn done) {
 }
 
 void AgathaPower::Restart() {
-  state_.cur_round = 0;
-  for (int r = 1; r <= AgathaPowerState::kMaxRound; ++r) {
+  model_.cur_round = 0;
+  for (int r = 1; r <= AgathaPowerModel::kMaxRound; ++r) {
     SetAlpha(names::Task(r), 0.0);
     SetAlpha(names::Marker(r), 0.0);
   }
@@ -206,9 +208,9 @@ void AgathaPower::RoomHandler() {
       ShowSavedLamps();
     } else {
       puzzle_.RoomHandler(world());
-      if (state_.cur_round == 0)
+      if (model_.cur_round == 0)
         NextRound();
-      else if (state_.cur_round > AgathaPowerState::kMaxRound)
+      else if (model_.cur_round > AgathaPowerModel::kMaxRound)
         puzzle_.Skip(world(), kWinEvent);
     }
     if (setup_.started_end) setup_.started_end();
@@ -224,7 +226,27 @@ void AgathaPower::ShowSavedLamps() {
   if (entry == set->second.events.end()) return;
   const platform::Value& extra = entry->second.extra;
   if (!extra.is_object() || !extra.contains(RoomPuzzle::kSavedField)) return;
-  if (state_.Load(extra[RoomPuzzle::kSavedField])) ShowLamps(state_.cur_round - 1);
+  if (state_.Load(extra[RoomPuzzle::kSavedField])) ShowLamps(model_.cur_round - 1);
+}
+
+void AgathaPower::ShowState() const {
+  World& world = this->world();
+  platform::SceneGraph& scene = world.platform().scene();
+  for (int r = 1; r <= AgathaPowerModel::kMaxRound; ++r) {
+    const double on = r == model_.cur_round ? 1.0 : 0.0;
+    scene.SetNum(names::Task(r), Num::alp, on);
+    scene.SetNum(names::Marker(r), Num::alp, on);
+    scene.SetNum(names::Lamp(r), Num::alp, r < model_.cur_round ? 1.0 : 0.0);
+  }
+  for (int k = 1; k <= AgathaPowerModel::kSigns; ++k)
+    scene.SetNum(names::Sign(k), Num::alp, model_.IsLit(k) ? 1.0 : 0.0);
+  // A round in play shows the ball and the spirit as its set-up left them,
+  // so a reload mid-round does not lose them.
+  if (model_.cur_round >= 1 && model_.cur_round <= AgathaPowerModel::kMaxRound)
+    for (const char* shown : {names::kStatic, names::kBall, names::kBallDown})
+      scene.SetNum(shown, Num::alp, 1.0);
+  for (const std::string& lit : model_.cur_choices)
+    world.log().Write(fmt::format("agathapower: sign {} lit", names::Sign(std::stoi(lit))));
 }
 
 std::vector<std::string> AgathaPower::Objects() {
@@ -232,12 +254,12 @@ std::vector<std::string> AgathaPower::Objects() {
       names::kLayer,    names::kBall,       names::kBallDown,
       names::kBallLoss, names::kStatic,     names::kSpiritBall,
       names::kKey,      names::kCorpseSuit, "spr_firststone_lockelement13"};
-  for (int r = 1; r <= AgathaPowerState::kMaxRound; ++r) {
+  for (int r = 1; r <= AgathaPowerModel::kMaxRound; ++r) {
     out.push_back(names::Task(r));
     out.push_back(names::Marker(r));
     out.push_back(names::Lamp(r));
   }
-  for (int k = 1; k <= AgathaPowerState::kSigns; ++k) out.push_back(names::Sign(k));
+  for (int k = 1; k <= AgathaPowerModel::kSigns; ++k) out.push_back(names::Sign(k));
   return out;
 }
 

@@ -9,9 +9,26 @@
 #include <vector>
 
 #include "game/levels/common/room_pattern/room_puzzle.h"
+#include "game/levels/level1/rm_castlekitchen/agathapower_model.h"
 #include "game/levels/level1/rm_castlekitchen/agathapower_state.h"
 
 namespace game::level1 {
+
+// The names of the puzzle's pictures.
+namespace agathapower_names {
+inline std::string Sign(int k) { return "spr_mmg_agathapower_choice" + std::to_string(k); }
+inline std::string Task(int r) { return "spr_firststone_task" + std::to_string(r); }
+inline std::string Marker(int r) { return "spr_mmg_agathapower_round" + std::to_string(r); }
+inline std::string Lamp(int i) { return "spr_firststone_progress_lvl_" + std::to_string(i); }
+inline constexpr const char* kLayer = "obj_mmg_agathapower";
+inline constexpr const char* kBall = "anm_mmg_agathapower_ball";
+inline constexpr const char* kBallDown = "anm_mmg_agathapower_ball_down";
+inline constexpr const char* kBallLoss = "anm_mmg_agathapower_ball_loss";
+inline constexpr const char* kStatic = "anm_mmg_agathapower_static";
+inline constexpr const char* kSpiritBall = "anm_mmg_agathapower_spirit_ball";
+inline constexpr const char* kKey = "anm_firststone_key";
+inline constexpr const char* kCorpseSuit = "spr_corpse_suit";
+}  // namespace agathapower_names
 
 struct AgathaPowerSetup {
   // The room's get step that the win hands over.
@@ -60,9 +77,13 @@ class AgathaPower {
   void ShowLamps(int lit_up_to) const;
   void ShowSavedLamps();
   void HideSigns() const;
+  // The current round's task and marker, its lit signs and the lamps of
+  // the rounds before it; every other picture of the puzzle dark.
+  void ShowState() const;
 
   const GameModule& owner_;
-  AgathaPowerState state_;
+  AgathaPowerModel model_;
+  AgathaPowerState state_{model_};
   RoomPuzzle puzzle_;
   AgathaPowerSetup setup_;
   // Held from a right pair to the end of the next set-up.

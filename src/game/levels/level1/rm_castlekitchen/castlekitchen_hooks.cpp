@@ -22,7 +22,7 @@ void CastleKitchen::RegisterHooks() {
   AddHook("stone_restore", [this] {
     if (SavedClicks()) Act().Call(kStoneEvent);
   });
-  for (int k = 1; k <= AgathaPowerState::kSigns; ++k)
+  for (int k = 1; k <= AgathaPowerModel::kSigns; ++k)
     AddHook(agathapower_names::Sign(k), [this, k] { agatha_.ChoiceClick(k); });
   // A switch to a room this build lacks would save it as the room to enter.
   AddHook("fall_into_spirits", [this] {

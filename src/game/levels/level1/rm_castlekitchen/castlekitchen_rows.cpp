@@ -143,7 +143,7 @@ std::vector<UseSpec> StatueAndBasketUses() {
 
 std::vector<BindSpec> Binds() {
   std::vector<BindSpec> binds = {{"obj_firststone_clk", {Hook("stone_click")}}};
-  for (int k = 1; k <= AgathaPowerState::kSigns; ++k)
+  for (int k = 1; k <= AgathaPowerModel::kSigns; ++k)
     binds.push_back({agathapower_names::Sign(k), {Hook(agathapower_names::Sign(k))}});
   return binds;
 }

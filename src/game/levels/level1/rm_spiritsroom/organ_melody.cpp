@@ -1,13 +1,10 @@
-// The organ's melody, played inside the organ zone: five notes on nine
-// keys, no demonstration. The counter is the position of the next note;
-// it is saved as "cur_note" in the entry of win_mmgmusic after every
-// correct note's press and at every reset. Keys take no input lock, so
-// presses overlap; the win runs once per run of the puzzle.
-#include <fmt/format.h>
-#include <cmath>
+#include "game/levels/level1/rm_spiritsroom/organ_melody.h"
 
+#include <fmt/format.h>
+
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/room_pattern/alpha_keys.h"
-#include "game/levels/level1/rm_spiritsroom/spiritsroom.h"
+#include "game/levels/common/room_pattern/end_state.h"
 #include "game/shared/world.h"
 
 namespace game::level1 {
@@ -16,13 +13,9 @@ using platform::Num;
 
 namespace {
 
-constexpr const char* kGame = "mmgmusic";
-constexpr const char* kZone = "zz_organ";
-constexpr const char* kLayer = "obj_mmg_music";
 constexpr const char* kWinAnim = "anm_organ_mmgmusic_win";
 constexpr const char* kNotesReaction = "anm_organ_notes_hh";
 constexpr const char* kWhiteKeyAnim = "anm_organ_use_whitekey";
-constexpr const char* kField = "cur_note";
 constexpr double kLightUp = 0.25;
 constexpr double kFadeOut = 0.1;
 // The note of key k is entry k - 2; there is no key 1.
@@ -36,164 +29,155 @@ void SetLayer(platform::SceneGraph& scene, const std::string& object, double on)
   scene.SetNum(object, Num::active, on);
 }
 
+// The organ acts in its room's name.
+ContentActions OrganActs(const GameModule& room) {
+  return ContentActions(room.world(), room.Name());
+}
+
 }  // namespace
 
-bool MelodyState::Load(const platform::Value& saved) {
-  if (!saved.is_number()) return false;
-  const double v = saved.get<double>();
-  if (!std::isfinite(v) || v != std::floor(v) || v < 1 || v > kLength + 1) return false;
-  cur_note = static_cast<int>(v);
-  return true;
-}
+OrganMelody::OrganMelody(const GameModule& owner)
+    : owner_(owner),
+      puzzle_(PuzzleSpec{.name = kName,
+                         .room = owner.Name(),
+                         .zone = kZone,
+                         .layer = kLayer,
+                         .saved_field = kSavedField,
+                         .skip = [this] { WinAnim(); },
+                         .reset = [this] { Reset(); },
+                         .busy = [this] { return model_.winning; }},
+              state_) {}
 
-SpiritsRoom::SpiritsRoom()
-    : RoomBase(kRoom),
-      melody_puzzle_(PuzzleSpec{.name = kGame,
-                                .room = kRoom,
-                                .zone = kZone,
-                                .layer = kLayer,
-                                .saved_field = kField,
-                                .skip = [this] { MusicWinAnim(); },
-                                .reset = [this] { MusicReset(); },
-                                .busy = [this] { return melody_.winning; }},
-                     melody_) {
-  RegisterHooks();
-}
+World& OrganMelody::world() const { return owner_.world(); }
 
-ZoneHooks SpiritsRoom::OrganHooks() { return melody_puzzle_.Hooks(*this); }
+bool OrganMelody::Done() const { return OrganActs(owner_).Done(kWinEvent); }
 
-// The second of the two organ uses starts the melody; on a replay it has
-// started or been won already.
-void SpiritsRoom::OrganStart() {
-  if (Act().Started(kMelodyWin)) return;
+// On a replay the melody has started or been won already.
+void OrganMelody::Start() {
+  if (OrganActs(owner_).Started(kWinEvent)) return;
   world().platform().scene().Delete(kWhiteKeyAnim);
-  MusicStart();
+  ShowLayer();
 }
 
-void SpiritsRoom::MusicInit() {
-  melody_.cur_note = 1;
-  melody_.winning = false;
-}
-
-void SpiritsRoom::MusicStart() {
-  if (Done(kMelodyWin)) return;
-  Act().ShowMiniGame(kGame);
+void OrganMelody::ShowLayer() {
+  if (Done()) return;
+  OrganActs(owner_).ShowMiniGame(kName);
   platform::SceneGraph& scene = world().platform().scene();
   SetLayer(scene, kLayer, 1.0);
   // The start in play has deleted the key's animation already.
   if (scene.Exists(kWhiteKeyAnim)) scene.SetNum(kWhiteKeyAnim, Num::alp, 0.0);
 }
 
-void SpiritsRoom::MusicKeyClick(int key) {
-  if (key < 2 || key > 10) return;
+void OrganMelody::KeyClick(int key) {
+  if (!OrganMelodyModel::IsKey(key)) return;
+  const ContentActions act = OrganActs(owner_);
   StepFn end;
-  if (melody_.cur_note <= kMelodyLength && kMelody[melody_.cur_note - 1] == key) {
-    Act().Sound("audio/level1/aud_sign_blue");
-    PlayAlphaKeys(world(), Target(melody_.cur_note),
-                  {{0.0, world().platform().scene().GetNum(Target(melody_.cur_note), Num::alp)},
+  if (model_.IsNext(key)) {
+    act.Sound("audio/level1/aud_sign_blue");
+    PlayAlphaKeys(world(), Target(model_.cur_note),
+                  {{0.0, world().platform().scene().GetNum(Target(model_.cur_note), Num::alp)},
                    {kLightUp, 1.0}});
-    ++melody_.cur_note;
+    ++model_.cur_note;
     // The test reads the counter as it stands when this press ends.
     end = [this] {
-      if (MusicCheckWin()) MusicWinAnim();
-      MusicSave();
+      if (model_.Complete()) WinAnim();
+      Save();
     };
   } else {
-    Act().Say("bbt_organ_mmg_wrongkey");
-    MusicReset();
+    act.Say("bbt_organ_mmg_wrongkey");
+    Reset();
   }
-  Act().Play("anm_organ_key" + std::to_string(key), std::move(end), std::nullopt);
-  Act().Sound(std::string("audio/level1/aud_") + kNoteNames[key - 2]);
+  act.Play("anm_organ_key" + std::to_string(key), std::move(end), std::nullopt);
+  act.Sound(std::string("audio/level1/aud_") + kNoteNames[key - OrganMelodyModel::kFirstKey]);
 }
 
-bool SpiritsRoom::MusicCheckWin() const { return melody_.cur_note > kMelodyLength; }
-
-void SpiritsRoom::MusicWinAnim() {
-  if (melody_.winning) return;
-  melody_.winning = true;
-  Act().Lock(true);
+void OrganMelody::WinAnim() {
+  if (model_.winning) return;
+  model_.winning = true;
+  OrganActs(owner_).Lock(true);
   platform::SceneGraph& scene = world().platform().scene();
   SetLayer(scene, kLayer, 0.0);
   SetLayer(scene, kWinAnim, 1.0);
   scene.SetNum(kNotesReaction, Num::alp, 0.0);
-  Act().Play(
+  OrganActs(owner_).Play(
       kWinAnim,
       [this] {
-        Act().Lock(false);
-        MusicWin();
+        OrganActs(owner_).Lock(false);
+        Win();
       },
       "aud_win_play_melody");
 }
 
-void SpiritsRoom::MusicWin() {
-  const ContentActions act = Act();
-  act.WinMiniGame(kGame);
+void OrganMelody::Win() {
+  const ContentActions act = OrganActs(owner_);
+  act.WinMiniGame(kName);
   // Leaving acts only on a started event that is not done yet.
-  act.HideMiniGame(kGame);
-  act.SetDone(kMelodyWin);
-  act.Call(kMelodyWin, kZone);
-  act.Call(kMelodyWin, kRoom);
+  act.HideMiniGame(kName);
+  act.SetDone(kWinEvent);
+  act.Call(kWinEvent, kZone);
+  act.Call(kWinEvent, owner_.Name());
 }
 
-void SpiritsRoom::MusicSave() { melody_puzzle_.Save(world()); }
+void OrganMelody::Save() { puzzle_.Save(world()); }
 
-int SpiritsRoom::SavedNote() {
-  const platform::Value* found = melody_puzzle_.Saved(world());
+int OrganMelody::SavedNote() {
+  const platform::Value* found = puzzle_.Saved(world());
   if (!found) return 1;
   const platform::Value& saved = *found;
-  if (MelodyState read; read.Load(saved)) return read.cur_note;
+  if (OrganMelodyModel read; OrganMelodyState(read).Load(saved)) return read.cur_note;
   world().log().Write(fmt::format(
       "rm_spiritsroom: saved cur_note {} is not 1 to 6; the melody starts over", saved.dump()));
   return 1;
 }
 
-void SpiritsRoom::MusicLoad() {
-  melody_.cur_note = SavedNote();
-  melody_.winning = false;
+void OrganMelody::Load() {
+  model_.cur_note = SavedNote();
+  model_.winning = false;
   platform::SceneGraph& scene = world().platform().scene();
   SetLayer(scene, kLayer, 1.0);
   if (scene.Exists(kWhiteKeyAnim)) scene.SetNum(kWhiteKeyAnim, Num::alp, 0.0);
-  MusicShowTargets();
-  MusicSave();
+  ShowTargets();
+  Save();
 }
 
-void SpiritsRoom::MusicShowTargets() const {
+void OrganMelody::ShowTargets() const {
   platform::SceneGraph& scene = world().platform().scene();
-  for (int n = 1; n < melody_.cur_note; ++n) scene.SetNum(Target(n), Num::alp, 1.0);
+  for (int n = 1; n < model_.cur_note; ++n) scene.SetNum(Target(n), Num::alp, 1.0);
 }
 
-void SpiritsRoom::MusicReset() {
-  melody_.cur_note = 1;
-  melody_.winning = false;
+void OrganMelody::Reset() {
+  model_.Reset();
   platform::SceneGraph& scene = world().platform().scene();
-  for (int n = 1; n <= kMelodyLength; ++n)
+  for (int n = 1; n <= OrganMelodyModel::kLength; ++n)
     PlayAlphaKeys(world(), Target(n), {{0.0, scene.GetNum(Target(n), Num::alp)}, {kFadeOut, 0.0}});
-  MusicSave();
+  Save();
 }
 
-std::vector<std::string> SpiritsRoom::OrganObjects() {
+std::vector<std::string> OrganMelody::Objects() {
   std::vector<std::string> objects = {kLayer,
                                       kWinAnim,
                                       kNotesReaction,
                                       "spr_organ_crownpommel",
                                       "spr_spiritsroom_organ_crownpommel_1",
                                       "spr_spiritsroom_organ_crownpommel_2"};
-  for (int key = 2; key <= 10; ++key) objects.push_back("anm_organ_key" + std::to_string(key));
-  for (int n = 1; n <= kMelodyLength; ++n) objects.push_back(Target(n));
+  for (int key = OrganMelodyModel::kFirstKey; key <= OrganMelodyModel::kLastKey; ++key)
+    objects.push_back("anm_organ_key" + std::to_string(key));
+  for (int n = 1; n <= OrganMelodyModel::kLength; ++n) objects.push_back(Target(n));
   return objects;
 }
 
-void SpiritsRoom::RegisterMelodyHandler() {
-  Act().Hint(kMelodyWin, ClickHint(kRoom, kLayer, kZone));
-  Act().Subscribe(
-      kMelodyWin, [this] { MelodyRoomHandler(); }, std::string(kRoom));
+void OrganMelody::RegisterHandler() {
+  const ContentActions act = OrganActs(owner_);
+  act.Hint(kWinEvent, ClickHint(owner_.Name(), kLayer, kZone));
+  act.Subscribe(
+      kWinEvent, [this] { RoomHandler(); }, owner_.Name());
 }
 
 // Runs live from the win and at every replay: the end picture once won,
 // the saved counter while it runs.
-void SpiritsRoom::MelodyRoomHandler() {
-  if (!Done(kMelodyWin)) {
-    if (Act().Started(kMelodyWin)) MusicLoad();
+void OrganMelody::RoomHandler() {
+  if (!Done()) {
+    if (OrganActs(owner_).Started(kWinEvent)) Load();
     return;
   }
   platform::SceneGraph& scene = world().platform().scene();

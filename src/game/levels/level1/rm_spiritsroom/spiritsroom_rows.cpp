@@ -193,7 +193,7 @@ RoomSpec SpiritsRoom::Describe() {
   return {
       .room = kRoom,
       .ambience = {kRoomEnv},
-      .zones = Zones(OrganHooks()),
+      .zones = Zones(melody_.Hooks()),
       .first_visit = {.from = "rm_castlekitchen",
                       .text = "bbt_spiritsroom_open",
                       .task = "task1_10",
@@ -216,10 +216,10 @@ RoomSpec SpiritsRoom::Describe() {
                    .rewards = {{"get_lockelement33", "spr_spiritsroom_wallmosaic_lockelement33"},
                                {"get_ipspellofpresence",
                                 "spr_spiritsroom_wallmosaic_ipspellofpresence"}}}},
-      .puzzles = {&melody_puzzle_},
+      .puzzles = {melody_.Puzzle()},
       .sequences = Sequences(),
-      .objects =
-          JoinRows(OrganObjects(), std::vector<std::string>{"grm_spiritsroom_castlekitchen_focus"}),
+      .objects = JoinRows(OrganMelody::Objects(),
+                          std::vector<std::string>{"grm_spiritsroom_castlekitchen_focus"}),
       .events = {kMelodyWin},
       .texts = {"bbt_organ_mmg_wrongkey"},
   };

@@ -1,7 +1,5 @@
 #include "game/levels/level1/rm_torturechamber/crackinthewall.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "game/levels/common/content/content_actions.h"
@@ -13,16 +11,6 @@ namespace game::level1 {
 using platform::Num;
 
 namespace {
-
-// The points offered as steps 1 to 5 begin; the sixth list follows the fifth point.
-const std::array<std::vector<int>, CrackInTheWall::kSteps + 1> kPools = {{
-    {1, 6, 7},
-    {2, 8, 9, 10, 11},
-    {3, 12, 13},
-    {4, 14, 15, 16, 17},
-    {5},
-    {},
-}};
 
 constexpr const char* kWall = "spr_crackinthewall_wall";
 constexpr const char* kOverWall = "spr_crackinthewall_ower_wall";
@@ -62,14 +50,6 @@ std::vector<std::string> CrackInTheWall::Objects() {
   return out;
 }
 
-bool CrackState::Load(const platform::Value& saved) {
-  if (!saved.is_number()) return false;
-  const double value = saved.get<double>();
-  if (value < 1 || value > CrackInTheWall::kSteps || value != std::floor(value)) return false;
-  step = static_cast<int>(value);
-  return true;
-}
-
 CrackInTheWall::CrackInTheWall()
     : puzzle_(PuzzleSpec{.name = kName,
                          .room = kRoom,
@@ -106,11 +86,11 @@ bool CrackInTheWall::Available() const {
 void CrackInTheWall::Start() {
   if (!world_ || Act(*world_).Done(kWin)) return;
   Act(*world_).ShowMiniGame(kName);
-  state_.step = 1;
+  model_.step = 1;
   Bind();
   if (const std::optional<int> saved = Saved()) Load(*saved);
-  --state_.step;
-  Advance(state_.step, true);
+  --model_.step;
+  Advance(model_.step, true);
 }
 
 void CrackInTheWall::Bind() {
@@ -125,8 +105,8 @@ void CrackInTheWall::Bind() {
 }
 
 void CrackInTheWall::Click(int point) {
-  if (won_ || state_.step < 1 || state_.step > kSteps) return;
-  if (point != state_.step) {
+  if (won_ || !model_.InPlay()) return;
+  if (!model_.IsNext(point)) {
     Wrong();
     return;
   }
@@ -155,8 +135,8 @@ void CrackInTheWall::Advance(int step, bool fast) {
   if (step >= 1) Input(ClickArea(step), false);
   ShowFound(step, fast);
   Offer(step + 1, fast);
-  if (state_.step < kSteps) {
-    ++state_.step;
+  if (!model_.Last()) {
+    ++model_.step;
     LightIcons();
     Save();
     Unlock(kBlink);
@@ -179,7 +159,7 @@ void CrackInTheWall::ShowFound(int step, bool fast) {
 }
 
 void CrackInTheWall::Offer(int pool, bool fast) {
-  for (int point : kPools[static_cast<std::size_t>(pool - 1)]) {
+  for (int point : CrackInTheWallModel::Pool(pool)) {
     if (fast)
       Alpha(Highlight(point), kOffered);
     else
@@ -190,26 +170,26 @@ void CrackInTheWall::Offer(int pool, bool fast) {
 
 void CrackInTheWall::LightIcons() {
   platform::SceneGraph& scene = world_->platform().scene();
-  for (int n = 1; n < state_.step; ++n)
+  for (int n = 1; n < model_.step; ++n)
     if (scene.GetNum(Icon(n), Num::alp) == 0.0) Fade(Icon(n), 0.0, kOffered);
 }
 
 void CrackInTheWall::Save() {
-  if (state_.step > 0) puzzle_.Save(*world_);
+  if (model_.step > 0) puzzle_.Save(*world_);
 }
 
 std::optional<int> CrackInTheWall::Saved() const {
   const platform::Value* saved = puzzle_.Saved(*world_);
   if (!saved) return {};
   const platform::Value& value = *saved;
-  if (CrackState read; read.Load(value)) return read.step;
+  if (CrackInTheWallModel read; CrackInTheWallState(read).Load(value)) return read.step;
   world_->log().Write(fmt::format("{}: saved step {} is none of 1 to {}; starts from the first",
                                   kWin, value.dump(), kSteps));
   return {};
 }
 
 void CrackInTheWall::Load(int step) {
-  state_.step = step;
+  model_.step = step;
   for (int n = 1; n < step; ++n) {
     Alpha(Icon(n), kOffered);
     Alpha(FoundPoint(n), 1.0);
@@ -234,7 +214,7 @@ void CrackInTheWall::Restart() {
     Alpha(Highlight(i), 0.0);
     Input(ClickArea(i), false);
   }
-  state_.step = 0;
+  model_.step = 0;
   Advance(0, false);
 }
 

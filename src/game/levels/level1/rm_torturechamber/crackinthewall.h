@@ -3,26 +3,15 @@
 // its order, the others decoys that each right point offers more of. The
 // current step is saved as `value` of the win event's entry; the fifth point
 // or the skip breaks the wall, once, and hands over to the chapter's end.
-#include <array>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/levels/common/room_pattern/room_puzzle.h"
+#include "game/levels/level1/rm_torturechamber/crackinthewall_model.h"
+#include "game/levels/level1/rm_torturechamber/crackinthewall_state.h"
 
 namespace game::level1 {
-
-// The step to find next, 1 to 5 (0 before the first is offered).
-class CrackState : public PuzzleState {
- public:
-  void Reset() override { step = 0; }
-  platform::Value Save() const override { return step; }
-  bool Load(const platform::Value& saved) override;
-  // The puzzle draws its steps itself as it loads them.
-  void Show() override {}
-  int step = 0;
-};
 
 class CrackInTheWall {
  public:
@@ -32,8 +21,8 @@ class CrackInTheWall {
   static constexpr const char* kZone = "zz_crackinthewall";
   static constexpr const char* kLayer = "obj_crackinthewall_mmg";
   static constexpr const char* kSavedField = "value";
-  static constexpr int kPoints = 17;
-  static constexpr int kSteps = 5;
+  static constexpr int kPoints = CrackInTheWallModel::kPoints;
+  static constexpr int kSteps = CrackInTheWallModel::kSteps;
   static constexpr double kOffered = 0.75;
   static constexpr double kBlink = 0.25;
 
@@ -80,7 +69,9 @@ class CrackInTheWall {
 
   World* world_ = nullptr;
   StepFn after_win_;
-  CrackState state_;
+  // The puzzle draws its steps itself as it loads them: no show of its own.
+  CrackInTheWallModel model_;
+  CrackInTheWallState state_{model_};
   bool won_ = false;
   RoomPuzzle puzzle_;
 };

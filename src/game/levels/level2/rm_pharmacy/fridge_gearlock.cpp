@@ -1,5 +1,8 @@
 #include "game/levels/level2/rm_pharmacy/fridge_gearlock.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "game/levels/common/content/content_actions.h"
 #include "game/shared/world.h"
 
@@ -7,10 +10,28 @@ namespace game::level2 {
 
 namespace {
 
+using platform::Num;
+using Model = FridgeGearLockModel;
+
 constexpr const char* kPressSound = "audio/level2/aud_clk_controller";
+constexpr double kSameAngle = 1e-6;
+constexpr double kFullTurn = 2.0 * std::numbers::pi;
 
 ContentActions LockActs(const GameModule& room) {
   return ContentActions(room.world(), room.Name());
+}
+
+// The start moved by a full turn when start and target lie more than half
+// a turn apart, so that the gear takes the shorter way.
+double NearerStart(double from, double to) {
+  if (to - from > kFullTurn / 2.0) return from + kFullTurn;
+  if (from - to > kFullTurn / 2.0) return from - kFullTurn;
+  return from;
+}
+
+platform::Handler OnButton(World& world, std::function<void(int)> fn, int button) {
+  return platform::Handler{world.platform().lifetime().Current(),
+                           [fn = std::move(fn), button](const platform::Value&) { fn(button); }};
 }
 
 }  // namespace
@@ -18,11 +39,10 @@ ContentActions LockActs(const GameModule& room) {
 FridgeGearLock::FridgeGearLock(const GameModule& owner, StepFn win)
     : owner_(owner),
       win_(std::move(win)),
-      view_(owner),
-      state_(view_),
       puzzle_(PuzzleSpec{.name = kName,
                          .room = owner.Name(),
                          .zone = kZone,
+                         .show = [this] { SetAtOnce(); },
                          .saved_field = kSavedField,
                          .skip = [this] { Skip(); },
                          .reset = [this] { Reset(); }},
@@ -57,10 +77,7 @@ void FridgeGearLock::ShowFrame() const { LockActs(owner_).ShowMiniGame(kName); }
 void FridgeGearLock::Init() {
   if (built_) return;
   LoadSaved();
-  view_.Build({.down = [this](int button) { Press(button); },
-               .enter = [this](int) { LockActs(owner_).Cursor("CURSOR_HAND"); },
-               .leave = [this](int) { LockActs(owner_).Cursor("CURSOR_DEFAULT"); }},
-              state_.gears);
+  Build();
   built_ = true;
 }
 
@@ -86,28 +103,28 @@ bool FridgeGearLock::TakesMove() {
 
 void FridgeGearLock::Press(int button) {
   if (!TakesMove()) return;
-  Move(GearLockModel::Pressed(state_.gears, button), false);
+  Move(Model::Pressed(model_.gears, button), false);
   LockActs(owner_).Sound(kPressSound);
 }
 
 // A move under way refuses the next, which keeps skip and reset out of it.
 void FridgeGearLock::Skip() {
   if (!TakesMove()) return;
-  Move(GearLockModel::kWin, false);
+  Move(Model::kWin, false);
 }
 
 void FridgeGearLock::Reset() {
   if (!TakesMove()) return;
-  Move(GearLockModel::kStart, true);
+  Move(Model::kStart, true);
 }
 
-void FridgeGearLock::Move(GearLockModel::State to, bool is_reset) {
-  state_.gears = to;
-  view_.Turn({.to = to, .is_reset = is_reset, .end = [this] { MoveEnd(); }});
+void FridgeGearLock::Move(Model::State to, bool is_reset) {
+  model_.gears = to;
+  Turn(is_reset, [this] { MoveEnd(); });
 }
 
 void FridgeGearLock::MoveEnd() {
-  if (state_.gears == GearLockModel::kWin) return Won();
+  if (model_.gears == Model::kWin) return Won();
   puzzle_.Save(world());
   moving_ = false;
   LockActs(owner_).Lock(false);
@@ -116,7 +133,7 @@ void FridgeGearLock::MoveEnd() {
 // The winning state is not saved; a second arrival grants nothing twice.
 void FridgeGearLock::Won() {
   ending_ = true;
-  view_.RootInput(false);
+  RootInput(false);
   LockActs(owner_).After(kWinWait, [this] {
     moving_ = false;
     if (LockActs(owner_).Done(kWinEvent)) return;
@@ -126,11 +143,73 @@ void FridgeGearLock::Won() {
   });
 }
 
+void FridgeGearLock::Build() {
+  RootInput(true);
+  for (int button = 1; button <= Model::kGears; ++button) Bind(button);
+  SetAtOnce();
+}
+
+void FridgeGearLock::Bind(int button) {
+  platform::SceneGraph& scene = world().platform().scene();
+  const std::string name = Button(button);
+  if (!scene.Exists(name)) {
+    world().log().Write("gear lock: no button '" + name + "' to bind");
+    return;
+  }
+  scene.SetHandler(name, platform::InputEvent::MouseDown,
+                   OnButton(
+                       world(), [this](int b) { Press(b); }, button));
+  scene.SetHandler(name, platform::InputEvent::MouseEnter,
+                   OnButton(
+                       world(), [this](int) { LockActs(owner_).Cursor("CURSOR_HAND"); }, button));
+  scene.SetHandler(
+      name, platform::InputEvent::MouseLeave,
+      OnButton(
+          world(), [this](int) { LockActs(owner_).Cursor("CURSOR_DEFAULT"); }, button));
+}
+
+void FridgeGearLock::SetAtOnce() const {
+  platform::SceneGraph& scene = world().platform().scene();
+  for (int gear = 1; gear <= Model::kGears; ++gear)
+    scene.SetNum(Gear(gear), Num::ang, Model::Angle(model_.gears[gear - 1]));
+}
+
+void FridgeGearLock::Turn(bool is_reset, StepFn end) const {
+  platform::SceneGraph& scene = world().platform().scene();
+  const ContentActions act = LockActs(owner_);
+  for (int gear = 1; gear <= Model::kGears; ++gear) {
+    const std::string name = Gear(gear);
+    const double target = Model::Angle(model_.gears[gear - 1]);
+    const double now = scene.GetNum(name, Num::ang);
+    if (std::abs(now - target) > kSameAngle)
+      act.Animate(name, Num::ang,
+                  {{.time = 0.0, .value = NearerStart(now, target)},
+                   {.time = kTurnSeconds, .value = target}},
+                  {}, kEase);
+    else if (is_reset)
+      Wiggle(name, now);
+  }
+  act.After(kTurnSeconds, std::move(end));
+}
+
+void FridgeGearLock::Wiggle(const std::string& gear, double at) const {
+  const double q = kTurnSeconds / 4.0;
+  LockActs(owner_).Animate(gear, Num::ang,
+                           {{.time = 0.0, .value = at},
+                            {.time = q, .value = at + kWiggle},
+                            {.time = 2 * q, .value = at - kWiggle},
+                            {.time = 3 * q, .value = at}});
+}
+
+void FridgeGearLock::RootInput(bool on) const {
+  world().platform().scene().SetNum(kRoot, Num::input, on ? 1.0 : 0.0);
+}
+
 std::vector<std::string> FridgeGearLock::Objects() {
-  std::vector<std::string> out = {GearLockView::kRoot};
-  for (int i = 1; i <= GearLockModel::kGears; ++i) {
-    out.push_back(GearLockView::Button(i));
-    out.push_back(GearLockView::Gear(i));
+  std::vector<std::string> out = {kRoot};
+  for (int i = 1; i <= Model::kGears; ++i) {
+    out.push_back(Button(i));
+    out.push_back(Gear(i));
   }
   return out;
 }

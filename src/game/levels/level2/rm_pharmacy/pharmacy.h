@@ -3,7 +3,7 @@
 // dialogues, the counter, the desk where the inheritance title is printed,
 // the bowl where the blue powder is ground, the iced fridge held by its gear
 // lock, and the door to Theresa's room behind the apprentice's game. Its
-// rows are in pharmacy_rows.cpp, the gear lock in fridge_gearlock.cpp.
+// rows are in pharmacy_rows.cpp, the gear lock in fridge_gearlock.h.
 #include <string_view>
 
 #include "game/levels/common/room_pattern/room_base.h"

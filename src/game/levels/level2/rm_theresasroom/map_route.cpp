@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -22,35 +21,6 @@ constexpr const char* kMoveSound = "audio/level2/aud_move_point";
 ContentActions Act(World& world) { return ContentActions(world, MapRoute::kName); }
 
 }  // namespace
-
-const std::array<std::pair<int, int>, 19> MapRoute::kRoads = {{
-    {1, 2}, {1, 4}, {1, 5}, {2, 3}, {2, 5}, {2, 6}, {3, 6}, {3, 7}, {4, 5}, {4, 8},
-    {5, 6}, {5, 8}, {5, 9}, {6, 7}, {6, 9}, {6, 10}, {7, 10}, {8, 9}, {9, 10},
-}};
-const std::vector<int> MapRoute::kWinning = {1, 2, 5, 9, 6, 7, 10};
-
-platform::Value RouteState::Save() const { return platform::Value(route); }
-
-bool RouteState::Load(const platform::Value& saved) {
-  if (!saved.is_array() || saved.empty() || saved.size() >= MapRoute::kWinning.size())
-    return false;
-  std::vector<int> out;
-  for (std::size_t i = 0; i < saved.size(); ++i) {
-    const platform::Value& v = saved[i];
-    if (!v.is_number() || v.get<double>() != MapRoute::kWinning[i]) return false;
-    out.push_back(MapRoute::kWinning[i]);
-  }
-  route = std::move(out);
-  return true;
-}
-
-bool RouteState::Won() const { return route == MapRoute::kWinning; }
-
-bool RouteState::Lost() const {
-  for (std::size_t j = 0; j < route.size(); ++j)
-    if (j >= MapRoute::kWinning.size() || route[j] != MapRoute::kWinning[j]) return true;
-  return false;
-}
 
 std::string MapRoute::Point(int v) { return fmt::format("obj_map2_point_{}", v); }
 std::string MapRoute::Light(int v) { return fmt::format("spr_map2_point_{}_light", v); }
@@ -107,14 +77,6 @@ platform::Vec2 MapRoute::Position(int v) const {
   return v >= 1 && v <= kPoints ? positions_[v] : platform::Vec2{};
 }
 
-int MapRoute::RoadBetween(int a, int b) {
-  for (std::size_t k = 0; k < kRoads.size(); ++k) {
-    const auto& [x, y] = kRoads[k];
-    if ((x == a && y == b) || (x == b && y == a)) return static_cast<int>(k) + 1;
-  }
-  return 0;
-}
-
 void MapRoute::Build() {
   built_ = true;
   World& world = *world_;
@@ -130,17 +92,18 @@ void MapRoute::Build() {
   ApplyEndState(world, {GateOn(kRoot)});
   for (int v = 1; v <= kPoints; ++v)
     positions_[v] = {scene.GetNum(Point(v), Num::pos_x), scene.GetNum(Point(v), Num::pos_y)};
-  for (int k = 1; k <= static_cast<int>(kRoads.size()); ++k) PlaceRoad(k);
+  for (int k = 1; k <= static_cast<int>(MapRouteModel::kRoads.size()); ++k) PlaceRoad(k);
   scene.Delete(kTemplate);
-  for (std::size_t i = 1; i < state_.route.size(); ++i)
-    scene.SetNum(Road(RoadBetween(state_.route[i - 1], state_.route[i])), Num::alp, 1.0);
+  for (std::size_t i = 1; i < model_.route.size(); ++i)
+    scene.SetNum(Road(MapRouteModel::RoadBetween(model_.route[i - 1], model_.route[i])), Num::alp,
+                 1.0);
   Bind();
   UpdateInputs();
 }
 
 void MapRoute::PlaceRoad(int k) {
   platform::SceneGraph& scene = world_->platform().scene();
-  const auto& [a, b] = kRoads[k - 1];
+  const auto& [a, b] = MapRouteModel::kRoads[k - 1];
   const platform::Vec2 p1 = Position(a);
   const platform::Vec2 p2 = Position(b);
   const double length = std::hypot(p1.x - p2.x, p1.y - p2.y);
@@ -169,48 +132,48 @@ void MapRoute::Bind() {
   for (int v = 1; v <= kPoints; ++v) {
     const std::string point = Point(v);
     if (!p.scene().Exists(point)) continue;
-    p.scene().SetHandler(point, platform::InputEvent::MouseEnter, handler([this, v] { Hover(v, true); }));
-    p.scene().SetHandler(point, platform::InputEvent::MouseLeave, handler([this, v] { Hover(v, false); }));
+    p.scene().SetHandler(point, platform::InputEvent::MouseEnter,
+                         handler([this, v] { Hover(v, true); }));
+    p.scene().SetHandler(point, platform::InputEvent::MouseLeave,
+                         handler([this, v] { Hover(v, false); }));
     p.scene().SetHandler(point, platform::InputEvent::MouseDown, handler([this, v] { Click(v); }));
     p.scene().SetNum(point, Num::inputrect_init, 1.0);
     p.scene().SetNum(point, Num::inputrect_x, -40.0);
     p.scene().SetNum(point, Num::inputrect_y, -40.0);
     p.scene().SetNum(point, Num::inputrect_w, 80.0);
     p.scene().SetNum(point, Num::inputrect_h, 80.0);
-    p.scene().SetNum(Light(v), Num::alp, v == state_.route.back() ? 1.0 : 0.0);
+    p.scene().SetNum(Light(v), Num::alp, v == model_.route.back() ? 1.0 : 0.0);
   }
 }
 
 void MapRoute::UpdateInputs() {
   platform::SceneGraph& scene = world_->platform().scene();
-  const std::vector<int>& route = state_.route;
-  for (int v = 1; v <= kPoints; ++v) {
-    const bool free = std::find(route.begin(), route.end(), v) == route.end();
-    scene.SetNum(Point(v), Num::input, free && RoadBetween(route.back(), v) ? 1.0 : 0.0);
-  }
+  for (int v = 1; v <= kPoints; ++v)
+    scene.SetNum(Point(v), Num::input, model_.Takes(v) ? 1.0 : 0.0);
 }
 
 void MapRoute::Fade(const std::string& object, double to, double seconds, StepFn end) const {
   TrackPlayer& tracks = world_->platform().tracks();
   const double from = world_->platform().scene().GetNum(object, Num::alp);
   tracks.Stop(object, TrackTarget::Of(Num::alp));
-  const bool started = tracks.Play(object, TrackTarget::Of(Num::alp),
-                                   {{.time = 0.0, .v = {from}}, {.time = seconds, .v = {to}}},
-                                   false, end);
+  const bool started =
+      tracks.Play(object, TrackTarget::Of(Num::alp),
+                  {{.time = 0.0, .v = {from}}, {.time = seconds, .v = {to}}}, false, end);
   if (!started && end) end();
 }
 
 void MapRoute::Hover(int v, bool on) {
   Act(*world_).Cursor(on ? "CURSOR_HAND" : "CURSOR_DEFAULT");
-  if (const int k = RoadBetween(state_.route.back(), v)) Fade(Road(k) + "_light", on ? 1.0 : 0.0, kGlowTime);
+  if (const int k = MapRouteModel::RoadBetween(model_.route.back(), v))
+    Fade(Road(k) + "_light", on ? 1.0 : 0.0, kGlowTime);
 }
 
 void MapRoute::Click(int v) {
   const ContentActions act = Act(*world_);
   act.Lock(true);
   act.Sound(kMoveSound);
-  const int previous = state_.route.back();
-  state_.route.push_back(v);
+  const int previous = model_.route.back();
+  model_.route.push_back(v);
   world_->platform().scene().SetNum(Light(v), Num::alp, 0.0);
   Fade(Light(v), 1.0, kGlowTime);
   Fade(Light(previous), 0.0, kGlowTime);
@@ -219,7 +182,7 @@ void MapRoute::Click(int v) {
 }
 
 void MapRoute::DrawRoad(int a, int b, StepFn then) {
-  const int k = RoadBetween(a, b);
+  const int k = MapRouteModel::RoadBetween(a, b);
   if (!k) {
     if (then) then();
     return;
@@ -233,19 +196,19 @@ void MapRoute::DrawRoad(int a, int b, StepFn then) {
   // The road grows out of a until it reaches b.
   p.tracks().Play(road, TrackTarget::ScalePair(),
                   {{.time = 0.0, .v = {0.0, 1.0}}, {.time = kGrowTime, .v = {scale, 1.0}}}, false);
-  const bool started = p.tracks().Play(
-      road, TrackTarget::Pos(),
-      {{.time = 0.0, .v = {from.x, from.y}},
-       {.time = kGrowTime, .v = {(from.x + to.x) / 2.0, (from.y + to.y) / 2.0}}},
-      false, then);
+  const bool started =
+      p.tracks().Play(road, TrackTarget::Pos(),
+                      {{.time = 0.0, .v = {from.x, from.y}},
+                       {.time = kGrowTime, .v = {(from.x + to.x) / 2.0, (from.y + to.y) / 2.0}}},
+                      false, then);
   Fade(road + "_light", 0.0, kGlowTime);
   if (!started && then) then();
 }
 
 void MapRoute::EventEnd() {
   const ContentActions act = Act(*world_);
-  if (state_.Won()) return Win();
-  if (state_.Lost()) {
+  if (model_.Won()) return Win();
+  if (model_.Lost()) {
     act.Lock(false);
     return Restart();
   }
@@ -258,7 +221,8 @@ void MapRoute::Restart() {
   const ContentActions act = Act(*world_);
   act.Lock(true);
   state_.Reset();
-  for (int k = 1; k <= static_cast<int>(kRoads.size()); ++k) Fade(Road(k), 0.0, kResetTime);
+  for (int k = 1; k <= static_cast<int>(MapRouteModel::kRoads.size()); ++k)
+    Fade(Road(k), 0.0, kResetTime);
   TrackPlayer& tracks = world_->platform().tracks();
   for (int v = 1; v <= kPoints; ++v) {
     const std::string light = Light(v);
@@ -276,8 +240,8 @@ void MapRoute::Restart() {
 void MapRoute::SkipRoute() {
   if (!built_) return;
   Act(*world_).Lock(true);
-  const std::size_t reached = state_.route.size();
-  state_.route = kWinning;
+  const std::size_t reached = model_.route.size();
+  model_.route = kWinning;
   for (int v = 1; v <= kPoints; ++v) Fade(Light(v), 0.0, kGlowTime);
   UpdateInputs();
   DrawRest(reached);

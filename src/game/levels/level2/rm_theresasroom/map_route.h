@@ -6,27 +6,14 @@
 // step that neither wins nor loses; a win is never saved.
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "game/levels/common/room_pattern/room_puzzle.h"
+#include "game/levels/level2/rm_theresasroom/map_route_model.h"
+#include "game/levels/level2/rm_theresasroom/map_route_state.h"
 #include "platform/geometry.h"
 
 namespace game::level2 {
-
-class RouteState : public PuzzleState {
- public:
-  void Reset() override { route = {1}; }
-  platform::Value Save() const override;
-  // A list of whole numbers that begins with 1 and starts the winning route
-  // without reaching its end.
-  bool Load(const platform::Value& saved) override;
-  // The route's view draws itself as it builds.
-  void Show() override {}
-  bool Won() const;
-  bool Lost() const;
-  std::vector<int> route{1};
-};
 
 class MapRoute {
  public:
@@ -37,14 +24,13 @@ class MapRoute {
   static constexpr const char* kRoot = "obj_map2_mmg";
   static constexpr const char* kTemplate = "spr_map2_line";
   static constexpr const char* kSavedField = "state";
-  static constexpr int kPoints = 10;
+  static constexpr int kPoints = MapRouteModel::kPoints;
   static constexpr double kLength = 13.0;
   static constexpr double kGlowTime = 0.1;
   static constexpr double kGrowTime = 0.3;
   static constexpr double kResetTime = 0.2;
   static constexpr double kWinWait = 0.5;
-  static const std::array<std::pair<int, int>, 19> kRoads;
-  static const std::vector<int> kWinning;
+  static inline const std::vector<int>& kWinning = MapRouteModel::kWinning;
 
   MapRoute();
 
@@ -55,7 +41,7 @@ class MapRoute {
   ZoneHooks Hooks();
   // Builds the route once per chapter world, then shows the mini-game HUD.
   void Enter();
-  const std::vector<int>& route() const { return state_.route; }
+  const std::vector<int>& route() const { return model_.route; }
 
   static std::string Point(int v);
   static std::string Light(int v);
@@ -67,8 +53,6 @@ class MapRoute {
   void Build();
   void PlaceRoad(int k);
   void Bind();
-  // The road between two points, 1 to 19; 0 for none.
-  static int RoadBetween(int a, int b);
   void UpdateInputs();
   void Hover(int v, bool on);
   void Click(int v);
@@ -85,7 +69,9 @@ class MapRoute {
   StepFn after_win_;
   bool built_ = false;
   std::array<platform::Vec2, kPoints + 1> positions_{};
-  RouteState state_;
+  // The route's view draws itself as it builds: no show of its own.
+  MapRouteModel model_;
+  MapRouteState state_{model_};
   RoomPuzzle puzzle_;
 };
 

@@ -1,12 +1,9 @@
-// The tree trunk's six symbol pairs on the mini task panel: started by the
-// wood spirit and at each opening of the zone, paused when it closes. Two
-// picks are judged half a second after the second; each pair found moves
-// the lizard on, and its walk after the sixth pair wins the zone and plays
-// the outro. The sixth pair is never reported to the panel, so the win is
-// the room's own: panel hidden, the win counted once, then the event.
+#include "game/levels/level2/rm_treehouse/symbol_pairs.h"
+
 #include <fmt/format.h>
 
-#include "game/levels/level2/rm_treehouse/treehouse.h"
+#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/room_pattern/end_state.h"
 #include "game/shared/hubs/interface_panels.h"
 #include "game/shared/profile/current_entry.h"
 #include "game/shared/subroom/subroom_module.h"
@@ -19,7 +16,6 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kGame = "treetrunk2";
 constexpr const char* kSymbols = "spr_treetrunk2_mho";
 constexpr const char* kCrop = "spr_treetrunk2_crop_black";
 constexpr const char* kDimmed = "obj_treetrunk2_anims";
@@ -33,35 +29,43 @@ constexpr int kLizardAt = 300;
 
 std::string Lizard(int step) { return fmt::format("anm_treetrunk2_miniho{}", step); }
 
-}  // namespace
-
-TreeHouse::TreeHouse()
-    : RoomBase(kRoom),
-      finds_(*this),
-      pairs_(PuzzleSpec{.name = kGame,
-                        .room = kRoom,
-                        .zone = kTrunk,
-                        .saved_field = "found",
-                        .serves = PuzzleServes::None},
-             finds_) {
-  RegisterHooks();
+// The pairs act in their room's name.
+ContentActions PairActs(const GameModule& room) {
+  return ContentActions(room.world(), room.Name());
 }
 
-bool TreeHouse::PairsRunning() const { return Done("use_woodspirit") && !Done(kPairsWin); }
+}  // namespace
 
-void TreeHouse::DefineTrunk() {
+SymbolPairs::SymbolPairs(const GameModule& owner)
+    : owner_(owner),
+      puzzle_(PuzzleSpec{.name = kName,
+                         .room = owner.Name(),
+                         .zone = kZone,
+                         .saved_field = "found",
+                         .serves = PuzzleServes::None},
+              state_) {}
+
+World& SymbolPairs::world() const { return owner_.world(); }
+
+bool SymbolPairs::Running() const {
+  const ContentActions act = PairActs(owner_);
+  return act.Done("use_woodspirit") && !act.Done(kWinEvent);
+}
+
+void SymbolPairs::Define(StepFn after_win) {
+  after_win_ = std::move(after_win);
   auto* subroom = world().FindAs<SubroomModule>(SubroomModule::kName);
   if (!subroom) return;
-  ZoneCallbacks& table = subroom->Define(kTrunk);
-  table.PreOpen = [this] { TrunkPreOpen(); };
-  table.PreClose = [this] { TrunkPreClose(); };
+  ZoneCallbacks& table = subroom->Define(kZone);
+  table.PreOpen = [this] { PreOpen(); };
+  table.PreClose = [this] { PreClose(); };
   // The panel's developer hot key comes here too.
-  table.MiniHoComplete = [this] { WinPairs(); };
+  table.MiniHoComplete = [this] { Win(); };
   platform::Platform& p = world().platform();
-  for (int pair = 1; pair <= SymbolPairFinds::kPairs; ++pair)
+  for (int pair = 1; pair <= SymbolPairsModel::kPairs; ++pair)
     for (int suffix : {1, 2}) {
       const SymbolPick pick{pair, suffix};
-      const std::string sprite = SymbolPairFinds::Sprite(pick);
+      const std::string sprite = SymbolPairsModel::Sprite(pick);
       if (!p.scene().Exists(sprite)) {
         world().log().Write(fmt::format("rm_treehouse: no symbol '{}' to bind", sprite));
         continue;
@@ -72,34 +76,41 @@ void TreeHouse::DefineTrunk() {
     }
 }
 
-// The saved finds are checked and written back before the panel and the
-// start read them.
-void TreeHouse::CheckSavedFinds() {
-  ProgressEntry* entry = CurrentEntry(world().record(), kPairsWin);
+void SymbolPairs::CheckSavedFinds() {
+  ProgressEntry* entry = CurrentEntry(world().record(), kWinEvent);
   if (!entry || !entry->found) return;
-  if (!finds_.Load(*entry->found)) {
+  if (!state_.Load(*entry->found)) {
     world().log().Write("rm_treehouse: the saved symbol finds are not a list; started afresh");
-    finds_.rows = Value::array();
+    model_.found = Value::array();
+  } else if (state_.left_out > 0) {
+    world().log().Write(fmt::format(
+        "rm_treehouse: {} saved symbol find(s) unknown, repeated or beyond ten; left out",
+        state_.left_out));
   }
-  entry->found = finds_.Save();
+  entry->found = state_.Save();
 }
 
-void TreeHouse::MiniHoStart() {
+std::size_t SymbolPairs::FoundRows() const {
+  const ProgressEntry* entry = CurrentEntry(world().record(), kWinEvent);
+  return entry && entry->found ? entry->found->size() : 0;
+}
+
+void SymbolPairs::Start() {
   CheckSavedFinds();
-  const ContentActions act = Act();
-  act.StartSearch(kGame);
+  const ContentActions act = PairActs(owner_);
+  act.StartSearch(kName);
   TaskPanelList list;
-  for (int pair = 1; pair <= SymbolPairFinds::kPairs; ++pair)
+  for (int pair = 1; pair <= SymbolPairsModel::kPairs; ++pair)
     act.AddSearchTask(
         list,
         {.task = std::to_string(pair),
          .count = 2,
          .marked = 0,
          .hints = {HoHintAlternative{
-             {SymbolPairFinds::Sprite({pair, 1}), SymbolPairFinds::Sprite({pair, 2})}, kTrunk}}});
+             {SymbolPairsModel::Sprite({pair, 1}), SymbolPairsModel::Sprite({pair, 2})}, kZone}}});
   act.ShowSearchPanel(
       list,
-      {.zone = kTrunk, .at = Value{{"x", 400}, {"y", 0}}, .size = Value{{"w", 70}, {"h", 300}}});
+      {.zone = kZone, .at = Value{{"x", 400}, {"y", 0}}, .size = Value{{"w", 70}, {"h", 300}}});
   ApplyEndState(world(), {GateOn(kSymbols)});
   platform::SceneGraph& scene = world().platform().scene();
   scene.SetNum(kCrop, Num::alp, 0.65);
@@ -107,66 +118,63 @@ void TreeHouse::MiniHoStart() {
   PlaceLizard();
 }
 
-void TreeHouse::PlaceLizard() {
-  const ProgressEntry* entry = CurrentEntry(world().record(), kPairsWin);
-  const std::size_t found = entry && entry->found ? entry->found->size() : 0;
+void SymbolPairs::PlaceLizard() {
+  const std::size_t found = FoundRows();
   if (found == 0) {
-    finds_.lizard = 1;
-    Act().Play(Lizard(1), {}, std::nullopt);
+    model_.lizard = 1;
+    PairActs(owner_).Play(Lizard(1), {}, std::nullopt);
     return;
   }
-  finds_.lizard = static_cast<int>(found / 2) + 1;
+  model_.lizard = SymbolPairsModel::LizardAt(found);
   EndState end;
-  for (int step = 1; step < finds_.lizard; ++step) end.push_back(Delete(Lizard(step)));
-  end.push_back(AtFrame(Lizard(finds_.lizard), kLizardAt));
+  for (int step = 1; step < model_.lizard; ++step) end.push_back(Delete(Lizard(step)));
+  end.push_back(AtFrame(Lizard(model_.lizard), kLizardAt));
   ApplyEndState(world(), end);
 }
 
-void TreeHouse::Light(const SymbolPick& pick, int mode) {
-  world().platform().scene().SetNum(SymbolPairFinds::Sprite(pick), Num::blend, mode);
+void SymbolPairs::Light(const SymbolPick& pick, int mode) {
+  world().platform().scene().SetNum(SymbolPairsModel::Sprite(pick), Num::blend, mode);
 }
 
-void TreeHouse::TaskComplete(const SymbolPick& pick) {
-  if (!PairsRunning() || finds_.won) return;
-  Act().Sound(kClickSound);
-  if (!finds_.first) {
-    finds_.first = pick;
+void SymbolPairs::TaskComplete(const SymbolPick& pick) {
+  if (!Running() || model_.won) return;
+  const ContentActions act = PairActs(owner_);
+  act.Sound(kClickSound);
+  if (!model_.first) {
+    model_.first = pick;
     Light(pick, kLit);
     return;
   }
-  if (!(pick == *finds_.first)) {
-    finds_.second = pick;
+  if (!(pick == *model_.first)) {
+    model_.second = pick;
     Light(pick, kLit);
-    Act().Lock(true);
+    act.Lock(true);
   }
   // The timer judges the picks present at its end.
-  Act().After(kPickDelay, [this] { Judge(); });
+  act.After(kPickDelay, [this] { Judge(); });
 }
 
-void TreeHouse::Judge() {
-  if (finds_.first && finds_.second) {
-    if (finds_.first->pair == finds_.second->pair) {
-      PairFound(finds_.first->pair);
+void SymbolPairs::Judge() {
+  if (model_.first && model_.second) {
+    if (model_.Matched()) {
+      PairFound(model_.first->pair);
     } else {
-      Light(*finds_.first, kUnlit);
-      Light(*finds_.second, kUnlit);
+      Light(*model_.first, kUnlit);
+      Light(*model_.second, kUnlit);
     }
-    finds_.first.reset();
-    finds_.second.reset();
+    model_.ClearPicks();
   }
-  Act().Lock(false);
+  PairActs(owner_).Lock(false);
 }
 
-void TreeHouse::PairFound(int pair) {
-  const ProgressEntry* entry = CurrentEntry(world().record(), kPairsWin);
-  const std::size_t found = entry && entry->found ? entry->found->size() : 0;
-  const bool last = found >= SymbolPairFinds::kMostFinds;
-  const std::string one = SymbolPairFinds::Sprite(*finds_.first);
-  const std::string two = SymbolPairFinds::Sprite(*finds_.second);
-  const ContentActions act = Act();
+void SymbolPairs::PairFound(int pair) {
+  const bool last = SymbolPairsModel::Last(FoundRows());
+  const std::string one = SymbolPairsModel::Sprite(*model_.first);
+  const std::string two = SymbolPairsModel::Sprite(*model_.second);
+  const ContentActions act = PairActs(owner_);
   if (!last) {
-    act.FindNumberedTask(one, pair, kTrunk);
-    act.FindNumberedTask(two, pair, kTrunk);
+    act.FindNumberedTask(one, pair, kZone);
+    act.FindNumberedTask(two, pair, kZone);
   } else {
     // Faded sprites would still take clicks: a second judgement of the last
     // pair would start the win again.
@@ -175,39 +183,39 @@ void TreeHouse::PairFound(int pair) {
       act.Fade(sprite, 1.0, 0.0, kLastFade);
     }
   }
-  world().platform().scene().Delete(Lizard(finds_.lizard));
-  ++finds_.lizard;
+  world().platform().scene().Delete(Lizard(model_.lizard));
+  ++model_.lizard;
   // A step rests where a reload places the lizard.
-  const std::string step = Lizard(finds_.lizard);
+  const std::string step = Lizard(model_.lizard);
   const ContentActions::End rest = [this, step] {
     if (world().platform().scene().Exists(step)) ApplyEndState(world(), {AtFrame(step, kLizardAt)});
   };
-  act.Play(step, last ? ContentActions::End([this] { WinPairs(); }) : rest, std::nullopt);
+  act.Play(step, last ? ContentActions::End([this] { Win(); }) : rest, std::nullopt);
   const auto n = world().platform().random().Int(1, kLizardSounds);
   act.Sound(fmt::format("audio/level2/aud_lizard_moves_{}", n));
 }
 
-void TreeHouse::TrunkPreOpen() {
-  if (PairsRunning()) MiniHoStart();
+void SymbolPairs::PreOpen() {
+  if (Running()) Start();
 }
 
-void TreeHouse::TrunkPreClose() {
-  if (PairsRunning()) Act().HideSearchPanel(kTrunk);
+void SymbolPairs::PreClose() {
+  if (Running()) PairActs(owner_).HideSearchPanel(kZone);
 }
 
 // Once per run of the puzzle: the panel goes (its stopwatch stops), the win
 // is counted for the achievements, then the event is set and its room and
 // zone steps run, and the outro plays.
-void TreeHouse::WinPairs() {
-  if (finds_.won) return;
-  finds_.won = true;
-  const ContentActions act = Act();
-  act.HideSearchPanel(kTrunk);
-  act.WinSearch(kTrunk);
-  act.SetDone(kPairsWin);
-  act.Call(std::string(kPairsWin) + "_loc");
-  act.Call(std::string(kPairsWin) + "_zz", std::string(kTrunk));
-  RunSteps({steps::CutScene("outro")});
+void SymbolPairs::Win() {
+  if (model_.won) return;
+  model_.won = true;
+  const ContentActions act = PairActs(owner_);
+  act.HideSearchPanel(kZone);
+  act.WinSearch(kZone);
+  act.SetDone(kWinEvent);
+  act.Call(std::string(kWinEvent) + "_loc");
+  act.Call(std::string(kWinEvent) + "_zz", std::string(kZone));
+  if (after_win_) after_win_();
 }
 
 }  // namespace game::level2

@@ -2,6 +2,7 @@
 // the collar's end whatever its state, the dark first entry, and the win's
 // own room and zone steps, which no walkthrough row names.
 #include "game/levels/level2/rm_treehouse/treehouse.h"
+
 #include "game/shared/world.h"
 
 namespace game::level2 {
@@ -12,8 +13,10 @@ constexpr const char* kFirstVisit = "opn_treehouse";
 
 }  // namespace
 
+TreeHouse::TreeHouse() : RoomBase(kRoom) { RegisterHooks(); }
+
 void TreeHouse::RegisterHooks() {
-  AddHook("pairs_start", [this] { MiniHoStart(); });
+  AddHook("pairs_start", [this] { pairs_.Start(); });
   AddHook("take_woodspirit", [this] { RunGet("get_woodspirit"); });
 }
 
@@ -26,7 +29,7 @@ bool TreeHouse::Init() {
       win + "_zz", [] {}, std::string(kTrunk));
   // The way in is the forest's exit: its hint stands in the forest.
   act.Hint(kFirstVisit, ClickHint("rm_forest2", "grm_forest2_treehouse"));
-  DefineTrunk();
+  pairs_.Define(Later({steps::CutScene("outro")}));
   return ok;
 }
 

@@ -27,7 +27,6 @@ class CounterState : public game::PuzzleState {
     round = value;
     return true;
   }
-  void Show() override {}
   int round = 0;
 };
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level2/level2_table.h"
-#include "game/levels/level2/mg_mgmovement/movement.h"
+#include "game/levels/level2/mg_mgmovement/mgmovement.h"
 #include "support/replay_rig.h"
 
 namespace game::level2 {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/level2/mg_mgmovement/movement.h"
+#include "game/levels/level2/mg_mgmovement/mgmovement.h"
 #include "support/play_rig.h"
 
 namespace testing_support::level2_visits {

@@ -13,7 +13,8 @@
 
 namespace {
 
-using game::level2::GearLockModel;
+using game::level2::FridgeGearLockModel;
+using game::level2::FridgeGearLockState;
 using platform::Value;
 using testing_support::PharmacyRig;
 
@@ -57,7 +58,7 @@ void Play(PharmacyRig& rig, const std::vector<std::string>& steps) {
 TEST(FridgeGearLockTest, ButtonSequencesGiveTheirGearsAnglesAndSavedState) {
   struct Row {
     std::vector<std::string> steps;
-    GearLockModel::State gears;
+    FridgeGearLockModel::State gears;
     Value saved;  // null: nothing saved yet
   };
   const std::vector<Row> rows = {
@@ -81,7 +82,8 @@ TEST(FridgeGearLockTest, ButtonSequencesGiveTheirGearsAnglesAndSavedState) {
     rig.Wait(0.5);
     EXPECT_EQ(rig.Lock().Gears(), row.gears);
     for (int g = 1; g <= 3; ++g)
-      EXPECT_NEAR(Degrees(rig.GearAngle(g)), Degrees(GearLockModel::Angle(row.gears[g - 1])), 1e-6)
+      EXPECT_NEAR(Degrees(rig.GearAngle(g)), Degrees(FridgeGearLockModel::Angle(row.gears[g - 1])),
+                  1e-6)
           << "gear " << g;
     EXPECT_EQ(rig.SavedGears(), row.saved);
     EXPECT_TRUE(rig.SkipShown());
@@ -130,7 +132,7 @@ TEST(FridgeGearLockTest, SkipFromAMidStateWinsAndGrantsOnlyTheItemsStillInside) 
     r.progress["std"].events[kWin].extra = {{"state", Value::array({7, 3, 7})}};
   });
   OpenLock(rig);
-  ASSERT_EQ(rig.Lock().Gears(), (GearLockModel::State{7, 3, 7}));
+  ASSERT_EQ(rig.Lock().Gears(), (FridgeGearLockModel::State{7, 3, 7}));
   EXPECT_TRUE(rig.PressSkip());  // and half a second
   rig.Wait(0.35);
   EXPECT_EQ(rig.Sounds("aud_open_fridge"), 0) << "the ice waits 0.9 s";
@@ -153,7 +155,7 @@ TEST(FridgeGearLockTest, SkipFromAMidStateWinsAndGrantsOnlyTheItemsStillInside) 
       << "the fridge handle, the moonflower and the cream are still to come";
 
   rig.Press(1);
-  EXPECT_EQ(rig.Lock().Gears(), GearLockModel::kWin) << "a won lock takes no press";
+  EXPECT_EQ(rig.Lock().Gears(), FridgeGearLockModel::kWin) << "a won lock takes no press";
   rig.Quit();
   OpenLock(rig);
   EXPECT_FALSE(rig.Lock().Built()) << "never built again";
@@ -214,7 +216,7 @@ TEST(FridgeGearLockTest, ASavedStateThatIsNoStateIsTracedAndTheLockStartsOverSav
       r.progress["std"].events[kWin].extra = {{"state", saved}};
     });
     OpenLock(rig);
-    EXPECT_EQ(rig.Lock().Gears(), GearLockModel::kStart);
+    EXPECT_EQ(rig.Lock().Gears(), FridgeGearLockModel::kStart);
     EXPECT_EQ(rig.SavedGears(), Value::array({0, 0, 0}));
     EXPECT_EQ(rig.LogCount("is no reachable state"), 1);
     for (int g = 1; g <= 3; ++g) EXPECT_NEAR(Degrees(rig.GearAngle(g)), 0.0, 1e-6);
@@ -252,17 +254,17 @@ TEST(FridgeGearLockTest, SavedStatesComeBackAsSavedOrAreTracedAndTheRestOfTheEnt
     OpenLock(rig);
     ASSERT_TRUE(rig.Lock().Built());
     const Value expected = row.valid ? row.saved : Value::array({0, 0, 0});
-    EXPECT_EQ(GearLockModel::ToSaved(rig.Lock().Gears()), expected);
+    EXPECT_EQ(FridgeGearLockState::ToSaved(rig.Lock().Gears()), expected);
     EXPECT_EQ(rig.SavedGears(), expected);
     EXPECT_EQ(rig.LogCount("bad saved state"), row.valid ? 0 : 1);
     for (int g = 1; g <= 3; ++g)
       EXPECT_NEAR(Degrees(rig.GearAngle(g)),
-                  Degrees(GearLockModel::Angle(expected[g - 1].get<int>())), 1e-6)
+                  Degrees(FridgeGearLockModel::Angle(expected[g - 1].get<int>())), 1e-6)
           << "gear " << g;
     for (int reload = 1; reload <= 2; ++reload) {
       rig.Quit();
       OpenLock(rig);
-      EXPECT_EQ(GearLockModel::ToSaved(rig.Lock().Gears()), expected) << "reload " << reload;
+      EXPECT_EQ(FridgeGearLockState::ToSaved(rig.Lock().Gears()), expected) << "reload " << reload;
       EXPECT_EQ(rig.SavedGears(), expected) << "reload " << reload;
     }
     EXPECT_EQ(rig.LogCount("bad saved state"), 0) << "what was written anew is good";

@@ -67,7 +67,7 @@ TEST(PharmacyReplayTest, HalfWayThroughTheRoomAReloadShowsWhatPlayShowed) {
     SCOPED_TRACE(zones[i]);
     EXPECT_TRUE(testing_support::SameSnapshot(before[i], ZoneSnapshot(rig, zones[i])));
   }
-  EXPECT_EQ(rig.Lock().Gears(), (game::level2::GearLockModel::State{2, 0, 0}));
+  EXPECT_EQ(rig.Lock().Gears(), (game::level2::FridgeGearLockModel::State{2, 0, 0}));
 }
 
 }  // namespace

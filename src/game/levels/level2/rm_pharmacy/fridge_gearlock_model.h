@@ -1,16 +1,13 @@
 #pragma once
 // The fridge's gear lock as numbers: three gears of eight positions, three
 // buttons that each turn every gear one step in its own direction, and the
-// angle each position shows. Pure rules, no scene: the controller and the
-// tests share them, and a saved state is checked here before it is used.
+// angle each position shows. Pure rules, no scene: the lock and the tests
+// share them.
 #include <array>
-#include <optional>
-
-#include "platform/value.h"
 
 namespace game::level2 {
 
-class GearLockModel {
+class FridgeGearLockModel {
  public:
   static constexpr int kGears = 3;
   static constexpr int kPositions = 8;
@@ -35,10 +32,7 @@ class GearLockModel {
   // The angle of a position in radians.
   static double Angle(int position);
 
-  // A saved state: three whole numbers from 0 to 7 the buttons can reach;
-  // nothing for anything else (a save is outside input).
-  static std::optional<State> FromSaved(const platform::Value& saved);
-  static platform::Value ToSaved(const State& state);
+  State gears = kStart;
 };
 
 }  // namespace game::level2

@@ -1,0 +1,55 @@
+#pragma once
+// The tree trunk's six symbol pairs on the mini task panel: started by the
+// wood spirit and at each opening of the zone, paused when it closes. Two
+// picks are judged half a second after the second; each pair found moves
+// the lizard on, and its walk after the sixth pair wins the zone and plays
+// the outro. The sixth pair is never reported to the panel, so the win is
+// the room's own: panel hidden, the win counted once, then the event.
+#include <string>
+
+#include "game/levels/common/room_pattern/room_puzzle.h"
+#include "game/levels/level2/rm_treehouse/symbol_pairs_model.h"
+#include "game/levels/level2/rm_treehouse/symbol_pairs_state.h"
+
+namespace game::level2 {
+
+class SymbolPairs {
+ public:
+  static constexpr const char* kName = "treetrunk2";
+  static constexpr const char* kZone = "zz_treetrunk2";
+  static constexpr const char* kWinEvent = "win_treetrunk2";
+
+  // `owner` is the room the trunk stands in.
+  explicit SymbolPairs(const GameModule& owner);
+
+  RoomPuzzle* Puzzle() { return &puzzle_; }
+  // The zone's callbacks and the symbols' clicks, after the room's rows;
+  // `after_win` follows the win (the outro).
+  void Define(StepFn after_win);
+  void Start();
+
+ private:
+  World& world() const;
+  bool Running() const;
+  // The saved finds are checked and written back before the panel and the
+  // start read them.
+  void CheckSavedFinds();
+  std::size_t FoundRows() const;
+  void PlaceLizard();
+  void TaskComplete(const SymbolPick& pick);
+  void Judge();
+  void PairFound(int pair);
+  void Light(const SymbolPick& pick, int mode);
+  void PreOpen();
+  void PreClose();
+  void Win();
+
+  const GameModule& owner_;
+  StepFn after_win_;
+  // The panel and the room show the finds themselves: no show of its own.
+  SymbolPairsModel model_;
+  SymbolPairsState state_{model_};
+  RoomPuzzle puzzle_;
+};
+
+}  // namespace game::level2

@@ -1,0 +1,36 @@
+#include "game/levels/level2/rm_treehouse/symbol_pairs_state.h"
+
+#include <algorithm>
+
+namespace game::level2 {
+
+using platform::Value;
+
+namespace {
+
+bool Names(const Value& rows, const std::string& object) {
+  return std::any_of(rows.begin(), rows.end(),
+                     [&](const Value& row) { return row.value("object", Value()) == object; });
+}
+
+}  // namespace
+
+bool SymbolPairsState::Load(const Value& saved) {
+  left_out = 0;
+  if (!saved.is_array()) return false;
+  Value kept = Value::array();
+  for (const Value& row : saved) {
+    const int pair = row.is_object() ? SymbolPairsModel::PairOf(row.value("task", Value())) : 0;
+    const Value object = row.is_object() ? row.value("object", Value()) : Value();
+    if (kept.size() < SymbolPairsModel::kMostFinds && pair > 0 &&
+        SymbolPairsModel::OwnSprite(pair, object) && !Names(kept, object.get<std::string>())) {
+      kept.push_back(row);
+      continue;
+    }
+    ++left_out;
+  }
+  model_.found = std::move(kept);
+  return true;
+}
+
+}  // namespace game::level2
