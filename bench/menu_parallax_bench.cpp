@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "game/game_install.h"
+#include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/common_impl_module.h"
 #include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
@@ -46,7 +47,8 @@ void BM_MenuParallaxTick(benchmark::State& state) {
     options.assets_root = root / "assets";
     platform::Platform p(options);
     game::InstallGame(p);
-    game::World world(p);
+    game::World world(p, std::make_shared<const game::ReplayCatalogue>(),
+                      game::DefaultChapterCatalogue());
     p.scene().Create(platform::ObjectKind::Obj, "cmn_timers", platform::roots::kLevel);
     p.scene().Create(platform::ObjectKind::Spr, "spr_menu_back", platform::roots::kLevel);
     auto* impl = dynamic_cast<game::CommonImplModule*>(world.LoadModule(game::paths::kCommonImpl));

@@ -28,12 +28,13 @@ std::shared_ptr<ReplayCatalogue> InstallGame(platform::Platform& platform,
 }
 
 void InstallWorld(platform::Platform& platform) {
-  InstallWorld(platform, std::make_shared<const ReplayCatalogue>());
+  InstallWorld(platform, std::make_shared<const ReplayCatalogue>(), DefaultChapterCatalogue());
 }
 
 void InstallWorld(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue> replays,
                   std::shared_ptr<const ChapterCatalogue> chapters) {
   // The factory keeps the catalogues, so they live as long as the engine's worlds.
+  if (!chapters) chapters = DefaultChapterCatalogue();
   platform.levels().SetWorldFactory(std::string(paths::kCommon), [&platform, replays, chapters] {
     return std::make_unique<World>(platform, replays, chapters);
   });

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/common/port/cheater_ios/chapter_jump_buttons.h"
+#include "game/levels/common/port/exit_glow_table.h"
+#include "game/levels/common/port/video_resize_names.h"
 #include "game/levels/common/walkthrough_file.h"
 #include "game/shared/anim_resources.h"
 #include "platform/action_registry.h"
@@ -20,7 +23,16 @@
 
 namespace testing_support {
 
-enum class AssetKind { SceneData, StringTable, Configuration, Walkthrough, AnimResource };
+enum class AssetKind {
+  SceneData,
+  StringTable,
+  Configuration,
+  Walkthrough,
+  AnimResource,
+  ExitGlows,
+  VideoResizeNames,
+  ChapterJumps
+};
 
 // The loader for a file, by the name the game gives files of each kind
 // (scene data and widget layouts alike are "scene.json"); none when no
@@ -30,6 +42,9 @@ inline std::optional<AssetKind> AssetKindOf(const std::filesystem::path& file) {
   if (name == "scene.json") return AssetKind::SceneData;
   if (name == "config.json") return AssetKind::Configuration;
   if (name == "walkthrough.json") return AssetKind::Walkthrough;
+  if (name == game::kExitGlowsFile.name) return AssetKind::ExitGlows;
+  if (name == game::kVideoResizeNamesFile.name) return AssetKind::VideoResizeNames;
+  if (name == game::kChapterJumpsFile.name) return AssetKind::ChapterJumps;
   if (name.ends_with(game::anim_resources::kFileSuffix)) return AssetKind::AnimResource;
   if (name.starts_with("strings") && name.ends_with(".json")) return AssetKind::StringTable;
   return std::nullopt;
@@ -41,6 +56,30 @@ struct AssetLoad {
   bool loaded = false;
   std::vector<std::string> trace;
 };
+
+// A phone-layer table, read as the game reads it from an assets root two
+// folders up ("<root>/port/<file>").
+inline bool LoadPortTable(const std::filesystem::path& file, AssetKind kind, platform::Log& log) {
+  platform::Lifetime lifetime;
+  platform::Invoker invoker{lifetime, log};
+  platform::SceneGraph scene{log};
+  platform::ActionRegistry actions{invoker, log};
+  platform::SceneLoader loader{scene, actions, invoker, log};
+  const std::filesystem::path root = file.parent_path().parent_path();
+  const std::size_t before = log.Lines().size();
+  switch (kind) {
+    case AssetKind::ExitGlows:
+      game::LoadExitGlows(loader, log, root);
+      break;
+    case AssetKind::VideoResizeNames:
+      game::LoadVideoResizeNames(loader, log, root);
+      break;
+    default:
+      game::LoadChapterJumps(loader, log, root);
+      break;
+  }
+  return log.Lines().size() == before;
+}
 
 inline AssetLoad LoadAsset(const std::filesystem::path& file, AssetKind kind) {
   platform::Log log;
@@ -73,6 +112,11 @@ inline AssetLoad LoadAsset(const std::filesystem::path& file, AssetKind kind) {
     }
     case AssetKind::AnimResource:
       loaded = game::LoadAnimResourceFile(file).has_value();
+      break;
+    case AssetKind::ExitGlows:
+    case AssetKind::VideoResizeNames:
+    case AssetKind::ChapterJumps:
+      loaded = LoadPortTable(file, kind, log);
       break;
   }
   return {loaded, log.Lines()};

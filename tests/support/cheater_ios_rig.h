@@ -21,7 +21,7 @@ struct CheaterIosRigSetup {
 class CheaterIosRig {
  public:
   explicit CheaterIosRig(CheaterIosRigSetup setup = {})
-      : rig_(ChapterRigSetup{.game_folders = {"levels/common/port/cheater_ios"},
+      : rig_(ChapterRigSetup{.game_folders = {"levels/common/port/cheater_ios", "port"},
                              .device = Device(setup)}) {}
 
   void Start() {

@@ -1,6 +1,7 @@
 #pragma once
 // The fixture chapter under a phone, tablet or desktop profile, with the
-// port table's parts at hand for spies: the parts keep no state of their own,
+// game's phone-layer tables (its port/ data) laid over it and the port
+// table's parts at hand for spies: the parts keep no state of their own,
 // so a spy can note a call and pass it to a part made for the same world.
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ inline platform::DeviceProfile Desktop() { return PortDevice("pc", "desktop"); }
 
 class PortRig : public ChapterRig {
  public:
-  explicit PortRig(platform::DeviceProfile device = Desktop()) : ChapterRig(std::move(device)) {
+  explicit PortRig(platform::DeviceProfile device = Desktop())
+      : ChapterRig(ChapterRigSetup{.game_folders = {"port"}, .device = std::move(device)}) {
     NewProfile();
     Start();
     Wait(1.0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game_install.h"
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
@@ -51,7 +52,8 @@ class ProfilesWorld {
         std::make_unique<platform::Platform>(
         TestPlatformOptions(dir_, {.assets_root = assets_root_, .device = device_}));
     game::InstallGame(*platform_);
-    world_ = std::make_unique<game::World>(*platform_);
+    world_ = std::make_unique<game::World>(
+        *platform_, std::make_shared<const game::ReplayCatalogue>(), game::DefaultChapterCatalogue());
   }
 
   TempDir dir_;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/hubs.h"
 #include "game/toolkit/ld_impl.h"
 #include "game/module_list.h"
@@ -44,7 +45,8 @@ class ToolkitWorld {
             {"LockShow", "LockHide", "CustomLockShow", "CustomLockHide", "InventoryItemRemove"});
     StandIn("tests/toolkit/common_impl", "common_impl",
             {"PlayAudio", "PopupShow", "PopupHide", "WrongApply"});
-    world = std::make_unique<game::World>(*platform);
+    world = std::make_unique<game::World>(
+        *platform, std::make_shared<const game::ReplayCatalogue>(), game::DefaultChapterCatalogue());
     if (load_neighbours) {
       world->LoadModule("tests/toolkit/interface");
       world->LoadModule("tests/toolkit/common_impl");

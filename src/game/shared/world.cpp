@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 
@@ -27,10 +26,10 @@ World::World(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue
     : World(platform, std::move(replays), nullptr) {}
 
 World::World(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue> replays,
-             std::shared_ptr<const ChapterCatalogue> chapters)
+             std::shared_ptr<const ChapterDirectory> chapters)
     : platform_(platform),
       replays_(replays ? std::move(replays) : std::make_shared<const ReplayCatalogue>()),
-      chapters_(chapters ? std::move(chapters) : DefaultChapterCatalogue()),
+      chapters_(chapters ? std::move(chapters) : std::make_shared<const EmptyChapterDirectory>()),
       hubs_(std::make_unique<Hubs>()) {
   g_hub_log = &platform_.log();
   PullRecord();

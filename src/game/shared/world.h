@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/shared/chapter_description.h"
+#include "game/shared/chapter_directory.h"
 #include "game/shared/game_module.h"
 #include "game/shared/profile/profile_record.h"
 #include "game/shared/replays/replay_catalogue.h"
@@ -20,7 +21,6 @@
 
 namespace game {
 
-class ChapterCatalogue;
 // A file that calls the hubs includes "game/shared/hubs.h".
 struct Hubs;
 
@@ -29,10 +29,10 @@ class World : public platform::World {
   explicit World(platform::Platform& platform);
   // The replay catalogue is the install's; a world without one sees it empty.
   World(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue> replays);
-  // The chapter catalogue is the install's; a world without one reads the
-  // game's own.
+  // The chapter directory is the install's; a world without one knows no
+  // chapter.
   World(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue> replays,
-        std::shared_ptr<const ChapterCatalogue> chapters);
+        std::shared_ptr<const ChapterDirectory> chapters);
   ~World() override;
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -46,7 +46,7 @@ class World : public platform::World {
   platform::Log& log() const { return platform_.log(); }
   Hubs& hubs() { return *hubs_; }
   const ReplayCatalogue& replays() const { return *replays_; }
-  const ChapterCatalogue& chapters() const { return *chapters_; }
+  const ChapterDirectory& chapters() const { return *chapters_; }
 
   // The in-memory profile record of this world. It starts as the record the
   // platform holds; PullRecord replaces it with the platform's (after a
@@ -77,7 +77,7 @@ class World : public platform::World {
  private:
   platform::Platform& platform_;
   std::shared_ptr<const ReplayCatalogue> replays_;
-  std::shared_ptr<const ChapterCatalogue> chapters_;
+  std::shared_ptr<const ChapterDirectory> chapters_;
   // Declared before the modules: they are destroyed first and their last calls
   // may reach the hubs.
   std::unique_ptr<Hubs> hubs_;

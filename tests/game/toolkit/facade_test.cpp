@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/hubs.h"
 #include "support/toolkit_world.h"
 
@@ -132,7 +133,8 @@ TEST_F(LdImplFacade, InitAgainRewritesItsEntriesAndKeepsTheRest) {
 TEST(LdImplWorlds, ANewWorldBuildsANewHub) {
   ToolkitWorld w;
   w.ld().Lock(1);
-  w.world = std::make_unique<game::World>(*w.platform);
+  w.world = std::make_unique<game::World>(
+      *w.platform, std::make_shared<const game::ReplayCatalogue>(), game::DefaultChapterCatalogue());
   EXPECT_FALSE(w.world->hubs().ld.Lock);
   auto* again = dynamic_cast<game::LdImpl*>(w.world->LoadModule(game::paths::kLdImpl));
   again->Init();

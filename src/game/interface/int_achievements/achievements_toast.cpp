@@ -1,8 +1,8 @@
 #include "game/interface/int_achievements/achievements_toast.h"
 
-#include "game/levels/common/services_records.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"
+#include "game/shared/profile/achievement_names.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -24,7 +24,7 @@ ContentDeclaration AchievementsToast::DeclaredContent() const {
   ContentDeclaration declared{
       .objects = DeclaredNames({kName, kContainer, kBody, kButton, kBack, kIcon, kFocus, kParticles,
                                 kOther, "tmr_int_achievements_hide"})};
-  for (std::string_view name : ServicesRecords::kAchievements)
+  for (std::string_view name : kAchievementNames)
     declared.texts.push_back("str_achievements_name_" + std::string(name));
   return declared;
 }

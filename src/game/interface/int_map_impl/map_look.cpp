@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "game/interface/int_map_impl/map_scene.h"
-#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/interface/widget_layout.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/world.h"
@@ -72,9 +71,9 @@ MapRoomState* MapLook::FindRoom(std::string_view room) {
 
 // A chapter's screen is its place in the chapter catalogue.
 map_scene::MapScene MapLook::OnScreen(int screen) {
-  const ChapterCatalogue& chapters = world().chapters();
-  const ChapterEntry* chapter = chapters.Find(chapters.NameAt(screen));
-  return {.scene = world().platform().scene(), .traced = chapter && chapter->spec};
+  const ChapterDirectory& chapters = world().chapters();
+  const ChapterListing* chapter = chapters.Listing(chapters.NameAt(screen));
+  return {.scene = world().platform().scene(), .traced = chapter && chapter->built};
 }
 
 map_scene::MapScene MapLook::Quiet() { return {.scene = world().platform().scene()}; }

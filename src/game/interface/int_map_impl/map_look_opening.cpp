@@ -4,7 +4,6 @@
 #include "game/interface/int_map_impl/map_look.h"
 #include "game/interface/int_map_impl/map_rooms.h"
 #include "game/interface/int_map_impl/map_scene.h"
-#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_map/map_widget.h"
 #include "game/shared/interface/widgets/overlays/overlay_anim.h"

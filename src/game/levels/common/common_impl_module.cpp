@@ -141,7 +141,7 @@ void CommonImplModule::RegisterCheaterKeys() {
   if (!IsCheatBuild(world().platform())) return;
   CommonCore& common = world().hubs().common;
   int key = 0;
-  for (const ChapterEntry& chapter : world().chapters().Entries())
+  for (const ChapterListing& chapter : world().chapters().Listings())
     common.SetCheaterKeyF(++key, chapter.name, {});
 }
 

@@ -59,11 +59,11 @@ void ProgressAnalytics::ReportWalkthrough(const std::string& event) {
   const std::string story = ChapterOf(record, "std");
   const std::vector<std::string>* list = nullptr;
   std::size_t offset = 0;
-  const std::vector<const ChapterEntry*> story_chapters = world_.chapters().OfType("std");
+  const std::vector<std::string> story_chapters = world_.chapters().NamesOfType("std");
   for (std::size_t i = 0; i < story_chapters.size(); ++i) {
     const std::vector<std::string>* chapter_list = lists_.StoryList(i);
     if (!chapter_list) break;
-    if (story_chapters[i]->name == story) {
+    if (story_chapters[i] == story) {
       list = chapter_list;
       break;
     }
@@ -77,7 +77,7 @@ void ProgressAnalytics::ReportWalkthrough(const std::string& event) {
   }
   const std::string bonus = ChapterOf(record, "ext");
   const std::vector<std::string>& ext = lists_.levelext_progress;
-  const ChapterEntry* bonus_chapter = world_.chapters().Find(bonus);
+  const ChapterListing* bonus_chapter = world_.chapters().Listing(bonus);
   if (bonus_chapter && bonus_chapter->progress_type == "ext") {
     for (std::size_t i = 0; i < ext.size(); ++i)
       if (ext[i] == event)

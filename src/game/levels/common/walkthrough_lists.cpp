@@ -53,20 +53,20 @@ std::vector<std::string> WalkthroughSteps(const std::filesystem::path& assets_ro
   return steps;
 }
 
-void WalkthroughLists::Build(const ChapterCatalogue& chapters,
+void WalkthroughLists::Build(const ChapterDirectory& chapters,
                              const std::filesystem::path& assets_root) {
   const std::array<std::vector<std::string>*, 3> story = {&level1_progress, &level2_progress,
                                                           &level3_progress};
   for (std::vector<std::string>* list : story) list->clear();
   levelext_progress.clear();
   std::size_t index = 0;
-  for (const ChapterEntry* entry : chapters.OfType("std")) {
+  for (const std::string& name : chapters.NamesOfType("std")) {
     if (index >= story.size()) break;
-    if (entry->spec) *story[index] = chapters.StepsOf(assets_root, entry->name);
+    if (chapters.Listing(name)->built) *story[index] = chapters.StepsOf(assets_root, name);
     ++index;
   }
-  for (const ChapterEntry* entry : chapters.OfType("ext")) {
-    if (entry->spec) levelext_progress = chapters.StepsOf(assets_root, entry->name);
+  for (const std::string& name : chapters.NamesOfType("ext")) {
+    if (chapters.Listing(name)->built) levelext_progress = chapters.StepsOf(assets_root, name);
     break;
   }
 }

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class ChapterCatalogue;
+class ChapterDirectory;
 
 struct WalkthroughLists {
   std::vector<std::string> level1_progress;
@@ -21,7 +21,7 @@ struct WalkthroughLists {
   // chapters fill the three story lists in their order, the first bonus
   // chapter the bonus list. A file that does not read leaves its list empty
   // without a trace: the chapter's own start reports it.
-  void Build(const ChapterCatalogue& chapters, const std::filesystem::path& assets_root);
+  void Build(const ChapterDirectory& chapters, const std::filesystem::path& assets_root);
   // The story list of the catalogue's story chapter at `index` (0-based);
   // null past the third.
   const std::vector<std::string>* StoryList(std::size_t index) const;

@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/cheater/cheater_module.h"
 #include "game/shared/cheater/checkbox_menu.h"
 #include "game/shared/cheater/place_progress.h"

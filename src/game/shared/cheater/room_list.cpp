@@ -8,7 +8,6 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/cheater/cheat_panel.h"
 #include "game/shared/cheater/cheater_module.h"
 #include "game/shared/cheater/console_cursor.h"
@@ -91,7 +90,7 @@ std::optional<std::string> RoomList::PreviewPath(int n) const {
   const ProgressSet* set = console_.executor().CurrentSet();
   if (!set) return std::nullopt;
   const std::string& chapter = set->common.chapter;
-  if (!world.chapters().Find(chapter)) return std::nullopt;
+  if (!world.chapters().Listing(chapter)) return std::nullopt;
   return fmt::format("assets/levels/{}/{}/back", chapter, rooms[static_cast<std::size_t>(n - 1)]);
 }
 

@@ -21,20 +21,19 @@ std::shared_ptr<const ChapterCatalogue> DefaultChapterCatalogue() {
   return catalogue;
 }
 
+ChapterCatalogue::ChapterCatalogue(std::vector<ChapterEntry> entries)
+    : entries_(std::move(entries)) {
+  for (const ChapterEntry& e : entries_)
+    listings_.push_back({.name = e.name,
+                         .progress_type = e.progress_type,
+                         .built = e.spec != nullptr,
+                         .start_room = e.spec ? e.spec->start_room : std::string()});
+}
+
 const ChapterEntry* ChapterCatalogue::Find(std::string_view name) const {
   const auto it = std::find_if(entries_.begin(), entries_.end(),
                                [name](const ChapterEntry& e) { return e.name == name; });
   return it == entries_.end() ? nullptr : &*it;
-}
-
-int ChapterCatalogue::OrderOf(std::string_view name) const {
-  const ChapterEntry* entry = Find(name);
-  return entry ? static_cast<int>(entry - entries_.data()) + 1 : 0;
-}
-
-std::string ChapterCatalogue::NameAt(int order) const {
-  if (order < 1 || order > static_cast<int>(entries_.size())) return {};
-  return entries_[static_cast<std::size_t>(order - 1)].name;
 }
 
 std::vector<const ChapterEntry*> ChapterCatalogue::OfType(std::string_view progress_type) const {
@@ -54,11 +53,6 @@ const std::vector<std::string>& ChapterCatalogue::StepsOf(const std::filesystem:
   if (ec || read.time != time || read.size != size || read.steps.empty())
     read = {.time = time, .size = size, .steps = WalkthroughSteps(assets_root, chapter)};
   return read.steps;
-}
-
-std::string ChapterCatalogue::FirstOfType(std::string_view progress_type) const {
-  const std::vector<const ChapterEntry*> of_type = OfType(progress_type);
-  return of_type.empty() ? std::string() : of_type.front()->name;
 }
 
 }  // namespace game

@@ -28,8 +28,8 @@ ProgressSet FreshSet(bool gamestart, bool gamewin, std::string chapter) {
   return set;
 }
 
-const ChapterEntry* ChapterOfKey(const ChapterCatalogue& chapters, int number) {
-  const std::vector<ChapterEntry>& entries = chapters.Entries();
+const ChapterListing* ChapterOfKey(const ChapterDirectory& chapters, int number) {
+  const std::vector<ChapterListing>& entries = chapters.Listings();
   if (number < 1 || number > static_cast<int>(entries.size())) return nullptr;
   return &entries[static_cast<std::size_t>(number - 1)];
 }
@@ -40,7 +40,7 @@ void ChapterJump::CheaterKeyPress(int key) {
   // The jump destroys story progress: developer builds only.
   if (!IsCheatBuild(world_.platform())) return;
   const int number = key - kFKeyBase;
-  const ChapterEntry* chapter = ChapterOfKey(world_.chapters(), number);
+  const ChapterListing* chapter = ChapterOfKey(world_.chapters(), number);
   // The routing has traced a refused jump; the record stays as it was.
   if (!chapter || JudgeJump(world_, chapter->name) != JumpVerdict::Go) return;
   if (chapter->progress_type == kBonusType)

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/levels/common/port/exit_glow_lists.h"
+#include "game/levels/common/port/exit_glow_table.h"
 #include "game/levels/common/port/video_resize_list.h"
 #include "game/levels/common/port/video_widgets.h"
 #include "game/shared/hubs.h"
@@ -72,10 +72,14 @@ void PortTable::ResetData() {
   port.list_video_resize = VideoResizeList();
   port.active_popup = false;
   port.skip_mg = false;
-  port.list_gates_1 = ExitGlowList(1);
-  port.list_gates_2 = ExitGlowList(2);
-  port.list_gates_3 = ExitGlowList(3);
-  port.list_gates_4 = ExitGlowList(4);
+  // The hub's lists stand by the place of their chapter in the story.
+  platform::Platform& platform = world_.platform();
+  const ExitGlowTable glows = LoadExitGlows(platform.loader(), world_.log(), platform.AssetsRoot());
+  const ChapterDirectory& chapters = world_.chapters();
+  port.list_gates_1 = glows.Of(chapters.NameAt(1));
+  port.list_gates_2 = glows.Of(chapters.NameAt(2));
+  port.list_gates_3 = glows.Of(chapters.NameAt(3));
+  port.list_gates_4 = glows.Of(chapters.NameAt(4));
   port.TaskPanelActive = false;
 }
 

@@ -1,10 +1,10 @@
 #include "game/levels/common/port/video_resize.h"
 
 #include <algorithm>
-#include <array>
 
 #include <fmt/format.h>
 
+#include "game/levels/common/port/video_resize_names.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
@@ -14,22 +14,21 @@ using platform::Num;
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kInventoryModules = {
-    "level1_inv", "level_inv", "level2_inv", "level3_inv", "level4_inv", "levelext_inv"};
 constexpr std::size_t kPrefixLength = 3;
 
 }  // namespace
 
 void VideoResize::Publish() {
+  platform::Platform& platform = world_.platform();
+  whole_names_ = LoadVideoResizeNames(platform.loader(), world_.log(), platform.AssetsRoot());
   world_.hubs().port.VideoResizeInRoom = [this](const std::string& room) {
     VideoResizeInRoom(room);
   };
 }
 
-std::string VideoResize::Key(const std::string& room_object) {
-  if (std::find(kInventoryModules.begin(), kInventoryModules.end(), room_object) !=
-      kInventoryModules.end())
-    return room_object;
+std::string VideoResize::Key(const std::string& room_object,
+                             const std::vector<std::string>& whole) {
+  if (std::find(whole.begin(), whole.end(), room_object) != whole.end()) return room_object;
   return room_object.size() > kPrefixLength ? room_object.substr(kPrefixLength) : std::string();
 }
 
@@ -45,7 +44,7 @@ void VideoResize::Double(const std::string& video) {
 }
 
 void VideoResize::VideoResizeInRoom(const std::string& room_object) {
-  const std::string key = Key(room_object);
+  const std::string key = Key(room_object, whole_names_);
   const std::vector<VideoResizeRow>& rows = world_.hubs().port.list_video_resize;
   const auto row = std::find_if(rows.begin(), rows.end(),
                                 [&key](const VideoResizeRow& r) { return r.key == key; });

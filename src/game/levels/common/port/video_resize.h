@@ -4,6 +4,7 @@
 // longer matches, so entering again leaves it alone.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -16,8 +17,9 @@ class VideoResize {
   void Publish();
   void VideoResizeInRoom(const std::string& room_object);
 
-  // The place's key: the name without its kind prefix, inventory modules whole.
-  static std::string Key(const std::string& room_object);
+  // The place's key: the name without its kind prefix, the `whole` names
+  // (the inventory modules) as they stand.
+  static std::string Key(const std::string& room_object, const std::vector<std::string>& whole);
   // A scale as shortest decimal text cut to three characters (1 -> "1", 1.34 -> "1.3").
   static std::string ScaleStem(double scale);
   static std::string Stem(std::string_view text) { return std::string(text.substr(0, 3)); }
@@ -26,6 +28,8 @@ class VideoResize {
   void Double(const std::string& video);
 
   World& world_;
+  // Read at every start, with the hub's rows.
+  std::vector<std::string> whole_names_;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 #include <fmt/printf.h>
 
-#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/common/dialogs/dialog_state.h"
 #include "game/shared/hubs.h"
@@ -76,8 +75,8 @@ std::string PlayChoiceDialog::RoomPicture(const std::string& type, const Progres
   std::string room = run.currentroom.value_or(std::string());
   // A run with no room yet shows the story's last room, of its last chapter.
   if (!run.currentroom && type == "std") {
-    const std::vector<const ChapterEntry*> story = world_.chapters().OfType("std");
-    if (!story.empty()) chapter = story.back()->name;
+    const std::vector<std::string> story = world_.chapters().NamesOfType("std");
+    if (!story.empty()) chapter = story.back();
   }
   if (!run.currentroom || room == "rm_credits") room = type == "std" ? "rm_skysquare" : "rm_castlevillage";
   // Saved data names the picture: only a room of a chapter of this game may.

@@ -65,9 +65,11 @@ TEST(VideoResize, DoublesVideosStillAtTheirSceneScaleOnce) {
 }
 
 TEST(VideoResize, KeysAndScaleTexts) {
-  EXPECT_EQ(game::VideoResize::Key("rm_menu"), "menu");
-  EXPECT_EQ(game::VideoResize::Key("mg_mgfight3"), "mgfight3");
-  EXPECT_EQ(game::VideoResize::Key("levelext_inv"), "levelext_inv");
+  const std::vector<std::string> whole = {"levelext_inv"};
+  EXPECT_EQ(game::VideoResize::Key("rm_menu", whole), "menu");
+  EXPECT_EQ(game::VideoResize::Key("mg_mgfight3", whole), "mgfight3");
+  EXPECT_EQ(game::VideoResize::Key("levelext_inv", whole), "levelext_inv");
+  EXPECT_EQ(game::VideoResize::Key("levelext_inv", {}), "elext_inv");
   EXPECT_EQ(game::VideoResize::ScaleStem(1), "1");
   EXPECT_EQ(game::VideoResize::ScaleStem(1.34), "1.3");
   EXPECT_EQ(game::VideoResize::ScaleStem(1.33333), "1.3");

@@ -29,25 +29,19 @@ using platform::Num;
 
 namespace {
 
-// The action buttons: the action's name, the button it blinks ("" for none)
-// and the console command it runs, before the tap block and the blink when
-// it is an immediate step.
+// The action buttons besides the chapter jumps: the action's name, the
+// button it blinks ("" for none) and the console command it runs, before the
+// tap block and the blink when it is an immediate step.
 struct ActionRow {
   std::string_view dir;
   std::string_view button;
   std::string_view command;
   bool immediate = false;
 };
-constexpr std::array<ActionRow, 14> kActions = {{
+constexpr std::array<ActionRow, 8> kActions = {{
     {"next", "wnd_dialog_cheater_next", "ProgressStep"},
     {"hint", "wnd_dialog_cheater_hint", "HintReady"},
     {"visible", "spr_dialog_cheater_visible", "TogglePanel"},
-    {"level1", "wnd_dialog_cheater_f1", "ChapterJump 112"},
-    {"level2", "wnd_dialog_cheater_f2", "ChapterJump 113"},
-    {"level3", "wnd_dialog_cheater_f3", "ChapterJump 114"},
-    {"level4", "wnd_dialog_cheater_f4", "ChapterJump 115"},
-    {"levelscr", "wnd_dialog_cheater_f5", "ChapterJump 116"},
-    {"levelalt", "wnd_dialog_cheater_f6", "ChapterJump 117"},
     {"rooms", "wnd_dialog_cheater_rooms", "ShowRooms"},
     {"progress", "wnd_dialog_cheater_progress", "ShowProgress"},
     {"finish", "wnd_dialog_cheater_finish", "FinishGame", true},
@@ -118,6 +112,8 @@ void CheaterIosModule::Init() {
   log_ = std::make_unique<IosLogWindow>(world());
   fps_ = std::make_unique<IosFps>(world());
   highlight_ = false;
+  jumps_ = LoadChapterJumps(world().platform().loader(), world().log(),
+                            world().platform().AssetsRoot());
   platform::SceneGraph& scene = world().platform().scene();
   if (!scene.Exists(kRoot)) {
     world().log().Write("cheater_ios Init: no wnd_dialog_cheater");
@@ -154,6 +150,10 @@ void CheaterIosModule::BindButtons() {
     const std::string dir(row.dir);
     ios_scene::OnDown(world(), row.button, [this, dir] { Cheater(dir); });
   }
+  for (const ChapterJumpButton& jump : jumps_) {
+    const std::string dir = jump.action;
+    ios_scene::OnDown(world(), jump.button, [this, dir] { Cheater(dir); });
+  }
   ios_scene::OnDown(world(), kExample, [this] { ExampleFunction(); });
   ios_scene::OnDown(world(), kHighlight, [this] { Highlight(); });
   ios_scene::OnDown(world(), IosFps::kButton, [this] { FpsChange(); });
@@ -174,9 +174,19 @@ void CheaterIosModule::Blink(std::string_view button) {
       false);
 }
 
+std::optional<CheaterIosModule::PanelAction> CheaterIosModule::ActionOf(
+    std::string_view dir) const {
+  if (const ActionRow* row = FindAction(dir))
+    return PanelAction{std::string(row->button), std::string(row->command), row->immediate};
+  for (const ChapterJumpButton& jump : jumps_)
+    if (jump.action == dir)
+      return PanelAction{jump.button, fmt::format("ChapterJump {}", jump.key)};
+  return std::nullopt;
+}
+
 void CheaterIosModule::Cheater(const std::string& dir) {
   if (!Usable()) return;
-  const ActionRow* row = FindAction(dir);
+  const std::optional<PanelAction> row = ActionOf(dir);
   if (!row) {
     world().log().Write(fmt::format("cheater_ios: unknown action '{}'", platform::ForTrace(dir)));
     return;

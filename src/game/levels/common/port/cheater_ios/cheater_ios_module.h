@@ -6,9 +6,12 @@
 #ifdef HOG_CHEATS
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/levels/common/port/cheater_ios/chapter_jump_buttons.h"
 #include "game/levels/common/port/port_module.h"
 
 namespace game {
@@ -41,7 +44,8 @@ class CheaterIosModule : public PortModule {
   void Init() override;
   void Destroy() override;
 
-  // An action button; `dir` names the action ("next", "visible", "level1"...).
+  // An action button; `dir` names the action ("next", "visible", a chapter
+  // jump's...).
   void Cheater(const std::string& dir);
   void Highlight();
   void ExampleFunction();
@@ -54,6 +58,14 @@ class CheaterIosModule : public PortModule {
   IosLogWindow& log_window() { return *log_; }
 
  private:
+  // What a tap on an action's button does.
+  struct PanelAction {
+    std::string button;
+    std::string command;
+    bool immediate = false;
+  };
+  std::optional<PanelAction> ActionOf(std::string_view dir) const;
+
   bool Usable();
   void BindButtons();
   // Runs a console command line of the panel's own.
@@ -78,6 +90,7 @@ class CheaterIosModule : public PortModule {
   std::unique_ptr<IosLogWindow> log_;
   std::unique_ptr<IosFps> fps_;
   bool highlight_ = false;
+  std::vector<ChapterJumpButton> jumps_;
 };
 
 // Loads the panel into the world on the ios and android profiles of a cheat
