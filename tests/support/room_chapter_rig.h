@@ -54,8 +54,8 @@ using RecordEdit = std::function<void(game::ProfileRecord&)>;
 
 // A room's own facts; the rest comes from its chapter's table.
 struct RoomSetup {
-  // The chapter whose room it is; it outlives the rig.
-  const game::ChapterSpec* chapter = nullptr;
+  // The chapter whose room it is (no default); it outlives the rig.
+  const game::ChapterSpec& chapter;
   std::string room = {};
   RoomStart start = RoomStart::StandIn;
   // The chapter's modules beside the room that load for real in a stand-in
@@ -118,11 +118,11 @@ inline game::ChapterHudRows RoomTestHud(const game::ChapterSpec& spec) {
 
 // The chapter's table started in the room; no menu modules and no collectibles.
 inline std::shared_ptr<game::ChapterSpec> RoomChapterTable(const RoomSetup& setup) {
-  auto spec = std::make_shared<game::ChapterSpec>(*setup.chapter);
+  auto spec = std::make_shared<game::ChapterSpec>(setup.chapter);
   spec->start_room = setup.room;
   spec->menu_modules.clear();
   spec->collectibles.clear();
-  spec->hud = RoomTestHud(*setup.chapter);
+  spec->hud = RoomTestHud(setup.chapter);
   return spec;
 }
 
@@ -131,7 +131,7 @@ inline std::shared_ptr<game::ChapterSpec> RoomChapterTable(const RoomSetup& setu
 class RoomChapterStandIn : public TableChapter {
  public:
   explicit RoomChapterStandIn(const RoomSetup& setup)
-      : TableChapter(RoomChapterTable(setup)), progress_type_(setup.chapter->progress_type) {}
+      : TableChapter(RoomChapterTable(setup)), progress_type_(setup.chapter.progress_type) {}
 
   void Start(const std::optional<std::string>& param) override {
     if (param == "exp") world().LoadModule(ExpeditionStandIn::kPath);
@@ -147,7 +147,7 @@ class RoomChapterStandIn : public TableChapter {
 // every module but the room and its real companions, then the chapter's own.
 inline Registration RoomStandInContent(const RoomSetup& setup) {
   return [setup](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-    const game::ChapterSpec& spec = *setup.chapter;
+    const game::ChapterSpec& spec = setup.chapter;
     registry.Register(game::ChapterModulePath(spec),
                       [setup] { return std::make_unique<RoomChapterStandIn>(setup); });
     for (const game::SceneModuleRow& row : spec.scenes) {
@@ -168,12 +168,12 @@ inline Registration RoomStandInContent(const RoomSetup& setup) {
 inline Registration RoomOwnChapterContent(const RoomSetup& setup) {
   return [setup](platform::ModuleRegistry& registry, ChapterJournal& journal) {
     if (setup.more) setup.more(registry, journal);
-    game::RegisterChapterModules(registry, *setup.chapter);
+    game::RegisterChapterModules(registry, setup.chapter);
   };
 }
 
 inline ChapterRigSetup RoomChapterRigSetup(const RoomSetup& setup) {
-  const game::ChapterSpec& spec = *setup.chapter;
+  const game::ChapterSpec& spec = setup.chapter;
   if (setup.start == RoomStart::OwnChapter)
     return {.assets_root = HOG_SOURCE_ASSETS,
             .laid_over = setup.laid_over,
@@ -190,7 +190,7 @@ class RoomChapterRig : public ChapterRig {
  public:
   explicit RoomChapterRig(RoomSetup setup)
       : ChapterRig(RoomChapterRigSetup(setup)), setup_(std::move(setup)) {
-    const game::SceneModuleRow* row = SceneRowIn(*setup_.chapter, setup_.room);
+    const game::SceneModuleRow* row = SceneRowIn(setup_.chapter, setup_.room);
     gates_ = "gzz_" + (row ? row->name : setup_.room) + "_";
   }
 
@@ -217,7 +217,7 @@ class RoomChapterRig : public ChapterRig {
   // beside those that reached it; `edit` may change the record further.
   void BeginSaved(std::initializer_list<const char*> done, const RecordEdit& edit = {}) {
     NewProfile();
-    const game::ChapterSpec& spec = *setup_.chapter;
+    const game::ChapterSpec& spec = setup_.chapter;
     game::ProfileRecord record;
     record.currentprogress = spec.progress_type;
     game::ProgressSet& set = record.progress[spec.progress_type];
@@ -327,7 +327,7 @@ class RoomChapterRig : public ChapterRig {
   int Releases() const { return releases_; }
   // Starts of the next chapter.
   int Switches() const {
-    const std::string start = NextChapterOf(*setup_.chapter) + ".Start";
+    const std::string start = NextChapterOf(setup_.chapter) + ".Start";
     return static_cast<int>(journal().With({start}).size());
   }
   // Sound journal lines that hold both fragments.

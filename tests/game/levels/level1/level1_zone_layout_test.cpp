@@ -48,7 +48,7 @@ TEST(Level1ZoneLayout, NothingAZoneHoldsLiesUnderItsFramesBorder) {
     const std::string room = game::SceneModuleName(row);
     SCOPED_TRACE(room);
     RoomChapterRig rig(
-        {.chapter = &chapter, .room = room, .start = testing_support::RoomStart::OwnChapter});
+        {.chapter = chapter, .room = room, .start = testing_support::RoomStart::OwnChapter});
     rig.BeginSaved({"beg_level1", "opn_mediumsstudy", "clk_tutorialcheck"});
     const std::vector<std::string> zones = ZonesOf(rig.scene(), row.name);
     EXPECT_FALSE(zones.empty());

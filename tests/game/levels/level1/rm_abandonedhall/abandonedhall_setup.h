@@ -9,7 +9,7 @@ namespace testing_support {
 constexpr double kHallEntrance = 3.0;
 
 inline RoomSetup AbandonedHallSetup() {
-  return {.chapter = &game::level1::Level1Spec(),
+  return {.chapter = game::level1::Level1Spec(),
           .room = "rm_abandonedhall",
           .real = {"rm_mediumsstudy"}};
 }

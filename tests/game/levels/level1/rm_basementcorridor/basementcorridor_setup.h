@@ -7,7 +7,7 @@
 namespace testing_support {
 
 inline RoomSetup BasementCorridorSetup() {
-  return {.chapter = &game::level1::Level1Spec(),
+  return {.chapter = game::level1::Level1Spec(),
           .room = "rm_basementcorridor",
           .start = RoomStart::OwnChapter,
           .settle = 3.0,

@@ -9,7 +9,7 @@ namespace testing_support {
 constexpr double kKitchenStep = 4.0;
 
 inline RoomSetup CastleKitchenSetup() {
-  return {.chapter = &game::level1::Level1Spec(), .room = "rm_castlekitchen"};
+  return {.chapter = game::level1::Level1Spec(), .room = "rm_castlekitchen"};
 }
 
 }  // namespace testing_support

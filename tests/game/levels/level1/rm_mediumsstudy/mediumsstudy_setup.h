@@ -9,7 +9,7 @@ namespace testing_support {
 constexpr double kStudyIntro = 7.0;
 
 inline RoomSetup MediumsStudySetup() {
-  return {.chapter = &game::level1::Level1Spec(),
+  return {.chapter = game::level1::Level1Spec(),
           .room = "rm_mediumsstudy",
           .start = RoomStart::OwnChapter,
           .entrance = kStudyIntro};

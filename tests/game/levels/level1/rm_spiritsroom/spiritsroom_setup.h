@@ -6,7 +6,7 @@
 namespace testing_support {
 
 inline RoomSetup SpiritsRoomSetup() {
-  return {.chapter = &game::level1::Level1Spec(), .room = "rm_spiritsroom", .real = {"mg_mgstash"}};
+  return {.chapter = game::level1::Level1Spec(), .room = "rm_spiritsroom", .real = {"mg_mgstash"}};
 }
 
 }  // namespace testing_support

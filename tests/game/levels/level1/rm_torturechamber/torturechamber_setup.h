@@ -11,7 +11,7 @@ namespace testing_support {
 constexpr double kChamberEntrance = 2.0;
 
 inline RoomSetup TortureChamberSetup() {
-  return {.chapter = &game::level1::Level1Spec(),
+  return {.chapter = game::level1::Level1Spec(),
           .room = "rm_torturechamber",
           .real = {"mg_mgturningmechanism"},
           .more = NextChapterRegistration(),

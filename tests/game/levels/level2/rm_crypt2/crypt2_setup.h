@@ -6,7 +6,7 @@
 namespace testing_support {
 
 inline RoomSetup Crypt2Setup() {
-  return {.chapter = &game::level2::Level2Spec(), .room = "rm_crypt2", .real = {"rm_forest2"}};
+  return {.chapter = game::level2::Level2Spec(), .room = "rm_crypt2", .real = {"rm_forest2"}};
 }
 
 }  // namespace testing_support

@@ -6,7 +6,7 @@
 namespace testing_support {
 
 inline RoomSetup Forest2Setup() {
-  return {.chapter = &game::level2::Level2Spec(), .room = "rm_forest2", .real = {"rm_crypt2"}};
+  return {.chapter = game::level2::Level2Spec(), .room = "rm_forest2", .real = {"rm_crypt2"}};
 }
 
 }  // namespace testing_support

@@ -7,7 +7,7 @@
 namespace testing_support {
 
 inline RoomSetup PharmacySetup() {
-  return {.chapter = &game::level2::Level2Spec(),
+  return {.chapter = game::level2::Level2Spec(),
           .room = "rm_pharmacy",
           .real = {"ho_honest", "ho_hosubmission", "ho_hoancientinscription"},
           .saved_game = true,

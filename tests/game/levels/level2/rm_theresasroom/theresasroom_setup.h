@@ -11,7 +11,7 @@ namespace testing_support {
 constexpr double kKeeperHouse = 5.0;
 
 inline RoomSetup TheresasRoomSetup() {
-  return {.chapter = &game::level2::Level2Spec(),
+  return {.chapter = game::level2::Level2Spec(),
           .room = "rm_theresasroom",
           // The crypt's folder, which the chapter's items name, until it is built.
           .laid_over = {std::filesystem::path(HOG_TEST_FIXTURES) / "theresasroom" / "assets"},

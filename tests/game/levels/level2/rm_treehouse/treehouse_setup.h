@@ -10,7 +10,7 @@ namespace testing_support {
 constexpr double kTreeHouseEntrance = 5.0;
 
 inline RoomSetup TreeHouseSetup() {
-  return {.chapter = &game::level2::Level2Spec(),
+  return {.chapter = game::level2::Level2Spec(),
           .room = "rm_treehouse",
           .real = {"ho_honest"},
           .more = NextChapterStandIn(game::level2::Level2Spec()),

@@ -10,7 +10,7 @@ namespace testing_support {
 constexpr double kSquareVideo = 5.0;
 
 inline RoomSetup VillageSquareSetup() {
-  return {.chapter = &game::level2::Level2Spec(),
+  return {.chapter = game::level2::Level2Spec(),
           .room = "rm_villagesquare",
           .real = {"ho_hoancientinscription"},
           .reached_by = {"beg_level2", "opn_villagesquare", "see_zoomguard"}};
