@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/levels/level2/rm_villagesquare/villagesquare_moves.h"
 #include "presenter/screenshot.h"
 #include "presenter/text_renderer.h"
 #include "support/dialogs_rig.h"
@@ -21,7 +22,6 @@
 #include "support/play_rig.h"
 #include "support/play_script_runner.h"
 #include "support/surface_pixels.h"
-#include "support/villagesquare_rig.h"
 
 namespace placeholder_pictures {
 namespace {
@@ -76,7 +76,8 @@ TEST(PlaceholderPictures, TheStudyItsTutorialAndTheMapReadAsWords) {
   testing_support::PlayScriptRunner runner(rig);
   rig.Begin();
   // Past the intro, the study's first click brings the tutorial's question.
-  ASSERT_TRUE(runner.Run({play::Video(true), play::Click("obj_mediumsstudy_clk_tutorialcheck", 1.0)}));
+  ASSERT_TRUE(
+      runner.Run({play::Video(true), play::Click("obj_mediumsstudy_clk_tutorialcheck", 1.0)}));
   ASSERT_TRUE(WaitForClick(rig, "obj_int_tutorial_buttons_mid"));
   rig.Wait(1.0);
   presenter::OffscreenView view(rig.platform());
@@ -88,7 +89,8 @@ TEST(PlaceholderPictures, TheStudyItsTutorialAndTheMapReadAsWords) {
   ASSERT_NE(view.Render(), nullptr);
   testing_support::KeepPicture(view, "rm_mediumsstudy_hud.png");
   ExpectReadings(rig.platform(), view,
-                 {{"obj_int_button_menu", "Menu"}, {"spr_int_button_map_button", "Map"},
+                 {{"obj_int_button_menu", "Menu"},
+                  {"spr_int_button_map_button", "Map"},
                   {"obj_int_button_hint_button", "Hint"}});
 
   ASSERT_TRUE(WaitForClick(rig, "spr_int_button_map_button"));
@@ -96,8 +98,7 @@ TEST(PlaceholderPictures, TheStudyItsTutorialAndTheMapReadAsWords) {
   rig.Wait(2.0);
   ASSERT_NE(view.Render(), nullptr);
   testing_support::KeepPicture(view, "int_map_level1.png");
-  ExpectReadings(rig.platform(), view,
-                 {{"obj_map_screen_1_mediumsstudy_popup", "Medium's Study"}});
+  ExpectReadings(rig.platform(), view, {{"obj_map_screen_1_mediumsstudy_popup", "Medium's Study"}});
 }
 
 TEST(PlaceholderPictures, ThePlayChoiceNamesTheChapterAndRoomTheRunStandsIn) {
@@ -105,7 +106,8 @@ TEST(PlaceholderPictures, ThePlayChoiceNamesTheChapterAndRoomTheRunStandsIn) {
   // The chapter and its room as the play choice asks for them.
   for (const char* module : {"assets/levels/level1/mod_level1",
                              "assets/levels/level1/rm_abandonedhall/mod_abandonedhall"})
-    rig.platform().modules().Register(module, [] { return std::make_unique<game::SceneModule>("rm_abandonedhall"); });
+    rig.platform().modules().Register(
+        module, [] { return std::make_unique<game::SceneModule>("rm_abandonedhall"); });
   rig.AddProfiles({"anna"});
   rig.LaunchToMenu();
   game::ProgressCommon& run = rig.record().progress["std"].common;
@@ -133,9 +135,9 @@ TEST(PlaceholderPictures, TheLockGame) {
 }
 
 TEST(PlaceholderPictures, TheWellAfterTheNet) {
-  testing_support::VillageSquareRig rig;
-  rig.BeginPastZoom({"get_hammer2", "get_lockingbar", "get_leftglove", "get_pendulum",
-                     "use_net2", "get_net2"});
+  testing_support::RoomChapterRig rig{testing_support::VillageSquareSetup()};
+  BeginPastZoom(rig, {"get_hammer2", "get_lockingbar", "get_leftglove", "get_pendulum", "use_net2",
+                      "get_net2"});
   rig.OpenZone("well2");
   ASSERT_EQ(rig.OpenZoneName(), "zz_well2");
   presenter::OffscreenView view(rig.platform());

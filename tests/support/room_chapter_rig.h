@@ -1,11 +1,14 @@
 #pragma once
-// One room of a chapter (chapter 1 unless its start names another table) on
-// the game's own assets, started as the chapter's first room in a stand-in
-// for the chapter's start: the chapter's table run by StoryChapter with the
-// HUD parts the room's steps reach and only the rooms the test loads, its
-// real modules from its table, and stand-ins for the rooms next door.
+// One room of a chapter on the game's own assets, started as its set-up
+// says: first in a stand-in for the chapter's start, where the room and its
+// real companions load with a stand-in for every other module of the
+// chapter, or in the chapter's own start. The chapter's table gives the
+// modules, their kinds and paths, the HUD and the progress type; a room's
+// set-up (in its test folder) holds only the room's own facts.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,22 +16,23 @@
 #include <utility>
 #include <vector>
 
+#include "game/interface/int_map_impl/map_look.h"
+#include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/chapter/register_chapter.h"
-#include "game/levels/common/walkthrough_file.h"
-#include "game/levels/level1/level1_table.h"
+#include "game/levels/common/chapter/story_hud.h"
 #include "game/shared/hubs.h"
-#include "game/shared/interface/widget_ids.h"
+#include "platform/release_notices.h"
 #include "support/chapter_rig.h"
-#include "support/level1_registration.h"
+#include "support/chapter_stand_in.h"
 #include "support/room_rig.h"
 #include "support/table_chapter.h"
 
 namespace testing_support {
 
-// A stand-in for a room next door: its root, nothing more.
-class StudyNeighbour : public game::SceneModule {
+// A stand-in for a module next door: its root, nothing more.
+class NeighbourStandIn : public game::SceneModule {
  public:
-  explicit StudyNeighbour(std::string name) : SceneModule(std::move(name)) {}
+  explicit NeighbourStandIn(std::string name) : SceneModule(std::move(name)) {}
   bool Init() override {
     platform::SceneGraph& scene = world().platform().scene();
     if (!scene.Exists(Name()))
@@ -37,35 +41,87 @@ class StudyNeighbour : public game::SceneModule {
   }
 };
 
-struct RoomChapterStart {
-  std::string first_room;
-  std::vector<std::string> room_names;
-  // HUD widgets beside the input lock and the composite window, with their z.
-  std::vector<std::pair<std::string_view, int>> widgets;
-  // The reset button of in-room puzzles.
-  bool reset_button = false;
-  // The mini task panel of a zone's small search.
-  bool task_mini_panel = false;
-  // A start parameter "exp" loads the expedition's stand-in first.
-  bool expedition = false;
-  // The chapter whose room it is: its name, progress type, inventory,
-  // walkthrough and modules. It outlives the rig.
-  const game::ChapterSpec* spec = &game::level1::Level1Spec();
+// How a run of a room's tests starts.
+enum class RoomStart {
+  // The room first in a stand-in for the chapter's start.
+  StandIn,
+  // The chapter's own start.
+  OwnChapter,
 };
 
-// The chapter's table cut to the rooms the test loads, with the HUD parts
-// the room's steps reach; no menu modules and no collectibles.
-inline std::shared_ptr<game::ChapterSpec> RoomChapterTable(const RoomChapterStart& start) {
-  auto spec = std::make_shared<game::ChapterSpec>(*start.spec);
-  spec->start_room = start.first_room;
-  spec->scenes = SceneRowsOf(start.room_names);
+using Registration = std::function<void(platform::ModuleRegistry&, ChapterJournal&)>;
+using RecordEdit = std::function<void(game::ProfileRecord&)>;
+
+// A room's own facts; the rest comes from its chapter's table.
+struct RoomSetup {
+  // The chapter whose room it is (no default); it outlives the rig.
+  const game::ChapterSpec& chapter;
+  std::string room = {};
+  RoomStart start = RoomStart::StandIn;
+  // The chapter's modules beside the room that load for real in a stand-in
+  // start; every other module of the chapter stands in.
+  std::vector<std::string> real = {};
+  // Further registrations (the next chapter) and the assets they bring.
+  Registration more = {};
+  std::vector<std::filesystem::path> laid_over = {};
+  // The seconds a launch waits for the room to settle, and those of a new
+  // game's entry sequence (its intro, its opening zoom or video).
+  double settle = 2.0;
+  double entrance = 0.0;
+  // A new game does not start here: a run begins on a saved game standing
+  // in the room with these events done (how it was reached).
+  bool saved_game = false;
+  std::vector<std::string> reached_by = {};
+  // Items the player brings: shown without a picture to fly from, and the wait after.
+  bool give_without_picture = false;
+  double give_settle = 1.0;
+  // The alpha read of an object that is gone.
+  double gone_alpha = 0.0;
+  // Saved before a quit, as the player's own leaving does.
+  bool save_on_quit = false;
+};
+
+// The chapter after this one in the game's catalogue; empty after the last.
+inline std::string NextChapterOf(const game::ChapterSpec& spec) {
+  const std::shared_ptr<const game::ChapterCatalogue> chapters = game::DefaultChapterCatalogue();
+  const int order = chapters->OrderOf(spec.name);
+  return order == 0 ? std::string() : chapters->NameAt(order + 1);
+}
+
+// A stand-in for the chapter after this one, which notes its start.
+inline Registration NextChapterStandIn(const game::ChapterSpec& spec) {
+  return [next = NextChapterOf(spec)](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+    if (!next.empty()) RegisterChapterStandIn(registry, journal, next);
+  };
+}
+
+// The chapter's row of a module; null for a module not in its table.
+inline const game::SceneModuleRow* SceneRowIn(const game::ChapterSpec& spec,
+                                              std::string_view module) {
+  for (const game::SceneModuleRow& row : spec.scenes)
+    if (game::SceneModuleName(row) == module) return &row;
+  return nullptr;
+}
+
+// The chapter's HUD (its table's rows, or the whole story HUD) but the new
+// task's dialog, which waits for a click that a room's own tests do not make.
+inline game::ChapterHudRows RoomTestHud(const game::ChapterSpec& spec) {
+  const game::StoryHudRows& story = game::StoryHud();
+  game::ChapterHudRows hud = spec.hud.value_or(
+      game::ChapterHudRows{.widgets = {story.widgets.begin(), story.widgets.end()},
+                           .extras = {story.extras.begin(), story.extras.end()}});
+  std::erase_if(hud.extras, [](const game::HudExtraRow& row) {
+    return row.add == &game::Interface::DialogTaskAdd;
+  });
+  return hud;
+}
+
+// The chapter's table started in the room, with no menu modules.
+inline std::shared_ptr<game::ChapterSpec> RoomChapterTable(const RoomSetup& setup) {
+  auto spec = std::make_shared<game::ChapterSpec>(setup.chapter);
+  spec->start_room = setup.room;
   spec->menu_modules.clear();
-  game::ChapterHudRows hud{.extras = LockAndDeployRows()};
-  for (const auto& [widget, z] : start.widgets) hud.widgets.push_back({widget, z});
-  if (start.reset_button) hud.extras.push_back({.add = &game::Interface::ButtonResetAdd});
-  if (start.task_mini_panel)
-    hud.extras.push_back({.add = &game::Interface::WidgetTaskMiniPanelAdd, .z = 11});
-  spec->hud = std::move(hud);
+  spec->hud = RoomTestHud(setup.chapter);
   return spec;
 }
 
@@ -73,87 +129,100 @@ inline std::shared_ptr<game::ChapterSpec> RoomChapterTable(const RoomChapterStar
 // under the progress type "exp".
 class RoomChapterStandIn : public TableChapter {
  public:
-  explicit RoomChapterStandIn(const RoomChapterStart& start)
-      : TableChapter(RoomChapterTable(start)),
-        expedition_(start.expedition),
-        progress_type_(start.spec->progress_type) {}
+  explicit RoomChapterStandIn(const RoomSetup& setup)
+      : TableChapter(RoomChapterTable(setup)), progress_type_(setup.chapter.progress_type) {}
 
   void Start(const std::optional<std::string>& param) override {
-    if (expedition_ && param == "exp") world().LoadModule(ExpeditionStandIn::kPath);
+    if (param == "exp") world().LoadModule(ExpeditionStandIn::kPath);
     table().progress_type = param == "exp" ? "exp" : progress_type_;
     TableChapter::Start(std::nullopt);
   }
 
  private:
-  bool expedition_;
   std::string progress_type_;
 };
 
-struct RoomChapterSetup {
-  RoomChapterStart start;
-  // Rooms, scenes and games next door, by module name: stand-ins take their
-  // places ahead of the chapter's own modules.
-  std::vector<std::string> neighbours = {};
-  // Further registrations (the next chapter's table).
-  std::function<void(platform::ModuleRegistry&, ChapterJournal&)> more = {};
-  // The assets those bring, laid over the rig's.
-  std::vector<std::filesystem::path> laid_over = {};
-};
-
-inline std::function<void(platform::ModuleRegistry&, ChapterJournal&)> RoomChapterContent(
-    RoomChapterSetup setup) {
-  return [setup = std::move(setup)](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-    const RoomChapterStart start = setup.start;
-    const game::ChapterSpec& spec = *start.spec;
+// The stand-in start: the chapter's stand-in, a stand-in in the place of
+// every module but the room and its real companions, then the chapter's own.
+inline Registration RoomStandInContent(const RoomSetup& setup) {
+  return [setup](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+    const game::ChapterSpec& spec = setup.chapter;
     registry.Register(game::ChapterModulePath(spec),
-                      [start] { return std::make_unique<RoomChapterStandIn>(start); });
-    const std::string folder = "assets/levels/" + spec.name + "/";
-    for (const std::string& name : setup.neighbours)
-      registry.Register(folder + name + "/mod_" + name.substr(name.find('_') + 1),
-                        [name] { return std::make_unique<StudyNeighbour>(name); });
-    if (setup.start.expedition) {
-      ChapterJournal* j = &journal;
-      registry.Register(ExpeditionStandIn::kPath,
-                        [j] { return std::make_unique<ExpeditionStandIn>(*j); });
+                      [setup] { return std::make_unique<RoomChapterStandIn>(setup); });
+    for (const game::SceneModuleRow& row : spec.scenes) {
+      const std::string name = game::SceneModuleName(row);
+      if (name == setup.room || std::ranges::find(setup.real, name) != setup.real.end()) continue;
+      registry.Register(game::SceneModulePath(spec, row),
+                        [name] { return std::make_unique<NeighbourStandIn>(name); });
     }
+    ChapterJournal* j = &journal;
+    registry.Register(ExpeditionStandIn::kPath,
+                      [j] { return std::make_unique<ExpeditionStandIn>(*j); });
     if (setup.more) setup.more(registry, journal);
     game::RegisterChapterModules(registry, spec);
   };
 }
 
-inline ChapterRigSetup RoomChapterRigSetup(RoomChapterSetup setup) {
-  std::vector<std::filesystem::path> laid_over = setup.laid_over;
-  const std::string chapter_folder = "levels/" + setup.start.spec->name;
-  return {.game_folders = {"interface", "shared/interface", chapter_folder, "strings.json"},
-          .laid_over = std::move(laid_over),
-          .content = RoomChapterContent(std::move(setup))};
+// The chapter's own start: its modules, then what the room adds.
+inline Registration RoomOwnChapterContent(const RoomSetup& setup) {
+  return [setup](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+    if (setup.more) setup.more(registry, journal);
+    game::RegisterChapterModules(registry, setup.chapter);
+  };
+}
+
+inline ChapterRigSetup RoomChapterRigSetup(const RoomSetup& setup) {
+  const game::ChapterSpec& spec = setup.chapter;
+  if (setup.start == RoomStart::OwnChapter)
+    return {.assets_root = HOG_SOURCE_ASSETS,
+            .laid_over = setup.laid_over,
+            .content = RoomOwnChapterContent(setup),
+            .chapter = spec.name};
+  return {.game_folders = {"interface", "shared/interface", "levels/" + spec.name, "strings.json"},
+          .laid_over = setup.laid_over,
+          .content = RoomStandInContent(setup),
+          .chapter = spec.name};
 }
 
 // The player's moves and the reads of one room's tests.
 class RoomChapterRig : public ChapterRig {
  public:
-  explicit RoomChapterRig(const RoomChapterSetup& setup)
-      : RoomChapterRig(RoomChapterRigSetup(setup), setup.start.first_room) {}
-  // Another start of the chapter, standing in `room`.
-  RoomChapterRig(ChapterRigSetup setup, const std::string& room)
-      : ChapterRig(std::move(setup)), gates_("gzz_" + room.substr(room.find('_') + 1) + "_") {}
-  // Tests hold the one room rig through this base.
-  virtual ~RoomChapterRig() = default;
+  explicit RoomChapterRig(RoomSetup setup)
+      : ChapterRig(RoomChapterRigSetup(setup)), setup_(std::move(setup)) {
+    const game::SceneModuleRow* row = SceneRowIn(setup_.chapter, setup_.room);
+    gates_ = "gzz_" + (row ? row->name : setup_.room) + "_";
+  }
 
-  void Begin() {
+  const std::string& room_name() const { return setup_.room; }
+  // The room's module as its own type.
+  template <typename Room>
+  Room* As() {
+    return world().FindAs<Room>(setup_.room);
+  }
+
+  // A new game; in a room a new game does not start in, a saved game
+  // standing there with these events done beside those that reached it.
+  void Begin(std::initializer_list<const char*> done = {}, const RecordEdit& edit = {}) {
+    if (setup_.saved_game) return BeginSaved(done, edit);
     NewProfile();
     Launch();
   }
-  // A saved game of chapter 1 standing in `room` with these events done;
-  // `edit` may change the record further before it is stored.
-  void BeginSavedIn(const std::string& room, std::initializer_list<const char*> done,
-                    const std::function<void(game::ProfileRecord&)>& edit = {}) {
+  // A new game in the room, past its entry sequence.
+  void Enter() {
+    Begin();
+    Wait(setup_.entrance);
+  }
+  // A saved game of the chapter standing in the room with these events done
+  // beside those that reached it; `edit` may change the record further.
+  void BeginSaved(std::initializer_list<const char*> done, const RecordEdit& edit = {}) {
     NewProfile();
+    const game::ChapterSpec& spec = setup_.chapter;
     game::ProfileRecord record;
-    record.currentprogress = "std";
-    game::ProgressSet& set = record.progress["std"];
-    set.common.chapter = "level1";
-    set.common.currentroom = room;
+    record.currentprogress = spec.progress_type;
+    game::ProgressSet& set = record.progress[spec.progress_type];
+    set.common.chapter = spec.name;
+    set.common.currentroom = setup_.room;
+    for (const std::string& e : setup_.reached_by) set.events[e].done = 1;
     for (const char* e : done) set.events[e].done = 1;
     if (edit) edit(record);
     Save(record);
@@ -162,14 +231,42 @@ class RoomChapterRig : public ChapterRig {
   }
   void Launch(const std::optional<std::string>& param = std::nullopt) {
     Start(param);
-    Wait(2.0);
+    Wait(setup_.settle);
+    releases_ = 0;
+    platform().bus().Subscribe(
+        std::string(platform::notices::kReleaseUnused),
+        [this](const platform::Value&) { ++releases_; }, platform::kPlatformOwner);
   }
   // The next run on the same save, back in the room.
   void Quit() {
+    if (setup_.save_on_quit) Run([&] { hubs().common.SaveAll(); });
     platform().Close();
     Restart();
     Launch();
   }
+  // Events done as other rooms leave them, then a new run on that save.
+  void Reached(const std::vector<std::string>& done) {
+    Run([&] {
+      for (const std::string& e : done) hubs().cmn.SetEventDone(e);
+      hubs().common.SaveAll();
+    });
+    Quit();
+  }
+  // The room again after a trip to `room`, as its exit leads there and back.
+  void Visit(const std::string& room, const std::string& back) {
+    Run([&] { hubs().cmn.GotoRoom(room, {}); });
+    Wait(1.5);
+    Run([&] { hubs().cmn.GotoRoom(back, {}); });
+    Wait(1.5);
+  }
+  // Past the room's entry, the new task's dialog clicked away as the player does.
+  void PastIntro() {
+    Wait(setup_.entrance);
+    if (const platform::Object* o = scene().Find("obj_int_dialog_task");
+        o && scene().EffectivelyVisible(*o))
+      Click("obj_int_dialog_task", 2.0);
+  }
+
   bool IsStarted(const std::string& event) {
     auto it = progress().events.find(event);
     return it != progress().events.end() && it->second.start > 0;
@@ -183,19 +280,35 @@ class RoomChapterRig : public ChapterRig {
   void Give(std::initializer_list<const char*> items) {
     Run([&] {
       for (const char* item : items) {
-        hubs().interface.InventoryItemAdd(item, {.object = ""});
+        const std::optional<std::string> picture =
+            setup_.give_without_picture ? std::nullopt : std::optional<std::string>("");
+        hubs().interface.InventoryItemAdd(item, {.object = picture});
         MarkTaken(item);
       }
     });
+    Wait(setup_.give_settle);
+  }
+  // An item into the bar, its get step left undone: a replay then rebuilds
+  // this room alone, whatever the walkthrough's order of the other rooms' rows.
+  void Bring(const std::string& item) {
+    Run([&] { hubs().interface.InventoryItemAdd(item, {.object = ""}); });
     Wait(1.0);
   }
   void MarkTaken(std::string_view item) {
     const std::string event = "get_" + std::string(item.substr(item.find('_') + 1));
     if (progress().events.count(event) != 0) hubs().cmn.SetEventDone(event);
   }
+
   bool Exists(const std::string& object) { return scene().Exists(object); }
   double Num(const std::string& object, platform::Num n) { return scene().GetNum(object, n); }
-  double Alpha(const std::string& object) { return Num(object, platform::Num::alp); }
+  double Alpha(const std::string& object) {
+    return scene().GetNum(object, platform::Num::alp, setup_.gone_alpha);
+  }
+  // Takes a click: both its input and its subtree on.
+  bool Takes(const std::string& object) {
+    const platform::Object* o = scene().Find(object);
+    return o && o->Flag(platform::Num::input) && o->Flag(platform::Num::active);
+  }
   bool Click(const std::string& object, double settle = 0.5) {
     const bool clicked = platform().Click(object);
     Wait(settle);
@@ -209,8 +322,48 @@ class RoomChapterRig : public ChapterRig {
   std::optional<std::string> OpenZoneName() { return hubs().common.GetCurrentSubRoom(); }
   std::string CurrentRoom() { return hubs().common.GetCurrentRoom().value_or(""); }
 
+  // Unused resources released since the last launch.
+  int Releases() const { return releases_; }
+  // Starts of the next chapter.
+  int Switches() const {
+    const std::string start = NextChapterOf(setup_.chapter) + ".Start";
+    return static_cast<int>(journal().With({start}).size());
+  }
+  // Sound journal lines that hold both fragments.
+  int SoundLines(std::string_view a, std::string_view b) {
+    int n = 0;
+    for (const std::string& line : platform().sound().Journal())
+      if (line.find(a) != std::string::npos && line.find(b) != std::string::npos) ++n;
+    return n;
+  }
+  // Sounds and music started, and stopped, whose path holds the fragment.
+  int Plays(std::string_view fragment) { return SoundsOf("play ", fragment); }
+  int Stops(std::string_view fragment) { return SoundsOf("stop ", fragment); }
+  // Every charge the skip button waits for, then its press.
+  bool PressSkip() {
+    Run([&] { hubs().interface.ButtonSkipReload(0.0, std::nullopt); });
+    Wait(0.5);
+    return Click("obj_int_button_skip_button");
+  }
+  bool PressReset() { return Click("obj_int_button_reset_impl"); }
+  // The map's lock on a room, by its short name; false without the map.
+  bool MapLocked(std::string_view room) {
+    const auto* look = world().FindAs<game::MapLook>(game::MapLook::kName);
+    const game::MapRoomState* state = look ? look->Room(room) : nullptr;
+    return state && state->lock;
+  }
+
  private:
+  int SoundsOf(std::string_view verb, std::string_view fragment) {
+    int n = 0;
+    for (const std::string& line : platform().sound().Journal())
+      if (line.starts_with(verb) && line.find(fragment) != std::string::npos) ++n;
+    return n;
+  }
+
+  RoomSetup setup_;
   std::string gates_;
+  int releases_ = 0;
 };
 
 }  // namespace testing_support

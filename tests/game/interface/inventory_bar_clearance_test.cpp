@@ -5,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "game/levels/level1/rm_mediumsstudy/mediumsstudy_setup.h"
 #include "platform/hit_test.h"
-#include "support/level1_rig.h"
-#include "support/room_chapter_rig.h"
 
 namespace {
 
 TEST(InventoryBarClearance, EverySlotInViewTakesItsItemsPress) {
-  testing_support::RoomChapterRig rig(testing_support::Level1RigSetup(), "rm_mediumsstudy");
-  rig.BeginSavedIn("rm_mediumsstudy", {"beg_level1", "opn_mediumsstudy", "clk_tutorialcheck"});
+  testing_support::RoomChapterRig rig(testing_support::MediumsStudySetup());
+  rig.BeginSaved({"beg_level1", "opn_mediumsstudy", "clk_tutorialcheck"});
   const std::vector<std::string> items = {"inv_keycard",  "inv_corks",   "inv_chamomile",
                                           "inv_lavender", "inv_melissa", "inv_treat",
                                           "inv_letter"};

@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level1/rm_abandonedhall/abandonedhall_setup.h"
 #include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
-#include "support/chapter_room_rig.h"
+#include "game/levels/level1/rm_castlekitchen/castlekitchen_setup.h"
+#include "game/levels/level1/rm_spiritsroom/spiritsroom_setup.h"
 #include "support/curve_sample.h"
 
 namespace {
 
 using game::level1::CastleKitchen;
 using platform::Num;
-using testing_support::ChapterRoomRig;
 using testing_support::RoomChapterRig;
 
 struct CurveCase {
@@ -31,16 +32,22 @@ struct CurveCase {
 };
 
 std::vector<CurveCase> Cases() {
-  const auto hall = [] { return std::make_unique<ChapterRoomRig>("rm_abandonedhall"); };
-  const auto kitchen = [] { return std::make_unique<ChapterRoomRig>("rm_castlekitchen"); };
-  const auto spirits = [] { return std::make_unique<ChapterRoomRig>("rm_spiritsroom"); };
+  const auto hall = [] {
+    return std::make_unique<RoomChapterRig>(testing_support::AbandonedHallSetup());
+  };
+  const auto kitchen = [] {
+    return std::make_unique<RoomChapterRig>(testing_support::CastleKitchenSetup());
+  };
+  const auto spirits = [] {
+    return std::make_unique<RoomChapterRig>(testing_support::SpiritsRoomSetup());
+  };
   return {
       {.name = "the ivy's light",
        .rig = hall,
        .start =
            [](RoomChapterRig& rig) {
              rig.Begin();
-             rig.Wait(testing_support::chapter_rooms::kHallEntrance);
+             rig.Wait(testing_support::kHallEntrance);
              rig.Did({"see_skeletonrats", "get_pieceoffabric", "use_pieceoffabric",
                       "use_allseeingsolution2", "see_magicalsight"});
              rig.platform().Click("obj_abandonedhall_clk_ivy");
@@ -68,7 +75,7 @@ std::vector<CurveCase> Cases() {
              rig.Did({"use_magicturn", "clk_firststone"});
              rig.OpenZone("firststone");
              rig.Wait(1.0);
-             auto& kitchen_rig = static_cast<ChapterRoomRig&>(rig);
+             auto& kitchen_rig = static_cast<RoomChapterRig&>(rig);
              rig.Run([&] { kitchen_rig.As<CastleKitchen>()->Skip("win_agathapower"); });
            },
        .object = "obj_mmg_agathapower",
@@ -107,9 +114,9 @@ TEST(Level1CurvesTest, EachNamedFadeAndMoveRunsItsCurve) {
 
 // Linear would stand at 0.75 here; the ease-out has dimmed it to 0.5625.
 TEST(Level1CurvesTest, TheIvysLightIsAtAlmostHalfAQuarterOfTheWayThrough) {
-  ChapterRoomRig rig("rm_abandonedhall");
+  RoomChapterRig rig{testing_support::AbandonedHallSetup()};
   rig.Begin();
-  rig.Wait(testing_support::chapter_rooms::kHallEntrance);
+  rig.Wait(testing_support::kHallEntrance);
   rig.Did({"see_skeletonrats", "get_pieceoffabric", "use_pieceoffabric", "use_allseeingsolution2",
            "see_magicalsight"});
   ASSERT_TRUE(rig.platform().Click("obj_abandonedhall_clk_ivy"));

@@ -6,19 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
 #include "platform/hit_test.h"
-#include "support/level1_rig.h"
 #include "support/room_chapter_rig.h"
 
 namespace {
 
 using testing_support::RoomChapterRig;
 
+// The zones whose gates the room (by its name without its kind) holds.
 std::vector<std::string> ZonesOf(platform::SceneGraph& scene, const std::string& room) {
   std::vector<std::string> zones;
   for (const std::string& child : scene.ChildNames("room_hub"))
-    if (child.rfind("zz_", 0) == 0 && scene.Exists("gzz_" + room.substr(3) + "_" + child.substr(3)))
+    if (child.rfind("zz_", 0) == 0 && scene.Exists("gzz_" + room + "_" + child.substr(3)))
       zones.push_back(child);
   return zones;
 }
@@ -41,12 +42,15 @@ std::vector<std::string> UnderTheBorder(platform::SceneGraph& scene, const std::
 }
 
 TEST(Level1ZoneLayout, NothingAZoneHoldsLiesUnderItsFramesBorder) {
-  for (const std::string room : {"rm_mediumsstudy", "rm_abandonedhall", "rm_castlekitchen",
-                                 "rm_spiritsroom", "rm_basementcorridor", "rm_torturechamber"}) {
+  const game::ChapterSpec& chapter = game::level1::Level1Spec();
+  for (const game::SceneModuleRow& row : chapter.scenes) {
+    if (row.kind != game::SceneKind::Room) continue;
+    const std::string room = game::SceneModuleName(row);
     SCOPED_TRACE(room);
-    RoomChapterRig rig(testing_support::Level1RigSetup(), room);
-    rig.BeginSavedIn(room, {"beg_level1", "opn_mediumsstudy", "clk_tutorialcheck"});
-    const std::vector<std::string> zones = ZonesOf(rig.scene(), room);
+    RoomChapterRig rig(
+        {.chapter = chapter, .room = room, .start = testing_support::RoomStart::OwnChapter});
+    rig.BeginSaved({"beg_level1", "opn_mediumsstudy", "clk_tutorialcheck"});
+    const std::vector<std::string> zones = ZonesOf(rig.scene(), row.name);
     EXPECT_FALSE(zones.empty());
     for (const std::string& zone : zones) {
       rig.Run([&] { rig.hubs().common.GotoSubRoom(zone, std::nullopt); });

@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "support/chapter_room_rig.h"
+#include "game/levels/level1/rm_basementcorridor/basementcorridor_setup.h"
+#include "game/levels/level1/rm_spiritsroom/spiritsroom_setup.h"
+#include "game/levels/level1/rm_torturechamber/torturechamber_setup.h"
 
 namespace {
 
 using platform::Value;
-using testing_support::ChapterRoomRig;
+using testing_support::RoomChapterRig;
 
 struct SavedPuzzleCase {
   const char* name;
-  std::string room;
+  testing_support::RoomSetup (*setup)();
   std::vector<const char*> done;
   std::string win;
   // The saved key and the value it holds; "found" is the entry's own list.
@@ -38,7 +40,7 @@ Value Find(int n) {
 std::vector<SavedPuzzleCase> SavedPuzzleCases() {
   return {
       {.name = "crack",
-       .room = "rm_torturechamber",
+       .setup = testing_support::TortureChamberSetup,
        .done = {"opn_torturechamber", "get_hanging_ball", "use_hanging_ball"},
        .win = "win_crackinthewall",
        .key = "value",
@@ -50,7 +52,7 @@ std::vector<SavedPuzzleCase> SavedPuzzleCases() {
        .refused = "saved step",
        .skip_taken = true},
       {.name = "melody",
-       .room = "rm_spiritsroom",
+       .setup = testing_support::SpiritsRoomSetup,
        .done = {"opn_spiritsroom", "get_notes", "get_whitekey", "use_notes", "use_whitekey"},
        .win = "win_mmgmusic",
        .key = "cur_note",
@@ -62,7 +64,7 @@ std::vector<SavedPuzzleCase> SavedPuzzleCases() {
        .refused = "saved cur_note",
        .skip_taken = true},
       {.name = "search",
-       .room = "rm_basementcorridor",
+       .setup = testing_support::BasementCorridorSetup,
        .done = {"beg_level1", "opn_spiritsroom", "use_woodengear", "use_irontongs",
                 "get_stashhandle", "get_thorns24", "get_detectivestoken"},
        .win = "win_fakewall",
@@ -83,8 +85,8 @@ Value SavedIn(const game::ProgressEntry& entry, const std::string& key) {
 TEST(RoomPuzzleSavedKeysTest, EachPuzzleResumesFromTheKeyItHasAlwaysSaved) {
   for (const SavedPuzzleCase& c : SavedPuzzleCases()) {
     SCOPED_TRACE(c.name);
-    ChapterRoomRig rig(c.room);
-    rig.BeginSavedIn(c.room, {}, [&](game::ProfileRecord& record) {
+    RoomChapterRig rig(c.setup());
+    rig.BeginSaved({}, [&](game::ProfileRecord& record) {
       game::ProgressSet& set = record.progress["std"];
       for (const char* e : c.done) set.events[e].done = 1;
       game::ProgressEntry& entry = set.events[c.win];
@@ -101,7 +103,7 @@ TEST(RoomPuzzleSavedKeysTest, EachPuzzleResumesFromTheKeyItHasAlwaysSaved) {
     for (const auto& [object, alpha] : c.shown)
       EXPECT_EQ(rig.scene().GetNum(object, platform::Num::alp, -1.0), alpha) << object;
     bool skipped = false;
-    rig.Run([&] { skipped = rig.world().FindAs<game::SceneModule>(c.room)->Skip(c.win); });
+    rig.Run([&] { skipped = rig.world().FindAs<game::SceneModule>(rig.room_name())->Skip(c.win); });
     EXPECT_EQ(skipped, c.skip_taken);
   }
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "game/levels/level1/ho_hofamilyhistory/hofamilyhistory.h"
+#include "game/levels/level1/rm_basementcorridor/basementcorridor_setup.h"
 #include "game/shared/hubs.h"
-#include "support/chapter_room_rig.h"
 
 namespace game::level1 {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 using platform::Num;
 using platform::Value;
 using testing::Contains;
-using testing_support::ChapterRoomRig;
+using testing_support::RoomChapterRig;
 
 constexpr const char* kScene = "ho_hofamilyhistory";
 constexpr const char* kWin = "win_hofamilyhistory";
@@ -32,19 +32,19 @@ std::string Sprite(int n) { return "spr_hofamilyhistory_obj" + std::to_string(n)
 std::string Silhouette(int i) { return SilhouetteStrip::Silhouette(i); }
 
 // Into the wall by the corridor's gate, and back by the wall's exit.
-void EnterWall(ChapterRoomRig& r) {
+void EnterWall(RoomChapterRig& r) {
   ASSERT_EQ(r.CurrentRoom(), "rm_basementcorridor");
   ASSERT_TRUE(r.Click(kGate, 2.0));
   ASSERT_EQ(r.CurrentRoom(), kScene);
 }
-void BackToCorridor(ChapterRoomRig& r) {
+void BackToCorridor(RoomChapterRig& r) {
   ASSERT_TRUE(r.Click(kBack, 2.0));
   ASSERT_EQ(r.CurrentRoom(), "rm_basementcorridor");
 }
 
 // A saved game standing in the corridor, the portraits hung, the wall's
 // finds in its entry; `edit` changes the record further.
-void BeginWall(ChapterRoomRig& r, const std::vector<int>& finds,
+void BeginWall(RoomChapterRig& r, const std::vector<int>& finds,
                const std::function<void(ProgressSet&)>& edit = {}) {
   r.Begin({}, [&](ProfileRecord& record) {
     ProgressSet& set = record.progress["std"];
@@ -76,7 +76,7 @@ class StripSceneTest : public testing::Test {
     EXPECT_FALSE(rig.scene().Exists("spr_hofamilyhistory_portrait" + std::to_string(small)));
   }
 
-  ChapterRoomRig rig{"rm_basementcorridor"};
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
 };
 
 TEST_F(StripSceneTest, FindsOnTheWallAndInsideBothViewsToTheThirteenthAndTheReward) {
@@ -140,7 +140,7 @@ TEST_F(StripSceneTest, LeavingAndComingBackKeepsTheStripAsItWas) {
 // The restore cases of the wall: the item phase, a mid-find, the thirteenth.
 TEST_F(StripSceneTest, AReloadRebuildsTheStripFromProgress) {
   {
-    ChapterRoomRig r{"rm_basementcorridor"};
+    RoomChapterRig r{testing_support::BasementCorridorSetup()};
     BeginWall(r, {}, [](ProgressSet& set) {
       set.events.erase("use_raysportrait");
       set.events.erase(kWin);
@@ -156,7 +156,7 @@ TEST_F(StripSceneTest, AReloadRebuildsTheStripFromProgress) {
     EXPECT_TRUE(r.Entry(kWin).use_object.value_or(false));
   }
   {
-    ChapterRoomRig r{"rm_basementcorridor"};
+    RoomChapterRig r{testing_support::BasementCorridorSetup()};
     BeginWall(r, {3, 12});
     EnterWall(r);
     EXPECT_DOUBLE_EQ(r.Alpha(HoHofamilyhistory::kLayer), 1.0);
@@ -172,7 +172,7 @@ TEST_F(StripSceneTest, AReloadRebuildsTheStripFromProgress) {
     EXPECT_FALSE(r.Input(Sprite(13)));
   }
   {
-    ChapterRoomRig r{"rm_basementcorridor"};
+    RoomChapterRig r{testing_support::BasementCorridorSetup()};
     BeginWall(r, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     EnterWall(r);
     EXPECT_DOUBLE_EQ(r.Alpha(SilhouetteStrip::kLast), 1.0);

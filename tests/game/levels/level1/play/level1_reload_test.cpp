@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level1/rm_basementcorridor/basementcorridor_setup.h"
 #include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
+#include "game/levels/level1/rm_castlekitchen/castlekitchen_setup.h"
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
+#include "game/levels/level1/rm_mediumsstudy/mediumsstudy_setup.h"
 #include "game/shared/hubs.h"
 #include "platform/log.h"
-#include "support/chapter_room_rig.h"
 #include "support/play_restart.h"
 #include "support/play_snapshot.h"
 
@@ -22,9 +24,9 @@ namespace {
 
 using game::level1::CastleKitchen;
 using game::level1::MediumsStudy;
-using testing_support::ChapterRoomRig;
 using testing_support::PlaySnapshot;
 using testing_support::QuitAsWindowAndRestart;
+using testing_support::RoomChapterRig;
 using testing_support::SameSnapshot;
 using testing_support::SnapshotDifference;
 using testing_support::SnapshotDifferences;
@@ -67,7 +69,7 @@ constexpr const char* kStudyZones[] = {"toolstand", "laboratory", "filecabinet",
 
 // From a save with Ethan's first dialogue done, the sedative given and his
 // second dialogue read through.
-void PlayToDialogueTwo(ChapterRoomRig& rig) {
+void PlayToDialogueTwo(RoomChapterRig& rig) {
   rig.NewProfile();
   game::ProfileRecord record;
   game::ProgressSet& set = record.progress["std"];
@@ -89,7 +91,7 @@ void PlayToDialogueTwo(ChapterRoomRig& rig) {
 }
 
 TEST(Level1ReloadTest, TheStudyAfterEthansSecondDialogue) {
-  ChapterRoomRig rig("rm_mediumsstudy");
+  RoomChapterRig rig{testing_support::MediumsStudySetup()};
   PlayToDialogueTwo(rig);
   SnapshotScope scope = {.room = "rm_mediumsstudy"};
   for (const char* zone : kStudyZones) scope.zones.push_back(std::string("zz_") + zone);
@@ -97,7 +99,7 @@ TEST(Level1ReloadTest, TheStudyAfterEthansSecondDialogue) {
 }
 
 // Each zone opened by its gate, seen and closed again.
-std::vector<PlaySnapshot> VisitStudyZones(ChapterRoomRig& rig) {
+std::vector<PlaySnapshot> VisitStudyZones(RoomChapterRig& rig) {
   std::vector<PlaySnapshot> seen;
   for (const char* zone : kStudyZones) {
     rig.OpenZone(zone);
@@ -110,7 +112,7 @@ std::vector<PlaySnapshot> VisitStudyZones(ChapterRoomRig& rig) {
 }
 
 TEST(Level1ReloadTest, TheStudysZonesAfterEthansSecondDialogueOpenAsBefore) {
-  ChapterRoomRig rig("rm_mediumsstudy");
+  RoomChapterRig rig{testing_support::MediumsStudySetup()};
   PlayToDialogueTwo(rig);
   const std::vector<PlaySnapshot> before = VisitStudyZones(rig);
   ASSERT_TRUE(QuitAsWindowAndRestart(rig, {.room = "rm_mediumsstudy"}));
@@ -121,14 +123,13 @@ TEST(Level1ReloadTest, TheStudysZonesAfterEthansSecondDialogueOpenAsBefore) {
 }
 
 TEST(Level1ReloadTest, AgathasPowerInRoundTwoWithOneSignLit) {
-  ChapterRoomRig rig("rm_castlekitchen");
+  RoomChapterRig rig{testing_support::CastleKitchenSetup()};
   rig.Begin();
   rig.Did({"use_magicturn"});
   rig.OpenZone("firststone");
   // The stone's three clicks: it turns, shows the note, and the note gives way to the puzzle.
-  for (double settle :
-       {testing_support::chapter_rooms::kKitchenStep, testing_support::chapter_rooms::kKitchenStep,
-        2 * testing_support::chapter_rooms::kKitchenStep})
+  for (double settle : {testing_support::kKitchenStep, testing_support::kKitchenStep,
+                        2 * testing_support::kKitchenStep})
     rig.Click("obj_firststone_clk", settle);
   ASSERT_TRUE(rig.IsStarted("win_agathapower"));
   for (int sign : {1, 3}) rig.Click("spr_mmg_agathapower_choice" + std::to_string(sign), 0.2);
@@ -142,7 +143,7 @@ TEST(Level1ReloadTest, AgathasPowerInRoundTwoWithOneSignLit) {
 }
 
 TEST(Level1ReloadTest, TheFalseWallWithThreeOfItsSixObjectsFound) {
-  ChapterRoomRig rig("rm_basementcorridor");
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   rig.Begin({"use_woodengear", "use_irontongs", "get_stashhandle", "get_thorns24",
              "get_detectivestoken"});
   rig.OpenZone("fakewall");

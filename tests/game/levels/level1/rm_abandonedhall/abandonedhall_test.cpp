@@ -8,34 +8,34 @@
 #include <string>
 #include <vector>
 
-#include "support/chapter_room_rig.h"
+#include "game/levels/level1/rm_abandonedhall/abandonedhall_setup.h"
 #include "support/room_test_base.h"
 
 namespace {
 
 using platform::Num;
-using testing_support::ChapterRoomRig;
+using testing_support::RoomChapterRig;
 
 constexpr const char* kRoom = "rm_abandonedhall";
-constexpr double kEntrance = testing_support::chapter_rooms::kHallEntrance;
+constexpr double kEntrance = testing_support::kHallEntrance;
 constexpr double kStep = 4.0;
 
 class AbandonedHallTest : public testing_support::RoomTestBase {
  protected:
   // A new game past the entrance, the texts and tutorial pages recorded.
-  void Enter(ChapterRoomRig& rig) {
+  void Enter(RoomChapterRig& rig) {
     rig.Begin();
     rig.Wait(kEntrance);
     Record(rig);
   }
-  void Record(ChapterRoomRig& rig) { RoomTestBase::Record(rig, {.pages = true}); }
-  static std::string Counted(ChapterRoomRig& rig) {
+  void Record(RoomChapterRig& rig) { RoomTestBase::Record(rig, {.pages = true}); }
+  static std::string Counted(RoomChapterRig& rig) {
     return RoomTestBase::Counted(rig, "thronefragment33");
   }
 };
 
 TEST_F(AbandonedHallTest, TheFirstEntryPlaysOnceAndTheRatsOnlyAtTheFirstOpening) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::AbandonedHallSetup()};
   rig.Begin();
   EXPECT_TRUE(rig.IsDone("opn_abandonedhall"));
   EXPECT_FALSE(rig.Exists("grm_abandonedhall_mediumsstudy"));
@@ -61,7 +61,7 @@ TEST_F(AbandonedHallTest, TheFirstEntryPlaysOnceAndTheRatsOnlyAtTheFirstOpening)
 
 // The rats' handler deletes the video: it is put away before, not after.
 TEST_F(AbandonedHallTest, TheRatsVideoEndsWithoutTouchingTheVideoItsHandlerDeleted) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::AbandonedHallSetup()};
   rig.Begin();
   rig.Wait(kEntrance);
   rig.OpenZone("skeleton");
@@ -75,7 +75,7 @@ TEST_F(AbandonedHallTest, TheRitualInEveryOrderRaisesTheSkeletonOnlyAtTheLastUse
   std::sort(order.begin(), order.end());
   do {
     SCOPED_TRACE(order[0] + " " + order[1] + " " + order[2]);
-    ChapterRoomRig rig(kRoom);
+    RoomChapterRig rig{testing_support::AbandonedHallSetup()};
     texts_.clear();
     Enter(rig);
     rig.Did({"see_skeletonrats", "get_tilelivingdeath"});
@@ -112,7 +112,7 @@ TEST_F(AbandonedHallTest, TheRitualInEveryOrderRaisesTheSkeletonOnlyAtTheLastUse
 TEST_F(AbandonedHallTest, EitherKeySecondShowsTheLockAndGoesToTheLockGame) {
   for (bool sun_first : {true, false}) {
     SCOPED_TRACE(sun_first);
-    ChapterRoomRig rig(kRoom);
+    RoomChapterRig rig{testing_support::AbandonedHallSetup()};
     Enter(rig);
     rig.Did({"see_skeletonrats", "get_starskey", "clk_ivy"});
     rig.Give({"inv_sunkey"});
@@ -133,7 +133,7 @@ TEST_F(AbandonedHallTest, EitherKeySecondShowsTheLockAndGoesToTheLockGame) {
 }
 
 TEST_F(AbandonedHallTest, TheLockWinOpensTheKitchenAndAsksForTheTutorialAtEachOpen) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::AbandonedHallSetup()};
   Enter(rig);
   rig.Did({"win_mglock"});
   EXPECT_EQ(rig.Alpha("grm_abandonedhall_castlekitchen"), 1.0);
@@ -152,7 +152,7 @@ TEST_F(AbandonedHallTest, TheLockWinOpensTheKitchenAndAsksForTheTutorialAtEachOp
 TEST_F(AbandonedHallTest, OneClickOnTheFileOrTheKernelTakesBoth) {
   for (const char* first : {"file", "casketkernel"}) {
     SCOPED_TRACE(first);
-    ChapterRoomRig rig(kRoom);
+    RoomChapterRig rig{testing_support::AbandonedHallSetup()};
     Enter(rig);
     rig.Did({"use_skeletonhand"});
     rig.OpenZone("thickets");
@@ -167,7 +167,7 @@ TEST_F(AbandonedHallTest, OneClickOnTheFileOrTheKernelTakesBoth) {
 }
 
 TEST_F(AbandonedHallTest, TheScepterGivesTheThirdFragmentAndTheTileAndTheCounterCounts) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::AbandonedHallSetup()};
   Enter(rig);
   rig.Did({"get_thronefragment13", "get_thronefragment23", "get_scepter"});
   EXPECT_EQ(Counted(rig), "2");
@@ -182,7 +182,7 @@ TEST_F(AbandonedHallTest, TheScepterGivesTheThirdFragmentAndTheTileAndTheCounter
 }
 
 TEST_F(AbandonedHallTest, TheSolutionIsRefusedByTheDirtyMirrorAndKeptAfterItsUse) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::AbandonedHallSetup()};
   Enter(rig);
   rig.Did({"see_skeletonrats", "get_pieceoffabric"});
   rig.Give({"inv_allseeingsolution"});
@@ -202,7 +202,7 @@ TEST_F(AbandonedHallTest, TheSolutionIsRefusedByTheDirtyMirrorAndKeptAfterItsUse
 
 // The solution waits for the clean mirror, wherever on the mirror it lands.
 TEST_F(AbandonedHallTest, TheSolutionOnItsOwnPlaceWaitsForTheFabric) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::AbandonedHallSetup()};
   Enter(rig);
   rig.Did({"see_skeletonrats", "get_pieceoffabric"});
   rig.Give({"inv_allseeingsolution"});
@@ -221,7 +221,7 @@ TEST_F(AbandonedHallTest, TheSolutionOnItsOwnPlaceWaitsForTheFabric) {
 TEST_F(AbandonedHallTest, TheMagicalSightSkippedOrWatchedLeavesTheIvyClickable) {
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip);
-    ChapterRoomRig rig(kRoom);
+    RoomChapterRig rig{testing_support::AbandonedHallSetup()};
     texts_.clear();
     Enter(rig);
     rig.Did({"use_pieceoffabric", "use_allseeingsolution2"});
@@ -255,7 +255,7 @@ TEST_F(AbandonedHallTest, TheMagicalSightSkippedOrWatchedLeavesTheIvyClickable) 
 TEST_F(AbandonedHallTest, AfterTheKnifeTheMirrorShowsNoIvyWhicheverZoneOpensFirst) {
   for (bool skeleton_first : {true, false}) {
     SCOPED_TRACE(skeleton_first);
-    ChapterRoomRig rig(kRoom);
+    RoomChapterRig rig{testing_support::AbandonedHallSetup()};
     Enter(rig);
     rig.Did({"see_skeletonrats", "use_pieceoffabric", "use_allseeingsolution2", "see_magicalsight",
              "clk_ivy"});
@@ -274,7 +274,7 @@ TEST_F(AbandonedHallTest, AfterTheKnifeTheMirrorShowsNoIvyWhicheverZoneOpensFirs
 }
 
 TEST_F(AbandonedHallTest, SavedRitualProgressRaisesTheSkeletonAndMarthaLeadsIntoTheScene) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::AbandonedHallSetup()};
   Enter(rig);
   rig.Did({"use_tilelivingdeath", "use_chalk", "use_livecoal"});
   rig.Quit();
@@ -291,7 +291,7 @@ TEST_F(AbandonedHallTest, SavedRitualProgressRaisesTheSkeletonAndMarthaLeadsInto
 }
 
 TEST_F(AbandonedHallTest, UnderTheExpeditionNothingPlaysOnEntry) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::AbandonedHallSetup()};
   rig.NewProfile();
   rig.Launch("exp");
   rig.Wait(kEntrance);

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "game/levels/common/counted_part.h"
+#include "game/levels/level1/rm_basementcorridor/basementcorridor_setup.h"
 #include "game/shared/hubs.h"
-#include "support/chapter_room_rig.h"
 #include "support/room_test_base.h"
 
 namespace {
 
 using testing::Contains;
 using testing::Not;
-using testing_support::ChapterRoomRig;
+using testing_support::RoomChapterRig;
 
 constexpr const char* kRoom = "rm_basementcorridor";
 constexpr double kStep = 4.0;
@@ -26,7 +26,7 @@ constexpr double kStep = 4.0;
 class BasementCorridorTest : public testing_support::RoomTestBase {};
 
 TEST_F(BasementCorridorTest, TheFirstEntryOpensTheRoomAndTheWayBackGlows) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   rig.Begin();
   EXPECT_TRUE(rig.IsDone("opn_basementcorridor"));
   EXPECT_EQ(rig.CurrentRoom(), "rm_basementcorridor");
@@ -38,7 +38,7 @@ TEST_F(BasementCorridorTest, TheFirstEntryOpensTheRoomAndTheWayBackGlows) {
 }
 
 TEST_F(BasementCorridorTest, TheTongsTakeWhatStillLiesInTheWallFirstThenTheSearchStarts) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   rig.Begin({"use_woodengear"});
   rig.Give({"inv_irontongs"});
   rig.OpenZone("fakewall");
@@ -61,7 +61,7 @@ TEST_F(BasementCorridorTest, TheTongsTakeWhatStillLiesInTheWallFirstThenTheSearc
 }
 
 TEST_F(BasementCorridorTest, TheTongsAfterBothPickUpsTakeNothingMore) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   rig.Begin({"use_woodengear", "get_stashhandle", "get_thorns24"});
   rig.Give({"inv_irontongs"});
   rig.OpenZone("fakewall");
@@ -71,7 +71,7 @@ TEST_F(BasementCorridorTest, TheTongsAfterBothPickUpsTakeNothingMore) {
 }
 
 TEST_F(BasementCorridorTest, TheMagnetBringsUpTheKeyAndThePortraitWithoutAClick) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   rig.Begin({"get_detectivestoken", "use_detectivestoken", "get_magnet"});
   rig.Give({"inv_magnet"});
   rig.OpenZone("undergroundriver");
@@ -104,7 +104,7 @@ TEST_F(BasementCorridorTest, TheThornsShowThePictureOfTheCountWhateverTheOrder) 
   };
   for (const std::vector<std::string>& order : orders) {
     SCOPED_TRACE(order[0] + " " + order[1] + " " + order[2] + " " + order[3]);
-    ChapterRoomRig rig(kRoom);
+    RoomChapterRig rig{testing_support::BasementCorridorSetup()};
     rig.Begin({"use_woodengear"});
     int k = 0;
     for (const std::string& part : order) {
@@ -130,7 +130,7 @@ TEST_F(BasementCorridorTest, TheThornsShowThePictureOfTheCountWhateverTheOrder) 
 // A load replays both parts, so two flights of one item are under way at
 // once; the item must still land drawn and take the pointer.
 TEST_F(BasementCorridorTest, TwoThornsPartsReplayedAtALoadLeaveTheItemDrawnInTheBar) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   rig.Begin({"use_woodengear", "get_thorns14", "get_thorns24"});
   rig.Wait(3.0);
   ASSERT_TRUE(rig.Has("inv_thorns44"));
@@ -142,7 +142,7 @@ TEST_F(BasementCorridorTest, TwoThornsPartsReplayedAtALoadLeaveTheItemDrawnInThe
 }
 
 TEST_F(BasementCorridorTest, TheBenchClosesOnlyOnceItsPieceIsTakenToo) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   rig.Begin({"get_detectivestoken", "use_detectivestoken", "get_stashhandle", "use_stashhandle",
              "get_alcohol", "get_raysportrait", "get_grandfathersportrait", "get_magnet"});
   rig.OpenZone("guardsbench");
@@ -161,7 +161,7 @@ TEST_F(BasementCorridorTest, TheBenchClosesOnlyOnceItsPieceIsTakenToo) {
 TEST_F(BasementCorridorTest, TheSceneGateStaysUntilTheWinAndTheThornsAreBothDone) {
   for (const bool win_first : {true, false}) {
     SCOPED_TRACE(win_first ? "win first" : "thorns first");
-    ChapterRoomRig rig(kRoom);
+    RoomChapterRig rig{testing_support::BasementCorridorSetup()};
     rig.Begin();
     const char* first = win_first ? "win_hofamilyhistory" : "get_thorns34";
     const char* second = win_first ? "get_thorns34" : "win_hofamilyhistory";
@@ -180,7 +180,7 @@ TEST_F(BasementCorridorTest, TheSceneGateStaysUntilTheWinAndTheThornsAreBothDone
 }
 
 TEST_F(BasementCorridorTest, HungPortraitsShowAgainAfterAReload) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   rig.Begin({"use_raysportrait", "use_ancestorsportrait"});
   EXPECT_DOUBLE_EQ(rig.Alpha("spr_basementcorridor_hofamilyhistory_picture_grangmater"), 1.0);
   EXPECT_DOUBLE_EQ(rig.Alpha("spr_basementcorridor_hofamilyhistory_picture_ancestor"), 1.0);
@@ -188,7 +188,7 @@ TEST_F(BasementCorridorTest, HungPortraitsShowAgainAfterAReload) {
 }
 
 TEST_F(BasementCorridorTest, TheIronBeamsTextAndKeyTaskComeOnlyFromTheLiveClick) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   rig.Begin({"get_eternalpresence"});
   Record(rig, {.tasks = true});
   rig.Give({"inv_eternalpresence"});
@@ -219,7 +219,7 @@ TEST_F(BasementCorridorTest, TheIronBeamsTextAndKeyTaskComeOnlyFromTheLiveClick)
 }
 
 TEST_F(BasementCorridorTest, TheHatchRingOpensTheWayOnAndLightsItsGlow) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   rig.Begin({"win_hofamilyhistory"});
   rig.Give({"inv_hatchring"});
   rig.OpenZone("fakewall");
@@ -238,7 +238,7 @@ TEST_F(BasementCorridorTest, TheHatchRingOpensTheWayOnAndLightsItsGlow) {
 }
 
 TEST_F(BasementCorridorTest, AUsePlaceWithoutItsItemOnlyReacts) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   rig.Begin();
   Record(rig, {.tasks = true});
   rig.OpenZone("fakewall");

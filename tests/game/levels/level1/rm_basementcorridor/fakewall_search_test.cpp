@@ -9,14 +9,14 @@
 
 #include "game/interface/int_taskminipanel/taskminipanel_widget.h"
 #include "game/levels/level1/rm_basementcorridor/basementcorridor.h"
+#include "game/levels/level1/rm_basementcorridor/basementcorridor_setup.h"
 #include "game/shared/hubs.h"
-#include "support/chapter_room_rig.h"
 
 namespace {
 
 using game::level1::BasementCorridor;
 using platform::Value;
-using testing_support::ChapterRoomRig;
+using testing_support::RoomChapterRig;
 
 constexpr const char* kWin = "win_fakewall";
 constexpr const char* kGate = "gzz_basementcorridor_fakewall";
@@ -24,7 +24,7 @@ constexpr const char* kGate = "gzz_basementcorridor_fakewall";
 std::string Object(int n) { return "spr_fakewall_obj" + std::to_string(n); }
 
 // A saved game with the tongs used and these finds in the search's entry.
-void BeginSearch(ChapterRoomRig& rig, const std::vector<int>& finds, double seconds = 0.0) {
+void BeginSearch(RoomChapterRig& rig, const std::vector<int>& finds, double seconds = 0.0) {
   rig.Begin(
       {"use_woodengear", "use_irontongs", "get_stashhandle", "get_thorns24", "get_detectivestoken"},
       [&](game::ProfileRecord& record) {
@@ -38,22 +38,22 @@ void BeginSearch(ChapterRoomRig& rig, const std::vector<int>& finds, double seco
       });
 }
 
-game::TaskMiniPanelWidget* Panel(ChapterRoomRig& rig) {
+game::TaskMiniPanelWidget* Panel(RoomChapterRig& rig) {
   return rig.world().FindAs<game::TaskMiniPanelWidget>(game::TaskMiniPanelWidget::kName);
 }
 
 // Lines still to find on the open panel.
-int ToFind(ChapterRoomRig& rig) {
+int ToFind(RoomChapterRig& rig) {
   int left = 0;
   for (int line = 1; line <= 6; ++line)
     if (auto l = Panel(rig)->Line(line)) left += l->count;
   return left;
 }
 
-void Find(ChapterRoomRig& rig, int n) { ASSERT_TRUE(rig.Click(Object(n), 1.5)) << n; }
+void Find(RoomChapterRig& rig, int n) { ASSERT_TRUE(rig.Click(Object(n), 1.5)) << n; }
 
 TEST(FakewallSearchTest, LeavingAfterThreeFindsAndComingBackGoesOnFromThere) {
-  ChapterRoomRig rig{"rm_basementcorridor"};
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   BeginSearch(rig, {});
   rig.OpenZone("fakewall");
   ASSERT_TRUE(rig.hubs().interface.TaskMiniPanelShown());
@@ -73,7 +73,7 @@ TEST(FakewallSearchTest, LeavingAfterThreeFindsAndComingBackGoesOnFromThere) {
 }
 
 TEST(FakewallSearchTest, AReloadWithTheFifthFoundClearsItsOverlayAtTheOpening) {
-  ChapterRoomRig rig{"rm_basementcorridor"};
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   BeginSearch(rig, {5, 2});
   EXPECT_TRUE(rig.Exists("spr_fakewall_over_map"));
   rig.OpenZone("fakewall");
@@ -85,7 +85,7 @@ TEST(FakewallSearchTest, AReloadWithTheFifthFoundClearsItsOverlayAtTheOpening) {
 }
 
 TEST(FakewallSearchTest, FindingTheFifthTakesItsOverlayAtOnce) {
-  ChapterRoomRig rig{"rm_basementcorridor"};
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   BeginSearch(rig, {});
   rig.OpenZone("fakewall");
   ASSERT_TRUE(rig.Exists("spr_fakewall_over_map"));
@@ -94,7 +94,7 @@ TEST(FakewallSearchTest, FindingTheFifthTakesItsOverlayAtOnce) {
 }
 
 TEST(FakewallSearchTest, TheSixthFindLocksUntilTheDialogWhoseClosingGivesTheLandMap) {
-  ChapterRoomRig rig{"rm_basementcorridor"};
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   BeginSearch(rig, {1, 2, 3, 4, 5});
   rig.OpenZone("fakewall");
   ASSERT_EQ(ToFind(rig), 1);
@@ -122,7 +122,7 @@ TEST(FakewallSearchTest, TheSixthFindLocksUntilTheDialogWhoseClosingGivesTheLand
 }
 
 TEST(FakewallSearchTest, TheStopwatchAddsUpOverVisitsAndReloads) {
-  ChapterRoomRig rig{"rm_basementcorridor"};
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   BeginSearch(rig, {});
   rig.OpenZone("fakewall");
   rig.Wait(5.0);
@@ -146,7 +146,7 @@ TEST(FakewallSearchTest, TheStopwatchAddsUpOverVisitsAndReloads) {
 // A find naming no task of the wall, or another object than its task's,
 // would delete what it names: each is left out with a trace.
 TEST(FakewallSearchTest, SavedFindsOfUnknownTasksAreLeftOut) {
-  ChapterRoomRig rig{"rm_basementcorridor"};
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   rig.Begin(
       {"use_woodengear", "use_irontongs", "get_stashhandle", "get_thorns24", "get_detectivestoken"},
       [](game::ProfileRecord& record) {
@@ -168,7 +168,7 @@ TEST(FakewallSearchTest, SavedFindsOfUnknownTasksAreLeftOut) {
 }
 
 TEST(FakewallSearchTest, BeforeTheTongsTheZoneShowsNoPanelAndItsObjectsTakeNoClicks) {
-  ChapterRoomRig rig{"rm_basementcorridor"};
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   rig.Begin();
   rig.OpenZone("fakewall");
   EXPECT_FALSE(rig.hubs().interface.TaskMiniPanelShown());

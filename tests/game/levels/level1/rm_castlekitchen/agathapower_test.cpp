@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
-#include "support/chapter_room_rig.h"
+#include "game/levels/level1/rm_castlekitchen/castlekitchen_setup.h"
 
 namespace {
 
 using game::level1::CastleKitchen;
 using platform::Value;
-using testing_support::ChapterRoomRig;
+using testing_support::RoomChapterRig;
 
 constexpr double kTransition = 3.0;
 
@@ -23,7 +23,7 @@ std::string Sign(int k) { return "spr_mmg_agathapower_choice" + std::to_string(k
 std::string Lamp(int i) { return "spr_firststone_progress_lvl_" + std::to_string(i); }
 
 // The puzzle running in its zone: the stone clicked three times.
-void StartPuzzle(ChapterRoomRig& rig) {
+void StartPuzzle(RoomChapterRig& rig) {
   rig.Begin();
   rig.Did({"use_magicturn", "clk_firststone"});
   rig.OpenZone("firststone");
@@ -33,7 +33,7 @@ void StartPuzzle(ChapterRoomRig& rig) {
 // "1" to "4" click a sign, "now4" clicks sign 4 at once after the step
 // before, "wait" lets a transition or the lost animation run, "reset" and
 // "skip" are the puzzle's buttons.
-void Play(ChapterRoomRig& rig, const std::vector<std::string>& steps) {
+void Play(RoomChapterRig& rig, const std::vector<std::string>& steps) {
   for (const std::string& step : steps) {
     if (step == "wait") {
       rig.Wait(kTransition);
@@ -52,12 +52,12 @@ void Play(ChapterRoomRig& rig, const std::vector<std::string>& steps) {
   rig.Wait(kTransition);
 }
 
-Value Saved(ChapterRoomRig& rig) {
+Value Saved(RoomChapterRig& rig) {
   const Value& extra = rig.Entry("win_agathapower").extra;
   return extra.contains("puzzle") ? extra["puzzle"] : Value();
 }
 
-int LitLamps(ChapterRoomRig& rig) {
+int LitLamps(RoomChapterRig& rig) {
   int n = 0;
   for (int i = 1; i <= 3; ++i) n += rig.Alpha(Lamp(i)) == 1.0 ? 1 : 0;
   return n;
@@ -111,7 +111,7 @@ TEST(AgathaPowerTest, ClickSequencesGiveTheirRoundLampsSignsAndSavedFields) {
   };
   for (const Sequence& row : rows) {
     SCOPED_TRACE(row.name);
-    ChapterRoomRig rig("rm_castlekitchen");
+    RoomChapterRig rig{testing_support::CastleKitchenSetup()};
     StartPuzzle(rig);
     ASSERT_TRUE(rig.IsStarted("win_agathapower"));
     ASSERT_EQ(rig.Alpha("spr_firststone_task1"), 1.0);
@@ -136,7 +136,7 @@ TEST(AgathaPowerTest, ClickSequencesGiveTheirRoundLampsSignsAndSavedFields) {
 }
 
 TEST(AgathaPowerTest, AReloadInRoundTwoWithOneSignLitGoesOnFromThere) {
-  ChapterRoomRig rig("rm_castlekitchen");
+  RoomChapterRig rig{testing_support::CastleKitchenSetup()};
   StartPuzzle(rig);
   Play(rig, {"1", "3", "wait", "4"});
   rig.Quit();
@@ -154,7 +154,7 @@ TEST(AgathaPowerTest, AReloadInRoundTwoWithOneSignLitGoesOnFromThere) {
 }
 
 TEST(AgathaPowerTest, AfterTheWinNoReplayStartsThePuzzleAgain) {
-  ChapterRoomRig rig("rm_castlekitchen");
+  RoomChapterRig rig{testing_support::CastleKitchenSetup()};
   StartPuzzle(rig);
   Play(rig, {"skip"});
   ASSERT_TRUE(rig.IsDone("win_agathapower"));
@@ -188,7 +188,7 @@ TEST(AgathaPowerTest, SavedFieldsThatAreNoStateAreTracedAndStartRoundOne) {
   };
   for (const BadSave& row : rows) {
     SCOPED_TRACE(row.name);
-    ChapterRoomRig rig("rm_castlekitchen");
+    RoomChapterRig rig{testing_support::CastleKitchenSetup()};
     StartPuzzle(rig);
     rig.Entry("win_agathapower").extra["puzzle"] = row.fields;
     rig.Quit();
@@ -209,12 +209,12 @@ TEST(AgathaPowerTest, SavedFieldsThatAreNoStateAreTracedAndStartRoundOne) {
 TEST(AgathaPowerTest, ASavedRoundOutsidePlaySetsUpRoundOneOrPlaysTheWin) {
   for (int round : {0, 4}) {
     SCOPED_TRACE(round);
-    ChapterRoomRig rig("rm_castlekitchen");
+    RoomChapterRig rig{testing_support::CastleKitchenSetup()};
     StartPuzzle(rig);
     rig.Entry("win_agathapower").extra["puzzle"] =
         Value{{"cur_round", round}, {"clk_count", 0}, {"cur_choices", Value::array()}};
     rig.Quit();
-    rig.Wait(testing_support::chapter_rooms::kKitchenStep);
+    rig.Wait(testing_support::kKitchenStep);
     EXPECT_EQ(rig.LogCount("bad saved state"), 0);
     if (round == 4) {
       EXPECT_TRUE(rig.IsDone("win_agathapower"));

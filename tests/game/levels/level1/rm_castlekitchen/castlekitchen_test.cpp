@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
+#include "game/levels/level1/rm_castlekitchen/castlekitchen_setup.h"
 #include "game/shared/hubs.h"
 #include "platform/hit_test.h"
-#include "support/chapter_room_rig.h"
 #include "support/level1_rig.h"
 #include "support/room_test_base.h"
 
@@ -19,26 +19,26 @@ namespace {
 
 using game::level1::CastleKitchen;
 using platform::Num;
-using testing_support::ChapterRoomRig;
+using testing_support::RoomChapterRig;
 
 constexpr const char* kRoom = "rm_castlekitchen";
-constexpr double kStep = testing_support::chapter_rooms::kKitchenStep;
+constexpr double kStep = testing_support::kKitchenStep;
 
 class CastleKitchenTest : public testing_support::RoomTestBase {
  protected:
-  void Enter(ChapterRoomRig& rig) {
+  void Enter(RoomChapterRig& rig) {
     rig.Begin();
     rig.Wait(1.0);
     Record(rig);
   }
-  void Record(ChapterRoomRig& rig) { RoomTestBase::Record(rig, {.pages = true}); }
-  static std::string Counted(ChapterRoomRig& rig) {
+  void Record(RoomChapterRig& rig) { RoomTestBase::Record(rig, {.pages = true}); }
+  static std::string Counted(RoomChapterRig& rig) {
     return RoomTestBase::Counted(rig, "lockelement33");
   }
 };
 
 TEST_F(CastleKitchenTest, TheFirstVisitShowsItsTextMusicAndMapPageOnce) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::CastleKitchenSetup()};
   rig.NewProfile();
   rig.Start();
   Record(rig);
@@ -53,7 +53,7 @@ TEST_F(CastleKitchenTest, TheFirstVisitShowsItsTextMusicAndMapPageOnce) {
 }
 
 TEST_F(CastleKitchenTest, TheCurlyHandleBeforeTheMonocleGivesTheMonocleFirst) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::CastleKitchenSetup()};
   Enter(rig);
   rig.OpenZone("firststone");
   rig.Click("spr_firststone_curlyhandle", 2.0);
@@ -78,7 +78,7 @@ TEST_F(CastleKitchenTest, TheCurlyHandleBeforeTheMonocleGivesTheMonocleFirst) {
 TEST_F(CastleKitchenTest, EitherEyeSecondOpensTheMouthAndTheGateOpensWithoutFrame) {
   for (bool blue_first : {true, false}) {
     SCOPED_TRACE(blue_first);
-    ChapterRoomRig rig(kRoom);
+    RoomChapterRig rig{testing_support::CastleKitchenSetup()};
     Enter(rig);
     std::vector<std::string> frames;
     rig.hubs().cmn.GotoSubRoom = [&](const std::string& zone,
@@ -113,7 +113,7 @@ TEST_F(CastleKitchenTest, EitherEyeSecondOpensTheMouthAndTheGateOpensWithoutFram
 }
 
 TEST_F(CastleKitchenTest, TheSharpStarWorksOnlyOnItsRoomPlace) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::CastleKitchenSetup()};
   Enter(rig);
   rig.Did({"get_sharpstar"});
   ASSERT_TRUE(rig.Has("inv_sharpstar"));
@@ -136,7 +136,7 @@ TEST_F(CastleKitchenTest, TheSharpStarWorksOnlyOnItsRoomPlace) {
 }
 
 TEST_F(CastleKitchenTest, TheFireplaceClosesOnlyWithItsSevenEventsAndThePiece) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::CastleKitchenSetup()};
   Enter(rig);
   rig.Did({"get_monocle", "get_bearsgreeneye", "get_ipritualbox", "use_curlyhandle", "use_lighter",
            "use_sharpstar", "get_firetongs"});
@@ -155,7 +155,7 @@ TEST_F(CastleKitchenTest, TheFireplaceClosesOnlyWithItsSevenEventsAndThePiece) {
 }
 
 TEST_F(CastleKitchenTest, TheLighterLightsTheFireAndTheAmbienceFollowsTheZone) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::CastleKitchenSetup()};
   Enter(rig);
   rig.Did({"use_curlyhandle", "get_lighter"});
   rig.OpenZone("fireplace");
@@ -170,7 +170,7 @@ TEST_F(CastleKitchenTest, TheLighterLightsTheFireAndTheAmbienceFollowsTheZone) {
 }
 
 TEST_F(CastleKitchenTest, TheStoneCountsItsClicksAcrossReloads) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::CastleKitchenSetup()};
   Enter(rig);
   rig.Did({"use_magicturn"});
   rig.OpenZone("firststone");
@@ -210,7 +210,7 @@ TEST_F(CastleKitchenTest, TheStoneCountsItsClicksAcrossReloads) {
 }
 
 TEST_F(CastleKitchenTest, ASavedClickCountThatIsNoCountIsTracedAndCountsAsNone) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::CastleKitchenSetup()};
   Enter(rig);
   rig.Did({"use_magicturn"});
   rig.Entry("clk_firststone").extra["click"] = 7;
@@ -225,7 +225,7 @@ TEST_F(CastleKitchenTest, ASavedClickCountThatIsNoCountIsTracedAndCountsAsNone) 
 TEST_F(CastleKitchenTest, TheLockElementThenTheFallingVideoThenTheSpiritsRoom) {
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip);
-    ChapterRoomRig rig(kRoom);
+    RoomChapterRig rig{testing_support::CastleKitchenSetup()};
     Enter(rig);
     rig.Did({"get_curlyhandle", "use_magicturn", "clk_firststone"});
     rig.OpenZone("firststone");
@@ -256,7 +256,7 @@ TEST_F(CastleKitchenTest, TheLockElementThenTheFallingVideoThenTheSpiritsRoom) {
 }
 
 TEST_F(CastleKitchenTest, ALockElementTakenBeforeTheVideoPlaysItAtTheNextEntry) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::CastleKitchenSetup()};
   Enter(rig);
   rig.Did({"get_lockelement13"});
   rig.Quit();
@@ -267,7 +267,7 @@ TEST_F(CastleKitchenTest, ALockElementTakenBeforeTheVideoPlaysItAtTheNextEntry) 
 }
 
 TEST_F(CastleKitchenTest, UnderTheExpeditionOnlyTheHandlersAreLoaded) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::CastleKitchenSetup()};
   rig.NewProfile();
   rig.Launch("exp");
   rig.Wait(2.0);

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
+#include "game/levels/level1/rm_mediumsstudy/mediumsstudy_setup.h"
 #include "game/shared/hubs.h"
-#include "support/chapter_room_rig.h"
 #include "support/room_test_base.h"
 
 namespace {
 
 using game::level1::MediumsStudy;
 using platform::Num;
-using testing_support::ChapterRoomRig;
+using testing_support::RoomChapterRig;
 
 class MediumsStudyTest : public testing_support::RoomTestBase {
  protected:
@@ -31,13 +31,13 @@ class MediumsStudyTest : public testing_support::RoomTestBase {
     return texts_;
   }
 
-  ChapterRoomRig rig_{"rm_mediumsstudy"};
+  RoomChapterRig rig_{testing_support::MediumsStudySetup()};
 };
 
 TEST_F(MediumsStudyTest, TheIntroPlayedOrSkippedLeavesTheLitStudyWithItsTask) {
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip);
-    ChapterRoomRig rig("rm_mediumsstudy");
+    RoomChapterRig rig{testing_support::MediumsStudySetup()};
     rig.Begin();
     EXPECT_EQ(rig.Num("rm_mediumsstudy", Num::color_r), 0.0) << "black under the intro";
     EXPECT_TRUE(rig.IsDone("opn_mediumsstudy"));
@@ -46,7 +46,7 @@ TEST_F(MediumsStudyTest, TheIntroPlayedOrSkippedLeavesTheLitStudyWithItsTask) {
     if (skip)
       rig.Click("obj_int_dialog_video_skip", 1.0);
     else
-      rig.Wait(testing_support::chapter_rooms::kStudyIntro);
+      rig.Wait(testing_support::kStudyIntro);
     EXPECT_TRUE(rig.IsDone("beg_level1"));
     EXPECT_EQ(rig.Num("rm_mediumsstudy", Num::color_r), 1.0);
     EXPECT_GE(rig.Sounds("aud_danger_1_mus"), 1);
@@ -57,7 +57,7 @@ TEST_F(MediumsStudyTest, TheIntroPlayedOrSkippedLeavesTheLitStudyWithItsTask) {
 TEST_F(MediumsStudyTest, TheJarFillsInEitherOrderAndTheBurnerPlaysOnce) {
   for (bool infusion_first : {true, false}) {
     SCOPED_TRACE(infusion_first);
-    ChapterRoomRig rig("rm_mediumsstudy");
+    RoomChapterRig rig{testing_support::MediumsStudySetup()};
     rig.Begin();
     rig.PastIntro();
     rig.Did({"get_herbalinfusion", "get_allseeingball"});
@@ -81,7 +81,7 @@ TEST_F(MediumsStudyTest, TheJarFillsInEitherOrderAndTheBurnerPlaysOnce) {
 TEST_F(MediumsStudyTest, TheBoxOpensAfterTheSecondOfLetterAndScrollInEitherOrder) {
   for (bool letter_first : {true, false}) {
     SCOPED_TRACE(letter_first);
-    ChapterRoomRig rig("rm_mediumsstudy");
+    RoomChapterRig rig{testing_support::MediumsStudySetup()};
     rig.Begin();
     rig.PastIntro();
     rig.Did({"get_scrollofknowledge", "get_letter"});
@@ -106,7 +106,7 @@ TEST_F(MediumsStudyTest, TheBoxOpensAfterTheSecondOfLetterAndScrollInEitherOrder
 class MediumsStudyZoneClickTest : public testing_support::RoomTestBase {};
 
 TEST_F(MediumsStudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
-  ChapterRoomRig rig_{"rm_mediumsstudy"};
+  RoomChapterRig rig_{testing_support::MediumsStudySetup()};
   rig_.Begin();
   rig_.PastIntro();
   rig_.Did({"use_keycard", "use_allseeingsolution", "use_treat", "use_halfroaddescription"});
@@ -126,7 +126,7 @@ TEST_F(MediumsStudyZoneClickTest, TakingTheRoadDescriptionTakesTheSunKeyFirst) {
 // Opened by a click on its gate as by a drop there, the tool stand keeps its
 // frame under the picture: the ball in its corner takes the click.
 TEST_F(MediumsStudyZoneClickTest, TheToolStandOpenedByItsGateLetsTheCornerBallBeTaken) {
-  ChapterRoomRig rig("rm_mediumsstudy");
+  RoomChapterRig rig{testing_support::MediumsStudySetup()};
   rig.Begin();
   rig.PastIntro();
   rig.OpenZone("toolstand");
@@ -138,7 +138,7 @@ TEST_F(MediumsStudyZoneClickTest, TheToolStandOpenedByItsGateLetsTheCornerBallBe
 
 // The piece's effect takes it away; its handler then finds nothing to delete.
 TEST_F(MediumsStudyZoneClickTest, ThePieceInTheReagentCabinetIsTakenWithoutASecondDeletion) {
-  ChapterRoomRig rig("rm_mediumsstudy");
+  RoomChapterRig rig{testing_support::MediumsStudySetup()};
   rig.Begin();
   rig.PastIntro();
   rig.Did({"use_topazlilyofthevalley"});
@@ -152,7 +152,7 @@ TEST_F(MediumsStudyZoneClickTest, ThePieceInTheReagentCabinetIsTakenWithoutASeco
 // After a reload the tool stand rebuilds from progress: the key card's end
 // state meets pick-ups already taken, which is where play left them.
 TEST_F(MediumsStudyZoneClickTest, TheToolStandAfterAReloadMeetsItsTakenPickUpsWithoutATrace) {
-  ChapterRoomRig rig("rm_mediumsstudy");
+  RoomChapterRig rig{testing_support::MediumsStudySetup()};
   rig.Begin();
   rig.PastIntro();
   rig.Run([&] { rig.world().record().tutorial = platform::Value{{"done", 1}}; });
@@ -174,7 +174,7 @@ TEST_F(MediumsStudyZoneClickTest, TheToolStandAfterAReloadMeetsItsTakenPickUpsWi
 // The solution stays in the bar after the monster: dropped in the hall, its
 // done use in the study is not tried on its place, which is gone.
 TEST_F(MediumsStudyZoneClickTest, TheKeptSolutionDroppedInTheHallDoesNotTryItsDoneStudyUse) {
-  ChapterRoomRig rig("rm_mediumsstudy");
+  RoomChapterRig rig{testing_support::MediumsStudySetup()};
   rig.Begin();
   rig.PastIntro();
   rig.Run([&] { rig.world().record().tutorial = platform::Value{{"done", 1}}; });
@@ -196,7 +196,7 @@ TEST_F(MediumsStudyZoneClickTest, TheKeptSolutionDroppedInTheHallDoesNotTryItsDo
 TEST_F(MediumsStudyZoneClickTest, TheKeyCardClosesTheLaboratoryUnlessTheTutorialWasSkipped) {
   for (bool skipped : {false, true}) {
     SCOPED_TRACE(skipped);
-    ChapterRoomRig rig("rm_mediumsstudy");
+    RoomChapterRig rig{testing_support::MediumsStudySetup()};
     rig.Begin();
     rig.PastIntro();
     if (skipped) rig.Run([&] { rig.world().record().tutorial = platform::Value{{"done", 1}}; });
@@ -315,7 +315,7 @@ TEST_F(MediumsStudyTest, TheCastleRoadSkippedStillGoesToTheHallWithTheStudyBlack
 namespace {
 
 TEST(MediumsStudyTraceTest, PlayingThroughEthansVisitTracesNoMissingObjectOrEntry) {
-  ChapterRoomRig rig("rm_mediumsstudy");
+  RoomChapterRig rig{testing_support::MediumsStudySetup()};
   rig.Begin();
   rig.PastIntro();
   rig.OpenZone("laboratory");
@@ -347,10 +347,12 @@ TEST(MediumsStudyTraceTest, PlayingThroughEthansVisitTracesNoMissingObjectOrEntr
 namespace {
 
 TEST(MediumsStudyExpeditionTest, UnderTheExpeditionTheStudyPlaysNoIntroNoAmbienceAndNoSequence) {
-  ChapterRoomRig rig("rm_mediumsstudy", testing_support::RoomStart::StandIn);
+  testing_support::RoomSetup setup = testing_support::MediumsStudySetup();
+  setup.start = testing_support::RoomStart::StandIn;
+  RoomChapterRig rig(setup);
   rig.NewProfile();
   rig.Launch(std::string("exp"));
-  rig.Wait(testing_support::chapter_rooms::kStudyIntro);
+  rig.Wait(testing_support::kStudyIntro);
   EXPECT_EQ(rig.Num("rm_mediumsstudy", platform::Num::color_r), 1.0) << "not tinted for an intro";
   EXPECT_EQ(rig.Sounds("aud_intro"), 0);
   EXPECT_EQ(rig.Sounds("aud_mediumsstudy_env"), 0);

@@ -10,17 +10,17 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
+#include "game/levels/level1/rm_mediumsstudy/mediumsstudy_setup.h"
 #include "presenter/screenshot.h"
 #include "support/kept_pictures.h"
-#include "support/chapter_room_rig.h"
 #include "support/surface_pixels.h"
 
 namespace {
 
 using game::level1::MediumsStudy;
 using platform::Rect;
-using testing_support::ChapterRoomRig;
 using testing_support::Rgb;
+using testing_support::RoomChapterRig;
 
 class MediumsStudyPicture : public ::testing::Test {
  protected:
@@ -57,7 +57,7 @@ class MediumsStudyPicture : public ::testing::Test {
     return c.r + c.g + c.b;
   }
 
-  ChapterRoomRig rig{"rm_mediumsstudy"};
+  RoomChapterRig rig{testing_support::MediumsStudySetup()};
   presenter::OffscreenView view{rig.platform()};
 };
 

@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
-#include "support/chapter_room_rig.h"
+#include "game/levels/level1/rm_mediumsstudy/mediumsstudy_setup.h"
 
 namespace {
 
 using game::level1::MediumsStudy;
-using testing_support::ChapterRoomRig;
+using testing_support::RoomChapterRig;
 
 TEST(MediumsStudyTutorialTextsTest, TheQuestionAndItsThreeAnswersReadAsTexts) {
-  ChapterRoomRig rig("rm_mediumsstudy");
+  RoomChapterRig rig{testing_support::MediumsStudySetup()};
   rig.Begin();
   rig.PastIntro();
   ASSERT_TRUE(rig.Click("obj_mediumsstudy_clk_tutorialcheck", 1.0));

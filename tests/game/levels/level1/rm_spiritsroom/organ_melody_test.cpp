@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "game/levels/level1/rm_spiritsroom/spiritsroom.h"
-#include "support/chapter_room_rig.h"
+#include "game/levels/level1/rm_spiritsroom/spiritsroom_setup.h"
 
 namespace {
 
 using game::level1::SpiritsRoom;
 using platform::Num;
-using testing_support::ChapterRoomRig;
+using testing_support::RoomChapterRig;
 
 constexpr const char* kWin = "win_mmgmusic";
 constexpr double kStep = 4.0;
@@ -66,7 +66,7 @@ struct OrganRun {
     return out;
   }
 
-  ChapterRoomRig rig{"rm_spiritsroom"};
+  RoomChapterRig rig{testing_support::SpiritsRoomSetup()};
 };
 
 struct KeyCase {

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "game/levels/level1/rm_spiritsroom/spiritsroom.h"
-#include "support/chapter_room_rig.h"
+#include "game/levels/level1/rm_spiritsroom/spiritsroom_setup.h"
 #include "support/room_test_base.h"
 
 namespace {
 
 using game::level1::SpiritsRoom;
 using platform::Num;
-using testing_support::ChapterRoomRig;
+using testing_support::RoomChapterRig;
 
 constexpr const char* kRoom = "rm_spiritsroom";
 constexpr double kStep = 4.0;
@@ -30,7 +30,7 @@ class SpiritsRoomTest : public testing_support::RoomTestBase {
   }
   void Record() { RoomTestBase::Record(rig); }
 
-  ChapterRoomRig rig{kRoom};
+  RoomChapterRig rig{testing_support::SpiritsRoomSetup()};
 };
 
 TEST_F(SpiritsRoomTest, TheFirstVisitRemovesTheWayBackSetsTheTaskAndStaysAfterAReload) {
@@ -48,7 +48,7 @@ TEST_F(SpiritsRoomTest, TheFirstVisitRemovesTheWayBackSetsTheTaskAndStaysAfterAR
 TEST_F(SpiritsRoomTest, OneClickOnTheNeedleOrTheGearTakesBoth) {
   for (const char* first : {"silverneedle", "woodengear"}) {
     SCOPED_TRACE(first);
-    ChapterRoomRig r(kRoom);
+    RoomChapterRig r{testing_support::SpiritsRoomSetup()};
     r.Begin();
     r.Did({"use_oakum", "use_monocle", "get_crownpommel", "use_crownpetal", "use_crownpommel"});
     r.OpenZone("ritualtrap");
@@ -66,7 +66,7 @@ TEST_F(SpiritsRoomTest, OneClickOnTheNeedleOrTheGearTakesBoth) {
 TEST_F(SpiritsRoomTest, TheBrokenSwordTakesTheNotesFirstAndTheGrateRodAfter) {
   for (bool notes_there : {true, false}) {
     SCOPED_TRACE(notes_there);
-    ChapterRoomRig r(kRoom);
+    RoomChapterRig r{testing_support::SpiritsRoomSetup()};
     r.Begin();
     r.Did({"get_oakum", "use_oakum", "use_monocle", "get_brokensword"});
     if (!notes_there) r.Did({"get_notes"});
@@ -89,7 +89,7 @@ TEST_F(SpiritsRoomTest, TheBrokenSwordTakesTheNotesFirstAndTheGrateRodAfter) {
 TEST_F(SpiritsRoomTest, TheWallMosaicInBothOrdersLeadsToTheStashWithTheClayGone) {
   for (bool rod_first : {true, false}) {
     SCOPED_TRACE(rod_first);
-    ChapterRoomRig r(kRoom);
+    RoomChapterRig r{testing_support::SpiritsRoomSetup()};
     r.Begin();
     r.Did({"get_oakum", "use_oakum", "use_monocle", "get_flatstone", "get_brokensword",
            "use_brokensword", "get_graterod"});
@@ -160,7 +160,7 @@ TEST_F(SpiritsRoomTest, TheLockElementsPartCountsAndTheAssembledElementOpensTheD
 }
 
 // The crown's picture: everything its two uses set, read in the open zone.
-std::map<std::string, double> CrownPicture(ChapterRoomRig& r) {
+std::map<std::string, double> CrownPicture(RoomChapterRig& r) {
   std::map<std::string, double> out;
   for (const char* o :
        {"spr_ritualtrap_pommel", "anm_ritualtrap_use_crownpetal", "vid_ritualtrap_crown_loop_1",
@@ -182,7 +182,7 @@ std::map<std::string, double> CrownPicture(ChapterRoomRig& r) {
 
 // The pommel's use hides the petal's loop, which the petal's use has deleted.
 TEST_F(SpiritsRoomTest, ThePommelAfterThePetalTracesNoMissingObject) {
-  ChapterRoomRig r(kRoom);
+  RoomChapterRig r{testing_support::SpiritsRoomSetup()};
   r.Begin();
   r.Did({"get_oakum", "use_oakum", "use_monocle", "opn_basementcorridor", "get_crownpommel"});
   r.Give({"inv_crownpetal"});
@@ -197,7 +197,7 @@ TEST_F(SpiritsRoomTest, TheCrownInBothOrdersRisesAtTheSecondPartAndEndsInOnePict
   std::vector<std::map<std::string, double>> pictures;
   for (bool petal_first : {true, false}) {
     SCOPED_TRACE(petal_first);
-    ChapterRoomRig r(kRoom);
+    RoomChapterRig r{testing_support::SpiritsRoomSetup()};
     r.Begin();
     r.Did({"get_oakum", "use_oakum", "use_monocle", "opn_basementcorridor", "get_crownpommel"});
     r.Give({"inv_crownpetal"});
@@ -248,7 +248,7 @@ TEST_F(SpiritsRoomTest, TheRitualTrapTakesTheFireAmbienceOnlyFromTheMonocleOn) {
 TEST_F(SpiritsRoomTest, TheOrganGateWaitsForBothTheCrownPommelAndPieceFour) {
   for (bool pommel_first : {true, false}) {
     SCOPED_TRACE(pommel_first);
-    ChapterRoomRig r(kRoom);
+    RoomChapterRig r{testing_support::SpiritsRoomSetup()};
     r.Begin();
     r.Did({"use_notes", "use_whitekey", "win_mmgmusic"});
     r.OpenZone("organ");

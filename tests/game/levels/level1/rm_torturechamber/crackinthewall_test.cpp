@@ -10,17 +10,17 @@
 
 #include "game/levels/level1/rm_torturechamber/crackinthewall.h"
 #include "game/levels/level1/rm_torturechamber/torturechamber.h"
+#include "game/levels/level1/rm_torturechamber/torturechamber_setup.h"
 #include "game/shared/hubs.h"
-#include "support/chapter_room_rig.h"
 
 namespace {
 
 using game::level1::CrackInTheWall;
 using platform::Num;
-using testing_support::ChapterRoomRig;
+using testing_support::RoomChapterRig;
 
 constexpr const char* kWin = "win_crackinthewall";
-constexpr double kEntrance = testing_support::chapter_rooms::kChamberEntrance;
+constexpr double kEntrance = testing_support::kChamberEntrance;
 constexpr double kOffered = 0.75;
 constexpr double kOutro = 7.0;
 
@@ -80,7 +80,7 @@ class CrackInTheWallTest : public ::testing::Test {
     return o && rig.scene().EffectivelyVisible(*o);
   }
 
-  ChapterRoomRig rig{"rm_torturechamber"};
+  RoomChapterRig rig{testing_support::TortureChamberSetup()};
 };
 
 TEST_F(CrackInTheWallTest, TheFirstStartOffersThreePointsAndAWrongOneOnlyBlinks) {

@@ -6,25 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level1/rm_torturechamber/torturechamber_setup.h"
 #include "game/shared/hubs.h"
 #include "platform/hit_test.h"
-#include "support/chapter_room_rig.h"
 #include "support/level1_rig.h"
 #include "support/room_test_base.h"
 
 namespace {
 
 using platform::Num;
-using testing_support::ChapterRoomRig;
+using testing_support::RoomChapterRig;
 
 constexpr const char* kRoom = "rm_torturechamber";
-constexpr double kEntrance = testing_support::chapter_rooms::kChamberEntrance;
+constexpr double kEntrance = testing_support::kChamberEntrance;
 constexpr double kStep = 4.0;
 constexpr const char* kMechanismGate = "gmg_torturechamber_mgturningmechanism";
 
 class TortureChamberTest : public testing_support::RoomTestBase {
  protected:
-  void Enter(ChapterRoomRig& rig) {
+  void Enter(RoomChapterRig& rig) {
     rig.Begin();
     rig.Wait(kEntrance);
     Record(rig);
@@ -32,12 +32,12 @@ class TortureChamberTest : public testing_support::RoomTestBase {
 };
 
 TEST_F(TortureChamberTest, TheEntranceSetsItsEventOnlyAtItsEndAndPlaysOnce) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::TortureChamberSetup()};
   rig.NewProfile();
   rig.Start();
   Record(rig);
   for (int t = 0; t < 180 && rig.Sounds("aud_boo_ghosts") == 0; ++t)
-    rig.Wait(ChapterRoomRig::kTick);
+    rig.Wait(RoomChapterRig::kTick);
   rig.Wait(0.2);
   EXPECT_EQ(rig.Sounds("aud_boo_ghosts"), 1);
   EXPECT_FALSE(rig.IsDone("opn_torturechamber")) << "the animation comes first";
@@ -55,7 +55,7 @@ TEST_F(TortureChamberTest, TheEntranceSetsItsEventOnlyAtItsEndAndPlaysOnce) {
 }
 
 TEST_F(TortureChamberTest, TheHempTakesTheLeadFirstThenOpensThePlaceOfTheBlade) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::TortureChamberSetup()};
   Enter(rig);
   rig.OpenZone("rack");
   rig.Click("spr_rack_hemp", 2.0);
@@ -86,7 +86,7 @@ TEST_F(TortureChamberTest, TheHempTakesTheLeadFirstThenOpensThePlaceOfTheBlade) 
 }
 
 TEST_F(TortureChamberTest, TheGuillotineClosesOnlyWithPieceSix) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::TortureChamberSetup()};
   Enter(rig);
   rig.Did({"get_hemp", "get_guillotine_blade"});
   rig.OpenZone("guillotine");
@@ -106,7 +106,7 @@ TEST_F(TortureChamberTest, TheGuillotineClosesOnlyWithPieceSix) {
 }
 
 TEST_F(TortureChamberTest, TheIronBeamFreesTheValveAndTheFourthThorns) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::TortureChamberSetup()};
   Enter(rig);
   rig.Give({"inv_ironbeam"});
   rig.OpenZone("rack");
@@ -128,7 +128,7 @@ TEST_F(TortureChamberTest, TheIronBeamFreesTheValveAndTheFourthThorns) {
 }
 
 TEST_F(TortureChamberTest, TheValveLeadsIntoTheMechanismWhoseGateStaysUntilBothRewards) {
-  ChapterRoomRig rig(kRoom);
+  RoomChapterRig rig{testing_support::TortureChamberSetup()};
   Enter(rig);
   rig.Did({"use_ironbeam", "get_valve"});
   rig.OpenZone("interrogationchair");

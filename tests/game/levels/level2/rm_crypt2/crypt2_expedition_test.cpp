@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "support/forest_crypt_rig.h"
+#include "game/levels/level2/rm_crypt2/crypt2_setup.h"
+#include "game/levels/level2/rm_forest2/forest2_setup.h"
 #include "support/room_replay.h"
 
 namespace {
 
-using testing_support::ForestCryptRig;
+using testing_support::Crypt2Setup;
+using testing_support::Forest2Setup;
+using testing_support::RoomChapterRig;
 
 // What a finished room shows, object by object.
 enum class Looks { Gone, Shown, Hidden };
@@ -22,7 +25,7 @@ struct FinishedObject {
   Looks looks;
 };
 
-void ExpectFinished(ForestCryptRig& rig, const std::vector<FinishedObject>& table) {
+void ExpectFinished(RoomChapterRig& rig, const std::vector<FinishedObject>& table) {
   for (const FinishedObject& row : table) {
     SCOPED_TRACE(row.object);
     switch (row.looks) {
@@ -40,13 +43,13 @@ void ExpectFinished(ForestCryptRig& rig, const std::vector<FinishedObject>& tabl
 }
 
 // As the expedition replays a room: each event done and fired in turn.
-void Replay(ForestCryptRig& rig, const std::vector<std::string>& events) {
+void Replay(RoomChapterRig& rig, const std::vector<std::string>& events) {
   for (const std::string& e : events) rig.Fire(e);
   rig.Wait(1.0);
 }
 
 TEST(CryptExpeditionTest, TheLoaderReplaysTheRoomAndOpenPlaysNothing) {
-  ForestCryptRig rig({.room = "rm_crypt2", .expedition = true});
+  RoomChapterRig rig{Crypt2Setup()};
   rig.NewProfile();
   rig.Launch("exp");
   EXPECT_EQ(rig.journal().With({"rm_expedition.LoadHandlers"}).size(), 1u);
@@ -66,7 +69,7 @@ TEST(CryptExpeditionTest, TheLoaderReplaysTheRoomAndOpenPlaysNothing) {
 }
 
 TEST(CryptExpeditionTest, TheBraceletReplayedWithoutItsStageStartsTheSignsAtZero) {
-  ForestCryptRig rig({.room = "rm_crypt2", .expedition = true});
+  RoomChapterRig rig{Crypt2Setup()};
   rig.NewProfile();
   rig.Launch("exp");
   Replay(rig, {"use_hintbracelet"});
@@ -77,7 +80,7 @@ TEST(CryptExpeditionTest, TheBraceletReplayedWithoutItsStageStartsTheSignsAtZero
 }
 
 TEST(ForestExpeditionTest, OpenSetsNoFirstVisitAndPlaysNoMusic) {
-  ForestCryptRig rig({.expedition = true});
+  RoomChapterRig rig{Forest2Setup()};
   rig.NewProfile();
   rig.Launch("exp");
   EXPECT_EQ(rig.journal().With({"rm_expedition.LoadHandlers"}).size(), 1u);
@@ -90,7 +93,7 @@ TEST(ForestExpeditionTest, OpenSetsNoFirstVisitAndPlaysNoMusic) {
 }
 
 TEST(ForestExpeditionTest, TheRoomReplayedWholeIsFinishedWithEveryZoneClosed) {
-  ForestCryptRig rig({.expedition = true});
+  RoomChapterRig rig{Forest2Setup()};
   rig.NewProfile();
   rig.Launch("exp");
   for (const char* gate : {"gzz_forest2_cryptentrance2", "gzz_forest2_summonplatform",
@@ -113,7 +116,7 @@ TEST(ForestExpeditionTest, TheRoomReplayedWholeIsFinishedWithEveryZoneClosed) {
 }
 
 TEST(CryptExpeditionTest, TheRoomReplayedWholeIsFinishedWithEveryZoneClosed) {
-  ForestCryptRig rig({.room = "rm_crypt2", .expedition = true});
+  RoomChapterRig rig{Crypt2Setup()};
   rig.NewProfile();
   rig.Launch("exp");
   for (const char* gate : {"gzz_crypt2_stainedglass2", "gzz_crypt2_basrelief2",

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "support/forest_crypt_rig.h"
+#include "game/levels/level2/rm_crypt2/crypt2_setup.h"
+#include "game/levels/level2/rm_forest2/forest2_setup.h"
 
 namespace {
 
-using testing_support::ForestCryptRig;
+using testing_support::Crypt2Setup;
+using testing_support::Forest2Setup;
+using testing_support::RoomChapterRig;
 
 constexpr const char* kArea = "obj_sarcophagus_sign_clk";
 constexpr const char* kEvent = "clk_signs";
@@ -51,7 +54,7 @@ class Crypt2SignsTest : public ::testing::Test {
     return {rig.Num(kArea, platform::Num::pos_x), rig.Num(kArea, platform::Num::pos_y)};
   }
   platform::Value Saved() { return rig.Entry(kEvent).extra.value("stage", platform::Value()); }
-  ForestCryptRig rig{{.room = "rm_crypt2"}};
+  RoomChapterRig rig{Crypt2Setup()};
 };
 
 struct SignCase {

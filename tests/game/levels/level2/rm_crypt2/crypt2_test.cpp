@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "support/forest_crypt_rig.h"
+#include "game/levels/level2/rm_crypt2/crypt2_setup.h"
+#include "game/levels/level2/rm_forest2/forest2_setup.h"
 
 namespace {
 
-using testing_support::ForestCryptRig;
+using testing_support::Crypt2Setup;
+using testing_support::Forest2Setup;
+using testing_support::RoomChapterRig;
 
 constexpr const char* kReliefGate = "gmg_crypt2_mgmovement";
 constexpr const char* kPickUp = "aud_get_inv_sfx";
@@ -39,7 +42,7 @@ class Crypt2Test : public ::testing::Test {
     rig.Give({("inv_" + item).c_str()});
     ASSERT_TRUE(rig.Drop("inv_" + item, place, settle)) << item;
   }
-  ForestCryptRig rig{{.room = "rm_crypt2"}};
+  RoomChapterRig rig{Crypt2Setup()};
 };
 
 TEST_F(Crypt2Test, TheFirstEntryPlaysItsMusicOnceWithTheBatsInTheAmbience) {
@@ -170,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(BothOrders, Crypt2GuardsTest,
 namespace {
 
 TEST(Crypt2ExitTest, TheWayBackLeadsIntoTheForest) {
-  ForestCryptRig rig({.room = "rm_crypt2"});
+  RoomChapterRig rig{Crypt2Setup()};
   rig.Begin();
   ASSERT_TRUE(rig.Click("grm_crypt2_forest2", 2.0));
   EXPECT_EQ(rig.CurrentRoom(), "rm_forest2");

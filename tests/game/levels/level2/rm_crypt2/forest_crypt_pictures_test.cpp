@@ -3,16 +3,19 @@
 // are written there.
 #include <gtest/gtest.h>
 
+#include "game/levels/level2/rm_crypt2/crypt2_setup.h"
+#include "game/levels/level2/rm_forest2/forest2_setup.h"
 #include "presenter/screenshot.h"
-#include "support/forest_crypt_rig.h"
 #include "support/kept_pictures.h"
 
 namespace {
 
-using testing_support::ForestCryptRig;
+using testing_support::Crypt2Setup;
+using testing_support::Forest2Setup;
+using testing_support::RoomChapterRig;
 
 TEST(ForestCryptPictures, TheFirstStatesAndTheSignsMidWayAreDrawn) {
-  ForestCryptRig rig;
+  RoomChapterRig rig{Forest2Setup()};
   rig.Begin();
   presenter::OffscreenView view(rig.platform());
   ASSERT_TRUE(view.Ok());

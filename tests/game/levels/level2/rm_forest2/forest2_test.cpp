@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "support/forest_crypt_rig.h"
+#include "game/levels/level2/rm_forest2/forest2_setup.h"
 
 namespace {
 
-using testing_support::ForestCryptRig;
+using testing_support::Forest2Setup;
+using testing_support::RoomChapterRig;
 
 constexpr const char* kDuelGate = "gmg_forest2_mgrestriction";
 constexpr const char* kThorns = "anm_graves_use_secateurs";
@@ -37,7 +38,7 @@ class Forest2Test : public ::testing::Test {
     ASSERT_TRUE(rig.Drop("inv_secateurs", "obj_graves_use_secateurs", 3.0));
   }
   bool GateOn(const std::string& gate) { return rig.Takes(gate) && rig.Alpha(gate) == 1.0; }
-  ForestCryptRig rig;
+  RoomChapterRig rig{Forest2Setup()};
 };
 
 TEST_F(Forest2Test, TheFirstEntryLocksTheMapGivesTheTaskAndPlaysItsMusicOnce) {
@@ -233,7 +234,7 @@ struct GateDrop {
 class Forest2GateDropTest : public ::testing::TestWithParam<GateDrop> {};
 
 TEST_P(Forest2GateDropTest, TheItemOpensItsZoneAndStays) {
-  ForestCryptRig rig;
+  RoomChapterRig rig{Forest2Setup()};
   rig.Begin();
   rig.Give({GetParam().item});
   ASSERT_TRUE(rig.Drop(GetParam().item, GetParam().gate, 3.0));
@@ -252,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A reload in the middle rebuilds the graves from progress alone: the cut
 // thorns still carry the soul item, the staff and its shadow are gone.
 TEST(Forest2ReloadTest, TheGravesComeBackAsThePlayerLeftThem) {
-  ForestCryptRig rig;
+  RoomChapterRig rig{Forest2Setup()};
   rig.Begin();
   rig.Give({"inv_secateurs"});
   rig.OpenZone("graves");
@@ -274,7 +275,7 @@ TEST(Forest2ReloadTest, TheGravesComeBackAsThePlayerLeftThem) {
 
 // An object the scene data lacks: a trace, and the use still ends.
 TEST(Forest2ReloadTest, AMissingAnimationEndsTheUseAtOnceWithATrace) {
-  ForestCryptRig rig;
+  RoomChapterRig rig{Forest2Setup()};
   rig.Begin();
   rig.Run([&] { rig.scene().Delete("anm_houseentrance2_use_ropeladder"); });
   rig.Give({"inv_ropeladder"});

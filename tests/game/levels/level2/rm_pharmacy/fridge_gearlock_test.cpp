@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "support/pharmacy_rig.h"
+#include "game/levels/level2/rm_pharmacy/pharmacy_moves.h"
 
 namespace {
 
 using game::level2::FridgeGearLockModel;
 using game::level2::FridgeGearLockState;
 using platform::Value;
-using testing_support::PharmacyRig;
+using testing_support::PharmacySetup;
+using testing_support::RoomChapterRig;
 
 constexpr const char* kWin = "win_fridge2";
 
@@ -25,7 +26,7 @@ double Degrees(double radians) {
   return d < 0 ? d + 360.0 : d;
 }
 
-void OpenLock(PharmacyRig& rig) {
+void OpenLock(RoomChapterRig& rig) {
   rig.OpenZone("fridge2");
   rig.Wait(1.0);
 }
@@ -33,7 +34,7 @@ void OpenLock(PharmacyRig& rig) {
 // "1".."3" press a button and let the move end, "now1".."now3" press at
 // once, "reset" and "skip" are the frame's buttons, "reopen" closes and
 // opens the zone, "reload" quits and comes back into the zone.
-void Play(PharmacyRig& rig, const std::vector<std::string>& steps) {
+void Play(RoomChapterRig& rig, const std::vector<std::string>& steps) {
   for (const std::string& step : steps) {
     if (step == "reset") {
       EXPECT_TRUE(rig.PressReset());
@@ -48,9 +49,9 @@ void Play(PharmacyRig& rig, const std::vector<std::string>& steps) {
       rig.Quit();
       OpenLock(rig);
     } else if (step.starts_with("now")) {
-      rig.Press(std::stoi(step.substr(3)), 0.0);
+      Press(rig, std::stoi(step.substr(3)), 0.0);
     } else {
-      rig.Press(std::stoi(step));
+      Press(rig, std::stoi(step));
     }
   }
 }
@@ -74,18 +75,17 @@ TEST(FridgeGearLockTest, ButtonSequencesGiveTheirGearsAnglesAndSavedState) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(::testing::PrintToString(row.steps));
-    PharmacyRig rig;
-    rig.BeginAtLock();
+    RoomChapterRig rig{PharmacySetup()};
+    BeginAtLock(rig);
     OpenLock(rig);
-    ASSERT_TRUE(rig.Lock().Built());
+    ASSERT_TRUE(Lock(rig).Built());
     Play(rig, row.steps);
     rig.Wait(0.5);
-    EXPECT_EQ(rig.Lock().Gears(), row.gears);
+    EXPECT_EQ(Lock(rig).Gears(), row.gears);
     for (int g = 1; g <= 3; ++g)
-      EXPECT_NEAR(Degrees(rig.GearAngle(g)), Degrees(FridgeGearLockModel::Angle(row.gears[g - 1])),
-                  1e-6)
+      EXPECT_NEAR(Degrees(GearAngle(rig, g)), Degrees(FridgeGearLockModel::Angle(row.gears[g - 1])), 1e-6)
           << "gear " << g;
-    EXPECT_EQ(rig.SavedGears(), row.saved);
+    EXPECT_EQ(SavedGears(rig), row.saved);
     EXPECT_TRUE(rig.SkipShown());
     EXPECT_TRUE(rig.PanelShown());
     EXPECT_TRUE(rig.InputFree());
@@ -94,45 +94,45 @@ TEST(FridgeGearLockTest, ButtonSequencesGiveTheirGearsAnglesAndSavedState) {
 }
 
 TEST(FridgeGearLockTest, AMoveTurnsTheGearsOverAThirdOfASecondUnderTheLock) {
-  PharmacyRig rig;
-  rig.BeginAtLock();
+  RoomChapterRig rig{PharmacySetup()};
+  BeginAtLock(rig);
   OpenLock(rig);
-  rig.Press(1, 0.15);
+  Press(rig, 1, 0.15);
   EXPECT_FALSE(rig.InputFree());
-  const double turning = Degrees(rig.GearAngle(3));
+  const double turning = Degrees(GearAngle(rig, 3));
   EXPECT_GT(turning, 324.0) << "on its way back from 0 to 324";
   EXPECT_LT(turning, 360.0);
-  EXPECT_TRUE(rig.SavedGears().is_null()) << "saved at the move's end";
+  EXPECT_TRUE(SavedGears(rig).is_null()) << "saved at the move's end";
   rig.Wait(0.2);
   EXPECT_TRUE(rig.InputFree());
-  EXPECT_EQ(rig.SavedGears(), Value::array({1, 1, 7}));
+  EXPECT_EQ(SavedGears(rig), Value::array({1, 1, 7}));
   EXPECT_EQ(rig.Sounds("aud_clk_controller"), 1);
 }
 
 TEST(FridgeGearLockTest, AResetAtTheStartWigglesTheGearsInPlace) {
-  PharmacyRig rig;
-  rig.BeginAtLock();
+  RoomChapterRig rig{PharmacySetup()};
+  BeginAtLock(rig);
   OpenLock(rig);
   ASSERT_TRUE(rig.PressReset());  // half a second on, the wiggle is over
-  EXPECT_NEAR(rig.GearAngle(1), 0.0, 1e-6);
-  EXPECT_EQ(rig.SavedGears(), Value::array({0, 0, 0}));
+  EXPECT_NEAR(GearAngle(rig, 1), 0.0, 1e-6);
+  EXPECT_EQ(SavedGears(rig), Value::array({0, 0, 0}));
   // Once more, looked at a quarter of the way in.
   rig.platform().Click("obj_int_button_reset_impl");
   rig.Wait(0.075);
-  for (int g = 1; g <= 3; ++g) EXPECT_GT(rig.GearAngle(g), 0.05) << "gear " << g;
+  for (int g = 1; g <= 3; ++g) EXPECT_GT(GearAngle(rig, g), 0.05) << "gear " << g;
   rig.Wait(0.3);
-  for (int g = 1; g <= 3; ++g) EXPECT_NEAR(rig.GearAngle(g), 0.0, 1e-6) << "gear " << g;
+  for (int g = 1; g <= 3; ++g) EXPECT_NEAR(GearAngle(rig, g), 0.0, 1e-6) << "gear " << g;
   EXPECT_TRUE(rig.InputFree());
 }
 
 TEST(FridgeGearLockTest, SkipFromAMidStateWinsAndGrantsOnlyTheItemsStillInside) {
-  PharmacyRig rig;
-  rig.BeginAtLock([](game::ProfileRecord& r) {
+  RoomChapterRig rig{PharmacySetup()};
+  BeginAtLock(rig, [](game::ProfileRecord& r) {
     r.progress["std"].events["get_cardboard"].done = 1;
     r.progress["std"].events[kWin].extra = {{"state", Value::array({7, 3, 7})}};
   });
   OpenLock(rig);
-  ASSERT_EQ(rig.Lock().Gears(), (FridgeGearLockModel::State{7, 3, 7}));
+  ASSERT_EQ(Lock(rig).Gears(), (FridgeGearLockModel::State{7, 3, 7}));
   EXPECT_TRUE(rig.PressSkip());  // and half a second
   rig.Wait(0.35);
   EXPECT_EQ(rig.Sounds("aud_open_fridge"), 0) << "the ice waits 0.9 s";
@@ -142,7 +142,7 @@ TEST(FridgeGearLockTest, SkipFromAMidStateWinsAndGrantsOnlyTheItemsStillInside) 
   rig.Wait(4.0);
   EXPECT_TRUE(rig.IsDone(kWin));
   EXPECT_TRUE(rig.InputFree());
-  EXPECT_EQ(rig.SavedGears(), Value::array({7, 3, 7})) << "neither skip nor the win saves";
+  EXPECT_EQ(SavedGears(rig), Value::array({7, 3, 7})) << "neither skip nor the win saves";
   EXPECT_TRUE(rig.Has("inv_screwdriver2"));
   EXPECT_TRUE(rig.Has("inv_handbagsupperplaque"));
   EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 2) << "the cardboard taken before is not given again";
@@ -154,25 +154,25 @@ TEST(FridgeGearLockTest, SkipFromAMidStateWinsAndGrantsOnlyTheItemsStillInside) 
   EXPECT_EQ(rig.OpenZoneName(), std::optional<std::string>("zz_fridge2"))
       << "the fridge handle, the moonflower and the cream are still to come";
 
-  rig.Press(1);
-  EXPECT_EQ(rig.Lock().Gears(), FridgeGearLockModel::kWin) << "a won lock takes no press";
+  Press(rig, 1);
+  EXPECT_EQ(Lock(rig).Gears(), FridgeGearLockModel::kWin) << "a won lock takes no press";
   rig.Quit();
   OpenLock(rig);
-  EXPECT_FALSE(rig.Lock().Built()) << "never built again";
+  EXPECT_FALSE(Lock(rig).Built()) << "never built again";
   EXPECT_EQ(rig.Alpha("anm_fridge2_ice"), 1.0);
   EXPECT_FALSE(rig.SkipShown());
 }
 
 TEST(FridgeGearLockTest, ThirteenPressesWinAndTheLastOneSavesNothing) {
-  PharmacyRig rig;
-  rig.BeginAtLock();
+  RoomChapterRig rig{PharmacySetup()};
+  BeginAtLock(rig);
   OpenLock(rig);
   Play(rig, {"1", "1", "1", "1", "1", "1", "1", "2", "2", "2", "3", "3"});
-  const Value before = rig.SavedGears();
-  rig.Press(3, 0.0);
+  const Value before = SavedGears(rig);
+  Press(rig, 3, 0.0);
   rig.Wait(0.5);
   EXPECT_FALSE(rig.InputFree());
-  EXPECT_EQ(rig.SavedGears(), before);
+  EXPECT_EQ(SavedGears(rig), before);
   rig.Wait(5.0);
   EXPECT_TRUE(rig.IsDone(kWin));
   for (const char* item : {"inv_cardboard", "inv_screwdriver2", "inv_handbagsupperplaque"})
@@ -182,23 +182,23 @@ TEST(FridgeGearLockTest, ThirteenPressesWinAndTheLastOneSavesNothing) {
 TEST(FridgeGearLockTest, ControllersInEitherOrderStartTheLockOnlyWithTheSecond) {
   for (bool blue_first : {true, false}) {
     SCOPED_TRACE(blue_first);
-    PharmacyRig rig;
-    rig.BeginWith({"dlg_pharmacist1"});
+    RoomChapterRig rig{PharmacySetup()};
+    rig.Begin({"dlg_pharmacist1"});
     rig.Give({"inv_bluecontroller", "inv_redcontroller"});
     OpenLock(rig);
     const std::string first = blue_first ? "blue" : "red";
     const std::string second = blue_first ? "red" : "blue";
-    rig.DropOn("inv_" + first + "controller", "obj_fridge2_use_" + first + "controller");
+    DropOn(rig, "inv_" + first + "controller", "obj_fridge2_use_" + first + "controller");
     ASSERT_TRUE(rig.IsDone("use_" + first + "controller"));
-    EXPECT_FALSE(rig.Lock().Built());
+    EXPECT_FALSE(Lock(rig).Built());
     EXPECT_FALSE(rig.SkipShown());
     EXPECT_FALSE(rig.PanelShown());
     rig.CloseZone();
     OpenLock(rig);
     EXPECT_FALSE(rig.SkipShown()) << "one controller: the zone opens without the frame";
-    rig.DropOn("inv_" + second + "controller", "obj_fridge2_use_" + second + "controller");
+    DropOn(rig, "inv_" + second + "controller", "obj_fridge2_use_" + second + "controller");
     ASSERT_TRUE(rig.IsDone("use_" + second + "controller"));
-    EXPECT_TRUE(rig.Lock().Built());
+    EXPECT_TRUE(Lock(rig).Built());
     EXPECT_TRUE(rig.IsStarted(kWin));
     EXPECT_TRUE(rig.SkipShown());
     EXPECT_EQ(rig.Alpha("spr_pharmacy_fridge2_bluecontroller"), 1.0);
@@ -211,15 +211,15 @@ TEST(FridgeGearLockTest, ASavedStateThatIsNoStateIsTracedAndTheLockStartsOverSav
                                   Value::array({1, 1}), Value("117"), Value::object()};
   for (const Value& saved : bad) {
     SCOPED_TRACE(saved.dump());
-    PharmacyRig rig;
-    rig.BeginAtLock([&](game::ProfileRecord& r) {
+    RoomChapterRig rig{PharmacySetup()};
+    BeginAtLock(rig, [&](game::ProfileRecord& r) {
       r.progress["std"].events[kWin].extra = {{"state", saved}};
     });
     OpenLock(rig);
-    EXPECT_EQ(rig.Lock().Gears(), FridgeGearLockModel::kStart);
-    EXPECT_EQ(rig.SavedGears(), Value::array({0, 0, 0}));
+    EXPECT_EQ(Lock(rig).Gears(), FridgeGearLockModel::kStart);
+    EXPECT_EQ(SavedGears(rig), Value::array({0, 0, 0}));
     EXPECT_EQ(rig.LogCount("is no reachable state"), 1);
-    for (int g = 1; g <= 3; ++g) EXPECT_NEAR(Degrees(rig.GearAngle(g)), 0.0, 1e-6);
+    for (int g = 1; g <= 3; ++g) EXPECT_NEAR(Degrees(GearAngle(rig, g)), 0.0, 1e-6);
   }
 }
 
@@ -245,27 +245,27 @@ TEST(FridgeGearLockTest, SavedStatesComeBackAsSavedOrAreTracedAndTheRestOfTheEnt
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.saved.dump());
-    PharmacyRig rig;
-    rig.BeginAtLock([&](game::ProfileRecord& r) {
+    RoomChapterRig rig{PharmacySetup()};
+    BeginAtLock(rig, [&](game::ProfileRecord& r) {
       game::ProgressEntry& entry = r.progress["std"].events[kWin];
       entry.start = 1;
       entry.extra = {{"state", row.saved}, {"note", "kept"}};
     });
     OpenLock(rig);
-    ASSERT_TRUE(rig.Lock().Built());
+    ASSERT_TRUE(Lock(rig).Built());
     const Value expected = row.valid ? row.saved : Value::array({0, 0, 0});
-    EXPECT_EQ(FridgeGearLockState::ToSaved(rig.Lock().Gears()), expected);
-    EXPECT_EQ(rig.SavedGears(), expected);
+    EXPECT_EQ(FridgeGearLockState::ToSaved(Lock(rig).Gears()), expected);
+    EXPECT_EQ(SavedGears(rig), expected);
     EXPECT_EQ(rig.LogCount("bad saved state"), row.valid ? 0 : 1);
     for (int g = 1; g <= 3; ++g)
-      EXPECT_NEAR(Degrees(rig.GearAngle(g)),
+      EXPECT_NEAR(Degrees(GearAngle(rig, g)),
                   Degrees(FridgeGearLockModel::Angle(expected[g - 1].get<int>())), 1e-6)
           << "gear " << g;
     for (int reload = 1; reload <= 2; ++reload) {
       rig.Quit();
       OpenLock(rig);
-      EXPECT_EQ(FridgeGearLockState::ToSaved(rig.Lock().Gears()), expected) << "reload " << reload;
-      EXPECT_EQ(rig.SavedGears(), expected) << "reload " << reload;
+      EXPECT_EQ(FridgeGearLockState::ToSaved(Lock(rig).Gears()), expected) << "reload " << reload;
+      EXPECT_EQ(SavedGears(rig), expected) << "reload " << reload;
     }
     EXPECT_EQ(rig.LogCount("bad saved state"), 0) << "what was written anew is good";
     EXPECT_EQ(rig.progress().events[kWin].extra["note"], "kept");

@@ -3,18 +3,19 @@
 // press. With HOG_TEST_PICTURES set, the pictures are written there.
 #include <gtest/gtest.h>
 
+#include "game/levels/level2/rm_pharmacy/pharmacy_moves.h"
 #include "presenter/screenshot.h"
 #include "support/kept_pictures.h"
-#include "support/pharmacy_rig.h"
 #include "support/surface_pixels.h"
 
 namespace {
 
-using testing_support::PharmacyRig;
+using testing_support::PharmacySetup;
+using testing_support::RoomChapterRig;
 
 TEST(PharmacyPictures, TheRoomAndTheFridgeWithItsLockAreDrawn) {
-  PharmacyRig rig;
-  rig.BeginAtLock();
+  RoomChapterRig rig{PharmacySetup()};
+  BeginAtLock(rig);
   presenter::OffscreenView view(rig.platform());
   ASSERT_TRUE(view.Ok());
   EXPECT_GT(testing_support::LitPixels(view.Render()), 0);
@@ -23,7 +24,7 @@ TEST(PharmacyPictures, TheRoomAndTheFridgeWithItsLockAreDrawn) {
   rig.Wait(1.0);
   EXPECT_GT(testing_support::LitPixels(view.Render()), 0);
   testing_support::KeepPicture(view, "rm_pharmacy_fridge2_lock.png");
-  rig.Press(1);
+  Press(rig, 1);
   testing_support::KeepPicture(view, "rm_pharmacy_fridge2_one_press.png");
 }
 

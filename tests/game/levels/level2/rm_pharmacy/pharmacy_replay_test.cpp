@@ -6,20 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "support/pharmacy_rig.h"
+#include "game/levels/level2/rm_pharmacy/pharmacy_moves.h"
 #include "support/play_restart.h"
 #include "support/play_snapshot.h"
 
 namespace {
 
-using testing_support::PharmacyRig;
+using testing_support::PharmacySetup;
 using testing_support::PlaySnapshot;
+using testing_support::RoomChapterRig;
 using testing_support::TakePlaySnapshot;
 
 constexpr const char* kRoom = "rm_pharmacy";
 
 // The zone opened and its snapshot taken, then closed again.
-PlaySnapshot ZoneSnapshot(PharmacyRig& rig, const std::string& zone) {
+PlaySnapshot ZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
   rig.OpenZone(zone.substr(3));
   PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kRoom, .zones = {zone}});
   rig.CloseZone();
@@ -27,8 +28,8 @@ PlaySnapshot ZoneSnapshot(PharmacyRig& rig, const std::string& zone) {
 }
 
 TEST(PharmacyReplayTest, HalfWayThroughTheRoomAReloadShowsWhatPlayShowed) {
-  PharmacyRig rig;
-  rig.BeginWith({});
+  RoomChapterRig rig{PharmacySetup()};
+  rig.Begin();
   rig.Click("obj_pharmacy_dlg_pharmacist1", 1.0);
   rig.Click("obj_int_dialog_character_skip", 3.0);
   ASSERT_TRUE(rig.IsDone("get_bluecontroller"));
@@ -39,20 +40,20 @@ TEST(PharmacyReplayTest, HalfWayThroughTheRoomAReloadShowsWhatPlayShowed) {
   rig.Click("spr_pharmacycounter_redcontroller", 2.0);
   ASSERT_TRUE(rig.Has("inv_redcontroller"));
   rig.CloseZone();
-  rig.DropOn("inv_glasses2", "obj_pharmacy_use_glasses2", 3.0);
+  DropOn(rig, "inv_glasses2", "obj_pharmacy_use_glasses2", 3.0);
   rig.Click("obj_int_dialog_character_skip", 3.0);
   ASSERT_TRUE(rig.IsDone("dlg_pharmacist2"));
   rig.OpenZone("desk2");
-  rig.DropOn("inv_ink2", "obj_desk2_use_ink2");
-  rig.DropOn("inv_paintroller", "obj_desk2_use_paintroller");
+  DropOn(rig, "inv_ink2", "obj_desk2_use_ink2");
+  DropOn(rig, "inv_paintroller", "obj_desk2_use_paintroller");
   rig.Click("obj_desk2_use_ink2", 2.0);
   ASSERT_TRUE(rig.IsDone("clk_ink2"));
   rig.CloseZone();
   rig.OpenZone("fridge2");
-  rig.DropOn("inv_bluecontroller", "obj_fridge2_use_bluecontroller");
-  rig.DropOn("inv_redcontroller", "obj_fridge2_use_redcontroller");
-  rig.Press(1);
-  rig.Press(3);
+  DropOn(rig, "inv_bluecontroller", "obj_fridge2_use_bluecontroller");
+  DropOn(rig, "inv_redcontroller", "obj_fridge2_use_redcontroller");
+  Press(rig, 1);
+  Press(rig, 3);
   rig.CloseZone();
 
   const std::vector<std::string> zones = {"zz_pharmacycounter", "zz_fridge2", "zz_desk2",
@@ -67,7 +68,7 @@ TEST(PharmacyReplayTest, HalfWayThroughTheRoomAReloadShowsWhatPlayShowed) {
     SCOPED_TRACE(zones[i]);
     EXPECT_TRUE(testing_support::SameSnapshot(before[i], ZoneSnapshot(rig, zones[i])));
   }
-  EXPECT_EQ(rig.Lock().Gears(), (game::level2::FridgeGearLockModel::State{2, 0, 0}));
+  EXPECT_EQ(Lock(rig).Gears(), (game::level2::FridgeGearLockModel::State{2, 0, 0}));
 }
 
 }  // namespace

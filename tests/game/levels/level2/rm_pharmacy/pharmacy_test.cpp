@@ -9,13 +9,14 @@
 
 #include "game/levels/common/common_impl_module.h"
 #include "game/levels/common/hints/hint_rules.h"
-#include "support/pharmacy_rig.h"
+#include "game/levels/level2/rm_pharmacy/pharmacy_moves.h"
 #include "support/room_test_base.h"
 
 namespace {
 
 using platform::Num;
-using testing_support::PharmacyRig;
+using testing_support::PharmacySetup;
+using testing_support::RoomChapterRig;
 
 constexpr const char* kSkip = "obj_int_dialog_character_skip";
 
@@ -27,11 +28,11 @@ class PharmacyTest : public testing_support::RoomTestBase {
   }
   bool Talking() { return rig_.Reachable(kSkip); }
 
-  PharmacyRig rig_;
+  RoomChapterRig rig_{PharmacySetup()};
 };
 
 TEST_F(PharmacyTest, DialogueOneSkippedAtItsFirstPhraseStillGivesEverythingOnce) {
-  rig_.BeginWith({});
+  rig_.Begin();
   Spy();
   EXPECT_EQ(rig_.Sounds("aud_danger_moment2_mus"), 0) << "the first visit was made before";
   ASSERT_TRUE(rig_.Click("obj_pharmacy_dlg_pharmacist1_talk", 1.0));
@@ -55,16 +56,16 @@ TEST_F(PharmacyTest, DialogueOneSkippedAtItsFirstPhraseStillGivesEverythingOnce)
 }
 
 TEST_F(PharmacyTest, DialogueTwoFollowsTheGlassesAndResumesAfterAReload) {
-  rig_.BeginWith({"dlg_pharmacist1", "get_bluecontroller"});
+  rig_.Begin({"dlg_pharmacist1", "get_bluecontroller"});
   rig_.Give({"inv_glasses2"});
   Spy();
   rig_.OpenZone("desk2");
-  rig_.DropOn("inv_glasses2", "obj_pharmacy_use_glasses2");
+  DropOn(rig_, "inv_glasses2", "obj_pharmacy_use_glasses2");
   EXPECT_FALSE(rig_.IsDone("use_glasses2")) << "refused while a zone is open";
   EXPECT_TRUE(rig_.Has("inv_glasses2"));
   rig_.CloseZone();
 
-  rig_.DropOn("inv_glasses2", "obj_pharmacy_use_glasses2", 3.0);
+  DropOn(rig_, "inv_glasses2", "obj_pharmacy_use_glasses2", 3.0);
   ASSERT_TRUE(rig_.IsDone("use_glasses2"));
   EXPECT_TRUE(Talking()) << "no click on the pharmacist";
   EXPECT_EQ(rig_.scene().Find("anm_pharmacy_pharmacist_static")->Get(platform::Str::anim_tag),
@@ -84,7 +85,7 @@ TEST_F(PharmacyTest, DialogueTwoFollowsTheGlassesAndResumesAfterAReload) {
 }
 
 TEST_F(PharmacyTest, TheDeskPrintsTheTitleWhichComesOnceAtTheSheetsFirstClose) {
-  rig_.BeginWith({});
+  rig_.Begin();
   rig_.Give({"inv_ink2", "inv_paintroller", "inv_cardboard"});
   rig_.OpenZone("desk2");
   Spy();
@@ -97,7 +98,7 @@ TEST_F(PharmacyTest, TheDeskPrintsTheTitleWhichComesOnceAtTheSheetsFirstClose) {
   EXPECT_FALSE(rig_.InputFree());
   rig_.Wait(1.5);
   EXPECT_TRUE(Shown("bbt_desk2_use_paintroller"));
-  rig_.DropOn("inv_paintroller", "obj_desk2_use_paintroller");
+  DropOn(rig_, "inv_paintroller", "obj_desk2_use_paintroller");
   ASSERT_TRUE(rig_.IsDone("use_paintroller"));
   texts_.clear();
   // With the roller in but the ink missing, the click does nothing.
@@ -105,13 +106,13 @@ TEST_F(PharmacyTest, TheDeskPrintsTheTitleWhichComesOnceAtTheSheetsFirstClose) {
   EXPECT_TRUE(rig_.InputFree());
   EXPECT_TRUE(texts_.empty());
 
-  rig_.DropOn("inv_ink2", "obj_desk2_use_ink2");
+  DropOn(rig_, "inv_ink2", "obj_desk2_use_ink2");
   rig_.Click("obj_desk2_use_ink2", 2.0);
   EXPECT_TRUE(rig_.IsDone("clk_ink2"));
   rig_.Click("obj_desk2_use_paintroller", 2.0);
   EXPECT_TRUE(rig_.IsDone("clk_paintroller"));
   EXPECT_EQ(rig_.Alpha("spr_pharmacy_desk2_ink_mat"), 1.0);
-  rig_.DropOn("inv_cardboard", "obj_desk2_use_cardboard");
+  DropOn(rig_, "inv_cardboard", "obj_desk2_use_cardboard");
   ASSERT_TRUE(rig_.IsDone("use_cardboard"));
   EXPECT_FALSE(rig_.Exists("anm_desk2_print"));
 
@@ -128,11 +129,10 @@ TEST_F(PharmacyTest, TheDeskPrintsTheTitleWhichComesOnceAtTheSheetsFirstClose) {
 
 // The title comes by no click of its own: its hint shows the sheet to read.
 TEST_F(PharmacyTest, TheTitlesHintShowsThePrintedSheet) {
-  rig_.BeginWith({});
+  rig_.Begin();
   auto* impl = rig_.world().FindAs<game::CommonImplModule>("common_impl");
   ASSERT_NE(impl, nullptr);
-  const std::optional<game::HintRecord> hint =
-      impl->hints().records().Find("get_inheritancetitle");
+  const std::optional<game::HintRecord> hint = impl->hints().records().Find("get_inheritancetitle");
   ASSERT_TRUE(hint.has_value());
   EXPECT_EQ(hint->type, "click");
   EXPECT_EQ(hint->zz, std::optional<std::string>("zz_desk2"));
@@ -141,11 +141,11 @@ TEST_F(PharmacyTest, TheTitlesHintShowsThePrintedSheet) {
 }
 
 TEST_F(PharmacyTest, TheBowlKeepsItsGateUntilPieceEightIsFound) {
-  rig_.BeginWith({});
+  rig_.Begin();
   rig_.Give({"inv_moonflower"});
   rig_.OpenZone("coctory");
   EXPECT_EQ(rig_.Num("obj_coctory_use_pestle", Num::input), 0.0);
-  rig_.DropOn("inv_moonflower", "obj_coctory_use_moonflower");
+  DropOn(rig_, "inv_moonflower", "obj_coctory_use_moonflower");
   ASSERT_TRUE(rig_.IsDone("use_moonflower"));
   EXPECT_EQ(rig_.Num("obj_coctory_use_pestle", Num::input), 1.0);
   // The pestle comes from Theresa's room, whose item it is.
@@ -159,10 +159,10 @@ TEST_F(PharmacyTest, TheBowlKeepsItsGateUntilPieceEightIsFound) {
 }
 
 TEST_F(PharmacyTest, TheTitleLeadsIntoTheGameWhoseWinOpensTheDoorOnce) {
-  rig_.BeginWith({"dlg_pharmacist1", "get_bluecontroller", "use_glasses2", "dlg_pharmacist2",
-                  "get_handbagslowerplaque"});
+  rig_.Begin({"dlg_pharmacist1", "get_bluecontroller", "use_glasses2", "dlg_pharmacist2",
+              "get_handbagslowerplaque"});
   rig_.Give({"inv_inheritancetitle"});
-  rig_.DropOn("inv_inheritancetitle", "obj_pharmacy_use_inheritancetitle", 4.0);
+  DropOn(rig_, "inv_inheritancetitle", "obj_pharmacy_use_inheritancetitle", 4.0);
   ASSERT_TRUE(rig_.IsDone("use_inheritancetitle"));
   EXPECT_EQ(rig_.CurrentRoom(), "mg_mgpharmacistapprentice");
 
@@ -200,10 +200,10 @@ TEST_F(PharmacyTest, TheTitleLeadsIntoTheGameWhoseWinOpensTheDoorOnce) {
 }
 
 TEST_F(PharmacyTest, WithoutTheDoorAnimationTheSceneEndsAtOnceAndADropNothingTakesStays) {
-  rig_.BeginWith({"dlg_pharmacist1", "get_bluecontroller"});
+  rig_.Begin({"dlg_pharmacist1", "get_bluecontroller"});
   rig_.Give({"inv_glasses2"});
   rig_.OpenZone("fridge2");
-  rig_.DropOn("inv_glasses2", "obj_fridge2_use_bluecontroller");
+  DropOn(rig_, "inv_glasses2", "obj_fridge2_use_bluecontroller");
   EXPECT_TRUE(rig_.Has("inv_glasses2")) << "the controller's place takes no glasses";
   EXPECT_FALSE(rig_.IsDone("use_glasses2"));
   rig_.CloseZone();

@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "game/levels/level2/rm_theresasroom/map_route.h"
+#include "game/levels/level2/rm_theresasroom/theresasroom_moves.h"
 #include "game/shared/hubs.h"
-#include "support/theresasroom_rig.h"
 
 namespace {
 
 using game::level2::MapRoute;
 using platform::Value;
-using testing_support::TheresasRoomRig;
+using testing_support::RoomChapterRig;
+using testing_support::TheresasRoomSetup;
 
 constexpr const char* kWin = "win_map2";
 constexpr double kStep = 0.6;
@@ -51,7 +52,7 @@ class MapRouteTest : public ::testing::Test {
     return o && rig.scene().EffectivelyVisible(*o);
   }
 
-  TheresasRoomRig rig;
+  RoomChapterRig rig{TheresasRoomSetup()};
 };
 
 TEST_F(MapRouteTest, AWrongTurnIsDrawnThenTheRouteStartsOverFromPointOne) {
@@ -127,7 +128,7 @@ TEST(MapRouteSavedTest, ABadSavedRouteStartsOverFromPointOne) {
   for (const Value& route : {Value{1, 4}, Value{2, 5}, Value{1, 2, 5, 9, 6, 7, 10}, Value{1, "2"},
                              Value{1, 2.5}, Value::object()}) {
     SCOPED_TRACE(route.dump());
-    TheresasRoomRig rig;
+    RoomChapterRig rig{TheresasRoomSetup()};
     rig.Enter();
     rig.Run([&] {
       rig.hubs().cmn.SetEventDone("use_mapcoordinates");

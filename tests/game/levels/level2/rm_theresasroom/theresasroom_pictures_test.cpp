@@ -4,26 +4,27 @@
 // written there.
 #include <gtest/gtest.h>
 
+#include "game/levels/level2/rm_theresasroom/theresasroom_moves.h"
 #include "presenter/screenshot.h"
 #include "support/kept_pictures.h"
 #include "support/surface_pixels.h"
-#include "support/theresasroom_rig.h"
 
 namespace {
 
-using testing_support::TheresasRoomRig;
+using testing_support::RoomChapterRig;
+using testing_support::TheresasRoomSetup;
 
 TEST(TheresasRoomPictures, TheRoomTheMoonsAndTheRouteAreDrawn) {
-  TheresasRoomRig rig;
+  RoomChapterRig rig{TheresasRoomSetup()};
   rig.Enter();
   presenter::OffscreenView view(rig.platform());
   ASSERT_TRUE(view.Ok());
   testing_support::KeepPicture(view, "rm_theresasroom.png");
   EXPECT_GT(testing_support::LitPixels(view.Render()), 100000);
 
-  rig.ToTheMoons();
-  rig.Moon(5);
-  rig.Moon(3);
+  ToTheMoons(rig);
+  Moon(rig, 5);
+  Moon(rig, 3);
   testing_support::KeepPicture(view, "zz_underfloorboard_count2.png");
   EXPECT_GT(testing_support::LitPixels(view.Render()), 100000);
   rig.CloseZone();

@@ -7,24 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level2/rm_theresasroom/theresasroom_moves.h"
 #include "game/shared/hubs.h"
 #include "support/play_restart.h"
 #include "support/play_snapshot.h"
-#include "support/theresasroom_rig.h"
 
 namespace {
 
 using testing_support::PlaySnapshot;
 using testing_support::QuitAsWindowAndRestart;
+using testing_support::RoomChapterRig;
 using testing_support::SameSnapshot;
 using testing_support::SnapshotScope;
 using testing_support::TakePlaySnapshot;
-using testing_support::TheresasRoomRig;
+using testing_support::TheresasRoomSetup;
 
 constexpr const char* kRoom = "rm_theresasroom";
 
 // Closes the window and plays on: the same room, and the zone opened again.
-void ExpectSameAfterRestart(TheresasRoomRig& rig, const std::string& zone) {
+void ExpectSameAfterRestart(RoomChapterRig& rig, const std::string& zone) {
   const SnapshotScope room{.room = kRoom};
   const PlaySnapshot before = TakePlaySnapshot(rig, room);
   rig.OpenZone(zone);
@@ -40,7 +41,7 @@ void ExpectSameAfterRestart(TheresasRoomRig& rig, const std::string& zone) {
 }
 
 TEST(TheresasRoomReplayTest, TheClosetTheMoonsAndTheShelfComeBackAsPlayed) {
-  TheresasRoomRig rig;
+  RoomChapterRig rig{TheresasRoomSetup()};
   rig.Enter();
   rig.Give({"inv_controllerhandle", "inv_returningspell"});
   rig.OpenZone("map2");
@@ -51,9 +52,9 @@ TEST(TheresasRoomReplayTest, TheClosetTheMoonsAndTheShelfComeBackAsPlayed) {
   rig.Drop("inv_cordofblinds", "obj_keeperscloset_use_cordofblinds", 6.0);
   rig.Drop("inv_potionofallseeing", "obj_keeperscloset_use_potionofallseeing", 4.0);
   rig.CloseZone();
-  rig.ToTheMoons();
-  rig.Moon(5);
-  rig.Moon(3);
+  ToTheMoons(rig);
+  Moon(rig, 5);
+  Moon(rig, 3);
   rig.CloseZone();
   rig.OpenZone("library2");
   rig.Drop("inv_returningspell", "obj_library2_use_returningspell", 3.0);
@@ -66,8 +67,8 @@ TEST(TheresasRoomReplayTest, TheClosetTheMoonsAndTheShelfComeBackAsPlayed) {
   ExpectSameAfterRestart(rig, "library2");
   rig.CloseZone();
   rig.OpenZone("underfloorboard");
-  EXPECT_EQ(rig.LitMoons(), (std::vector<int>{3, 5}));
-  EXPECT_EQ(rig.Due(), 2);
+  EXPECT_EQ(LitMoons(rig), (std::vector<int>{3, 5}));
+  EXPECT_EQ(Due(rig), 2);
 }
 
 TEST(TheresasRoomReplayTest, ASequenceLeftUnfinishedStartsAgainAtTheNextEntry) {
@@ -75,16 +76,16 @@ TEST(TheresasRoomReplayTest, ASequenceLeftUnfinishedStartsAgainAtTheNextEntry) {
     std::vector<const char*> done;
     const char* sound;
   };
-  for (const Case& c : {Case{{"opn_theresasroom"}, "aud_see_animkeeperhouse"},
-                        Case{{"opn_theresasroom", "see_animkeeperhouse", "use_mapcoordinates",
-                              "win_map2"},
-                             "aud_to_the_forest"}}) {
+  for (const Case& c :
+       {Case{{"opn_theresasroom"}, "aud_see_animkeeperhouse"},
+        Case{{"opn_theresasroom", "see_animkeeperhouse", "use_mapcoordinates", "win_map2"},
+             "aud_to_the_forest"}}) {
     SCOPED_TRACE(c.sound);
-    TheresasRoomRig rig;
+    RoomChapterRig rig{TheresasRoomSetup()};
     rig.Enter();
     rig.Run([&] {
-      for (const char* e : {"opn_theresasroom", "see_animkeeperhouse", "use_mapcoordinates",
-                            "win_map2"})
+      for (const char* e :
+           {"opn_theresasroom", "see_animkeeperhouse", "use_mapcoordinates", "win_map2"})
         rig.Entry(e).done = 0;
       for (const char* e : c.done) rig.Entry(e).done = 1;
       rig.hubs().common.SaveAll();

@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level2/rm_theresasroom/theresasroom_moves.h"
 #include "game/shared/hubs.h"
-#include "support/theresasroom_rig.h"
 
 namespace {
 
 using platform::Value;
-using testing_support::TheresasRoomRig;
+using testing_support::RoomChapterRig;
+using testing_support::TheresasRoomSetup;
 
 TEST(TheresasRoomTest, TheFirstEntryZoomsOnTheKeepersHouseAndLeavesTheClosetLocked) {
-  TheresasRoomRig rig;
+  RoomChapterRig rig{TheresasRoomSetup()};
   rig.Begin();
   EXPECT_TRUE(rig.IsDone("opn_theresasroom"));
   EXPECT_FALSE(rig.InputFree()) << "the zoom runs under the lock";
@@ -26,9 +27,9 @@ TEST(TheresasRoomTest, TheFirstEntryZoomsOnTheKeepersHouseAndLeavesTheClosetLock
   EXPECT_EQ(rig.Alpha("spr_theresasroom_keeperscloset_over_lock"), 1.0);
   EXPECT_EQ(rig.Sounds("aud_see_animkeeperhouse"), 1);
   // Items behind the board and the doors take no click yet.
-  for (const char* item : {"spr_underfloorboard_pharmacistsseal", "spr_underfloorboard_ipdiaryofcare",
-                           "spr_underfloorboard_returningspell",
-                           "spr_underfloorboard_ipsecateurshandle"})
+  for (const char* item :
+       {"spr_underfloorboard_pharmacistsseal", "spr_underfloorboard_ipdiaryofcare",
+        "spr_underfloorboard_returningspell", "spr_underfloorboard_ipsecateurshandle"})
     EXPECT_FALSE(rig.Takes(item)) << item;
   rig.Quit();
   rig.Wait(2.0);
@@ -38,7 +39,7 @@ TEST(TheresasRoomTest, TheFirstEntryZoomsOnTheKeepersHouseAndLeavesTheClosetLock
 TEST(TheresasRoomTest, TheBlindOpensAfterItsSecondPartInEitherOrderAndTakesThePestle) {
   for (bool handle_first : {true, false}) {
     SCOPED_TRACE(handle_first);
-    TheresasRoomRig rig;
+    RoomChapterRig rig{TheresasRoomSetup()};
     rig.Enter();
     rig.Give({"inv_controllerhandle", "inv_cordofblinds"});
     rig.OpenZone("keeperscloset");
@@ -63,7 +64,7 @@ TEST(TheresasRoomTest, TheBlindOpensAfterItsSecondPartInEitherOrderAndTakesThePe
 }
 
 TEST(TheresasRoomTest, ThePotionTakesKnifeAndQuillFirstStaysAndTheTreatOpensTheScene) {
-  TheresasRoomRig rig;
+  RoomChapterRig rig{TheresasRoomSetup()};
   rig.Enter();
   rig.Give({"inv_controllerhandle", "inv_cordofblinds", "inv_spiritstreat"});
   rig.OpenZone("keeperscloset");
@@ -88,32 +89,32 @@ TEST(TheresasRoomTest, ThePotionTakesKnifeAndQuillFirstStaysAndTheTreatOpensTheS
 }
 
 TEST(TheresasRoomTest, TheMoonCodeOpensTheDoorsAndFreesWhatLiesBehind) {
-  TheresasRoomRig rig;
+  RoomChapterRig rig{TheresasRoomSetup()};
   rig.Enter();
   rig.Give({"inv_choppingknife"});
-  rig.GiveDrawnCode();
+  GiveDrawnCode(rig);
   rig.OpenZone("underfloorboard");
-  EXPECT_EQ(rig.Stage(), (Value{0, 0, 0, 0, 0, 0})) << "before the drawn code";
+  EXPECT_EQ(Stage(rig), (Value{0, 0, 0, 0, 0, 0})) << "before the drawn code";
   rig.Drop("inv_choppingknife", "obj_underfloorboard_use_choppingknife", 3.0);
   EXPECT_TRUE(rig.Takes("spr_underfloorboard_pharmacistsseal"));
   EXPECT_TRUE(rig.Takes("spr_underfloorboard_ipdiaryofcare"));
   rig.Drop("inv_drawncode2", "obj_underfloorboard_use_drawncode2", 3.0);
   ASSERT_TRUE(rig.Takes("obj_underfloorboard_clk_code"));
-  rig.Moon(5);
-  rig.Moon(2);  // a decoy while moon 3 is due
-  EXPECT_EQ(rig.LitMoons(), (std::vector<int>{2}));
-  EXPECT_EQ(rig.Due(), 5);
-  rig.Moon(5);
-  rig.Moon(3);
-  EXPECT_EQ(rig.LitMoons(), (std::vector<int>{3, 5}));
+  Moon(rig, 5);
+  Moon(rig, 2);  // a decoy while moon 3 is due
+  EXPECT_EQ(LitMoons(rig), (std::vector<int>{2}));
+  EXPECT_EQ(Due(rig), 5);
+  Moon(rig, 5);
+  Moon(rig, 3);
+  EXPECT_EQ(LitMoons(rig), (std::vector<int>{3, 5}));
   EXPECT_FALSE(rig.Takes("obj_underfloorboard_clk_code_fake_2"));
   EXPECT_FALSE(rig.Takes("obj_underfloorboard_clk_code_fake_3"));
   EXPECT_TRUE(rig.Takes("obj_underfloorboard_clk_code_fake_1"));
-  rig.Moon(2, 0.1);
+  Moon(rig, 2, 0.1);
   EXPECT_FALSE(rig.InputFree());
   rig.Wait(2.0);
   EXPECT_TRUE(rig.IsDone("clk_code"));
-  EXPECT_EQ(rig.LitMoons(), (std::vector<int>{2, 3, 5}));
+  EXPECT_EQ(LitMoons(rig), (std::vector<int>{2, 3, 5}));
   EXPECT_EQ(rig.Alpha("spr_theresasroom_underfloorboard_doors"), 1.0);
   // One click takes the spell and the handle lying with it.
   rig.Click("spr_underfloorboard_returningspell", 2.0);
@@ -122,10 +123,10 @@ TEST(TheresasRoomTest, TheMoonCodeOpensTheDoorsAndFreesWhatLiesBehind) {
 }
 
 TEST(TheresasRoomTest, TheHandleClickedFirstComesAloneAndTheSpellAfterIt) {
-  TheresasRoomRig rig;
+  RoomChapterRig rig{TheresasRoomSetup()};
   rig.Enter();
-  rig.ToTheMoons();
-  for (int k : {5, 3, 2}) rig.Moon(k);
+  ToTheMoons(rig);
+  for (int k : {5, 3, 2}) Moon(rig, k);
   rig.Wait(2.0);
   ASSERT_TRUE(rig.IsDone("clk_code"));
   rig.Click("spr_underfloorboard_ipsecateurshandle", 2.0);
@@ -136,7 +137,7 @@ TEST(TheresasRoomTest, TheHandleClickedFirstComesAloneAndTheSpellAfterIt) {
 }
 
 TEST(TheresasRoomTest, TheBoardsReactionShowsItsAnimationInPlaceOfTheBoardWhileItPlays) {
-  TheresasRoomRig rig;
+  RoomChapterRig rig{TheresasRoomSetup()};
   rig.Enter();
   rig.OpenZone("underfloorboard");
   rig.Click("obj_underfloorboard_use_choppingknife", 0.1);
@@ -151,39 +152,39 @@ TEST(TheresasRoomTest, TheBoardsReactionShowsItsAnimationInPlaceOfTheBoardWhileI
 }
 
 TEST(TheresasRoomTest, TheMoonsComeBackAfterTheZoneClosesAndAfterAReload) {
-  TheresasRoomRig rig;
+  RoomChapterRig rig{TheresasRoomSetup()};
   rig.Enter();
-  rig.ToTheMoons();
-  rig.Moon(5);
-  rig.Moon(3);
+  ToTheMoons(rig);
+  Moon(rig, 5);
+  Moon(rig, 3);
   rig.CloseZone();
   rig.Quit();
   const int knobs = rig.Sounds("aud_clk_metal_knob");
   rig.OpenZone("underfloorboard");
-  EXPECT_EQ(rig.LitMoons(), (std::vector<int>{3, 5}));
-  EXPECT_EQ(rig.Due(), 2);
+  EXPECT_EQ(LitMoons(rig), (std::vector<int>{3, 5}));
+  EXPECT_EQ(Due(rig), 2);
   EXPECT_FALSE(rig.Takes("obj_underfloorboard_clk_code_fake_3"));
   EXPECT_EQ(rig.Sounds("aud_clk_metal_knob"), knobs + 1);
 }
 
 TEST(TheresasRoomTest, ASavedMoonStageTheCodeNeverReachesStartsOver) {
-  for (const Value& stage : {Value{0, 0, 1, 0, 0, 2}, Value{0, 0, 0, 0, 1}, Value{1, 1, 0, 0, 0, 0},
-                             Value("stage")}) {
+  for (const Value& stage :
+       {Value{0, 0, 1, 0, 0, 2}, Value{0, 0, 0, 0, 1}, Value{1, 1, 0, 0, 0, 0}, Value("stage")}) {
     SCOPED_TRACE(stage.dump());
-    TheresasRoomRig rig;
+    RoomChapterRig rig{TheresasRoomSetup()};
     rig.Enter();
-    rig.ToTheMoons();
+    ToTheMoons(rig);
     rig.CloseZone();
     rig.Run([&] { rig.Entry("clk_code").extra["stage"] = stage; });
     rig.OpenZone("underfloorboard");
     EXPECT_EQ(rig.LogCount("starts over"), 1);
-    EXPECT_EQ(rig.Stage(), (Value{0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(rig.Due(), 5);
+    EXPECT_EQ(Stage(rig), (Value{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Due(rig), 5);
   }
 }
 
 TEST(TheresasRoomTest, TheSpellAndTheQuillCallOutTheBooksOneAfterAnother) {
-  TheresasRoomRig rig;
+  RoomChapterRig rig{TheresasRoomSetup()};
   rig.Enter();
   rig.Give({"inv_quillofknowledge", "inv_returningspell"});
   rig.OpenZone("library2");
@@ -219,11 +220,12 @@ TEST(TheresasRoomTest, TheSpellAndTheQuillCallOutTheBooksOneAfterAnother) {
   rig.OpenZone("library2");
   EXPECT_FALSE(rig.Exists("obj_library2_book3"));
   EXPECT_EQ(rig.Alpha("anm_library2_func_open_book3_2"), 1.0);
-  EXPECT_EQ(rig.scene().Find("anm_library2_book1")->Get(platform::Str::anim_tag), "func_input_book1");
+  EXPECT_EQ(rig.scene().Find("anm_library2_book1")->Get(platform::Str::anim_tag),
+            "func_input_book1");
 }
 
 TEST(TheresasRoomTest, BookOneReopenedByALoadKeepsTheScrollWaitingForItsClose) {
-  TheresasRoomRig rig;
+  RoomChapterRig rig{TheresasRoomSetup()};
   rig.Enter();
   rig.Give({"inv_quillofknowledge", "inv_returningspell"});
   rig.OpenZone("library2");
@@ -246,7 +248,7 @@ TEST(TheresasRoomTest, BookOneReopenedByALoadKeepsTheScrollWaitingForItsClose) {
 // An open book stands in front of the shelf and a book put back in it, in
 // play and in the shelf a load rebuilds.
 TEST(TheresasRoomTest, AnOpenBookStandsInFrontAndABookPutBackInTheShelf) {
-  TheresasRoomRig rig;
+  RoomChapterRig rig{TheresasRoomSetup()};
   rig.Enter();
   rig.Give({"inv_quillofknowledge", "inv_returningspell"});
   rig.OpenZone("library2");
@@ -273,7 +275,7 @@ TEST(TheresasRoomTest, AnOpenBookStandsInFrontAndABookPutBackInTheShelf) {
 
 // The zone's frame takes the clicks along its inner rim.
 TEST(TheresasRoomTest, ItemsByTheZonesEdgesTakeTheirClickThroughTheFrame) {
-  TheresasRoomRig rig;
+  RoomChapterRig rig{TheresasRoomSetup()};
   rig.Enter();
   rig.OpenZone("map2");
   EXPECT_TRUE(rig.Click("spr_map2_cordofblinds", 1.5));
@@ -293,7 +295,7 @@ TEST(TheresasRoomTest, ItemsByTheZonesEdgesTakeTheirClickThroughTheFrame) {
 }
 
 TEST(TheresasRoomTest, UnderTheExpeditionTheRoomPlaysNothingOfItsOwn) {
-  TheresasRoomRig rig(true);
+  RoomChapterRig rig{TheresasRoomSetup()};
   rig.NewProfile();
   rig.Launch("exp");
   rig.Wait(testing_support::kKeeperHouse);
@@ -304,7 +306,7 @@ TEST(TheresasRoomTest, UnderTheExpeditionTheRoomPlaysNothingOfItsOwn) {
 }
 
 TEST(TheresasRoomTest, UnderTheExpeditionTheCoordinatesPutBookThreeAway) {
-  TheresasRoomRig rig(true);
+  RoomChapterRig rig{TheresasRoomSetup()};
   rig.NewProfile();
   rig.Launch("exp");
   rig.Did({"clk_book_3"});

@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "game/interface/int_taskminipanel/taskminipanel_widget.h"
+#include "game/levels/level2/rm_treehouse/treehouse_setup.h"
 #include "game/shared/subroom/subroom_module.h"
-#include "support/treehouse_rig.h"
 
 namespace {
 
 using platform::Num;
 using platform::Value;
-using testing_support::TreeHouseRig;
+using testing_support::RoomChapterRig;
+using testing_support::TreeHouseSetup;
 
 constexpr const char* kWin = "win_treetrunk2";
 constexpr const char* kClick = "aud_clk_symbol";
@@ -40,7 +41,7 @@ class SymbolPairsTest : public ::testing::Test {
   // The wood spirit placed in an earlier run, with `found` saved, then the
   // trunk opened.
   void Resume(const Value& found, std::vector<std::string> done = {}) {
-    rig.Begin();
+    rig.Enter();
     done.push_back("use_woodspirit");
     rig.Run([&] {
       for (const std::string& e : done) rig.hubs().cmn.SetEventDone(e);
@@ -83,11 +84,11 @@ class SymbolPairsTest : public ::testing::Test {
     return {"get_birdsleg", "get_iptar", "get_stainedglasspart46", "use_owlfigurine",
             "use_squirrelfigurine"};
   }
-  TreeHouseRig rig;
+  RoomChapterRig rig{TreeHouseSetup()};
 };
 
 TEST_F(SymbolPairsTest, TheWoodSpiritStartsThePairsWithThePanelAndTheLizard) {
-  rig.Begin();
+  rig.Enter();
   rig.Give({"inv_woodspirit"});
   rig.OpenZone("treetrunk2");
   ASSERT_TRUE(rig.Drop("inv_woodspirit", "obj_treetrunk2_use_woodspirit", 3.0));
@@ -289,7 +290,7 @@ TEST_P(OutroTest, WatchedOrSkippedItWritesChapterThreeAndSwitchesOnce) {
 INSTANTIATE_TEST_SUITE_P(Ends, OutroTest, ::testing::Bool());
 
 TEST_F(SymbolPairsTest, AnEntryWithThePairsWonButTheOutroUnfinishedPlaysItAgain) {
-  rig.Begin();
+  rig.Enter();
   rig.Reached({"use_woodspirit", kWin});
   EXPECT_TRUE(OutroShown());
   EXPECT_EQ(rig.Plays("audio/level2/aud_outro_voc"), 1);

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level2/rm_treehouse/treehouse_setup.h"
 #include "support/room_replay.h"
-#include "support/treehouse_rig.h"
 
 namespace {
 
-using testing_support::TreeHouseRig;
+using testing_support::RoomChapterRig;
+using testing_support::TreeHouseSetup;
 
 const std::vector<std::string> kSleepingPlace = {"get_ovenhandle",       "get_stainedglasspart36",
                                                  "get_squirrelfigurine", "get_guardsnose",
@@ -24,9 +25,9 @@ class TreeHouseExpeditionTest : public ::testing::TestWithParam<bool> {
   void Launch() {
     rig.NewProfile();
     rig.Launch(Exp() ? std::optional<std::string>("exp") : std::nullopt);
-    rig.Wait(TreeHouseRig::kEntrance);
+    rig.Wait(testing_support::kTreeHouseEntrance);
   }
-  TreeHouseRig rig{{.expedition = GetParam()}};
+  RoomChapterRig rig{TreeHouseSetup()};
 };
 
 TEST_P(TreeHouseExpeditionTest, TheSleepingPlaceCompletesOnlyUnderTheExpedition) {
@@ -58,10 +59,10 @@ TEST_P(TreeHouseExpeditionTest, AWonTrunkPlaysTheOutroOnlyInTheStory) {
 }
 
 TEST(TreeHouseFinishedTest, TheRoomReplayedWholeUnderTheExpeditionClosesEveryZone) {
-  TreeHouseRig rig{{.expedition = true}};
+  RoomChapterRig rig{TreeHouseSetup()};
   rig.NewProfile();
   rig.Launch("exp");
-  rig.Wait(TreeHouseRig::kEntrance);
+  rig.Wait(testing_support::kTreeHouseEntrance);
   const std::vector<std::string> gates = {"gzz_treehouse_stove2", "gzz_treehouse_cells2",
                                           "gzz_treehouse_sleepingplace2",
                                           "gzz_treehouse_treetrunk2"};

@@ -5,14 +5,15 @@
 
 #include <string>
 
+#include "game/levels/level2/rm_treehouse/treehouse_setup.h"
 #include "presenter/screenshot.h"
 #include "support/kept_pictures.h"
 #include "support/surface_pixels.h"
-#include "support/treehouse_rig.h"
 
 namespace {
 
-using testing_support::TreeHouseRig;
+using testing_support::RoomChapterRig;
+using testing_support::TreeHouseSetup;
 
 // The share of the field's pixels that are not black.
 double LitShare(presenter::OffscreenView& view) {
@@ -28,8 +29,8 @@ double LitShare(presenter::OffscreenView& view) {
 }
 
 TEST(TreeHousePictures, TheFirstStateIsLitAfterTheOpeningAndTheTrunkShowsItsPanel) {
-  TreeHouseRig rig;
-  rig.Begin();
+  RoomChapterRig rig{TreeHouseSetup()};
+  rig.Enter();
   {
     presenter::OffscreenView view(rig.platform());
     ASSERT_TRUE(view.Ok());

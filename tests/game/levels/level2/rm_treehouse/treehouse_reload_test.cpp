@@ -6,22 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level2/rm_treehouse/treehouse_setup.h"
 #include "support/play_restart.h"
 #include "support/play_snapshot.h"
-#include "support/treehouse_rig.h"
 
 namespace {
 
 using testing_support::PlaySnapshot;
+using testing_support::RoomChapterRig;
 using testing_support::TakePlaySnapshot;
-using testing_support::TreeHouseRig;
+using testing_support::TreeHouseSetup;
 
 const std::vector<std::string> kZones = {"zz_stove2", "zz_cells2", "zz_sleepingplace2",
                                          "zz_treetrunk2"};
 
 // Each zone opened (the cells' gate may be gone: the switcher opens it),
 // seen and closed again; then the room with no zone open.
-std::vector<PlaySnapshot> Seen(TreeHouseRig& rig) {
+std::vector<PlaySnapshot> Seen(RoomChapterRig& rig) {
   std::vector<PlaySnapshot> seen;
   for (const std::string& zone : kZones) {
     rig.GotoSubRoom(zone);
@@ -35,8 +36,8 @@ std::vector<PlaySnapshot> Seen(TreeHouseRig& rig) {
 }
 
 TEST(TreeHouseReload, PlayThenReplayFromProgressShowTheSameRoom) {
-  TreeHouseRig rig;
-  rig.Begin();
+  RoomChapterRig rig{TreeHouseSetup()};
+  rig.Enter();
   // As the forest and the crypt hand them over.
   rig.Reached({"get_owlfigurine", "get_woodenpattern", "get_magiccollar"});
   for (const char* item : {"inv_owlfigurine", "inv_woodenpattern", "inv_magiccollar"})

@@ -7,21 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level2/rm_treehouse/treehouse_setup.h"
 #include "support/room_test_base.h"
-#include "support/treehouse_rig.h"
 
 namespace {
 
 using platform::Num;
-using testing_support::TreeHouseRig;
+using testing_support::RoomChapterRig;
+using testing_support::TreeHouseSetup;
 
 class TreeHouseTest : public testing_support::RoomTestBase {
  protected:
   void Begin() {
-    rig.Begin();
+    rig.Enter();
     Record(rig);
   }
-  TreeHouseRig rig;
+  RoomChapterRig rig{TreeHouseSetup()};
 };
 
 TEST_F(TreeHouseTest, TheFirstEntryIsDarkUntilTheVideoPlaysThenTheRoomOpens) {
@@ -41,7 +42,7 @@ TEST_F(TreeHouseTest, TheFirstEntryIsDarkUntilTheVideoPlaysThenTheRoomOpens) {
   EXPECT_FALSE(rig.IsDone("opn_treehouse"));
   EXPECT_EQ(rig.Plays("aud_see_crows"), 1);
   EXPECT_EQ(rig.Plays("aud_danger_moment1_mus"), 1);
-  rig.Wait(TreeHouseRig::kEntrance);
+  rig.Wait(testing_support::kTreeHouseEntrance);
   EXPECT_TRUE(rig.IsDone("opn_treehouse"));
   EXPECT_FALSE(rig.Exists("vid_treehouse_open"));
   EXPECT_TRUE(rig.InputFree());

@@ -3,17 +3,18 @@
 // set, the pictures are written there.
 #include <gtest/gtest.h>
 
+#include "game/levels/level2/rm_villagesquare/villagesquare_moves.h"
 #include "presenter/screenshot.h"
 #include "support/kept_pictures.h"
-#include "support/villagesquare_rig.h"
 
 namespace {
 
-using testing_support::VillageSquareRig;
+using testing_support::RoomChapterRig;
+using testing_support::VillageSquareSetup;
 
 TEST(VillageSquarePictures, TheFirstStateAndTheWellDrawTheirPlaceholders) {
-  VillageSquareRig rig;
-  rig.BeginPastZoom({});
+  RoomChapterRig rig{VillageSquareSetup()};
+  BeginPastZoom(rig, {});
   presenter::OffscreenView view(rig.platform());
   ASSERT_TRUE(view.Ok());
   ASSERT_NE(view.Render(), nullptr);

@@ -6,21 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "support/villagesquare_rig.h"
+#include "game/levels/level2/rm_villagesquare/villagesquare_moves.h"
 
 namespace {
 
 using platform::Num;
-using testing_support::VillageSquareRig;
+using testing_support::RoomChapterRig;
+using testing_support::VillageSquareSetup;
 
-const std::vector<const char*> kWindow = {"get_adjustablewrench", "get_ballpen2", "get_chisel",
-                                          "get_ink2", "use_handbagslowerplaque", "use_lockingbar",
+const std::vector<const char*> kWindow = {"get_adjustablewrench",
+                                          "get_ballpen2",
+                                          "get_chisel",
+                                          "get_ink2",
+                                          "use_handbagslowerplaque",
+                                          "use_lockingbar",
                                           "use_handbagsupperplaque"};
 
 TEST(VillageSquareReplayTest, TheWellClosesOnlyOnceItsPieceIsFound) {
-  VillageSquareRig rig;
-  rig.BeginPastZoom({"get_hammer2", "get_lockingbar", "get_leftglove", "get_pendulum",
-                     "use_net2", "use_adjustablewrench", "get_net2", "use_lockingbar"});
+  RoomChapterRig rig{VillageSquareSetup()};
+  BeginPastZoom(rig, {"get_hammer2", "get_lockingbar", "get_leftglove", "get_pendulum", "use_net2",
+                      "use_adjustablewrench", "get_net2", "use_lockingbar"});
   rig.OpenZone("well2");
   ASSERT_EQ(rig.OpenZoneName(), "zz_well2");
   EXPECT_TRUE(rig.Exists("gzz_villagesquare_well2"));
@@ -33,9 +38,9 @@ TEST(VillageSquareReplayTest, TheWellClosesOnlyOnceItsPieceIsFound) {
 }
 
 TEST(VillageSquareReplayTest, InTheStoryTheWindowKeepsItsGateWithEverythingDone) {
-  VillageSquareRig rig;
-  rig.BeginPastZoom({"get_adjustablewrench", "get_ballpen2", "get_chisel", "get_ink2",
-                     "use_handbagslowerplaque", "use_lockingbar", "use_handbagsupperplaque"});
+  RoomChapterRig rig{VillageSquareSetup()};
+  BeginPastZoom(rig, {"get_adjustablewrench", "get_ballpen2", "get_chisel", "get_ink2",
+                      "use_handbagslowerplaque", "use_lockingbar", "use_handbagsupperplaque"});
   rig.OpenZone("headmanswindow");
   EXPECT_EQ(rig.OpenZoneName(), "zz_headmanswindow");
   EXPECT_TRUE(rig.Exists("gzz_villagesquare_headmanswindow"));
@@ -45,18 +50,37 @@ TEST(VillageSquareReplayTest, InTheStoryTheWindowKeepsItsGateWithEverythingDone)
 }
 
 TEST(VillageSquareReplayTest, AReloadOfAFinishedSquareRebuildsItWithoutPlaying) {
-  VillageSquareRig rig;
-  rig.BeginPastZoom({"get_net2", "get_hammer2", "use_net2", "get_lockingbar", "get_leftglove",
-                     "use_lockingbar", "get_ballpen2", "get_chisel", "use_leftglove",
-                     "use_ballpen2", "get_submissivemark", "use_submissivemark", "see_greetings",
-                     "use_hammer2", "use_chisel", "use_handbagslowerplaque",
-                     "use_handbagsupperplaque", "get_adjustablewrench", "get_ink2",
-                     "use_adjustablewrench", "get_pendulum", "win_hoancientinscription",
-                     "see_afterhoancientinscription", "use_pharmacykey", "get_collect2_obj_7"},
-                    {}, [](game::ProfileRecord& record) {
-                      record.collectibles2 =
-                          platform::Value{{"count", 1}, {"get_collect2_obj_7", {{"done", 1}}}};
-                    });
+  RoomChapterRig rig{VillageSquareSetup()};
+  BeginPastZoom(
+      rig,
+      {"get_net2",
+       "get_hammer2",
+       "use_net2",
+       "get_lockingbar",
+       "get_leftglove",
+       "use_lockingbar",
+       "get_ballpen2",
+       "get_chisel",
+       "use_leftglove",
+       "use_ballpen2",
+       "get_submissivemark",
+       "use_submissivemark",
+       "see_greetings",
+       "use_hammer2",
+       "use_chisel",
+       "use_handbagslowerplaque",
+       "use_handbagsupperplaque",
+       "get_adjustablewrench",
+       "get_ink2",
+       "use_adjustablewrench",
+       "get_pendulum",
+       "win_hoancientinscription",
+       "see_afterhoancientinscription",
+       "use_pharmacykey",
+       "get_collect2_obj_7"},
+      {}, [](game::ProfileRecord& record) {
+        record.collectibles2 = platform::Value{{"count", 1}, {"get_collect2_obj_7", {{"done", 1}}}};
+      });
   EXPECT_EQ(rig.Sounds("aud_use_"), 0) << "no use plays again";
   EXPECT_EQ(rig.Sounds("aud_greetings"), 0);
   EXPECT_TRUE(rig.Input("grm_villagesquare_pharmacy"));
@@ -68,9 +92,9 @@ TEST(VillageSquareReplayTest, AReloadOfAFinishedSquareRebuildsItWithoutPlaying) 
   EXPECT_EQ(rig.Num("anm_villagesquare_guard_2", Num::visible), 1.0);
   EXPECT_EQ(rig.Alpha("spr_villagesquare_stone2_ho"), 1.0);
   EXPECT_EQ(rig.Num("spr_villagesquare_well2_pendulum", Num::ang), 0.0) << "taken, so gone";
-  for (const char* gone : {"spr_villagesquare_well2_hammer2", "spr_villagesquare_pharmacydoor",
-                           "spr_villagesquare_headmanswindow_window",
-                           "obj_villagesquare_use_submissivemark"})
+  for (const char* gone :
+       {"spr_villagesquare_well2_hammer2", "spr_villagesquare_pharmacydoor",
+        "spr_villagesquare_headmanswindow_window", "obj_villagesquare_use_submissivemark"})
     EXPECT_FALSE(rig.Exists(gone)) << gone;
   rig.Run([&] { rig.hubs().common.GotoSubRoom("zz_stone2", std::nullopt); });
   rig.Wait(2.0);
@@ -79,7 +103,7 @@ TEST(VillageSquareReplayTest, AReloadOfAFinishedSquareRebuildsItWithoutPlaying) 
 }
 
 TEST(VillageSquareReplayTest, UnderTheExpeditionOpenPlaysNothingAndTheWindowCloses) {
-  VillageSquareRig rig(true);
+  RoomChapterRig rig{VillageSquareSetup()};
   rig.NewProfile();
   rig.Launch("exp");
   rig.Wait(2.0);

@@ -5,21 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level2/rm_villagesquare/villagesquare_moves.h"
 #include "support/play_restart.h"
 #include "support/play_snapshot.h"
-#include "support/villagesquare_rig.h"
 
 namespace {
 
 using testing_support::PlaySnapshot;
 using testing_support::QuitAsWindowAndRestart;
+using testing_support::RoomChapterRig;
 using testing_support::SameSnapshot;
 using testing_support::TakePlaySnapshot;
-using testing_support::VillageSquareRig;
+using testing_support::VillageSquareSetup;
 
 const std::vector<std::string> kZones = {"zz_pharmacydoor", "zz_well2", "zz_headmanswindow"};
 
-std::vector<PlaySnapshot> VisitZones(VillageSquareRig& rig) {
+std::vector<PlaySnapshot> VisitZones(RoomChapterRig& rig) {
   std::vector<PlaySnapshot> out = {TakePlaySnapshot(rig, {.room = "rm_villagesquare"})};
   for (const std::string& zone : kZones) {
     rig.OpenZone(zone.substr(3));
@@ -30,8 +31,8 @@ std::vector<PlaySnapshot> VisitZones(VillageSquareRig& rig) {
 }
 
 TEST(VillageSquareRestartTest, HalfWayThroughTheSquareARestartShowsTheSameRoomAndZones) {
-  VillageSquareRig rig;
-  rig.BeginPastZoom({});
+  RoomChapterRig rig{VillageSquareSetup()};
+  BeginPastZoom(rig, {});
   rig.OpenZone("pharmacydoor");
   rig.Click("spr_pharmacydoor_net2", 1.5);
   rig.CloseZone();
@@ -52,7 +53,8 @@ TEST(VillageSquareRestartTest, HalfWayThroughTheSquareARestartShowsTheSameRoomAn
   ASSERT_TRUE(QuitAsWindowAndRestart(rig, {.room = "rm_villagesquare"}));
   const std::vector<PlaySnapshot> after = VisitZones(rig);
   ASSERT_EQ(before.size(), after.size());
-  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_TRUE(SameSnapshot(before[i], after[i])) << i;
+  for (std::size_t i = 0; i < before.size(); ++i)
+    EXPECT_TRUE(SameSnapshot(before[i], after[i])) << i;
 }
 
 }  // namespace

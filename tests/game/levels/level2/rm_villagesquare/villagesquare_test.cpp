@@ -6,20 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level2/rm_villagesquare/villagesquare_moves.h"
 #include "support/room_test_base.h"
-#include "support/villagesquare_rig.h"
 
 namespace {
 
 using platform::Num;
-using testing_support::VillageSquareRig;
+using testing_support::RoomChapterRig;
+using testing_support::VillageSquareSetup;
 
-constexpr double kVideo = VillageSquareRig::kVideo;
+constexpr double kVideo = testing_support::kSquareVideo;
 constexpr double kUse = 3.0;
 
 class VillageSquareTest : public testing_support::RoomTestBase {
  protected:
-  void Spy(VillageSquareRig& rig) { Record(rig, {.tasks = true}); }
+  void Spy(RoomChapterRig& rig) { Record(rig, {.tasks = true}); }
   bool Tasked(const std::string& task) const {
     return std::find(tasks_.begin(), tasks_.end(), task) != tasks_.end();
   }
@@ -28,7 +29,7 @@ class VillageSquareTest : public testing_support::RoomTestBase {
 TEST_F(VillageSquareTest, ANewChapterOpensTheSquareAndPlaysTheGuardsZoomOnce) {
   for (bool skip : {false, true}) {
     SCOPED_TRACE(skip);
-    VillageSquareRig rig;
+    RoomChapterRig rig{VillageSquareSetup()};
     texts_.clear();
     tasks_.clear();
     rig.Begin();
@@ -37,7 +38,7 @@ TEST_F(VillageSquareTest, ANewChapterOpensTheSquareAndPlaysTheGuardsZoomOnce) {
     EXPECT_TRUE(rig.IsDone("opn_villagesquare"));
     EXPECT_FALSE(rig.IsDone("see_zoomguard"));
     EXPECT_EQ(rig.Sounds("aud_zoomguard"), 1);
-    if (skip) rig.SkipVideo();
+    if (skip) SkipVideo(rig);
     rig.Wait(kVideo);
     EXPECT_TRUE(rig.IsDone("see_zoomguard"));
     EXPECT_TRUE(Shown("bbt_villagesquare_zoomguard"));
@@ -53,7 +54,7 @@ TEST_F(VillageSquareTest, ANewChapterOpensTheSquareAndPlaysTheGuardsZoomOnce) {
 }
 
 TEST_F(VillageSquareTest, LeavingDuringTheZoomPlaysItAgainAtTheNextOpen) {
-  VillageSquareRig rig;
+  RoomChapterRig rig{VillageSquareSetup()};
   rig.Begin();
   ASSERT_FALSE(rig.IsDone("see_zoomguard"));
   rig.Quit();
@@ -63,8 +64,8 @@ TEST_F(VillageSquareTest, LeavingDuringTheZoomPlaysItAgainAtTheNextOpen) {
 }
 
 TEST_F(VillageSquareTest, TheNetFreesTheBarAndTheGloveAndTheWellWaitsForItsPiece) {
-  VillageSquareRig rig;
-  rig.BeginPastZoom({});
+  RoomChapterRig rig{VillageSquareSetup()};
+  BeginPastZoom(rig, {});
   rig.OpenZone("pharmacydoor");
   rig.Click("spr_pharmacydoor_net2", 1.5);
   ASSERT_TRUE(rig.Has("inv_net2"));
@@ -87,8 +88,8 @@ TEST_F(VillageSquareTest, TheNetFreesTheBarAndTheGloveAndTheWellWaitsForItsPiece
 // The well's piece lies under the frame's corner: the frame lets the click
 // through wherever the zone is.
 TEST_F(VillageSquareTest, TheWellsPieceUnderTheFramesCornerTakesItsClick) {
-  VillageSquareRig rig;
-  rig.BeginPastZoom({});
+  RoomChapterRig rig{VillageSquareSetup()};
+  BeginPastZoom(rig, {});
   rig.OpenZone("well2");
   ASSERT_EQ(rig.OpenZoneName(), "zz_well2");
   EXPECT_TRUE(rig.Reachable("spr_well2_collect2"));
@@ -97,9 +98,9 @@ TEST_F(VillageSquareTest, TheWellsPieceUnderTheFramesCornerTakesItsClick) {
 TEST_F(VillageSquareTest, TheStoneInEitherOrderPlaysTheCombinedBlowAfterTheSecondTool) {
   for (bool hammer_first : {true, false}) {
     SCOPED_TRACE(hammer_first);
-    VillageSquareRig rig;
-    rig.BeginPastZoom({"get_hammer2", "use_net2", "use_lockingbar", "get_chisel",
-                       "use_submissivemark", "see_greetings"});
+    RoomChapterRig rig{VillageSquareSetup()};
+    BeginPastZoom(rig, {"get_hammer2", "use_net2", "use_lockingbar", "get_chisel",
+                        "use_submissivemark", "see_greetings"});
     rig.Give({"inv_hammer2", "inv_chisel"});
     const std::string first = hammer_first ? "hammer2" : "chisel";
     const std::string second = hammer_first ? "chisel" : "hammer2";
@@ -127,8 +128,8 @@ TEST_F(VillageSquareTest, TheStoneInEitherOrderPlaysTheCombinedBlowAfterTheSecon
 // The gate takes input only after the mark; opened by hand, it still asks
 // for the greetings.
 TEST_F(VillageSquareTest, ToolsOnTheStonesGateWaitForTheGreetings) {
-  VillageSquareRig rig;
-  rig.BeginPastZoom({"get_hammer2"});
+  RoomChapterRig rig{VillageSquareSetup()};
+  BeginPastZoom(rig, {"get_hammer2"});
   rig.Run([&] {
     rig.scene().SetNum("gzz_villagesquare_stone2", Num::input, 1.0);
     rig.scene().SetNum("gzz_villagesquare_stone2", Num::active, 1.0);
@@ -148,8 +149,8 @@ TEST_F(VillageSquareTest, ToolsOnTheStonesGateWaitForTheGreetings) {
 }
 
 TEST_F(VillageSquareTest, TheMarkPlaysTheGreetingsAndIsRefusedWhileAZoneOrTheWindowIsOpen) {
-  VillageSquareRig rig;
-  rig.BeginPastZoom({"use_leftglove", "use_ballpen2"});
+  RoomChapterRig rig{VillageSquareSetup()};
+  BeginPastZoom(rig, {"use_leftglove", "use_ballpen2"});
   Spy(rig);
   rig.Give({"inv_submissivemark"});
   rig.OpenZone("well2");
@@ -177,8 +178,8 @@ TEST_F(VillageSquareTest, TheMarkPlaysTheGreetingsAndIsRefusedWhileAZoneOrTheWin
 }
 
 TEST_F(VillageSquareTest, GreetingsCutShortStartAgainAtTheNextEntry) {
-  VillageSquareRig rig;
-  rig.BeginPastZoom({"use_submissivemark"});
+  RoomChapterRig rig{VillageSquareSetup()};
+  BeginPastZoom(rig, {"use_submissivemark"});
   EXPECT_EQ(rig.Sounds("aud_greetings"), 1);
   rig.Wait(kVideo);
   EXPECT_TRUE(rig.IsDone("see_greetings"));
@@ -187,8 +188,8 @@ TEST_F(VillageSquareTest, GreetingsCutShortStartAgainAtTheNextEntry) {
 TEST_F(VillageSquareTest, ThePlaquesInEitherOrderOpenTheBagWithInputFree) {
   for (bool lower_first : {true, false}) {
     SCOPED_TRACE(lower_first);
-    VillageSquareRig rig;
-    rig.BeginPastZoom({"use_net2", "use_lockingbar"});
+    RoomChapterRig rig{VillageSquareSetup()};
+    BeginPastZoom(rig, {"use_net2", "use_lockingbar"});
     rig.Give({"inv_handbagslowerplaque", "inv_handbagsupperplaque"});
     const std::string first = lower_first ? "lower" : "upper";
     const std::string second = lower_first ? "upper" : "lower";
@@ -205,16 +206,17 @@ TEST_F(VillageSquareTest, ThePlaquesInEitherOrderOpenTheBagWithInputFree) {
     EXPECT_EQ(rig.Sounds("aud_suitcase_open"), 1);
     EXPECT_FALSE(rig.Exists("spr_headmanswindow_bag"));
     EXPECT_TRUE(rig.Input("spr_headmanswindow_ink2"));
-    EXPECT_TRUE(rig.Exists("anm_headmanswindow_handbagsupperplaque_hh")) << "the upper's hint stays";
+    EXPECT_TRUE(rig.Exists("anm_headmanswindow_handbagsupperplaque_hh"))
+        << "the upper's hint stays";
     EXPECT_EQ(rig.Alpha("spr_villagesquare_headmanswindow_bag_open"), 1.0);
     EXPECT_EQ(rig.OpenZoneName(), "zz_headmanswindow") << "the window never closes in the story";
   }
 }
 
 TEST_F(VillageSquareTest, TheWrenchPlaysItsVideoThenItsAnimationAndThePendulumFliesIn) {
-  VillageSquareRig rig;
-  rig.BeginPastZoom({"use_net2", "use_lockingbar", "use_handbagslowerplaque",
-                     "use_handbagsupperplaque"});
+  RoomChapterRig rig{VillageSquareSetup()};
+  BeginPastZoom(
+      rig, {"use_net2", "use_lockingbar", "use_handbagslowerplaque", "use_handbagsupperplaque"});
   rig.Give({"inv_adjustablewrench"});
   rig.OpenZone("well2");
   rig.Drop("inv_adjustablewrench", "obj_well2_use_adjustablewrench", 1.0);
@@ -230,8 +232,8 @@ TEST_F(VillageSquareTest, TheWrenchPlaysItsVideoThenItsAnimationAndThePendulumFl
 }
 
 TEST_F(VillageSquareTest, TheDoorsKeyPlaceAnswersByTheScenesWin) {
-  VillageSquareRig rig;
-  rig.BeginPastZoom({});
+  RoomChapterRig rig{VillageSquareSetup()};
+  BeginPastZoom(rig, {});
   Spy(rig);
   rig.OpenZone("pharmacydoor");
   rig.Click("obj_pharmacydoor_use_pharmacykey", 2.0);
@@ -242,8 +244,8 @@ TEST_F(VillageSquareTest, TheDoorsKeyPlaceAnswersByTheScenesWin) {
 }
 
 TEST_F(VillageSquareTest, TheKeyOpensTheExitToThePharmacy) {
-  VillageSquareRig rig;
-  rig.BeginPastZoom({"get_net2", "win_hoancientinscription", "see_afterhoancientinscription"});
+  RoomChapterRig rig{VillageSquareSetup()};
+  BeginPastZoom(rig, {"get_net2", "win_hoancientinscription", "see_afterhoancientinscription"});
   rig.Give({"inv_pharmacykey"});
   rig.OpenZone("pharmacydoor");
   rig.Drop("inv_pharmacykey", "obj_pharmacydoor_use_pharmacykey", kUse);
@@ -255,9 +257,9 @@ TEST_F(VillageSquareTest, TheKeyOpensTheExitToThePharmacy) {
 }
 
 TEST_F(VillageSquareTest, AfterTheWinTheGateGoesAndTheTextTaskAndMusicComeOnce) {
-  VillageSquareRig rig;
-  rig.BeginPastZoom({"use_hammer2", "use_chisel", "use_submissivemark", "see_greetings",
-                     "win_hoancientinscription"});
+  RoomChapterRig rig{VillageSquareSetup()};
+  BeginPastZoom(rig, {"use_hammer2", "use_chisel", "use_submissivemark", "see_greetings",
+                      "win_hoancientinscription"});
   Spy(rig);
   EXPECT_FALSE(rig.Exists("gho_villagesquare_hoancientinscription"));
   EXPECT_EQ(rig.Alpha("spr_villagesquare_stone2_ho"), 1.0);
@@ -268,9 +270,9 @@ TEST_F(VillageSquareTest, AfterTheWinTheGateGoesAndTheTextTaskAndMusicComeOnce) 
 }
 
 TEST_F(VillageSquareTest, AStartedSceneShowsThePassageAndKeepsItsGate) {
-  VillageSquareRig rig;
-  rig.BeginPastZoom({"use_hammer2", "use_chisel", "use_submissivemark", "see_greetings"},
-                    {"win_hoancientinscription"});
+  RoomChapterRig rig{VillageSquareSetup()};
+  BeginPastZoom(rig, {"use_hammer2", "use_chisel", "use_submissivemark", "see_greetings"},
+                {"win_hoancientinscription"});
   EXPECT_EQ(rig.Alpha("spr_villagesquare_stone2_ho"), 1.0);
   EXPECT_FALSE(rig.Exists("spr_villagesquare_stone2_boards"));
   ASSERT_TRUE(rig.Exists("gho_villagesquare_hoancientinscription"));
