@@ -1,6 +1,5 @@
 #include "game/levels/common/walkthrough_lists.h"
 
-#include <array>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -55,33 +54,31 @@ std::vector<std::string> WalkthroughSteps(const std::filesystem::path& assets_ro
 
 void WalkthroughLists::Build(const ChapterCatalogue& chapters,
                              const std::filesystem::path& assets_root) {
-  const std::array<std::vector<std::string>*, 3> story = {&level1_progress, &level2_progress,
-                                                          &level3_progress};
-  for (std::vector<std::string>* list : story) list->clear();
-  levelext_progress.clear();
-  std::size_t index = 0;
-  for (const ChapterEntry* entry : chapters.OfType("std")) {
-    if (index >= story.size()) break;
-    if (entry->spec) *story[index] = chapters.StepsOf(assets_root, entry->name);
-    ++index;
-  }
-  for (const ChapterEntry* entry : chapters.OfType("ext")) {
-    if (entry->spec) levelext_progress = chapters.StepsOf(assets_root, entry->name);
-    break;
-  }
+  steps.clear();
+  for (const ChapterEntry& entry : chapters.Entries())
+    if (entry.spec) steps[entry.name] = chapters.StepsOf(assets_root, entry.name);
 }
 
-const std::vector<std::string>* WalkthroughLists::StoryList(std::size_t index) const {
-  switch (index) {
-    case 0:
-      return &level1_progress;
-    case 1:
-      return &level2_progress;
-    case 2:
-      return &level3_progress;
-    default:
-      return nullptr;
+const StepList& WalkthroughLists::Of(std::string_view chapter) const {
+  static const StepList kNone;
+  const auto it = steps.find(chapter);
+  return it == steps.end() ? kNone : it->second;
+}
+
+std::size_t WalkthroughLists::StoryTotal(const ChapterCatalogue& chapters) const {
+  std::size_t total = 0;
+  for (const ChapterEntry* entry : chapters.OfType("std")) total += Of(entry->name).size();
+  return total;
+}
+
+std::optional<StoryPlace> WalkthroughLists::StoryPlaceOf(const ChapterCatalogue& chapters,
+                                                         std::string_view chapter) const {
+  std::size_t offset = 0;
+  for (const ChapterEntry* entry : chapters.OfType("std")) {
+    if (entry->name == chapter) return StoryPlace{.list = &Of(entry->name), .offset = offset};
+    offset += Of(entry->name).size();
   }
+  return std::nullopt;
 }
 
 }  // namespace game
