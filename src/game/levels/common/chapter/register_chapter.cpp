@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 ExpeditionRoomRow RoomRow(const ChapterSpec& spec, const std::string& room, int order) {
-  ExpeditionRoomRow row{.module = room, .level = order};
+  ExpeditionRoomRow row{.module = room, .level = order, .folder = spec.name};
   const auto found = std::find_if(spec.collectibles.begin(), spec.collectibles.end(),
                                   [&room](const CollectibleRow& c) { return c.room == room; });
   if (found == spec.collectibles.end()) return row;
