@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/common/tutorial/tutorial_pages.h"
 #include "game/levels/common/walkthrough_file.h"
 #include "game/shared/anim_resources.h"
 #include "platform/action_registry.h"
@@ -20,7 +21,14 @@
 
 namespace testing_support {
 
-enum class AssetKind { SceneData, StringTable, Configuration, Walkthrough, AnimResource };
+enum class AssetKind {
+  SceneData,
+  StringTable,
+  Configuration,
+  Walkthrough,
+  AnimResource,
+  TutorialPages
+};
 
 // The loader for a file, by the name the game gives files of each kind
 // (scene data and widget layouts alike are "scene.json"); none when no
@@ -30,6 +38,8 @@ inline std::optional<AssetKind> AssetKindOf(const std::filesystem::path& file) {
   if (name == "scene.json") return AssetKind::SceneData;
   if (name == "config.json") return AssetKind::Configuration;
   if (name == "walkthrough.json") return AssetKind::Walkthrough;
+  if (name == std::filesystem::path(game::kTutorialPagesFile).filename())
+    return AssetKind::TutorialPages;
   if (name.ends_with(game::anim_resources::kFileSuffix)) return AssetKind::AnimResource;
   if (name.starts_with("strings") && name.ends_with(".json")) return AssetKind::StringTable;
   return std::nullopt;
@@ -74,6 +84,17 @@ inline AssetLoad LoadAsset(const std::filesystem::path& file, AssetKind kind) {
     case AssetKind::AnimResource:
       loaded = game::LoadAnimResourceFile(file).has_value();
       break;
+    case AssetKind::TutorialPages: {
+      platform::Lifetime lifetime;
+      platform::Invoker invoker{lifetime, log};
+      platform::SceneGraph scene{log};
+      platform::ActionRegistry actions{invoker, log};
+      platform::SceneLoader loader{scene, actions, invoker, log};
+      // The table is read from its place below an assets root.
+      const std::filesystem::path root = file.parent_path().parent_path().parent_path();
+      loaded = game::LoadTutorialPages(loader, log, root).has_value();
+      break;
+    }
   }
   return {loaded, log.Lines()};
 }
