@@ -10,6 +10,7 @@
 #include "game/levels/common/port/cheater_ios/chapter_jump_buttons.h"
 #include "game/levels/common/port/exit_glow_table.h"
 #include "game/levels/common/port/video_resize_names.h"
+#include "game/levels/common/tutorial/tutorial_pages.h"
 #include "game/levels/common/walkthrough_file.h"
 #include "game/shared/anim_resources.h"
 #include "platform/action_registry.h"
@@ -31,7 +32,8 @@ enum class AssetKind {
   AnimResource,
   ExitGlows,
   VideoResizeNames,
-  ChapterJumps
+  ChapterJumps,
+  TutorialPages
 };
 
 // The loader for a file, by the name the game gives files of each kind
@@ -45,6 +47,8 @@ inline std::optional<AssetKind> AssetKindOf(const std::filesystem::path& file) {
   if (name == game::kExitGlowsFile.name) return AssetKind::ExitGlows;
   if (name == game::kVideoResizeNamesFile.name) return AssetKind::VideoResizeNames;
   if (name == game::kChapterJumpsFile.name) return AssetKind::ChapterJumps;
+  if (name == std::filesystem::path(game::kTutorialPagesFile).filename())
+    return AssetKind::TutorialPages;
   if (name.ends_with(game::anim_resources::kFileSuffix)) return AssetKind::AnimResource;
   if (name.starts_with("strings") && name.ends_with(".json")) return AssetKind::StringTable;
   return std::nullopt;
@@ -118,6 +122,17 @@ inline AssetLoad LoadAsset(const std::filesystem::path& file, AssetKind kind) {
     case AssetKind::ChapterJumps:
       loaded = LoadPortTable(file, kind, log);
       break;
+    case AssetKind::TutorialPages: {
+      platform::Lifetime lifetime;
+      platform::Invoker invoker{lifetime, log};
+      platform::SceneGraph scene{log};
+      platform::ActionRegistry actions{invoker, log};
+      platform::SceneLoader loader{scene, actions, invoker, log};
+      // The table is read from its place below an assets root.
+      const std::filesystem::path root = file.parent_path().parent_path().parent_path();
+      loaded = game::LoadTutorialPages(loader, log, root).has_value();
+      break;
+    }
   }
   return {loaded, log.Lines()};
 }

@@ -262,9 +262,18 @@ struct TextShow {
   std::function<void(testing_support::ChapterRig&)> hide;
 };
 
+// The game's tutorial page table.
+game::TutorialPages GamePages() {
+  std::ifstream in(std::filesystem::path(HOG_SOURCE_ASSETS) / game::kTutorialPagesFile);
+  platform::Log log;
+  return game::ReadTutorialPages(platform::Value::parse(in, nullptr, false),
+                                 game::kTutorialPagesFile, log)
+      .value_or(game::TutorialPages{});
+}
+
 std::vector<TextShow> TutorialPages() {
   std::vector<TextShow> shows;
-  for (const auto& entry : game::BuildTutorialPages()) {
+  for (const auto& entry : GamePages()) {
     const std::string page = entry.first;
     shows.push_back(
         {"tutorial page " + page,

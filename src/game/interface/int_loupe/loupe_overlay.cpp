@@ -28,8 +28,16 @@ void LoupeOverlay::Init(int /*pos_z*/) {
   textures_ = platform.bus().Subscribe(std::string(platform::notices::kTexturesReloaded),
                                        [](const Value&) {});
   show_ = false;
+  ReadHum();
   FillList();
   BindHandle();
+}
+
+void LoupeOverlay::ReadHum() {
+  const Value hum = world().platform().scene().GetParam(setup_.root, kHumParam);
+  hum_ = hum.is_string() ? hum.get<std::string>() : std::string();
+  if (hum_.empty())
+    world().log().Write(setup_.root + ": the layout names no device hum; the loupe is silent");
 }
 
 bool LoupeOverlay::Destroy() {
@@ -75,9 +83,12 @@ void LoupeOverlay::Show() {
     overlays::SetSwitches(scene, view, true);
   }
   World* w = &world();
-  overlays::Animate(platform, setup_.overlay, Num::alp, 0.0, 1.0, kFadeTime, kFadeKind, [w] {
-    w->hubs().common_impl.PlayAudio("env", std::string(kHum), {.loop = 1, .fade_in = kHumFade});
-  });
+  overlays::Animate(platform, setup_.overlay, Num::alp, 0.0, 1.0, kFadeTime, kFadeKind,
+                    [w, hum = hum_] {
+                      if (!hum.empty())
+                        w->hubs().common_impl.PlayAudio("env", hum,
+                                                        {.loop = 1, .fade_in = kHumFade});
+                    });
 }
 
 bool LoupeOverlay::Hide() {
@@ -88,7 +99,7 @@ bool LoupeOverlay::Hide() {
 
 void LoupeOverlay::HideEnded() {
   const std::string room = RoomOnScreen();
-  world().hubs().common_impl.StopAudio("env", std::string(kHum), kHumFade);
+  if (!hum_.empty()) world().hubs().common_impl.StopAudio("env", hum_, kHumFade);
   show_ = false;
   platform::SceneGraph& scene = world().platform().scene();
   const std::string view = ViewOf(room);

@@ -1,8 +1,8 @@
 #pragma once
 // What the two loupes share: a widget root under the HUD hub holding an
 // overlay that fades in over a room and takes in the room's loupe view, a
-// drag handle bound to the services layer, and the device hum while the
-// overlay is up. Each loupe gives its names, its room list and what becomes
+// drag handle bound to the services layer, and the device hum that the
+// layout names while the overlay is up. Each loupe gives its names, its room list and what becomes
 // of the view after a hide.
 #include <functional>
 #include <map>
@@ -29,7 +29,8 @@ struct LoupeSetup {
 
 class LoupeOverlay : public HudWidget {
  public:
-  static constexpr std::string_view kHum = "common/audio/level1/aud_device_env";
+  // The root's parameter in the layout that names the device hum.
+  static constexpr std::string_view kHumParam = "hum";
   static constexpr double kFadeTime = 0.3;
   static constexpr double kHumFade = 0.5;
   static constexpr int kFadeKind = 2;
@@ -58,10 +59,12 @@ class LoupeOverlay : public HudWidget {
  private:
   void BindHandle();
   void HideEnded();
+  void ReadHum();
   std::string ViewOf(const std::string& room) const { return room + setup_.view_suffix; }
 
   LoupeSetup setup_;
   bool show_ = false;
+  std::string hum_;  // empty: the layout names none
   platform::SubscriptionId textures_ = platform::kNoSubscription;
 };
 

@@ -1,5 +1,6 @@
 #include "game/levels/common/progress_analytics.h"
 
+#include <optional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -55,35 +56,24 @@ void ProgressAnalytics::EventDone(const std::string& event) {
 
 void ProgressAnalytics::ReportWalkthrough(const std::string& event) {
   const ProfileRecord& record = world_.record();
-  const double total = static_cast<double>(lists_.StoryTotal());
-  const std::string story = ChapterOf(record, "std");
-  const std::vector<std::string>* list = nullptr;
-  std::size_t offset = 0;
-  const std::vector<std::string> story_chapters = world_.chapters().NamesOfType("std");
-  for (std::size_t i = 0; i < story_chapters.size(); ++i) {
-    const std::vector<std::string>* chapter_list = lists_.StoryList(i);
-    if (!chapter_list) break;
-    if (story_chapters[i] == story) {
-      list = chapter_list;
-      break;
-    }
-    offset += chapter_list->size();
-  }
-  if (list && total > 0) {
-    for (std::size_t i = 0; i < list->size(); ++i)
-      if ((*list)[i] == event)
+  const ChapterDirectory& chapters = world_.chapters();
+  const double total = static_cast<double>(lists_.StoryTotal(chapters));
+  const std::optional<StoryPlace> story = lists_.StoryPlaceOf(chapters, ChapterOf(record, "std"));
+  if (story && total > 0) {
+    const StepList& list = *story->list;
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i] == event)
         Report(kMainProgress, std::string(kMainProgress),
-               Percent(100.0 * static_cast<double>(i + 1 + offset) / total));
+               Percent(100.0 * static_cast<double>(i + 1 + story->offset) / total));
   }
   const std::string bonus = ChapterOf(record, "ext");
-  const std::vector<std::string>& ext = lists_.levelext_progress;
-  const ChapterListing* bonus_chapter = world_.chapters().Listing(bonus);
-  if (bonus_chapter && bonus_chapter->progress_type == "ext") {
-    for (std::size_t i = 0; i < ext.size(); ++i)
-      if (ext[i] == event)
-        Report(kBonusProgress, std::string(kBonusProgress),
-               Percent(100.0 * static_cast<double>(i + 1) / static_cast<double>(ext.size())));
-  }
+  const ChapterListing* bonus_chapter = chapters.Listing(bonus);
+  if (!bonus_chapter || bonus_chapter->progress_type != "ext") return;
+  const StepList& ext = lists_.Of(bonus);
+  for (std::size_t i = 0; i < ext.size(); ++i)
+    if (ext[i] == event)
+      Report(kBonusProgress, std::string(kBonusProgress),
+             Percent(100.0 * static_cast<double>(i + 1) / static_cast<double>(ext.size())));
 }
 
 void ProgressAnalytics::ReportOnDevice(const std::string& kind, const std::string& event) {

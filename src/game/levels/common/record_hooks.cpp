@@ -24,10 +24,8 @@ void RecordHooks::ProgressReset(const std::string& prg, const std::optional<Prog
     set->second.common.chapter = "levelscr";
   }
   record.investigation = 1;
-  record.level1_progress_count = 0;
-  record.level2_progress_count = 0;
-  record.level3_progress_count = 0;
-  record.levelext_progress_count = 0;
+  for (const ChapterListing& chapter : world_.chapters().Listings())
+    record.progress_count[chapter.name] = 0;
 }
 
 void RecordHooks::ProfileInit() { ServicesRecords::InitAll(world_.record(), world_.platform()); }

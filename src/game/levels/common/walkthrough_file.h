@@ -2,9 +2,9 @@
 // A chapter's walkthrough as a data file, read by one loader for every
 // chapter:
 //
-//   {"rows": [{"event": "beg_level1", "place": "rm_mediumsstudy", "prerequisites": []},
-//             {"event": "opn_mediumsstudy", "place": "rm_mediumsstudy",
-//              "prerequisites": ["beg_level1"]}, ...]}
+//   {"rows": [{"event": "beg_<chapter>", "place": "rm_<room>", "prerequisites": []},
+//             {"event": "opn_<room>", "place": "rm_<room>",
+//              "prerequisites": ["beg_<chapter>"]}, ...]}
 //
 // Rows stand in story order. An empty prerequisite list means none and is
 // kept as {""}. The whole table is refused when it has no rows, on a
@@ -27,7 +27,7 @@ namespace game {
 
 struct WalkthroughSource {
   std::filesystem::path assets_root;
-  // Relative to the assets root: "levels/level1/walkthrough.json".
+  // Relative to the assets root: "levels/<chapter>/walkthrough.json".
   std::string file;
 };
 

@@ -1,6 +1,5 @@
 #include "game/levels/common/walkthrough_lists.h"
 
-#include <array>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -55,33 +54,31 @@ std::vector<std::string> WalkthroughSteps(const std::filesystem::path& assets_ro
 
 void WalkthroughLists::Build(const ChapterDirectory& chapters,
                              const std::filesystem::path& assets_root) {
-  const std::array<std::vector<std::string>*, 3> story = {&level1_progress, &level2_progress,
-                                                          &level3_progress};
-  for (std::vector<std::string>* list : story) list->clear();
-  levelext_progress.clear();
-  std::size_t index = 0;
-  for (const std::string& name : chapters.NamesOfType("std")) {
-    if (index >= story.size()) break;
-    if (chapters.Listing(name)->built) *story[index] = chapters.StepsOf(assets_root, name);
-    ++index;
-  }
-  for (const std::string& name : chapters.NamesOfType("ext")) {
-    if (chapters.Listing(name)->built) levelext_progress = chapters.StepsOf(assets_root, name);
-    break;
-  }
+  steps.clear();
+  for (const ChapterListing& listing : chapters.Listings())
+    if (listing.built) steps[listing.name] = chapters.StepsOf(assets_root, listing.name);
 }
 
-const std::vector<std::string>* WalkthroughLists::StoryList(std::size_t index) const {
-  switch (index) {
-    case 0:
-      return &level1_progress;
-    case 1:
-      return &level2_progress;
-    case 2:
-      return &level3_progress;
-    default:
-      return nullptr;
+const StepList& WalkthroughLists::Of(std::string_view chapter) const {
+  static const StepList kNone;
+  const auto it = steps.find(chapter);
+  return it == steps.end() ? kNone : it->second;
+}
+
+std::size_t WalkthroughLists::StoryTotal(const ChapterDirectory& chapters) const {
+  std::size_t total = 0;
+  for (const std::string& name : chapters.NamesOfType("std")) total += Of(name).size();
+  return total;
+}
+
+std::optional<StoryPlace> WalkthroughLists::StoryPlaceOf(const ChapterDirectory& chapters,
+                                                         std::string_view chapter) const {
+  std::size_t offset = 0;
+  for (const std::string& name : chapters.NamesOfType("std")) {
+    if (name == chapter) return StoryPlace{.list = &Of(name), .offset = offset};
+    offset += Of(name).size();
   }
+  return std::nullopt;
 }
 
 }  // namespace game

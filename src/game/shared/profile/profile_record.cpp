@@ -1,10 +1,13 @@
 #include "game/shared/profile/profile_record.h"
 
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include <fmt/format.h>
 
 #include "game/shared/profile/field_reader.h"
+#include "platform/start_trigger.h"
 
 namespace game {
 
@@ -138,6 +141,32 @@ void ReadProgress(FieldReader& in, ProfileRecord& r, platform::Log& log) {
   }
 }
 
+constexpr std::string_view kProgressCountSuffix = "_progress_count";
+
+std::string ProgressCountKey(std::string_view chapter) {
+  return std::string(chapter) + std::string(kProgressCountSuffix);
+}
+
+// The chapter a field "<chapter>_progress_count" counts for; none for any other field.
+std::optional<std::string> ProgressCountChapter(std::string_view key) {
+  if (!key.ends_with(kProgressCountSuffix)) return std::nullopt;
+  const std::string_view chapter = key.substr(0, key.size() - kProgressCountSuffix.size());
+  if (!platform::IsStartWord(chapter)) return std::nullopt;
+  return std::string(chapter);
+}
+
+NameMap<int> ReadProgressCounts(const Value& v, FieldReader& in) {
+  NameMap<int> counts;
+  if (!v.is_object()) return counts;
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    const std::optional<std::string> chapter = ProgressCountChapter(it.key());
+    if (!chapter) continue;
+    if (const std::optional<int> count = in.Int(it.key(), kIntMin, kIntMax))
+      counts.emplace(*chapter, *count);
+  }
+  return counts;
+}
+
 }  // namespace
 
 ProfileRecord ProfileRecordFromValue(const Value& v, platform::Log& log) {
@@ -155,10 +184,7 @@ ProfileRecord ProfileRecordFromValue(const Value& v, platform::Log& log) {
   r.collectibles2 = in.Record("collectibles2");
   r.collect = in.Record("collect");
   r.investigation = in.Int("investigation", kIntMin, kIntMax).value_or(1);
-  r.level1_progress_count = in.Int("level1_progress_count", kIntMin, kIntMax).value_or(0);
-  r.level2_progress_count = in.Int("level2_progress_count", kIntMin, kIntMax).value_or(0);
-  r.level3_progress_count = in.Int("level3_progress_count", kIntMin, kIntMax).value_or(0);
-  r.levelext_progress_count = in.Int("levelext_progress_count", kIntMin, kIntMax).value_or(0);
+  r.progress_count = ReadProgressCounts(v, in);
   r.bonusunlock = in.Bool("bonusunlock");
   r.secretunlock = in.Bool("secretunlock");
   r.expedition = ExpeditionFromValue(in.Record("expedition"), log);
@@ -197,10 +223,7 @@ Value ProfileRecordToValue(const ProfileRecord& r) {
   PutOptional(v, "collectibles2", r.collectibles2);
   PutOptional(v, "collect", r.collect);
   v["investigation"] = r.investigation;
-  v["level1_progress_count"] = r.level1_progress_count;
-  v["level2_progress_count"] = r.level2_progress_count;
-  v["level3_progress_count"] = r.level3_progress_count;
-  v["levelext_progress_count"] = r.levelext_progress_count;
+  for (const auto& [chapter, count] : r.progress_count) v[ProgressCountKey(chapter)] = count;
   PutOptional(v, "bonusunlock", r.bonusunlock);
   PutOptional(v, "secretunlock", r.secretunlock);
   if (r.expedition)

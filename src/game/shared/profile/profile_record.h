@@ -89,10 +89,9 @@ struct ProfileRecord {
   std::optional<platform::Value> collectibles2;  // {count, get_collect2_obj_N: {done}}
   std::optional<platform::Value> collect;        // {objects_name: [...]}
   int investigation = 1;
-  int level1_progress_count = 0;
-  int level2_progress_count = 0;
-  int level3_progress_count = 0;
-  int levelext_progress_count = 0;
+  // Chapter name -> the count saved as "<chapter>_progress_count"; the
+  // progress reset writes one for every chapter of the catalogue.
+  NameMap<int> progress_count;
   std::optional<bool> bonusunlock;
   std::optional<bool> secretunlock;
   std::optional<ExpeditionRecord> expedition;

@@ -24,6 +24,9 @@ bool ReplayCatalogue::AddChapter(ReplayChapter chapter) {
     return c.order == chapter.order || c.folder == chapter.folder;
   });
   if (taken || chapter.folder.empty()) return false;
+  // A chapter's rooms stand in its folder.
+  for (ExpeditionRoomRow& room : chapter.rooms)
+    if (room.folder.empty()) room.folder = chapter.folder;
   const auto at = std::find_if(chapters_.begin(), chapters_.end(),
                                [&](const ReplayChapter& c) { return c.order > chapter.order; });
   chapters_.insert(at, std::move(chapter));
@@ -47,11 +50,6 @@ std::string ReplayCatalogue::ModulePath(std::string_view folder, std::string_vie
   const std::string_view name =
       prefix == std::string_view::npos ? module : module.substr(prefix + 1);
   return fmt::format("assets/levels/{}/{}/mod_{}", folder, module, name);
-}
-
-std::string ReplayCatalogue::LevelFolder(int level) {
-  if (level == 4) return "levelext";
-  return fmt::format("level{}", level);
 }
 
 }  // namespace game

@@ -13,20 +13,21 @@ namespace game {
 // A mini-game or hidden-object scene of a chapter.
 struct ReplaySceneRow {
   std::string module = {};  // "mg_mglock"
-  std::string folder = {};  // "level1"
+  std::string folder = {};  // the chapter's folder under levels/
 };
 
 // A story room the expedition revisits, with the collectibles found there.
 struct ExpeditionRoomRow {
   std::string module = {};      // "rm_mediumsstudy"
-  int level = 0;                // 1..3, 4 for the bonus chapter
+  int level = 0;                // the chapter's place in the catalogue
   std::string item_event = {};  // the collectible item's event, empty when none
   std::vector<std::string> piece_events = {};
+  std::string folder = {};  // the chapter's folder under levels/
 };
 
 struct ReplayChapter {
   int order = 0;            // place in the catalogue: 1 for chapter 1
-  std::string folder = {};  // "level1"; its walkthrough file is read from there
+  std::string folder = {};  // under levels/; its walkthrough file is read from there
   std::vector<ReplaySceneRow> mini_games = {};
   std::vector<ReplaySceneRow> scenes = {};
   std::vector<ExpeditionRoomRow> rooms = {};
@@ -34,7 +35,8 @@ struct ReplayChapter {
 
 class ReplayCatalogue {
  public:
-  // Refuses a chapter whose order or folder is taken already.
+  // Refuses a chapter whose order or folder is taken already. A room row
+  // without a folder takes the chapter's.
   bool AddChapter(ReplayChapter chapter);
 
   // In chapter order, and each chapter's rows in its own order.
@@ -46,8 +48,6 @@ class ReplayCatalogue {
   // "assets/levels/<folder>/<module>/mod_<name>", the name being the module
   // less its kind prefix.
   static std::string ModulePath(std::string_view folder, std::string_view module);
-  // The expedition rooms' chapter folders: 4 is the bonus chapter.
-  static std::string LevelFolder(int level);
 
  private:
   std::vector<ReplayChapter> chapters_;

@@ -29,7 +29,7 @@ std::vector<ExpeditionRoomRow> RoomsInBuild(const std::vector<ExpeditionRoomRow>
   std::vector<ExpeditionRoomRow> kept;
   for (const ExpeditionRoomRow& row : rows) {
     const std::string path =
-        ReplayCatalogue::ModulePath(ReplayCatalogue::LevelFolder(row.level), row.module);
+        ReplayCatalogue::ModulePath(row.folder, row.module);
     if (InBuild(context, row.module, path)) kept.push_back(row);
   }
   return kept;

@@ -91,6 +91,23 @@ TEST_F(LoupeTest, ADragShowsTheViewWithTheHumAfterTheFadeAndTheDropPutsItBack) {
   EXPECT_EQ(rig.Num(LoupeWidget::kOverlay, Num::input), 0);
 }
 
+// The hum is named by the loupe's layout; a layout that names none leaves
+// the loupe working, silent, with a trace line.
+TEST_F(LoupeTest, ALayoutWithoutAHumShowsTheViewInSilence) {
+  rig.Run([&] {
+    rig.scene().SetParam(LoupeWidget::kName, LoupeWidget::kHumParam, platform::Value());
+    loupe().Init(20);
+  });
+  EXPECT_EQ(rig.LogCount("int_loupe: the layout names no device hum"), 1);
+  Grab(LoupeWidget::kHandle);
+  rig.Wait(0.4);
+  EXPECT_TRUE(loupe().IsShown());
+  Release();
+  rig.Wait(0.4);
+  EXPECT_FALSE(loupe().IsShown());
+  EXPECT_EQ(rig.Sounded(kHum), 0);
+}
+
 TEST_F(LoupeTest, HoldingTheLensOverTheSpotCompletesTheRoomsEventAndHidesTheLoupe) {
   Grab(LoupeWidget::kHandle);
   rig.Wait(0.4);

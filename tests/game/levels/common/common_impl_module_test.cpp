@@ -48,8 +48,8 @@ TEST(CommonImplTest, InitPreparesTheLayersState) {
   EXPECT_TRUE(impl.hint().records.empty());
   EXPECT_EQ(impl.audio().channels.size(), 5u);
   EXPECT_FALSE(impl.audio().volume_fade);
-  EXPECT_EQ(impl.port().level1_progress.front(), "opn_mediumsstudy");
-  EXPECT_EQ(impl.port().level1_progress.back(), "win_crackinthewall");
+  EXPECT_EQ(impl.port().Of("level1").front(), "opn_mediumsstudy");
+  EXPECT_EQ(impl.port().Of("level1").back(), "win_crackinthewall");
 
   // The record: investigation set, achievements rebuilt, collectibles kept.
   EXPECT_EQ(rules.record().investigation, 1);

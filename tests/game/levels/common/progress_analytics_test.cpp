@@ -26,10 +26,10 @@ class ProgressAnalyticsTest : public ::testing::Test {
   explicit ProgressAnalyticsTest(const char* platform_name = "pc") : rules(Device(platform_name)) {
     rules.impl().Init();
     WalkthroughLists& lists = rules.impl().port();
-    lists.level1_progress = {"opn_a", "get_b", "use_b", "use_twice", "win_c", "use_twice"};
-    lists.level2_progress = {"opn_d", "use_shared", "win_e", "opn_f"};
-    lists.level3_progress = {"opn_g", "use_h"};
-    lists.levelext_progress = {"opn_x", "use_shared", "use_y", "win_z"};
+    lists.steps["level1"] = {"opn_a", "get_b", "use_b", "use_twice", "win_c", "use_twice"};
+    lists.steps["level2"] = {"opn_d", "use_shared", "win_e", "opn_f"};
+    lists.steps["level3"] = {"opn_g", "use_h"};
+    lists.steps["levelext"] = {"opn_x", "use_shared", "use_y", "win_z"};
     rules.Play("ext", {"opn_x", "use_shared"});
     rules.Play("std",
                {"opn_a", "get_b", "use_b", "use_twice", "win_c", "opn_d", "use_shared", "use_h"});
@@ -95,10 +95,10 @@ TEST_F(ProgressAnalyticsTest, BonusChapterReportsBothWhileTheStoryChapterListsTh
 
 TEST_F(ProgressAnalyticsTest, ThirtiethOfThreeHundredIsTenPercent) {
   WalkthroughLists& lists = rules.impl().port();
-  lists.level1_progress.clear();
-  for (int i = 1; i <= 300; ++i) lists.level1_progress.push_back(fmt::format("use_{}", i));
-  lists.level2_progress.clear();
-  lists.level3_progress.clear();
+  lists.steps["level1"].clear();
+  for (int i = 1; i <= 300; ++i) lists.steps["level1"].push_back(fmt::format("use_{}", i));
+  lists.steps["level2"].clear();
+  lists.steps["level3"].clear();
   rules.Play("std", {"use_30"});
   Done("use_30");
   EXPECT_EQ(Reports(), Lines{"game_progress_main game_progress_main=10.00 %"});

@@ -163,7 +163,7 @@ TEST_P(ProfilesResetTest, ResetDropsTheSetAndKeepsOnlyTheWinFlag) {
   r.task_current = "task1_1";
   r.inventory_autohide = true;
   r.investigation = 7;
-  r.level2_progress_count = 3;
+  r.progress_count["level2"] = 3;
   (*r.achievements)["count"]["hard_mode"] = {2};
   r.progress.at("ext").events["use_x"].done = 1;  // another set stays as it is
   const std::optional<ProgressCommon> save =
@@ -182,7 +182,7 @@ TEST_P(ProfilesResetTest, ResetDropsTheSetAndKeepsOnlyTheWinFlag) {
   EXPECT_EQ(r.task_current, "none");
   EXPECT_FALSE(r.inventory_autohide);
   EXPECT_EQ(r.investigation, 1);
-  EXPECT_EQ(r.level2_progress_count, 0);
+  EXPECT_EQ(r.progress_count.at("level2"), 0);
   EXPECT_EQ((*r.achievements)["count"]["hard_mode"],
             c.hard_mode_emptied ? Value::array() : Value({2}));
   if (std::string(c.type) != "ext") {

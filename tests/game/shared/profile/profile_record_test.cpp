@@ -145,6 +145,23 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"/level1_progress_count", 1e30, "'profile.level1_progress_count'"},
         Damage{"/tutorial", 1, "'profile.tutorial'"}));
 
+// The counts are kept by chapter name, also of a chapter this version does
+// not know, and written back under the same keys.
+TEST(ProfileRecordTest, ProgressCountsAreReadAndWrittenByChapterName) {
+  platform::Log log;
+  const Value saved = Value::parse(R"({"level1_progress_count": 4, "level7_progress_count": 5,
+                                      "_progress_count": 6, "progress_counts": 7})");
+  const ProfileRecord r = ProfileRecordFromValue(saved, log);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(r.progress_count, (NameMap<int>{{"level1", 4}, {"level7", 5}}));
+  // A key of no chapter's form is an unknown field, kept as it stands.
+  EXPECT_EQ(r.extra, (Value{{"_progress_count", 6}, {"progress_counts", 7}}));
+  const Value written = ProfileRecordToValue(r);
+  for (const char* key :
+       {"level1_progress_count", "level7_progress_count", "_progress_count", "progress_counts"})
+    EXPECT_EQ(written[key], saved[key]) << key;
+}
+
 TEST(ProfileRecordTest, RecordThatIsNoRecordGivesTheDefaults) {
   platform::Log log;
   const ProfileRecord r = ProfileRecordFromValue(Value::array({1, 2}), log);

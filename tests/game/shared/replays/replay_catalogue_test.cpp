@@ -53,6 +53,7 @@ TEST(ReplayCatalogue, InstalledGameHoldsChapterOnesRowsInTableOrder) {
   for (std::size_t i = 0; i < rooms.size(); ++i) {
     SCOPED_TRACE(rooms[i].module);
     EXPECT_EQ(rooms[i].level, 1);
+    EXPECT_EQ(rooms[i].folder, "level1");
     EXPECT_EQ(rooms[i].item_event, items[i]);
     EXPECT_EQ(rooms[i].piece_events,
               std::vector<std::string>{"get_collect2_obj_" + std::to_string(i + 1)});
@@ -110,9 +111,23 @@ TEST(ReplayCatalogue, ModulePathsAndChapterFolders) {
   };
   for (const Row& row : rows)
     EXPECT_EQ(ReplayCatalogue::ModulePath(row.folder, row.module), row.path);
-  EXPECT_EQ(ReplayCatalogue::LevelFolder(1), "level1");
-  EXPECT_EQ(ReplayCatalogue::LevelFolder(3), "level3");
-  EXPECT_EQ(ReplayCatalogue::LevelFolder(4), "levelext");
+  // A room stands in the folder of the chapter at its place in the catalogue.
+  ReplayCatalogue replays;
+  const std::vector<std::pair<int, std::string>> chapters = {
+      {1, "level1"}, {3, "level3"}, {4, "levelext"}};
+  for (const auto& [order, folder] : chapters)
+    ASSERT_TRUE(replays.AddChapter(
+        {.order = order, .folder = folder, .rooms = {{"rm_" + folder, order}}}));
+  const std::vector<game::ExpeditionRoomRow> rooms = replays.Rooms();
+  ASSERT_EQ(rooms.size(), chapters.size());
+  for (std::size_t i = 0; i < rooms.size(); ++i) {
+    EXPECT_EQ(rooms[i].level, chapters[i].first);
+    EXPECT_EQ(rooms[i].folder, chapters[i].second);
+  }
+  // A row that names its folder keeps it.
+  ASSERT_TRUE(replays.AddChapter(
+      {.order = 2, .folder = "level2", .rooms = {{"rm_elsewhere", 2, "", {}, "levelext"}}}));
+  EXPECT_EQ(replays.Rooms()[1].folder, "levelext");
 }
 
 // The rows are the install's: every world of the engine, and the next run,

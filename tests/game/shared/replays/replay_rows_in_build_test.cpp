@@ -58,12 +58,16 @@ TEST_F(RowsInBuild, KeepsRegisteredRowsInOrderAndTracesEachMissingOne) {
   EXPECT_EQ(log_.Lines().size(), left_out.size());
 }
 
-// A bonus-chapter room is looked for in the bonus chapter's folder.
+// A bonus-chapter room is looked for in the bonus chapter's folder, which
+// the catalogue gives the chapter's rows.
 TEST_F(RowsInBuild, BonusChapterRoomsLiveInTheirOwnFolder) {
   Register("assets/levels/levelext/rm_hideout/mod_hideout");
-  const std::vector<game::ExpeditionRoomRow> rows = {
-      {"rm_hideout", 4, "get_collect_item_4_3", {"get_collect2_obj_23"}}};
-  EXPECT_EQ(game::RoomsInBuild(rows, Context()).size(), 1u);
+  game::ReplayCatalogue replays;
+  ASSERT_TRUE(replays.AddChapter(
+      {.order = 4,
+       .folder = "levelext",
+       .rooms = {{"rm_hideout", 4, "get_collect_item_4_3", {"get_collect2_obj_23"}}}}));
+  EXPECT_EQ(game::RoomsInBuild(replays.Rooms(), Context()).size(), 1u);
   EXPECT_TRUE(log_.Lines().empty());
 }
 

@@ -38,7 +38,7 @@ struct CollectibleRow {
 };
 
 struct ChapterSpec {
-  std::string name = {};           // "level1"
+  std::string name = {};           // its folder under levels/, and its start point
   std::string progress_type = {};  // "std"; the bonus chapter "ext"
   std::string start_room = {};
   InventoryModuleRow inventory = {};

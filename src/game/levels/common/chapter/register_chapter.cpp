@@ -12,9 +12,9 @@ namespace game {
 
 namespace {
 
-ExpeditionRoomRow RoomRow(const std::vector<CollectibleRow>& collectibles,
+ExpeditionRoomRow RoomRow(const std::vector<CollectibleRow>& collectibles, const ChapterSpec& spec,
                           const std::string& room, int order) {
-  ExpeditionRoomRow row{.module = room, .level = order};
+  ExpeditionRoomRow row{.module = room, .level = order, .folder = spec.name};
   const auto found = std::find_if(collectibles.begin(), collectibles.end(),
                                   [&room](const CollectibleRow& c) { return c.room == room; });
   if (found == collectibles.end()) return row;
@@ -65,7 +65,7 @@ ReplayChapter ReplayRowsOf(const ChapterSpec& spec, int order) {
         chapter.scenes.push_back({module, spec.name});
         break;
       case SceneKind::Room:
-        chapter.rooms.push_back(RoomRow(collectibles, module, order));
+        chapter.rooms.push_back(RoomRow(collectibles, spec, module, order));
         break;
     }
   }

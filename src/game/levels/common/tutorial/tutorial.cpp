@@ -49,13 +49,16 @@ void Tutorial::PublishHub() {
 void Tutorial::Init() { pages_.reset(); }
 
 // A record from a save that is not a record of the right shape is made anew.
+// A page table that does not read leaves no page to show.
 void Tutorial::TutorialSetParams() {
-  pages_ = BuildTutorialPages();
+  platform::Platform& platform = world_.platform();
+  pages_ = LoadTutorialPages(platform.loader(), world_.log(), platform.AssetsRoot());
   std::optional<Value>& record = world_.record().tutorial;
   if (record && record->is_object() && State()) return;
   if (record) world_.log().Write("TutorialSetParams: the tutorial record is damaged; made anew");
   Value pages = Value::object();
-  for (const auto& [id, page] : *pages_) pages[id] = {{"shown", 0}};
+  if (pages_)
+    for (const auto& [id, page] : *pages_) pages[id] = {{"shown", 0}};
   record = Value{{"done", 0},
                  {"start", 0},
                  {"state", {{"no", 0}, {"currentpage", kTutorialStart}, {"pages", pages}}}};

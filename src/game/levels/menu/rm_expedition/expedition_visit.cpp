@@ -36,7 +36,7 @@ std::string OnScreen(World& world) {
 bool ExpeditionVisit::Load(const ExpeditionRoomRow& room) {
   if (Loaded(room.module)) return true;
   const std::string path =
-      ReplayCatalogue::ModulePath(ReplayCatalogue::LevelFolder(room.level), room.module);
+      ReplayCatalogue::ModulePath(room.folder, room.module);
   auto* scene = dynamic_cast<SceneModule*>(world_.LoadModule(path));
   if (!scene) {
     world_.log().Write(

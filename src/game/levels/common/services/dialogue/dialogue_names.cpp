@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/common/object_names.h"
 #include "game/shared/hubs.h"
 #include "game/shared/room/room_module.h"
@@ -14,7 +15,8 @@ namespace {
 constexpr std::string_view kChapterWord = "level";
 constexpr std::string_view kOtherChapter = "4";
 
-// "level2" gives "2"; a chapter of another form has no digit of its own.
+// "level" and a number gives the number; a chapter of another form has no
+// number of its own.
 std::string ChapterDigit(const std::string& chapter) {
   if (chapter.size() > kChapterWord.size() && chapter.starts_with(kChapterWord))
     return chapter.substr(kChapterWord.size());
@@ -32,9 +34,9 @@ std::string RoomOnScreen(World& world) {
 
 }  // namespace
 
-std::string VoiceFolder(const std::string& progress_type, const std::string& chapter) {
-  if (progress_type == "std") return "audio/level" + ChapterDigit(chapter);
-  if (progress_type == "ext") return "audio/levelext";
+std::string VoiceFolder(const VoiceFolderFacts& facts) {
+  if (facts.progress_type == "std") return "audio/level" + ChapterDigit(facts.chapter);
+  if (facts.progress_type == "ext") return "audio/" + facts.bonus_chapter;
   return "audio/level" + std::string(kOtherChapter);
 }
 
@@ -43,8 +45,10 @@ DialogueNames DialogueNames::For(World& world, const std::string& object) {
   const std::string& type = record.currentprogress;
   auto set = record.progress.find(type);
   const std::string chapter = set != record.progress.end() ? set->second.common.chapter : "";
-  return {
-      .room = RoomOnScreen(world), .object = object, .voice_folder = VoiceFolder(type, chapter)};
+  const VoiceFolderFacts facts{.progress_type = type,
+                               .chapter = chapter,
+                               .bonus_chapter = world.chapters().FirstOfType("ext")};
+  return {.room = RoomOnScreen(world), .object = object, .voice_folder = VoiceFolder(facts)};
 }
 
 std::string DialogueNames::Portrait() const { return "dlg_" + Prefix(); }

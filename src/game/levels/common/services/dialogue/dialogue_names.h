@@ -8,9 +8,17 @@ namespace game {
 
 class World;
 
-// The voice folder of a progress type and its chapter: "audio/level" and the
-// chapter's digit for "std", "audio/levelext" for "ext", chapter 4 otherwise.
-std::string VoiceFolder(const std::string& progress_type, const std::string& chapter);
+// What the voice folder follows from: the progress type in play, the chapter
+// recorded for it, and the catalogue's bonus chapter.
+struct VoiceFolderFacts {
+  std::string progress_type = {};
+  std::string chapter = {};
+  std::string bonus_chapter = {};
+};
+
+// "audio/level" and the chapter's number for "std", the bonus chapter's
+// folder for "ext", chapter 4's otherwise.
+std::string VoiceFolder(const VoiceFolderFacts& facts);
 
 struct DialogueNames {
   std::string room;    // without its kind prefix

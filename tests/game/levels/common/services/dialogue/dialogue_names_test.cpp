@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/rules_world.h"
+
 namespace game {
 namespace {
 
@@ -49,7 +51,7 @@ constexpr NamesCase kCases[] = {
 TEST(DialogueNamesTest, DerivedIdsByRoomObjectPhraseAndProgress) {
   for (const NamesCase& c : kCases) {
     const DialogueNames names{
-        .room = c.room, .object = c.object, .voice_folder = VoiceFolder(c.type, c.chapter)};
+        .room = c.room, .object = c.object, .voice_folder = VoiceFolder({c.type, c.chapter, "levelext"})};
     SCOPED_TRACE(c.text);
     EXPECT_EQ(names.Text(c.phrase), c.text);
     EXPECT_EQ(names.Voice(c.phrase), c.voice);
@@ -63,9 +65,27 @@ TEST(DialogueNamesTest, DerivedIdsByRoomObjectPhraseAndProgress) {
 }
 
 TEST(DialogueNamesTest, AChapterWithoutItsDigitFallsBackToChapterFour) {
-  EXPECT_EQ(VoiceFolder("std", "level"), "audio/level4");
-  EXPECT_EQ(VoiceFolder("std", ""), "audio/level4");
-  EXPECT_EQ(VoiceFolder("std", "level12"), "audio/level12");
+  EXPECT_EQ(VoiceFolder({"std", "level", "levelext"}), "audio/level4");
+  EXPECT_EQ(VoiceFolder({"std", "", "levelext"}), "audio/level4");
+  EXPECT_EQ(VoiceFolder({"std", "level12", "levelext"}), "audio/level12");
+}
+
+// The bonus chapter's folder is the catalogue's bonus chapter, whatever the
+// record says of it.
+TEST(DialogueNamesTest, TheWorldsRecordAndCatalogueGiveTheVoiceFolder) {
+  testing_support::RulesWorld rules;
+  struct Case {
+    const char* type;
+    const char* chapter;
+    const char* folder;
+  };
+  for (const Case& c : {Case{"std", "level2", "audio/level2"}, Case{"ext", "levelext", "audio/levelext"},
+                        Case{"ext", "level", "audio/levelext"}, Case{"exp", "level1", "audio/level4"}}) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.chapter);
+    rules.record().currentprogress = c.type;
+    rules.record().progress[c.type].common.chapter = c.chapter;
+    EXPECT_EQ(DialogueNames::For(rules.world(), "martha").voice_folder, c.folder);
+  }
 }
 
 }  // namespace
