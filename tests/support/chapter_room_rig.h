@@ -10,8 +10,8 @@
 
 #include "game/shared/hubs.h"
 #include "platform/release_notices.h"
+#include "support/chapter_rig.h"
 #include "support/chapter_room_rows.h"
-#include "support/level1_rig.h"
 #include "support/room_chapter_rig.h"
 
 namespace testing_support {
@@ -104,7 +104,7 @@ class ChapterRoomRig : public RoomChapterRig {
 
  private:
   explicit ChapterRoomRig(ChapterRoomRow row)
-      : RoomChapterRig(row.start == RoomStart::OwnChapter ? Level1RigSetup()
+      : RoomChapterRig(row.start == RoomStart::OwnChapter ? GameAssetsSetup(GameChapter("level1"))
                                                           : RoomChapterRigSetup(row.stand_in),
                        row.stand_in.start.first_room),
         row_(std::move(row)),

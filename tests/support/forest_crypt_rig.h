@@ -37,7 +37,6 @@ inline RoomChapterSetup ForestCryptSetup(const ForestCryptStart& start) {
 // The stand-in start, launched as chapter 2.
 inline ChapterRigSetup Level2Setup(const ForestCryptStart& start) {
   ChapterRigSetup setup = RoomChapterRigSetup(ForestCryptSetup(start));
-  setup.chapter = "level2";
   return setup;
 }
 

@@ -47,7 +47,6 @@ inline RoomChapterSetup PharmacySetup() {
 
 inline ChapterRigSetup PharmacyRigSetup() {
   ChapterRigSetup setup = RoomChapterRigSetup(PharmacySetup());
-  setup.chapter = "level2";
   return setup;
 }
 

@@ -26,7 +26,8 @@ inline platform::DeviceProfile Desktop() { return PortDevice("pc", "desktop"); }
 
 class PortRig : public ChapterRig {
  public:
-  explicit PortRig(platform::DeviceProfile device = Desktop()) : ChapterRig(std::move(device)) {
+  explicit PortRig(platform::DeviceProfile device = Desktop())
+      : ChapterRig(FixtureChapterSetup(std::move(device))) {
     NewProfile();
     Start();
     Wait(1.0);

@@ -19,7 +19,6 @@
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "support/chapter_rig.h"
-#include "support/level1_registration.h"
 #include "support/room_rig.h"
 #include "support/table_chapter.h"
 
@@ -127,7 +126,8 @@ inline ChapterRigSetup RoomChapterRigSetup(RoomChapterSetup setup) {
   const std::string chapter_folder = "levels/" + setup.start.spec->name;
   return {.game_folders = {"interface", "shared/interface", chapter_folder, "strings.json"},
           .laid_over = std::move(laid_over),
-          .content = RoomChapterContent(std::move(setup))};
+          .content = RoomChapterContent(setup),
+          .chapter = *setup.start.spec};
 }
 
 // The player's moves and the reads of one room's tests.

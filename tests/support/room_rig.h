@@ -119,7 +119,8 @@ class RoomRig : private WorkshopAssets, public ChapterRig {
  public:
   RoomRig()
       : ChapterRig(ChapterRigSetup{.assets_root = WorkshopAssets::root(),
-                                   .content = RegisterWorkshopChapter}) {}
+                                   .content = RegisterWorkshopChapter,
+                                   .chapter = WorkshopChapterTable()}) {}
 
   void Begin() {
     NewProfile();

@@ -32,7 +32,6 @@ inline RoomChapterSetup TheresasRoomSetup(bool expedition = false) {
 // The rig's setup: chapter 2 is the chapter its start switches to.
 inline ChapterRigSetup TheresasRoomRigSetup(bool expedition) {
   ChapterRigSetup setup = RoomChapterRigSetup(TheresasRoomSetup(expedition));
-  setup.chapter = "level2";
   return setup;
 }
 

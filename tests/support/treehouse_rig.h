@@ -34,7 +34,6 @@ inline ChapterRigSetup TreeHouseSetup(const TreeHouseStart& start) {
                           RegisterChapterStandIn(registry, journal, "level3");
                         }};
   ChapterRigSetup setup = RoomChapterRigSetup(std::move(room));
-  setup.chapter = "level2";
   return setup;
 }
 

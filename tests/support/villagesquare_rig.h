@@ -29,7 +29,6 @@ inline RoomChapterSetup VillageSquareSetup(bool expedition = false) {
 // The room rig's setup, switching into chapter 2.
 inline ChapterRigSetup Level2Setup(bool expedition) {
   ChapterRigSetup setup = RoomChapterRigSetup(VillageSquareSetup(expedition));
-  setup.chapter = "level2";
   return setup;
 }
 

@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/hit_test.h"
-#include "support/level1_rig.h"
+#include "support/chapter_rig.h"
 #include "support/room_chapter_rig.h"
 
 namespace {
 
 TEST(InventoryBarClearance, EverySlotInViewTakesItsItemsPress) {
-  testing_support::RoomChapterRig rig(testing_support::Level1RigSetup(), "rm_mediumsstudy");
+  testing_support::RoomChapterRig rig(
+      testing_support::GameAssetsSetup(testing_support::GameChapter("level1")), "rm_mediumsstudy");
   rig.BeginSavedIn("rm_mediumsstudy", {"beg_level1", "opn_mediumsstudy", "clk_tutorialcheck"});
   const std::vector<std::string> items = {"inv_keycard",  "inv_corks",   "inv_chamomile",
                                           "inv_lavender", "inv_melissa", "inv_treat",

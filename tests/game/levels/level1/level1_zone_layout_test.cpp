@@ -6,9 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
 #include "platform/hit_test.h"
-#include "support/level1_rig.h"
+#include "support/chapter_rig.h"
 #include "support/room_chapter_rig.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST(Level1ZoneLayout, NothingAZoneHoldsLiesUnderItsFramesBorder) {
   for (const std::string room : {"rm_mediumsstudy", "rm_abandonedhall", "rm_castlekitchen",
                                  "rm_spiritsroom", "rm_basementcorridor", "rm_torturechamber"}) {
     SCOPED_TRACE(room);
-    RoomChapterRig rig(testing_support::Level1RigSetup(), room);
+    RoomChapterRig rig(testing_support::GameAssetsSetup(game::level1::Level1Spec()), room);
     rig.BeginSavedIn(room, {"beg_level1", "opn_mediumsstudy", "clk_tutorialcheck"});
     const std::vector<std::string> zones = ZonesOf(rig.scene(), room);
     EXPECT_FALSE(zones.empty());

@@ -8,8 +8,8 @@
 
 #include "game/shared/hubs.h"
 #include "platform/hit_test.h"
+#include "support/chapter_rig.h"
 #include "support/chapter_room_rig.h"
-#include "support/level1_rig.h"
 #include "support/room_test_base.h"
 
 namespace {
