@@ -12,15 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include "game/levels/level1/mini_game_rows.h"
 #include "game/levels/level2/rm_villagesquare/villagesquare_moves.h"
 #include "presenter/screenshot.h"
 #include "presenter/text_renderer.h"
 #include "support/dialogs_rig.h"
 #include "support/kept_pictures.h"
-#include "support/level1_saved_game.h"
 #include "support/mini_game_rig.h"
 #include "support/play_rig.h"
 #include "support/play_script_runner.h"
+#include "support/saved_game.h"
 #include "support/surface_pixels.h"
 
 namespace placeholder_pictures {
@@ -72,7 +73,8 @@ bool WaitForClick(testing_support::PlayRig& rig, const std::string& object) {
 
 TEST(PlaceholderPictures, TheStudyItsTutorialAndTheMapReadAsWords) {
   namespace play = testing_support::play;
-  testing_support::PlayRig rig;
+  testing_support::PlayRig rig(
+      {.chapter = testing_support::ChapterPlaySetup(testing_support::GameChapter("level1"))});
   testing_support::PlayScriptRunner runner(rig);
   rig.Begin();
   // Past the intro, the study's first click brings the tutorial's question.
@@ -125,7 +127,7 @@ TEST(PlaceholderPictures, ThePlayChoiceNamesTheChapterAndRoomTheRunStandsIn) {
 }
 
 TEST(PlaceholderPictures, TheLockGame) {
-  testing_support::MiniGameRig rig;
+  testing_support::MiniGameRig rig{testing_support::level1::MiniGameRows()};
   rig.Begin();
   rig.Enter("mg_mglock");
   presenter::OffscreenView view(rig.platform());

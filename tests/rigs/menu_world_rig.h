@@ -42,17 +42,18 @@ class MenuWorldRig {
     for (const std::string& room : setup_.rooms) folders.push_back("levels/menu/" + room);
     folders.insert(folders.end(), setup_.folders.begin(), setup_.folders.end());
     auto content = setup_.content;
-    rig_ = std::make_unique<ChapterRig>(ChapterRigSetup{
-        .game_folders = folders,
-        .content =
-            [content](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-              if (content) content(registry, journal);
-              RegisterFixtureChapter(registry, journal);
-              RegisterFixtureMenu(registry, journal, true);
-              game::RegisterMenuModules(registry);
-            },
-        .device = setup_.device,
-        .replays = setup_.replays ? setup_.replays : AddFixtureReplays});
+    rig_ = std::make_unique<ChapterRig>(
+        ChapterRigSetup{.game_folders = folders,
+                        .content =
+                            [content](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+                              if (content) content(registry, journal);
+                              RegisterFixtureChapter(registry, journal);
+                              RegisterFixtureMenu(registry, journal, true);
+                              game::RegisterMenuModules(registry);
+                            },
+                        .device = setup_.device,
+                        .replays = setup_.replays ? setup_.replays : AddFixtureReplays,
+                        .chapter = FixtureRigChapter()});
     rig_->NewProfile();
   }
 

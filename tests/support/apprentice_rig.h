@@ -6,7 +6,6 @@
 // dragged onto slots, held mid-drag, and a stage solved by drags.
 #include <string>
 
-#include "game/levels/level2/level2_table.h"
 #include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice.h"
 #include "game/shared/interface/widget_ids.h"
 #include "support/mini_game_rig.h"
@@ -14,7 +13,7 @@
 namespace testing_support {
 
 inline MiniGameChapterRows ApprenticeRows() {
-  return {.spec = &game::level2::Level2Spec(),
+  return {.spec = GameChapterHolding("mg_mgpharmacistapprentice"),
           .start_room = "rm_pharmacy",
           // The other rooms stand in too: the chapter's item data names them.
           .owners = {{"rm_pharmacy", "mgpharmacistapprentice"},

@@ -48,7 +48,7 @@ class BotRun {
         rig_(ChapterRigSetup{.assets_root = setup_.assets_root,
                              .content = setup_.content,
                              .chapters = setup_.chapters,
-                             .chapter = setup_.chapter}) {
+                             .chapter = GameChapter(setup_.chapter)}) {
     rig_.NewProfile();
     rig_.Save(setup_.start_record ? setup_.start_record(rig_) : game::ProfileRecord{});
     Configure();

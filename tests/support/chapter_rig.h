@@ -1,12 +1,12 @@
 #pragma once
-// The game installed on a headless platform over the fixture chapter's
-// assets, with one profile, started into the chapter "level1" or the one
-// the setup names, from the game's chapter catalogue or the setup's. Restart()
-// is the next run of the game on the same data folder. A setup may name
-// other assets and other content: the game's own folders laid over the
-// fixture chapter's assets, and the registration of the chapter's modules.
-// On the real assets, stand-ins take the place of the rooms, scenes and
-// mini-games whose modules the content does not register yet.
+// The game installed on a headless platform with one profile, started into
+// the chapter the setup names: a table of the game's chapter catalogue (or
+// a cut-down copy of one), or the fixture chapter. Restart() is the next run
+// of the game on the same data folder. The assets are the fixture chapter's
+// unless the setup names others: the game's own, or the game's own folders
+// laid over the fixture chapter's. The chapter's modules are registered
+// from its table unless the setup names other content; stand-ins take the
+// place of the rooms, scenes and mini-games no module is registered for.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -28,6 +28,7 @@
 #include "support/fixture_assets.h"
 #include "support/fixture_chapter.h"
 #include "support/log_lines.h"
+#include "support/rig_chapter.h"
 #include "support/stand_in_scene.h"
 #include "support/temp_dir.h"
 #include "support/test_platform_options.h"
@@ -44,7 +45,7 @@ struct ChapterRigSetup {
   // Folders laid over a copy of the assets root (the copy becomes the
   // assets root): a chapter that brings its own assets.
   std::vector<std::filesystem::path> laid_over = {};
-  // Registers the chapter's modules; none: the fixture chapter.
+  // Registers the chapter's modules; none: the chapter's own registration.
   std::function<void(platform::ModuleRegistry&, ChapterJournal&)> content = {};
   // Registered after the content, each only where its path is still free.
   std::vector<StandInRow> stand_ins = {};
@@ -55,16 +56,37 @@ struct ChapterRigSetup {
   std::function<void(platform::ModuleRegistry&)> before_install = {};
   // The story chapters every world reads; none: the game's own catalogue.
   std::shared_ptr<const game::ChapterCatalogue> chapters = {};
-  // The chapter Start switches into.
-  std::string chapter = "level1";
+  // The chapter Start switches into; no default.
+  RigChapter chapter;
 };
+
+// What registers the setup's chapter: its content, or else the chapter's
+// own registration.
+inline std::function<void(platform::ModuleRegistry&, ChapterJournal&)> ContentOf(
+    const ChapterRigSetup& setup) {
+  if (setup.content) return setup.content;
+  return [chapter = setup.chapter](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+    chapter.Register(registry, journal);
+  };
+}
+
+// The fixture chapter on its own assets.
+inline ChapterRigSetup FixtureChapterSetup(platform::DeviceProfile device = {}) {
+  return {.device = std::move(device), .chapter = FixtureRigChapter()};
+}
+
+// A chapter on the game's own assets: its modules registered from its
+// table, and stand-ins for those it does not build yet.
+inline ChapterRigSetup GameAssetsSetup(const game::ChapterSpec& spec) {
+  return {.assets_root = HOG_SOURCE_ASSETS, .stand_ins = StandInsOf(spec), .chapter = spec};
+}
 
 class ChapterRig {
  public:
   static constexpr double kTick = platform::Platform::kTick;
 
-  explicit ChapterRig(platform::DeviceProfile device = {})
-      : ChapterRig(ChapterRigSetup{.device = std::move(device)}) {}
+  // The chapter on the game's own assets (GameAssetsSetup).
+  explicit ChapterRig(const game::ChapterSpec& spec) : ChapterRig(GameAssetsSetup(spec)) {}
   explicit ChapterRig(ChapterRigSetup setup) : setup_(std::move(setup)) {
     if (!setup_.game_folders.empty()) {
       LayAssets();
@@ -74,8 +96,9 @@ class ChapterRig {
       setup_.assets_root = std::filesystem::path(HOG_TEST_FIXTURES) / "chapter" / "assets";
     if (!setup_.laid_over.empty()) LayOver();
     if (!setup_.chapters) setup_.chapters = game::DefaultChapterCatalogue();
-    const game::ChapterEntry* entry = setup_.chapters->Find(setup_.chapter);
-    if (entry) progress_type_ = entry->progress_type;
+    const game::ChapterEntry* entry = setup_.chapters->Find(setup_.chapter.Name());
+    progress_type_ = entry ? entry->progress_type : setup_.chapter.Spec().progress_type;
+    if (progress_type_.empty()) progress_type_ = "std";
     Build();
   }
 
@@ -111,7 +134,7 @@ class ChapterRig {
     // As the menu does: the current profile is loaded before the chapter starts.
     platform_->Dispatch([&] {
       world().hubs().common.LoadCurrent();
-      world().hubs().common.LevelSwitch(setup_.chapter, param);
+      world().hubs().common.LevelSwitch(setup_.chapter.Name(), param);
     });
   }
 
@@ -134,8 +157,10 @@ class ChapterRig {
 
   platform::Platform& platform() { return *platform_; }
   // The progress type of the chapter Start switches into, as its catalogue
-  // entry has it; "std" for a chapter not in the catalogue.
+  // entry has it, or its table for a chapter not in the catalogue.
   const std::string& ProgressType() const { return progress_type_; }
+  // The table of the chapter Start switches into.
+  const game::ChapterSpec& Table() const { return setup_.chapter.Spec(); }
   const std::filesystem::path& AssetsRoot() const { return setup_.assets_root; }
   // Where the profiles and settings of the runs lie.
   std::filesystem::path DataDir() const { return dir_.path() / "data"; }
@@ -278,7 +303,7 @@ class ChapterRig {
     if (setup_.content)
       setup_.content(platform_->modules(), journal_);
     else
-      RegisterFixtureChapter(platform_->modules(), journal_);
+      setup_.chapter.Register(platform_->modules(), journal_);
     RegisterStandIns(platform_->modules(), journal_, setup_.stand_ins);
   }
 

@@ -22,7 +22,8 @@ class CheaterIosRig {
  public:
   explicit CheaterIosRig(CheaterIosRigSetup setup = {})
       : rig_(ChapterRigSetup{.game_folders = {"levels/common/port/cheater_ios", "port"},
-                             .device = Device(setup)}) {}
+                             .device = Device(setup),
+                             .chapter = FixtureRigChapter()}) {}
 
   void Start() {
     rig_.NewProfile();
@@ -68,7 +69,7 @@ class CheaterIosRig {
     return device;
   }
 
-  ChapterRig rig_;
+  ChapterRig rig_{testing_support::FixtureChapterSetup()};
 };
 
 }  // namespace testing_support

@@ -29,7 +29,8 @@ class CheaterRig {
   explicit CheaterRig(CheaterRigSetup setup = {})
       : rig_(ChapterRigSetup{.game_folders = {"shared/cheater"},
                              .device = Device(setup),
-                             .before_install = setup.bot ? nullptr : &WithoutBot}) {}
+                             .before_install = setup.bot ? nullptr : &WithoutBot,
+                             .chapter = FixtureRigChapter()}) {}
 
   // A new profile, the chapter started and its first room on screen.
   void Start() {
@@ -83,7 +84,7 @@ class CheaterRig {
     return device;
   }
 
-  ChapterRig rig_;
+  ChapterRig rig_{testing_support::FixtureChapterSetup()};
 };
 
 }  // namespace testing_support

@@ -159,15 +159,15 @@ class CompositeChapter : public TableChapter {
 
 inline void RegisterCompositeChapter(platform::ModuleRegistry& registry, ChapterJournal& journal) {
   ChapterJournal* j = &journal;
+  const std::shared_ptr<game::ChapterSpec> spec = CompositeTable();
   // The inventory module alone: the chapter's own list holds the real
   // chapter module and rooms, which this small chapter stands in for.
-  registry.Register(std::string(game::level1::Level1InvModule::kPath),
-                    [] { return std::make_unique<game::level1::Level1InvModule>(); });
-  registry.Register(std::string(kFixtureChapterPath),
+  registry.Register(game::InventoryModulePath(*spec), spec->inventory.factory);
+  registry.Register(game::ChapterModulePath(*spec),
                     [] { return std::make_unique<CompositeChapter>(); });
-  for (const char* room : {"rm_hall", "rm_mediumsstudy"}) {
-    const std::string name = room;
-    registry.Register("assets/levels/level1/" + name + "/mod_" + name.substr(3),
+  for (const game::SceneModuleRow& room : spec->scenes) {
+    const std::string name = game::SceneModuleName(room);
+    registry.Register(game::SceneModulePath(*spec, room),
                       [name, j] { return std::make_unique<StandInRoom>(name, *j); });
   }
 }
@@ -175,12 +175,13 @@ inline void RegisterCompositeChapter(platform::ModuleRegistry& registry, Chapter
 class CompositeRig : public CompositeWindowRig {
  public:
   CompositeRig()
-      : CompositeWindowRig(ChapterRigSetup{
-            .game_folders = {"interface", "shared/interface", "levels/level1", "strings.json"},
-            .content = RegisterCompositeChapter}) {
-    WriteWalkthrough(AssetsRoot(), "level1", CompositeWalkthrough());
+      : CompositeWindowRig(
+            ChapterRigSetup{.game_folders = {"interface", "shared/interface",
+                                             "levels/" + CompositeTable()->name, "strings.json"},
+                            .content = RegisterCompositeChapter,
+                            .chapter = CompositeTable()}) {
+    WriteWalkthrough(AssetsRoot(), Table().name, CompositeWalkthrough());
   }
-
 
   game::level1::Level1InvModule& inventory() {
     return *world().FindAs<game::level1::Level1InvModule>("level1_inv");

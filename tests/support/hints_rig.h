@@ -81,7 +81,7 @@ class HintsRig {
     rig.scene().SetNum(name, platform::Num::pos_y, y);
   }
 
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
   std::vector<std::string> calls;
   std::string window;  // the composite window the HUD reports open
 };

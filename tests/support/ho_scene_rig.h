@@ -2,37 +2,34 @@
 // A chapter's hidden-object scenes on the chapter's real scene data, started
 // by the chapter's own table: the game's interface folders and the
 // chapter's folder laid over the fixture chapter's assets, and the
-// chapter's modules registered from its table; chapter 1 unless the setup
-// names another. Replays run through the real mystery room of the menu
-// world (replay_rig.h). Or chapter 1 on the game's own assets, as the game
-// ships them.
+// chapter's modules registered from its table. Or the chapter on the game's
+// own assets, as the game ships them. Replays run through the real mystery
+// room of the menu world (replay_rig.h).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/interface/int_lock/lock_widget.h"
 #include "game/levels/common/chapter/register_chapter.h"
-#include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "support/chapter_rig.h"
-#include "support/level1_rig.h"
 
 namespace testing_support {
 
 struct HoSceneRigSetup {
-  // Chapter 1 on the game's own assets, with its stand-ins.
-  bool own_chapter = false;
   // The chapter whose scenes the rig plays; it outlives the rig.
-  const game::ChapterSpec* spec = &game::level1::Level1Spec();
+  const game::ChapterSpec& spec;
+  // On the game's own assets, with its stand-ins.
+  bool own_chapter = false;
 };
 
 class HoSceneRig : public ChapterRig {
  public:
   static constexpr const char* kBarClickArea = "obj_int_blackbartext_transpanent";
 
-  explicit HoSceneRig(HoSceneRigSetup setup = {})
-      : ChapterRig(setup.own_chapter ? Level1RigSetup() : TableSetup(setup)) {}
+  explicit HoSceneRig(const HoSceneRigSetup& setup)
+      : ChapterRig(setup.own_chapter ? GameAssetsSetup(setup.spec) : TableSetup(setup)) {}
   // A chapter on its own set-up (its real assets and stand-ins).
   explicit HoSceneRig(ChapterRigSetup setup) : ChapterRig(std::move(setup)) {}
 
@@ -62,12 +59,9 @@ class HoSceneRig : public ChapterRig {
 
  private:
   static ChapterRigSetup TableSetup(const HoSceneRigSetup& setup) {
-    const game::ChapterSpec* spec = setup.spec;
-    return {
-        .game_folders = {"interface", "shared/interface", "levels/" + spec->name, "strings.json"},
-        .content = [spec](platform::ModuleRegistry& r, ChapterJournal&) {
-          game::RegisterChapterModules(r, *spec);
-        }};
+    return {.game_folders = {"interface", "shared/interface", "levels/" + setup.spec.name,
+                             "strings.json"},
+            .chapter = setup.spec};
   }
 };
 

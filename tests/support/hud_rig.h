@@ -112,7 +112,7 @@ class HudRig {
     platform_->Launch(game::paths::kCommon);
     platform_->Dispatch([&] {
       world().hubs().common.LoadCurrent();
-      world().hubs().common.LevelSwitch("level1", std::nullopt);
+      world().hubs().common.LevelSwitch(FixtureChapterTable()->name, std::nullopt);
     });
     platform_->Dispatch([&] {
       platform_->device().SetWidescreen(setup_.widescreen);

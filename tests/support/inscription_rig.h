@@ -1,14 +1,15 @@
 #pragma once
-// Chapter 2's inscription on the game's own assets: the chapter started
-// from its table, with stand-ins for the rooms not built yet (the village
-// square's holds the scene's gate), and the steps a player takes in it.
+// The inscription on the game's own assets: the chapter that holds it
+// started from its table, with stand-ins for the rooms not built yet (the
+// village square's scene data holds the scene's gate), and the steps a
+// player takes in it.
 #include <string>
 #include <vector>
 
 #include "game/levels/level2/ho_hoancientinscription/hoancientinscription.h"
 #include "game/levels/level2/ho_hoancientinscription/inscription_stages.h"
 #include "support/chapter_rig.h"
-#include "support/level2_rig.h"
+#include "support/saved_game.h"
 
 namespace testing_support {
 
@@ -21,15 +22,12 @@ class InscriptionRig : public ChapterRig {
   static constexpr const char* kExit = "grm_hoancientinscription_villagesquare";
   static constexpr const char* kRiddle = game::level2::HoHoancientinscription::kRiddle;
 
-  InscriptionRig() : ChapterRig(Level2RigSetup()) {}
+  InscriptionRig() : ChapterRig(GameChapterHolding(kScene)) {}
 
   // A saved game in the square, the scene not entered, or started with the
   // finds of `tasks` (each by its own sprite) and the given extra fields.
   static game::ProfileRecord InSquare() {
-    game::ProfileRecord record;
-    record.currentprogress = "std";
-    record.progress["std"].common.chapter = "level2";
-    record.progress["std"].common.currentroom = kSquare;
+    game::ProfileRecord record = SavedGameOf(GameChapterHolding(kScene), kSquare, {});
     // Past the guard's zoom, whose video would stand over the scene.
     for (const char* event : {"beg_level2", "opn_villagesquare", "see_zoomguard"}) {
       game::ProgressEntry& done = record.progress["std"].events[event];

@@ -32,7 +32,7 @@ class ZonedHall : public game::SceneModule, public game::RoomEventsHolder {
 
 class InteractionRig : public ChapterRig {
  public:
-  InteractionRig() { RegisterExtras(); }
+  InteractionRig() : ChapterRig(FixtureChapterSetup()) { RegisterExtras(); }
 
   void Restart() {
     ChapterRig::Restart();

@@ -5,15 +5,15 @@
 #ifdef HOG_CHEATS
 
 #include "support/bot_rig.h"
-#include "support/level1_rig.h"
-#include "support/next_chapter.h"
+#include "support/chapter_play.h"
+#include "support/chapter_rig.h"
 
 namespace testing_support {
 
 inline BotRunSetup Level1BotSetup() {
-  const ChapterRigSetup chapter = Level1RigSetup();
+  const ChapterRigSetup chapter = ChapterPlaySetup(GameChapter("level1"));
   return {.assets_root = chapter.assets_root,
-          .content = WithChapterTwo(chapter.content),
+          .content = chapter.content,
           // The collectible items are walkthrough rows too.
           .settings = {{"get_collect", "true"}}};
 }

@@ -6,22 +6,20 @@
 #ifdef HOG_CHEATS
 
 #include "support/bot_rig.h"
+#include "support/chapter_play.h"
+#include "support/chapter_rig.h"
 #include "support/chapter_stand_in.h"
-#include "support/level2_play.h"
-#include "support/level2_rig.h"
 
 namespace testing_support {
 
 inline BotRunSetup Level2BotSetup() {
   return {.assets_root = HOG_SOURCE_ASSETS,
-          .content =
-              [](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-                RegisterLevel2Modules(registry);
-                RegisterChapterStandIn(registry, journal, "level3");
-              },
+          .content = ChapterPlayContent(GameChapter("level2")),
           .chapter = "level2",
           .settings = {{"get_collect", "true"}},
-          .start_record = [](ChapterRig& rig) { return Level2StartRecord(rig); }};
+          .start_record = [](ChapterRig& rig) {
+            return ChapterStartRecord(rig.Table()).value_or(game::ProfileRecord{});
+          }};
 }
 
 }  // namespace testing_support

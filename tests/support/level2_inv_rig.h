@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level2/level2_table.h"
 #include "support/chapter_rig.h"
 #include "support/composite_window_rig.h"
-#include "support/level2_rig.h"
 
 namespace testing_support {
 
@@ -54,7 +54,7 @@ class Level2GetsRoom : public StandInScene {
  private:
   // The square's stand-in row, with the gates it holds.
   static StandInRow Row() {
-    for (const StandInRow& row : Level2StandIns())
+    for (const StandInRow& row : StandInsOf(game::level2::Level2Spec()))
       if (row.path == kPath) return row;
     return {.path = kPath, .name = "rm_villagesquare"};
   }
@@ -71,11 +71,11 @@ class Level2InvRig : public CompositeWindowRig {
       : CompositeWindowRig(Setup()) {}
 
   static ChapterRigSetup Setup() {
-    ChapterRigSetup setup = Level2RigSetup();
+    ChapterRigSetup setup = GameAssetsSetup(game::level2::Level2Spec());
     setup.content = [](platform::ModuleRegistry& r, ChapterJournal& journal) {
       ChapterJournal* j = &journal;
       r.Register(Level2GetsRoom::kPath, [j] { return std::make_unique<Level2GetsRoom>(*j); });
-      RegisterLevel2Modules(r);
+      game::RegisterChapterModules(r, game::level2::Level2Spec());
     };
     return setup;
   }

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/level2/level2_table.h"
 #include "game/levels/level2/mg_mgrestriction/mgrestriction.h"
 #include "support/mini_game_rig.h"
 
 namespace testing_support {
 
 inline MiniGameChapterRows LineDuelRows() {
-  return {.spec = &game::level2::Level2Spec(),
+  return {.spec = GameChapterHolding("mg_mgrestriction"),
           .start_room = "rm_forest2",
           // The crypt stands in for the room the chapter's items name.
           .owners = {{"rm_forest2", "mgrestriction"}, {"rm_crypt2", ""}},

@@ -3,7 +3,7 @@
 // chapter's table run by StoryChapter with the real HUD parts a mini-game
 // uses (lock, inventory, hint and skip buttons, info panel with its reset
 // button), its inventory and mini-game modules and stand-in owner rooms
-// with the entry gates. Chapter 1's unless the rig is given another chapter's rows.
+// with the entry gates, as the rows of the chapter the rig is given say.
 // Replays run through the real mystery room of the menu world
 // (replay_rig.h).
 #include <algorithm>
@@ -14,7 +14,6 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/chapter/chapter_table.h"
-#include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
@@ -39,20 +38,11 @@ struct MiniGameOwner {
 // and mini-game modules), the room its stand-in starts in, the owner rooms
 // and the walkthrough rows of the games' wins and what they give.
 struct MiniGameChapterRows {
-  const game::ChapterSpec* spec = &game::level1::Level1Spec();
-  std::string start_room = "rm_abandonedhall";
-  std::vector<MiniGameOwner> owners = {{"rm_abandonedhall", "mglock"},
-                                       {"rm_spiritsroom", "mgstash"},
-                                       {"rm_torturechamber", "mgturningmechanism"}};
-  std::vector<MiniGameRow> rows = {
-      {"win_mglock", "rm_abandonedhall"},
-      {"win_mgstash", "rm_spiritsroom"},
-      {"get_lockelement33", "rm_spiritsroom"},
-      {"get_ipspellofpresence", "rm_spiritsroom"},
-      {"win_mgturningmechanism", "rm_torturechamber"},
-      {"get_ceiling_hook", "rm_torturechamber"},
-      {"get_ipglove", "rm_torturechamber"},
-  };
+  // A table of the catalogue: it outlives the rig.
+  const game::ChapterSpec& spec;
+  std::string start_room;
+  std::vector<MiniGameOwner> owners;
+  std::vector<MiniGameRow> rows;
   // More HUD widgets (the map button, the character dialogue) for a game
   // that uses them.
   std::vector<std::string_view> more_widgets = {};
@@ -100,12 +90,12 @@ class MiniGameOwnerRoom : public game::SceneModule {
 // The chapter's table cut to the owner rooms and its mini-games, with the
 // HUD parts a mini-game uses; no menu modules and no collectibles.
 inline std::shared_ptr<game::ChapterSpec> MiniGameChapterTable(const MiniGameChapterRows& rows) {
-  auto spec = std::make_shared<game::ChapterSpec>(*rows.spec);
+  auto spec = std::make_shared<game::ChapterSpec>(rows.spec);
   spec->start_room = rows.start_room;
   spec->scenes.clear();
   for (const MiniGameOwner& owner : rows.owners) spec->scenes.push_back(SceneRowOf(owner.room));
   // A row without a factory is a game not built yet.
-  for (const game::SceneModuleRow& scene : rows.spec->scenes)
+  for (const game::SceneModuleRow& scene : rows.spec.scenes)
     if (scene.kind == game::SceneKind::MiniGame && scene.factory) spec->scenes.push_back(scene);
   spec->menu_modules.clear();
   game::ChapterHudRows hud{.widgets = game::StoryHudWidgets(
@@ -141,7 +131,7 @@ class MiniGameChapter : public TableChapter {
 inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJournal& journal,
                                     const MiniGameChapterRows& rows) {
   ChapterJournal* j = &journal;
-  const game::ChapterSpec& spec = *rows.spec;
+  const game::ChapterSpec& spec = rows.spec;
   // The inventory module and the games alone: this small chapter stands in
   // for the real chapter module and rooms of the chapter's own list.
   registry.Register(game::InventoryModulePath(spec), spec.inventory.factory);
@@ -161,21 +151,22 @@ inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJ
 
 class MiniGameRig : public ChapterRig {
   static std::vector<std::string> GameFolders(const MiniGameChapterRows& rows) {
-    std::vector<std::string> folders = {"interface", "shared/interface",
-                                        "levels/" + rows.spec->name, "strings.json"};
+    std::vector<std::string> folders = {"interface", "shared/interface", "levels/" + rows.spec.name,
+                                        "strings.json"};
     folders.insert(folders.end(), rows.folders.begin(), rows.folders.end());
     return folders;
   }
 
  public:
-  explicit MiniGameRig(MiniGameChapterRows rows = {})
+  explicit MiniGameRig(const MiniGameChapterRows& rows)
       : ChapterRig(ChapterRigSetup{
             .game_folders = GameFolders(rows),
-            .content = [rows](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-              RegisterMiniGameChapter(registry, journal, rows);
-            },
-            .chapter = rows.spec->name}) {
-    WriteWalkthrough(AssetsRoot(), rows.spec->name, MiniGameWalkthrough(rows));
+            .content =
+                [rows](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+                  RegisterMiniGameChapter(registry, journal, rows);
+                },
+            .chapter = rows.spec}) {
+    WriteWalkthrough(AssetsRoot(), rows.spec.name, MiniGameWalkthrough(rows));
   }
 
   void Begin(const std::optional<std::string>& type = std::nullopt) {

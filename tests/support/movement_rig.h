@@ -6,14 +6,13 @@
 #include <string_view>
 
 #include "game/levels/common/cursor_ids.h"
-#include "game/levels/level2/level2_table.h"
 #include "game/levels/level2/mg_mgmovement/mgmovement.h"
 #include "support/mini_game_rig.h"
 
 namespace testing_support {
 
 inline MiniGameChapterRows MovementRows() {
-  return {.spec = &game::level2::Level2Spec(),
+  return {.spec = GameChapterHolding("mg_mgmovement"),
           .start_room = "rm_crypt2",
           .owners = {{"rm_crypt2", "mgmovement"}},
           .rows = {{"win_mgmovement", "rm_crypt2"},

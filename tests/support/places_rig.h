@@ -74,7 +74,7 @@ class PlacesRig {
     return answer;
   }
 
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
 };
 
 }  // namespace testing_support

@@ -1,9 +1,9 @@
 #pragma once
-// A chapter as a new player meets it: chapter 1 on the game's own assets,
-// or the chapter of a catalogue the setup names, a fresh profile in casual
-// mode, on a desktop or a phone. The player's moves go through the input
-// injector and the clock only; the rig reads the screen for the script's
-// checks.
+// A chapter as a player meets it, on a desktop or a phone: the chapter the
+// setup names (ChapterPlaySetup for one of the game's catalogue), begun by a
+// new player in casual mode, or at its start as the previous chapter's end
+// leaves the record. The player's moves go through the input injector and
+// the clock only; the rig reads the screen for the script's checks.
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -14,8 +14,8 @@
 #include "game/shared/profile/game_mode.h"
 #include "game/shared/profile/profile_record.h"
 #include "platform/hit_test.h"
-#include "support/level1_rig.h"
-#include "support/next_chapter.h"
+#include "support/chapter_play.h"
+#include "support/chapter_rig.h"
 #include "support/player_profile.h"
 
 namespace testing_support {
@@ -23,9 +23,8 @@ namespace testing_support {
 struct PlaySetup {
   // Desktop by default; a phone as `--platform android --device phone`.
   platform::DeviceProfile device = {};
-  // Another chapter of a catalogue to play; none: chapter 1, with chapter
-  // 2's table noting the switch at its end.
-  std::optional<ChapterRigSetup> chapter = {};
+  // The chapter played and what it runs on; no default.
+  ChapterRigSetup chapter;
 };
 
 inline platform::DeviceProfile PhoneDevice() {
@@ -42,9 +41,8 @@ class PlayRig : public ChapterRig {
   // How long a step may keep input locked or the game busy before it fails.
   static constexpr double kIdleBound = 60.0;
 
-  explicit PlayRig(const PlaySetup& setup = {})
-      : ChapterRig(WithDevice(setup)),
-        chapter_(setup.chapter ? setup.chapter->chapter : "level1") {}
+  explicit PlayRig(const PlaySetup& setup)
+      : ChapterRig(WithDevice(setup)), chapter_(setup.chapter.chapter.Name()) {}
 
   // Runs before each run of the game starts (the first and every restart).
   std::function<void(platform::Platform&)> on_run = {};
@@ -53,6 +51,14 @@ class PlayRig : public ChapterRig {
   void Begin() {
     AddPlayerProfile(platform().profiles(), static_cast<int>(game::GameMode::casual));
     StartRun();
+  }
+  // The chapter's start as a player meets it: after the previous chapter's
+  // end, from the record it leaves; for the first chapter, a new player.
+  void BeginAtChapterStart() {
+    if (std::optional<game::ProfileRecord> record = ChapterStartRecord(Table()))
+      BeginSaved(*record);
+    else
+      Begin();
   }
   // A player whose saved game is `record` goes on with it from the play
   // choice, as after the end of the chapter before.
@@ -121,17 +127,9 @@ class PlayRig : public ChapterRig {
       hubs().common.LevelSwitch(saved.empty() ? chapter_ : saved, std::nullopt);
     });
   }
-  // Chapter 1's end leads into the real chapter 2, whose own end meets
-  // chapter 3's stand-in.
   static ChapterRigSetup WithDevice(const PlaySetup& play) {
-    if (play.chapter) {
-      ChapterRigSetup setup = *play.chapter;
-      setup.device = play.device;
-      return setup;
-    }
-    ChapterRigSetup setup = Level1RigSetup();
+    ChapterRigSetup setup = play.chapter;
     setup.device = play.device;
-    setup.content = WithChapterTwo(setup.content);
     return setup;
   }
   std::string chapter_;

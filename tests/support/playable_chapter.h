@@ -414,13 +414,15 @@ class PlayableChapter : public TableChapter {
 // Registers the playable chapter, its scenes and the fixture's menu chapter.
 inline void RegisterPlayableChapterWith(platform::ModuleRegistry& registry, ChapterJournal& journal,
                                         std::vector<std::string> without_hint) {
-  registry.Register(std::string(kFixtureChapterPath),
+  registry.Register(game::ChapterModulePath(*PlayableChapterTable()),
                     [without_hint] { return std::make_unique<PlayableChapter>(without_hint); });
-  const std::vector<std::pair<std::string, std::vector<std::string>>> scenes = {
-      {"rm_hall", {"zz_cabinet", "zz_drawer"}}, {"rm_study", {}}, {"ho_desk", {}}, {"mg_lock", {}}};
-  for (const auto& [name, zones] : scenes) {
-    const std::string path = fmt::format("assets/levels/level1/{}/mod_{}", name, name.substr(3));
-    registry.Register(path, [name, zones] { return std::make_unique<PlayableScene>(name, zones); });
+  const std::shared_ptr<game::ChapterSpec> table = PlayableChapterTable();
+  for (const game::SceneModuleRow& row : table->scenes) {
+    const std::string name = game::SceneModuleName(row);
+    std::vector<std::string> zones;
+    if (name == "rm_hall") zones = {"zz_cabinet", "zz_drawer"};
+    registry.Register(game::SceneModulePath(*table, row),
+                      [name, zones] { return std::make_unique<PlayableScene>(name, zones); });
   }
   RegisterFixtureMenu(registry, journal, false);
 }

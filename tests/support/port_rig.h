@@ -28,7 +28,11 @@ inline platform::DeviceProfile Desktop() { return PortDevice("pc", "desktop"); }
 class PortRig : public ChapterRig {
  public:
   explicit PortRig(platform::DeviceProfile device = Desktop())
-      : ChapterRig(ChapterRigSetup{.game_folders = {"port"}, .device = std::move(device)}) {
+      : ChapterRig([&device] {
+          ChapterRigSetup setup = FixtureChapterSetup(std::move(device));
+          setup.game_folders = {"port"};
+          return setup;
+        }()) {
     NewProfile();
     Start();
     Wait(1.0);

@@ -2,7 +2,7 @@
 // A chapter's mini-games and hidden-object scenes replayed through the real
 // mystery room in the fixture menu world: the chapter's modules and scene
 // data, its replay rows from its table, and the room loaded as the menu
-// chapter loads it. Chapter 1 unless the rig is given other tables.
+// chapter loads it.
 // A replay is chosen with the frame's arrows and started by a click on the
 // frame, as the player does.
 #include <string>
@@ -11,7 +11,6 @@
 
 #include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/chapter/register_chapter.h"
-#include "game/levels/level1/level1_table.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_room.h"
 #include "game/shared/hubs.h"
@@ -23,8 +22,7 @@ namespace testing_support {
 class ReplayRig {
  public:
   // The chapter table outlives the rig: it is one of a catalogue's.
-  explicit ReplayRig(const game::ChapterSpec& spec = game::level1::Level1Spec())
-      : ReplayRig(ChapterTables{&spec}) {}
+  explicit ReplayRig(const game::ChapterSpec& spec) : ReplayRig(ChapterTables{&spec}) {}
   // Several chapters at once, each with its rows at its catalogue place.
   explicit ReplayRig(const ChapterTables& chapters)
       : menu_(ChaptersMenuSetup(chapters, {"rm_mysteryroom"})) {}

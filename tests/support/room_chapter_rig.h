@@ -177,11 +177,11 @@ inline ChapterRigSetup RoomChapterRigSetup(const RoomSetup& setup) {
     return {.assets_root = HOG_SOURCE_ASSETS,
             .laid_over = setup.laid_over,
             .content = RoomOwnChapterContent(setup),
-            .chapter = spec.name};
+            .chapter = spec};
   return {.game_folders = {"interface", "shared/interface", "levels/" + spec.name, "strings.json"},
           .laid_over = setup.laid_over,
           .content = RoomStandInContent(setup),
-          .chapter = spec.name};
+          .chapter = spec};
 }
 
 // The player's moves and the reads of one room's tests.

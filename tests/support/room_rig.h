@@ -120,7 +120,7 @@ class RoomRig : private WorkshopAssets, public ChapterRig {
   RoomRig()
       : ChapterRig(ChapterRigSetup{.assets_root = WorkshopAssets::root(),
                                    .content = RegisterWorkshopChapter,
-                                   .chapter = WorkshopChapterTable()->name}) {}
+                                   .chapter = WorkshopChapterTable()}) {}
 
   void Begin() {
     NewProfile();

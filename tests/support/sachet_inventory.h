@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/shared/protocols.h"
+#include "support/fixture_chapter.h"
 #include "support/runs_world.h"
 
 namespace testing_support {
@@ -38,7 +39,7 @@ inline SachetInventory& SetUpSachet(RunsWorld& w) {
       {"use_lavender", "inv_ipsachet", {"get_ipsachet", "get_lavender"}},
       {"get_sedative", "inv_ipsachet", {"use_chamomile", "use_lavender"}},
   };
-  w.record().progress["std"].common.chapter = "level1";
+  w.record().progress["std"].common.chapter = FixtureChapterTable()->name;
   platform::SceneGraph& scene = w.scene();
   const std::string level(platform::roots::kLevel);
   scene.Create(platform::ObjectKind::Obj, "level1_inv_deploy", level);

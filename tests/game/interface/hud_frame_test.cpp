@@ -24,7 +24,7 @@
 #include "game/shared/common/dialogs/message_box.h"
 #include "game/shared/hubs.h"
 #include "platform/hit_test.h"
-#include "support/level1_rig.h"
+#include "support/chapter_rig.h"
 
 namespace {
 
@@ -219,7 +219,8 @@ TEST(HudFrame, EveryHudElementStandsInsideTheFrameOfEachShape) {
   for (const Shape& shape : Shapes()) {
     for (const HudState& state : States()) {
       SCOPED_TRACE(fmt::format("{}, {}", shape.name, state.name));
-      testing_support::ChapterRigSetup setup = testing_support::Level1RigSetup();
+      testing_support::ChapterRigSetup setup =
+          testing_support::GameAssetsSetup(testing_support::GameChapter("level1"));
       setup.device = shape.device;
       testing_support::ChapterRig rig(setup);
       rig.platform().SetWidescreen(shape.widescreen);
@@ -368,7 +369,8 @@ bool OnScreen(testing_support::ChapterRig& rig, const std::string& name) {
 
 testing_support::ChapterRig* StartOn(const Shape& shape,
                                      std::unique_ptr<testing_support::ChapterRig>& keep) {
-  testing_support::ChapterRigSetup setup = testing_support::Level1RigSetup();
+  testing_support::ChapterRigSetup setup =
+      testing_support::GameAssetsSetup(testing_support::GameChapter("level1"));
   setup.device = shape.device;
   keep = std::make_unique<testing_support::ChapterRig>(setup);
   testing_support::ChapterRig& rig = *keep;

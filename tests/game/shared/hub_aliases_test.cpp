@@ -140,7 +140,7 @@ std::vector<AliasCase> EveryAlias() {
 }
 
 TEST(HubAliases, EveryAliasReachesItsOwnersEntryAsItStandsAtTheCall) {
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
   rig.NewProfile();
   rig.Start();
   rig.Wait(1.0);
@@ -159,7 +159,7 @@ TEST(HubAliases, EveryAliasReachesItsOwnersEntryAsItStandsAtTheCall) {
 }
 
 TEST(HubAliases, AnAliasOfAnUnsetEntryIsUnsetAndTracesTheAliasName) {
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
   rig.NewProfile();
   rig.Start();
   platform::Platform& platform = rig.platform();

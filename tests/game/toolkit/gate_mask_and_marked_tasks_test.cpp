@@ -102,7 +102,7 @@ class ChapterExtras : public ::testing::Test {
     });
   }
 
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
   std::vector<std::string> texts;
   std::vector<std::string> heard;
 };

@@ -16,7 +16,8 @@ constexpr double kTick = 1.0 / 60.0;
 TEST(RoomTitleTiming, ShowsAfterTheDelayAndLeavesTwoSecondsAfterItShowed) {
   for (const bool widescreen : {true, false}) {
     SCOPED_TRACE(widescreen ? "wide" : "4:3");
-    PlayRig rig;
+    PlayRig rig(
+        {.chapter = testing_support::ChapterPlaySetup(testing_support::GameChapter("level1"))});
     rig.platform().SetWidescreen(widescreen);
     rig.Begin();
     ASSERT_TRUE(rig.WaitInputFree());

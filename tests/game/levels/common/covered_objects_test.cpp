@@ -18,11 +18,11 @@
 
 #include "platform/value.h"
 #include "support/bot_rig.h"
+#include "support/chapter_rig.h"
 #include "support/covered_targets.h"
 #include "support/level1_bot_setup.h"
-#include "support/level1_rig.h"
-#include "support/level1_saved_game.h"
 #include "support/level2_bot_setup.h"
+#include "support/saved_game.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -74,7 +74,8 @@ platform::Value* Named(platform::Value& node, const std::string& name) {
 std::vector<CoveredTarget> FileCabinetCovers(std::optional<std::pair<double, double>> treat_at) {
   namespace fs = std::filesystem;
   testing_support::TempDir over;
-  testing_support::ChapterRigSetup setup = testing_support::Level1RigSetup();
+  testing_support::ChapterRigSetup setup =
+      testing_support::GameAssetsSetup(testing_support::GameChapter("level1"));
   if (treat_at) {
     const fs::path scene = "levels/level1/rm_mediumsstudy/scene.json";
     std::ifstream in(fs::path(HOG_SOURCE_ASSETS) / scene);
@@ -88,12 +89,12 @@ std::vector<CoveredTarget> FileCabinetCovers(std::optional<std::pair<double, dou
     setup.laid_over = {over.path()};
   }
   testing_support::ChapterRig rig(setup);
-  const std::vector<game::ProgressRow> rows = testing_support::Level1Rows(rig);
+  const std::vector<game::ProgressRow> rows = testing_support::ChapterRows(rig);
   std::size_t before = 0;
   while (before < rows.size() && rows[before].event != "get_treat") ++before;
-  testing_support::StartSavedLevel1(rig, "rm_mediumsstudy",
-                                    testing_support::DoneAt(rows, {.room = "rm_mediumsstudy",
-                                                                   .before = before}));
+  testing_support::StartSavedGame(
+      rig, "rm_mediumsstudy",
+      testing_support::DoneAt(rows, {.room = "rm_mediumsstudy", .before = before}));
   testing_support::WaitInputFree(rig);
   rig.GotoSubRoom("zz_filecabinet");
   rig.Wait(2.0);

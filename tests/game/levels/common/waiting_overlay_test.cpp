@@ -70,7 +70,7 @@ class WaitingOverlayTest : public testing::Test {
     return rig_.world().FindAs<WindowWidget>(WindowWidget::kName)->Stack().size();
   }
 
-  ChapterRig rig_{DeviceOn("android")};
+  ChapterRig rig_{testing_support::FixtureChapterSetup(DeviceOn("android"))};
 };
 
 TEST_F(WaitingOverlayTest, CoversWindowsAndACutSceneAndGivesTheirStatesBack) {

@@ -22,9 +22,9 @@
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "support/bad_walkthroughs.h"
+#include "support/chapter_rig.h"
+#include "support/chapter_spy.h"
 #include "support/folder_bytes.h"
-#include "support/level1_rig.h"
-#include "support/level1_spy.h"
 #include "support/story_start_steps.h"
 
 namespace game {
@@ -38,8 +38,8 @@ using ::testing::IsEmpty;
 using testing_support::ChapterJournal;
 using testing_support::ChapterRig;
 using testing_support::ChapterRigSetup;
+using testing_support::ChapterSpyJournal;
 using testing_support::FolderBytes;
-using testing_support::Level1SpyJournal;
 using testing_support::StoryStartSteps;
 
 // A menu chapter that only notes its start.
@@ -53,21 +53,23 @@ class MenuStandIn : public ChapterModule {
 };
 
 // The chapter's content with the spy in the chapter module's place.
-std::function<void(platform::ModuleRegistry&, ChapterJournal&)> SpyContent(Level1SpyJournal& spy) {
+std::function<void(platform::ModuleRegistry&, ChapterJournal&)> SpyContent(ChapterSpyJournal& spy) {
   return [&spy](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-    registry.Register(ChapterModulePath(level1::Level1Spec()),
-                      [&spy] { return std::make_unique<testing_support::Level1Spy>(spy); });
+    registry.Register(ChapterModulePath(level1::Level1Spec()), [&spy] {
+      return std::make_unique<testing_support::ChapterSpy>(spy, level1::Level1Spec());
+    });
     registry.Register("assets/levels/menu/mod_menu",
                       [&journal] { return std::make_unique<MenuStandIn>(journal); });
     // The study's stand-in too: these tests watch the chapter start, not the room.
-    testing_support::RegisterStandIns(registry, journal, {testing_support::Level1StandIns()[0]});
+    testing_support::RegisterStandIns(registry, journal,
+                                      {testing_support::StandInsOf(level1::Level1Spec())[0]});
     // Its chapter line is refused: the spy stands there.
-    testing_support::RegisterLevel1Modules(registry);
+    RegisterChapterModules(registry, level1::Level1Spec());
   };
 }
 
-ChapterRigSetup SpySetup(Level1SpyJournal& spy) {
-  ChapterRigSetup setup = testing_support::Level1RigSetup();
+ChapterRigSetup SpySetup(ChapterSpyJournal& spy) {
+  ChapterRigSetup setup = testing_support::GameAssetsSetup(level1::Level1Spec());
   setup.content = SpyContent(spy);
   return setup;
 }
@@ -86,7 +88,7 @@ std::vector<std::string> BarItems(ChapterRig& rig) {
 }
 
 TEST(Level1ChapterTest, ANewProfileRunsTheTwelveStepsInOrder) {
-  Level1SpyJournal spy;
+  ChapterSpyJournal spy;
   std::vector<std::string> at_load;
   spy.at_step = [&at_load](const std::string& step, World& w) {
     if (!step.starts_with("LevelLoad")) return;
@@ -131,7 +133,7 @@ TEST(Level1ChapterTest, ANewProfileRunsTheTwelveStepsInOrder) {
 }
 
 TEST(Level1ChapterTest, AJumpIdGoesToTheLoadUnchanged) {
-  Level1SpyJournal spy;
+  ChapterSpyJournal spy;
   ChapterRig rig(SpySetup(spy));
   rig.NewProfile();
   rig.Start("3");
@@ -142,7 +144,7 @@ TEST(Level1ChapterTest, AJumpIdGoesToTheLoadUnchanged) {
 }
 
 TEST(Level1ChapterTest, TheThirtyFiveWidgetsLieAtTheirZ) {
-  ChapterRig rig(testing_support::Level1RigSetup());
+  ChapterRig rig(level1::Level1Spec());
   rig.NewProfile();
   rig.Start();
   rig.Wait(1.0);
@@ -197,7 +199,7 @@ TEST(Level1ChapterTest, TheThirtyFiveWidgetsLieAtTheirZ) {
 }
 
 TEST(Level1ChapterTest, ASavedRunReplaysFinishedCompositeStepsBeforeTheMarkers) {
-  Level1SpyJournal spy;
+  ChapterSpyJournal spy;
   ChapterRig rig(SpySetup(spy));
   rig.NewProfile();
   rig.Start();
@@ -235,11 +237,12 @@ TEST(Level1ChapterTest, ASavedRunReplaysFinishedCompositeStepsBeforeTheMarkers) 
 TEST(Level1ChapterTest, AFaultyWalkthroughRefusesTheChapterAndLeavesTheSaveAsItWas) {
   for (const testing_support::BadWalkthrough& bad : testing_support::BadWalkthroughs()) {
     SCOPED_TRACE(bad.label);
-    Level1SpyJournal spy;
+    ChapterSpyJournal spy;
     ChapterRigSetup setup{
         .game_folders = {"interface", "shared/interface", "levels/level1", "strings.json"},
         .content = SpyContent(spy),
-        .stand_ins = testing_support::Level1StandIns()};
+        .stand_ins = testing_support::StandInsOf(level1::Level1Spec()),
+        .chapter = level1::Level1Spec()};
     ChapterRig rig(setup);
     const fs::path file = rig.AssetsRoot() / "levels/level1/walkthrough.json";
     fs::remove(file);

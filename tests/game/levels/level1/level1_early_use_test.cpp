@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
-#include "support/level1_rig.h"
-#include "support/level1_saved_game.h"
+#include "support/chapter_rig.h"
+#include "support/saved_game.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ struct EarlyUse {
 };
 
 std::vector<EarlyUse> UseRowsOf(const std::string& room) {
-  ChapterRig reader(testing_support::Level1RigSetup());
-  const std::vector<game::ProgressRow> rows = testing_support::Level1Rows(reader);
+  ChapterRig reader(game::level1::Level1Spec());
+  const std::vector<game::ProgressRow> rows = testing_support::ChapterRows(reader);
   std::vector<EarlyUse> out;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const game::ProgressRow& row = rows[i];
@@ -58,11 +59,11 @@ void OpenZoneOf(ChapterRig& rig, const game::HintRecord& hint) {
 
 // Plays one case; false when the item is not held without `undone`.
 bool RefusedWithout(const EarlyUse& use, const std::string& undone) {
-  ChapterRig rig(testing_support::Level1RigSetup());
-  const std::vector<game::ProgressRow> rows = testing_support::Level1Rows(rig);
+  ChapterRig rig(game::level1::Level1Spec());
+  const std::vector<game::ProgressRow> rows = testing_support::ChapterRows(rig);
   const SavedPoint point{
       .room = use.room, .before = use.index, .undone = testing_support::FollowersOf(rows, undone)};
-  testing_support::StartSavedLevel1(rig, use.room, testing_support::DoneAt(rows, point));
+  testing_support::StartSavedGame(rig, use.room, testing_support::DoneAt(rows, point));
   EXPECT_TRUE(testing_support::WaitInputFree(rig));
   const std::optional<game::HintRecord> hint = rig.hubs().common_impl.FindHintRecord(use.event);
   if (!hint || !hint->inv_obj || !hint->use_place) {

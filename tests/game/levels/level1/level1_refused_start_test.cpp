@@ -15,13 +15,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/levels/level1/level1_table.h"
 #include "game/levels/menu/menu_modules.h"
 #include "game/shared/profile/profile_record.h"
 #include "support/bad_walkthroughs.h"
 #include "support/chapter_rig.h"
 #include "support/damaged_assets.h"
 #include "support/folder_bytes.h"
-#include "support/level1_registration.h"
 #include "support/temp_dir.h"
 
 namespace game {
@@ -121,12 +121,13 @@ TEST_P(Level1RefusedStartTest, TheChapterIsRefusedAndTheSaveStaysAsItWas) {
   const DamagedFile& damaged = GetParam();
   TempDir assets;
   LayAssets(HOG_SOURCE_ASSETS, assets.path(), damaged.file, damaged.text);
-  ChapterRig rig(
-      {.assets_root = assets.path(),
-       .content = [](platform::ModuleRegistry& registry, testing_support::ChapterJournal&) {
-         RegisterMenuModules(registry);
-         testing_support::RegisterLevel1Modules(registry);
-       }});
+  ChapterRig rig({.assets_root = assets.path(),
+                  .content =
+                      [](platform::ModuleRegistry& registry, testing_support::ChapterJournal&) {
+                        RegisterMenuModules(registry);
+                        RegisterChapterModules(registry, level1::Level1Spec());
+                      },
+                  .chapter = level1::Level1Spec()});
   rig.NewProfile();
   ProfileRecord saved = SavedRun();
   rig.Save(saved);

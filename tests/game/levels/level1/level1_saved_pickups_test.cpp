@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/levels/level1/level1_table.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
-#include "support/level1_rig.h"
+#include "support/chapter_rig.h"
 #include "support/log_lines.h"
 
 namespace game {
@@ -38,7 +39,7 @@ bool InBar(ChapterRig& rig, const std::string& item) {
 TEST(Level1SavedPickUps, JoinTheBarAtOnceOnLoadWithoutAFlight) {
   for (const SavedPickUp& c : kSavedPickUps) {
     SCOPED_TRACE(c.event);
-    ChapterRig rig(testing_support::Level1RigSetup());
+    ChapterRig rig(level1::Level1Spec());
     rig.NewProfile();
     ProfileRecord record;
     record.progress["std"].events[c.event].done = 1;

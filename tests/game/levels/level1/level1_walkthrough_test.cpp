@@ -7,7 +7,8 @@
 
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
-#include "support/level1_rig.h"
+#include "game/levels/level1/level1_table.h"
+#include "support/chapter_rig.h"
 #include "support/temp_dir.h"
 #include "support/walkthrough_reader.h"
 
@@ -22,7 +23,7 @@ struct ShippedWalkthrough {
 // Rule 4 both ways: each step and result of a composite item has a row in
 // its window, and each row in a window is a step or the result of its item.
 TEST(Level1WalkthroughTest, TheCompositeWindowRowsMatchTheInventoryModule) {
-  testing_support::ChapterRig rig(testing_support::Level1RigSetup());
+  testing_support::ChapterRig rig(level1::Level1Spec());
   rig.NewProfile();
   rig.Start();
   auto* inventory = rig.world().FindAs<level1::Level1InvModule>("level1_inv");

@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/common/chapter/story_chapter.h"
+#include "game/levels/level1/level1_table.h"
 #include "game/levels/level2/level2_table.h"
 #include "game/levels/menu/menu_modules.h"
 #include "game/shared/profile/game_mode.h"
-#include "support/level1_registration.h"
-#include "support/level2_rig.h"
+#include "support/chapter_rig.h"
 
 namespace game {
 namespace {
@@ -25,10 +25,10 @@ TEST(Level2EntryTest, ChapterOnesEndLeadsIntoTheVillageSquare) {
       .content =
           [](platform::ModuleRegistry& r, testing_support::ChapterJournal&) {
             RegisterMenuModules(r);
-            testing_support::RegisterLevel1Modules(r);
-            testing_support::RegisterLevel2Modules(r);
+            RegisterChapterModules(r, level1::Level1Spec());
+            RegisterChapterModules(r, level2::Level2Spec());
           },
-      .chapter = "level2"});
+      .chapter = level2::Level2Spec()});
   rig.NewProfile();
   // As the torture chamber's end leaves the record.
   ProfileRecord saved;

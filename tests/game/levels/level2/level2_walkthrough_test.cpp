@@ -7,7 +7,8 @@
 
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
-#include "support/level2_rig.h"
+#include "game/levels/level2/level2_table.h"
+#include "support/chapter_rig.h"
 #include "support/walkthrough_reader.h"
 
 namespace game {
@@ -16,7 +17,7 @@ namespace {
 // Both ways, for each composite item the module holds: each step and the
 // result has a row in the item's window, and each row there is one of them.
 TEST(Level2WalkthroughTest, TheCompositeWindowRowsMatchTheInventoryModule) {
-  testing_support::ChapterRig rig(testing_support::Level2RigSetup());
+  testing_support::ChapterRig rig(level2::Level2Spec());
   rig.NewProfile();
   rig.Start();
   auto* inventory = rig.world().FindAs<level2::Level2InvModule>("level2_inv");

@@ -15,11 +15,13 @@ using testing_support::ChapterRig;
 
 ChapterRig CreditsChapterRig() {
   return ChapterRig({.game_folders = {"levels/menu"},
-                     .content = [](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-                       testing_support::RegisterFixtureChapter(registry, journal);
-                       registry.Register(std::string(CreditsRoom::kPath),
-                                         [] { return std::make_unique<CreditsRoom>(); });
-                     }});
+                     .content =
+                         [](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+                           testing_support::RegisterFixtureChapter(registry, journal);
+                           registry.Register(std::string(CreditsRoom::kPath),
+                                             [] { return std::make_unique<CreditsRoom>(); });
+                         },
+                     .chapter = testing_support::FixtureRigChapter()});
 }
 
 TEST(CreditsInAChapter, ABonusRoomVisitReturnsToTheGameRoomAndItsWidgets) {

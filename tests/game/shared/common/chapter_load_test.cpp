@@ -45,7 +45,7 @@ class ChapterLoadTest : public ::testing::Test {
     return e;
   }
 
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
 };
 
 TEST_F(ChapterLoadTest, NewGameGivesEveryEventAnEntryAndEntersTheStartRoom) {
@@ -108,7 +108,7 @@ TEST_F(ChapterLoadTest, SavedRoomWinsWhenItIsOneOfTheChaptersRooms) {
   for (const Case& c : {Case{"rm_study", "rm_study"}, Case{"ho_desk", "ho_desk"},
                         Case{"rm_menu", "rm_hall"}, Case{"../../etc", "rm_hall"},
                         Case{std::nullopt, "rm_hall"}}) {
-    ChapterRig one;
+    ChapterRig one{testing_support::FixtureChapterSetup()};
     one.NewProfile();
     ProfileRecord record;
     record.progress["std"].common.currentroom = c.saved;
@@ -148,7 +148,7 @@ TEST_F(ChapterLoadTest, GameModeReachesTheHudWithoutTheCustomMode) {
     int hud;
   };
   for (const Case& c : {Case{0, true, 0}, Case{2, true, 2}, Case{3, true, 0}, Case{3, false, 0}}) {
-    ChapterRig one;
+    ChapterRig one{testing_support::FixtureChapterSetup()};
     one.NewProfile();
     ProfileRecord record;
     record.gamemode = c.gamemode;
@@ -168,7 +168,7 @@ TEST_F(ChapterLoadTest, GameModeReachesTheHudWithoutTheCustomMode) {
 TEST_F(ChapterLoadTest, DeveloperJumpWithoutAStopEventRestartsTheWalkthrough) {
   platform::DeviceProfile cheats;
   cheats.cheat_build = true;
-  ChapterRig dev(cheats);
+  ChapterRig dev(testing_support::FixtureChapterSetup(cheats));
   if (!IsCheatBuild(dev.platform())) GTEST_SKIP() << "developer jumps exist in cheat builds only";
   dev.NewProfile();
   ProfileRecord record;

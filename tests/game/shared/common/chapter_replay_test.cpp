@@ -39,7 +39,7 @@ void VisitEverything(ChapterRig& rig) {
 }
 
 TEST(ChapterReplayTest, HalfTheChapterPlayedIsRebuiltFromProgressAlone) {
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
   rig.NewProfile();
   rig.Start();
   rig.Wait(1.0);

@@ -24,7 +24,7 @@ class NavigationTest : public ::testing::Test {
   std::optional<std::string> Recorded() { return rig.hubs().common.GetCurrentRoom(); }
   std::optional<std::string> Saved() { return rig.progress().common.currentroom; }
 
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
 };
 
 TEST_F(NavigationTest, FirstEntryRecordsTheTargetAsCurrentAndPrevious) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/game_install.h"
-#include "support/level1_registration.h"
+#include "game/levels/level1/level1_table.h"
 #include "game/shared/world.h"
 #include "support/chapter_rig.h"
 #include "support/fixture_replays.h"
@@ -72,7 +72,7 @@ TEST(ReplayCatalogue, ChaptersStandInTheirOrderWhateverOrderTheyArriveIn) {
                                   .mini_games = {{"mg_mgpharmacistapprentice", "level2"}},
                                   .scenes = {{"ho_honest", "level2"}},
                                   .rooms = {{"rm_villagesquare", 2, "", {"get_collect2_obj_7"}}}}));
-  testing_support::AddLevel1Replays(replays);
+  testing_support::ReplaysOf(game::level1::Level1Spec())(replays);
   EXPECT_EQ(replays.MiniGames().size(), 4u);
   EXPECT_EQ(replays.MiniGames().front().module, "mg_mglock");
   EXPECT_EQ(replays.MiniGames().back().module, "mg_mgpharmacistapprentice");
@@ -134,7 +134,8 @@ TEST(ReplayCatalogue, ModulePathsAndChapterFolders) {
 // reads the same catalogue.
 TEST(ReplayCatalogue, EveryWorldReadsTheInstallsRows) {
   testing_support::ChapterRig rig(
-      testing_support::ChapterRigSetup{.replays = testing_support::AddFixtureReplays});
+      testing_support::ChapterRigSetup{.replays = testing_support::AddFixtureReplays,
+                                       .chapter = testing_support::FixtureRigChapter()});
   rig.NewProfile();
   rig.Start();
   rig.Wait(2.0);

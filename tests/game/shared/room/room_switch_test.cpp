@@ -53,7 +53,7 @@ class RoomModuleTest : public ::testing::Test {
     return rig.scene().GetNum(object, platform::Num::alp, -1.0);
   }
 
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
   double t0 = 0.0;
 };
 
@@ -136,7 +136,7 @@ TEST_F(RoomModuleTest, SettersActOnTheCurrentRoomOnly) {
 }
 
 TEST(RoomModuleFirstEntryTest, FirstSwitchEndsItsHidePhaseInsideTheRequest) {
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
   rig.NewProfile();
   rig.platform().Launch(paths::kCommon);  // no menu chapter: no room, autosave off
   RoomModule& room = rig.room();
@@ -162,7 +162,7 @@ TEST(RoomModuleFirstEntryTest, FirstSwitchEndsItsHidePhaseInsideTheRequest) {
 }
 
 TEST(RoomModuleCrossFadeTest, BothRoomsFadeTogetherAndTheSaveFollowsTheOldOne) {
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
   rig.NewProfile();
   rig.Start();
   rig.Wait(1.0);

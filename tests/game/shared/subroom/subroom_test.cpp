@@ -49,7 +49,7 @@ class SubroomModuleTest : public ::testing::Test {
     return zones ? *zones : Strings{"<absent>"};
   }
 
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
   double t0 = 0.0;
 };
 

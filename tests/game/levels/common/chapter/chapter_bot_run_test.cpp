@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "support/bot_rig.h"
+#include "support/chapter_play.h"
 #include "support/level1_bot_setup.h"
 #include "support/level2_bot_setup.h"
-#include "support/next_chapter.h"
 
 namespace {
 
@@ -41,7 +41,9 @@ void ExpectCompleted(BotRun& run, const std::optional<std::string>& report) {
 // Chapter 2's world comes up without the bot: only the clock runs on.
 void ExpectChapterTwoUp(BotRun& run) {
   run.rig().Wait(3.0);
-  EXPECT_EQ(testing_support::ChapterTwoEntryFaults(run.rig()), std::vector<std::string>{});
+  EXPECT_EQ(
+      testing_support::NextChapterEntryFaults(run.rig(), testing_support::GameChapter("level2")),
+      std::vector<std::string>{});
 }
 
 void ExpectChapterThreeStarted(BotRun& run) {

@@ -45,15 +45,17 @@ std::shared_ptr<ChapterSpec> BarAndLockTable() {
 }
 
 TEST(ChapterHudRowsTest, TheStartAddsOnlyTheRowsItsTableNames) {
-  ChapterRig rig(
-      ChapterRigSetup{.game_folders = {"interface", "shared/interface"},
-                      .content = [](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-                        // Ahead of the fixture chapter's own start, which takes no HUD.
-                        registry.Register(std::string(testing_support::kFixtureChapterPath), [] {
-                          return std::make_unique<testing_support::TableChapter>(BarAndLockTable());
-                        });
-                        testing_support::RegisterFixtureChapter(registry, journal);
-                      }});
+  ChapterRig rig(ChapterRigSetup{
+      .game_folders = {"interface", "shared/interface"},
+      .content =
+          [](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+            // Ahead of the fixture chapter's own start, which takes no HUD.
+            registry.Register(std::string(testing_support::kFixtureChapterPath), [] {
+              return std::make_unique<testing_support::TableChapter>(BarAndLockTable());
+            });
+            testing_support::RegisterFixtureChapter(registry, journal);
+          },
+      .chapter = BarAndLockTable()});
   rig.NewProfile();
   rig.Start();
   rig.Wait(1.0);

@@ -13,7 +13,7 @@
 #include "game/shared/profile/profile_record.h"
 #include "support/catalogue_chapters.h"
 #include "support/chapter_rig.h"
-#include "support/level1_saved_game.h"
+#include "support/saved_game.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -85,7 +85,7 @@ class ChapterRebuildTest : public ::testing::TestWithParam<RebuildCase> {
     return {.assets_root = assets_,
             .content = [chapter](platform::ModuleRegistry& registry,
                                  testing_support::ChapterJournal&) { chapter.Register(registry); },
-            .chapter = chapter.Name()};
+            .chapter = *chapter.spec};
   }
 
   std::vector<game::ProgressRow> Rows() {

@@ -176,7 +176,7 @@ TEST_P(ChapterRefusedStartTest, TheChapterIsRefusedAndTheSaveStaysAsItWas) {
                         RegisterMenuModules(registry);
                         RegisterChapterModules(registry, *spec);
                       },
-                  .chapter = spec->name});
+                  .chapter = *spec});
   rig.NewProfile();
   ProfileRecord saved = SavedRun(*spec);
   rig.Save(saved);

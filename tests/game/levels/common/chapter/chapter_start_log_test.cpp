@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/level1_rig.h"
-#include "support/level2_play.h"
-#include "support/level2_rig.h"
+#include "support/chapter_play.h"
+#include "support/chapter_rig.h"
 
 namespace {
 
@@ -46,9 +45,14 @@ struct StartCase {
 
 TEST(ChapterStartLog, NeitherStoryChapterStartsWithALineAboutAMissingPart) {
   const std::vector<StartCase> cases = {
-      {"level1", testing_support::Level1RigSetup, [](ChapterRig&) { return game::ProfileRecord{}; }},
-      {"level2", testing_support::Level2RigSetup,
-       [](ChapterRig& rig) { return testing_support::Level2StartRecord(rig); }},
+      {"level1",
+       [] { return testing_support::GameAssetsSetup(testing_support::GameChapter("level1")); },
+       [](ChapterRig&) { return game::ProfileRecord{}; }},
+      {"level2",
+       [] { return testing_support::GameAssetsSetup(testing_support::GameChapter("level2")); },
+       [](ChapterRig& rig) {
+         return testing_support::ChapterStartRecord(rig.Table()).value_or(game::ProfileRecord{});
+       }},
   };
   for (const StartCase& c : cases) {
     SCOPED_TRACE(c.name);

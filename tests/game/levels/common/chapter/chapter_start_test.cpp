@@ -20,10 +20,10 @@
 #include "game/levels/level2/level2_table.h"
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
-#include "support/level1_spy.h"
-#include "support/story_start_steps.h"
-#include "support/level2_rig.h"
+#include "support/chapter_rig.h"
+#include "support/chapter_spy.h"
 #include "support/stand_in_scene.h"
+#include "support/story_start_steps.h"
 
 namespace game {
 namespace {
@@ -35,7 +35,7 @@ using ::testing::Not;
 using testing_support::ChapterJournal;
 using testing_support::ChapterRig;
 using testing_support::ChapterRigSetup;
-using testing_support::Level1SpyJournal;
+using testing_support::ChapterSpyJournal;
 
 // What one chapter's start shows.
 struct ChapterStartCase {
@@ -58,7 +58,7 @@ struct ChapterStartCase {
 std::vector<ChapterStartCase> ChapterStartCases() {
   // Chapter 1, whose modules are all built, has its own chapter test.
   return {{.spec = &level2::Level2Spec(),
-           .setup = testing_support::Level2RigSetup,
+           .setup = [] { return testing_support::GameAssetsSetup(level2::Level2Spec()); },
            .start_items = {"inv_potionofallseeing", "inv_iprightglove"},
            .counter = "stainedglasspart66",
            .parts = 6,
@@ -92,12 +92,12 @@ class ChapterStartTest : public ::testing::TestWithParam<ChapterStartCase> {
   ChapterRigSetup SpySetup() {
     ChapterRigSetup setup = GetParam().setup();
     const ChapterSpec* spec = GetParam().spec;
-    Level1SpyJournal* spy = &spy_;
-    const auto content = setup.content;
+    ChapterSpyJournal* spy = &spy_;
+    const auto content = testing_support::ContentOf(setup);
     setup.content = [spec, spy, content](platform::ModuleRegistry& registry,
                                          ChapterJournal& journal) {
       registry.Register(ChapterModulePath(*spec), [spy, spec] {
-        return std::make_unique<testing_support::Level1Spy>(*spy, *spec);
+        return std::make_unique<testing_support::ChapterSpy>(*spy, *spec);
       });
       content(registry, journal);
     };
@@ -132,7 +132,7 @@ class ChapterStartTest : public ::testing::TestWithParam<ChapterStartCase> {
     return out;
   }
 
-  Level1SpyJournal spy_;
+  ChapterSpyJournal spy_;
   ChapterJournal menu_journal_;
 };
 

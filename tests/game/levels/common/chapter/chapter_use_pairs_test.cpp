@@ -34,7 +34,7 @@ testing_support::ChapterRigSetup LiveSetup(const ChapterSpec& spec) {
   return {.assets_root = HOG_SOURCE_ASSETS,
           .content = [&spec](platform::ModuleRegistry& r,
                              testing_support::ChapterJournal&) { RegisterChapterModules(r, spec); },
-          .chapter = spec.name};
+          .chapter = spec};
 }
 
 // The chapter started on a fresh profile, with its item data, its

@@ -19,6 +19,7 @@
 #include "game/game_install.h"
 #include "game/levels/common/chapter/register_chapter.h"
 #include "game/levels/common/walkthrough_file.h"
+#include "game/levels/level1/level1_table.h"
 #include "game/levels/menu/menu_modules.h"
 #include "game/shared/hubs.h"
 #include "game/shared/profile/game_mode.h"
@@ -26,13 +27,12 @@
 #include "platform/invoker.h"
 #include "platform/lifetime.h"
 #include "support/catalogue_chapters.h"
-#include "support/level1_registration.h"
 #include "support/play_rig.h"
 #include "support/play_script_runner.h"
 #include "support/player_profile.h"
 #include "support/temp_dir.h"
-#include "support/walkthrough_reader.h"
 #include "support/test_platform_options.h"
+#include "support/walkthrough_reader.h"
 
 namespace game {
 namespace {
@@ -52,21 +52,22 @@ fs::path LayAssets(const TempDir& dir) {
 
 // Chapter 1 and the second chapter on the game's assets with the second
 // chapter's laid beside them, started into `chapter`.
-ChapterRigSetup SecondChapterSetup(const fs::path& assets, std::string chapter = "level2") {
+ChapterRigSetup SecondChapterSetup(const fs::path& assets,
+                                   const ChapterSpec& chapter = SecondChapterSpec()) {
   return {.assets_root = assets,
           .content =
               [](platform::ModuleRegistry& registry, ChapterJournal&) {
                 RegisterMenuModules(registry);
-                testing_support::RegisterLevel1Modules(registry);
+                RegisterChapterModules(registry, level1::Level1Spec());
                 RegisterChapterModules(registry, SecondChapterSpec());
               },
           .replays =
               [](ReplayCatalogue& replays) {
-                testing_support::AddLevel1Replays(replays);
+                testing_support::ReplaysOf(level1::Level1Spec())(replays);
                 replays.AddChapter(ReplayRowsOf(SecondChapterSpec(), 2));
               },
           .chapters = testing_support::CatalogueWithSecondChapter(),
-          .chapter = std::move(chapter)};
+          .chapter = chapter};
 }
 
 std::vector<std::string> Modules(const std::vector<ExpeditionRoomRow>& rows) {
@@ -174,7 +175,7 @@ ProfileRecord BeforeTheCrackInTheWall(const fs::path& assets) {
 TEST(StoryChapterTest, ChapterOnesLastStepSwitchesIntoItLiveAndItPlaysToItsEnd) {
   TempDir dir;
   const fs::path assets = LayAssets(dir);
-  testing_support::PlayRig rig({.chapter = SecondChapterSetup(assets, "level1")});
+  testing_support::PlayRig rig({.chapter = SecondChapterSetup(assets, level1::Level1Spec())});
   testing_support::PlayScriptRunner runner(rig);
   testing_support::AddPlayerProfile(rig.platform().profiles());
   rig.Save(BeforeTheCrackInTheWall(assets));

@@ -187,7 +187,8 @@ const std::vector<BackCase>& BackCases() {
 class AndroidBackKeyTest : public testing::Test {
  protected:
   static std::unique_ptr<ChapterRig> Boot(bool credits = true) {
-    auto rig = std::make_unique<ChapterRig>(DeviceOn("android"));
+    auto rig =
+        std::make_unique<ChapterRig>(testing_support::FixtureChapterSetup(DeviceOn("android")));
     platform::ModuleRegistry& modules = rig->platform().modules();
     testing_support::RegisterFixtureMenu(modules, rig->journal(), credits);
     testing_support::RegisterWindowOwner(*rig);

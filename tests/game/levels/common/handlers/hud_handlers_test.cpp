@@ -17,7 +17,8 @@ using testing_support::RoutingSpyScene;
 
 class HudHandlersTest : public ::testing::Test {
  protected:
-  explicit HudHandlersTest(bool cheat = false) : rig_(Device(cheat)) {
+  explicit HudHandlersTest(bool cheat = false)
+      : rig_(testing_support::FixtureChapterSetup(Device(cheat))) {
     for (const char* name : {"level1_inv", "mg_spy"})
       rig_.platform().modules().Register(fmt::format("tests/routing/{}", name), [this, name] {
         return std::make_unique<RoutingSpyScene>(name, calls_);
@@ -50,7 +51,7 @@ class HudHandlersTest : public ::testing::Test {
     rig_.Run([&] { rig_.hubs().common_impl.ButtonSkip_Click(ready); });
   }
 
-  ChapterRig rig_;
+  ChapterRig rig_{testing_support::FixtureChapterSetup()};
   std::vector<std::string> calls_;
 };
 

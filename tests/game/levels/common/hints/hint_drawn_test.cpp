@@ -13,8 +13,8 @@
 #include "game/levels/common/hint_table.h"
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "presenter/screenshot.h"
-#include "support/level1_rig.h"
-#include "support/level1_saved_game.h"
+#include "support/chapter_rig.h"
+#include "support/saved_game.h"
 #include "support/surface_pixels.h"
 
 namespace {
@@ -25,11 +25,11 @@ constexpr const char* kButton = "obj_int_button_hint_button";
 
 // The study with the chapter played up to the treat's pick-up.
 void StartInTheStudy(ChapterRig& rig) {
-  const std::vector<game::ProgressRow> rows = testing_support::Level1Rows(rig);
+  const std::vector<game::ProgressRow> rows = testing_support::ChapterRows(rig);
   const auto at = std::find_if(rows.begin(), rows.end(),
                                [](const game::ProgressRow& r) { return r.event == "get_treat"; });
   ASSERT_NE(at, rows.end());
-  testing_support::StartSavedLevel1(
+  testing_support::StartSavedGame(
       rig, "rm_mediumsstudy",
       testing_support::DoneAt(rows, {.room = "rm_mediumsstudy",
                                      .before = static_cast<std::size_t>(at - rows.begin())}));
@@ -51,7 +51,7 @@ std::vector<std::string> LiveHints(ChapterRig& rig) {
 }
 
 TEST(HintDrawn, TheButtonsHintIsDrawnOnItsTargetAndPlaysWhileItShows) {
-  ChapterRig rig(testing_support::Level1RigSetup());
+  ChapterRig rig(testing_support::GameChapter("level1"));
   StartInTheStudy(rig);
   WaitCharged(rig);
   presenter::OffscreenView view(rig.platform());

@@ -80,7 +80,8 @@ class PantryRig : public ChapterRig {
       : ChapterRig(ChapterRigSetup{
             .game_folders = {"interface", "shared/interface", "levels/level1", "strings.json"},
             .content = RegisterPantryChapter,
-            .stand_ins = {{"assets/levels/level1/rm_larder/mod_larder", kExitRoom}}}) {
+            .stand_ins = {{"assets/levels/level1/rm_larder/mod_larder", kExitRoom}},
+            .chapter = PantryTable()}) {
     namespace fs = std::filesystem;
     fs::copy(fs::path(HOG_TEST_FIXTURES) / "ho_item_panel" / "assets", AssetsRoot(),
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);

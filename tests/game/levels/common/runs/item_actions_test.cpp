@@ -31,7 +31,7 @@ class Answering : public SceneModule {
 };
 
 TEST(ItemActionsTest, UseItemTriesItsPairsInOrderAndSkipsMissingOnes) {
-  testing_support::ChapterRig rig;
+  testing_support::ChapterRig rig{testing_support::FixtureChapterSetup()};
   rig.NewProfile();
   rig.Start();
   rig.Wait(1.0);

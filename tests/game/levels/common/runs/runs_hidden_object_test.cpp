@@ -85,7 +85,7 @@ class HoItemTest : public testing::Test {
   }
   const Value& Found() { return *rig.progress().events["win_desk"].found; }
 
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
 };
 
 TEST_F(HoItemTest, DropOverTheUsePlaceRecordsTheItemRowAndDeletesThePlace) {
@@ -117,7 +117,7 @@ TEST_F(HoItemTest, DelayedPlacementHidesTheItemAtOnceAndRecordsLater) {
 }
 
 TEST(RunRulesHoReloadTest, FindsAndMarksComeBackAfterAReload) {
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
   rig.NewProfile();
   rig.Start();
   rig.GotoRoom("ho_desk");
@@ -155,7 +155,7 @@ TEST(RunRulesHoReloadTest, FindsAndMarksComeBackAfterAReload) {
 }
 
 TEST(RunRulesHoCompletionTest, CompletionWinsTheSceneAndItsDialogLeadsToTheExitRoom) {
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
   rig.NewProfile();
   rig.Start();
   rig.GotoRoom("ho_desk");
@@ -190,7 +190,7 @@ TEST(RunRulesHoCompletionTest, CompletionIsReportedOnPhonesAndTabletsWithTheScen
     platform::DeviceProfile device;
     device.platform = c.platform;
     device.device = std::string(c.platform) == "pc" ? "desktop" : "phone";
-    ChapterRig rig(device);
+    ChapterRig rig(testing_support::FixtureChapterSetup(device));
     rig.NewProfile();
     rig.Start();
     rig.GotoRoom("ho_desk");

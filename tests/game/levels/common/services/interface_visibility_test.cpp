@@ -156,7 +156,7 @@ class CurrentInterfaceTest : public testing::Test {
   }
   double Get(const std::string& object, Num n) { return rig.scene().GetNum(object, n); }
 
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
   std::vector<std::string> locks;
 };
 

@@ -165,7 +165,7 @@ class MagnifierTest : public ::testing::Test {
     return n;
   }
 
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
   std::vector<std::string> texts;
 };
 

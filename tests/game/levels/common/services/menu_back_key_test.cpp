@@ -131,7 +131,8 @@ const std::vector<BackCase>& BackCases() {
 class MenuBackKeyTest : public testing::Test {
  protected:
   std::unique_ptr<ChapterRig> Boot(Where where, bool credits) {
-    auto rig = std::make_unique<ChapterRig>(DeviceOn("android"));
+    auto rig =
+        std::make_unique<ChapterRig>(testing_support::FixtureChapterSetup(DeviceOn("android")));
     testing_support::RegisterFixtureMenu(rig->platform().modules(), rig->journal(), credits);
     rig->platform().modules().Register(
         "tests/fixture/int_map", [j = &rig->journal()] { return std::make_unique<ModalMap>(*j); });

@@ -66,7 +66,7 @@ class VideoNoiseTest : public ::testing::Test {
     return -1.0;
   }
 
-  ChapterRig rig;
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
 };
 
 TEST_F(VideoNoiseTest, EachCycleWaitsAWholeNumberOfSecondsFromFiveToSeven) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/level1_rig.h"
-#include "support/level1_saved_game.h"
+#include "support/chapter_rig.h"
+#include "support/saved_game.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ platform::Value Shown(std::initializer_list<const char*> pages) {
 }
 
 TEST(DeployArrow, TheSachetsPickUpShowsTheArrowOverTheSachetInTheBar) {
-  ChapterRig rig(testing_support::Level1RigSetup());
-  const std::vector<game::ProgressRow> rows = testing_support::Level1Rows(rig);
+  ChapterRig rig(testing_support::GameChapter("level1"));
+  const std::vector<game::ProgressRow> rows = testing_support::ChapterRows(rig);
   std::size_t before = 0;
   while (before < rows.size() && rows[before].event != "get_ipsedativesachet") ++before;
   // A player who took the tutorial on.

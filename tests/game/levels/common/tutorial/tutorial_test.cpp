@@ -38,7 +38,7 @@ class TutorialTest : public ::testing::Test {
   }
   game::ProfileRecord& record() { return rig_.world().record(); }
 
-  ChapterRig rig_;
+  ChapterRig rig_{testing_support::FixtureChapterSetup()};
   std::vector<std::string> shown_;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/levels/level1/ho_homediumagatha/homediumagatha.h"
+#include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
 #include "support/ho_scene_rig.h"
@@ -83,7 +84,7 @@ class BookSceneTest : public testing::Test {
     }
   }
 
-  HoSceneRig rig{{.own_chapter = true}};
+  HoSceneRig rig{{.spec = Level1Spec(), .own_chapter = true}};
 };
 
 TEST_F(BookSceneTest, PlayedPageByPageToTheUnderlineAndTheReward) {
@@ -174,7 +175,7 @@ TEST_F(BookSceneTest, AReloadRebuildsThePageAndTheFindsFromProgress) {
       {{1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 6, 9}, 8},
   };
   for (const Case& c : cases) {
-    HoSceneRig r;
+    HoSceneRig r{{.spec = Level1Spec()}};
     r.NewProfile();
     ProfileRecord saved = Saved(c.finds);
     r.Save(saved);

@@ -10,6 +10,7 @@
 
 #include "game/levels/level1/ho_homediumagatha/homediumagatha.h"
 #include "game/levels/level1/ho_hospiritsvictim/hospiritsvictim.h"
+#include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
 #include "support/ho_scene_rig.h"
 #include "support/replay_rig.h"
@@ -61,7 +62,7 @@ TEST(HoSceneSavedFindsTest, DamagedFoundListsAreSkippedWithATraceLineEach) {
       {"beyond the list", beyond, 2, 8},
   };
   for (const Case& c : cases) {
-    HoSceneRig rig;
+    HoSceneRig rig{{.spec = Level1Spec()}};
     rig.NewProfile();
     rig.Save(Saved("std", "win_homediumagatha", c.found));
     rig.Launch();
@@ -75,7 +76,7 @@ TEST(HoSceneSavedFindsTest, DamagedFoundListsAreSkippedWithATraceLineEach) {
 }
 
 TEST(HoSceneSavedFindsTest, ARiddleWithDamagedFindsKeepsToItsValidStage) {
-  HoSceneRig rig;
+  HoSceneRig rig{{.spec = Level1Spec()}};
   rig.NewProfile();
   Value found = Value::array();
   for (const char* t : {"obj1", "obj1", "obj2", "obj3", "winx"})
@@ -93,7 +94,7 @@ TEST(HoSceneSavedFindsTest, ARiddleWithDamagedFindsKeepsToItsValidStage) {
 // The replay: the exit gate turns to the mystery room, and the win counts
 // once toward the replay total with no dialog, reward or key task.
 TEST(HoSceneReplayTest, TheMysteryRoomReplayEndsWithoutDialogOrRewardAndCountsOnce) {
-  testing_support::ReplayRig rig;
+  testing_support::ReplayRig rig(Level1Spec());
   const Value twelve = Rows({"obj1", "obj2", "obj3", "obj4", "obj5", "obj7", "obj8", "obj10",
                              "obj11", "obj12", "obj6", "obj9"});
   rig.Save(Saved("scr", "win_homediumagatha", twelve));
@@ -124,7 +125,7 @@ TEST(HoSceneReplayTest, TheMysteryRoomReplayEndsWithoutDialogOrRewardAndCountsOn
 // The hint picks only objects that take input: never one of a page or a
 // stage that is not open yet.
 TEST(HoSceneHintTest, HintsKeepToTheOpenPageAndStage) {
-  HoSceneRig rig;
+  HoSceneRig rig{{.spec = Level1Spec()}};
   rig.Begin();
   struct Case {
     const char* scene;
@@ -164,7 +165,7 @@ TEST(HoSceneHintTest, RestoredMidWayHintsKeepToTheOpenPageAndStage) {
   };
   for (const Case& c : cases) {
     const std::string name = std::string(c.scene).substr(3);
-    HoSceneRig rig;
+    HoSceneRig rig{{.spec = Level1Spec()}};
     rig.NewProfile();
     Value found = Value::array();
     for (const std::string& task : c.found)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/levels/level1/ho_hospiritsvictim/hospiritsvictim.h"
+#include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
 #include "support/ho_scene_rig.h"
 
@@ -86,7 +87,7 @@ class RiddleSceneTest : public testing::Test {
       }
   }
 
-  HoSceneRig rig{{.own_chapter = true}};
+  HoSceneRig rig{{.spec = Level1Spec(), .own_chapter = true}};
 };
 
 TEST(RiddleColourTest, ColourParametersKeepTheGameFormatWithWholeNumbers) {
@@ -168,7 +169,7 @@ TEST_F(RiddleSceneTest, AReloadRestoresTheStageItsWordsAndTheHandPhase) {
       {12, "tsk_hospiritsvictim_task5", {}, true},
   };
   for (const Case& c : cases) {
-    HoSceneRig r;
+    HoSceneRig r{{.spec = Level1Spec()}};
     r.NewProfile();
     r.Save(Saved(c.finds));
     r.Launch();

@@ -10,9 +10,10 @@
 
 #include "game/levels/level1/mg_mglock/mglock.h"
 #include "game/levels/level1/mg_mglock/mglock_tables.h"
+#include "game/levels/level1/mini_game_rows.h"
 #include "game/shared/hubs.h"
-#include "support/replay_rig.h"
 #include "support/mini_game_rig.h"
+#include "support/replay_rig.h"
 
 namespace game::level1 {
 namespace {
@@ -76,7 +77,7 @@ class MglockPlayTest : public ::testing::Test {
     EXPECT_EQ(rig.Num(Piece(s, j), Num::input), 0.0) << s << j;
   }
 
-  MiniGameRig rig;
+  MiniGameRig rig{testing_support::level1::MiniGameRows()};
 };
 
 TEST_F(MglockPlayTest, BothStagesByClicksWinAndReturnToTheHall) {
@@ -324,7 +325,7 @@ TEST_F(MglockPlayTest, DamagedSavesStartFromTheStartLayout) {
   };
   for (const Value& saved : cases) {
     SCOPED_TRACE(saved.dump());
-    MiniGameRig r;
+    MiniGameRig r{testing_support::level1::MiniGameRows()};
     r.Begin();
     r.Entry("win_mglock").start = 1;
     r.Entry("win_mglock").extra = saved;
@@ -343,7 +344,7 @@ TEST_F(MglockPlayTest, DamagedSavesStartFromTheStartLayout) {
 // The replay through the mystery room of the menu world: the room turns the
 // exit gate on entry and takes the win back at once.
 TEST(MglockReplayTest, ReplayWinReturnsToTheMysteryRoom) {
-  testing_support::ReplayRig rig;
+  testing_support::ReplayRig rig(Level1Spec());
   rig.Open();
   ASSERT_TRUE(rig.Play("mg", kGame));
   EXPECT_EQ(rig.GatePopup(kExit), "mysteryroom");

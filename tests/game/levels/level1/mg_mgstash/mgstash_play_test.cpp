@@ -6,9 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level1/mg_mgstash/mgstash.h"
+#include "game/levels/level1/mini_game_rows.h"
 #include "game/shared/hubs.h"
-#include "support/replay_rig.h"
 #include "support/mini_game_rig.h"
+#include "support/replay_rig.h"
 
 namespace game::level1 {
 namespace {
@@ -57,7 +58,7 @@ class MgstashPlayTest : public ::testing::Test {
     rig.Wait(2.5);
   }
 
-  MiniGameRig rig;
+  MiniGameRig rig{testing_support::level1::MiniGameRows()};
 };
 
 TEST_F(MgstashPlayTest, DragsOntoCellsAndTheRotatorSolveItAndTheRewardsLeadBack) {
@@ -226,7 +227,7 @@ TEST_F(MgstashPlayTest, DamagedSavesStartFromTheStartLayout) {
   const Value cases[] = {Value{{"value", "all"}}, Value{{"value", Value::array({1, 2})}}};
   for (const Value& saved : cases) {
     SCOPED_TRACE(saved.dump());
-    MiniGameRig r;
+    MiniGameRig r{testing_support::level1::MiniGameRows()};
     r.Begin();
     r.Entry("win_mgstash").start = 1;
     r.Entry("win_mgstash").extra = saved;
@@ -243,7 +244,7 @@ TEST_F(MgstashPlayTest, DamagedSavesStartFromTheStartLayout) {
 // Replayed through the mystery room of the menu world, which has no
 // inventory: the win gives no reward.
 TEST(MgstashReplayTest, ReplayWinReturnsToTheMysteryRoomWithoutTheRewards) {
-  testing_support::ReplayRig rig;
+  testing_support::ReplayRig rig(Level1Spec());
   rig.Open();
   ASSERT_TRUE(rig.Play("mg", kGame));
   ASSERT_TRUE(rig.PressSkip());

@@ -6,9 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism.h"
+#include "game/levels/level1/mini_game_rows.h"
 #include "game/shared/hubs.h"
-#include "support/replay_rig.h"
 #include "support/mini_game_rig.h"
+#include "support/replay_rig.h"
 
 namespace game::level1 {
 namespace {
@@ -54,7 +55,7 @@ class MgturningmechanismPlayTest : public ::testing::Test {
     EXPECT_DOUBLE_EQ(rig.Num(View::Element(3), Num::ang), -4.175);
   }
 
-  MiniGameRig rig;
+  MiniGameRig rig{testing_support::level1::MiniGameRows()};
 };
 
 TEST_F(MgturningmechanismPlayTest, ThreeSignsOpenItAndTheHookTakesBothRewards) {
@@ -204,7 +205,7 @@ TEST_F(MgturningmechanismPlayTest, ADamagedFlagStartsDarkAndSavesThat) {
 // Replayed through the mystery room of the menu world: back at once, with
 // no reward.
 TEST(MgturningmechanismReplayTest, ReplayWinReturnsToTheMysteryRoomAtOnce) {
-  testing_support::ReplayRig rig;
+  testing_support::ReplayRig rig(Level1Spec());
   rig.Open();
   ASSERT_TRUE(rig.Play("mg", kGame));
   ASSERT_TRUE(rig.PressSkip());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level1/level1_table.h"
 #include "game/levels/level1/play/visit_01_study.h"
 #include "game/levels/level1/play/visit_02_hall_to_lock.h"
 #include "game/levels/level1/play/visit_03_kitchen_to_coal.h"
@@ -19,8 +20,8 @@
 #include "game/levels/level1/play/visit_11_corridor_false_wall.h"
 #include "game/levels/level1/play/visit_12_chamber_mechanism.h"
 #include "game/levels/level1/play/visit_12_lead_crack_outro.h"
+#include "game/levels/level2/level2_table.h"
 #include "game/shared/hubs.h"
-#include "support/next_chapter.h"
 #include "support/play_reload_compare.h"
 #include "support/play_script_runner.h"
 
@@ -54,15 +55,24 @@ void PlayThrough(const testing_support::PlaySetup& setup) {
         "win_mgturningmechanism", "win_crackinthewall", "see_outro"})
     EXPECT_TRUE(rig.IsDone(win)) << win;
   rig.Wait(3.0);
-  EXPECT_EQ(testing_support::ChapterTwoEntryFaults(rig), std::vector<std::string>{})
+  EXPECT_EQ(testing_support::NextChapterEntryFaults(rig, game::level2::Level2Spec()),
+            std::vector<std::string>{})
       << "one switch to chapter 2, into its first room";
+  // The record chapter 2's play-through starts from is the one this end leaves.
+  const platform::Value left = testing_support::NotedStartRecord(rig.journal(), "level2");
+  EXPECT_EQ(left, testing_support::EndRecordOf(game::level1::Level1Spec()))
+      << "the end record kept beside the play-through reads now:\n"
+      << left.dump(2);
 }
 
-TEST(Level1PlaythroughTest, TheChapterPlaysThroughByInputOnADesktop) { PlayThrough({}); }
+TEST(Level1PlaythroughTest, TheChapterPlaysThroughByInputOnADesktop) {
+  PlayThrough({.chapter = testing_support::ChapterPlaySetup(game::level1::Level1Spec())});
+}
 
 // As `--platform android --device phone`.
 TEST(Level1PlaythroughTest, TheChapterPlaysThroughByInputOnAPhone) {
-  PlayThrough({.device = testing_support::PhoneDevice()});
+  PlayThrough({.device = testing_support::PhoneDevice(),
+               .chapter = testing_support::ChapterPlaySetup(game::level1::Level1Spec())});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // out over 0.2 s while nothing else touches it.
 #include <gtest/gtest.h>
 
+#include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
 #include "support/play_rig.h"
 
@@ -12,7 +13,8 @@ using platform::Num;
 using testing_support::PlayRig;
 
 void Shows(const platform::DeviceProfile& device) {
-  PlayRig rig({.device = device});
+  PlayRig rig(
+      {.device = device, .chapter = testing_support::ChapterPlaySetup(game::level1::Level1Spec())});
   rig.Begin();
   ASSERT_TRUE(rig.WaitInputFree());
   platform::SceneGraph& scene = rig.scene();

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "game/levels/level2/ho_honest/honest.h"
+#include "game/levels/level2/level2_table.h"
 #include "support/ho_scene_rig.h"
-#include "support/level2_rig.h"
 
 namespace game::level2 {
 namespace {
@@ -112,7 +112,7 @@ class NestBoxTest : public testing::Test {
     EXPECT_EQ(rig.room().GetCurrent(), kTreeHouse);
   }
 
-  HoSceneRig rig{testing_support::Level2RigSetup()};
+  HoSceneRig rig{{.spec = Level2Spec(), .own_chapter = true}};
 };
 
 TEST_F(NestBoxTest, PlayedThroughTheShakeTheTwelveFindsAndTheCasketToTheBracelet) {
@@ -182,7 +182,7 @@ TEST_F(NestBoxTest, AReloadRebuildsTheSearchOrTheOpenCasketFromTheFindsAlone) {
     bool open;
   };
   for (const Case c : {Case{0, false}, Case{5, false}, Case{12, true}}) {
-    HoSceneRig r{testing_support::Level2RigSetup()};
+    HoSceneRig r{{.spec = Level2Spec(), .own_chapter = true}};
     r.NewProfile();
     r.Save(InTheTreeHouse(FoundRows(c.finds)));
     r.Launch();
@@ -228,7 +228,7 @@ TEST_F(NestBoxTest, DamagedSavedFindsAreSkippedWithATraceAndTheValidOnesRestored
        "not its own object"},
   };
   for (const Case& c : cases) {
-    HoSceneRig r{testing_support::Level2RigSetup()};
+    HoSceneRig r{{.spec = Level2Spec(), .own_chapter = true}};
     r.NewProfile();
     r.Save(InTheTreeHouse(c.found));
     r.Launch();

@@ -8,17 +8,17 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
+#include "game/levels/level2/level2_table.h"
 #include "presenter/screenshot.h"
-#include "support/kept_pictures.h"
 #include "support/ho_scene_rig.h"
-#include "support/level2_rig.h"
+#include "support/kept_pictures.h"
 #include "support/surface_pixels.h"
 
 namespace game::level2 {
 namespace {
 
 TEST(MemoryPairsPictures, TheFirstStateAndAPairMidVanishAreDrawn) {
-  testing_support::HoSceneRig rig{testing_support::Level2RigSetup()};
+  testing_support::HoSceneRig rig{{.spec = Level2Spec(), .own_chapter = true}};
   ProfileRecord record;
   record.currentprogress = "std";
   record.progress["std"].common.chapter = "level2";

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
+#include "game/levels/level2/level2_table.h"
 #include "support/ho_scene_rig.h"
-#include "support/level2_rig.h"
 
 namespace game::level2 {
 namespace {
@@ -84,7 +84,7 @@ class MemoryPairsTest : public testing::Test {
     rig.Wait(0.35);
   }
 
-  HoSceneRig rig{testing_support::Level2RigSetup()};
+  HoSceneRig rig{{.spec = Level2Spec(), .own_chapter = true}};
 };
 
 TEST_F(MemoryPairsTest, PlayedFromTheFirstShowThroughTwelvePairsToTheReward) {
@@ -194,7 +194,7 @@ TEST_F(MemoryPairsTest, AReloadRebuildsFromTheFindsAlone) {
     bool final_clickable;
   };
   for (const Case c : {Case{0, false}, Case{5, false}, Case{12, true}}) {
-    HoSceneRig r{testing_support::Level2RigSetup()};
+    HoSceneRig r{{.spec = Level2Spec(), .own_chapter = true}};
     r.NewProfile();
     r.Save(Saved(Pairs(c.pairs), true));
     r.Launch();
@@ -233,7 +233,7 @@ TEST_F(MemoryPairsTest, DamagedSavedFindsAreSkippedWithATraceAndTheValidOnesRest
       {PairFind("aaa"), "a repeated find"},
   };
   for (const Case& c : cases) {
-    HoSceneRig r{testing_support::Level2RigSetup()};
+    HoSceneRig r{{.spec = Level2Spec(), .own_chapter = true}};
     Value found = Value::array({PairFind("aaa"), c.row, PairFind("ddd")});
     r.NewProfile();
     r.Save(Saved(found, true));
@@ -260,7 +260,7 @@ TEST_F(MemoryPairsTest, SavedFindsThatAreNoListAreTracedAndTheSceneStartsWithNoP
   for (const Value& found : cases) {
     for (const bool on_disk : {true, false}) {
       SCOPED_TRACE(found.dump() + (on_disk ? " on disk" : " in memory"));
-      HoSceneRig r{testing_support::Level2RigSetup()};
+      HoSceneRig r{{.spec = Level2Spec(), .own_chapter = true}};
       r.NewProfile();
       ProfileRecord record = Saved(Value::array({PairFind("aaa")}), true);
       record.progress["std"].events[kWin].extra = {{"note", "kept"}};
@@ -311,7 +311,7 @@ TEST_F(MemoryPairsTest, HintsSparkleBothPlacesOfOnePairThenTheFinalObject) {
     return r.scene().Exists("anm_int_effects_ho_hint_" + target);
   };
   for (int pairs : {5, 12}) {
-    HoSceneRig r{testing_support::Level2RigSetup()};
+    HoSceneRig r{{.spec = Level2Spec(), .own_chapter = true}};
     r.NewProfile();
     r.Save(Saved(Pairs(pairs), true));
     r.Launch();

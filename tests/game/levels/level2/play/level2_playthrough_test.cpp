@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level2/level2_table.h"
 #include "game/levels/level2/play/visit_01_square.h"
 #include "game/levels/level2/play/visit_02_pharmacy_to_glasses.h"
 #include "game/levels/level2/play/visit_03_square_plaques_to_pendulum.h"
@@ -21,9 +22,9 @@
 #include "game/levels/level2/play/visit_12_crypt_relief.h"
 #include "game/levels/level2/play/visit_13_treehouse_outro.h"
 #include "game/shared/hubs.h"
-#include "support/level2_play.h"
 #include "support/play_reload_compare.h"
 #include "support/play_script_runner.h"
+#include "support/saved_game.h"
 
 namespace {
 
@@ -43,13 +44,14 @@ std::vector<testing_support::PlayStep> Script() {
 }
 
 void PlayThrough(const platform::DeviceProfile& device) {
-  PlayRig rig(testing_support::Level2PlaySetup(device));
+  PlayRig rig(
+      {.device = device, .chapter = testing_support::ChapterPlaySetup(game::level2::Level2Spec())});
   PlayScriptRunner runner(rig, testing_support::CompareAcrossTheReload);
-  rig.BeginSaved(testing_support::Level2StartRecord(rig));
+  rig.BeginAtChapterStart();
   ASSERT_TRUE(runner.Run(Script()));
   EXPECT_TRUE(runner.WrongHints().empty()) << runner.WrongHintsText();
-  for (const std::string& e : testing_support::WalkthroughEvents(rig, "level2"))
-    EXPECT_TRUE(rig.IsDone(e)) << e;
+  for (const game::ProgressRow& row : testing_support::ChapterRows(rig))
+    EXPECT_TRUE(rig.IsDone(row.event)) << row.event;
   const game::ProgressSet& story = rig.world().record().progress.at("std");
   EXPECT_EQ(story.common.chapter, "level3");
   EXPECT_EQ(story.common.currentroom.value_or(""), "rm_castlewall");

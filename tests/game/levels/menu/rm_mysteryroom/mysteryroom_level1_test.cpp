@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level1/level1_table.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
@@ -28,7 +29,7 @@ class MysteryRoomLevel1Test : public testing::Test {
     return record ? (*record)["current"][kind] : Value();
   }
 
-  ReplayRig rig;
+  ReplayRig rig{level1::Level1Spec()};
 };
 
 TEST_F(MysteryRoomLevel1Test, ArrowsWrapAndAClickDuringTheFadeIsRefused) {

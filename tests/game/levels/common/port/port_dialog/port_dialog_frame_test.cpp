@@ -211,7 +211,7 @@ TEST(PortDialogLayer, EveryStartRegistersTheDialogsOnceInTheNewRegistry) {
 }
 
 TEST(PortDialogLayer, DialogsNamedAtLaunchOpenOnceTheLayerIsUp) {
-  testing_support::ChapterRig rig(testing_support::Phone());
+  testing_support::ChapterRig rig(testing_support::FixtureChapterSetup(testing_support::Phone()));
   game::InstallPortWindowHost(rig.platform(), {"netexit", "name_used"});
   rig.NewProfile();
   rig.Start();

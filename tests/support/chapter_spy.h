@@ -1,5 +1,5 @@
 #pragma once
-// A chapter's module (chapter 1's unless told) with a journal of its set-up
+// A chapter's module, run from the table it is given, with a journal of its set-up
 // calls: each hub entry the start calls is wrapped for the length of the
 // world, so the journal shows the order of the steps and what the world held
 // at each of them. Rooms' get handlers stand in for the rooms' own: each get
@@ -14,13 +14,12 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/chapter/story_chapter.h"
-#include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace testing_support {
 
-struct Level1SpyJournal {
+struct ChapterSpyJournal {
   std::vector<std::string> steps;
   // Called at a step with its name; may add lines of its own.
   std::function<void(const std::string&, game::World&)> at_step;
@@ -43,10 +42,10 @@ void WrapEntry(game::HubFn<void(Args...)>& entry,
   };
 }
 
-class Level1Spy : public game::StoryChapter {
+class ChapterSpy : public game::StoryChapter {
  public:
-  explicit Level1Spy(Level1SpyJournal& journal,
-                     const game::ChapterSpec& spec = game::level1::Level1Spec())
+  // The table outlives the module: it is a catalogue's.
+  ChapterSpy(ChapterSpyJournal& journal, const game::ChapterSpec& spec)
       : StoryChapter(spec), journal_(journal) {}
 
   void Start(const std::optional<std::string>& param) override {
@@ -123,7 +122,7 @@ class Level1Spy : public game::StoryChapter {
     }
   }
 
-  Level1SpyJournal& journal_;
+  ChapterSpyJournal& journal_;
 };
 
 }  // namespace testing_support

@@ -1,5 +1,5 @@
 #pragma once
-// Chapter 1 started from a saved game cut out of its walkthrough file: the
+// A chapter started from a saved game cut out of its walkthrough file: the
 // rows that come before a point of play, less any event left undone and
 // what follows from it, with the player standing in one room.
 #include <algorithm>
@@ -13,11 +13,11 @@
 
 namespace testing_support {
 
-// The chapter's rows as the game reads them.
-inline std::vector<game::ProgressRow> Level1Rows(ChapterRig& rig) {
+// The rows of the rig's chapter as the game reads them.
+inline std::vector<game::ProgressRow> ChapterRows(ChapterRig& rig) {
   return game::LoadWalkthroughFile(
              rig.platform().loader(), rig.platform().log(),
-             {.assets_root = rig.AssetsRoot(), .file = game::WalkthroughFileOf("level1")})
+             {.assets_root = rig.AssetsRoot(), .file = game::WalkthroughFileOf(rig.Table().name)})
       .rows;
 }
 
@@ -53,17 +53,23 @@ inline std::vector<std::string> DoneAt(const std::vector<game::ProgressRow>& row
   return done;
 }
 
-// A fresh profile holding the saved game; the chapter starts from it.
-inline void StartSavedLevel1(ChapterRig& rig, const std::string& room,
-                             const std::vector<std::string>& done) {
-  rig.NewProfile();
+// A saved game in the chapter: the player in `room`, the events done.
+inline game::ProfileRecord SavedGameOf(const game::ChapterSpec& spec, const std::string& room,
+                                       const std::vector<std::string>& done) {
   game::ProfileRecord record;
-  record.currentprogress = "std";
-  game::ProgressSet& set = record.progress["std"];
-  set.common.chapter = "level1";
+  record.currentprogress = spec.progress_type;
+  game::ProgressSet& set = record.progress[spec.progress_type];
+  set.common.chapter = spec.name;
   set.common.currentroom = room;
   for (const std::string& e : done) set.events[e].done = 1;
-  rig.Save(record);
+  return record;
+}
+
+// A fresh profile holding the saved game; the rig's chapter starts from it.
+inline void StartSavedGame(ChapterRig& rig, const std::string& room,
+                           const std::vector<std::string>& done) {
+  rig.NewProfile();
+  rig.Save(SavedGameOf(rig.Table(), room, done));
   rig.Start();
   rig.Wait(3.0);
 }
