@@ -30,30 +30,6 @@
 
 namespace testing_support {
 
-// The chapters of the story `spec` belongs to, in the game's catalogue order.
-inline std::vector<const game::ChapterEntry*> StoryOf(const game::ChapterSpec& spec) {
-  const auto catalogue = game::DefaultChapterCatalogue();
-  const game::ChapterEntry* entry = catalogue->Find(spec.name);
-  if (!entry) return {};
-  return catalogue->OfType(entry->progress_type);
-}
-
-// The chapter after `spec` in its story; null after the last.
-inline const game::ChapterEntry* NextChapterOf(const game::ChapterSpec& spec) {
-  const std::vector<const game::ChapterEntry*> story = StoryOf(spec);
-  for (std::size_t i = 0; i + 1 < story.size(); ++i)
-    if (story[i]->name == spec.name) return story[i + 1];
-  return nullptr;
-}
-
-// The built chapter before `spec` in its story; null for the first.
-inline const game::ChapterSpec* PreviousChapterOf(const game::ChapterSpec& spec) {
-  const std::vector<const game::ChapterEntry*> story = StoryOf(spec);
-  for (std::size_t i = 1; i < story.size(); ++i)
-    if (story[i]->name == spec.name) return story[i - 1]->spec;
-  return nullptr;
-}
-
 // What of a record a chapter's start reads: the mode, the tutorial, the
 // task, the finds, the story's place and the events done (with the map's
 // clouds played).

@@ -3,6 +3,7 @@
 // name or by a scene module it holds, a cut-down copy of one, or the
 // fixture chapter; and what a rig derives from the table alone (its
 // stand-ins, its rows of the replay catalogue).
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -95,6 +96,30 @@ inline std::vector<StandInRow> StandInsOf(const game::ChapterSpec& spec) {
   for (const game::SceneModuleRow& scene : spec.scenes)
     rows.push_back({game::SceneModulePath(spec, scene), game::SceneModuleName(scene)});
   return rows;
+}
+
+// The chapters of the story `spec` belongs to, in the game's catalogue order.
+inline std::vector<const game::ChapterEntry*> StoryOf(const game::ChapterSpec& spec) {
+  const auto catalogue = game::DefaultChapterCatalogue();
+  const game::ChapterEntry* entry = catalogue->Find(spec.name);
+  if (!entry) return {};
+  return catalogue->OfType(entry->progress_type);
+}
+
+// The chapter after `spec` in its story; null after the last.
+inline const game::ChapterEntry* NextChapterOf(const game::ChapterSpec& spec) {
+  const std::vector<const game::ChapterEntry*> story = StoryOf(spec);
+  for (std::size_t i = 0; i + 1 < story.size(); ++i)
+    if (story[i]->name == spec.name) return story[i + 1];
+  return nullptr;
+}
+
+// The built chapter before `spec` in its story; null for the first.
+inline const game::ChapterSpec* PreviousChapterOf(const game::ChapterSpec& spec) {
+  const std::vector<const game::ChapterEntry*> story = StoryOf(spec);
+  for (std::size_t i = 1; i < story.size(); ++i)
+    if (story[i]->name == spec.name) return story[i - 1]->spec;
+  return nullptr;
 }
 
 }  // namespace testing_support

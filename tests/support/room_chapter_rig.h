@@ -81,17 +81,10 @@ struct RoomSetup {
   bool save_on_quit = false;
 };
 
-// The chapter after this one in the game's catalogue; empty after the last.
-inline std::string NextChapterOf(const game::ChapterSpec& spec) {
-  const std::shared_ptr<const game::ChapterCatalogue> chapters = game::DefaultChapterCatalogue();
-  const int order = chapters->OrderOf(spec.name);
-  return order == 0 ? std::string() : chapters->NameAt(order + 1);
-}
-
 // A stand-in for the chapter after this one, which notes its start.
 inline Registration NextChapterStandIn(const game::ChapterSpec& spec) {
   return [next = NextChapterOf(spec)](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-    if (!next.empty()) RegisterChapterStandIn(registry, journal, next);
+    if (next) RegisterChapterStandIn(registry, journal, next->name);
   };
 }
 
@@ -326,7 +319,8 @@ class RoomChapterRig : public ChapterRig {
   int Releases() const { return releases_; }
   // Starts of the next chapter.
   int Switches() const {
-    const std::string start = NextChapterOf(setup_.chapter) + ".Start";
+    const game::ChapterEntry* next = NextChapterOf(setup_.chapter);
+    const std::string start = (next ? next->name : std::string()) + ".Start";
     return static_cast<int>(journal().With({start}).size());
   }
   // Sound journal lines that hold both fragments.

@@ -16,7 +16,7 @@ namespace game {
 
 // A chapter's inventory: what its module sets up at every start.
 struct InventoryTable {
-  std::string chapter;  // "level2"
+  std::string chapter;  // the chapter's name
   // The multi-part items: slot name ("thorns44") -> parts.
   std::map<std::string, int> counters = {};
   // The composite items, in the order they are set up.

@@ -151,7 +151,7 @@ TEST_F(PortData, TheChapterJumpsAreTheSixButtonsAndTheirKeys) {
 // The fixture chapter brings no port/ data: each start says so and runs on
 // with no glows.
 TEST(PortDataInAWorld, AStartWithoutTheFileHasNoGlowsAndGoesOn) {
-  testing_support::ChapterRig rig;
+  testing_support::ChapterRig rig(testing_support::FixtureChapterSetup());
   rig.NewProfile();
   rig.Start();
   rig.Wait(1.0);
