@@ -1,5 +1,6 @@
 #include "game/levels/level1/level1_table.h"
 
+#include "game/levels/level1/level1_facts.h"
 #include "game/levels/level1/ho_hofamilyhistory/hofamilyhistory.h"
 #include "game/levels/level1/ho_homediumagatha/homediumagatha.h"
 #include "game/levels/level1/ho_hospiritsvictim/hospiritsvictim.h"
@@ -48,6 +49,7 @@ ChapterSpec Build() {
                        {"rm_spiritsroom", "get_collect_item_1_2", {"get_collect2_obj_4"}},
                        {"rm_basementcorridor", "", {"get_collect2_obj_5"}},
                        {"rm_torturechamber", "get_collect_item_1_3", {"get_collect2_obj_6"}}},
+      .facts = Level1Facts(),
   };
 }
 

@@ -1,5 +1,6 @@
 #include "game/levels/level2/level2_table.h"
 
+#include "game/levels/level2/level2_facts.h"
 #include "game/levels/level2/ho_hoancientinscription/hoancientinscription.h"
 #include "game/levels/level2/ho_honest/honest.h"
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
@@ -49,6 +50,7 @@ ChapterSpec Build() {
                        {"rm_forest2", "", {"get_collect2_obj_10"}},
                        {"rm_crypt2", "get_collect_item_2_3", {"get_collect2_obj_11"}},
                        {"rm_treehouse", "get_collect_item_2_2", {"get_collect2_obj_12"}}},
+      .facts = Level2Facts(),
   };
 }
 
