@@ -23,6 +23,8 @@ struct CatalogueChapter {
   std::filesystem::path own_assets = {};
   // The case's name when it differs from the chapter's.
   std::string label = {};
+  // The story the chapter plays in; none: the game's own catalogue.
+  std::shared_ptr<const game::ChapterCatalogue> chapters = {};
 
   const std::string& Name() const { return spec->name; }
   // Registers the chapter's modules, as the install does.
@@ -45,7 +47,8 @@ inline std::vector<CatalogueChapter> CatalogueChapters() {
     if (entry.spec) out.push_back({.spec = entry.spec});
   out.push_back({.spec = &SecondChapterSpec(),
                  .own_assets = fs::path(HOG_TEST_FIXTURES) / "second_chapter" / "assets",
-                 .label = "second_chapter"});
+                 .label = "second_chapter",
+                 .chapters = CatalogueWithSecondChapter()});
   return out;
 }
 

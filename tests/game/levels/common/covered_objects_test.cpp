@@ -19,10 +19,9 @@
 #include "platform/value.h"
 #include "support/bot_rig.h"
 #include "support/covered_targets.h"
-#include "support/level1_bot_setup.h"
+#include "support/chapter_bot_setup.h"
 #include "support/level1_rig.h"
 #include "support/level1_saved_game.h"
-#include "support/level2_bot_setup.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -116,7 +115,7 @@ TEST(CoveredObjects, APickUpMovedUnderAnAnimationsBoxIsFound) {
 
 TEST(CoveredObjects, NothingToTakeUseOrGoThroughInChapterOneIsCovered) {
   std::set<std::string> screens;
-  for (const std::string& line : Lines(CoveredWhilePlaying(testing_support::Level1BotSetup(), screens)))
+  for (const std::string& line : Lines(CoveredWhilePlaying(testing_support::ChapterBotSetup({.spec = testing_support::BuiltChapter("level1")}), screens)))
     ADD_FAILURE() << line;
   for (const char* screen : {"rm_mediumsstudy", "zz_filecabinet", "rm_abandonedhall", "zz_thickets",
                              "rm_castlekitchen", "rm_torturechamber", "zz_rack"})
@@ -125,7 +124,7 @@ TEST(CoveredObjects, NothingToTakeUseOrGoThroughInChapterOneIsCovered) {
 
 TEST(CoveredObjects, NothingToTakeUseOrGoThroughInChapterTwoIsCovered) {
   std::set<std::string> screens;
-  for (const std::string& line : Lines(CoveredWhilePlaying(testing_support::Level2BotSetup(), screens)))
+  for (const std::string& line : Lines(CoveredWhilePlaying(testing_support::ChapterBotSetup({.spec = testing_support::BuiltChapter("level2")}), screens)))
     ADD_FAILURE() << line;
   for (const char* screen : {"rm_villagesquare", "zz_well2", "rm_pharmacy", "zz_desk2", "zz_coctory",
                              "rm_treehouse", "rm_forest2", "zz_summonplatform"})
