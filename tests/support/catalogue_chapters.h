@@ -52,6 +52,11 @@ inline std::vector<CatalogueChapter> CatalogueChapters() {
   return out;
 }
 
+// The story the chapter plays in.
+inline std::shared_ptr<const game::ChapterCatalogue> StoryOf(const CatalogueChapter& chapter) {
+  return chapter.chapters ? chapter.chapters : game::DefaultChapterCatalogue();
+}
+
 // The name of a parameterised case.
 inline std::string CatalogueChapterName(const CatalogueChapter& chapter) {
   return chapter.label.empty() ? chapter.Name() : chapter.label;

@@ -20,11 +20,6 @@
 
 namespace testing_support {
 
-// The story the chapter plays in.
-inline std::shared_ptr<const game::ChapterCatalogue> StoryOf(const CatalogueChapter& chapter) {
-  return chapter.chapters ? chapter.chapters : game::DefaultChapterCatalogue();
-}
-
 // The game's built chapter of that name; null for none.
 inline const game::ChapterSpec* BuiltChapter(const std::string& name) {
   const game::ChapterEntry* entry = game::DefaultChapterCatalogue()->Find(name);

@@ -197,7 +197,13 @@ ChapterFacts Level2Facts() {
           .bot = {.settings = {{"get_collect", "true"}},
                   .variants = {{"HintOnStep", {{"hint_on_step", "true"}}},
                                {"AlternateOrder", {{"use_alternate_progress", "true"}}}},
-                  .next_room = "rm_castlewall"}};
+                  .next_room = "rm_castlewall"},
+          .start = {.counter = "stainedglasspart66",
+                    .parts = 6,
+                    .composite = "inv_iprightglove",
+                    .composite_rows = {"use_leftglove", "use_ballpen2", "get_submissivemark"},
+                    .saved_room = "rm_treehouse",
+                    .start_room_sets = {"beg_level2", "opn_villagesquare"}}};
 }
 
 }  // namespace game::level2

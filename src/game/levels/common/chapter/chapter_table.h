@@ -98,10 +98,27 @@ struct SavedProgressFacts {
   std::vector<std::string> composites_built = {};
 };
 
+// What a new start of the chapter shows beside its table's rows; no saved
+// room: the chapter's start is proven by a test of its own.
+struct StartFacts {
+  // A counted item whose counter the bar shows at 0 of its parts; empty: none.
+  std::string counter = {};
+  int parts = 0;
+  // A composite item the bar shows at the start, and the rows that finish
+  // it; empty: none.
+  std::string composite = {};
+  std::vector<std::string> composite_rows = {};
+  // A room other than the start room, entered from a saved game.
+  std::string saved_room = {};
+  // What the start room sets at its first opening.
+  std::vector<std::string> start_room_sets = {};
+};
+
 struct ChapterFacts {
   WalkthroughFacts walkthrough = {};
   BotPlayFacts bot = {};
   SavedProgressFacts saved = {};
+  StartFacts start = {};
 };
 
 struct ChapterSpec {
