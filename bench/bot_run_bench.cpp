@@ -18,10 +18,10 @@
 
 #include <fmt/format.h>
 
-#include "chapter_bot_setups.h"
 #include "fault_lines.h"
 #include "game/levels/common/chapter/chapters.h"
 #include "support/bot_rig.h"
+#include "support/chapter_bot_setup.h"
 
 namespace {
 
@@ -78,28 +78,34 @@ void BM_BotRunFixtureChapter(benchmark::State& state) {
 }
 BENCHMARK(BM_BotRunFixtureChapter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A chapter with its own modules, to the switch to the next one.
-void BM_BotRunChapter(benchmark::State& state) {
-  const int order = static_cast<int>(state.range(0));
-  const std::string chapter = game::DefaultChapterCatalogue()->NameAt(order);
-  const auto setup = bench_support::ChapterBotSetups().find(chapter);
-  if (setup == bench_support::ChapterBotSetups().end()) {
-    state.SkipWithError("no bot set-up for the chapter at that place of the catalogue");
-    return;
-  }
-  state.SetLabel(chapter);
+// A chapter with its own modules, to the switch to the next one, with the
+// set-up its table gives.
+void BotRunChapter(benchmark::State& state, const testing_support::CatalogueChapter& chapter,
+                   int order) {
+  state.SetLabel(chapter.Name());
+  const testing_support::BotRunSetup setup = testing_support::ChapterBotSetup(chapter);
   RunFigures figures;
-  for (auto _ : state) PlayOnce(setup->second(), 7200.0, figures);
+  for (auto _ : state) PlayOnce(setup, 7200.0, figures);
   Report(state, fmt::format("bot.Run/chapter:{}", order), figures);
 }
-// A later chapter adds its case: ->Arg(place).
-BENCHMARK(BM_BotRunChapter)
-    ->Name("bot.Run")
-    ->ArgName("chapter")
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+
+// A case for every built chapter of the catalogue, by its place.
+bool RegisterChapterRuns() {
+  const auto& entries = game::DefaultChapterCatalogue()->Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!entries[i].spec) continue;
+    const int order = static_cast<int>(i) + 1;
+    const testing_support::CatalogueChapter chapter{.spec = entries[i].spec};
+    benchmark::RegisterBenchmark(
+        fmt::format("bot.Run/chapter:{}", order).c_str(),
+        [chapter, order](benchmark::State& state) { BotRunChapter(state, chapter, order); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  }
+  return true;
+}
+
+const bool kRegistered = RegisterChapterRuns();
 
 }  // namespace
 

@@ -21,10 +21,10 @@
 
 #include <fmt/format.h>
 
-#include "chapter_bot_setups.h"
 #include "fault_lines.h"
 #include "game/levels/common/chapter/chapters.h"
 #include "game/shared/hubs.h"
+#include "support/chapter_bot_setup.h"
 
 namespace {
 
@@ -89,10 +89,10 @@ Busiest FindBusiest(const BotRunSetup& setup) {
 }
 
 // Found once a process: every repetition ticks the same moment.
-const Busiest& BusiestOf(const std::string& chapter) {
+const Busiest& BusiestOf(const std::string& chapter, const BotRunSetup& setup) {
   static std::map<std::string, Busiest> found;
   auto it = found.find(chapter);
-  if (it == found.end()) it = found.emplace(chapter, FindBusiest(bench_support::ChapterBotSetups().at(chapter)())).first;
+  if (it == found.end()) it = found.emplace(chapter, FindBusiest(setup)).first;
   return it->second;
 }
 
@@ -112,8 +112,8 @@ constexpr int kBatches = 20;
 
 // The play-through brought to its busiest moment with the bot stopped;
 // null when the replay does not meet the moment.
-std::unique_ptr<BotRun> MakeMoment(const std::string& chapter, const Busiest& busiest) {
-  auto run = std::make_unique<BotRun>(bench_support::ChapterBotSetups().at(chapter)());
+std::unique_ptr<BotRun> MakeMoment(const BotRunSetup& setup, const Busiest& busiest) {
+  auto run = std::make_unique<BotRun>(setup);
   run->Play(0.0);
   for (int slice = 0; slice < busiest.slices; ++slice) run->Continue(BotRun::kSlice);
   if (CountRunning(run->rig().platform()).Total() != busiest.running.Total()) return nullptr;
@@ -124,14 +124,11 @@ std::unique_ptr<BotRun> MakeMoment(const std::string& chapter, const Busiest& bu
   return run;
 }
 
-void BM_ChapterBusiestTick(benchmark::State& state) {
-  const int order = static_cast<int>(state.range(0));
-  const std::string chapter = game::DefaultChapterCatalogue()->NameAt(order);
-  if (!bench_support::ChapterBotSetups().contains(chapter)) {
-    state.SkipWithError("no bot set-up for the chapter at that place of the catalogue");
-    return;
-  }
-  const Busiest& busiest = BusiestOf(chapter);
+void ChapterBusiestTick(benchmark::State& state, const testing_support::CatalogueChapter& of,
+                        int order) {
+  const std::string& chapter = of.Name();
+  const BotRunSetup setup = testing_support::ChapterBotSetup(of);
+  const Busiest& busiest = BusiestOf(chapter, setup);
   std::unique_ptr<BotRun> run;
   Running start, end;
   std::vector<std::string> faults;
@@ -142,7 +139,7 @@ void BM_ChapterBusiestTick(benchmark::State& state) {
         end = CountRunning(run->rig().platform());
         faults = bench_support::FaultLines(run->rig().platform().log());
       }
-      run = MakeMoment(chapter, busiest);
+      run = MakeMoment(setup, busiest);
       if (!run) {
         state.SkipWithError("the replayed play-through does not meet the moment it found");
         return;
@@ -153,7 +150,8 @@ void BM_ChapterBusiestTick(benchmark::State& state) {
     platform::Platform& p = run->rig().platform();
     const auto before = std::chrono::steady_clock::now();
     p.Advance(platform::Platform::kTick);
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
     ++ticked;
   }
   if (run) {
@@ -173,15 +171,24 @@ void BM_ChapterBusiestTick(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(start.objects);
   state.counters["fault_lines"] = static_cast<double>(faults.size());
 }
-// A later chapter adds its case: ->Arg(place).
-BENCHMARK(BM_ChapterBusiestTick)
-    ->Name("chapter.BusiestTick")
-    ->ArgName("chapter")
-    ->Arg(1)
-    ->Arg(2)
-    ->Iterations(kBatch * kBatches)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+// A case for every built chapter of the catalogue, by its place.
+bool RegisterBusiestTicks() {
+  const auto& entries = game::DefaultChapterCatalogue()->Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!entries[i].spec) continue;
+    const int order = static_cast<int>(i) + 1;
+    const testing_support::CatalogueChapter chapter{.spec = entries[i].spec};
+    benchmark::RegisterBenchmark(
+        fmt::format("chapter.BusiestTick/chapter:{}", order).c_str(),
+        [chapter, order](benchmark::State& state) { ChapterBusiestTick(state, chapter, order); })
+        ->Iterations(kBatch * kBatches)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}
+
+const bool kRegistered = RegisterBusiestTicks();
 
 }  // namespace
 

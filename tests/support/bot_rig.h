@@ -27,8 +27,12 @@ struct BotRunSetup {
   // The chapter: its assets and the registration of its modules.
   std::filesystem::path assets_root =
       std::filesystem::path(HOG_TEST_FIXTURES) / "playable" / "assets";
+  // A chapter's own folders laid over a copy of those assets.
+  std::vector<std::filesystem::path> laid_over = {};
   std::function<void(platform::ModuleRegistry&, ChapterJournal&)> content = RegisterPlayableChapter;
-  std::string chapter = "level1";
+  // The playable fixture's table unless told: the assets and content above
+  // are its own.
+  RigChapter chapter = RigChapter(PlayableChapterTable());
   // The story chapters the run's worlds read; none: the game's own catalogue.
   std::shared_ptr<const game::ChapterCatalogue> chapters = {};
   // "bot." settings by name.
@@ -46,9 +50,10 @@ class BotRun {
   explicit BotRun(BotRunSetup setup)
       : setup_(std::move(setup)),
         rig_(ChapterRigSetup{.assets_root = setup_.assets_root,
+                             .laid_over = setup_.laid_over,
                              .content = setup_.content,
                              .chapters = setup_.chapters,
-                             .chapter = GameChapter(setup_.chapter)}) {
+                             .chapter = setup_.chapter}) {
     rig_.NewProfile();
     rig_.Save(setup_.start_record ? setup_.start_record(rig_) : game::ProfileRecord{});
     Configure();
@@ -109,7 +114,7 @@ class BotRun {
     game::ProgressSet& set = rig_.progress();
     platform::Platform& p = rig_.platform();
     const game::WalkthroughTable table = game::LoadWalkthroughFile(
-        p.loader(), p.log(), {setup_.assets_root, game::WalkthroughFileOf(setup_.chapter)});
+        p.loader(), p.log(), {rig_.AssetsRoot(), game::WalkthroughFileOf(setup_.chapter.Name())});
     for (const game::ProgressRow& row : table.rows) {
       auto it = set.events.find(row.event);
       if (it == set.events.end() || it->second.done == 0) out.push_back(row.event);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fixtures/second_chapter/second_chapter.h"
+#include "fixtures/two_room_chapter/two_room_chapter.h"
 #include "game/levels/common/chapter/chapter_table.h"
 #include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/chapter/register_chapter.h"
@@ -23,6 +24,8 @@ struct CatalogueChapter {
   std::filesystem::path own_assets = {};
   // The case's name when it differs from the chapter's.
   std::string label = {};
+  // The story the chapter plays in; none: the game's own catalogue.
+  std::shared_ptr<const game::ChapterCatalogue> chapters = {};
 
   const std::string& Name() const { return spec->name; }
   // Registers the chapter's modules, as the install does.
@@ -36,8 +39,9 @@ inline std::ostream& operator<<(std::ostream& out, const CatalogueChapter& chapt
   return out << chapter.Name();
 }
 
-// The game's built chapters, then the fixture second chapter, which takes
-// the name "level2" on its own assets.
+// The game's built chapters, then the test chapters on their own assets:
+// the fixture second chapter, which takes the name "level2", and the
+// two-room chapter of its own name.
 inline std::vector<CatalogueChapter> CatalogueChapters() {
   namespace fs = std::filesystem;
   std::vector<CatalogueChapter> out;
@@ -45,8 +49,17 @@ inline std::vector<CatalogueChapter> CatalogueChapters() {
     if (entry.spec) out.push_back({.spec = entry.spec});
   out.push_back({.spec = &SecondChapterSpec(),
                  .own_assets = fs::path(HOG_TEST_FIXTURES) / "second_chapter" / "assets",
-                 .label = "second_chapter"});
+                 .label = "second_chapter",
+                 .chapters = CatalogueWithSecondChapter()});
+  out.push_back({.spec = &TwoRoomChapterSpec(),
+                 .own_assets = fs::path(HOG_TEST_FIXTURES) / "two_room_chapter" / "assets",
+                 .chapters = TwoRoomStory()});
   return out;
+}
+
+// The story the chapter plays in.
+inline std::shared_ptr<const game::ChapterCatalogue> StoryOf(const CatalogueChapter& chapter) {
+  return chapter.chapters ? chapter.chapters : game::DefaultChapterCatalogue();
 }
 
 // The name of a parameterised case.

@@ -99,7 +99,7 @@ inline std::vector<StandInRow> StandInsOf(const game::ChapterSpec& spec) {
 }
 
 // The chapters of the story `spec` belongs to, in the game's catalogue order.
-inline std::vector<const game::ChapterEntry*> StoryOf(const game::ChapterSpec& spec) {
+inline std::vector<const game::ChapterEntry*> StoryChaptersOf(const game::ChapterSpec& spec) {
   const auto catalogue = game::DefaultChapterCatalogue();
   const game::ChapterEntry* entry = catalogue->Find(spec.name);
   if (!entry) return {};
@@ -108,7 +108,7 @@ inline std::vector<const game::ChapterEntry*> StoryOf(const game::ChapterSpec& s
 
 // The chapter after `spec` in its story; null after the last.
 inline const game::ChapterEntry* NextChapterOf(const game::ChapterSpec& spec) {
-  const std::vector<const game::ChapterEntry*> story = StoryOf(spec);
+  const std::vector<const game::ChapterEntry*> story = StoryChaptersOf(spec);
   for (std::size_t i = 0; i + 1 < story.size(); ++i)
     if (story[i]->name == spec.name) return story[i + 1];
   return nullptr;
@@ -116,7 +116,7 @@ inline const game::ChapterEntry* NextChapterOf(const game::ChapterSpec& spec) {
 
 // The built chapter before `spec` in its story; null for the first.
 inline const game::ChapterSpec* PreviousChapterOf(const game::ChapterSpec& spec) {
-  const std::vector<const game::ChapterEntry*> story = StoryOf(spec);
+  const std::vector<const game::ChapterEntry*> story = StoryChaptersOf(spec);
   for (std::size_t i = 1; i < story.size(); ++i)
     if (story[i]->name == spec.name) return story[i - 1]->spec;
   return nullptr;

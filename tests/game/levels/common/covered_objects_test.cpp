@@ -20,8 +20,7 @@
 #include "support/bot_rig.h"
 #include "support/chapter_rig.h"
 #include "support/covered_targets.h"
-#include "support/level1_bot_setup.h"
-#include "support/level2_bot_setup.h"
+#include "support/chapter_bot_setup.h"
 #include "support/saved_game.h"
 #include "support/temp_dir.h"
 
@@ -117,7 +116,7 @@ TEST(CoveredObjects, APickUpMovedUnderAnAnimationsBoxIsFound) {
 
 TEST(CoveredObjects, NothingToTakeUseOrGoThroughInChapterOneIsCovered) {
   std::set<std::string> screens;
-  for (const std::string& line : Lines(CoveredWhilePlaying(testing_support::Level1BotSetup(), screens)))
+  for (const std::string& line : Lines(CoveredWhilePlaying(testing_support::ChapterBotSetup({.spec = testing_support::BuiltChapter("level1")}), screens)))
     ADD_FAILURE() << line;
   for (const char* screen : {"rm_mediumsstudy", "zz_filecabinet", "rm_abandonedhall", "zz_thickets",
                              "rm_castlekitchen", "rm_torturechamber", "zz_rack"})
@@ -126,7 +125,7 @@ TEST(CoveredObjects, NothingToTakeUseOrGoThroughInChapterOneIsCovered) {
 
 TEST(CoveredObjects, NothingToTakeUseOrGoThroughInChapterTwoIsCovered) {
   std::set<std::string> screens;
-  for (const std::string& line : Lines(CoveredWhilePlaying(testing_support::Level2BotSetup(), screens)))
+  for (const std::string& line : Lines(CoveredWhilePlaying(testing_support::ChapterBotSetup({.spec = testing_support::BuiltChapter("level2")}), screens)))
     ADD_FAILURE() << line;
   for (const char* screen : {"rm_villagesquare", "zz_well2", "rm_pharmacy", "zz_desk2", "zz_coctory",
                              "rm_treehouse", "rm_forest2", "zz_summonplatform"})

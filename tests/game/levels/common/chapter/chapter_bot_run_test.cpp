@@ -1,11 +1,10 @@
-// The auto-play bot on the story chapters: from a fresh profile it plays
-// every room, scene and puzzle of chapter 1 headless up to the switch into
-// chapter 2, and from chapter 1's end every one of chapter 2 up to the
-// switch to chapter 3, in the walkthrough's order, with the hint pressed on
-// every step, and in its alternate order.
+// The auto-play bot on every chapter of the catalogue: from the record its
+// start finds it plays every room, scene and puzzle of the chapter headless
+// up to the switch into the next one, in the walkthrough's order, and in
+// each further way the chapter's table names (the hint pressed on every
+// step, the alternate order).
 #ifdef HOG_CHEATS
 
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,14 +13,14 @@
 #include <gtest/gtest.h>
 
 #include "support/bot_rig.h"
+#include "support/catalogue_chapters.h"
+#include "support/chapter_bot_setup.h"
 #include "support/chapter_play.h"
-#include "support/level1_bot_setup.h"
-#include "support/level2_bot_setup.h"
 
 namespace {
 
 using testing_support::BotRun;
-using testing_support::BotRunSetup;
+using testing_support::CatalogueChapter;
 
 // The run reports completion with every event done, the bot's own checks
 // clean and none of the faults a broken step leaves in the log.
@@ -38,57 +37,68 @@ void ExpectCompleted(BotRun& run, const std::optional<std::string>& report) {
     EXPECT_EQ(run.rig().LogCount(fault), 0) << fault;
 }
 
-// Chapter 2's world comes up without the bot: only the clock runs on.
-void ExpectChapterTwoUp(BotRun& run) {
-  run.rig().Wait(3.0);
-  EXPECT_EQ(
-      testing_support::NextChapterEntryFaults(run.rig(), testing_support::GameChapter("level2")),
-      std::vector<std::string>{});
-}
-
-void ExpectChapterThreeStarted(BotRun& run) {
+// What the chapter's end leads to, as its table tells it: the next
+// chapter's world comes up without the bot (only the clock runs on), or the
+// next one's stand-in notes its start at the room.
+void ExpectNextChapterStarted(BotRun& run, const CatalogueChapter& chapter) {
+  const std::string& room = chapter.spec->facts.bot.next_room;
+  if (room.empty()) return;
+  const game::ChapterEntry* next = testing_support::NextChapterOf(chapter);
+  ASSERT_NE(next, nullptr) << "no chapter after " << chapter.Name();
+  if (next->spec) {
+    run.rig().Wait(3.0);
+    EXPECT_EQ(next->spec->start_room, room);
+    EXPECT_EQ(testing_support::NextChapterEntryFaults(run.rig(), *next->spec),
+              std::vector<std::string>{});
+    return;
+  }
   run.rig().Wait(1.0);
-  EXPECT_EQ(run.rig().journal().With({"level3.Start"}),
-            std::vector<std::string>{"level3.Start level3 rm_castlewall"});
+  const std::string start = next->name + ".Start";
+  EXPECT_EQ(run.rig().journal().With({start}),
+            std::vector<std::string>{start + " " + next->name + " " + room});
 }
 
+// One run: a chapter of the catalogue, with one of its variants' settings
+// beside its own.
 struct ChapterBotRun {
-  const char* name;
-  BotRunSetup (*setup)();
-  // "bot." settings beside the chapter's own.
-  std::map<std::string, std::string> settings;
-  // What the chapter's end leads to.
-  void (*after)(BotRun&);
+  CatalogueChapter chapter;
+  game::BotRunVariant variant = {};
+
+  std::string Name() const {
+    return testing_support::CatalogueChapterName(chapter) +
+           (variant.name.empty() ? "" : "_" + variant.name);
+  }
 };
 
 // For gtest's messages: the case's name.
-void PrintTo(const ChapterBotRun& run, std::ostream* out) { *out << run.name; }
+void PrintTo(const ChapterBotRun& run, std::ostream* out) { *out << run.Name(); }
+
+// Every chapter of the catalogue, and each run its table adds.
+std::vector<ChapterBotRun> CatalogueRuns() {
+  std::vector<ChapterBotRun> runs;
+  for (const CatalogueChapter& chapter : testing_support::CatalogueChapters()) {
+    runs.push_back({chapter});
+    for (const game::BotRunVariant& variant : chapter.spec->facts.bot.variants)
+      runs.push_back({chapter, variant});
+  }
+  return runs;
+}
 
 class ChapterBotRunTest : public ::testing::TestWithParam<ChapterBotRun> {};
 
 TEST_P(ChapterBotRunTest, PlaysTheChapterToTheSwitchToTheNextOne) {
-  BotRunSetup setup = GetParam().setup();
-  for (const auto& [name, value] : GetParam().settings) setup.settings[name] = value;
+  testing_support::BotRunSetup setup = testing_support::ChapterBotSetup(GetParam().chapter);
+  for (const auto& [name, value] : GetParam().variant.settings) setup.settings[name] = value;
   BotRun run(std::move(setup));
   const std::optional<std::string> report = run.Play(3.0 * 3600.0);
   ExpectCompleted(run, report);
-  GetParam().after(run);
+  ExpectNextChapterStarted(run, GetParam().chapter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Story, ChapterBotRunTest,
-    ::testing::Values(
-        ChapterBotRun{"Level1", testing_support::Level1BotSetup, {}, ExpectChapterTwoUp},
-        ChapterBotRun{"Level2", testing_support::Level2BotSetup, {}, ExpectChapterThreeStarted},
-        ChapterBotRun{"Level2HintOnStep",
-                      testing_support::Level2BotSetup,
-                      {{"hint_on_step", "true"}},
-                      ExpectChapterThreeStarted},
-        ChapterBotRun{"Level2AlternateOrder",
-                      testing_support::Level2BotSetup,
-                      {{"use_alternate_progress", "true"}},
-                      ExpectChapterThreeStarted}),
-    [](const ::testing::TestParamInfo<ChapterBotRun>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Catalogue, ChapterBotRunTest, ::testing::ValuesIn(CatalogueRuns()),
+                         [](const ::testing::TestParamInfo<ChapterBotRun>& info) {
+                           return info.param.Name();
+                         });
 
 }  // namespace
 

@@ -1,10 +1,11 @@
-// A story chapter's start on the game's own assets, as cases over the
-// catalogue: the twelve steps in order, every row with a fresh entry, the
+// A story chapter's start, as cases over the catalogue's chapters whose
+// table tells what their start shows: the twelve steps in order, every row with a fresh entry, the
 // modules in load order, the menu modules initialised and never loaded, the
 // start items and counters of a new set, a finished composite item left
 // out, the saved room entered, a puzzle piece of an earlier game, and a
 // developer jump.
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -15,11 +16,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/levels/common/chapter/chapter_collectibles.h"
 #include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/chapter/story_chapter.h"
-#include "game/levels/level2/level2_table.h"
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
+#include "support/catalogue_chapters.h"
 #include "support/chapter_rig.h"
 #include "support/chapter_spy.h"
 #include "support/stand_in_scene.h"
@@ -37,42 +39,27 @@ using testing_support::ChapterRig;
 using testing_support::ChapterRigSetup;
 using testing_support::ChapterSpyJournal;
 
-// What one chapter's start shows.
-struct ChapterStartCase {
-  const ChapterSpec* spec;
-  ChapterRigSetup (*setup)();
-  std::vector<std::string> start_items;
-  // A counted item and its parts.
-  std::string counter;
-  int parts;
-  // A composite item that the bar shows at the start, and its rows.
-  std::string composite;
-  std::vector<std::string> composite_rows;
-  // A room other than the start room, and a puzzle piece of the chapter.
-  std::string saved_room;
-  std::string piece;
-  // What a built start room sets at its first opening.
-  std::vector<std::string> start_room_sets = {};
-};
+// One chapter of the catalogue whose table tells what its start shows.
+using ChapterStartCase = testing_support::CatalogueChapter;
 
+// A chapter whose table names no saved room (chapter 1, all of whose
+// modules are built) has its own chapter test.
 std::vector<ChapterStartCase> ChapterStartCases() {
-  // Chapter 1, whose modules are all built, has its own chapter test.
-  return {{.spec = &level2::Level2Spec(),
-           .setup = [] { return testing_support::GameAssetsSetup(level2::Level2Spec()); },
-           .start_items = {"inv_potionofallseeing", "inv_iprightglove"},
-           .counter = "stainedglasspart66",
-           .parts = 6,
-           .composite = "inv_iprightglove",
-           .composite_rows = {"use_leftglove", "use_ballpen2", "get_submissivemark"},
-           .saved_room = "rm_treehouse",
-           .piece = "get_collect2_obj_7",
-           .start_room_sets = {"beg_level2", "opn_villagesquare"}}};
+  std::vector<ChapterStartCase> cases;
+  for (const testing_support::CatalogueChapter& chapter : testing_support::CatalogueChapters())
+    if (!chapter.spec->facts.start.saved_room.empty()) cases.push_back(chapter);
+  return cases;
 }
 
-void PrintTo(const ChapterStartCase& c, std::ostream* out) { *out << c.spec->name; }
-
 std::string CaseName(const ::testing::TestParamInfo<ChapterStartCase>& info) {
-  return info.param.spec->name;
+  return testing_support::CatalogueChapterName(info.param);
+}
+
+// The chapter's first puzzle piece; empty for none.
+std::string FirstPiece(const ChapterSpec& spec) {
+  for (const CollectibleRow& row : ChapterCollectibles(spec))
+    if (!row.piece_events.empty()) return row.piece_events.front();
+  return {};
 }
 
 // Stand-ins in the menu modules' places, so the journal shows their calls.
@@ -87,13 +74,27 @@ std::vector<testing_support::StandInRow> MenuStandIns(const ChapterSpec& spec) {
 class ChapterStartTest : public ::testing::TestWithParam<ChapterStartCase> {
  protected:
   const ChapterSpec& Spec() const { return *GetParam().spec; }
+  const StartFacts& Facts() const { return Spec().facts.start; }
+
+  // The chapter on its assets, its modules registered as the install does.
+  ChapterRigSetup Setup() const {
+    const testing_support::CatalogueChapter chapter = GetParam();
+    std::vector<std::filesystem::path> own;
+    if (!chapter.own_assets.empty()) own.push_back(chapter.own_assets);
+    return {.assets_root = HOG_SOURCE_ASSETS,
+            .laid_over = own,
+            .content = [chapter](platform::ModuleRegistry& registry,
+                                 ChapterJournal&) { chapter.Register(registry); },
+            .chapters = testing_support::StoryOf(chapter),
+            .chapter = *chapter.spec};
+  }
 
   // The chapter module's spy in its place, and the menu modules' stand-ins.
   ChapterRigSetup SpySetup() {
-    ChapterRigSetup setup = GetParam().setup();
+    ChapterRigSetup setup = Setup();
     const ChapterSpec* spec = GetParam().spec;
     ChapterSpyJournal* spy = &spy_;
-    const auto content = testing_support::ContentOf(setup);
+    const auto content = setup.content;
     setup.content = [spec, spy, content](platform::ModuleRegistry& registry,
                                          ChapterJournal& journal) {
       registry.Register(ChapterModulePath(*spec), [spy, spec] {
@@ -165,7 +166,7 @@ TEST_P(ChapterStartTest, ANewSetRunsTheStepsAndOpensTheStartRoomWithTheStartItem
   std::vector<std::string> not_fresh;
   for (const std::string& event : g.progress_names) {
     auto it = rig.progress().events.find(event);
-    const auto& opened = GetParam().start_room_sets;
+    const auto& opened = Facts().start_room_sets;
     if (std::find(opened.begin(), opened.end(), event) != opened.end()) continue;
     if (it == rig.progress().events.end() || it->second.done != 0 || it->second.start != 0)
       not_fresh.push_back(event);
@@ -193,55 +194,60 @@ TEST_P(ChapterStartTest, ANewSetRunsTheStepsAndOpensTheStartRoomWithTheStartItem
   EXPECT_THAT(chapter->menu_moduls(), ElementsAreArray(Spec().menu_modules));
 
   EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>(Spec().start_room));
-  if (GetParam().start_room_sets.empty()) {
+  if (Facts().start_room_sets.empty()) {
     EXPECT_THAT(rig.journal().Texts(), Contains(Spec().start_room + ".Open"));
   }
-  EXPECT_THAT(rig.Items(), ElementsAreArray(GetParam().start_items));
-  EXPECT_THAT(bar_at_load, ElementsAreArray(GetParam().start_items));
+  const std::vector<std::string>& start_items = Spec().facts.walkthrough.start_items;
+  EXPECT_THAT(rig.Items(), ElementsAreArray(start_items));
+  EXPECT_THAT(bar_at_load, ElementsAreArray(start_items));
   EXPECT_EQ(flights_at_load, 0);
+  EXPECT_EQ(rig.LogCount("FATAL ERROR"), 0);
+  if (Facts().counter.empty()) return;
   // The counter shows 0 of its parts.
-  const platform::Object* count = rig.scene().Find("txt_inv_" + GetParam().counter + "_count");
+  const platform::Object* count = rig.scene().Find("txt_inv_" + Facts().counter + "_count");
   ASSERT_NE(count, nullptr);
   EXPECT_EQ(count->Get(platform::Str::text_p1), "0");
-  EXPECT_EQ(count->Get(platform::Str::text_p2), std::to_string(GetParam().parts));
-  EXPECT_EQ(rig.LogCount("FATAL ERROR"), 0);
+  EXPECT_EQ(count->Get(platform::Str::text_p2), std::to_string(Facts().parts));
 }
 
 TEST_P(ChapterStartTest, ASavedRoomIsEnteredInsteadOfTheStartRoom) {
-  ChapterRig rig(GetParam().setup());
+  ChapterRig rig(Setup());
   rig.NewProfile();
   ProfileRecord record = Saved();
-  record.progress[Spec().progress_type].common.currentroom = GetParam().saved_room;
+  record.progress[Spec().progress_type].common.currentroom = Facts().saved_room;
   rig.Save(record);
   rig.Start();
   rig.Wait(2.0);
-  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>(GetParam().saved_room));
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>(Facts().saved_room));
   // The start room never opened: what its first opening sets is not done.
-  for (const std::string& event : GetParam().start_room_sets)
+  for (const std::string& event : Facts().start_room_sets)
     EXPECT_FALSE(rig.hubs().cmn.IsEventDone(event)) << event;
 }
 
 TEST_P(ChapterStartTest, ACompositeItemWithAllItsRowsDoneIsLeftOutOfTheBar) {
-  ChapterRig rig(GetParam().setup());
+  if (Facts().composite.empty()) GTEST_SKIP() << "the chapter has no composite item at its start";
+  ChapterRig rig(Setup());
   rig.NewProfile();
   ProfileRecord record = Saved();
-  for (const std::string& event : GetParam().composite_rows)
+  for (const std::string& event : Facts().composite_rows)
     record.progress[Spec().progress_type].events[event].done = 1;
   rig.Save(record);
   rig.Start();
   rig.Wait(2.0);
-  EXPECT_THAT(rig.Items(), Not(Contains(GetParam().composite)));
+  EXPECT_THAT(rig.Items(), Not(Contains(Facts().composite)));
 }
 
 TEST_P(ChapterStartTest, APuzzlePieceTakenInAnEarlierGameIsDoneAtTheStart) {
-  ChapterRig rig(GetParam().setup());
+  const std::string piece = FirstPiece(Spec());
+  if (piece.empty()) GTEST_SKIP() << "the chapter has no puzzle piece";
+  ChapterRig rig(Setup());
   rig.NewProfile();
   ProfileRecord record;
-  record.collectibles2 = platform::Value{{GetParam().piece, {{"done", true}}}};
+  record.collectibles2 = platform::Value{{piece, {{"done", true}}}};
   rig.Save(record);
   rig.Start();
   rig.Wait(2.0);
-  EXPECT_TRUE(rig.IsDone(GetParam().piece));
+  EXPECT_TRUE(rig.IsDone(piece));
 }
 
 TEST_P(ChapterStartTest, ADeveloperJumpRestartsTheChapterInItsStartRoom) {
@@ -254,15 +260,16 @@ TEST_P(ChapterStartTest, ADeveloperJumpRestartsTheChapterInItsStartRoom) {
   rig.NewProfile();
   ProfileRecord record = Saved();
   ProgressSet& set = record.progress[Spec().progress_type];
-  for (const std::string& event : GetParam().composite_rows) set.events[event].done = 1;
-  set.common.currentroom = GetParam().saved_room;
+  for (const std::string& event : Facts().composite_rows) set.events[event].done = 1;
+  set.common.currentroom = Facts().saved_room;
   rig.Save(record);
   // The cheat build's jump keys follow the chapter catalogue.
-  const std::string key = std::to_string(DefaultChapterCatalogue()->OrderOf(Spec().name));
+  const std::string key =
+      std::to_string(testing_support::StoryOf(GetParam())->OrderOf(Spec().name));
   rig.Start(key);
   rig.Wait(2.0);
   EXPECT_THAT(spy_.steps, ElementsAreArray(ExpectedSteps(key)));
-  for (const std::string& event : GetParam().composite_rows) EXPECT_FALSE(rig.IsDone(event));
+  for (const std::string& event : Facts().composite_rows) EXPECT_FALSE(rig.IsDone(event));
   EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), std::optional<std::string>(Spec().start_room));
 }
 

@@ -1,7 +1,7 @@
 // Each chapter's walkthrough file against the rules the framework, the
 // rules layer and the collectibles rely on, and against what the chapter's
 // modules declare they set, start or test. Run over every chapter of the
-// catalogue; what one chapter's story holds stands in its rules row.
+// catalogue; what one chapter's story holds its table's facts tell.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -39,260 +39,27 @@ namespace {
 using ::testing::IsEmpty;
 using testing_support::CatalogueChapter;
 
-// A row's event and place.
-struct EventPlace {
-  const char* event;
-  const char* place;
-};
-
-// A row's prerequisites, by its place in the file (0 for the first row).
-struct RowPrerequisites {
-  std::size_t row;
-  std::vector<std::string> prerequisites;
-};
-
-// What one chapter's story holds.
-struct WalkthroughRules {
-  std::string chapter;
-  // The rows the file opens with, in story order.
-  std::vector<EventPlace> story = {};
-  std::vector<RowPrerequisites> prerequisites = {};
-  // The rows of the puzzle pieces and collectible items.
-  std::vector<std::string> collectibles = {};
-  // Rows that stand at a place whatever their order: composite steps and
-  // results in their item's window, collectibles in the room that holds them.
-  std::vector<EventPlace> places = {};
-  // The story rows and the places are every row of the file.
-  bool exact = false;
-  // Bus events that are not progress events: no row is named so.
-  std::vector<std::string> not_rows = {};
-  std::vector<std::string> not_row_prefixes = {};
-  std::vector<std::string> not_row_suffixes = {};
-  // Items the inventory module gives at the start: no get row, no use
-  // waits for one.
-  std::vector<std::string> start_items = {};
-  // Items a room's hook hands over on a step that no record names as its
-  // reward: item -> that step.
-  std::map<std::string, std::string> handed_over = {};
-};
-
-// The rows after chapter 2's first eighteen, by the place that owns them.
-struct PlaceRows {
-  const char* place;
-  std::vector<const char*> events;
-};
-
-WalkthroughRules Level1Rules() {
-  return {
-      .chapter = "level1",
-      .story = {{"beg_level1", "rm_mediumsstudy"},
-                {"opn_mediumsstudy", "rm_mediumsstudy"},
-                {"clk_tutorialcheck", "rm_mediumsstudy"},
-                {"get_keycard", "rm_mediumsstudy"},
-                {"use_keycard", "rm_mediumsstudy"},
-                {"get_allseeingball", "rm_mediumsstudy"},
-                {"get_scrollofknowledge", "rm_mediumsstudy"},
-                {"get_corks", "rm_mediumsstudy"},
-                {"get_chamomile", "rm_mediumsstudy"},
-                {"get_ipsedativesachet", "rm_mediumsstudy"},
-                {"get_lavender", "rm_mediumsstudy"},
-                {"get_melissa", "rm_mediumsstudy"},
-                {"use_chamomile", "inv_ipsedativesachet"},
-                {"use_lavender", "inv_ipsedativesachet"},
-                {"use_melissa", "inv_ipsedativesachet"},
-                {"get_sedative", "inv_ipsedativesachet"},
-                {"see_ethan", "rm_mediumsstudy"},
-                {"dlg_ethan1", "rm_mediumsstudy"},
-                {"use_sedative", "rm_mediumsstudy"},
-                {"dlg_ethan2", "rm_mediumsstudy"},
-                {"get_ipenvelope", "rm_mediumsstudy"},
-                {"win_ipenvelope", "inv_ipenvelope"},
-                {"win_ipenvelope1", "inv_ipenvelope"},
-                {"win_ipenvelope2", "inv_ipenvelope"},
-                {"win_ipenvelope3", "inv_ipenvelope"},
-                {"win_ipenvelope4", "inv_ipenvelope"},
-                {"get_letter", "inv_ipenvelope"},
-                {"get_treat", "rm_mediumsstudy"},
-                {"use_letter", "rm_mediumsstudy"},
-                {"use_scrollofknowledge", "rm_mediumsstudy"}},
-      .prerequisites = {{0, {""}},
-                        {12, {"get_ipsedativesachet", "get_chamomile"}},
-                        {15, {"use_chamomile", "use_lavender", "use_melissa"}},
-                        {18, {"get_sedative", "dlg_ethan1"}}},
-      .collectibles = {"get_collect2_obj_1", "get_collect2_obj_2", "get_collect2_obj_3",
-                       "get_collect2_obj_4", "get_collect2_obj_5", "get_collect2_obj_6",
-                       "get_collect_item_1_1", "get_collect_item_1_2", "get_collect_item_1_3"},
-      .places = {{"use_chamomile", "inv_ipsedativesachet"},
-                 {"use_lavender", "inv_ipsedativesachet"},
-                 {"use_melissa", "inv_ipsedativesachet"},
-                 {"get_sedative", "inv_ipsedativesachet"},
-                 {"win_ipenvelope", "inv_ipenvelope"},
-                 {"win_ipenvelope1", "inv_ipenvelope"},
-                 {"win_ipenvelope2", "inv_ipenvelope"},
-                 {"win_ipenvelope3", "inv_ipenvelope"},
-                 {"win_ipenvelope4", "inv_ipenvelope"},
-                 {"get_letter", "inv_ipenvelope"},
-                 {"use_corks", "inv_ipemptyvessels"},
-                 {"use_allseeingbasis", "inv_ipemptyvessels"},
-                 {"get_allseeingsolution", "inv_ipemptyvessels"},
-                 {"use_casketkernel", "inv_ipritualbox"},
-                 {"use_boxhandle", "inv_ipritualbox"},
-                 {"get_magicturn", "inv_ipritualbox"},
-                 {"use_alcohol", "inv_ipspellofpresence"},
-                 {"use_silverneedle", "inv_ipspellofpresence"},
-                 {"use_landmap", "inv_ipspellofpresence"},
-                 {"get_eternalpresence", "inv_ipspellofpresence"},
-                 {"use_thorns44", "inv_iplead"},
-                 {"use_ceiling_hook", "inv_iplead"},
-                 {"get_hanging_ball", "inv_iplead"},
-                 {"get_collect2_obj_1", "rm_mediumsstudy"},
-                 {"get_collect2_obj_2", "rm_abandonedhall"},
-                 {"get_collect2_obj_3", "rm_castlekitchen"},
-                 {"get_collect2_obj_4", "rm_spiritsroom"},
-                 {"get_collect2_obj_5", "rm_basementcorridor"},
-                 {"get_collect2_obj_6", "rm_torturechamber"},
-                 {"get_collect_item_1_1", "rm_castlekitchen"},
-                 {"get_collect_item_1_2", "rm_spiritsroom"},
-                 {"get_collect_item_1_3", "rm_torturechamber"}},
-      // The basement corridor's search gives the map from the fake wall.
-      .handed_over = {{"inv_landmap", "win_fakewall"}},
-  };
+// What a chapter's story holds, as its table tells it.
+const WalkthroughFacts& FactsOf(const CatalogueChapter& chapter) {
+  return chapter.spec->facts.walkthrough;
 }
 
-WalkthroughRules Level2Rules() {
-  WalkthroughRules rules{
-      .chapter = "level2",
-      .story = {{"beg_level2", "rm_villagesquare"},
-                {"opn_villagesquare", "rm_villagesquare"},
-                {"see_zoomguard", "rm_villagesquare"},
-                {"get_net2", "rm_villagesquare"},
-                {"get_hammer2", "rm_villagesquare"},
-                {"use_net2", "rm_villagesquare"},
-                {"get_lockingbar", "rm_villagesquare"},
-                {"get_leftglove", "rm_villagesquare"},
-                {"use_lockingbar", "rm_villagesquare"},
-                {"get_ballpen2", "rm_villagesquare"},
-                {"get_chisel", "rm_villagesquare"},
-                {"use_leftglove", "inv_iprightglove"},
-                {"use_ballpen2", "inv_iprightglove"},
-                {"get_submissivemark", "inv_iprightglove"},
-                {"use_submissivemark", "rm_villagesquare"},
-                {"see_greetings", "rm_villagesquare"},
-                {"use_hammer2", "rm_villagesquare"},
-                {"use_chisel", "rm_villagesquare"}},
-      .prerequisites = {{0, {""}},
-                        {1, {"beg_level2"}},
-                        {2, {""}},
-                        {3, {"opn_villagesquare"}},
-                        {4, {"opn_villagesquare"}},
-                        {5, {"get_net2"}},
-                        {6, {"use_net2"}},
-                        {7, {"use_net2"}},
-                        {8, {"get_lockingbar"}},
-                        {9, {"use_lockingbar"}},
-                        {10, {"use_lockingbar"}},
-                        {11, {"get_leftglove"}},
-                        {12, {"get_ballpen2", "use_leftglove"}},
-                        {13, {"use_leftglove", "use_ballpen2"}},
-                        {14, {"get_submissivemark"}},
-                        {15, {"use_submissivemark"}},
-                        {16, {"get_hammer2", "see_greetings"}},
-                        {17, {"get_chisel", "see_greetings"}}},
-      .collectibles = {"get_collect2_obj_7", "get_collect2_obj_8", "get_collect2_obj_9",
-                       "get_collect2_obj_10", "get_collect2_obj_11", "get_collect2_obj_12",
-                       "get_collect_item_2_1", "get_collect_item_2_2", "get_collect_item_2_3"},
-      .exact = true,
-      .not_rows = {"open_box"},
-      .not_row_prefixes = {"update_performance_mode_"},
-      .not_row_suffixes = {"_inv", "_zz", "_loc", "_beg", "_end"},
-      .start_items = {"inv_potionofallseeing", "inv_iprightglove"}};
-  const std::vector<PlaceRows> later = {
-      {"rm_villagesquare",
-       {"use_handbagslowerplaque", "use_handbagsupperplaque", "get_adjustablewrench", "get_ink2",
-        "use_adjustablewrench", "get_pendulum", "win_hoancientinscription",
-        "see_afterhoancientinscription", "use_pharmacykey", "opn_pharmacy", "get_collect2_obj_7"}},
-      {"rm_pharmacy",
-       {"dlg_pharmacist1", "get_bluecontroller", "get_redcontroller", "use_pendulum",
-        "get_paintroller", "get_controllerhandle", "use_pharmacistsseal", "get_submissionballs",
-        "get_fridgehandle", "use_bluecontroller", "use_redcontroller", "win_fridge2",
-        "get_cardboard", "get_screwdriver2", "get_handbagsupperplaque", "use_fridgehandle",
-        "get_moonflower", "get_cream2", "use_ink2", "use_paintroller", "use_cardboard",
-        "use_screwdriver2", "clk_ink2", "clk_paintroller", "get_inheritancetitle", "get_glasses2",
-        "use_moonflower", "use_pestle", "get_bluepowder", "use_glasses2", "dlg_pharmacist2",
-        "get_handbagslowerplaque", "use_inheritancetitle", "win_mgpharmacistapprentice",
-        "see_animdoorpharmacy", "opn_theresasroom", "get_collect2_obj_8"}},
-      {"rm_theresasroom",
-       {"see_animkeeperhouse", "get_cordofblinds", "use_controllerhandle", "use_cordofblinds",
-        "get_pestle", "get_choppingknife", "get_quillofknowledge", "use_potionofallseeing",
-        "use_spiritstreat", "win_hosubmission", "opn_hosubmission", "see_afterhosubmission",
-        "use_choppingknife", "use_drawncode2", "clk_code", "get_pharmacistsseal",
-        "get_ipdiaryofcare", "get_returningspell", "get_ipsecateurshandle",
-        "use_quillofknowledge", "use_returningspell", "clk_book_1", "clk_returningspell_1",
-        "clk_book_2", "clk_returningspell_2", "clk_book_3", "get_mapcoordinates", "get_bolts",
-        "use_mapcoordinates", "win_map2", "see_totheforest", "opn_forest2",
-        "get_collect_item_2_1", "get_collect2_obj_9"}},
-      {"rm_forest2",
-       {"get_spade2", "use_spade2", "get_stainedglasspart16", "get_secateursblade",
-        "get_keepersmask", "use_secateurs", "get_staff2", "get_soulsummoning", "use_signplate",
-        "get_planks", "get_owlfigurine", "use_soulsummoning", "use_memoryrune",
-        "use_theresasportrait", "opn_mgrestriction", "win_mgrestriction", "dlg_theresa1",
-        "get_signplate", "see_afterdlgtheresa1", "use_staff2", "opn_crypt2", "use_ropeladder",
-        "opn_treehouse", "get_collect2_obj_10"}},
-      {"rm_crypt2",
-       {"get_ultrasoundwhistle", "use_stainedglasspart66", "get_stoneleg", "get_weakeningspell",
-        "use_ultrasoundwhistle", "get_memoryrune", "get_carabiners", "get_keepersdiadem",
-        "use_stoneleg", "use_stonehand", "use_stonewing", "win_mgmovement", "get_magiccollar",
-        "get_woodenpattern", "see_aftermgmovement", "use_keepersmask", "use_keepersdiadem",
-        "get_theresasportrait", "get_ipoldstairs", "use_hintbracelet", "clk_signs",
-        "get_stonehand", "get_dresspiece", "get_guardsmouth", "use_guardsnose", "use_guardsmouth",
-        "get_turpentine", "get_stainedglasspart56", "get_collect_item_2_3",
-        "get_collect2_obj_11"}},
-      {"rm_treehouse",
-       {"get_dentiststongs", "use_dentiststongs", "get_stonewing", "get_sharpclaw",
-        "use_sharpclaw", "get_squirrelfigurine", "get_guardsnose", "get_stainedglasspart36",
-        "use_woodenpattern", "get_ovenhandle", "use_ovenhandle", "get_rightlever",
-        "use_magiccollar", "get_woodspirit", "use_owlfigurine", "use_squirrelfigurine",
-        "get_iptar", "get_birdsleg", "get_stainedglasspart46", "use_birdsleg",
-        "get_stainedglasspart26", "win_honest", "see_afterhonest", "use_woodspirit",
-        "win_treetrunk2", "see_outro2", "get_collect_item_2_2", "get_collect2_obj_12"}},
-      {"inv_ipdiaryofcare",
-       {"use_submissionballs", "use_bluepowder", "use_cream2", "get_spiritstreat"}},
-      {"inv_ipsecateurshandle",
-       {"use_bolts", "use_secateursblade", "get_secateurs"}},
-      {"inv_ipoldstairs",
-       {"use_planks", "use_carabiners", "get_ropeladder"}},
-      {"inv_iptar",
-       {"use_turpentine", "use_dresspiece", "get_stainedglasspart66"}},
-  };
-  for (const PlaceRows& group : later)
-    for (const char* event : group.events) rules.places.push_back({event, group.place});
-  return rules;
+// The rows that stand at a place whatever their order: the chapter's own,
+// and its collectibles in the rooms that hold them.
+std::vector<PlacedEvent> PlacesOf(const ChapterSpec& spec) {
+  std::vector<PlacedEvent> places = spec.facts.walkthrough.places;
+  for (const CollectibleRow& row : ChapterCollectibles(spec)) {
+    for (const std::string& piece : row.piece_events) places.push_back({piece, row.room});
+    if (!row.item_event.empty()) places.push_back({row.item_event, row.room});
+  }
+  return places;
 }
 
-// The fixture's second chapter: the square's lantern, then the pharmacy.
-WalkthroughRules SecondChapterRules() {
-  return {.chapter = "second_chapter",
-          .story = {{"opn_villagesquare", "rm_villagesquare"},
-                    {"get_lantern", "rm_villagesquare"},
-                    {"use_lantern", "rm_villagesquare"},
-                    {"opn_pharmacy", "rm_pharmacy"},
-                    {"get_recipe", "rm_pharmacy"},
-                    {"use_recipe", "rm_pharmacy"}},
-          .prerequisites = {{0, {""}}, {3, {"use_lantern"}}}};
-}
-
-// A chapter without its row holds only the rules every chapter keeps.
-WalkthroughRules RulesOf(const CatalogueChapter& chapter) {
-  const std::string name = testing_support::CatalogueChapterName(chapter);
-  for (WalkthroughRules rules : {Level1Rules(), Level2Rules(), SecondChapterRules()})
-    if (rules.chapter == name) return rules;
-  return {.chapter = name};
-}
-
-void AddStoryFaults(const WalkthroughTable& table, const WalkthroughRules& rules,
+void AddStoryFaults(const WalkthroughTable& table, const ChapterSpec& spec,
                     std::vector<std::string>& faults) {
+  const WalkthroughFacts& rules = spec.facts.walkthrough;
   for (std::size_t i = 0; i < rules.story.size(); ++i) {
-    const EventPlace& want = rules.story[i];
+    const PlacedEvent& want = rules.story[i];
     if (i >= table.rows.size() || table.rows[i].event != want.event ||
         table.rows[i].place != want.place)
       faults.push_back(fmt::format("row {} is not {} at {}", i + 1, want.event, want.place));
@@ -311,32 +78,33 @@ void AddOrderFaults(const WalkthroughTable& table, std::vector<std::string>& fau
   }
 }
 
-void AddPlaceFaults(const WalkthroughTable& table, const WalkthroughRules& rules,
+void AddPlaceFaults(const WalkthroughTable& table, const ChapterSpec& spec,
                     std::vector<std::string>& faults) {
+  const WalkthroughFacts& rules = spec.facts.walkthrough;
   std::map<std::string, std::string> place_of;
   for (const ProgressRow& row : table.rows) place_of[row.event] = row.place;
   std::set<std::string> named;
-  for (const EventPlace& row : rules.story) named.insert(row.event);
-  for (const EventPlace& row : rules.places) {
+  for (const PlacedEvent& row : rules.story) named.insert(row.event);
+  for (const PlacedEvent& row : PlacesOf(spec)) {
     named.insert(row.event);
     auto it = place_of.find(row.event);
     const std::string found = it == place_of.end() ? "no row" : it->second;
-    if (found != row.place) faults.push_back(std::string(row.event) + " at " + found);
+    if (found != row.place) faults.push_back(row.event + " at " + found);
   }
   if (!rules.exact) return;
   for (const ProgressRow& row : table.rows)
     if (!named.contains(row.event)) faults.push_back(row.event + ": a row of no group");
 }
 
-void AddBusEventFaults(const WalkthroughTable& table, const WalkthroughRules& rules,
+void AddBusEventFaults(const WalkthroughTable& table, const WalkthroughFacts& rules,
                        std::vector<std::string>& faults) {
   auto bus = [&rules](const std::string& event) {
     auto is = [&event](const std::string& name) { return event == name; };
     auto opens = [&event](const std::string& p) { return event.starts_with(p); };
     auto ends = [&event](const std::string& p) { return event.ends_with(p); };
-    return std::any_of(rules.not_rows.begin(), rules.not_rows.end(), is) ||
-           std::any_of(rules.not_row_prefixes.begin(), rules.not_row_prefixes.end(), opens) ||
-           std::any_of(rules.not_row_suffixes.begin(), rules.not_row_suffixes.end(), ends);
+    return std::any_of(rules.bus_events.begin(), rules.bus_events.end(), is) ||
+           std::any_of(rules.bus_event_prefixes.begin(), rules.bus_event_prefixes.end(), opens) ||
+           std::any_of(rules.bus_event_suffixes.begin(), rules.bus_event_suffixes.end(), ends);
   };
   std::set<std::string> start_gets;
   for (const std::string& item : rules.start_items) start_gets.insert("get_" + item.substr(4));
@@ -378,7 +146,7 @@ std::string Stem(const std::string& name) {
 // ("use_allseeingsolution2" takes "inv_allseeingsolution").
 struct SourceQuery {
   const std::set<std::string>& events;
-  const WalkthroughRules& rules;
+  const WalkthroughFacts& rules;
   const RewardWins& wins;
 };
 
@@ -412,7 +180,7 @@ std::optional<std::vector<std::string>> SourceOfUse(const std::string& use, cons
 
 // Every use row names its item's source among its prerequisites: a hint
 // sent to a use before its item is in hand points at nothing the player holds.
-void AddSourceFaults(const WalkthroughTable& table, const WalkthroughRules& rules,
+void AddSourceFaults(const WalkthroughTable& table, const WalkthroughFacts& rules,
                      const RewardWins& wins, std::vector<std::string>& faults) {
   std::set<std::string> events;
   for (const ProgressRow& row : table.rows) events.insert(row.event);
@@ -432,15 +200,15 @@ void AddSourceFaults(const WalkthroughTable& table, const WalkthroughRules& rule
 }
 
 // Every fault of the file against the chapter's rules.
-std::vector<std::string> RuleFaults(const WalkthroughTable& table, const WalkthroughRules& rules,
+std::vector<std::string> RuleFaults(const WalkthroughTable& table, const ChapterSpec& spec,
                                     const RewardWins& wins) {
   std::vector<std::string> faults;
   if (table.rows.empty()) faults.push_back("no rows");
-  AddStoryFaults(table, rules, faults);
+  AddStoryFaults(table, spec, faults);
   AddOrderFaults(table, faults);
-  AddPlaceFaults(table, rules, faults);
-  AddBusEventFaults(table, rules, faults);
-  AddSourceFaults(table, rules, wins, faults);
+  AddPlaceFaults(table, spec, faults);
+  AddBusEventFaults(table, spec.facts.walkthrough, faults);
+  AddSourceFaults(table, spec.facts.walkthrough, wins, faults);
   return faults;
 }
 
@@ -481,7 +249,7 @@ TEST_P(ChapterWalkthroughTest, LoadsWithoutAFaultAndOpensAtTheStartRoom) {
   ASSERT_FALSE(table_.rows.empty());
   const ProgressRow& first = table_.rows.front();
   EXPECT_EQ(first.place, GetParam().spec->start_room);
-  const WalkthroughRules rules = RulesOf(GetParam());
+  const WalkthroughFacts& rules = FactsOf(GetParam());
   if (!rules.story.empty()) {
     EXPECT_EQ(first.event, rules.story.front().event);
   }
@@ -494,17 +262,17 @@ TEST_P(ChapterWalkthroughTest, EveryPrerequisiteStandsInAnEarlierRow) {
 }
 
 TEST_P(ChapterWalkthroughTest, KeepsEveryRuleOfItsChapter) {
-  EXPECT_THAT(RuleFaults(table_, RulesOf(GetParam()), RewardWinsOf(GetParam())), IsEmpty());
+  EXPECT_THAT(RuleFaults(table_, *GetParam().spec, RewardWinsOf(GetParam())), IsEmpty());
 }
 
 TEST_P(ChapterWalkthroughTest, EveryUseRowWaitsForItsItemsSource) {
   std::vector<std::string> faults;
-  AddSourceFaults(table_, RulesOf(GetParam()), RewardWinsOf(GetParam()), faults);
+  AddSourceFaults(table_, FactsOf(GetParam()), RewardWinsOf(GetParam()), faults);
   EXPECT_THAT(faults, IsEmpty());
 }
 
 TEST_P(ChapterWalkthroughTest, TheStoryRowsStandInStoryOrder) {
-  const WalkthroughRules rules = RulesOf(GetParam());
+  const WalkthroughFacts& rules = FactsOf(GetParam());
   ASSERT_GE(table_.rows.size(), rules.story.size());
   for (std::size_t i = 0; i < rules.story.size(); ++i) {
     EXPECT_EQ(table_.rows[i].event, rules.story[i].event) << "row " << i + 1;
@@ -519,9 +287,7 @@ TEST_P(ChapterWalkthroughTest, TheStoryRowsStandInStoryOrder) {
 TEST_P(ChapterWalkthroughTest, HoldsTheRowsOfThePuzzlePiecesAndCollectibleItems) {
   const std::set<std::string> events = Events();
   std::vector<std::string> missing;
-  for (const std::string& e : RulesOf(GetParam()).collectibles)
-    if (!events.contains(e)) missing.push_back(e);
-  // What the chapter's table says its rooms hold has its rows too.
+  // What the chapter's table says its rooms hold has its rows.
   for (const CollectibleRow& row : ChapterCollectibles(*GetParam().spec)) {
     if (!row.item_event.empty() && !events.contains(row.item_event))
       missing.push_back(row.item_event);
@@ -535,7 +301,7 @@ TEST_P(ChapterWalkthroughTest, HoldsTheRowsOfThePuzzlePiecesAndCollectibleItems)
 // collectibles per place).
 TEST_P(ChapterWalkthroughTest, CompositeAndCollectibleRowsStandAtTheirPlaces) {
   std::vector<std::string> wrong;
-  AddPlaceFaults(table_, RulesOf(GetParam()), wrong);
+  AddPlaceFaults(table_, *GetParam().spec, wrong);
   EXPECT_THAT(wrong, IsEmpty());
 }
 
@@ -593,7 +359,7 @@ TEST(ChapterWalkthroughRulesTest, ChapterOnesRulesRefuseEachRuleBreakingCopy) {
     std::ofstream(copy) << file.dump();
     const WalkthroughTable table =
         testing_support::WalkthroughReader().Read(dir.path(), WalkthroughFileOf("level1"));
-    std::vector<std::string> faults = RuleFaults(table, Level1Rules(), wins);
+    std::vector<std::string> faults = RuleFaults(table, *chapter.spec, wins);
     for (std::string& dead : DeadRows(table, *chapter.spec, declared))
       faults.push_back(dead + ": a dead row");
     return faults;
@@ -642,7 +408,8 @@ TEST(ChapterWalkthroughRulesTest, ChapterTwosRulesRefuseABrokenCopy) {
        [&row_of] { row_of("get_net2")["prerequisites"] = Json::array({"see_outro2"}); }},
   };
   const Json original = file;
-  const RewardWins wins = RewardWinsOf({.spec = &level2::Level2Spec()});
+  const CatalogueChapter chapter{.spec = &level2::Level2Spec()};
+  const RewardWins wins = RewardWinsOf(chapter);
   for (const Break& b : breaks) {
     file = original;
     b.apply();
@@ -652,7 +419,7 @@ TEST(ChapterWalkthroughRulesTest, ChapterTwosRulesRefuseABrokenCopy) {
     std::ofstream(copy) << file.dump();
     const WalkthroughTable table =
         testing_support::WalkthroughReader().Read(dir.path(), WalkthroughFileOf("level2"));
-    const std::vector<std::string> faults = RuleFaults(table, Level2Rules(), wins);
+    const std::vector<std::string> faults = RuleFaults(table, *chapter.spec, wins);
     EXPECT_EQ(faults.empty(), std::string(b.label) == "shipped") << b.label;
   }
 }
