@@ -20,8 +20,8 @@
 
 #include "fault_lines.h"
 #include "game/levels/common/chapter/chapters.h"
-#include "support/bot_rig.h"
-#include "support/chapter_bot_setup.h"
+#include "support/bot/bot_rig.h"
+#include "support/bot/chapter_bot_setup.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "game/shared/profile/profile_record.h"
 #include "game/shared/world.h"
 #include "installed_game.h"
-#include "support/catalogue_chapters.h"
+#include "support/chapter/catalogue_chapters.h"
 #include "unbuilt_scenes.h"
 
 namespace {

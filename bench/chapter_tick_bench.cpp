@@ -24,7 +24,7 @@
 #include "fault_lines.h"
 #include "game/levels/common/chapter/chapters.h"
 #include "game/shared/hubs.h"
-#include "support/chapter_bot_setup.h"
+#include "support/bot/chapter_bot_setup.h"
 
 namespace {
 

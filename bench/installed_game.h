@@ -8,7 +8,7 @@
 #include "game/game_install.h"
 #include "game/shared/profile/profile_record.h"
 #include "platform/platform.h"
-#include "support/temp_dir.h"
+#include "support/platform/temp_dir.h"
 
 namespace bench_support {
 

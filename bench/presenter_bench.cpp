@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 #include "presenter/game_window.h"
 #include "presenter/screenshot.h"
-#include "support/test_display.h"
+#include "support/window/test_display.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/log.h"
 #include "platform/scene_graph.h"
 #include "platform/scene_loader.h"
-#include "support/temp_dir.h"
+#include "support/platform/temp_dir.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "game/start_points.h"
 #include "platform/atomic_file.h"
 #include "platform/instance_lock.h"
-#include "support/hog_process.h"
-#include "support/hog_run.h"
-#include "support/temp_dir.h"
+#include "support/platform/hog_process.h"
+#include "support/platform/hog_run.h"
+#include "support/platform/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -14,9 +14,9 @@
 #include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/profile_store.h"
-#include "support/hog_process.h"
-#include "support/saved_profiles.h"
-#include "support/temp_dir.h"
+#include "support/platform/hog_process.h"
+#include "support/platform/saved_profiles.h"
+#include "support/platform/temp_dir.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include "game/levels/level2/rm_villagesquare/villagesquare_moves.h"
 #include "presenter/screenshot.h"
 #include "presenter/text_renderer.h"
-#include "support/dialogs_rig.h"
-#include "support/kept_pictures.h"
-#include "support/mini_game_rig.h"
-#include "support/play_rig.h"
-#include "support/play_script_runner.h"
-#include "support/saved_game.h"
-#include "support/surface_pixels.h"
+#include "support/framework/dialogs_rig.h"
+#include "support/window/kept_pictures.h"
+#include "support/scenes/mini_game_rig.h"
+#include "support/play/play_rig.h"
+#include "support/play/play_script_runner.h"
+#include "support/chapter/saved_game.h"
+#include "support/window/surface_pixels.h"
 
 namespace placeholder_pictures {
 namespace {

@@ -14,9 +14,9 @@
 #include "game/developer_start.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "game/shared/module_paths.h"
-#include "support/menu_rig.h"
-#include "support/player_profile.h"
-#include "support/saved_profiles.h"
+#include "support/menu/menu_rig.h"
+#include "support/platform/player_profile.h"
+#include "support/platform/saved_profiles.h"
 
 #ifdef HOG_CHEATS
 #include "game/shared/cheater/cheater_module.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "game/shared/module_paths.h"
-#include "support/menu_rig.h"
+#include "support/menu/menu_rig.h"
 
 namespace game {
 namespace {

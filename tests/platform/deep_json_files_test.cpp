@@ -9,7 +9,7 @@
 #include "platform/config.h"
 #include "platform/log.h"
 #include "platform/string_tables.h"
-#include "support/temp_dir.h"
+#include "support/platform/temp_dir.h"
 
 namespace platform {
 namespace {

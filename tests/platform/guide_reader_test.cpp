@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/guide_reader.h"
-#include "support/temp_dir.h"
+#include "support/platform/temp_dir.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/atomic_file.h"
-#include "support/temp_dir.h"
+#include "support/platform/temp_dir.h"
 
 namespace platform {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "platform/native_stand_in_files.h"
 #include "platform/platform.h"
-#include "support/log_lines.h"
-#include "support/temp_dir.h"
-#include "support/test_platform_options.h"
+#include "support/platform/log_lines.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/test_platform_options.h"
 
 namespace platform {
 namespace {

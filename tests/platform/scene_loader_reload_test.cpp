@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene_loader.h"
-#include "support/temp_dir.h"
+#include "support/platform/temp_dir.h"
 
 namespace platform {
 namespace {

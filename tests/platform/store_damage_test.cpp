@@ -10,7 +10,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/platform.h"
-#include "support/temp_dir.h"
+#include "support/platform/temp_dir.h"
 
 namespace platform {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "platform/notices.h"
 #include "platform/platform.h"
-#include "support/temp_dir.h"
-#include "support/test_platform_options.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/test_platform_options.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "platform/log.h"
 #include "presenter/sdl_handles.h"
-#include "support/test_display.h"
+#include "support/window/test_display.h"
 
 namespace presenter {
 namespace {

@@ -25,13 +25,13 @@
 #include "platform/platform.h"
 #include "platform/profile_store.h"
 #include "platform/start_trigger.h"
-#include "support/saved_profiles.h"
-#include "support/temp_dir.h"
-#include "support/window_log_check.h"
-#include "support/test_display.h"
-#include "support/test_platform_options.h"
-#include "support/window_game_view.h"
-#include "support/window_player.h"
+#include "support/platform/saved_profiles.h"
+#include "support/platform/temp_dir.h"
+#include "support/window/window_log_check.h"
+#include "support/window/test_display.h"
+#include "support/platform/test_platform_options.h"
+#include "support/window/window_game_view.h"
+#include "support/window/window_player.h"
 
 namespace presenter {
 namespace {

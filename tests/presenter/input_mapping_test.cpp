@@ -12,8 +12,8 @@
 #include "platform/notices.h"
 #include "platform/platform.h"
 #include "presenter/key_codes.h"
-#include "support/temp_dir.h"
-#include "support/test_platform_options.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/test_platform_options.h"
 
 namespace presenter {
 namespace {

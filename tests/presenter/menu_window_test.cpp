@@ -15,10 +15,10 @@
 #include "game/shared/world.h"
 #include "platform/platform.h"
 #include "presenter/game_window.h"
-#include "support/temp_dir.h"
-#include "support/test_display.h"
-#include "support/test_platform_options.h"
-#include "support/window_player.h"
+#include "support/platform/temp_dir.h"
+#include "support/window/test_display.h"
+#include "support/platform/test_platform_options.h"
+#include "support/window/window_player.h"
 
 namespace presenter {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "platform/log.h"
 #include "platform/sound.h"
-#include "support/temp_dir.h"
+#include "support/platform/temp_dir.h"
 
 namespace presenter {
 namespace {

@@ -15,8 +15,8 @@
 #include "presenter/placeholder_look.h"
 #include "presenter/screenshot.h"
 #include "presenter/text_renderer.h"
-#include "support/fixture_picture.h"
-#include "support/surface_pixels.h"
+#include "support/window/fixture_picture.h"
+#include "support/window/surface_pixels.h"
 
 namespace presenter {
 namespace {

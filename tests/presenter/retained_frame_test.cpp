@@ -17,9 +17,9 @@
 #include "presenter/frame_record.h"
 #include "presenter/ordered_match.h"
 #include "presenter/screenshot.h"
-#include "support/parlor_fixture.h"
-#include "support/temp_dir.h"
-#include "support/test_platform_options.h"
+#include "support/window/parlor_fixture.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/test_platform_options.h"
 
 namespace presenter {
 namespace {

@@ -14,10 +14,10 @@
 #include "platform/platform.h"
 #include "presenter/placeholder_look.h"
 #include "presenter/sdl_handles.h"
-#include "support/surface_pixels.h"
-#include "support/parlor_fixture.h"
-#include "support/temp_dir.h"
-#include "support/test_platform_options.h"
+#include "support/window/surface_pixels.h"
+#include "support/window/parlor_fixture.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/test_platform_options.h"
 
 namespace presenter {
 namespace {

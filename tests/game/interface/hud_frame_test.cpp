@@ -24,7 +24,7 @@
 #include "game/shared/common/dialogs/message_box.h"
 #include "game/shared/hubs.h"
 #include "platform/hit_test.h"
-#include "support/chapter_rig.h"
+#include "support/chapter/chapter_rig.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/shared/interface/widget_ids.h"
 #include "platform/notices.h"
 #include "platform/value.h"
-#include "support/hud_rig.h"
+#include "support/hud/hud_rig.h"
 
 namespace game {
 namespace {

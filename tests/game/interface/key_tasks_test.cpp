@@ -10,7 +10,7 @@
 #include "game/interface/key_tasks.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
-#include "support/widgets_rig.h"
+#include "support/framework/widgets_rig.h"
 
 namespace {
 

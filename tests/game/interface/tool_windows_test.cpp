@@ -7,7 +7,7 @@
 #include "game/levels/common/common_impl_module.h"
 #include "game/shared/room/room_module.h"
 #include "platform/notices.h"
-#include "support/tools_rig.h"
+#include "support/hud/tools_rig.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "game/shared/hubs.h"
 #include "platform/notices.h"
-#include "support/port_dialogs_rig.h"
+#include "support/port/port_dialogs_rig.h"
 
 namespace {
 

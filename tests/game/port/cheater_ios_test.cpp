@@ -12,7 +12,7 @@
 #include "game/shared/cheater/progress_executor.h"
 #include "game/shared/hubs.h"
 #include "platform/release_notices.h"
-#include "support/cheater_ios_rig.h"
+#include "support/port/cheater_ios_rig.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/hubs.h"
-#include "support/port_dialogs_rig.h"
+#include "support/port/port_dialogs_rig.h"
 
 namespace {
 

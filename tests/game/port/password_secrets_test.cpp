@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/port_dialogs_rig.h"
+#include "support/port/port_dialogs_rig.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/shared/anim_resource_check.h"
-#include "support/temp_dir.h"
+#include "support/platform/temp_dir.h"
 
 namespace {
 

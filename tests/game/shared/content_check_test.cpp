@@ -12,8 +12,8 @@
 
 #include "game/module_list.h"
 #include "game/shared/game_module.h"
-#include "support/fixture_chapter.h"
-#include "support/temp_dir.h"
+#include "support/chapter/fixture_chapter.h"
+#include "support/platform/temp_dir.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "game/shared/hub_fn.h"
 #include "game/shared/hubs.h"
-#include "support/chapter_rig.h"
+#include "support/chapter/chapter_rig.h"
 
 namespace {
 

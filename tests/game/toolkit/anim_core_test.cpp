@@ -6,7 +6,7 @@
 
 #include "game/shared/hubs.h"
 #include "platform/easing.h"
-#include "support/toolkit_world.h"
+#include "support/framework/toolkit_world.h"
 
 namespace {
 

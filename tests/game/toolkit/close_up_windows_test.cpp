@@ -5,7 +5,7 @@
 
 #include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
-#include "support/toolkit_scene_pieces.h"
+#include "support/framework/toolkit_scene_pieces.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/shared/cheater/cheater_module.h"
 #include "game/shared/hubs.h"
 #include "platform/release_notices.h"
-#include "support/toolkit_world.h"
+#include "support/framework/toolkit_world.h"
 
 namespace {
 

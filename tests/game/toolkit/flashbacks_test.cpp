@@ -3,8 +3,8 @@
 // object-tree dump.
 #include <gtest/gtest.h>
 
-#include "support/places_rig.h"
-#include "support/toolkit_world.h"
+#include "support/hud/places_rig.h"
+#include "support/framework/toolkit_world.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/toolkit/ld_impl.h"
 #include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/hubs/marked_task_entry.h"
-#include "support/chapter_rig.h"
+#include "support/chapter/chapter_rig.h"
 
 namespace {
 

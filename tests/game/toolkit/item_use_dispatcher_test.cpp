@@ -7,8 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/item_use_rig.h"
-#include "support/log_lines.h"
+#include "support/hud/item_use_rig.h"
+#include "support/platform/log_lines.h"
 
 namespace {
 

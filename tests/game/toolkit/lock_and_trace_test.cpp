@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/toolkit_world.h"
+#include "support/framework/toolkit_world.h"
 
 namespace {
 

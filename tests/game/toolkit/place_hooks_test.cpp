@@ -7,7 +7,7 @@
 
 #include "game/toolkit/sound_records.h"
 #include "game/toolkit/zone_hooks.h"
-#include "support/places_rig.h"
+#include "support/hud/places_rig.h"
 
 namespace {
 

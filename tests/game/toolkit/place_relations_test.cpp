@@ -4,7 +4,7 @@
 
 #include "game/shared/hubs.h"
 #include "game/shared/protocols.h"
-#include "support/places_rig.h"
+#include "support/hud/places_rig.h"
 
 namespace {
 

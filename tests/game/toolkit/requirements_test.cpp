@@ -5,7 +5,7 @@
 
 #include "game/levels/common/common_impl_module.h"
 #include "game/shared/hubs.h"
-#include "support/toolkit_world.h"
+#include "support/framework/toolkit_world.h"
 
 namespace {
 

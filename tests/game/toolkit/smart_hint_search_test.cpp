@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "game/shared/hubs.h"
-#include "support/places_rig.h"
+#include "support/hud/places_rig.h"
 
 namespace {
 

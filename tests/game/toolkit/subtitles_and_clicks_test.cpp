@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/hubs.h"
-#include "support/toolkit_world.h"
+#include "support/framework/toolkit_world.h"
 
 namespace {
 

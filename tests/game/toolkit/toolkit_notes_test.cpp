@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/hubs.h"
-#include "support/toolkit_scene_pieces.h"
+#include "support/framework/toolkit_scene_pieces.h"
 
 namespace {
 

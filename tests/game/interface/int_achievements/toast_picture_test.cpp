@@ -9,9 +9,9 @@
 
 #include "presenter/screenshot.h"
 #include "presenter/sdl_handles.h"
-#include "support/surface_pixels.h"
-#include "support/temp_dir.h"
-#include "support/toasts_rig.h"
+#include "support/window/surface_pixels.h"
+#include "support/platform/temp_dir.h"
+#include "support/hud/toasts_rig.h"
 
 namespace game {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/interface/int_button_collectibles2/coins_toast.h"
 #include "game/shared/hubs.h"
 #include "platform/notices.h"
-#include "support/toasts_rig.h"
+#include "support/hud/toasts_rig.h"
 
 namespace game {
 namespace {

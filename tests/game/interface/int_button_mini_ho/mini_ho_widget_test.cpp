@@ -8,7 +8,7 @@
 #include "game/interface/int_button_mini_ho/mini_ho_widget.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_dialog_ho/dialog_ho_widget.h"
-#include "support/hud_extras_rig.h"
+#include "support/hud/hud_extras_rig.h"
 
 namespace {
 

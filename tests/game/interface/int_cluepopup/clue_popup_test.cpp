@@ -14,11 +14,11 @@
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
-#include "support/fixture_assets.h"
-#include "support/fixture_chapter.h"
-#include "support/player_profile.h"
-#include "support/temp_dir.h"
-#include "support/test_platform_options.h"
+#include "support/chapter/fixture_assets.h"
+#include "support/chapter/fixture_chapter.h"
+#include "support/platform/player_profile.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/test_platform_options.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/interface/int_button_task/button_task_widget.h"
 #include "game/interface/int_dialog_task/dialog_task_widget.h"
 #include "game/shared/hubs.h"
-#include "support/hud_rig.h"
+#include "support/hud/hud_rig.h"
 
 namespace game {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "platform/notices.h"
-#include "support/hud_rig.h"
+#include "support/hud/hud_rig.h"
 
 namespace game {
 namespace {

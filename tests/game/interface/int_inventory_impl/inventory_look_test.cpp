@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/interface/int_inventory_impl/inventory_look.h"
-#include "support/inventory_rig.h"
+#include "support/hud/inventory_rig.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/interface/custom_widget_ids.h"
-#include "support/widgets_rig.h"
+#include "support/framework/widgets_rig.h"
 
 namespace {
 

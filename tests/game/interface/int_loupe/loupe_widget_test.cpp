@@ -4,7 +4,7 @@
 
 #include "game/interface/int_loupe/loupe_widget.h"
 #include "game/interface/int_loupeext/loupeext_widget.h"
-#include "support/hud_extras_rig.h"
+#include "support/hud/hud_extras_rig.h"
 
 namespace {
 

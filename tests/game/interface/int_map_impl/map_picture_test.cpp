@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "presenter/screenshot.h"
-#include "support/kept_pictures.h"
-#include "support/map_rig.h"
-#include "support/surface_pixels.h"
+#include "support/window/kept_pictures.h"
+#include "support/hud/map_rig.h"
+#include "support/window/surface_pixels.h"
 
 namespace game {
 namespace {

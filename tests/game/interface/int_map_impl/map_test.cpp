@@ -8,8 +8,8 @@
 
 #include "game/shared/hubs.h"
 #include "platform/hit_test.h"
-#include "support/log_lines.h"
-#include "support/map_rig.h"
+#include "support/platform/log_lines.h"
+#include "support/hud/map_rig.h"
 
 namespace game {
 namespace {

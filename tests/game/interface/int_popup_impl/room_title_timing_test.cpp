@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/hubs.h"
-#include "support/play_rig.h"
+#include "support/play/play_rig.h"
 
 namespace {
 

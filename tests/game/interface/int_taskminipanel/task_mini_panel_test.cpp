@@ -4,8 +4,8 @@
 
 #include "presenter/placeholder_look.h"
 #include "presenter/screenshot.h"
-#include "support/panels_rig.h"
-#include "support/surface_pixels.h"
+#include "support/framework/panels_rig.h"
+#include "support/window/surface_pixels.h"
 
 namespace {
 

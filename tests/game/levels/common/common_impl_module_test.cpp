@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/hubs.h"
-#include "support/log_lines.h"
-#include "support/rules_world.h"
+#include "support/platform/log_lines.h"
+#include "support/framework/rules_world.h"
 
 namespace game {
 namespace {

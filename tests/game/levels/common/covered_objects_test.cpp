@@ -17,12 +17,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/value.h"
-#include "support/bot_rig.h"
-#include "support/chapter_rig.h"
-#include "support/covered_targets.h"
-#include "support/chapter_bot_setup.h"
-#include "support/saved_game.h"
-#include "support/temp_dir.h"
+#include "support/bot/bot_rig.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/play/covered_targets.h"
+#include "support/bot/chapter_bot_setup.h"
+#include "support/chapter/saved_game.h"
+#include "support/platform/temp_dir.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/hubs.h"
-#include "support/rules_world.h"
+#include "support/framework/rules_world.h"
 
 namespace game {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fixture_chapter.h"
-#include "support/playable_chapter.h"
-#include "support/walkthrough_reader.h"
+#include "support/chapter/fixture_chapter.h"
+#include "support/bot/playable_chapter.h"
+#include "support/platform/walkthrough_reader.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
-#include "support/temp_dir.h"
-#include "support/test_platform_options.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/test_platform_options.h"
 
 namespace game {
 namespace {

@@ -13,8 +13,8 @@
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "platform/hit_test.h"
-#include "support/chapter_rig.h"
-#include "support/window_layers.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/window/window_layers.h"
 
 namespace game {
 namespace {

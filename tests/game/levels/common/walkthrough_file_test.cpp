@@ -7,9 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/bad_walkthroughs.h"
-#include "support/temp_dir.h"
-#include "support/walkthrough_reader.h"
+#include "support/chapter/bad_walkthroughs.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/walkthrough_reader.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/common/chapter/chapters.h"
-#include "support/temp_dir.h"
+#include "support/platform/temp_dir.h"
 
 namespace game {
 namespace {

@@ -21,11 +21,11 @@
 #include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
-#include "support/bad_walkthroughs.h"
-#include "support/chapter_rig.h"
-#include "support/chapter_spy.h"
-#include "support/folder_bytes.h"
-#include "support/story_start_steps.h"
+#include "support/chapter/bad_walkthroughs.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/chapter/chapter_spy.h"
+#include "support/platform/folder_bytes.h"
+#include "support/chapter/story_start_steps.h"
 
 namespace game {
 namespace {

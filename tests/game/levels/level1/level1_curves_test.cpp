@@ -13,7 +13,7 @@
 #include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
 #include "game/levels/level1/rm_castlekitchen/castlekitchen_setup.h"
 #include "game/levels/level1/rm_spiritsroom/spiritsroom_setup.h"
-#include "support/curve_sample.h"
+#include "support/platform/curve_sample.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
-#include "support/chapter_rig.h"
-#include "support/saved_game.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/chapter/saved_game.h"
 
 namespace {
 

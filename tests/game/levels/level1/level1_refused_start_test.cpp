@@ -18,11 +18,11 @@
 #include "game/levels/level1/level1_table.h"
 #include "game/levels/menu/menu_modules.h"
 #include "game/shared/profile/profile_record.h"
-#include "support/bad_walkthroughs.h"
-#include "support/chapter_rig.h"
-#include "support/damaged_assets.h"
-#include "support/folder_bytes.h"
-#include "support/temp_dir.h"
+#include "support/chapter/bad_walkthroughs.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/chapter/damaged_assets.h"
+#include "support/platform/folder_bytes.h"
+#include "support/platform/temp_dir.h"
 
 namespace game {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "game/levels/level1/level1_table.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
-#include "support/chapter_rig.h"
-#include "support/log_lines.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/platform/log_lines.h"
 
 namespace game {
 namespace {

@@ -8,9 +8,9 @@
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/level1/level1_inv/level1_inv_module.h"
 #include "game/levels/level1/level1_table.h"
-#include "support/chapter_rig.h"
-#include "support/temp_dir.h"
-#include "support/walkthrough_reader.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/walkthrough_reader.h"
 
 namespace game {
 namespace {

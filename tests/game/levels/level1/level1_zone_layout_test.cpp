@@ -9,7 +9,7 @@
 #include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
 #include "platform/hit_test.h"
-#include "support/room_chapter_rig.h"
+#include "support/room/room_chapter_rig.h"
 
 namespace {
 

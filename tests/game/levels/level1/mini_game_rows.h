@@ -3,7 +3,7 @@
 // gates, the room the small chapter starts in, and the walkthrough rows of
 // the games' wins and what they give.
 #include "game/levels/level1/level1_table.h"
-#include "support/mini_game_rig.h"
+#include "support/scenes/mini_game_rig.h"
 
 namespace testing_support::level1 {
 

@@ -12,7 +12,7 @@
 #include "game/levels/level2/level2_table.h"
 #include "game/levels/menu/menu_modules.h"
 #include "game/shared/profile/game_mode.h"
-#include "support/chapter_rig.h"
+#include "support/chapter/chapter_rig.h"
 
 namespace game {
 namespace {

@@ -8,8 +8,8 @@
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
 #include "game/levels/level2/level2_table.h"
-#include "support/chapter_rig.h"
-#include "support/walkthrough_reader.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/platform/walkthrough_reader.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "game/levels/menu/rm_credits/credits.h"
 #include "game/shared/hubs.h"
-#include "support/chapter_rig.h"
+#include "support/chapter/chapter_rig.h"
 
 namespace game::menu {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/shared/hubs.h"
-#include "support/menu_rig.h"
+#include "support/menu/menu_rig.h"
 
 namespace game::menu {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "game/shared/hubs.h"
 #include "platform/native_stand_in_startup.h"
-#include "support/menu_rig.h"
+#include "support/menu/menu_rig.h"
 
 namespace game::menu {
 namespace {

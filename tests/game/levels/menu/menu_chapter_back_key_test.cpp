@@ -5,7 +5,7 @@
 #include "game/levels/common/services/menu_back_key.h"
 #include "game/shared/hubs.h"
 #include "platform/input_system.h"
-#include "support/menu_rig.h"
+#include "support/menu/menu_rig.h"
 
 namespace game::menu {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "game/levels/menu/menu_modules.h"
 #include "game/shared/content_check.h"
-#include "support/temp_dir.h"
+#include "support/platform/temp_dir.h"
 
 namespace game {
 namespace {

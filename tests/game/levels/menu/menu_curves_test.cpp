@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "rigs/menu_world_rig.h"
-#include "support/curve_sample.h"
+#include "support/menu/menu_world_rig.h"
+#include "support/platform/curve_sample.h"
 
 namespace game {
 namespace {

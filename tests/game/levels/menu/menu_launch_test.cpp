@@ -11,7 +11,7 @@
 
 #include "game/shared/hubs.h"
 #include "platform/notices.h"
-#include "support/menu_rig.h"
+#include "support/menu/menu_rig.h"
 
 namespace game::menu {
 namespace {

@@ -8,8 +8,8 @@
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
 #include "platform/native_stand_in_startup.h"
-#include "support/chapter_spy.h"
-#include "support/menu_rig.h"
+#include "support/chapter/chapter_spy.h"
+#include "support/menu/menu_rig.h"
 
 namespace game::menu {
 namespace {

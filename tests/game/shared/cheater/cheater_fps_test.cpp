@@ -6,7 +6,7 @@
 
 #include "game/shared/cheater/fps_readout.h"
 #include "game/shared/cheater/hot_keys.h"
-#include "support/cheater_rig.h"
+#include "support/port/cheater_rig.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/shared/cheater/hot_keys.h"
 #include "game/shared/hubs.h"
 #include "platform/notices.h"
-#include "support/cheater_rig.h"
+#include "support/port/cheater_rig.h"
 
 namespace game {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/shared/cheater/hot_keys.h"
 #include "game/shared/cheater/onscreen_keyboard.h"
 #include "game/shared/hubs.h"
-#include "support/cheater_rig.h"
+#include "support/port/cheater_rig.h"
 
 namespace game {
 namespace {

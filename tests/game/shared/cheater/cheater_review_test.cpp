@@ -8,7 +8,7 @@
 #include "game/shared/cheater/hot_keys.h"
 #include "game/shared/cheater/review_mode.h"
 #include "platform/screenshot_notices.h"
-#include "support/cheater_rig.h"
+#include "support/port/cheater_rig.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "game/shared/cheater/console_state.h"
 #include "game/shared/cheater/progress_executor.h"
-#include "support/cheater_ios_rig.h"
+#include "support/port/cheater_ios_rig.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/hubs.h"
 #include "platform/notices.h"
-#include "support/chapter_rig.h"
+#include "support/chapter/chapter_rig.h"
 
 namespace game {
 namespace {

@@ -13,8 +13,8 @@
 #include "game/shared/hubs.h"
 #include "game/shared/profile/profile_record.h"
 #include "platform/atomic_file.h"
-#include "support/hog_run.h"
-#include "support/temp_dir.h"
+#include "support/platform/hog_run.h"
+#include "support/platform/temp_dir.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "game/shared/common/event_bus.h"
 #include "game/shared/hubs.h"
-#include "support/framework_rig.h"
+#include "support/framework/framework_rig.h"
 
 namespace {
 

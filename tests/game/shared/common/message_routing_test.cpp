@@ -6,7 +6,7 @@
 #include "game/shared/common/message_ids.h"
 #include "game/shared/hubs.h"
 #include "platform/notices.h"
-#include "support/routing_rig.h"
+#include "support/framework/routing_rig.h"
 
 namespace {
 

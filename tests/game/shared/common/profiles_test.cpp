@@ -13,7 +13,7 @@
 #include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "platform/atomic_file.h"
-#include "support/profiles_world.h"
+#include "support/platform/profiles_world.h"
 
 namespace game {
 namespace {

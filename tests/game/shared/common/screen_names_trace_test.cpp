@@ -7,7 +7,7 @@
 
 #include "game/shared/common/trace.h"
 #include "game/shared/hubs.h"
-#include "support/framework_rig.h"
+#include "support/framework/framework_rig.h"
 
 namespace {
 

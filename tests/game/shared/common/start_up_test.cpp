@@ -6,8 +6,8 @@
 #include "game/shared/common/cursor_registry.h"
 #include "game/shared/hubs.h"
 #include "platform/notices.h"
-#include "support/framework_rig.h"
-#include "support/test_platform_options.h"
+#include "support/framework/framework_rig.h"
+#include "support/platform/test_platform_options.h"
 
 namespace {
 

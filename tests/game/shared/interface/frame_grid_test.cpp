@@ -4,7 +4,7 @@
 
 #include "game/shared/interface/frame_grid.h"
 #include "game/shared/interface/look_constants.h"
-#include "support/widgets_rig.h"
+#include "support/framework/widgets_rig.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "platform/notices.h"
-#include "support/framework_rig.h"
+#include "support/framework/framework_rig.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/shared/interface/interface_module.h"
 #include "game/shared/interface/widget_protocols.h"
 #include "game/shared/module_paths.h"
-#include "support/profiles_world.h"
+#include "support/platform/profiles_world.h"
 
 namespace game {
 namespace {

@@ -8,10 +8,10 @@
 #include "game/game_install.h"
 #include "game/levels/level1/level1_table.h"
 #include "game/shared/world.h"
-#include "support/chapter_rig.h"
-#include "support/fixture_replays.h"
-#include "support/temp_dir.h"
-#include "support/test_platform_options.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/scenes/fixture_replays.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/test_platform_options.h"
 
 namespace {
 

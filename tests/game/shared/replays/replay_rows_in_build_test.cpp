@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/fixture_replays.h"
-#include "support/log_lines.h"
+#include "support/scenes/fixture_replays.h"
+#include "support/platform/log_lines.h"
 
 namespace {
 

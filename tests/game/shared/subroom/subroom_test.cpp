@@ -10,7 +10,7 @@
 #include "game/levels/common/subroom_impl/subroom_impl.h"
 #include "game/shared/hubs.h"
 #include "platform/hit_test.h"
-#include "support/chapter_rig.h"
+#include "support/chapter/chapter_rig.h"
 
 namespace game {
 namespace {

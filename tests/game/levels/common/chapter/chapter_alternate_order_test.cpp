@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/cheater/bot/alternate_order.h"
-#include "support/catalogue_chapters.h"
-#include "support/event_order_faults.h"
-#include "support/temp_dir.h"
-#include "support/walkthrough_reader.h"
+#include "support/chapter/catalogue_chapters.h"
+#include "support/bot/event_order_faults.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/walkthrough_reader.h"
 
 namespace game {
 namespace {

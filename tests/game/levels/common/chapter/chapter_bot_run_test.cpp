@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/bot_rig.h"
-#include "support/catalogue_chapters.h"
-#include "support/chapter_bot_setup.h"
-#include "support/chapter_play.h"
+#include "support/bot/bot_rig.h"
+#include "support/chapter/catalogue_chapters.h"
+#include "support/bot/chapter_bot_setup.h"
+#include "support/chapter/chapter_play.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "game/shared/content_check.h"
 #include "game/shared/game_module.h"
 #include "platform/platform.h"
-#include "support/catalogue_chapters.h"
-#include "support/temp_dir.h"
+#include "support/chapter/catalogue_chapters.h"
+#include "support/platform/temp_dir.h"
 
 namespace game {
 namespace {

@@ -11,8 +11,8 @@
 #include "game/levels/common/chapter/chapters.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
-#include "support/temp_dir.h"
-#include "support/test_platform_options.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/test_platform_options.h"
 
 namespace game {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "game/levels/common/chapter/story_hud.h"
 #include "game/shared/interface/widget_ids.h"
-#include "support/chapter_rig.h"
-#include "support/table_chapter.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/chapter/table_chapter.h"
 
 namespace game {
 namespace {

@@ -11,10 +11,10 @@
 #include "game/levels/common/walkthrough_file.h"
 #include "game/shared/hubs.h"
 #include "game/shared/profile/profile_record.h"
-#include "support/catalogue_chapters.h"
-#include "support/chapter_rig.h"
-#include "support/saved_game.h"
-#include "support/temp_dir.h"
+#include "support/chapter/catalogue_chapters.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/chapter/saved_game.h"
+#include "support/platform/temp_dir.h"
 
 namespace {
 

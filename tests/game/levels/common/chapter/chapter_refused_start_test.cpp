@@ -17,10 +17,10 @@
 #include "game/levels/common/chapter/register_chapter.h"
 #include "game/levels/menu/menu_modules.h"
 #include "game/shared/profile/profile_record.h"
-#include "support/chapter_rig.h"
-#include "support/damaged_assets.h"
-#include "support/folder_bytes.h"
-#include "support/temp_dir.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/chapter/damaged_assets.h"
+#include "support/platform/folder_bytes.h"
+#include "support/platform/temp_dir.h"
 
 namespace game {
 namespace {

@@ -12,9 +12,9 @@
 #include "game/levels/level2/level2_table.h"
 #include "game/shared/replays/replay_rows_in_build.h"
 #include "platform/platform.h"
-#include "support/log_lines.h"
-#include "support/temp_dir.h"
-#include "support/test_platform_options.h"
+#include "support/platform/log_lines.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/test_platform_options.h"
 
 namespace game {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/chapter_play.h"
-#include "support/chapter_rig.h"
+#include "support/chapter/chapter_play.h"
+#include "support/chapter/chapter_rig.h"
 
 namespace {
 

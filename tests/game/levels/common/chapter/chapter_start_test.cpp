@@ -21,11 +21,11 @@
 #include "game/levels/common/chapter/story_chapter.h"
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
-#include "support/catalogue_chapters.h"
-#include "support/chapter_rig.h"
-#include "support/chapter_spy.h"
-#include "support/stand_in_scene.h"
-#include "support/story_start_steps.h"
+#include "support/chapter/catalogue_chapters.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/chapter/chapter_spy.h"
+#include "support/chapter/stand_in_scene.h"
+#include "support/chapter/story_start_steps.h"
 
 namespace game {
 namespace {

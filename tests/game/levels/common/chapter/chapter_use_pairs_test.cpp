@@ -14,8 +14,8 @@
 #include "game/levels/common/walkthrough_file.h"
 #include "game/shared/hubs.h"
 #include "platform/platform.h"
-#include "support/chapter_rig.h"
-#include "support/use_pair_faults.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/chapter/use_pair_faults.h"
 
 namespace game {
 namespace {

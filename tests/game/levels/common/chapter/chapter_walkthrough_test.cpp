@@ -28,10 +28,10 @@
 #include "platform/invoker.h"
 #include "platform/lifetime.h"
 #include "platform/module_registry.h"
-#include "support/bad_walkthroughs.h"
-#include "support/catalogue_chapters.h"
-#include "support/temp_dir.h"
-#include "support/walkthrough_reader.h"
+#include "support/chapter/bad_walkthroughs.h"
+#include "support/chapter/catalogue_chapters.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/walkthrough_reader.h"
 
 namespace game {
 namespace {

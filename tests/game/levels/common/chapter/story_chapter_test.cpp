@@ -26,13 +26,13 @@
 #include "platform/action_registry.h"
 #include "platform/invoker.h"
 #include "platform/lifetime.h"
-#include "support/catalogue_chapters.h"
-#include "support/play_rig.h"
-#include "support/play_script_runner.h"
-#include "support/player_profile.h"
-#include "support/temp_dir.h"
-#include "support/test_platform_options.h"
-#include "support/walkthrough_reader.h"
+#include "support/chapter/catalogue_chapters.h"
+#include "support/play/play_rig.h"
+#include "support/play/play_script_runner.h"
+#include "support/platform/player_profile.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/test_platform_options.h"
+#include "support/platform/walkthrough_reader.h"
 
 namespace game {
 namespace {

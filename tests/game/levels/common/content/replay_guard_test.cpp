@@ -8,7 +8,7 @@
 
 #include "game/levels/common/content/replay_guard.h"
 #include "game/shared/hubs.h"
-#include "support/menu_rig.h"
+#include "support/menu/menu_rig.h"
 
 namespace {
 

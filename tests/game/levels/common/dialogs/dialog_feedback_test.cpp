@@ -2,7 +2,7 @@
 // hiding at the end of a leave, performance mode, and the hint removal.
 #include <gtest/gtest.h>
 
-#include "support/dialogs_rig.h"
+#include "support/framework/dialogs_rig.h"
 
 namespace {
 

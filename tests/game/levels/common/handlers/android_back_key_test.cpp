@@ -16,9 +16,9 @@
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
-#include "support/chapter_rig.h"
-#include "support/fixture_menu_chapter.h"
-#include "support/window_layers.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/menu/fixture_menu_chapter.h"
+#include "support/window/window_layers.h"
 
 namespace game {
 namespace {

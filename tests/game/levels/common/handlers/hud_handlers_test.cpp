@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/hubs.h"
-#include "support/chapter_rig.h"
-#include "support/routing_spy_scene.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/framework/routing_spy_scene.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
-#include "support/hints_rig.h"
+#include "support/hud/hints_rig.h"
 
 namespace game {
 namespace {

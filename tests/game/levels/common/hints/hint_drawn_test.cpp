@@ -13,9 +13,9 @@
 #include "game/levels/common/hint_table.h"
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "presenter/screenshot.h"
-#include "support/chapter_rig.h"
-#include "support/saved_game.h"
-#include "support/surface_pixels.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/chapter/saved_game.h"
+#include "support/window/surface_pixels.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/hints_rig.h"
+#include "support/hud/hints_rig.h"
 
 namespace game {
 namespace {

@@ -14,8 +14,8 @@
 #include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
-#include "support/chapter_rig.h"
-#include "support/table_chapter.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/chapter/table_chapter.h"
 
 namespace {
 

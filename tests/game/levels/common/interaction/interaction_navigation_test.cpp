@@ -3,7 +3,7 @@
 
 #include "game/levels/common/common_impl_module.h"
 #include "game/shared/hubs.h"
-#include "support/interaction_rig.h"
+#include "support/hud/interaction_rig.h"
 
 namespace {
 

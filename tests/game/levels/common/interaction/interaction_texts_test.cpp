@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/hubs.h"
-#include "support/interaction_rig.h"
+#include "support/hud/interaction_rig.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "platform/invoker.h"
 #include "platform/lifetime.h"
 #include "platform/scene_graph.h"
-#include "support/chapter_rig.h"
-#include "support/temp_dir.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/platform/temp_dir.h"
 
 namespace game {
 namespace {

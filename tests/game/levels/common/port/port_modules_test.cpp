@@ -10,7 +10,7 @@
 #include "game/levels/common/port/port_modules.h"
 #include "game/shared/hubs.h"
 #include "platform/notices.h"
-#include "support/port_rig.h"
+#include "support/port/port_rig.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/levels/common/port/video_resize.h"
 #include "game/levels/common/port/zoom_scale.h"
 #include "game/shared/hubs.h"
-#include "support/port_rig.h"
+#include "support/port/port_rig.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/levels/common/common_impl_module.h"
 #include "game/levels/common/port/port_timer_names.h"
 #include "game/shared/hubs.h"
-#include "support/port_rig.h"
+#include "support/port/port_rig.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/hubs.h"
-#include "support/port_rig.h"
+#include "support/port/port_rig.h"
 
 namespace {
 

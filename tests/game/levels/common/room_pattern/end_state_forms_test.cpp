@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/shared/hubs.h"
-#include "support/room_rig.h"
+#include "support/room/room_rig.h"
 
 namespace {
 

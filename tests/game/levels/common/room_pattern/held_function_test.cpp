@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/room_rig.h"
+#include "support/room/room_rig.h"
 
 namespace {
 

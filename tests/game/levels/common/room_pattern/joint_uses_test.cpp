@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "support/room_rig.h"
+#include "support/room/room_rig.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/shared/hubs.h"
-#include "support/room_rig.h"
+#include "support/room/room_rig.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // gives again.
 #include <gtest/gtest.h>
 
-#include "support/room_rig.h"
+#include "support/room/room_rig.h"
 
 namespace {
 

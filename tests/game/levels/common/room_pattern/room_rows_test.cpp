@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/room_rig.h"
+#include "support/room/room_rig.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/levels/common/room_pattern/derived_rows.h"
 #include "game/levels/common/room_pattern/joint_uses.h"
 #include "game/levels/common/room_pattern/room_tables.h"
-#include "support/room_rig.h"
+#include "support/room/room_rig.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "game/levels/common/room_pattern/room_names.h"
 #include "game/levels/common/room_pattern/zone_events.h"
-#include "support/room_rig.h"
+#include "support/room/room_rig.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/protocols.h"
-#include "support/chapter_rig.h"
+#include "support/chapter/chapter_rig.h"
 
 namespace game {
 namespace {

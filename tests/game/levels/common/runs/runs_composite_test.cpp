@@ -5,7 +5,7 @@
 
 #include "game/levels/common/counted_part.h"
 #include "game/shared/hubs.h"
-#include "support/sachet_inventory.h"
+#include "support/hud/sachet_inventory.h"
 
 namespace game {
 namespace {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/hubs.h"
-#include "support/chapter_rig.h"
-#include "support/runs_world.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/framework/runs_world.h"
 
 namespace game {
 namespace {

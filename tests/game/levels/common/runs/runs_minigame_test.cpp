@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/hubs.h"
-#include "support/runs_world.h"
+#include "support/framework/runs_world.h"
 
 namespace game {
 namespace {

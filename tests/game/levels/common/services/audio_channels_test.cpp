@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/hubs.h"
-#include "support/services_world.h"
+#include "support/framework/services_world.h"
 
 namespace game {
 namespace {

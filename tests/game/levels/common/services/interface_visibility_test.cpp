@@ -8,8 +8,8 @@
 
 #include "game/shared/hubs.h"
 #include "game/shared/protocols.h"
-#include "support/chapter_rig.h"
-#include "support/services_world.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/framework/services_world.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "game/interface/int_loupe/loupe_calls.h"
 #include "game/shared/hubs.h"
-#include "support/chapter_rig.h"
+#include "support/chapter/chapter_rig.h"
 
 namespace game {
 namespace {

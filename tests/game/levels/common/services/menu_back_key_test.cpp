@@ -14,9 +14,9 @@
 
 #include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
-#include "support/chapter_rig.h"
-#include "support/fixture_menu_chapter.h"
-#include "support/routing_rig.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/menu/fixture_menu_chapter.h"
+#include "support/framework/routing_rig.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/shared/hubs.h"
-#include "support/services_world.h"
+#include "support/framework/services_world.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "game/shared/hubs.h"
-#include "support/runs_world.h"
+#include "support/framework/runs_world.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
-#include "support/runs_world.h"
+#include "support/framework/runs_world.h"
 
 namespace game {
 namespace {

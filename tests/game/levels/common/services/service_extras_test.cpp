@@ -10,9 +10,9 @@
 #include <fmt/format.h>
 
 #include "game/shared/hubs.h"
-#include "support/log_lines.h"
-#include "support/services_world.h"
-#include "support/temp_dir.h"
+#include "support/platform/log_lines.h"
+#include "support/framework/services_world.h"
+#include "support/platform/temp_dir.h"
 
 namespace game {
 namespace {

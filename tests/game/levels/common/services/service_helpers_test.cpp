@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "game/shared/hubs.h"
-#include "support/services_world.h"
+#include "support/framework/services_world.h"
 
 namespace game {
 namespace {

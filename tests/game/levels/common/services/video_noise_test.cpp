@@ -9,7 +9,7 @@
 
 #include "game/levels/common/services/video_noise.h"
 #include "game/shared/hubs.h"
-#include "support/chapter_rig.h"
+#include "support/chapter/chapter_rig.h"
 
 namespace game {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/chapter_rig.h"
-#include "support/saved_game.h"
+#include "support/chapter/chapter_rig.h"
+#include "support/chapter/saved_game.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "game/shared/common/common_module.h"
 #include "platform/string_tables.h"
-#include "support/temp_dir.h"
-#include "support/walkthrough_reader.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/walkthrough_reader.h"
 
 namespace game {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
-#include "support/ho_scene_rig.h"
+#include "support/scenes/ho_scene_rig.h"
 
 namespace game::level1 {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/levels/level1/ho_hospiritsvictim/hospiritsvictim.h"
 #include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
-#include "support/ho_scene_rig.h"
+#include "support/scenes/ho_scene_rig.h"
 
 namespace game::level1 {
 namespace {

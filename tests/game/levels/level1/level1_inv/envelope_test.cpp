@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/hubs.h"
-#include "support/composite_rig.h"
+#include "support/hud/composite_rig.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/composite_rig.h"
+#include "support/hud/composite_rig.h"
 
 namespace game {
 namespace {

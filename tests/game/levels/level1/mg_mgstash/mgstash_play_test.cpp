@@ -8,8 +8,8 @@
 #include "game/levels/level1/mg_mgstash/mgstash.h"
 #include "game/levels/level1/mini_game_rows.h"
 #include "game/shared/hubs.h"
-#include "support/mini_game_rig.h"
-#include "support/replay_rig.h"
+#include "support/scenes/mini_game_rig.h"
+#include "support/scenes/replay_rig.h"
 
 namespace game::level1 {
 namespace {

@@ -22,8 +22,8 @@
 #include "game/levels/level1/play/visit_12_lead_crack_outro.h"
 #include "game/levels/level2/level2_table.h"
 #include "game/shared/hubs.h"
-#include "support/play_reload_compare.h"
-#include "support/play_script_runner.h"
+#include "support/play/play_reload_compare.h"
+#include "support/play/play_script_runner.h"
 
 namespace {
 

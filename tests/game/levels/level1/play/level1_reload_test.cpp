@@ -17,8 +17,8 @@
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy_setup.h"
 #include "game/shared/hubs.h"
 #include "platform/log.h"
-#include "support/play_restart.h"
-#include "support/play_snapshot.h"
+#include "support/play/play_restart.h"
+#include "support/play/play_snapshot.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // drops the basket, and the live coal taken with the tongs.
 #include <vector>
 
-#include "support/play_script.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::visits {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/play_script.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::visits {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/levels/level1/mg_mgstash/mgstash_model.h"
-#include "support/play_script.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::visits {
 

@@ -3,7 +3,7 @@
 // its acid for the interrogation chair, and the iron tongs.
 #include <vector>
 
-#include "support/play_script.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::visits {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/levels/level1/rm_abandonedhall/abandonedhall_setup.h"
-#include "support/room_test_base.h"
+#include "support/room/room_test_base.h"
 
 namespace {
 

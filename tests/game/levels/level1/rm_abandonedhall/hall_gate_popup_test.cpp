@@ -5,7 +5,7 @@
 
 #include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
-#include "support/play_rig.h"
+#include "support/play/play_rig.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The corridor in the chapter's own start, on a saved game standing in it:
 // a new game does not begin here.
 #include "game/levels/level1/level1_table.h"
-#include "support/room_chapter_rig.h"
+#include "support/room/room_chapter_rig.h"
 
 namespace testing_support {
 

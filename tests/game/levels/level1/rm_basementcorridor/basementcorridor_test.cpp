@@ -12,7 +12,7 @@
 #include "game/levels/common/counted_part.h"
 #include "game/levels/level1/rm_basementcorridor/basementcorridor_setup.h"
 #include "game/shared/hubs.h"
-#include "support/room_test_base.h"
+#include "support/room/room_test_base.h"
 
 namespace {
 

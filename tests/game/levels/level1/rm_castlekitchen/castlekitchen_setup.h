@@ -1,7 +1,7 @@
 #pragma once
 // The kitchen first in a stand-in start, alone among stand-ins.
 #include "game/levels/level1/level1_table.h"
-#include "support/room_chapter_rig.h"
+#include "support/room/room_chapter_rig.h"
 
 namespace testing_support {
 

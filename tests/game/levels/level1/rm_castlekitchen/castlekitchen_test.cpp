@@ -12,7 +12,7 @@
 #include "game/levels/level1/rm_castlekitchen/castlekitchen_setup.h"
 #include "game/shared/hubs.h"
 #include "platform/hit_test.h"
-#include "support/room_test_base.h"
+#include "support/room/room_test_base.h"
 
 namespace {
 

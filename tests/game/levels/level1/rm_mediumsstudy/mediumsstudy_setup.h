@@ -1,7 +1,7 @@
 #pragma once
 // The study's tests start in the chapter's own start: a new game begins here.
 #include "game/levels/level1/level1_table.h"
-#include "support/room_chapter_rig.h"
+#include "support/room/room_chapter_rig.h"
 
 namespace testing_support {
 

@@ -10,7 +10,7 @@
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy_setup.h"
 #include "game/shared/hubs.h"
-#include "support/room_test_base.h"
+#include "support/room/room_test_base.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy.h"
 #include "game/levels/level1/rm_mediumsstudy/mediumsstudy_setup.h"
 #include "presenter/screenshot.h"
-#include "support/kept_pictures.h"
-#include "support/surface_pixels.h"
+#include "support/window/kept_pictures.h"
+#include "support/window/surface_pixels.h"
 
 namespace {
 

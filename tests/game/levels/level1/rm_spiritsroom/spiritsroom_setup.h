@@ -1,7 +1,7 @@
 #pragma once
 // The spirits' room first in a stand-in start, with the stash's game real.
 #include "game/levels/level1/level1_table.h"
-#include "support/room_chapter_rig.h"
+#include "support/room/room_chapter_rig.h"
 
 namespace testing_support {
 

@@ -11,7 +11,7 @@
 
 #include "game/levels/level1/rm_spiritsroom/spiritsroom.h"
 #include "game/levels/level1/rm_spiritsroom/spiritsroom_setup.h"
-#include "support/room_test_base.h"
+#include "support/room/room_test_base.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The chamber first in a stand-in start, with its mechanism's game real and
 // the fixture's next chapter where the chapter's end leads.
 #include "game/levels/level1/level1_table.h"
-#include "support/next_chapter.h"
-#include "support/room_chapter_rig.h"
+#include "support/chapter/next_chapter.h"
+#include "support/room/room_chapter_rig.h"
 
 namespace testing_support {
 

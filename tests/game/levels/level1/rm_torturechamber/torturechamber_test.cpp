@@ -9,7 +9,7 @@
 #include "game/levels/level1/rm_torturechamber/torturechamber_setup.h"
 #include "game/shared/hubs.h"
 #include "platform/hit_test.h"
-#include "support/room_test_base.h"
+#include "support/room/room_test_base.h"
 
 namespace {
 

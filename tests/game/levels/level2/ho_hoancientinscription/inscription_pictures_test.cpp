@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "presenter/screenshot.h"
-#include "support/kept_pictures.h"
-#include "support/inscription_rig.h"
-#include "support/surface_pixels.h"
+#include "support/window/kept_pictures.h"
+#include "game/levels/level2/ho_hoancientinscription/inscription_rig.h"
+#include "support/window/surface_pixels.h"
 
 namespace game::level2 {
 namespace {

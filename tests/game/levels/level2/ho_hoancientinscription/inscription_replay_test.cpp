@@ -7,7 +7,7 @@
 
 #include "game/levels/level2/ho_hoancientinscription/hoancientinscription.h"
 #include "game/levels/level2/level2_table.h"
-#include "support/replay_rig.h"
+#include "support/scenes/replay_rig.h"
 
 namespace game::level2 {
 namespace {

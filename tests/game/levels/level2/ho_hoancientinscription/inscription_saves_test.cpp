@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/inscription_rig.h"
+#include "game/levels/level2/ho_hoancientinscription/inscription_rig.h"
 
 namespace game::level2 {
 namespace {

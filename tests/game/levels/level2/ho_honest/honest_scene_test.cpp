@@ -13,7 +13,7 @@
 
 #include "game/levels/level2/ho_honest/honest.h"
 #include "game/levels/level2/level2_table.h"
-#include "support/ho_scene_rig.h"
+#include "support/scenes/ho_scene_rig.h"
 
 namespace game::level2 {
 namespace {

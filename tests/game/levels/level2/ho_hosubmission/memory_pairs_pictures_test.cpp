@@ -10,9 +10,9 @@
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
 #include "game/levels/level2/level2_table.h"
 #include "presenter/screenshot.h"
-#include "support/ho_scene_rig.h"
-#include "support/kept_pictures.h"
-#include "support/surface_pixels.h"
+#include "support/scenes/ho_scene_rig.h"
+#include "support/window/kept_pictures.h"
+#include "support/window/surface_pixels.h"
 
 namespace game::level2 {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
 #include "game/levels/level2/level2_table.h"
-#include "support/replay_rig.h"
+#include "support/scenes/replay_rig.h"
 
 namespace game::level2 {
 namespace {

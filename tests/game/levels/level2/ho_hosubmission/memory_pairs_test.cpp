@@ -12,7 +12,7 @@
 
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
 #include "game/levels/level2/level2_table.h"
-#include "support/ho_scene_rig.h"
+#include "support/scenes/ho_scene_rig.h"
 
 namespace game::level2 {
 namespace {

@@ -10,7 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/level2_inv_rig.h"
+#include "game/levels/level2/level2_inv/level2_inv_rig.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
-#include "support/level2_inv_rig.h"
+#include "game/levels/level2/level2_inv/level2_inv_rig.h"
 
 namespace game {
 namespace {

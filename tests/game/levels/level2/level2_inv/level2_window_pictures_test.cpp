@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "presenter/screenshot.h"
-#include "support/kept_pictures.h"
-#include "support/level2_inv_rig.h"
-#include "support/surface_pixels.h"
+#include "support/window/kept_pictures.h"
+#include "game/levels/level2/level2_inv/level2_inv_rig.h"
+#include "support/window/surface_pixels.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "presenter/screenshot.h"
-#include "support/kept_pictures.h"
-#include "support/movement_rig.h"
-#include "support/surface_pixels.h"
+#include "support/window/kept_pictures.h"
+#include "game/levels/level2/mg_mgmovement/movement_rig.h"
+#include "support/window/surface_pixels.h"
 
 namespace game::level2 {
 namespace {

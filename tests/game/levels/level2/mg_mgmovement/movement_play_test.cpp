@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/movement_rig.h"
+#include "game/levels/level2/mg_mgmovement/movement_rig.h"
 
 namespace game::level2 {
 namespace {

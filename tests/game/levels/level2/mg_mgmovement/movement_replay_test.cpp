@@ -5,7 +5,7 @@
 
 #include "game/levels/level2/level2_table.h"
 #include "game/levels/level2/mg_mgmovement/mgmovement.h"
-#include "support/replay_rig.h"
+#include "support/scenes/replay_rig.h"
 
 namespace game::level2 {
 namespace {

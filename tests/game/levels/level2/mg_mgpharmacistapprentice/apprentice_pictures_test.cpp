@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "presenter/screenshot.h"
-#include "support/apprentice_rig.h"
-#include "support/kept_pictures.h"
-#include "support/surface_pixels.h"
+#include "game/levels/level2/mg_mgpharmacistapprentice/apprentice_rig.h"
+#include "support/window/kept_pictures.h"
+#include "support/window/surface_pixels.h"
 
 namespace game::level2 {
 namespace {

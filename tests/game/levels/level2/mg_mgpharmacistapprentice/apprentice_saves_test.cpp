@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/shared/hubs.h"
-#include "support/apprentice_rig.h"
+#include "game/levels/level2/mg_mgpharmacistapprentice/apprentice_rig.h"
 
 namespace game::level2 {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/shared/hubs.h"
-#include "support/line_duel_rig.h"
+#include "game/levels/level2/mg_mgrestriction/line_duel_rig.h"
 
 namespace game::level2 {
 namespace {

@@ -4,7 +4,7 @@
 // that turn until then. The seeds give refills that make no new line.
 #include <gtest/gtest.h>
 
-#include "support/line_duel_rig.h"
+#include "game/levels/level2/mg_mgrestriction/line_duel_rig.h"
 
 namespace game::level2 {
 namespace {

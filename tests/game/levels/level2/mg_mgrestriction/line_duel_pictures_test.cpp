@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "presenter/screenshot.h"
-#include "support/kept_pictures.h"
-#include "support/line_duel_rig.h"
-#include "support/surface_pixels.h"
+#include "support/window/kept_pictures.h"
+#include "game/levels/level2/mg_mgrestriction/line_duel_rig.h"
+#include "support/window/surface_pixels.h"
 
 namespace game::level2 {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "game/levels/level2/level2_table.h"
 #include "game/levels/level2/mg_mgrestriction/mgrestriction.h"
-#include "support/line_duel_rig.h"
-#include "support/replay_rig.h"
+#include "game/levels/level2/mg_mgrestriction/line_duel_rig.h"
+#include "support/scenes/replay_rig.h"
 
 namespace game::level2 {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/line_duel_rig.h"
+#include "game/levels/level2/mg_mgrestriction/line_duel_rig.h"
 
 namespace game::level2 {
 namespace {

@@ -4,7 +4,7 @@
 // skip and reset refused while chips fall, and skip into the win.
 #include <gtest/gtest.h>
 
-#include "support/line_duel_rig.h"
+#include "game/levels/level2/mg_mgrestriction/line_duel_rig.h"
 
 namespace game::level2 {
 namespace {

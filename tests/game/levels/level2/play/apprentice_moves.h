@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice.h"
-#include "support/play_rig.h"
-#include "support/play_script.h"
+#include "support/play/play_rig.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::level2_visits {
 

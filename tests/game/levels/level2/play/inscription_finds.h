@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/levels/level2/ho_hoancientinscription/inscription_stages.h"
-#include "support/play_script.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::level2_visits {
 

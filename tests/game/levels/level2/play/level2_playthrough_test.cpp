@@ -22,9 +22,9 @@
 #include "game/levels/level2/play/visit_12_crypt_relief.h"
 #include "game/levels/level2/play/visit_13_treehouse_outro.h"
 #include "game/shared/hubs.h"
-#include "support/play_reload_compare.h"
-#include "support/play_script_runner.h"
-#include "support/saved_game.h"
+#include "support/play/play_reload_compare.h"
+#include "support/play/play_script_runner.h"
+#include "support/chapter/saved_game.h"
 
 namespace {
 

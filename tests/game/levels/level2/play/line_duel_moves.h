@@ -10,7 +10,7 @@
 #include "game/levels/level2/mg_mgrestriction/mgrestriction.h"
 #include "platform/hit_test.h"
 #include "platform/input_system.h"
-#include "support/play_rig.h"
+#include "support/play/play_rig.h"
 
 namespace testing_support::level2_visits {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/levels/level2/rm_theresasroom/map_route.h"
-#include "support/play_script.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::level2_visits {
 

@@ -6,7 +6,7 @@
 
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
 #include "game/levels/level2/ho_hosubmission/submission_clouds.h"
-#include "support/play_script.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::level2_visits {
 

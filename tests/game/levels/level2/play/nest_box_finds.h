@@ -5,7 +5,7 @@
 
 #include "game/levels/common/ho_scene/ho_task_numbers.h"
 #include "game/levels/level2/ho_honest/honest.h"
-#include "support/play_script.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::level2_visits {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/levels/level2/mg_mgmovement/mgmovement.h"
-#include "support/play_rig.h"
+#include "support/play/play_rig.h"
 
 namespace testing_support::level2_visits {
 

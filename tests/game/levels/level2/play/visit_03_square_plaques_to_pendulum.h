@@ -3,7 +3,7 @@
 // wrench and the ink come out, the wrench frees the well's pendulum.
 #include <vector>
 
-#include "support/play_script.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::level2_visits {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/levels/level2/play/apprentice_moves.h"
-#include "support/play_script.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::level2_visits {
 

@@ -4,7 +4,7 @@
 // the floorboard, the quill in the library, piece 9 and the collectible.
 #include <vector>
 
-#include "support/play_script.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::level2_visits {
 

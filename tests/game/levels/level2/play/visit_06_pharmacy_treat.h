@@ -4,7 +4,7 @@
 // and the diary of care mixing the spirits' treat.
 #include <vector>
 
-#include "support/play_script.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::level2_visits {
 

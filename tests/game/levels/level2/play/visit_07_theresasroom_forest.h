@@ -6,7 +6,7 @@
 
 #include "game/levels/level2/play/map_route_clicks.h"
 #include "game/levels/level2/play/memory_pairs_clicks.h"
-#include "support/play_script.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::level2_visits {
 

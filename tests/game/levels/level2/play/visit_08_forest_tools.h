@@ -4,7 +4,7 @@
 // summoning, and the staff opening the crypt.
 #include <vector>
 
-#include "support/play_script.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::level2_visits {
 

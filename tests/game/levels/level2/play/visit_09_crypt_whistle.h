@@ -4,7 +4,7 @@
 // the diadem open the sarcophagus's niche; the collectible.
 #include <vector>
 
-#include "support/play_script.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::level2_visits {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/levels/level2/play/nest_box_finds.h"
-#include "support/play_script.h"
+#include "support/play/play_script.h"
 
 namespace testing_support::level2_visits {
 

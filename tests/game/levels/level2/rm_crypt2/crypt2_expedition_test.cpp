@@ -10,7 +10,7 @@
 
 #include "game/levels/level2/rm_crypt2/crypt2_setup.h"
 #include "game/levels/level2/rm_forest2/forest2_setup.h"
-#include "support/room_replay.h"
+#include "support/room/room_replay.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The crypt first in a stand-in start, the forest it is reached from real.
 #include "game/levels/level2/level2_table.h"
-#include "support/room_chapter_rig.h"
+#include "support/room/room_chapter_rig.h"
 
 namespace testing_support {
 

@@ -6,7 +6,7 @@
 #include "game/levels/level2/rm_crypt2/crypt2_setup.h"
 #include "game/levels/level2/rm_forest2/forest2_setup.h"
 #include "presenter/screenshot.h"
-#include "support/kept_pictures.h"
+#include "support/window/kept_pictures.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "game/levels/level2/rm_crypt2/crypt2_setup.h"
 #include "game/levels/level2/rm_forest2/forest2_setup.h"
-#include "support/play_restart.h"
-#include "support/play_snapshot.h"
+#include "support/play/play_restart.h"
+#include "support/play/play_snapshot.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The forest first in a stand-in start, the crypt it leads to real.
 #include "game/levels/level2/level2_table.h"
-#include "support/room_chapter_rig.h"
+#include "support/room/room_chapter_rig.h"
 
 namespace testing_support {
 

@@ -6,7 +6,7 @@
 
 #include "game/levels/level2/rm_pharmacy/pharmacy.h"
 #include "game/levels/level2/rm_pharmacy/pharmacy_setup.h"
-#include "support/room_chapter_rig.h"
+#include "support/room/room_chapter_rig.h"
 
 namespace testing_support {
 

@@ -5,8 +5,8 @@
 
 #include "game/levels/level2/rm_pharmacy/pharmacy_moves.h"
 #include "presenter/screenshot.h"
-#include "support/kept_pictures.h"
-#include "support/surface_pixels.h"
+#include "support/window/kept_pictures.h"
+#include "support/window/surface_pixels.h"
 
 namespace {
 

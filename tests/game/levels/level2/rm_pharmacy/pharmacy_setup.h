@@ -2,7 +2,7 @@
 // The pharmacy first in a stand-in start, the chapter's scenes real as its
 // items' drops name them, on a saved game past its first visit.
 #include "game/levels/level2/level2_table.h"
-#include "support/room_chapter_rig.h"
+#include "support/room/room_chapter_rig.h"
 
 namespace testing_support {
 

@@ -10,7 +10,7 @@
 #include "game/levels/common/common_impl_module.h"
 #include "game/levels/common/hints/hint_rules.h"
 #include "game/levels/level2/rm_pharmacy/pharmacy_moves.h"
-#include "support/room_test_base.h"
+#include "support/room/room_test_base.h"
 
 namespace {
 

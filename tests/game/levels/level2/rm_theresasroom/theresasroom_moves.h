@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/levels/level2/rm_theresasroom/theresasroom_setup.h"
-#include "support/room_chapter_rig.h"
+#include "support/room/room_chapter_rig.h"
 
 namespace testing_support {
 

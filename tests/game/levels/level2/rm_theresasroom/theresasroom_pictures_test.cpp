@@ -6,8 +6,8 @@
 
 #include "game/levels/level2/rm_theresasroom/theresasroom_moves.h"
 #include "presenter/screenshot.h"
-#include "support/kept_pictures.h"
-#include "support/surface_pixels.h"
+#include "support/window/kept_pictures.h"
+#include "support/window/surface_pixels.h"
 
 namespace {
 

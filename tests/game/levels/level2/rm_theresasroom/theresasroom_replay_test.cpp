@@ -9,8 +9,8 @@
 
 #include "game/levels/level2/rm_theresasroom/theresasroom_moves.h"
 #include "game/shared/hubs.h"
-#include "support/play_restart.h"
-#include "support/play_snapshot.h"
+#include "support/play/play_restart.h"
+#include "support/play/play_snapshot.h"
 
 namespace {
 

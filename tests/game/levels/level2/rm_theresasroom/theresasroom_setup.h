@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "game/levels/level2/level2_table.h"
-#include "support/room_chapter_rig.h"
+#include "support/room/room_chapter_rig.h"
 
 namespace testing_support {
 

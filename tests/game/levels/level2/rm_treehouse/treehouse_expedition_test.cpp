@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/levels/level2/rm_treehouse/treehouse_setup.h"
-#include "support/room_replay.h"
+#include "support/room/room_replay.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "game/levels/level2/rm_treehouse/treehouse_setup.h"
 #include "presenter/screenshot.h"
-#include "support/kept_pictures.h"
-#include "support/surface_pixels.h"
+#include "support/window/kept_pictures.h"
+#include "support/window/surface_pixels.h"
 
 namespace {
 

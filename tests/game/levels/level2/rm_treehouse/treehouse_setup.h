@@ -2,7 +2,7 @@
 // The tree house first in a stand-in start, with the nest box's scene real
 // and a stand-in for the next chapter, past its opening video.
 #include "game/levels/level2/level2_table.h"
-#include "support/room_chapter_rig.h"
+#include "support/room/room_chapter_rig.h"
 
 namespace testing_support {
 

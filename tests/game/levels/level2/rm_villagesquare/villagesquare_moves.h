@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "game/levels/level2/rm_villagesquare/villagesquare_setup.h"
-#include "support/room_chapter_rig.h"
+#include "support/room/room_chapter_rig.h"
 
 namespace testing_support {
 

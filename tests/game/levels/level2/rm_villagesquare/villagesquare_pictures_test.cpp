@@ -5,7 +5,7 @@
 
 #include "game/levels/level2/rm_villagesquare/villagesquare_moves.h"
 #include "presenter/screenshot.h"
-#include "support/kept_pictures.h"
+#include "support/window/kept_pictures.h"
 
 namespace {
 

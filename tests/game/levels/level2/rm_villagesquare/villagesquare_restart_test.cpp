@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/levels/level2/rm_villagesquare/villagesquare_moves.h"
-#include "support/play_restart.h"
-#include "support/play_snapshot.h"
+#include "support/play/play_restart.h"
+#include "support/play/play_snapshot.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The square first in a stand-in start, with the inscription's scene real; a
 // saved game stands in it past the guard's zoom.
 #include "game/levels/level2/level2_table.h"
-#include "support/room_chapter_rig.h"
+#include "support/room/room_chapter_rig.h"
 
 namespace testing_support {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/levels/level2/rm_villagesquare/villagesquare_moves.h"
-#include "support/room_test_base.h"
+#include "support/room/room_test_base.h"
 
 namespace {
 

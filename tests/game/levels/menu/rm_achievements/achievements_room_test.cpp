@@ -8,7 +8,7 @@
 #include "game/levels/common/services_records.h"
 #include "game/levels/menu/popup_placement.h"
 #include "game/shared/hubs.h"
-#include "rigs/menu_world_rig.h"
+#include "support/menu/menu_world_rig.h"
 
 namespace game {
 namespace {

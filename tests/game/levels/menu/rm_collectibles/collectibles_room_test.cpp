@@ -9,7 +9,7 @@
 #include "game/levels/menu/popup_placement.h"
 #include "game/levels/menu/rm_collectibles/collectibles_room.h"
 #include "game/shared/hubs.h"
-#include "rigs/menu_world_rig.h"
+#include "support/menu/menu_world_rig.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/shared/hubs.h"
-#include "rigs/menu_world_rig.h"
+#include "support/menu/menu_world_rig.h"
 
 namespace game {
 namespace {

@@ -17,7 +17,7 @@
 #include "game/levels/menu/rm_expedition/expedition_names.h"
 #include "game/levels/menu/rm_expedition/expedition_room.h"
 #include "game/shared/hubs.h"
-#include "support/chapters_menu_setup.h"
+#include "support/menu/chapters_menu_setup.h"
 
 namespace game::expedition {
 namespace {

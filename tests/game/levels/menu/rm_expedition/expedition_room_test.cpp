@@ -12,9 +12,9 @@
 #include "game/levels/menu/rm_expedition/expedition_room.h"
 #include "game/shared/hubs.h"
 #include "platform/notices.h"
-#include "rigs/menu_world_rig.h"
-#include "support/fixture_expedition_rooms.h"
-#include "support/test_platform_options.h"
+#include "support/menu/menu_world_rig.h"
+#include "support/scenes/fixture_expedition_rooms.h"
+#include "support/platform/test_platform_options.h"
 
 namespace game::expedition {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/levels/menu/rm_extra/extra_room.h"
 #include "game/shared/hubs.h"
 #include "platform/native_stand_in_files.h"
-#include "rigs/menu_world_rig.h"
+#include "support/menu/menu_world_rig.h"
 
 namespace game {
 namespace {

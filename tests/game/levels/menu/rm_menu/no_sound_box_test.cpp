@@ -9,8 +9,8 @@
 #include "game/shared/module_paths.h"
 #include "platform/hit_test.h"
 #include "platform/platform.h"
-#include "support/saved_profiles.h"
-#include "support/temp_dir.h"
+#include "support/platform/saved_profiles.h"
+#include "support/platform/temp_dir.h"
 
 namespace {
 

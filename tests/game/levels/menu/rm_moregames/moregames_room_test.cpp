@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "rigs/menu_world_rig.h"
+#include "support/menu/menu_world_rig.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "support/log_lines.h"
+#include "support/platform/log_lines.h"
 
 namespace {
 

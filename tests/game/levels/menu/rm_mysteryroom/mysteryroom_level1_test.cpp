@@ -11,7 +11,7 @@
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
-#include "support/replay_rig.h"
+#include "support/scenes/replay_rig.h"
 
 namespace game::mysteryroom {
 namespace {

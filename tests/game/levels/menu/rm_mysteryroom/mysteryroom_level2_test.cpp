@@ -15,7 +15,7 @@
 #include "game/levels/level2/ho_hosubmission/submission_clouds.h"
 #include "game/levels/level2/level2_table.h"
 #include "game/shared/profile/profile_record.h"
-#include "support/replay_rig.h"
+#include "support/scenes/replay_rig.h"
 
 namespace game::mysteryroom {
 namespace {

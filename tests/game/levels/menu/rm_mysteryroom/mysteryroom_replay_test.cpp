@@ -9,8 +9,8 @@
 
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
 #include "game/shared/hubs.h"
-#include "rigs/menu_world_rig.h"
-#include "support/fixture_replay_scenes.h"
+#include "support/menu/menu_world_rig.h"
+#include "support/scenes/fixture_replay_scenes.h"
 
 namespace game::mysteryroom {
 namespace {

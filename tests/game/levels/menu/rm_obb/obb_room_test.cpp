@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/expansion_notices.h"
-#include "rigs/menu_world_rig.h"
+#include "support/menu/menu_world_rig.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/levels/menu/rm_sequel/sequel_room.h"
-#include "rigs/menu_world_rig.h"
+#include "support/menu/menu_world_rig.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/bot_rig.h"
+#include "support/bot/bot_rig.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "support/bot_rig.h"
+#include "support/bot/bot_rig.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "game/shared/hubs.h"
 #include "platform/engine_version.h"
-#include "support/dialogs_rig.h"
-#include "support/temp_dir.h"
+#include "support/framework/dialogs_rig.h"
+#include "support/platform/temp_dir.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input_system.h"
-#include "support/dialogs_rig.h"
+#include "support/framework/dialogs_rig.h"
 
 namespace {
 

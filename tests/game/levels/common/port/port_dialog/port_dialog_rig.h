@@ -7,8 +7,8 @@
 #include "game/levels/common/port/port_dialog/port_dialog_module.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
-#include "support/port_rig.h"
-#include "support/window_layers.h"
+#include "support/port/port_rig.h"
+#include "support/window/window_layers.h"
 
 namespace testing_support {
 

@@ -6,7 +6,7 @@
 
 #include "game/levels/common/port/port_dialog/promo_link.h"
 #include "port_dialog_rig.h"
-#include "support/temp_dir.h"
+#include "support/platform/temp_dir.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/native_stand_in_connection.h"
 #include "platform/notices.h"
 #include "port_dialog_rig.h"
-#include "support/temp_dir.h"
+#include "support/platform/temp_dir.h"
 
 namespace {
 

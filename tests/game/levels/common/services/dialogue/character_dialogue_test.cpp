@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/hubs.h"
-#include "support/dialogue_rig.h"
+#include "support/framework/dialogue_rig.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/rules_world.h"
+#include "support/framework/rules_world.h"
 
 namespace game {
 namespace {

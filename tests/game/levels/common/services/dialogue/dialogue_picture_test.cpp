@@ -10,9 +10,9 @@
 
 #include "presenter/screenshot.h"
 #include "presenter/sdl_handles.h"
-#include "support/dialogue_rig.h"
-#include "support/surface_pixels.h"
-#include "support/temp_dir.h"
+#include "support/framework/dialogue_rig.h"
+#include "support/window/surface_pixels.h"
+#include "support/platform/temp_dir.h"
 
 namespace game {
 namespace {

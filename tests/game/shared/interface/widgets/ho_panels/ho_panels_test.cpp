@@ -1,7 +1,7 @@
 // The hidden-object panels played to their completion dialog.
 #include <gtest/gtest.h>
 
-#include "support/panels_rig.h"
+#include "support/framework/panels_rig.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shared/interface/widget_ids.h"
-#include "support/widgets_rig.h"
+#include "support/framework/widgets_rig.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/shared/interface/widgets/int_button_skip/button_skip_widget.h"
 #include "platform/notices.h"
-#include "support/tools_rig.h"
+#include "support/hud/tools_rig.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "game/shared/common/message_ids.h"
 #include "game/shared/hubs.h"
-#include "support/inventory_rig.h"
+#include "support/hud/inventory_rig.h"
 
 namespace {
 

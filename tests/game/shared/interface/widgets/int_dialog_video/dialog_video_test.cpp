@@ -7,7 +7,7 @@
 
 #include "game/shared/hubs.h"
 #include "platform/notices.h"
-#include "support/overlays_rig.h"
+#include "support/framework/overlays_rig.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/shared/common/message_ids.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
-#include "support/widgets_rig.h"
+#include "support/framework/widgets_rig.h"
 
 namespace {
 

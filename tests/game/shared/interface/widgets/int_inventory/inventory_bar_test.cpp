@@ -6,8 +6,8 @@
 #include "game/shared/interface/widgets/int_inventory/item_drop.h"
 #include "game/shared/interface/widgets/slot_strip/slot_strip.h"
 #include "platform/hit_test.h"
-#include "support/inventory_rig.h"
-#include "support/log_lines.h"
+#include "support/hud/inventory_rig.h"
+#include "support/platform/log_lines.h"
 
 namespace {
 

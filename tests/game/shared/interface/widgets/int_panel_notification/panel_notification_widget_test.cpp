@@ -5,7 +5,7 @@
 
 #include "game/interface/int_panel_notification_impl/panel_notification_look.h"
 #include "game/shared/interface/widgets/int_panel_notification/panel_notification_widget.h"
-#include "support/hud_extras_rig.h"
+#include "support/hud/hud_extras_rig.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/hit_test.h"
 #include "platform/notices.h"
-#include "support/overlays_rig.h"
+#include "support/framework/overlays_rig.h"
 
 namespace {
 

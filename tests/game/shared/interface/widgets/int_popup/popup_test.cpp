@@ -5,7 +5,7 @@
 #include "game/levels/common/port/tap_popups.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_popup/popup_end_point.h"
-#include "support/widgets_rig.h"
+#include "support/framework/widgets_rig.h"
 
 namespace {
 

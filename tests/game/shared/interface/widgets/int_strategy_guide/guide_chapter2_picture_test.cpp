@@ -12,9 +12,9 @@
 #include "game/shared/interface/widgets/int_strategy_guide/guide_model.h"
 #include "platform/guide_reader.h"
 #include "presenter/screenshot.h"
-#include "support/guide_rig.h"
-#include "support/kept_pictures.h"
-#include "support/surface_pixels.h"
+#include "support/framework/guide_rig.h"
+#include "support/window/kept_pictures.h"
+#include "support/window/surface_pixels.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "presenter/screenshot.h"
-#include "support/guide_rig.h"
-#include "support/surface_pixels.h"
+#include "support/framework/guide_rig.h"
+#include "support/window/surface_pixels.h"
 
 namespace {
 

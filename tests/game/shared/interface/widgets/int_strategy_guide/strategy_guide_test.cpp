@@ -11,7 +11,7 @@
 #include "game/shared/interface/widgets/int_strategy_guide/page_content_data.h"
 #include "game/levels/common/services/delayed_calls.h"
 #include "platform/notices.h"
-#include "support/guide_rig.h"
+#include "support/framework/guide_rig.h"
 
 namespace {
 

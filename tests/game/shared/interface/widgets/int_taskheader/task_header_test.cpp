@@ -10,7 +10,7 @@
 #include "game/interface/int_inventory_impl/inventory_look.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
-#include "support/panels_rig.h"
+#include "support/framework/panels_rig.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/overlays_rig.h"
+#include "support/framework/overlays_rig.h"
 
 namespace {
 

@@ -1,0 +1,140 @@
+#pragma once
+// The game on its own assets, headless, for the menu world's tests: a data
+// folder that outlives restarts, the device and bridge answers a test asks
+// for, and steps that play by the clock and the injector.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/game_install.h"
+#include "game/levels/menu/rm_credits/credits.h"
+#include "game/levels/menu/rm_intro/intro.h"
+#include "game/levels/menu/rm_menu/menu.h"
+#include "game/shared/interface/widgets/int_window/window_widget.h"
+#include "game/shared/module_paths.h"
+#include "game/shared/room/room_module.h"
+#include "game/shared/world.h"
+#include "platform/notices.h"
+#include "platform/platform.h"
+#include "support/platform/log_lines.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/test_platform_options.h"
+
+namespace testing_support {
+
+struct MenuRigSetup {
+  platform::DeviceProfile device = {};
+  // Bridge answers given before the launch, kept over restarts.
+  platform::Value answers = platform::Value::object();
+  // When given: the game's texts without its credits, and these instead.
+  std::optional<platform::Value> credits_texts = std::nullopt;
+  // Registered before the game's own list, so these paths stand in its place.
+  std::function<void(platform::ModuleRegistry&)> before_install = {};
+};
+
+class MenuRig {
+ public:
+  explicit MenuRig(MenuRigSetup setup = {}) : setup_(std::move(setup)) { Boot(); }
+
+  // Closes the application and launches it again on the same data folder.
+  void Restart() {
+    platform_->Close();
+    platform_.reset();
+    Boot();
+  }
+
+  platform::Platform& platform() { return *platform_; }
+  game::World& world() { return *dynamic_cast<game::World*>(platform_->levels().Current()); }
+  template <typename T>
+  T* Room() {
+    return world().FindAs<T>(T::kName);
+  }
+  std::string Current() {
+    auto* rooms = world().FindAs<game::RoomModule>(game::RoomModule::kName);
+    return rooms ? rooms->GetCurrent() : std::string();
+  }
+  std::string TopWindow() {
+    auto* window = world().FindAs<game::WindowWidget>(game::WindowWidget::kName);
+    return window && !window->Stack().empty() ? window->Stack().back() : std::string();
+  }
+  void Advance(double seconds) { platform_->Advance(seconds); }
+  // Steps tick by tick and counts the entries into `room`.
+  int AdvanceCounting(double seconds, std::string_view room) {
+    int entries = 0;
+    std::string last = Current();
+    for (double t = 0; t < seconds; t += platform::Platform::kTick) {
+      platform_->Tick();
+      const std::string now = Current();
+      if (now != last && now == room) ++entries;
+      last = now;
+    }
+    return entries;
+  }
+  void Run(const std::function<void(game::World&)>& fn) {
+    platform_->Dispatch([&] { fn(world()); });
+  }
+  int LogCount(std::string_view fragment) const {
+    return test_support::CountLogLines(platform_->log(), fragment);
+  }
+  const TempDir& dir() const { return dir_; }
+
+  // The consent dialog's accept, as the player's click.
+  bool AcceptConsent() { return platform_->Click("but_dialog_gdpr_button_accept"); }
+  // A name typed on the add-profile dialog's keys over its default, then OK.
+  bool TypeProfileName(std::string_view name) {
+    for (int i = 0; i < 12; ++i) Action("DialogBackspaceTap", platform::Value::array());
+    for (char c : name) Action("DialogKeyTap", platform::Value::array({std::string(1, c)}));
+    return platform_->Click("dialog_addprofile_button_center");
+  }
+  void Action(const std::string& name, const platform::Value& args) {
+    platform_->Dispatch([&] { platform_->actions().Run(name, args, platform::Value::object()); });
+  }
+  bool WindowOpen(const std::string& dialog) {
+    return platform_->scene().ParentName("wnd_dialog_" + dialog) == "int_window_hub";
+  }
+
+ private:
+  // The game's assets beside a string table of the test's own.
+  std::filesystem::path AssetsRoot() {
+    const std::filesystem::path source = HOG_SOURCE_ASSETS;
+    if (!setup_.credits_texts) return source;
+    const std::filesystem::path root = dir_.path() / "assets";
+    if (std::filesystem::exists(root)) return root;
+    std::filesystem::create_directories(root);
+    for (const auto& entry : std::filesystem::directory_iterator(source)) {
+      if (entry.path().filename() != "strings.json")
+        std::filesystem::create_symlink(entry.path(), root / entry.path().filename());
+    }
+    std::ifstream in(source / "strings.json");
+    platform::Value texts = platform::Value::parse(in);
+    for (auto it = texts.begin(); it != texts.end();)
+      it = it.key().starts_with("credits_") ? texts.erase(it) : std::next(it);
+    for (const auto& [k, v] : setup_.credits_texts->items()) texts[k] = v;
+    std::ofstream(root / "strings.json") << texts.dump();
+    return root;
+  }
+
+  void Boot() {
+    platform::PlatformOptions options =
+        TestPlatformOptions(dir_, {.assets_root = AssetsRoot(), .device = setup_.device});
+    platform_ = std::make_unique<platform::Platform>(std::move(options));
+    if (!setup_.answers.empty()) {
+      platform::Value answers = platform_->bridge().Answers();
+      for (const auto& [k, v] : setup_.answers.items()) answers[k] = v;
+      platform_->bridge().SetAnswers(answers);
+    }
+    if (setup_.before_install) setup_.before_install(platform_->modules());
+    game::InstallGame(*platform_);
+    platform_->Launch(game::paths::kCommon);
+  }
+
+  MenuRigSetup setup_;
+  TempDir dir_;
+  std::unique_ptr<platform::Platform> platform_;
+};
+
+}  // namespace testing_support
