@@ -79,15 +79,16 @@ void HitIndex::Unplace(const Object* o) {
   }
 }
 
-void HitIndex::PlaceWhere(int from) {
+void HitIndex::PlaceWhere(int from, int to) {
   if (2 * nodes_.size() > where_.size()) {
     std::size_t slots = 16;
     while (slots < 2 * nodes_.size()) slots *= 2;
     where_.assign(slots, {nullptr, -1});
     from = 0;
+    to = static_cast<int>(nodes_.size());
   }
-  for (int j = from; j < static_cast<int>(nodes_.size()); ++j)
-    where_[Slot(nodes_[j].object)] = {nodes_[j].object, j};
+  for (int j = from; j < to; ++j)
+    if (nodes_[j].object) where_[Slot(nodes_[j].object)] = {nodes_[j].object, j};
 }
 
 int HitIndex::Where(const Object* o) const {
@@ -146,6 +147,7 @@ void HitIndex::MakeExact(int i) {
 void HitIndex::MakeNode(const Object& o, int i, int parent) {
   Node n;
   n.object = &o;
+  n.seq = o.AttachSeq();
   n.end = i + 1;
   n.local = InputLocalTransform(o);
   n.depth = o.Get(Num::pos_z);
@@ -220,7 +222,15 @@ std::optional<std::vector<int>> HitIndex::SpliceTops() const {
   return tops;
 }
 
-void HitIndex::SpliceSpan(int top) {
+void HitIndex::MakeSpare(int i, int parent) {
+  nodes_[i] = Node{};
+  nodes_[i].end = i + 1;
+  frames_[i] = Frame{};
+  frames_[i].parent = parent;
+  boxes_[i] = {kInf, kInf, -kInf, -kInf};
+}
+
+bool HitIndex::SpliceSpan(int top, std::vector<const Object*>& left) {
   MakeExact(top);
   const int begin = top + 1;
   const int old_end = nodes_[top].end;
@@ -246,42 +256,94 @@ void HitIndex::SpliceSpan(int top) {
     parents.push_back(parent);
     stack.push_back({child, 0, begin + static_cast<int>(order.size()) - 1});
   }
+  // A node whose object stayed linked where it was (its attach count shows
+  // it), under a parent that is kept too, is kept as it was: its world and
+  // box do not change. The rest of the old span is laid out again.
   const int made = static_cast<int>(order.size());
-  const int delta = made - (old_end - begin);
+  std::vector<int> kept(made, -1);
+  for (int k = 0; k < made; ++k) {
+    const int from = Where(order[k]);
+    const int parent = parents[k];
+    const bool parent_kept = parent == top || kept[parent - begin] >= 0;
+    if (from >= begin && from < old_end && parent_kept && nodes_[from].object == order[k] &&
+        nodes_[from].seq == order[k]->AttachSeq())
+      kept[k] = from - begin;
+  }
+  const SpanCopy old = CopySpan(begin, old_end);
+  std::vector<bool> stays(old_end - begin, false);
+  for (int k = 0; k < made; ++k)
+    if (kept[k] >= 0) stays[kept[k]] = true;
+  for (int j = 0; j < old_end - begin; ++j)
+    if (!stays[j] && old.nodes[j].object) left.push_back(old.nodes[j].object);
+  // The span keeps spare nodes after its subtree, so that most changes of
+  // its children fit in it and leave every later node where it is; it grows
+  // or gives back room by a share of its size.
+  const int room = old_end - begin;
+  const int spare = made / 8 + 4;
+  const int delta = made > room || room - made > 4 * spare ? made + spare - room : 0;
+  const int new_end = old_end + delta;
   if (delta > 0) {
     boxes_.insert(boxes_.begin() + old_end, delta, Box{});
     frames_.insert(frames_.begin() + old_end, delta, Frame{});
     nodes_.insert(nodes_.begin() + old_end, delta, Node{});
   } else if (delta < 0) {
-    boxes_.erase(boxes_.begin() + begin + made, boxes_.begin() + old_end);
-    frames_.erase(frames_.begin() + begin + made, frames_.begin() + old_end);
-    nodes_.erase(nodes_.begin() + begin + made, nodes_.begin() + old_end);
+    boxes_.erase(boxes_.begin() + new_end, boxes_.begin() + old_end);
+    frames_.erase(frames_.begin() + new_end, frames_.begin() + old_end);
+    nodes_.erase(nodes_.begin() + new_end, nodes_.begin() + old_end);
   }
   if (delta != 0) {
-    for (int j = begin + made; j < static_cast<int>(nodes_.size()); ++j) {
+    for (int j = new_end; j < static_cast<int>(nodes_.size()); ++j) {
       nodes_[j].end += delta;
       if (frames_[j].parent >= old_end) frames_[j].parent += delta;
     }
     for (int a = top; a >= 0; a = frames_[a].parent) nodes_[a].end += delta;
   }
-  for (int k = 0; k < made; ++k) MakeNode(*order[k], begin + k, parents[k]);
+  for (int k = 0; k < made; ++k) {
+    const int at = begin + k;
+    if (kept[k] < 0) {
+      MakeNode(*order[k], at, parents[k]);
+      continue;
+    }
+    boxes_[at] = old.boxes[kept[k]];
+    frames_[at] = old.frames[kept[k]];
+    frames_[at].parent = parents[k];
+    nodes_[at] = old.nodes[kept[k]];
+    nodes_[at].end = at + 1;
+  }
+  for (int j = begin + made; j < new_end; ++j) MakeSpare(j, top);
   for (int j = begin + made; j-- > begin;) {
     const int parent = frames_[j].parent;
     if (parent >= begin) nodes_[parent].end = std::max(nodes_[parent].end, nodes_[j].end);
   }
+  return delta != 0;
+}
+
+HitIndex::SpanCopy HitIndex::CopySpan(int begin, int end) const {
+  SpanCopy copy;
+  copy.boxes.assign(boxes_.begin() + begin, boxes_.begin() + end);
+  copy.frames.assign(frames_.begin() + begin, frames_.begin() + end);
+  copy.nodes.assign(nodes_.begin() + begin, nodes_.begin() + end);
+  return copy;
 }
 
 bool HitIndex::Splice() {
   const std::optional<std::vector<int>> tops = SpliceTops();
   if (!tops) return false;
   if (tops->empty()) return true;
-  // Every old span leaves the address table first: an object moved from one
-  // span to another is placed again after both are laid out.
-  for (int top : *tops)
-    for (int j = top + 1; j < nodes_[top].end; ++j) Unplace(nodes_[j].object);
-  for (int top : *tops) SpliceSpan(top);
-  PlaceWhere(tops->back() + 1);
-  scratch_.assign(nodes_.size(), 0.0);
+  // The objects whose nodes were not kept leave the address table before the
+  // new spans are placed: one moved from one span to another is placed
+  // again, a deleted one's address may belong to a new object.
+  std::vector<const Object*> left;
+  bool moved = false;
+  for (int top : *tops) moved = SpliceSpan(top, left) || moved;
+  for (const Object* o : left) Unplace(o);
+  if (moved) {
+    // Later nodes changed places: every one from the first span on.
+    PlaceWhere(tops->back() + 1, static_cast<int>(nodes_.size()));
+    scratch_.resize(nodes_.size());
+  } else {
+    for (int top : *tops) PlaceWhere(top + 1, nodes_[top].end);
+  }
   return true;
 }
 
@@ -296,6 +358,9 @@ void HitIndex::Reorder(int parent) {
   boxes.reserve(end - begin);
   frames.reserve(end - begin);
   nodes.reserve(end - begin);
+  std::vector<int> spares;
+  for (int j = begin; j < end; j = nodes_[j].end)
+    if (!nodes_[j].object) spares.push_back(j);
   for (const Object* child : scene_.SortedChildren(*nodes_[parent].object)) {
     const int from = Where(child);
     if (from < 0) continue;
@@ -308,6 +373,13 @@ void HitIndex::Reorder(int parent) {
       nodes.back().end += by;
     }
   }
+  // The span's spare nodes stay at its end.
+  for (int j : spares) {
+    boxes.push_back(boxes_[j]);
+    frames.push_back(frames_[j]);
+    nodes.push_back(Node{});
+    nodes.back().end = begin + static_cast<int>(nodes.size());
+  }
   if (nodes.size() != static_cast<std::size_t>(end - begin)) {  // not the tree it was built from
     built_ = false;
     return;
@@ -316,7 +388,7 @@ void HitIndex::Reorder(int parent) {
     boxes_[begin + k] = boxes[k];
     frames_[begin + k] = frames[k];
     nodes_[begin + k] = std::move(nodes[k]);
-    where_[Slot(nodes_[begin + k].object)].second = begin + k;
+    if (nodes_[begin + k].object) where_[Slot(nodes_[begin + k].object)].second = begin + k;
   }
 }
 

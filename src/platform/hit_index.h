@@ -3,7 +3,8 @@
 // roots in walk order, with its world transform and, for those that take
 // input, a scene box around its area. Between two asks it is patched from
 // what the scene lists as changed: the subtree of an object whose children
-// were made, deleted or moved is laid out again in its span; a depth change
+// were made, deleted or moved is laid out again in its span, which keeps
+// spare nodes at its end so that later nodes seldom move; a depth change
 // reorders its parent's children in place; a shown, active or input switch
 // updates the subtree's flags; and a move that only translates a subtree
 // shifts its boxes and leaves its transforms to be made exact when a box
@@ -50,7 +51,8 @@ class HitIndex {
   enum class AreaKind : std::uint8_t { None, Fixed, Measured };
   struct Node {
     const Object* object = nullptr;
-    int end = 0;  // one past the last node of its subtree
+    std::uint64_t seq = 0;  // the object's attach count when it was made
+    int end = 0;            // one past the last node of its subtree
     // The parameters last seen, to tell what a listed change changed.
     Affine local;
     double depth = 0.0;
@@ -71,10 +73,20 @@ class HitIndex {
   // rebuilt whole.
   bool Splice();
   std::optional<std::vector<int>> SpliceTops() const;
-  void SpliceSpan(int top);
+  // True when the nodes after the span moved; `left` gains the objects of
+  // the old span whose nodes were not kept.
+  bool SpliceSpan(int top, std::vector<const Object*>& left);
+  struct SpanCopy {
+    std::vector<Box> boxes;
+    std::vector<Frame> frames;
+    std::vector<Node> nodes;
+  };
+  SpanCopy CopySpan(int begin, int end) const;
   void MakeNode(const Object& o, int at, int parent);
+  // A spare node: no object, never hit, its parent's span's room to grow.
+  void MakeSpare(int at, int parent);
   void Unplace(const Object* o);
-  void PlaceWhere(int from);
+  void PlaceWhere(int from, int to);
   void Patch();
   void Reorder(int parent);
   void Update(int i);

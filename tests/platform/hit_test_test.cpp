@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <string>
@@ -558,6 +559,90 @@ TEST(HitIndexAgreement, MoreTreeChangesThanListedBetweenAsksStillAgree) {
       for (int x = 0; x < 300; x += 7)
         ASSERT_EQ(index.Top({double(x), double(y)}), HitTestObject(scene, {double(x), double(y)}))
             << "round " << round << " at " << x << ", " << y;
+  }
+}
+
+// Objects made, deleted and re-parented under shelves that keep spare room
+// after their children, with asks between the steps: the index answers what
+// the walk answers after each step, when a shelf's room runs out, when it is
+// given back, and when a shelf with spare room is reordered, moved, turned or
+// hidden.
+TEST_F(HitTestTest, TreeChangesUnderShelvesWithSpareRoomAgreeWithTheWalk) {
+  using Step = std::function<void()>;
+  const auto make = [&](int shelf, int n) {
+    return [this, shelf, n] {
+      Box("spr_new_" + std::to_string(shelf) + "_" + std::to_string(n), (n * 7) % 90,
+          (n * 5) % 25, 12, 9, "obj_shelf_" + std::to_string(shelf));
+    };
+  };
+  const auto remove = [&](int shelf, int n) {
+    return [this, shelf, n] {
+      scene.Delete("spr_new_" + std::to_string(shelf) + "_" + std::to_string(n));
+    };
+  };
+  const auto attach = [&](std::string name, std::string parent) {
+    return [this, name, parent] { scene.Attach(name, parent); };
+  };
+  const auto set = [&](std::string name, Num n, double v) {
+    return [this, name, n, v] { scene.SetNum(name, n, v); };
+  };
+  // Forty made in one shelf, one at a time, then all deleted, then made again.
+  std::vector<Step> crowd;
+  for (int n = 0; n < 40; ++n) crowd.push_back(make(1, n));
+  for (int n = 0; n < 40; ++n) crowd.push_back(remove(1, n));
+  for (int n = 0; n < 10; ++n) crowd.push_back(make(1, n));
+  std::vector<Step> back_and_forth;
+  for (int n = 0; n < 6; ++n)
+    back_and_forth.push_back(attach("spr_s1_2", n % 2 == 0 ? "obj_shelf_2" : "obj_shelf_1"));
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const std::vector<Case> cases = {
+      {"one made in a shelf, then deleted", {make(1, 0), remove(1, 0)}},
+      {"made and deleted between two asks", {[&, m = make(1, 0), r = remove(1, 0)] { m(); r(); }}},
+      {"a shelf's room filled, given back and filled again", crowd},
+      {"re-parented back and forth between neighbours", back_and_forth},
+      {"re-parented under a sibling, then the sibling deleted",
+       {attach("spr_s1_0", "spr_s1_3"), [&] { scene.Delete("spr_s1_3"); }}},
+      {"a shelf with spare room reordered, moved, turned and hidden",
+       {make(2, 0), make(2, 1), remove(2, 0), set("spr_s2_1", Num::pos_z, 1),
+        set("obj_shelf_2", Num::pos_z, 1), set("obj_shelf_2", Num::pos_x, 9),
+        set("obj_shelf_2", Num::ang, 0.4), set("obj_shelf_2", Num::visible, 0),
+        set("obj_shelf_2", Num::visible, 1), set("spr_new_2_1", Num::input, 0)}},
+      {"a shelf with spare room re-parented under another, then emptied",
+       {make(0, 0), make(0, 1), remove(0, 1), attach("obj_shelf_0", "obj_shelf_3"),
+        make(0, 2), [&] { scene.Delete("spr_new_0_0"); }, [&] { scene.Delete("obj_shelf_0"); }}},
+      {"a shelf with spare room stored and brought back",
+       {make(3, 0), remove(3, 0), attach("obj_shelf_3", std::string(roots::kStorage)),
+        attach("obj_shelf_3", std::string(roots::kLevel))}},
+  };
+  const auto agree = [&](const Case& c, std::size_t step) {
+    int wrong = 0;
+    const Object* shelf = scene.Find("obj_shelf_1");
+    for (int y = -2; y < 130; y += 3)
+      for (int x = -2; x < 110; x += 3)
+        for (const Object* skip : {static_cast<const Object*>(nullptr), shelf})
+          if (index.Top({double(x), double(y)}, skip) !=
+              HitTestObject(scene, {double(x), double(y)}, skip))
+            ++wrong;
+    const Vec2 off{std::numeric_limits<double>::quiet_NaN(), 5};
+    if (index.Top(off) != HitTestObject(scene, off)) ++wrong;
+    EXPECT_EQ(wrong, 0) << c.what << ", after step " << step;
+  };
+  for (const Case& c : cases) {
+    scene.DeleteAllContent();
+    for (int row = 0; row < 4; ++row) {
+      const std::string shelf = "obj_shelf_" + std::to_string(row);
+      scene.SetNum(*scene.Create(ObjectKind::Obj, shelf, roots::kLevel), Num::pos_y, row * 30.0);
+      for (int col = 0; col < 6; ++col)
+        Box("spr_s" + std::to_string(row) + "_" + std::to_string(col), col * 15.0, 0, 20, 20, shelf);
+    }
+    agree(c, 0);
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      c.steps[i]();
+      agree(c, i + 1);
+    }
   }
 }
 
