@@ -91,17 +91,12 @@ void BotRunChapter(benchmark::State& state, const testing_support::CatalogueChap
 
 // A case for every built chapter of the catalogue, by its place.
 bool RegisterChapterRuns() {
-  const auto& entries = game::DefaultChapterCatalogue()->Entries();
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (!entries[i].spec) continue;
-    const int order = static_cast<int>(i) + 1;
-    const testing_support::CatalogueChapter chapter{.spec = entries[i].spec};
+  for (const testing_support::PlacedChapter& placed : testing_support::BuiltChaptersByPlace())
     benchmark::RegisterBenchmark(
-        fmt::format("bot.Run/chapter:{}", order).c_str(),
-        [chapter, order](benchmark::State& state) { BotRunChapter(state, chapter, order); })
+        fmt::format("bot.Run/chapter:{}", placed.order).c_str(),
+        [placed](benchmark::State& state) { BotRunChapter(state, placed.chapter, placed.order); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-  }
   return true;
 }
 

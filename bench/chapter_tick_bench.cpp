@@ -173,18 +173,15 @@ void ChapterBusiestTick(benchmark::State& state, const testing_support::Catalogu
 }
 // A case for every built chapter of the catalogue, by its place.
 bool RegisterBusiestTicks() {
-  const auto& entries = game::DefaultChapterCatalogue()->Entries();
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (!entries[i].spec) continue;
-    const int order = static_cast<int>(i) + 1;
-    const testing_support::CatalogueChapter chapter{.spec = entries[i].spec};
+  for (const testing_support::PlacedChapter& placed : testing_support::BuiltChaptersByPlace())
     benchmark::RegisterBenchmark(
-        fmt::format("chapter.BusiestTick/chapter:{}", order).c_str(),
-        [chapter, order](benchmark::State& state) { ChapterBusiestTick(state, chapter, order); })
+        fmt::format("chapter.BusiestTick/chapter:{}", placed.order).c_str(),
+        [placed](benchmark::State& state) {
+          ChapterBusiestTick(state, placed.chapter, placed.order);
+        })
         ->Iterations(kBatch * kBatches)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
-  }
   return true;
 }
 

@@ -340,7 +340,7 @@ class PlayableChapter : public TableChapter {
       : TableChapter(PlayableChapterTable()), without_hint_(std::move(without_hint)) {}
 
   void Start(const std::optional<std::string>& param) override {
-    RegisterGates();
+    RegisterGotoGates(world());
     MakeZoneCloser();
     PublishTaskPanel();
     TableChapter::Start(param);
@@ -351,26 +351,6 @@ class PlayableChapter : public TableChapter {
   }
 
  private:
-  void RegisterGates() {
-    game::World& w = world();
-    auto add = [&w](const char* action, std::string prefix, bool zone) {
-      if (w.platform().actions().Has(action)) return;
-      w.platform().actions().Register(
-          action, [&w, prefix, zone](const platform::Value& args, const platform::Value&) {
-            if (!args.is_array() || args.empty() || !args[0].is_string()) return;
-            const std::string target = prefix + args[0].get<std::string>();
-            if (zone)
-              w.hubs().common.GotoSubRoom(target, std::nullopt);
-            else
-              w.hubs().common.GotoRoom(target, {.fade = true});
-          });
-    };
-    add("GotoRm", "rm_", false);
-    add("GotoHo", "ho_", false);
-    add("GotoMg", "mg_", false);
-    add("GotoZz", "zz_", true);
-  }
-
   void MakeZoneCloser() {
     platform::Platform& p = world().platform();
     platform::SceneGraph& scene = p.scene();

@@ -3,6 +3,7 @@
 // game's catalogue, and the fixture second chapter beside them, each on the
 // assets it plays on. A chapter whose folder is not in the game's assets
 // brings its own, laid over a copy of the game's.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -54,6 +55,22 @@ inline std::vector<CatalogueChapter> CatalogueChapters() {
   out.push_back({.spec = &TwoRoomChapterSpec(),
                  .own_assets = fs::path(HOG_TEST_FIXTURES) / "two_room_chapter" / "assets",
                  .chapters = TwoRoomStory()});
+  return out;
+}
+
+// A built chapter of the game's catalogue and its place there, from 1.
+struct PlacedChapter {
+  int order = 0;
+  CatalogueChapter chapter;
+};
+
+// The game's built chapters, each with its place in the catalogue.
+inline std::vector<PlacedChapter> BuiltChaptersByPlace() {
+  std::vector<PlacedChapter> out;
+  const auto& entries = game::DefaultChapterCatalogue()->Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].spec)
+      out.push_back({.order = static_cast<int>(i) + 1, .chapter = {.spec = entries[i].spec}});
   return out;
 }
 

@@ -143,6 +143,12 @@ class ChapterRig {
     NewProfile();
     Launch();
   }
+  // A new profile, the chapter started and run until nothing is pending.
+  void BeginIdle() {
+    NewProfile();
+    Start();
+    platform_->RunUntilIdle(10.0);
+  }
   // The chapter started on the saved profile; the HUD settled.
   void Launch() {
     Start();
@@ -249,6 +255,13 @@ class ChapterRig {
   bool IsDone(const std::string& event) {
     auto it = progress().events.find(event);
     return it != progress().events.end() && it->second.done == 1;
+  }
+  // The fixture walkthrough's events done, in walkthrough order.
+  std::vector<std::string> DoneFixtureEvents() {
+    std::vector<std::string> done;
+    for (const FixtureEvent& row : kFixtureWalkthrough)
+      if (IsDone(row.event)) done.push_back(row.event);
+    return done;
   }
   // The event's entry in the current progress set.
   game::ProgressEntry& Entry(const std::string& event) {

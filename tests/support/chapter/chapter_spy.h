@@ -16,6 +16,7 @@
 #include "game/levels/common/chapter/story_chapter.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
+#include "support/chapter/room_gets.h"
 
 namespace testing_support {
 
@@ -98,27 +99,12 @@ class ChapterSpy : public game::StoryChapter {
   }
 
   // As the rooms' Init does before the load replays: a room's "get_" row
-  // adds its item (the parts of a counted item all to one slot with its
-  // counter).
+  // adds its item.
   void SubscribeRoomGets() {
     game::World& w = world();
     for (const game::ProgressRow& row : w.game().progress_names_room) {
       if (!row.place.starts_with("rm_") || !row.event.starts_with("get_")) continue;
-      std::string item = "inv_" + row.event.substr(4);
-      std::string counter;
-      for (const char* counted : {"thorns44", "stainedglasspart66"}) {
-        const std::string slot = std::string("inv_") + counted;
-        if (!item.starts_with(slot.substr(0, slot.size() - 2))) continue;
-        item = slot;
-        counter = counted;
-      }
-      w.hubs().cmn.AddSubscriber(
-          row.event,
-          [&w, item, counter] {
-            w.hubs().interface.InventoryItemAdd(item, {});
-            if (!counter.empty()) w.hubs().common_impl.CountInv(counter);
-          },
-          std::nullopt);
+      SubscribeRoomGet(w, row.event, {"thorns44", "stainedglasspart66"});
     }
   }
 

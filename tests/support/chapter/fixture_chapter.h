@@ -218,6 +218,27 @@ inline std::shared_ptr<game::ChapterSpec> FixtureChapterTable() {
                                                                .hud = game::ChapterHudRows{}});
 }
 
+// Stand-ins for the rules layer's go-to shortcuts the gates name, unless
+// the rules layer has its own.
+inline void RegisterGotoGates(game::World& w) {
+  auto add = [&w](const char* action, std::string prefix, bool zone) {
+    if (w.platform().actions().Has(action)) return;
+    w.platform().actions().Register(
+        action, [&w, prefix, zone](const platform::Value& args, const platform::Value&) {
+          if (!args.is_array() || args.empty() || !args[0].is_string()) return;
+          const std::string target = prefix + args[0].get<std::string>();
+          if (zone)
+            w.hubs().common.GotoSubRoom(target, std::nullopt);
+          else
+            w.hubs().common.GotoRoom(target, {.fade = true});
+        });
+  };
+  add("GotoRm", "rm_", false);
+  add("GotoHo", "ho_", false);
+  add("GotoMg", "mg_", false);
+  add("GotoZz", "zz_", true);
+}
+
 // The chapter module: the table run by StoryChapter, journalled.
 class FixtureChapter : public TableChapter {
  public:
@@ -229,7 +250,7 @@ class FixtureChapter : public TableChapter {
   void Start(const std::optional<std::string>& param) override {
     game::World& w = world();
     w.LoadModule(kFixtureInventoryPath);
-    RegisterGates();
+    RegisterGotoGates(w);
     journal_.Add("level1.Start", Now(w));
     const bool key_f =
         param && !param->empty() &&
@@ -241,28 +262,6 @@ class FixtureChapter : public TableChapter {
   }
 
  private:
-  // Stand-ins for the rules layer's go-to shortcuts the gates name, unless
-  // the rules layer has its own.
-  void RegisterGates() {
-    game::World& w = world();
-    auto add = [&w](const char* action, std::string prefix, bool zone) {
-      if (w.platform().actions().Has(action)) return;
-      w.platform().actions().Register(
-          action, [&w, prefix, zone](const platform::Value& args, const platform::Value&) {
-            if (!args.is_array() || args.empty() || !args[0].is_string()) return;
-            const std::string target = prefix + args[0].get<std::string>();
-            if (zone)
-              w.hubs().common.GotoSubRoom(target, std::nullopt);
-            else
-              w.hubs().common.GotoRoom(target, {.fade = true});
-          });
-    };
-    add("GotoRm", "rm_", false);
-    add("GotoHo", "ho_", false);
-    add("GotoMg", "mg_", false);
-    add("GotoZz", "zz_", true);
-  }
-
   ChapterJournal& journal_;
 };
 

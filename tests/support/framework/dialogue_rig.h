@@ -39,18 +39,10 @@ class DialogueRig {
   static constexpr std::string_view kPanel = "grd_int_dialog_character_choise";
 
   explicit DialogueRig(platform::DeviceProfile device = {}) {
-    platform_ = std::make_unique<platform::Platform>(
-        TestPlatformOptions(dir_, {.assets_root = HOG_SOURCE_ASSETS, .device = std::move(device)}));
-    platform_->device().SetFixedTime(std::time_t{0});
-    game::InstallGame(*platform_, {.content = false});  // its own menu chapter
-    platform_->modules().Register("assets/levels/menu/mod_menu", [this] {
-      return std::make_unique<RecordingChapter>(
-          "menu", journal_,
-          [this](game::World& w, const std::optional<std::string>&) { Furnish(w); });
-    });
-    platform_->Launch(game::paths::kCommon);
-    platform_->RunUntilIdle(5.0);
-    platform_->sound().ClearJournal();
+    platform_ = FurnishedMenuPlatform(
+        dir_, std::move(device), journal_,
+        [this](game::World& w, const std::optional<std::string>&) { Furnish(w); });
+    LaunchSettled(*platform_);
   }
 
   platform::Platform& platform() { return *platform_; }

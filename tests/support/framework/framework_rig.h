@@ -2,10 +2,12 @@
 // A headless engine with the framework's own modules and small recording
 // stand-ins for the rest: each stand-in writes what it sees into a journal
 // that outlives the module worlds.
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -88,6 +90,44 @@ class RecordingChapter : public game::ChapterModule {
   Hook on_start_;
 };
 
+// A module made by its default constructor.
+template <typename T>
+void RegisterPlain(platform::ModuleRegistry& modules, std::string_view path) {
+  modules.Register(std::string(path), [] { return std::make_unique<T>(); });
+}
+
+// The framework's own modules: the common one, rooms, zones and the HUD.
+inline void RegisterFrameworkModules(platform::ModuleRegistry& modules) {
+  RegisterPlain<game::CommonModule>(modules, game::paths::kCommon);
+  RegisterPlain<game::RoomModule>(modules, game::paths::kRoom);
+  RegisterPlain<game::SubroomModule>(modules, game::paths::kSubroom);
+  RegisterPlain<game::InterfaceModule>(modules, game::paths::kInterface);
+  RegisterPlain<game::InterfaceImplModule>(modules, game::paths::kInterfaceImpl);
+}
+
+// The game installed without its content, on a fixed clock, with a menu
+// chapter that journals its start and then furnishes the world.
+inline std::unique_ptr<platform::Platform> FurnishedMenuPlatform(const TempDir& dir,
+                                                                 platform::DeviceProfile device,
+                                                                 Journal& journal,
+                                                                 RecordingChapter::Hook furnish) {
+  auto platform = std::make_unique<platform::Platform>(
+      TestPlatformOptions(dir, {.assets_root = HOG_SOURCE_ASSETS, .device = std::move(device)}));
+  platform->device().SetFixedTime(std::time_t{0});
+  game::InstallGame(*platform, {.content = false});  // its own menu chapter
+  platform->modules().Register("assets/levels/menu/mod_menu", [&journal, furnish] {
+    return std::make_unique<RecordingChapter>("menu", journal, furnish);
+  });
+  return platform;
+}
+
+// Launched into the menu, settled, and its sounds so far forgotten.
+inline void LaunchSettled(platform::Platform& platform) {
+  platform.Launch(game::paths::kCommon);
+  platform.RunUntilIdle(5.0);
+  platform.sound().ClearJournal();
+}
+
 inline platform::DeviceProfile DesktopDevice() { return platform::DeviceProfile{}; }
 
 class FrameworkRig {
@@ -126,11 +166,7 @@ class FrameworkRig {
   // toolkit, and the chapters named.
   void Framework(const std::vector<std::string>& chapters = {"menu", "level1", "level2", "level3"},
                  RecordingService::Hook rules_init = {}) {
-    Register<game::CommonModule>(game::paths::kCommon);
-    Register<game::RoomModule>(game::paths::kRoom);
-    Register<game::SubroomModule>(game::paths::kSubroom);
-    Register<game::InterfaceModule>(game::paths::kInterface);
-    Register<game::InterfaceImplModule>(game::paths::kInterfaceImpl);
+    RegisterFrameworkModules(modules());
 #ifdef HOG_CHEATS
     Register<game::CheaterModule>(game::paths::kCheater);
 #endif

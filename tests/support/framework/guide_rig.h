@@ -101,11 +101,7 @@ class GuideRig {
         TestPlatformOptions(data_, {.assets_root = assets_.path(), .device = device_}));
     platform_->device().SetFixedTime(std::time_t{0});
     game::InstallWorld(*platform_);
-    Register<game::CommonModule>(game::paths::kCommon);
-    Register<game::RoomModule>(game::paths::kRoom);
-    Register<game::SubroomModule>(game::paths::kSubroom);
-    Register<game::InterfaceModule>(game::paths::kInterface);
-    Register<game::InterfaceImplModule>(game::paths::kInterfaceImpl);
+    RegisterFrameworkModules(platform_->modules());
     Register<game::WindowWidget>(game::WindowWidget::kPath);
     Register<game::StrategyGuideWidget>(game::StrategyGuideWidget::kPath);
     Register<game::StrategyGuideLook>(game::StrategyGuideLook::kPath);

@@ -28,11 +28,7 @@ class WidgetsRig {
         TestPlatformOptions(dir_, {.assets_root = HOG_SOURCE_ASSETS, .device = std::move(device)}));
     platform_->device().SetFixedTime(std::time_t{0});
     game::InstallWorld(*platform_);
-    Register<game::CommonModule>(game::paths::kCommon);
-    Register<game::RoomModule>(game::paths::kRoom);
-    Register<game::SubroomModule>(game::paths::kSubroom);
-    Register<game::InterfaceModule>(game::paths::kInterface);
-    Register<game::InterfaceImplModule>(game::paths::kInterfaceImpl);
+    RegisterFrameworkModules(platform_->modules());
     Register<game::LockWidget>(game::LockWidget::kPath);
     Register<game::BlackBarTextWidget>(game::BlackBarTextWidget::kPath);
     Register<game::BlackBarTextLook>(game::BlackBarTextLook::kPath);

@@ -20,6 +20,7 @@
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "platform/hit_test.h"
 #include "support/chapter/chapter_rig.h"
+#include "support/chapter/room_gets.h"
 #include "support/hud/composite_window_rig.h"
 #include "support/chapter/table_chapter.h"
 
@@ -140,19 +141,7 @@ class CompositeChapter : public TableChapter {
     game::World& w = world();
     for (const CompositeRow& row : CompositeRows()) {
       if (row.place != "rm_hall") continue;
-      std::string item = "inv_" + row.event.substr(4);
-      std::string counter;
-      if (item.starts_with("inv_thorns")) {
-        item = "inv_thorns44";
-        counter = "thorns44";
-      }
-      w.hubs().cmn.AddSubscriber(
-          row.event,
-          [&w, item, counter] {
-            w.hubs().interface.InventoryItemAdd(item, {});
-            if (!counter.empty()) w.hubs().common_impl.CountInv(counter);
-          },
-          std::nullopt);
+      SubscribeRoomGet(w, row.event, {"thorns44"});
     }
   }
 };

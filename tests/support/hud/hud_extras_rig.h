@@ -116,26 +116,16 @@ class HudExtrasRig {
 
  private:
   void Build() {
-    platform_ = std::make_unique<platform::Platform>(
-        TestPlatformOptions(dir_, {.assets_root = HOG_SOURCE_ASSETS}));
-    platform_->device().SetFixedTime(std::time_t{0});
-    game::InstallGame(*platform_, {.content = false});  // its own menu chapter
-    platform_->modules().Register("assets/levels/menu/mod_menu", [this] {
-      return std::make_unique<RecordingChapter>(
-          "menu", journal_,
-          [this](game::World& w, const std::optional<std::string>&) { Furnish(w); });
-    });
+    platform_ = FurnishedMenuPlatform(
+        dir_, {}, journal_,
+        [this](game::World& w, const std::optional<std::string>&) { Furnish(w); });
     platform_->modules().Register(std::string(TerraceRoom::kPath),
                                   [this] { return std::make_unique<TerraceRoom>(journal_); });
     platform_->modules().Register(std::string(DeskScene::kPath),
                                   [] { return std::make_unique<DeskScene>(); });
   }
 
-  void Launch() {
-    platform_->Launch(game::paths::kCommon);
-    platform_->RunUntilIdle(5.0);
-    platform_->sound().ClearJournal();
-  }
+  void Launch() { LaunchSettled(*platform_); }
 
   void Furnish(game::World& w) {
     w.hubs().common.LoadCurrent();

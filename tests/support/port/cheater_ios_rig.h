@@ -9,6 +9,7 @@
 
 #include "game/levels/common/port/cheater_ios/cheater_ios_module.h"
 #include "support/chapter/chapter_rig.h"
+#include "support/port/cheat_rig_base.h"
 #include "support/port/port_rig.h"
 
 namespace testing_support {
@@ -18,23 +19,13 @@ struct CheaterIosRigSetup {
   bool cheat = true;
 };
 
-class CheaterIosRig {
+class CheaterIosRig : public CheatRigBase {
  public:
   explicit CheaterIosRig(CheaterIosRigSetup setup = {})
-      : rig_(ChapterRigSetup{.game_folders = {"levels/common/port/cheater_ios", "port"},
-                             .device = Device(setup),
-                             .chapter = FixtureRigChapter()}) {}
+      : CheatRigBase(ChapterRigSetup{.game_folders = {"levels/common/port/cheater_ios", "port"},
+                                     .device = Device(setup),
+                                     .chapter = FixtureRigChapter()}) {}
 
-  void Start() {
-    rig_.NewProfile();
-    rig_.Start();
-    rig_.platform().RunUntilIdle(10.0);
-  }
-
-  ChapterRig& rig() { return rig_; }
-  platform::Platform& platform() { return rig_.platform(); }
-  platform::SceneGraph& scene() { return rig_.scene(); }
-  game::World& world() { return rig_.world(); }
   game::CheaterIosModule* panel() {
     return world().FindAs<game::CheaterIosModule>(game::CheaterIosModule::kName);
   }
@@ -43,17 +34,6 @@ class CheaterIosRig {
     const bool hit = platform().Click(object);
     rig_.Wait(0.5);
     return hit;
-  }
-  bool Done(const std::string& event) {
-    auto& events = rig_.progress().events;
-    auto it = events.find(event);
-    return it != events.end() && it->second.done == 1;
-  }
-  std::vector<std::string> DoneEvents() {
-    std::vector<std::string> done;
-    for (const FixtureEvent& row : kFixtureWalkthrough)
-      if (Done(row.event)) done.push_back(row.event);
-    return done;
   }
   void SetDone(const std::string& event) { rig_.progress().events[event].done = 1; }
   std::string Text(std::string_view object) {
@@ -68,8 +48,6 @@ class CheaterIosRig {
     device.cheat_build = setup.cheat;
     return device;
   }
-
-  ChapterRig rig_{testing_support::FixtureChapterSetup()};
 };
 
 }  // namespace testing_support

@@ -12,6 +12,7 @@
 #include "game/shared/cheater/progress_executor.h"
 #include "platform/input_system.h"
 #include "support/chapter/chapter_rig.h"
+#include "support/port/cheat_rig_base.h"
 
 namespace testing_support {
 
@@ -24,42 +25,19 @@ struct CheaterRigSetup {
   std::string version = {};
 };
 
-class CheaterRig {
+class CheaterRig : public CheatRigBase {
  public:
   explicit CheaterRig(CheaterRigSetup setup = {})
-      : rig_(ChapterRigSetup{.game_folders = {"shared/cheater"},
-                             .device = Device(setup),
-                             .before_install = setup.bot ? nullptr : &WithoutBot,
-                             .chapter = FixtureRigChapter()}) {}
+      : CheatRigBase(ChapterRigSetup{.game_folders = {"shared/cheater"},
+                                     .device = Device(setup),
+                                     .before_install = setup.bot ? nullptr : &WithoutBot,
+                                     .chapter = FixtureRigChapter()}) {}
 
-  // A new profile, the chapter started and its first room on screen.
-  void Start() {
-    rig_.NewProfile();
-    rig_.Start();
-    rig_.platform().RunUntilIdle(10.0);
-  }
-
-  ChapterRig& rig() { return rig_; }
-  platform::Platform& platform() { return rig_.platform(); }
-  platform::SceneGraph& scene() { return rig_.scene(); }
-  game::World& world() { return rig_.world(); }
   game::CheaterModule* console() {
     return world().FindAs<game::CheaterModule>(game::CheaterModule::kName);
   }
   void Key(int code, bool alt = false) { platform().Key(code, {.alt = alt}); }
   bool Click(const std::string& object) { return platform().Click(object); }
-  bool Done(const std::string& event) {
-    auto& events = rig_.progress().events;
-    auto it = events.find(event);
-    return it != events.end() && it->second.done == 1;
-  }
-  // The events done, in walkthrough order.
-  std::vector<std::string> DoneEvents() {
-    std::vector<std::string> done;
-    for (const FixtureEvent& row : kFixtureWalkthrough)
-      if (Done(row.event)) done.push_back(row.event);
-    return done;
-  }
   void SetDone(const std::string& event) {
     rig_.progress().events[event].done = 1;
     rig_.progress().events[event].start = 1;
@@ -83,8 +61,6 @@ class CheaterRig {
     device.version_text = setup.version;
     return device;
   }
-
-  ChapterRig rig_{testing_support::FixtureChapterSetup()};
 };
 
 }  // namespace testing_support

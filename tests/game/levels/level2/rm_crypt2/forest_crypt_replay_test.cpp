@@ -6,7 +6,6 @@
 // replay.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,19 +20,32 @@ using testing_support::Crypt2Setup;
 using testing_support::Forest2Setup;
 using testing_support::RoomChapterRig;
 
+// An item brought when not held and used on a place, then the time to settle.
+struct UseStep {
+  const char* item;
+  const char* place;
+  double settle = 4.0;
+};
+
+struct ClickStep {
+  const char* object;
+  double settle;
+};
+
 struct ReplayCase {
   const char* name;
   const char* room;
   const char* zone;
-  std::function<void(RoomChapterRig&)> play;
+  // What the player does in the open zone: the uses, then the clicks.
+  std::vector<UseStep> uses;
+  std::vector<ClickStep> clicks;
   // Gets done in the save the case starts from.
   std::vector<std::string> taken = {};
 };
 
-void Use(RoomChapterRig& rig, const std::string& item, const std::string& place,
-         double settle = 4.0) {
-  if (!rig.Has(item)) rig.Bring(item);
-  ASSERT_TRUE(rig.Drop(item, place, settle)) << item;
+void Use(RoomChapterRig& rig, const UseStep& use) {
+  if (!rig.Has(use.item)) rig.Bring(use.item);
+  ASSERT_TRUE(rig.Drop(use.item, use.place, use.settle)) << use.item;
 }
 
 testing_support::RoomSetup SetupOf(std::string_view room) {
@@ -50,7 +62,8 @@ TEST_P(ForestCryptReplayTest, TheNextRunShowsWhatThePlayerLeft) {
   const std::string gate =
       "gzz_" + std::string(c.room).substr(3) + "_" + std::string(c.zone).substr(3);
   ASSERT_TRUE(rig.Click(gate, 3.0));
-  c.play(rig);
+  for (const UseStep& use : c.uses) Use(rig, use);
+  for (const ClickStep& click : c.clicks) ASSERT_TRUE(rig.Click(click.object, click.settle));
   ASSERT_EQ(rig.OpenZoneName(), std::optional<std::string>(c.zone));
   const testing_support::SnapshotScope scope{.room = c.room, .zones = {c.zone}};
   const testing_support::PlaySnapshot before = testing_support::TakePlaySnapshot(rig, scope);
@@ -65,47 +78,36 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayCase{"platform",
                    "rm_forest2",
                    "zz_summonplatform",
-                   [](RoomChapterRig& rig) {
-                     Use(rig, "inv_spade2", "obj_summonplatform_use_spade2");
-                     Use(rig, "inv_memoryrune", "obj_summonplatform_use_memoryrune");
-                     ASSERT_TRUE(rig.Click("spr_summonplatform_keepersmask", 1.5));
-                   },
+                   {{"inv_spade2", "obj_summonplatform_use_spade2"},
+                    {"inv_memoryrune", "obj_summonplatform_use_memoryrune"}},
+                   {{"spr_summonplatform_keepersmask", 1.5}},
                    {"get_spade2", "get_memoryrune"}},
         ReplayCase{"graves",
                    "rm_forest2",
                    "zz_graves",
-                   [](RoomChapterRig& rig) {
-                     Use(rig, "inv_secateurs", "obj_graves_use_secateurs");
-                     ASSERT_TRUE(rig.Click("spr_graves_staff2", 1.5));
-                   },
+                   {{"inv_secateurs", "obj_graves_use_secateurs"}},
+                   {{"spr_graves_staff2", 1.5}},
                    {"get_secateurs"}},
         ReplayCase{"sarcophagus",
                    "rm_crypt2",
                    "zz_sarcophagus",
-                   [](RoomChapterRig& rig) {
-                     Use(rig, "inv_keepersmask", "obj_sarcophagus_use_keepersmask");
-                     Use(rig, "inv_keepersdiadem", "obj_sarcophagus_use_keepersdiadem", 5.0);
-                     Use(rig, "inv_hintbracelet", "obj_sarcophagus_use_hintbracelet");
-                     ASSERT_TRUE(rig.Click("obj_sarcophagus_sign_clk", 0.5));
-                     ASSERT_TRUE(rig.Click("obj_sarcophagus_sign_clk", 0.5));
-                   },
+                   {{"inv_keepersmask", "obj_sarcophagus_use_keepersmask"},
+                    {"inv_keepersdiadem", "obj_sarcophagus_use_keepersdiadem", 5.0},
+                    {"inv_hintbracelet", "obj_sarcophagus_use_hintbracelet"}},
+                   {{"obj_sarcophagus_sign_clk", 0.5}, {"obj_sarcophagus_sign_clk", 0.5}},
                    {"get_keepersmask", "get_keepersdiadem", "win_honest"}},
         ReplayCase{"guards",
                    "rm_crypt2",
                    "zz_stoneguards",
-                   [](RoomChapterRig& rig) {
-                     Use(rig, "inv_guardsnose", "obj_stoneguards_use_guardsnose");
-                     Use(rig, "inv_guardsmouth", "obj_stoneguards_use_guardsmouth", 5.0);
-                     ASSERT_TRUE(rig.Click("spr_stoneguards_turpentine", 1.5));
-                   },
+                   {{"inv_guardsnose", "obj_stoneguards_use_guardsnose"},
+                    {"inv_guardsmouth", "obj_stoneguards_use_guardsmouth", 5.0}},
+                   {{"spr_stoneguards_turpentine", 1.5}},
                    {"get_guardsnose", "get_guardsmouth"}},
         ReplayCase{"window",
                    "rm_crypt2",
                    "zz_stainedglass2",
-                   [](RoomChapterRig& rig) {
-                     Use(rig, "inv_stainedglasspart66", "obj_stainedglass2_use_stainedglasspart66");
-                     ASSERT_TRUE(rig.Click("spr_stainedglass2_stoneleg", 1.5));
-                   },
+                   {{"inv_stainedglasspart66", "obj_stainedglass2_use_stainedglasspart66"}},
+                   {{"spr_stainedglass2_stoneleg", 1.5}},
                    {"get_stainedglasspart16", "get_stainedglasspart26", "get_stainedglasspart36",
                     "get_stainedglasspart46", "get_stainedglasspart56", "get_stainedglasspart66"}}),
     [](const ::testing::TestParamInfo<ReplayCase>& info) { return std::string(info.param.name); });
