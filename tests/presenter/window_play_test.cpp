@@ -30,13 +30,17 @@
 #include "support/window/test_display.h"
 #include "support/platform/test_platform_options.h"
 #include "support/window/window_game_view.h"
+#include "support/window/window_hand.h"
 #include "support/window/window_log_check.h"
 #include "support/window/window_player.h"
 #include "support/window/window_saved_games.h"
 #include "support/window/window_play_steps.h"
 #include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
 #include "game/levels/level1/play/visit_12_chamber_mechanism.h"
+#include "game/levels/level2/play/apprentice_moves.h"
 #include "game/levels/level2/play/gear_lock_moves.h"
+#include "game/levels/level2/play/line_duel_moves.h"
+#include "game/levels/level2/play/relief_moves.h"
 #include "game/levels/level2/ho_hoancientinscription/inscription_stages.h"
 
 namespace presenter {
@@ -422,13 +426,15 @@ TEST_F(WindowPlayTest, TheLockIsWonByClicksOnItsRingsAndPieces) {
 }
 
 // Mini-games of both chapters from a saved game just before the use that
-// leads into them, played by the chapters' own scripts at the window.
+// leads into them, played by the chapters' own scripts at the window; a
+// game whose moves read its board is then played by its solver's hand.
 struct WindowMiniGame {
   const char* chapter;
   const char* before;
   const char* room;
   const char* won;
   std::vector<testing_support::PlayStep> (*steps)();
+  std::string (*solve)(testing_support::WindowHand&) = nullptr;
 };
 
 std::vector<testing_support::PlayStep> StashSteps() {
@@ -468,6 +474,47 @@ std::vector<testing_support::PlayStep> FridgeSteps() {
   return steps;
 }
 
+std::vector<testing_support::PlayStep> ReliefSteps() {
+  using namespace testing_support::play;
+  return {OpenZone("gzz_crypt2_basrelief2"),
+          Drag("inv_stoneleg", "obj_basrelief2_use_stoneleg", 4.0)};
+}
+
+std::vector<testing_support::PlayStep> ApprenticeSteps() {
+  using namespace testing_support::play;
+  return {Drag("inv_inheritancetitle", "obj_pharmacy_use_inheritancetitle", 5.0)};
+}
+
+std::vector<testing_support::PlayStep> LineDuelSteps() {
+  using namespace testing_support::play;
+  return {OpenZone("gzz_forest2_summonplatform"),
+          Drag("inv_memoryrune", "obj_summonplatform_use_memoryrune"),
+          Drag("inv_theresasportrait", "obj_summonplatform_use_theresasportrait", 6.0),
+          Wait(3.0)};
+}
+
+std::string SolveRelief(testing_support::WindowHand& hand) {
+  return testing_support::level2_visits::PlayRelief(hand);
+}
+
+std::string SolveLineDuel(testing_support::WindowHand& hand) {
+  return testing_support::level2_visits::PlayLineDuel(hand);
+}
+
+// Each stage by drags, then the pharmacist's words by their Continue.
+std::string SolveApprentice(testing_support::WindowHand& hand) {
+  constexpr const char* kContinue = "obj_int_dialog_character_continue";
+  for (int stage = 1; stage <= game::level2::kApprenticeStages; ++stage) {
+    const std::string fault = testing_support::level2_visits::PlayApprenticeStage(hand, stage);
+    if (!fault.empty()) return fault;
+    hand.Wait(2.5);
+    for (double t = 0.0; t < 5.0 && !hand.TakesClick(kContinue); t += 0.25) hand.Wait(0.25);
+    if (!hand.Click(kContinue)) return "no Continue after stage " + std::to_string(stage);
+    hand.Wait(3.0);
+  }
+  return "";
+}
+
 class WindowMiniGameTest : public WindowPlayTest,
                            public ::testing::WithParamInterface<WindowMiniGame> {};
 
@@ -476,6 +523,11 @@ TEST_P(WindowMiniGameTest, IsWonByMouseEvents) {
   ASSERT_NO_FATAL_FAILURE(StartSaved(game.chapter, game.before, game.room));
   testing_support::WindowPlaySteps steps(*p, *player);
   EXPECT_EQ(steps.Run(game.steps()), "");
+  if (game.solve) {
+    ASSERT_NE(World(), nullptr);
+    testing_support::WindowHand hand(*p, *player);
+    EXPECT_EQ(game.solve(hand), "");
+  }
   const std::string progress = game.chapter == std::string("level1")
                                    ? game::level1::Level1Spec().progress_type
                                    : std::string("std");
@@ -498,7 +550,13 @@ INSTANTIATE_TEST_SUITE_P(
         WindowMiniGame{"level1", "use_graterod", "rm_spiritsroom", "win_mgstash", StashSteps},
         WindowMiniGame{"level1", "use_valve", "rm_torturechamber", "win_mgturningmechanism",
                        MechanismSteps},
-        WindowMiniGame{"level2", "use_bluecontroller", "rm_pharmacy", "win_fridge2", FridgeSteps}),
+        WindowMiniGame{"level2", "use_bluecontroller", "rm_pharmacy", "win_fridge2", FridgeSteps},
+        WindowMiniGame{"level2", "use_inheritancetitle", "rm_pharmacy",
+                       "win_mgpharmacistapprentice", ApprenticeSteps, SolveApprentice},
+        WindowMiniGame{"level2", "use_memoryrune", "rm_forest2", "win_mgrestriction",
+                       LineDuelSteps, SolveLineDuel},
+        WindowMiniGame{"level2", "use_stoneleg", "rm_crypt2", "win_mgmovement", ReliefSteps,
+                       SolveRelief}),
     [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
       return std::string(info.param.won).substr(4);
     });
