@@ -24,6 +24,7 @@
 #include "platform/hit_test.h"
 #include "platform/platform.h"
 #include "presenter/game_window.h"
+#include "presenter/placeholder_captions.h"
 #include "presenter/screenshot.h"
 #include "support/window/surface_pixels.h"
 #include "support/platform/temp_dir.h"
@@ -41,7 +42,6 @@
 #include "game/levels/level2/play/gear_lock_moves.h"
 #include "game/levels/level2/play/line_duel_moves.h"
 #include "game/levels/level2/play/relief_moves.h"
-#include "game/levels/level2/ho_hoancientinscription/inscription_stages.h"
 
 namespace presenter {
 namespace {
@@ -324,25 +324,35 @@ void ExpectTextClearOf(platform::Platform& p, const std::string& text,
 }
 
 // A hidden-object scene entered by its gate: its tutorial answered, then
-// the first three objects its list asks for, each taken by a click on it.
+// the first three words its list shows, each found as the shape that reads
+// it and taken by a click, as a person searches.
 struct WindowFinds {
   const char* chapter;
   const char* before;
   const char* room;
   const char* gate;
   const char* scene;
-  std::vector<std::string> (*finds)();
 };
 
-std::vector<std::string> BookFinds() {
-  return {"spr_homediumagatha_obj1", "spr_homediumagatha_obj2", "spr_homediumagatha_obj3"};
+// The list's line as drawn: its word, "" while the line is empty or struck.
+std::string ListWord(platform::Platform& p, int line) {
+  const std::string text = "txt_int_taskpanel_task_" + std::to_string(line);
+  const std::string strike = "spr_taskpanel_task_line_" + std::to_string(line);
+  if (!p.scene().Exists(text) || p.scene().GetNum(strike, Num::visible) > 0.5) return "";
+  return p.scene().GetParam(text, "text_p4");
 }
 
-std::vector<std::string> InscriptionFirstFinds() {
-  std::vector<std::string> out;
-  for (const std::string& task : game::level2::StageTasks(1))
-    if (out.size() < 3) out.push_back(game::level2::InscriptionSprite(task));
-  return out;
+// The shape of the scene whose placeholder reads the word and takes a click.
+const platform::Object* ShapeReading(platform::Platform& p, const platform::Object& under,
+                                     const std::string& word) {
+  for (const platform::Object* child : under.Children()) {
+    const auto caption = CaptionOf(p.strings(), *child);
+    if (caption && *caption == word && platform::TakesInput(p.scene(), *child) &&
+        p.input().HitAt(platform::InputAreaCentre(p.scene(), *child)) == child)
+      return child;
+    if (const platform::Object* deeper = ShapeReading(p, *child, word)) return deeper;
+  }
+  return nullptr;
 }
 
 class WindowFindsTest : public WindowPlayTest, public ::testing::WithParamInterface<WindowFinds> {
@@ -368,21 +378,39 @@ TEST_P(WindowFindsTest, TheFirstThreeFindsAreTakenByClicks) {
     ASSERT_TRUE(player->ClickOn(kBar));
     ASSERT_TRUE(player->WaitUntil([&] { return LineGone(); }, 2.0, 0.1));
   }
-  for (const std::string& object : finds.finds()) {
-    // A page may turn between two finds.
-    ASSERT_TRUE(player->WaitUntil([&] { return TakesClick(object); }, 5.0, 0.25)) << object;
+  const platform::Object* root = p->scene().Find(finds.scene);
+  ASSERT_NE(root, nullptr) << finds.scene;
+  // Each time, a word of the list whose shape is on screen now (a page may
+  // turn between two finds).
+  std::vector<std::string> taken;
+  for (int find = 0; find < 3; ++find) {
+    const platform::Object* shape = nullptr;
+    std::string word;
+    ASSERT_TRUE(player->WaitUntil(
+        [&] {
+          for (int line = 1; line <= 12 && !shape; ++line) {
+            word = ListWord(*p, line);
+            if (!word.empty()) shape = ShapeReading(*p, *root, word);
+          }
+          return shape != nullptr;
+        },
+        5.0, 0.25))
+        << "no shape reads a word of the list after " << find << " finds";
+    const std::string object = shape->Name();
     ASSERT_TRUE(player->ClickOn(object)) << object;
     EXPECT_TRUE(player->WaitUntil([&] { return !TakesClick(object); }, 3.0, 0.1)) << object;
+    taken.push_back(word);
   }
+  EXPECT_EQ(taken.size(), 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothChapters, WindowFindsTest,
     ::testing::Values(WindowFinds{"level1", "win_homediumagatha", "rm_mediumsstudy",
-                                  "gho_mediumsstudy_homediumagatha", "ho_homediumagatha", BookFinds},
+                                  "gho_mediumsstudy_homediumagatha", "ho_homediumagatha"},
                       WindowFinds{"level2", "win_hoancientinscription", "rm_villagesquare",
                                   "gho_villagesquare_hoancientinscription",
-                                  "ho_hoancientinscription", InscriptionFirstFinds}),
+                                  "ho_hoancientinscription"}),
     [](const ::testing::TestParamInfo<WindowFinds>& info) {
       return std::string(info.param.scene).substr(3);
     });
