@@ -15,4 +15,8 @@ InventoryTable Level3InvModule::Table() const {
           .start_items = {"inv_allseeingsolution3", "inv_ipweakeningspell", "inv_rightlever3"}};
 }
 
+void Level3InvModule::AddHooks(CompositeRunner& runner) {
+  runner.AddHook(std::string(kCallCaretaker), [this] { CallCaretaker(world(), Name()); });
+}
+
 }  // namespace game::level3
