@@ -20,6 +20,11 @@ bool Names(const std::vector<std::string>& steps, const std::string& step) {
   return std::find(steps.begin(), steps.end(), step) != steps.end();
 }
 
+std::string NoteText(const std::string& note) {
+  const std::string prefix = "spr_";
+  return "bbt_" + (note.rfind(prefix, 0) == 0 ? note.substr(prefix.size()) : note);
+}
+
 }  // namespace
 
 void CompositeRunner::SetUp(CompositeItem item) {
@@ -31,6 +36,7 @@ void CompositeRunner::SetUp(CompositeItem item) {
       stage_.Delete(opening.place);
       React(opening.reaction);
     });
+  for (const std::string& note : it.notes) world_.hubs().cmn.NoteSet(note, true);
   for (const CompositePart& part : it.parts) {
     Bind(part.use_place, [this, &part] { React(part.reaction); });
     Subscribe(it, part);
@@ -77,6 +83,10 @@ ContentDeclaration CompositeRunner::Declared(const CompositeItem& item) {
   for (const CompositeOpening& opening : item.openings) {
     Append(d.objects, {opening.place});
     reaction(opening.reaction);
+  }
+  for (const std::string& note : item.notes) {
+    Append(d.objects, {note, note + "_big"});
+    d.texts.push_back(NoteText(note));
   }
   for (const CompositePose& pose : item.poses) {
     CollectNames(pose.show, d.objects, d.events);
@@ -154,11 +164,24 @@ void CompositeRunner::Pose(const CompositeItem& item) {
   }
 }
 
+bool CompositeRunner::Holds(const CompositeImageCase& image) const {
+  for (const std::string& step : image.done)
+    if (!stage_.IsDone(step)) return false;
+  for (const std::string& step : image.not_done)
+    if (stage_.IsDone(step)) return false;
+  return true;
+}
+
+const std::string& CompositeRunner::ImageAfter(const CompositeImageRule& rule) const {
+  for (const CompositeImageCase& image : rule.cases)
+    if (Holds(image)) return image.image;
+  const bool other = !rule.when_done.empty() && stage_.IsDone(rule.when_done);
+  return other ? rule.when_done_image : rule.image;
+}
+
 void CompositeRunner::OnInv(const CompositeItem& item, const CompositePart& part) {
   act_.TakeItem(part.item);
-  const CompositeImageRule& rule = part.image;
-  const bool other = !rule.when_done.empty() && stage_.IsDone(rule.when_done);
-  const std::string& image = other ? rule.when_done_image : rule.image;
+  const std::string& image = ImageAfter(part.image);
   if (!image.empty()) stage_.SetImage(item.Item(), image);
   for (const std::string& shown : part.inv_shows) stage_.SetAlpha(shown, 1.0);
   ApplyEndState(world_, part.inv_sets);
@@ -177,11 +200,19 @@ bool CompositeRunner::Use(const CompositeItem& item, const CompositePart& part) 
   act_.Call(part.step + "_inv");
   act_.Call(part.step + "_beg");
   act_.Lock(true);
-  if (!part.function.empty()) stage_.SetFunction(part.anim, part.function);
-  stage_.Play(part.anim, part.sound, [this, &item, &part] {
+  PlayPart(part, [this, &item, &part] {
     steps_.Run(part.follow, [this, &item, &part] { PartEnded(item, part); });
   });
   return true;
+}
+
+void CompositeRunner::PlayPart(const CompositePart& part, CompositeStage::EndFn end) {
+  if (part.player == CompositePlayer::PlayFunction) {
+    stage_.PlayFunction(part.anim, part.function, part.sound, std::move(end));
+    return;
+  }
+  if (!part.function.empty()) stage_.SetFunction(part.anim, part.function);
+  stage_.Play(part.anim, part.sound, std::move(end));
 }
 
 void CompositeRunner::PartEnded(const CompositeItem& item, const CompositePart& part) {
@@ -210,10 +241,15 @@ void CompositeRunner::React(const CompositeReaction& reaction) {
   act_.Lock(true);
   const std::string text = reaction.text;
   const bool posed = !reaction.anim_until.empty() && stage_.IsDone(reaction.anim_until);
-  stage_.Play(posed ? std::string() : reaction.anim, reaction.sound, [this, text] {
+  const std::string anim = posed ? std::string() : reaction.anim;
+  CompositeStage::EndFn end = [this, text] {
     act_.Lock(false);
     if (!text.empty()) act_.Say(text);
-  });
+  };
+  if (!reaction.function.empty())
+    stage_.PlayFunction(anim, reaction.function, reaction.sound, std::move(end));
+  else
+    stage_.Play(anim, reaction.sound, std::move(end));
 }
 
 void CompositeRunner::GrantResult(const std::string& result_event) {

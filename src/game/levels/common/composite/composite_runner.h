@@ -61,6 +61,9 @@ class CompositeRunner : private StepOwner {
   void Bind(const std::string& object, std::function<void()> click);
   void RegisterHints(const CompositeItem& item);
   void Subscribe(const CompositeItem& item, const CompositePart& part);
+  bool Holds(const CompositeImageCase& image) const;
+  // The image the rule gives with the steps done now; "" keeps it.
+  const std::string& ImageAfter(const CompositeImageRule& rule) const;
   void OnInv(const CompositeItem& item, const CompositePart& part);
   void OnBeg(const CompositePart& part);
   // Whether the row stands with the steps done now.
@@ -68,6 +71,7 @@ class CompositeRunner : private StepOwner {
   // The "_end" handler of every part: the rows that stand, in table order.
   void Pose(const CompositeItem& item);
   bool Use(const CompositeItem& item, const CompositePart& part);
+  void PlayPart(const CompositePart& part, CompositeStage::EndFn end);
   void PartEnded(const CompositeItem& item, const CompositePart& part);
   void Finish(const std::string& step);
   void React(const CompositeReaction& reaction);

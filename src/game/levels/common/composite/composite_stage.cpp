@@ -1,5 +1,7 @@
 #include "game/levels/common/composite/composite_stage.h"
 
+#include <memory>
+
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
@@ -43,6 +45,23 @@ void CompositeStage::SetImage(const std::string& item, const std::string& image)
 void CompositeStage::Play(const std::string& anim, const std::optional<std::string>& sound,
                           EndFn end) const {
   world_.hubs().cmn.AnimPlay(anim, std::move(end), sound);
+}
+
+void CompositeStage::PlayFunction(const std::string& anim, const std::string& function,
+                                  const std::optional<std::string>& sound, EndFn end) const {
+  platform::Platform& p = world_.platform();
+  auto ended = std::make_shared<bool>(false);
+  EndFn once = [ended, end = std::move(end)] {
+    if (*ended) return;
+    *ended = true;
+    if (end) end();
+  };
+  if (p.scene().Exists(anim)) {
+    SetFunction(anim, function);
+    world_.hubs().ld.AnimPlay(anim, function, once, sound);
+  }
+  // The toolkit's player never ends what it could not start.
+  if (!p.anims().IsPlaying(anim)) once();
 }
 
 void CompositeStage::Fade(const std::string& object, double from, double to, double seconds,

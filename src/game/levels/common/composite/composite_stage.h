@@ -30,6 +30,10 @@ class CompositeStage {
   void SetImage(const std::string& item, const std::string& image) const;
   // AnimPlay of the services layer; a missing animation ends at once.
   void Play(const std::string& anim, const std::optional<std::string>& sound, EndFn end) const;
+  // The named function through the toolkit's player, which leaves the alpha
+  // as it is; a missing animation or function ends at once.
+  void PlayFunction(const std::string& anim, const std::string& function,
+                    const std::optional<std::string>& sound, EndFn end) const;
   // Alpha from `from` to `to` over `seconds` (interpolation mode 0).
   void Fade(const std::string& object, double from, double to, double seconds, EndFn end) const;
 

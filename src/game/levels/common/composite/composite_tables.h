@@ -13,12 +13,28 @@
 
 namespace game {
 
-// The composite item's inventory image after a part goes in: `image`, or
-// `when_done_image` once `when_done` is done; "" leaves the image as it is.
+// Who plays a part's animation.
+enum class CompositePlayer {
+  Cmn,           // the services layer's player: a transparent animation turns opaque first
+  PlayFunction,  // the part's `function`, played as it stands: the alpha stays
+};
+
+// One picture of the composite item: `image` once every step of `done` is
+// done and none of `not_done`.
+struct CompositeImageCase {
+  std::vector<std::string> done{};
+  std::vector<std::string> not_done{};
+  std::string image{};
+};
+
+// The composite item's inventory image after a part goes in: the first of
+// `cases` that holds, else `image`, or `when_done_image` once `when_done`
+// is done; "" leaves the image as it is.
 struct CompositeImageRule {
   std::string image{};
   std::string when_done{};
   std::string when_done_image{};
+  std::vector<CompositeImageCase> cases{};
 };
 
 // A use place's reaction to a click without an item.
@@ -28,6 +44,9 @@ struct CompositeReaction {
   std::string text{};
   // Once this event is done the animation holds a pose: the text alone.
   std::string anim_until{};
+  // A named function of the animation, played as it stands (its alpha
+  // stays); "" plays the animation through the services layer.
+  std::string function{};
 };
 
 // A click place that is no step (a book that opens): the click deletes it
@@ -56,6 +75,7 @@ struct CompositePart {
   std::optional<std::string> sound{};
   // The part animation's function, set before it plays; "" keeps its own.
   std::string function{};
+  CompositePlayer player = CompositePlayer::Cmn;
   // Played after the part animation, before the step is done.
   Steps follow{};
   CompositeImageRule image{};
@@ -83,6 +103,9 @@ struct CompositeItem {
   // The result is a part of this multi-part slot ("stainedglasspart66").
   std::string counted{};
   std::vector<CompositeOpening> openings{};
+  // Small pictures that zoom to their big one ("<note>_big") on a click and
+  // show their black-bar text ("bbt_" and the name less "spr_").
+  std::vector<std::string> notes{};
   std::vector<CompositePart> parts{};
   // Applied after each part and at the replay of a chapter load.
   std::vector<CompositePose> poses{};

@@ -2,6 +2,9 @@
 
 namespace game::level3 {
 
-std::vector<CompositeItem> Level3CompositeItems() { return {}; }
+std::vector<CompositeItem> Level3CompositeItems() {
+  return {CrustaceanHouseItem(), WeakeningSpellItem(), DecorationStandItem(), ScaleBaseItem(),
+          WeaponItem()};
+}
 
 }  // namespace game::level3

@@ -15,11 +15,8 @@ InventoryTable Level3InvModule::Table() const {
           .start_items = {"inv_allseeingsolution3", "inv_ipweakeningspell", "inv_rightlever3"}};
 }
 
-// The five composite items' slots, so the walkthrough's composite rows have
-// their places whether or not an item's table is built yet.
-ContentDeclaration Level3InvModule::OwnItemsDeclared() const {
-  return {.objects = {"inv_ipcrustaceanhouse", "inv_ipweakeningspell", "inv_ipdecorationstand",
-                      "inv_ipscalebase", "inv_ipweapon3"}};
+void Level3InvModule::AddHooks(CompositeRunner& runner) {
+  runner.AddHook(std::string(kCallCaretaker), [this] { CallCaretaker(world(), Name()); });
 }
 
 }  // namespace game::level3

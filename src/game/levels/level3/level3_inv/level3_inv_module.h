@@ -18,7 +18,7 @@ class Level3InvModule : public ChapterInventoryModule {
 
  protected:
   InventoryTable Table() const override;
-  ContentDeclaration OwnItemsDeclared() const override;
+  void AddHooks(CompositeRunner& runner) override;
 };
 
 }  // namespace game::level3

@@ -1,0 +1,712 @@
+// Chapter 3's composite items played through the inventory bar and the
+// composite-item window on the real chapter: every part order, the
+// pictures, functions and frames after each part, the follow-ups and
+// their lock, refused drops, the grant on closing and not on the back key,
+// the mace's call to the castle wall, click reactions, the spell's note
+// and the rebuild after a reload.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/levels/level3/level3_inv/level3_inv_rig.h"
+
+namespace game {
+namespace {
+
+using platform::Num;
+using testing_support::kLevel3Composites;
+using testing_support::Level3Composite;
+using testing_support::Level3CompositeOf;
+using testing_support::Level3InvRig;
+
+constexpr double kStep = 4.0;  // longer than any part with its follow-ups
+
+std::string Place(const std::string& composite, const std::string& part) {
+  return "obj_" + composite + "_use_" + part;
+}
+std::string ResultSprite(const Level3Composite& c) {
+  return "spr_" + c.composite + "_" + c.result;
+}
+
+struct Look {
+  enum class What { Gone, Alpha, Frame, Input, Active, Image, Function };
+  What what;
+  std::string object;
+  double value = 0.0;
+  std::string text{};
+};
+Look Gone(std::string o) { return {Look::What::Gone, std::move(o)}; }
+Look Alpha(std::string o, double v) { return {Look::What::Alpha, std::move(o), v}; }
+Look Frame(std::string o, double v) { return {Look::What::Frame, std::move(o), v}; }
+Look Input(std::string o, double v) { return {Look::What::Input, std::move(o), v}; }
+Look Active(std::string o, double v) { return {Look::What::Active, std::move(o), v}; }
+Look Image(std::string item, std::string image) {
+  return {Look::What::Image, std::move(item), 0.0, std::move(image)};
+}
+// The animation rests at frame 300 of the function, opaque.
+Look Rests(std::string anim, std::string f) {
+  return {Look::What::Function, std::move(anim), 300, std::move(f)};
+}
+
+void Expect(Level3InvRig& rig, const Look& l) {
+  SCOPED_TRACE(l.object);
+  switch (l.what) {
+    case Look::What::Gone:
+      EXPECT_FALSE(rig.Exists(l.object));
+      return;
+    case Look::What::Alpha:
+      ASSERT_TRUE(rig.Exists(l.object));
+      EXPECT_EQ(rig.Alpha(l.object), l.value);
+      return;
+    case Look::What::Frame:
+      ASSERT_TRUE(rig.Exists(l.object));
+      EXPECT_EQ(rig.Frame(l.object), l.value);
+      EXPECT_EQ(rig.Alpha(l.object), 1.0);
+      return;
+    case Look::What::Input:
+      ASSERT_TRUE(rig.Exists(l.object));
+      EXPECT_EQ(rig.Num(l.object, Num::input), l.value);
+      return;
+    case Look::What::Active:
+      ASSERT_TRUE(rig.Exists(l.object));
+      EXPECT_EQ(rig.Num(l.object, Num::active), l.value);
+      return;
+    case Look::What::Image:
+      EXPECT_EQ(rig.Image(l.object), l.text);
+      return;
+    case Look::What::Function:
+      ASSERT_TRUE(rig.Exists(l.object));
+      EXPECT_EQ(rig.Function(l.object), l.text);
+      EXPECT_EQ(rig.Frame(l.object), l.value);
+      EXPECT_EQ(rig.Alpha(l.object), 1.0);
+      return;
+  }
+}
+
+// The parts in, in this order, and the picture after each.
+struct PlayCase {
+  std::string composite;
+  std::vector<std::string> order;
+  std::vector<std::vector<Look>> after;
+};
+
+// --- the crustacean house and the weakening spell --------------------------
+
+const std::vector<Look> kHouseOpen = {
+    Frame("anm_ipcrustaceanhouse_use_file3", 300), Gone("anm_ipcrustaceanhouse_file3_hh"),
+    Input("spr_ipcrustaceanhouse_agateheart", 1), Active("spr_ipcrustaceanhouse_agateheart", 1),
+    Active("gfx_ipcrustaceanhouse_agateheart", 1)};
+const std::vector<Look> kMaceBuilt = {
+    Gone("anm_ipweakeningspell_deploy_macefire"), Gone("anm_ipweakeningspell_use"),
+    Input("spr_ipweakeningspell_weakeningmace", 1), Alpha("spr_ipweakeningspell_weakeningmace", 1),
+    Alpha("spr_inv_ipweakeningspell_2", 1), Alpha("spr_inv_ipweakeningspell_3", 1)};
+
+std::vector<PlayCase> HouseAndSpell() {
+  return {
+      {"ipcrustaceanhouse", {"file3"}, {kHouseOpen}},
+      {"ipweakeningspell",
+       {"macefire", "macefastening"},
+       {{Frame("anm_ipweakeningspell_deploy_macefire", 300), Gone("anm_ipweakeningspell_macefire_hh"),
+         Alpha("spr_inv_ipweakeningspell_3", 1), Alpha("spr_inv_ipweakeningspell_2", 0),
+         Input("spr_ipweakeningspell_weakeningmace", 0)},
+        kMaceBuilt}},
+      {"ipweakeningspell",
+       {"macefastening", "macefire"},
+       {{Rests("anm_ipweakeningspell_use", "func_use_wand_mount"),
+         Gone("anm_ipweakeningspell_macefastening_hh"), Alpha("spr_inv_ipweakeningspell_2", 1),
+         Alpha("spr_inv_ipweakeningspell_3", 0), Alpha("spr_ipweakeningspell_weakeningmace", 0)},
+        kMaceBuilt}},
+  };
+}
+
+// --- the decoration stand: the six orders -----------------------------------
+
+const char* const kStandParts[] = {"hooksofstand", "handsofstand", "standbase"};
+int StandLayer(const std::string& part) {
+  return part == "standbase" ? 1 : part == "hooksofstand" ? 2 : 3;
+}
+
+std::vector<PlayCase> StandOrders() {
+  std::vector<std::string> order(std::begin(kStandParts), std::end(kStandParts));
+  std::sort(order.begin(), order.end());
+  std::vector<PlayCase> out;
+  do {
+    PlayCase c{"ipdecorationstand", order, {}};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      std::vector<Look> looks;
+      for (std::size_t k = 0; k <= i; ++k)
+        looks.push_back(
+            Alpha("spr_inv_ipdecorationstand_" + std::to_string(StandLayer(order[k])), 1));
+      if (i + 1 < order.size()) {
+        for (std::size_t k = 0; k <= i; ++k)
+          looks.push_back(Frame("anm_ipdecorationstand_use_" + order[k], 300));
+        looks.push_back(Alpha("spr_ipdecorationstand_pearlstand", 0));
+      } else {
+        for (const char* part : kStandParts) {
+          looks.push_back(Gone(std::string("anm_ipdecorationstand_use_") + part));
+          looks.push_back(Gone(std::string("anm_ipdecorationstand_") + part + "_hh"));
+        }
+        looks.push_back(Input("spr_ipdecorationstand_pearlstand", 1));
+        looks.push_back(Alpha("spr_ipdecorationstand_pearlstand", 1));
+      }
+      c.after.push_back(looks);
+    }
+    out.push_back(c);
+  } while (std::next_permutation(order.begin(), order.end()));
+  return out;
+}
+
+// --- the scale base ------------------------------------------------------------
+
+const std::vector<Look> kScalesBuilt = {
+    Gone("anm_ipscalebase_use_newbowl3"), Gone("anm_ipscalebase_use_oldbowl"),
+    Input("spr_ipscalebase_scales", 1), Alpha("spr_ipscalebase_scales", 1),
+    Active("spr_ipscalebase_scales", 1), Alpha("spr_inv_ipscalebase_2", 1),
+    Alpha("spr_inv_ipscalebase_3", 1)};
+
+std::vector<Look> ScalesBuiltAfter(const std::string& first_pan, const std::string& other_pan) {
+  std::vector<Look> looks = kScalesBuilt;
+  looks.push_back(Alpha(first_pan, 1));
+  looks.push_back(Active(first_pan, 1));
+  looks.push_back(Input(first_pan + "_sh", 1));
+  looks.push_back(Active(first_pan + "_sh", 1));
+  // Live play shows only the first bowl's pan.
+  looks.push_back(Alpha(other_pan, 0));
+  looks.push_back(Active(other_pan, 0));
+  return looks;
+}
+
+std::vector<PlayCase> ScaleOrders() {
+  return {
+      {"ipscalebase",
+       {"oldbowl", "newbowl3"},
+       {{Frame("anm_ipscalebase_use_oldbowl", 300), Alpha("anm_ipscalebase_use_newbowl3", 0),
+         Input("obj_ipscalebase_use_newbowl3", 1), Alpha("spr_inv_ipscalebase_3", 1),
+         Alpha("spr_inv_ipscalebase_2", 0), Alpha("spr_ipscalebase_scalepan_old", 0)},
+        ScalesBuiltAfter("spr_ipscalebase_scalepan_old", "spr_ipscalebase_scalepan_new")}},
+      {"ipscalebase",
+       {"newbowl3", "oldbowl"},
+       {{Frame("anm_ipscalebase_use_newbowl3", 300), Alpha("anm_ipscalebase_use_oldbowl", 0),
+         Input("obj_ipscalebase_use_oldbowl", 1), Alpha("spr_inv_ipscalebase_2", 1),
+         Alpha("spr_inv_ipscalebase_3", 0), Alpha("spr_ipscalebase_scalepan_new", 0)},
+        ScalesBuiltAfter("spr_ipscalebase_scalepan_new", "spr_ipscalebase_scalepan_old")}},
+  };
+}
+
+// --- the weapon -------------------------------------------------------------------
+
+constexpr const char* kCord = "anm_ipweapon3_use_leathercord";
+constexpr const char* kTape = "anm_ipweapon3_use_whipfastening";
+constexpr const char* kThorns = "anm_ipweapon3_use_weaponthorns";
+constexpr const char* kStrength = "anm_ipweapon3_use_agathasstrength3";
+
+const std::vector<Look> kWhipBuilt = {Gone(kCord), Gone(kTape), Gone(kThorns),
+                                      Frame(kStrength, 300),
+                                      Input("spr_ipweapon3_magicalwhip", 1),
+                                      Alpha("spr_ipweapon3_magicalwhip", 1)};
+
+// The weapon's parts as letters: c cord, f fastening, t thorns, s strength,
+// with the item's picture after each ("" its own picture).
+struct WeaponOrder {
+  std::string letters;
+  std::vector<std::string> pictures;
+};
+
+std::string WeaponPart(char letter) {
+  switch (letter) {
+    case 'c': return "leathercord";
+    case 'f': return "whipfastening";
+    case 't': return "weaponthorns";
+    default: return "agathasstrength3";
+  }
+}
+
+// What stands after the first `n` letters: each fitted part at rest.
+std::vector<Look> WeaponLooks(const WeaponOrder& o, std::size_t n) {
+  const std::string in = o.letters.substr(0, n);
+  const auto has = [&in](char c) { return in.find(c) != std::string::npos; };
+  const std::string picture = o.pictures[n - 1].empty() ? "inv_ipweapon3" : o.pictures[n - 1];
+  std::vector<Look> looks = {Image("inv_ipweapon3", picture)};
+  if (n == 4) {
+    looks.insert(looks.end(), kWhipBuilt.begin(), kWhipBuilt.end());
+    return looks;
+  }
+  looks.push_back(Input("spr_ipweapon3_magicalwhip", 0));
+  if (has('c')) looks.push_back(Rests(kCord, "func_use_whip"));
+  if (has('f')) looks.push_back(Rests(kTape, has('c') ? "func_use_tape" : "func_tape"));
+  if (has('t')) looks.push_back(Rests(kThorns, has('c') ? "func_use_thorns" : "func_thorns"));
+  if (has('s')) looks.push_back(Frame(kStrength, 300));
+  for (char c : std::string("cfts"))
+    if (!has(c)) looks.push_back(Input(Place("ipweapon3", WeaponPart(c)), 1));
+  return looks;
+}
+
+const std::vector<WeaponOrder> kWeaponOrders = {
+    {"cfts", {"inv_ipweapon3_2", "inv_ipweapon3_3", "inv_ipweapon3_4", "inv_ipweapon3_4"}},
+    {"ctfs", {"inv_ipweapon3_2", "inv_ipweapon3_4", "inv_ipweapon3_4", "inv_ipweapon3_4"}},
+    {"fcts", {"", "inv_ipweapon3_3", "inv_ipweapon3_4", "inv_ipweapon3_4"}},
+    {"ftcs", {"", "", "inv_ipweapon3_3", "inv_ipweapon3_3"}},
+    {"tcfs", {"", "inv_ipweapon3_4", "inv_ipweapon3_4", "inv_ipweapon3_4"}},
+    {"tfcs", {"", "", "inv_ipweapon3_3", "inv_ipweapon3_3"}},
+    {"scft", {"", "inv_ipweapon3_2", "inv_ipweapon3_3", "inv_ipweapon3_4"}},
+};
+
+std::vector<PlayCase> WeaponOrders() {
+  std::vector<PlayCase> out;
+  for (const WeaponOrder& o : kWeaponOrders) {
+    PlayCase c{"ipweapon3", {}, {}};
+    for (std::size_t n = 1; n <= o.letters.size(); ++n) {
+      c.order.push_back(WeaponPart(o.letters[n - 1]));
+      c.after.push_back(WeaponLooks(o, n));
+    }
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::vector<PlayCase> AllPlays() {
+  std::vector<PlayCase> out = HouseAndSpell();
+  for (auto more : {StandOrders(), ScaleOrders(), WeaponOrders()})
+    out.insert(out.end(), more.begin(), more.end());
+  return out;
+}
+
+void PutIn(Level3InvRig& rig, const std::string& composite, const std::vector<std::string>& parts) {
+  for (const std::string& part : parts)
+    ASSERT_TRUE(rig.Drop("inv_" + part, Place(composite, part), kStep)) << part;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;
+  return out;
+}
+
+TEST(Level3CompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClickGrantsTheResult) {
+  for (const PlayCase& c : AllPlays()) {
+    SCOPED_TRACE(c.composite + ": " + Joined(c.order));
+    Level3InvRig rig;
+    rig.Begin();
+    const Level3Composite& item = Level3CompositeOf(c.composite);
+    rig.GetAll(item);
+    ASSERT_TRUE(rig.Open(c.composite));
+    ASSERT_EQ(rig.Window(), "deploy_inv_" + c.composite);
+    for (std::size_t i = 0; i < c.order.size(); ++i) {
+      const std::string& part = c.order[i];
+      SCOPED_TRACE(part);
+      ASSERT_TRUE(rig.Drop("inv_" + part, Place(c.composite, part), kStep));
+      EXPECT_TRUE(rig.IsDone("use_" + part));
+      EXPECT_FALSE(rig.Has("inv_" + part));
+      EXPECT_FALSE(rig.Exists(Place(c.composite, part)));
+      EXPECT_FALSE(rig.Locked());
+      for (const Look& l : c.after[i]) Expect(rig, l);
+    }
+    const std::string result = "get_" + item.result;
+    EXPECT_FALSE(rig.IsDone(result));
+    ASSERT_TRUE(rig.platform().Click(ResultSprite(item)));
+    rig.Wait(2.0);
+    EXPECT_TRUE(rig.IsDone(result));
+    EXPECT_TRUE(rig.Has("inv_" + item.result));
+    EXPECT_FALSE(rig.Has("inv_" + c.composite));
+    EXPECT_EQ(rig.Window(), "");
+    EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 1);
+  }
+}
+
+TEST(Level3CompositeItemsTest, InputStaysLockedOverEachStepAndItsFollowUps) {
+  for (const PlayCase& c : AllPlays()) {
+    SCOPED_TRACE(c.composite + ": " + Joined(c.order));
+    Level3InvRig rig;
+    rig.Begin();
+    rig.GetAll(Level3CompositeOf(c.composite));
+    rig.Open(c.composite);
+    for (const std::string& part : c.order) {
+      ASSERT_TRUE(rig.Drop("inv_" + part, Place(c.composite, part)));
+      int samples = 0;
+      while (!rig.IsDone("use_" + part) && samples < 200) {
+        ASSERT_TRUE(rig.Locked()) << part << " after " << samples * 0.05 << " s";
+        ++samples;
+        rig.Wait(0.05);
+      }
+      EXPECT_TRUE(rig.IsDone("use_" + part));
+      EXPECT_FALSE(rig.Locked());
+      EXPECT_GT(samples * 0.05, 0.5) << part;
+    }
+  }
+}
+
+// The second part's own animation, then the joining with its sound.
+TEST(Level3CompositeItemsTest, TheSpellsSecondPartIsFollowedByTheJoining) {
+  for (const std::vector<std::string>& order :
+       {std::vector<std::string>{"macefire", "macefastening"},
+        std::vector<std::string>{"macefastening", "macefire"}}) {
+    SCOPED_TRACE(order.front());
+    Level3InvRig rig;
+    rig.Begin();
+    rig.GetAll(Level3CompositeOf("ipweakeningspell"));
+    rig.Open("ipweakeningspell");
+    PutIn(rig, "ipweakeningspell", {order[0]});
+    EXPECT_EQ(rig.Sounds("aud_use_macefire"), 0);
+    ASSERT_TRUE(rig.Drop("inv_" + order[1], Place("ipweakeningspell", order[1])));
+    rig.Wait(1.1);
+    // The part's own animation is over; the joining plays on the mount's object.
+    EXPECT_TRUE(rig.Locked());
+    EXPECT_FALSE(rig.Exists("anm_ipweakeningspell_deploy_macefire"));
+    EXPECT_EQ(rig.Function("anm_ipweakeningspell_use"), "func_use_stone");
+    EXPECT_EQ(rig.Sounds("aud_use_macefire"), 1);
+    EXPECT_FALSE(rig.IsDone("use_" + order[1]));
+    rig.Wait(kStep);
+    EXPECT_TRUE(rig.IsDone("use_" + order[1]));
+    EXPECT_FALSE(rig.Exists("anm_ipweakeningspell_use"));
+  }
+}
+
+// Fitted before the cord, the fastening and the thorns lie in place; the
+// cord mounts them together, with both sounds, and its step ends with the
+// fastening's mounting when it plays, else with the thorns'.
+TEST(Level3CompositeItemsTest, TheCordMountsWhatLiesInPlace) {
+  const struct {
+    std::vector<std::string> before;
+    int tape_sounds;
+    int thorns_sounds;
+  } cases[] = {
+      {{"whipfastening", "weaponthorns"}, 1, 1},
+      {{"weaponthorns"}, 0, 1},
+      {{"whipfastening"}, 1, 0},
+      {{}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.before));
+    Level3InvRig rig;
+    rig.Begin();
+    rig.GetAll(Level3CompositeOf("ipweapon3"));
+    rig.Open("ipweapon3");
+    PutIn(rig, "ipweapon3", c.before);
+    EXPECT_EQ(rig.Sounds("aud_making_whip"), 0);
+    ASSERT_TRUE(rig.Drop("inv_leathercord", Place("ipweapon3", "leathercord")));
+    rig.Wait(1.1);
+    EXPECT_EQ(rig.Sounds("aud_use_leathercord"), 1);
+    EXPECT_EQ(rig.Sounds("aud_making_whip_fastening"), c.tape_sounds);
+    EXPECT_EQ(rig.Sounds("aud_making_whip_thorns"), c.thorns_sounds);
+    EXPECT_EQ(rig.IsDone("use_leathercord"), c.before.empty());
+    EXPECT_EQ(rig.Locked(), !c.before.empty());
+    if (c.tape_sounds) {
+      EXPECT_EQ(rig.Function(kTape), "func_use_tape");
+    }
+    if (c.thorns_sounds) {
+      EXPECT_EQ(rig.Function(kThorns), "func_use_thorns");
+    }
+    rig.Wait(1.0);
+    EXPECT_TRUE(rig.IsDone("use_leathercord"));
+    EXPECT_FALSE(rig.Locked());
+    EXPECT_EQ(rig.Function(kCord), "func_use_whip");
+  }
+}
+
+// The weapon's cord, fastening and thorns play their functions as they
+// stand; the strength's animation turns opaque as it plays.
+TEST(Level3CompositeItemsTest, TheStepsPlayersKeepOrSetTheAlpha) {
+  Level3InvRig rig;
+  rig.Begin();
+  rig.GetAll(Level3CompositeOf("ipweapon3"));
+  rig.Open("ipweapon3");
+  rig.Run([&] {
+    rig.scene().SetNum(kTape, Num::alp, 0.0);
+    rig.scene().SetNum(kStrength, Num::alp, 0.0);
+  });
+  ASSERT_TRUE(rig.Drop("inv_whipfastening", Place("ipweapon3", "whipfastening")));
+  rig.Wait(0.3);
+  EXPECT_EQ(rig.Alpha(kTape), 0.0);
+  EXPECT_EQ(rig.Function(kTape), "func_tape");
+  rig.Wait(kStep);
+  ASSERT_TRUE(rig.Drop("inv_agathasstrength3", Place("ipweapon3", "agathasstrength3")));
+  rig.Wait(0.3);
+  EXPECT_EQ(rig.Alpha(kStrength), 1.0);
+  EXPECT_EQ(rig.Sounds("aud_use_agathasstrength3"), 1);
+}
+
+TEST(Level3CompositeItemsTest, DropsInAForeignWindowWithNoneOpenOrTooEarlyAreRefused) {
+  Level3InvRig rig;
+  rig.Begin();
+  rig.GetAll(Level3CompositeOf("ipcrustaceanhouse"));
+  rig.GetAll(Level3CompositeOf("ipdecorationstand"));
+  const auto unchanged = [&](const std::string& composite, const std::string& part) {
+    EXPECT_FALSE(rig.IsDone("use_" + part)) << part;
+    EXPECT_TRUE(rig.Has("inv_" + part)) << part;
+    EXPECT_TRUE(rig.Exists(Place(composite, part))) << part;
+    EXPECT_FALSE(rig.Locked()) << part;
+  };
+  // None open.
+  rig.Drop("inv_file3", Place("ipcrustaceanhouse", "file3"), kStep);
+  unchanged("ipcrustaceanhouse", "file3");
+  // The stand's window open: the file goes over the stand's place.
+  rig.Open("ipdecorationstand");
+  rig.Drop("inv_file3", Place("ipdecorationstand", "standbase"), kStep);
+  unchanged("ipcrustaceanhouse", "file3");
+  unchanged("ipdecorationstand", "standbase");
+  // A part on another part's place.
+  rig.Drop("inv_standbase", Place("ipdecorationstand", "hooksofstand"), kStep);
+  unchanged("ipdecorationstand", "standbase");
+  rig.Close();
+  // The scales' bowl in the bar before its pick-up is done.
+  rig.Fire("get_ipscalebase");
+  rig.Run([&] { rig.hubs().interface.InventoryItemAdd("inv_newbowl3", {}); });
+  rig.Wait(1.0);
+  rig.Open("ipscalebase");
+  rig.Drop("inv_newbowl3", Place("ipscalebase", "newbowl3"), kStep);
+  unchanged("ipscalebase", "newbowl3");
+}
+
+TEST(Level3CompositeItemsTest, ClosingAfterTheLastStepGrantsTheResult) {
+  for (const Level3Composite& item : kLevel3Composites) {
+    SCOPED_TRACE(item.composite);
+    Level3InvRig rig;
+    rig.Begin();
+    rig.GetAll(item);
+    rig.Open(item.composite);
+    PutIn(rig, item.composite, item.parts);
+    rig.Close();
+    EXPECT_TRUE(rig.IsDone("get_" + item.result));
+    EXPECT_TRUE(rig.Has("inv_" + item.result));
+    EXPECT_FALSE(rig.Has("inv_" + item.composite));
+    EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 1);
+    EXPECT_EQ(rig.Sounds("aud_danger_moment2_mus"), item.composite == "ipweapon3" ? 1 : 0);
+  }
+}
+
+TEST(Level3CompositeItemsTest, ClosingWithAStepMissingGrantsNothing) {
+  for (const Level3Composite& item : kLevel3Composites) {
+    if (item.parts.size() < 2) continue;
+    SCOPED_TRACE(item.composite);
+    Level3InvRig rig;
+    rig.Begin();
+    rig.GetAll(item);
+    rig.Open(item.composite);
+    PutIn(rig, item.composite, {item.parts.begin(), item.parts.end() - 1});
+    rig.Close();
+    EXPECT_FALSE(rig.IsDone("get_" + item.result));
+    EXPECT_TRUE(rig.Has("inv_" + item.composite));
+    EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 0);
+  }
+}
+
+// The back key closes the window without the grant: the result waits there.
+TEST(Level3CompositeItemsTest, TheBackKeyClosesWithoutTheGrant) {
+  for (const Level3Composite& item : kLevel3Composites) {
+    SCOPED_TRACE(item.composite);
+    Level3InvRig rig;
+    rig.Begin();
+    rig.GetAll(item);
+    rig.Open(item.composite);
+    PutIn(rig, item.composite, item.parts);
+    rig.Run([&] { rig.hubs().cmn.AndroidBackPressed(); });
+    rig.Wait(1.0);
+    EXPECT_EQ(rig.Window(), "");
+    EXPECT_FALSE(rig.IsDone("get_" + item.result));
+    EXPECT_TRUE(rig.Has("inv_" + item.composite));
+    EXPECT_EQ(rig.CaretakerCalls(), 0);
+    ASSERT_TRUE(rig.Open(item.composite));
+    EXPECT_EQ(rig.Num(ResultSprite(item), Num::input), 1.0);
+  }
+}
+
+// The mace calls the caretaker while the castle wall is on screen, by a
+// click or by the grant on closing; over another room it leaves the scene
+// to the wall's next opening.
+TEST(Level3CompositeItemsTest, TheMaceCallsTheCaretakerOnlyOverTheCastleWall) {
+  const struct {
+    bool click;
+    std::string room;
+    int calls;
+  } cases[] = {
+      {true, "rm_castlewall", 1},
+      {false, "rm_castlewall", 1},
+      {true, "rm_plunderershall", 0},
+      {false, "rm_plunderershall", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.room + (c.click ? " click" : " close"));
+    Level3InvRig rig;
+    rig.Begin();
+    if (c.room != "rm_castlewall") {
+      rig.GotoRoom(c.room);
+      rig.Wait(2.0);
+    }
+    ASSERT_EQ(rig.hubs().common.GetCurrentRoom().value_or(""), c.room);
+    const Level3Composite& item = Level3CompositeOf("ipweakeningspell");
+    rig.GetAll(item);
+    rig.Open(item.composite);
+    PutIn(rig, item.composite, item.parts);
+    if (c.click) {
+      ASSERT_TRUE(rig.platform().Click(ResultSprite(item)));
+      rig.Wait(2.0);
+    } else {
+      rig.Close();
+    }
+    EXPECT_TRUE(rig.IsDone("get_weakeningmace"));
+    EXPECT_TRUE(rig.Has("inv_weakeningmace"));
+    EXPECT_EQ(rig.CaretakerCalls(), c.calls);
+  }
+}
+
+TEST(Level3CompositeItemsTest, AClickOnEachPlacePlaysItsReactionAndShowsItsText) {
+  struct Case {
+    std::string composite;
+    std::string part;
+    std::string sound;
+  };
+  std::vector<Case> cases = {{"ipcrustaceanhouse", "file3", "aud_xx_debris"},
+                             {"ipweapon3", "leathercord", "aud_xx_handle"}};
+  for (const char* part : {"macefire", "macefastening"})
+    cases.push_back({"ipweakeningspell", part, "aud_glow"});
+  for (const char* part : kStandParts) cases.push_back({"ipdecorationstand", part, "aud_glow"});
+  for (const char* part : {"newbowl3", "oldbowl"})
+    cases.push_back({"ipscalebase", part, "aud_glow"});
+  for (const char* part : {"whipfastening", "weaponthorns", "agathasstrength3"})
+    cases.push_back({"ipweapon3", part, "aud_glow"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    Level3InvRig rig;
+    rig.Begin();
+    std::vector<std::string> texts;
+    rig.hubs().interface.BBTShow = [&texts](const std::string& id,
+                                            const std::optional<platform::Value>&) {
+      texts.push_back(id);
+    };
+    rig.GetAll(Level3CompositeOf(c.composite));
+    rig.Open(c.composite);
+    ASSERT_TRUE(rig.platform().Click(Place(c.composite, c.part)));
+    EXPECT_TRUE(rig.Locked());
+    EXPECT_TRUE(texts.empty());
+    rig.Wait(1.5);
+    EXPECT_FALSE(rig.Locked());
+    EXPECT_EQ(rig.Sounds(c.sound), 1);
+    EXPECT_THAT(texts, ::testing::ElementsAre("bbt_" + c.composite + "_use_" + c.part));
+  }
+}
+
+// The cord's place plays the cord's own use animation with its wrong-use
+// function, as it stands.
+TEST(Level3CompositeItemsTest, TheCordsPlacePlaysTheCordsWrongUseFunction) {
+  Level3InvRig rig;
+  rig.Begin();
+  rig.GetAll(Level3CompositeOf("ipweapon3"));
+  rig.Open("ipweapon3");
+  rig.Run([&] { rig.scene().SetNum(kCord, Num::alp, 0.0); });
+  ASSERT_TRUE(rig.platform().Click(Place("ipweapon3", "leathercord")));
+  rig.Wait(0.5);
+  EXPECT_TRUE(rig.platform().anims().IsPlaying(kCord));
+  EXPECT_GE(rig.Frame(kCord), 360);
+  EXPECT_EQ(rig.Alpha(kCord), 0.0);
+}
+
+// The hooks' reaction stays in the window as it last played until the
+// stand is built.
+TEST(Level3CompositeItemsTest, TheHooksReactionStaysUntilTheStandIsBuilt) {
+  Level3InvRig rig;
+  rig.Begin();
+  rig.GetAll(Level3CompositeOf("ipdecorationstand"));
+  rig.Open("ipdecorationstand");
+  ASSERT_TRUE(rig.platform().Click(Place("ipdecorationstand", "hooksofstand")));
+  rig.Wait(1.5);
+  const int frame = rig.Frame("anm_ipdecorationstand_hooksofstand_hh");
+  PutIn(rig, "ipdecorationstand", {"hooksofstand", "handsofstand"});
+  ASSERT_TRUE(rig.Exists("anm_ipdecorationstand_hooksofstand_hh"));
+  EXPECT_EQ(rig.Frame("anm_ipdecorationstand_hooksofstand_hh"), frame);
+  EXPECT_FALSE(rig.Exists("anm_ipdecorationstand_handsofstand_hh"));
+  PutIn(rig, "ipdecorationstand", {"standbase"});
+  EXPECT_FALSE(rig.Exists("anm_ipdecorationstand_hooksofstand_hh"));
+}
+
+TEST(Level3CompositeItemsTest, TheSpellsNoteZoomsAndShowsItsText) {
+  Level3InvRig rig;
+  rig.Begin();
+  std::vector<std::string> texts;
+  rig.hubs().interface.BBTShow = [&texts](const std::string& id,
+                                          const std::optional<platform::Value>&) {
+    texts.push_back(id);
+  };
+  rig.Open("ipweakeningspell");
+  ASSERT_TRUE(rig.platform().Click("spr_ipweakeningspell_note"));
+  rig.Wait(1.0);
+  EXPECT_EQ(rig.Alpha("spr_ipweakeningspell_note_big"), 1.0);
+  EXPECT_THAT(texts, ::testing::ElementsAre("bbt_ipweakeningspell_note"));
+}
+
+// A reload rebuilds the window a player left, from the done steps alone.
+TEST(Level3CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
+  const struct {
+    std::string composite;
+    std::vector<std::string> in;
+  } cases[] = {
+      {"ipcrustaceanhouse", {"file3"}},
+      {"ipweakeningspell", {"macefire"}},
+      {"ipweakeningspell", {"macefastening"}},
+      {"ipdecorationstand", {"standbase"}},
+      {"ipdecorationstand", {"hooksofstand", "handsofstand"}},
+      {"ipdecorationstand", {"handsofstand", "standbase", "hooksofstand"}},
+      {"ipscalebase", {"oldbowl"}},
+      {"ipscalebase", {"newbowl3"}},
+      {"ipweapon3", {"leathercord", "weaponthorns"}},
+      {"ipweapon3", {"whipfastening"}},
+      {"ipweapon3", {"agathasstrength3", "weaponthorns"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.composite + ": " + Joined(c.in));
+    Level3InvRig rig;
+    rig.Begin();
+    rig.GetAll(Level3CompositeOf(c.composite));
+    rig.Open(c.composite);
+    PutIn(rig, c.composite, c.in);
+    rig.Close();
+    const auto played = rig.Look(c.composite);
+    const auto bar = [&rig] {
+      std::vector<std::string> items = rig.Items();
+      std::sort(items.begin(), items.end());
+      return items;
+    };
+    const std::vector<std::string> played_bar = bar();
+    rig.Reload();
+    EXPECT_EQ(rig.Look(c.composite), played);
+    EXPECT_EQ(bar(), played_bar);
+  }
+}
+
+// With every step in and the result not taken (the back key closed the
+// window), a reload shows the finished window; the scale base then shows
+// both pans, the weapon the picture of the replay order.
+TEST(Level3CompositeItemsTest, AReloadWithEveryStepInShowsTheResultReady) {
+  for (const Level3Composite& item : kLevel3Composites) {
+    SCOPED_TRACE(item.composite);
+    Level3InvRig rig;
+    rig.Begin();
+    rig.GetAll(item);
+    rig.Open(item.composite);
+    PutIn(rig, item.composite, item.parts);
+    rig.Run([&] { rig.hubs().cmn.AndroidBackPressed(); });
+    rig.Wait(1.0);
+    auto played = rig.Look(item.composite);
+    rig.Reload();
+    auto rebuilt = rig.Look(item.composite);
+    if (item.composite == "ipscalebase") {
+      EXPECT_EQ(rig.Alpha("spr_ipscalebase_scalepan_new"), 1.0);
+      EXPECT_EQ(rig.Alpha("spr_ipscalebase_scalepan_old"), 1.0);
+      for (auto* look : {&played, &rebuilt})
+        for (const std::string pan : {"spr_ipscalebase_scalepan_new", "spr_ipscalebase_scalepan_old"}) {
+          look->erase(pan);
+          look->erase(pan + "_sh");
+        }
+    }
+    if (item.composite == "ipweapon3")
+      for (auto* look : {&played, &rebuilt}) look->erase("image");
+    EXPECT_EQ(rebuilt, played);
+    EXPECT_FALSE(rig.IsDone("get_" + item.result));
+    EXPECT_EQ(rig.Num(ResultSprite(item), Num::input), 1.0);
+  }
+}
+
+}  // namespace
+}  // namespace game
