@@ -238,6 +238,7 @@ EndState CapOpenZone() {
                   Unless("get_balconyhandle", {Enable("spr_windowsillofpotions_balconyhandle")})};
   for (int n : {1, 2, 7, 8}) {
     end.push_back(AttachInOrder(RunesPuzzle::Place(n), {RunesPuzzle::Rune(n)}));
+    end.push_back(MoveTo(RunesPuzzle::Rune(n), 0.0, 0.0));
     places.push_back(RunesPuzzle::Place(n));
   }
   end.push_back(AttachInOrder(kOpenCap, places));
