@@ -172,7 +172,7 @@ std::vector<UseSpec> FountainAndThornUses() {
                .animate = {Play("anm_blackthorn_use_alpinistsgloves", "aud_use_alpinistsgloves"),
                            Fade(kGameRoot, 0.0, 1.0, 0.2)
                                .With({Hook("blackthorn_init"), Hook("blackthorn_show")})},
-               .reaction = {}}),
+               .reaction = {.sound = kGlow}}),
       ZoneUse({.event = "use_pruner3",
                .zone = kThorn,
                .sound = "aud_use_pruner3",
