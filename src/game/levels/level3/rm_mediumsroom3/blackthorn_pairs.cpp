@@ -144,12 +144,19 @@ void BlackthornPairs::BindCard(int level, int card) {
   ShowCard(level, card);
 }
 
+// A group's input does not reach its cards: a card takes clicks only while
+// it is closed on the level played.
 void BlackthornPairs::ShowCard(int level, int card) const {
   platform::SceneGraph& scene = world().platform().scene();
   const bool open = model_.Open(level, card);
   scene.SetNum(Face(level, card), Num::scale_x, open ? kOpenScale : 0.0);
   scene.SetNum(Back(level, card), Num::scale_x, open ? 0.0 : kOpenScale);
-  scene.SetNum(Card(level, card), Num::input, open ? 0.0 : 1.0);
+  CardInput(level, card);
+}
+
+void BlackthornPairs::CardInput(int level, int card) const {
+  const bool takes = level == model_.state.lvl && !model_.Open(level, card);
+  world().platform().scene().SetNum(Card(level, card), Num::input, takes ? 1.0 : 0.0);
 }
 
 void BlackthornPairs::ShowLevels() const {
@@ -228,6 +235,7 @@ void BlackthornPairs::LevelStep(int level) {
   if (next <= Model::kLevels) {
     act.Animate(LevelGroup(next), Num::alp, {{0.0, 0.0}, {kGroupShow, 0.0}, {kClimb, 1.0}});
     act.SetNum(LevelGroup(next), Num::input, 1.0);
+    for (int card = 1; card <= Model::Cards(next); ++card) CardInput(next, card);
   }
   Climb(level, [this] { EndStep(); });
 }

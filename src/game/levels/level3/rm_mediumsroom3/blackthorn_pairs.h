@@ -57,6 +57,7 @@ class BlackthornPairs {
   void Build();
   void BindCard(int level, int card);
   void ShowCard(int level, int card) const;
+  void CardInput(int level, int card) const;
   void ShowLevels() const;
   void SetHand(int level) const;
   void PlayHand(int level) const;
