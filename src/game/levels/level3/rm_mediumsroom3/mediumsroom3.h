@@ -33,7 +33,6 @@ class MediumsRoom3 : public RoomBase {
   void RegisterHooks();
   void DefineOperations();
   void RegisterStoryHandlers();
-  void MakeFolderNote();
   // The room's ambience, with the fountain's sound while it runs.
   void PlayRoomEnv() const;
   ZoneHooks FountainHooks();

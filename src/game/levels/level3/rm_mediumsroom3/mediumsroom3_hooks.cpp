@@ -3,7 +3,6 @@
 // the operations the game's buttons and the mirror's drop name, and the
 // blackthorn's gate under the expedition.
 #include "game/levels/level3/rm_mediumsroom3/mediumsroom3.h"
-#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game::level3 {
@@ -26,11 +25,11 @@ MediumsRoom3::MediumsRoom3()
 void MediumsRoom3::RegisterHooks() {
   AddHook("room_ambience", [this] { PlayRoomEnv(); });
   AddHook("stop_all", [this] {
-    hubs().cmn.StopAllMus(std::nullopt);
-    hubs().common_impl.StopAllEnv(std::nullopt);
+    Act().StopMusic();
+    Act().StopAmbience();
   });
-  AddHook("random_music", [this] { hubs().cmn.PlayMusEnv({}); });
-  AddTest("zone_open", [this] { return hubs().common.IsInSubRoom(); });
+  AddHook("random_music", [this] { Act().BackgroundMusic(); });
+  AddTest("zone_open", [this] { return Act().InZone(); });
   // The shared smoke of both views goes under the second, so it does not jump.
   AddHook("neil_smoke", [this] {
     platform::SceneGraph& scene = world().platform().scene();
@@ -65,23 +64,9 @@ void MediumsRoom3::DefineOperations() {
 bool MediumsRoom3::Init() {
   const bool ok = RoomBase::Init();
   RegisterStoryHandlers();
-  MakeFolderNote();
   return ok;
 }
 
-// The folder opens and shuts by its own animation under the lock; the
-// toolkit's paper sounds play, and under the expedition it stays shut.
-void MediumsRoom3::MakeFolderNote() {
-  const std::string folder = "anm_mediumstable3_folder";
-  NoteHooks hooks;
-  hooks.func_preopen = Later({steps::Lock(),
-                              steps::PlayFunction(folder, "func_open_folder", "aud_clk_folder"),
-                              steps::Unlock()});
-  hooks.func_preclose = Later({steps::Lock(),
-                               steps::PlayFunction(folder, "func_close_folder", "aud_close_folder"),
-                               steps::Unlock()});
-  hubs().ld.NoteInit("spr_mediumstable3_folder", {.reaction = std::move(hooks)});
-}
 
 void MediumsRoom3::RegisterStoryHandlers() {
   // The win's live room step; its zone step changes nothing.

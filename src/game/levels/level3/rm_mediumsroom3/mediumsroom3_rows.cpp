@@ -34,6 +34,7 @@ constexpr const char* kArmy = "vid_mediumsroom3_ghostlyarmy";
 constexpr const char* kSceneGate = "gho_mediumsroom3_firstvictim";
 constexpr const char* kTower = "grm_mediumsroom3_tower";
 constexpr const char* kGameRoot = BlackthornPairs::kRoot;
+constexpr const char* kFolder = "anm_mediumstable3_folder";
 
 std::vector<ZoneSpec> Zones(ZoneHooks fountain, ZoneHooks thorn) {
   return {{.zone = kTable, .check = ZoneCheck::ExpOnly},
@@ -284,7 +285,14 @@ RoomSpec MediumsRoom3::Describe() {
       .use_reactions = true,
       .joints = {SpiritKill()},
       .handlers = StoryHandlers(),
-      .notes = {{.picture = "spr_mediumstable3_engraving"}},
+      // The folder opens and shuts by its own animation under the lock; the
+      // toolkit's paper sounds play, and under the expedition it stays shut.
+      .notes = {{.picture = "spr_mediumstable3_engraving"},
+                {.picture = "spr_mediumstable3_folder",
+                 .on_close = {Lock(), PlayFunction(kFolder, "func_close_folder", "aud_close_folder"),
+                              Unlock()},
+                 .on_open = {Lock(), PlayFunction(kFolder, "func_open_folder", "aud_clk_folder"),
+                             Unlock()}}},
       .binds = Binds(),
       .collectibles = {.piece = PieceSpec{.number = 15,
                                           .zone = kFountain,
@@ -307,9 +315,7 @@ RoomSpec MediumsRoom3::Describe() {
                                                    "anm_mediumsroom3_neil2_static_1",
                                                    "anm_mediumsroom3_neil2_static_2",
                                                    "obj_mediumsroom3_neil2_get",
-                                                   "spr_mediumstable3_folder",
-                                                   "spr_mediumstable3_folder_big",
-                                                   "anm_mediumstable3_folder"}),
+                                                   "spr_mediumstable3_folder_big"}),
       .events = {BlackthornPairs::kWinEvent, "see_ghostlyarmy", "see_blackthorncrumblesdown",
                  "win_firstvictim", "opn_tower", "clk_afterfirstvictim", "dlg_neil2"},
       .texts = {"bbt_firstvictim_after_win", "bbt_mediumsroom3_after_see_ghostlyarmy",

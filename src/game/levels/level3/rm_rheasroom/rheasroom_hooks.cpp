@@ -2,7 +2,6 @@
 // runes' set-up after their use, the music stop before the balcony door and
 // the runes' own hint.
 #include "game/levels/level3/rm_rheasroom/rheasroom.h"
-#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game::level3 {
@@ -21,7 +20,7 @@ RheasRoom::RheasRoom()
 
 void RheasRoom::RegisterHooks() {
   AddHook("runes_setup", [this] { runes_.SetUp(); });
-  AddHook("stop_music", [this] { hubs().cmn.StopAllMus(std::nullopt); });
+  AddHook("stop_music", [this] { Act().StopMusic(); });
 }
 
 ZoneHooks RheasRoom::WindowsillHooks() {
