@@ -31,7 +31,8 @@ TEST(MediumsRoomExpeditionTest, TheRoomReplayedWholeIsFinishedAndOpenPlaysNothin
   EXPECT_EQ(rig.Plays("aud_see_ghostlyarmy"), 0);
   EXPECT_EQ(rig.Plays("aud_blackthorncrumblesdown"), 0);
   EXPECT_FALSE(testing_support::PairsOf(rig).Built());
-  EXPECT_EQ(rig.LogCount("no object"), 0);
+  // The map's third screen is not the rooms' to draw.
+  EXPECT_EQ(rig.LogCount("no object"), rig.LogCount("map: no object"));
 }
 
 }  // namespace

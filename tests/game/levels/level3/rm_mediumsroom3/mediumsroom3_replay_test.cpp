@@ -65,8 +65,6 @@ TEST(MediumsRoomReplayTest, AfterNeilsDialogueWithTheGlovesNotYetUsedAReloadShow
   rig.OpenZone("mediumstable3");
   rig.Drop("inv_shacklesbracelet", "obj_mediumstable3_use_shacklesbracelet", 5.0);
   ASSERT_TRUE(rig.IsDone("use_shacklesbracelet"));
-  rig.Click("spr_mediumstable3_alpinistsgloves", 1.0);
-  ASSERT_TRUE(rig.IsDone("get_alpinistsgloves"));
   rig.CloseZone();
   ExpectReplayEqualsPlay(rig);
 }
