@@ -2,6 +2,8 @@
 
 #include "game/levels/level3/level3_facts.h"
 #include "game/levels/level3/level3_inv/level3_inv_module.h"
+#include "game/levels/level3/rm_mediumsroom3/mediumsroom3.h"
+#include "game/levels/level3/rm_rheasroom/rheasroom.h"
 
 namespace game::level3 {
 
@@ -22,9 +24,9 @@ ChapterSpec Build() {
       .scenes = {{kRoom, "castlewall", {}},
                  {kScene, "hoplunderersstory", {}},
                  {kRoom, "plunderershall", {}},
-                 {kRoom, "rheasroom", {}},
+                 {kRoom, "rheasroom", MakeModule<RheasRoom>},
                  {kGame, "mgsymbolsmovement", {}},
-                 {kRoom, "mediumsroom3", {}},
+                 {kRoom, "mediumsroom3", MakeModule<MediumsRoom3>},
                  {kScene, "firstvictim", {}},
                  {kGame, "mgpotion", {}},
                  {kRoom, "tower", {}},

@@ -46,6 +46,10 @@ void ContentActions::Music(const std::string& path) const {
   world_.hubs().cmn.PlayMusEnv({.path = path});
 }
 
+void ContentActions::StopMusic() const { world_.hubs().cmn.StopAllMus(std::nullopt); }
+void ContentActions::StopAmbience() const { world_.hubs().cmn.StopAllEnv(std::nullopt); }
+void ContentActions::BackgroundMusic() const { world_.hubs().cmn.PlayMusEnv({}); }
+
 void ContentActions::Ambience(const std::vector<std::string>& paths) const {
   world_.hubs().common_impl.EnvPlay(paths, {.fade_in = 1.0});
 }
@@ -62,6 +66,7 @@ void ContentActions::Tutorial(const std::string& page) const {
 void ContentActions::Travel(const std::string& room) const { world_.hubs().cmn.GotoRoom(room, {}); }
 
 void ContentActions::CloseZone() const { world_.hubs().common.CloseSubRoom(); }
+bool ContentActions::InZone() const { return world_.hubs().common.IsInSubRoom(); }
 
 void ContentActions::Report(const std::string& what) const {
   world_.platform().bridge().Call("reportGameEvent",

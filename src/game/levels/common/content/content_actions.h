@@ -39,11 +39,17 @@ class ContentActions {
   void Voice(const std::string& path) const;
   void StopVoice(const std::string& path) const;
   void Music(const std::string& path) const;
+  // Every music track and every ambience sound stopped; a random background track.
+  void StopMusic() const;
+  void StopAmbience() const;
+  void BackgroundMusic() const;
   void Ambience(const std::vector<std::string>& paths) const;
   void KeyTask(const std::string& task) const;
   void Tutorial(const std::string& page) const;
   void Travel(const std::string& room) const;
   void CloseZone() const;
+  // Whether a zoom zone is open.
+  bool InZone() const;
   // An analytics event of the owner, through the native bridge.
   void Report(const std::string& what) const;
   void Trace(const std::string& line) const;

@@ -8,9 +8,11 @@
 namespace game {
 
 void RoomBase::BindNote(const NoteSpec& note) {
-  if (note.on_close.empty()) return hubs().cmn.NoteSet(note.picture, note.text);
+  if (note.on_close.empty() && note.on_open.empty())
+    return hubs().cmn.NoteSet(note.picture, note.text);
   NoteHooks hooks;
-  hooks.func_preclose = Later(note.on_close);
+  if (!note.on_open.empty()) hooks.func_preopen = Later(note.on_open);
+  if (!note.on_close.empty()) hooks.func_preclose = Later(note.on_close);
   hubs().ld.NoteInit(note.picture, {.reaction = std::move(hooks)});
   // Rooms are bound before the progress type is known: the expedition's
   // replay is refused at the click, and the note takes no input from then on.

@@ -90,6 +90,7 @@ void DeclareSteps(ContentDeclaration& d, const RoomSpec& spec) {
     Add(d.objects, n.picture);
     Add(d.objects, n.picture + "_big");
     Declare(d, n.on_close);
+    Declare(d, n.on_open);
   }
   for (const BindSpec& b : spec.binds) {
     Add(d.objects, b.object);

@@ -39,6 +39,8 @@ enum class PuzzleServes { WinEvent, AnyEvent, None };
 
 struct PuzzleSpec {
   std::string name;  // win_{name}
+  // The event the puzzle ends with, when it is not win_{name}.
+  std::string event{};
   std::string room;
   std::string zone;
   std::string layer{};  // obj_mmg_{x}, shown while playable
@@ -64,7 +66,7 @@ class RoomPuzzle {
 
   RoomPuzzle(PuzzleSpec spec, PuzzleState& state) : spec_(std::move(spec)), state_(state) {}
 
-  std::string WinEvent() const { return "win_" + spec_.name; }
+  std::string WinEvent() const { return spec_.event.empty() ? "win_" + spec_.name : spec_.event; }
   // Whether a skip or reset request naming `event` is this puzzle's.
   bool Serves(const std::string& event) const;
   // The saved state in the win event's entry, if any.

@@ -182,6 +182,8 @@ struct NoteSpec {
   // Run as the note starts to close, every time; a note with them is the
   // toolkit's zoomable note, which takes no input under the expedition.
   Steps on_close{};
+  // Run as it starts to open, every time (a folder's own opening).
+  Steps on_open{};
 };
 
 // A click whose handler is a sequence of its own (a cap that only plays).

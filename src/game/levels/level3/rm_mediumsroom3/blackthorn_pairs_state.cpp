@@ -1,0 +1,91 @@
+#include "game/levels/level3/rm_mediumsroom3/blackthorn_pairs_state.h"
+
+#include <algorithm>
+
+namespace game::level3 {
+
+using Model = BlackthornPairsModel;
+
+namespace {
+
+std::optional<std::vector<bool>> Cards(const platform::Value& list, int level) {
+  if (!list.is_array() || list.size() != static_cast<std::size_t>(Model::Cards(level)))
+    return std::nullopt;
+  std::vector<bool> cards;
+  for (const platform::Value& v : list) {
+    if (!v.is_boolean()) return std::nullopt;
+    cards.push_back(v.get<bool>());
+  }
+  return cards;
+}
+
+bool All(const std::vector<bool>& cards, bool open) {
+  return std::all_of(cards.begin(), cards.end(), [open](bool c) { return c == open; });
+}
+
+bool LevelsAgree(const Model::State& s) {
+  for (int level = 1; level <= Model::kLevels; ++level) {
+    const std::vector<bool>& cards = s.button[level - 1];
+    if (level < s.lvl && !All(cards, true)) return false;
+    if (level > s.lvl && !All(cards, false)) return false;
+  }
+  const std::vector<bool>& current = s.button[s.lvl - 1];
+  const auto open = std::count(current.begin(), current.end(), true);
+  if (open == static_cast<long>(current.size())) return false;
+  if ((open % 2 == 1) != s.last_type.has_value()) return false;
+  if (!s.last_type) return true;
+  // The first card of the pair is open and of that type.
+  for (int card = 1; card <= Model::Cards(s.lvl); ++card)
+    if (current[card - 1] && Model::Type(s.lvl, card) == *s.last_type) return true;
+  return false;
+}
+
+}  // namespace
+
+std::optional<BlackthornPairsState::State> BlackthornPairsState::FromSaved(
+    const platform::Value& saved) {
+  if (!saved.is_object() || !saved.contains("button") || !saved.contains("lvl"))
+    return std::nullopt;
+  const platform::Value& lists = saved["button"];
+  if (!lists.is_array() || lists.size() != static_cast<std::size_t>(Model::kLevels))
+    return std::nullopt;
+  State s;
+  for (int level = 1; level <= Model::kLevels; ++level) {
+    std::optional<std::vector<bool>> cards = Cards(lists[level - 1], level);
+    if (!cards) return std::nullopt;
+    s.button[level - 1] = std::move(*cards);
+  }
+  const platform::Value& lvl = saved["lvl"];
+  if (!lvl.is_number_integer()) return std::nullopt;
+  const auto level = lvl.get<long long>();
+  if (level < 1 || level > Model::kLevels) return std::nullopt;
+  s.lvl = static_cast<int>(level);
+  if (saved.contains("last_type") && !saved["last_type"].is_null()) {
+    const platform::Value& type = saved["last_type"];
+    if (!type.is_number_integer()) return std::nullopt;
+    s.last_type = static_cast<int>(type.get<long long>());
+  }
+  if (!LevelsAgree(s)) return std::nullopt;
+  return s;
+}
+
+platform::Value BlackthornPairsState::ToSaved(const State& state) {
+  platform::Value lists = platform::Value::array();
+  for (const std::vector<bool>& cards : state.button) {
+    platform::Value list = platform::Value::array();
+    for (bool open : cards) list.push_back(open);
+    lists.push_back(std::move(list));
+  }
+  platform::Value saved = {{"button", std::move(lists)}, {"lvl", state.lvl}};
+  if (state.last_type) saved["last_type"] = *state.last_type;
+  return saved;
+}
+
+bool BlackthornPairsState::Load(const platform::Value& saved) {
+  const std::optional<State> state = FromSaved(saved);
+  if (!state) return false;
+  model_.state = *state;
+  return true;
+}
+
+}  // namespace game::level3

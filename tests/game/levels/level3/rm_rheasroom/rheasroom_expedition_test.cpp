@@ -1,0 +1,38 @@
+// Rhea's room under the expedition: every zone gate there before, gone
+// after its rows and its piece are replayed (the boudoir's exp-only check
+// too), the potion game's gate without input, and Open playing nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/levels/level3/rm_rheasroom/rheasroom_moves.h"
+#include "support/room/room_replay.h"
+
+namespace {
+
+using testing_support::RoomChapterRig;
+
+TEST(RheasRoomExpeditionTest, TheRoomReplayedWholeIsFinishedAndOpenPlaysNothing) {
+  RoomChapterRig rig{testing_support::RheasRoomSetup()};
+  rig.NewProfile();
+  rig.Launch("exp");
+  EXPECT_EQ(rig.journal().With({"rm_expedition.LoadHandlers"}).size(), 1u);
+  const std::vector<std::string> gates = {"gzz_rheasroom_boudoir", "gzz_rheasroom_bed3",
+                                          "gzz_rheasroom_windowsillofpotions",
+                                          "gzz_rheasroom_balcony"};
+  for (const std::string& gate : gates) ASSERT_TRUE(rig.Exists(gate)) << gate;
+  ASSERT_TRUE(testing_support::ReplayFinishedRoom(
+      rig, {.chapter = "level3", .room = "rm_rheasroom", .piece = 14}));
+  for (const std::string& gate : gates) EXPECT_FALSE(rig.Exists(gate)) << gate;
+  EXPECT_FALSE(rig.Takes("gmg_rheasroom_mgpotion"));
+  EXPECT_EQ(rig.CurrentRoom(), "rm_rheasroom") << "no way into the potion game";
+  EXPECT_FALSE(rig.IsDone("opn_rheasroom"));
+  EXPECT_EQ(rig.Plays("aud_danger_1_mus"), 0);
+  EXPECT_EQ(rig.Plays("aud_tension2_mus"), 0);
+  EXPECT_EQ(rig.Plays("aud_before_action_mus"), 0);
+  // The map's third screen is not the rooms' to draw.
+  EXPECT_EQ(rig.LogCount("no object"), rig.LogCount("map: no object"));
+}
+
+}  // namespace
