@@ -1,10 +1,13 @@
 #include "game/levels/common/ho_scene/ho_scene.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/shared/common/neighbour_calls.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
+#include "platform/log.h"
 #include "platform/platform.h"
 
 namespace game {
@@ -38,7 +41,7 @@ std::vector<std::string> HoScene::ListNames() const {
 
 bool HoScene::Init() {
   SetExitRoom();
-  if (record_.list == HoListKind::item_panel) BindItemDrops();
+  if (record_.list == HoListKind::item_panel && !record_.still_items) BindItemDrops();
   BindClicks();
   FirstLooks();
   RegisterWin();
@@ -165,16 +168,83 @@ void HoScene::ShowTaskPanel() {
   if (record_.own_panel_content) hud.TaskPanelHideTextPanel(scene_);
 }
 
+// Rows already found stay off the list: the panel knows found rows only by
+// their item, and a scene that records its own finds names them otherwise.
 void HoScene::ShowItemPanel() {
   Interface& hud = world().hubs().interface;
   ItemPanelList items;
+  const std::vector<HoFind> finds = Finds(false);
+  std::vector<std::string> shown;
   if (record_.build_list)
     for (const HoListRow& row : record_.build_list()) {
+      const bool found = std::any_of(finds.begin(), finds.end(),
+                                     [&](const HoFind& f) { return f.task == row.name; });
+      if (found) continue;
       std::optional<std::vector<HoHintAlternative>> hint;
       if (!row.hint.empty()) hint = row.hint;
       hud.ItemPanelItemAdd(items, row.name, {.marked = 0, .hint_alternatives = hint});
+      shown.push_back(row.name);
     }
+  AddHiddenEntry(items);
   hud.ItemPanelShow(items);
+  HideHiddenEntry();
+  if (record_.still_items)
+    for (const std::string& name : shown) LightItem(name, false);
+}
+
+// The entry's object is made anew at every entry: the panel's display
+// deletes it.
+void HoScene::AddHiddenEntry(ItemPanelList& items) const {
+  if (record_.hidden_entry.empty()) return;
+  platform::SceneGraph& scene = world().platform().scene();
+  const std::string id = ItemId(record_.hidden_entry);
+  const std::string parent = "obj_" + scene_ + "_itempanel";
+  if (!scene.Exists(id)) {
+    if (!scene.Exists(parent)) {
+      world().log().Write(fmt::format("{}: no parent '{}' for the hidden entry", Name(), parent));
+      return;
+    }
+    scene.Create(platform::ObjectKind::Spr, id, parent);
+  }
+  for (platform::Num n : {platform::Num::active, platform::Num::visible, platform::Num::input,
+                          platform::Num::alp})
+    scene.SetNum(id, n, 0.0);
+  world().hubs().interface.ItemPanelItemAdd(
+      items, record_.hidden_entry,
+      {.marked = 0, .hint_alternatives = std::vector<HoHintAlternative>{}});
+}
+
+void HoScene::HideHiddenEntry() const {
+  if (record_.hidden_entry.empty()) return;
+  NeighbourCalls calls(world(), Name());
+  calls.Call("int_itempanel", "DeleteObject", Value::array({ItemId(record_.hidden_entry)}));
+}
+
+void HoScene::RemoveHiddenEntry() const {
+  if (record_.hidden_entry.empty()) return;
+  world().hubs().interface.ItemPanelItemRemove(ItemId(record_.hidden_entry), std::nullopt);
+}
+
+void HoScene::LightItem(const std::string& name, bool lit) const {
+  platform::SceneGraph& scene = world().platform().scene();
+  const std::string id = ItemId(name);
+  if (!scene.Exists(id)) return;
+  constexpr double kDimAlpha = 0.2;
+  constexpr double kDimColour = 0.4;
+  scene.SetNum(id, platform::Num::drag, 0.0);
+  scene.SetNum(id, platform::Num::alp, lit ? 1.0 : kDimAlpha);
+  for (platform::Num n : {platform::Num::color_r, platform::Num::color_g, platform::Num::color_b})
+    scene.SetNum(id, n, lit ? 1.0 : kDimColour);
+  scene.SetNum(id, platform::Num::input, lit ? 1.0 : 0.0);
+}
+
+void HoScene::KeepFinds(const std::vector<HoFind>& finds) const {
+  ProgressEntry* entry = Entry();
+  if (!entry || !entry->found || !entry->found->is_array()) return;
+  Value kept = Value::array();
+  for (const HoFind& find : finds)
+    if (find.row < entry->found->size()) kept.push_back((*entry->found)[find.row]);
+  if (kept.size() != entry->found->size()) entry->found = kept;
 }
 
 void HoScene::StartSound() {
@@ -192,12 +262,10 @@ bool HoScene::Open() {
 
 bool HoScene::PreClose() {
   LeaveNow();
+  // A scene may have passed from one panel to the other.
   Interface& hud = world().hubs().interface;
-  if (record_.list == HoListKind::item_panel) {
-    if (hud.ItemPanelShown()) hud.ItemPanelHide();
-  } else if (hud.TaskPanelShown()) {
-    hud.TaskPanelHide();
-  }
+  if (hud.TaskPanelShown()) hud.TaskPanelHide();
+  if (hud.ItemPanelShown()) hud.ItemPanelHide();
   return true;
 }
 
@@ -230,9 +298,21 @@ ProgressEntry* HoScene::Entry() const {
 std::vector<HoFind> HoScene::Finds(bool traced) const {
   const ProgressEntry* entry = Entry();
   if (!entry || !entry->found) return {};
-  const std::vector<std::string> names = ListNames();
-  return ValidFinds({.found = &*entry->found, .names = &names, .scene = scene_},
-                    traced ? &world().log() : nullptr);
+  const std::vector<std::string> names = FindNames();
+  platform::Log* log = traced ? &world().log() : nullptr;
+  std::vector<HoFind> finds = ValidFinds(
+      {.found = &*entry->found, .names = &names, .scene = scene_, .key_prefix = record_.find_prefix},
+      log);
+  for (std::size_t i = 0; i < finds.size(); ++i) {
+    if (FitsAt(finds[i], i)) continue;
+    if (log)
+      for (std::size_t j = i; j < finds.size(); ++j)
+        log->Write(fmt::format("{}: saved find {} skipped: not in the scene's form or order", Name(),
+                               finds[j].row));
+    finds.resize(i);
+    break;
+  }
+  return finds;
 }
 
 int HoScene::FindCount() const { return static_cast<int>(Finds(false).size()); }
