@@ -221,8 +221,43 @@ void HoScene::HideHiddenEntry() const {
 }
 
 void HoScene::RemoveHiddenEntry() const {
-  if (record_.hidden_entry.empty()) return;
-  world().hubs().interface.ItemPanelItemRemove(ItemId(record_.hidden_entry), std::nullopt);
+  if (!record_.hidden_entry.empty()) RemoveItem(record_.hidden_entry);
+}
+
+void HoScene::RemoveItem(const std::string& name) const {
+  world().hubs().interface.ItemPanelItemRemove(ItemId(name), std::nullopt);
+}
+
+bool HoScene::PlaceItem(const std::string& name) const {
+  return world().hubs().cmn.HoItemFind(ItemId(name), true, std::nullopt);
+}
+
+void HoScene::Vanish(const std::string& object) const { world().hubs().ld.HideAnimHO(object); }
+
+void HoScene::ScaleNote(const std::string& small, bool open) const {
+  world().hubs().cmn.NoteScale(
+      {.event = open ? "open" : "close", .source_name = small, .need_bbt = false});
+}
+
+std::vector<std::string> HoScene::Shuffled(const std::vector<std::string>& names) const {
+  Value list = Value::array();
+  for (const std::string& name : names) list.push_back(name);
+  const Value shuffled = world().hubs().ld.TableShuffle(list);
+  std::vector<std::string> out;
+  if (shuffled.is_array())
+    for (const Value& name : shuffled)
+      if (name.is_string()) out.push_back(name.get<std::string>());
+  // A shuffle that lost or made up names leaves the given order.
+  return out.size() == names.size() ? out : names;
+}
+
+void HoScene::SwitchToTasks(const std::vector<HoListRow>& rows) const {
+  Interface& hud = world().hubs().interface;
+  if (hud.ItemPanelShown()) hud.ItemPanelHide();
+  TaskPanelList tasks;
+  for (const HoListRow& row : rows) hud.TaskPanelTaskAdd(tasks, row.name, 1, 0, row.hint);
+  hud.TaskPanelShow(tasks);
+  hud.TaskPanelHideTextPanel(scene_);
 }
 
 void HoScene::LightItem(const std::string& name, bool lit) const {

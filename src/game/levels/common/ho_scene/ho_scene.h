@@ -91,6 +91,21 @@ class HoScene : public SceneModule {
   void LightItem(const std::string& name, bool lit) const;
   // Takes the hidden entry off the panel's count, which may win the scene.
   void RemoveHiddenEntry() const;
+  // The list's entry off the item panel and its count, which may win.
+  void RemoveItem(const std::string& name) const;
+  // The panel item dropped on its own place is placed there, without
+  // letting the panel win; false where it does not lie on a place that
+  // takes input.
+  bool PlaceItem(const std::string& name) const;
+  // The hidden-object vanish, which takes the object's input at once.
+  void Vanish(const std::string& object) const;
+  // The small note opened big, or closed, without its text.
+  void ScaleNote(const std::string& small, bool open) const;
+  // The names in a new order from the game's random source.
+  std::vector<std::string> Shuffled(const std::vector<std::string>& names) const;
+  // The item panel gives way to a task panel of the rows, the scene's own
+  // object in the place of its text.
+  void SwitchToTasks(const std::vector<HoListRow>& rows) const;
   // Writes back only the saved rows of the given finds, so that the panels
   // count what the scene shows.
   void KeepFinds(const std::vector<HoFind>& finds) const;

@@ -2,7 +2,6 @@
 
 #include "game/levels/common/room_pattern/dialogue_texts.h"
 #include "game/levels/common/services/dialogue/dialogue_names.h"
-#include "game/shared/hubs.h"
 #include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/world.h"
 #include "platform/hit_test.h"

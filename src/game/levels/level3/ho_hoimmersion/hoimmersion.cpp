@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/hit_test.h"
 #include "platform/platform.h"
@@ -158,12 +157,12 @@ bool HoHoimmersion::NoteOpen() const {
 }
 
 void HoHoimmersion::OpenNote() {
-  world().hubs().cmn.NoteScale({.event = "open", .source_name = kNote, .need_bbt = false});
+  ScaleNote(kNote, true);
   PlacesForNote(true);
 }
 
 void HoHoimmersion::CloseNote() {
-  world().hubs().cmn.NoteScale({.event = "close", .source_name = kNote, .need_bbt = false});
+  ScaleNote(kNote, false);
   PlacesForNote(false);
 }
 
@@ -175,7 +174,7 @@ void HoHoimmersion::PlacesForNote(bool open) {
 }
 
 void HoHoimmersion::DropItem(const std::string& x) {
-  const bool placed = world().hubs().cmn.HoItemFind(Entry(x), true, std::nullopt);
+  const bool placed = PlaceItem(x);
   if (placed) {
     Act().Sound(kUseSound);
     if (x == kNoteTask)
@@ -193,8 +192,8 @@ void HoHoimmersion::Placed(const std::string& x) {
   Act().Lock(true);
   stage().Fade(Shown(x), 0.0, 1.0, kPlacedFade, [this, x] {
     Act().Lock(false);
-    world().hubs().ld.HideAnimHO(Trace(x));
-    world().hubs().ld.HideAnimHO(Shown(x));
+    Vanish(Trace(x));
+    Vanish(Shown(x));
     Act().Sound(kHideSound);
   });
 }
@@ -207,18 +206,13 @@ void HoHoimmersion::NotePlaced() {
     stage().Input(kNote, false);
     stage().Input(kNoteBig, false);
     Act().Lock(false);
-    world().hubs().ld.HideAnimHO(kNote);
+    Vanish(kNote);
     Act().Sound(kHideSound);
   });
 }
 
 void HoHoimmersion::BoxPhase(bool announce) {
-  Interface& hud = world().hubs().interface;
-  if (hud.ItemPanelShown()) hud.ItemPanelHide();
-  TaskPanelList tasks;
-  hud.TaskPanelTaskAdd(tasks, kBoxTask, 1, 0, {{{kBox}, ""}});
-  hud.TaskPanelShow(tasks);
-  hud.TaskPanelHideTextPanel(kScene);
+  SwitchToTasks({{kBoxTask, {{{kBox}, ""}}}});
   stage().Input(kBox, true);
   if (!announce) return;
   Act().Say(kBoxText);
@@ -233,7 +227,7 @@ void HoHoimmersion::LeaveNow() {
 }
 
 void HoHoimmersion::Closed() {
-  world().hubs().interface.TaskPanelShowTextPanel(kScene);
+  Act().ShowOwnTaskPanel(kScene, false);
   Act().MapButton(true);
 }
 

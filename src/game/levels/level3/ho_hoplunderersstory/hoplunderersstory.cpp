@@ -6,7 +6,6 @@
 
 #include "game/levels/common/room_pattern/dialogue_texts.h"
 #include "game/levels/common/services/dialogue/dialogue_names.h"
-#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -85,14 +84,7 @@ std::vector<std::string> HoHoplunderersstory::FindNames() const {
 
 // Init's first steps: a new panel order for this world, and the clicks.
 void HoHoplunderersstory::BindClicks() {
-  Value tasks = Value::array();
-  for (const std::string& task : FindNames()) tasks.push_back(task);
-  const Value shuffled = world().hubs().ld.TableShuffle(tasks);
-  order_.clear();
-  if (shuffled.is_array())
-    for (const Value& task : shuffled)
-      if (task.is_string()) order_.push_back(task.get<std::string>());
-  if (order_.size() != tasks.size()) order_ = FindNames();
+  order_ = Shuffled(FindNames());
   for (int n = 1; n <= kObjects; ++n) OnClick(Object(n), [this, n] { TaskComplete(n); });
 }
 
@@ -139,9 +131,9 @@ void HoHoplunderersstory::ShowPicture(int m) {
 
 void HoHoplunderersstory::TaskComplete(int n) {
   if (!Record(Task(n))) return;
-  world().hubs().interface.ItemPanelItemRemove("itm_hoplunderersstory_" + Task(n), std::nullopt);
+  RemoveItem(Task(n));
   stage().Alpha(Object(n), 1.0);
-  world().hubs().ld.HideAnimHO(Object(n));
+  Vanish(Object(n));
   Act().Sound(kHideSound);
   const int finds = FindCount();
   if (finds >= kObjects)
