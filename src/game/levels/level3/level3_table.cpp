@@ -1,5 +1,8 @@
 #include "game/levels/level3/level3_table.h"
 
+#include "game/levels/level3/ho_firstvictim/firstvictim.h"
+#include "game/levels/level3/ho_hoimmersion/hoimmersion.h"
+#include "game/levels/level3/ho_hoplunderersstory/hoplunderersstory.h"
 #include "game/levels/level3/level3_facts.h"
 #include "game/levels/level3/level3_inv/level3_inv_module.h"
 #include "game/levels/level3/rm_mediumsroom3/mediumsroom3.h"
@@ -22,15 +25,15 @@ ChapterSpec Build() {
       .start_room = "rm_castlewall",
       .inventory = {"level3_inv", MakeModule<Level3InvModule>},
       .scenes = {{kRoom, "castlewall", {}},
-                 {kScene, "hoplunderersstory", {}},
+                 {kScene, "hoplunderersstory", MakeModule<HoHoplunderersstory>},
                  {kRoom, "plunderershall", {}},
                  {kRoom, "rheasroom", MakeModule<RheasRoom>},
                  {kGame, "mgsymbolsmovement", {}},
                  {kRoom, "mediumsroom3", MakeModule<MediumsRoom3>},
-                 {kScene, "firstvictim", {}},
+                 {kScene, "firstvictim", MakeModule<HoFirstvictim>},
                  {kGame, "mgpotion", {}},
                  {kRoom, "tower", {}},
-                 {kScene, "hoimmersion", {}},
+                 {kScene, "hoimmersion", MakeModule<HoHoimmersion>},
                  {kRoom, "skysquare", {}},
                  {kGame, "mgfight3", {}}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},

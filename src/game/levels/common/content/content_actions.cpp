@@ -178,6 +178,19 @@ void ContentActions::SetNum(std::string_view object, platform::Num num, double v
   if (scene.Exists(object)) scene.SetNum(object, num, value);
 }
 
+void ContentActions::MapButton(bool usable) const {
+  platform::SceneGraph& scene = world_.platform().scene();
+  if (!scene.Exists(kMapButton)) {
+    Trace(std::string("no map button '") + kMapButton + "'; not switched");
+    return;
+  }
+  constexpr double kGreyed = 0.5;
+  const double colour = usable ? 1.0 : kGreyed;
+  scene.SetNum(kMapButton, platform::Num::input, usable ? 1.0 : 0.0);
+  for (platform::Num n : {platform::Num::color_r, platform::Num::color_g, platform::Num::color_b})
+    scene.SetNum(kMapButton, n, colour);
+}
+
 void ContentActions::StopSfx(const std::string& path, double fade) const {
   world_.hubs().common_impl.StopAudio("sfx", path, fade);
 }

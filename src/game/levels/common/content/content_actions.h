@@ -102,6 +102,10 @@ class ContentActions {
   // Active, visible and input together; alpha too when `with_alpha`.
   void ShowGroup(std::string_view object, bool on, bool with_alpha = false) const;
   void SetNum(std::string_view object, platform::Num num, double value) const;
+  // The HUD's map button: usable (input, white), or greyed and deaf while a
+  // scene or game must not be left through the map.
+  static constexpr const char* kMapButton = "obj_int_button_map_impl";
+  void MapButton(bool usable) const;
   void StopSfx(const std::string& path, double fade) const;
   void PlayLooped(const std::string& type, const std::string& path) const;
   // The named timer (made inside `parent` when missing) runs `end` once.

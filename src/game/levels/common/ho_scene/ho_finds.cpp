@@ -14,13 +14,22 @@ using platform::Value;
 namespace {
 
 // The row's task name (or item id of an item-panel find), or empty.
-std::string KeyOf(const Value& row) {
+std::string KeyOf(const Value& row, const std::string& prefix) {
   if (!row.is_object()) return {};
   for (const char* key : {"task", "item"}) {
     const auto it = row.find(key);
-    if (it != row.end()) return it->is_string() ? it->get<std::string>() : std::string();
+    if (it == row.end()) continue;
+    if (!it->is_string()) return {};
+    const std::string text = it->get<std::string>();
+    if (!text.starts_with(prefix)) return {};
+    return text.substr(prefix.size());
   }
   return {};
+}
+
+std::string TextOf(const Value& row, const char* key) {
+  const auto it = row.find(key);
+  return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 bool Listed(const std::vector<std::string>& names, const std::string& key) {
@@ -39,7 +48,7 @@ std::vector<HoFind> ValidFinds(const HoFindsRequest& request, platform::Log* log
   const std::vector<std::string>& names = *request.names;
   std::size_t index = 0;
   for (const Value& row : *request.found) {
-    const std::string key = KeyOf(row);
+    const std::string key = KeyOf(row, request.key_prefix);
     const char* fault = nullptr;
     if (finds.size() >= names.size())
       fault = "beyond the list";
@@ -51,9 +60,7 @@ std::vector<HoFind> ValidFinds(const HoFindsRequest& request, platform::Log* log
       if (log)
         log->Write(fmt::format("ho_{}: saved find {} skipped: {}", request.scene, index, fault));
     } else {
-      const auto object = row.find("object");
-      finds.push_back(
-          {key, object != row.end() && object->is_string() ? object->get<std::string>() : ""});
+      finds.push_back({key, TextOf(row, "object"), TextOf(row, "target"), index});
     }
     ++index;
   }

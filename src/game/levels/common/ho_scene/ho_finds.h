@@ -3,6 +3,7 @@
 // from outside, so only well-formed rows of the scene's own list count: a row
 // that is no record, whose task is not text or not on the list, a repeat, and
 // rows beyond the list's length are each skipped with a trace line.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,17 @@ namespace game {
 struct HoFind {
   std::string task;    // the task name or item id
   std::string object;  // what was clicked or placed
+  std::string target;  // where a panel item was placed, or empty
+  std::size_t row = 0;  // its place in the saved list
 };
 
 struct HoFindsRequest {
   const platform::Value* found = nullptr;           // the saved rows, or none
   const std::vector<std::string>* names = nullptr;  // the scene's task names or item ids
   std::string scene;                                // for the trace lines
+  // What a row's item carries before the list name, where the scene records
+  // its finds under names of its own ("hoplunderersstory_obj_7").
+  std::string key_prefix{};
 };
 
 // Without a log the skips are not traced (a count during play).

@@ -1,10 +1,13 @@
 #include "game/levels/common/ho_scene/ho_scene.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/shared/common/neighbour_calls.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
+#include "platform/log.h"
 #include "platform/platform.h"
 
 namespace game {
@@ -38,7 +41,7 @@ std::vector<std::string> HoScene::ListNames() const {
 
 bool HoScene::Init() {
   SetExitRoom();
-  if (record_.list == HoListKind::item_panel) BindItemDrops();
+  if (record_.list == HoListKind::item_panel && !record_.still_items) BindItemDrops();
   BindClicks();
   FirstLooks();
   RegisterWin();
@@ -52,24 +55,6 @@ void HoScene::SetExitRoom() {
   Value& entry = (*relations)[Name()];
   if (!entry.is_object()) entry = Value::object();
   entry["exitroom"] = record_.exit_room;
-}
-
-// An item-panel find is the drop of the panel item on its place.
-void HoScene::BindItemDrops() {
-  platform::Platform& p = world().platform();
-  for (const std::string& id : ListNames()) {
-    const std::string item = "itm_" + scene_ + "_" + id;
-    if (!p.scene().Exists(item)) {
-      world().log().Write(fmt::format("{}: no panel item '{}'", Name(), item));
-      continue;
-    }
-    World* w = &world();
-    p.scene().SetHandler(item, platform::InputEvent::Drop,
-                         platform::Handler{p.lifetime().Current(), [w, item](const Value&) {
-                                             w->hubs().cmn.HoItemFind(item, std::nullopt,
-                                                                      std::nullopt);
-                                           }});
-  }
 }
 
 void HoScene::RegisterWin() {
@@ -165,16 +150,13 @@ void HoScene::ShowTaskPanel() {
   if (record_.own_panel_content) hud.TaskPanelHideTextPanel(scene_);
 }
 
-void HoScene::ShowItemPanel() {
-  Interface& hud = world().hubs().interface;
-  ItemPanelList items;
-  if (record_.build_list)
-    for (const HoListRow& row : record_.build_list()) {
-      std::optional<std::vector<HoHintAlternative>> hint;
-      if (!row.hint.empty()) hint = row.hint;
-      hud.ItemPanelItemAdd(items, row.name, {.marked = 0, .hint_alternatives = hint});
-    }
-  hud.ItemPanelShow(items);
+void HoScene::KeepFinds(const std::vector<HoFind>& finds) const {
+  ProgressEntry* entry = Entry();
+  if (!entry || !entry->found || !entry->found->is_array()) return;
+  Value kept = Value::array();
+  for (const HoFind& find : finds)
+    if (find.row < entry->found->size()) kept.push_back((*entry->found)[find.row]);
+  if (kept.size() != entry->found->size()) entry->found = kept;
 }
 
 void HoScene::StartSound() {
@@ -192,12 +174,10 @@ bool HoScene::Open() {
 
 bool HoScene::PreClose() {
   LeaveNow();
+  // A scene may have passed from one panel to the other.
   Interface& hud = world().hubs().interface;
-  if (record_.list == HoListKind::item_panel) {
-    if (hud.ItemPanelShown()) hud.ItemPanelHide();
-  } else if (hud.TaskPanelShown()) {
-    hud.TaskPanelHide();
-  }
+  if (hud.TaskPanelShown()) hud.TaskPanelHide();
+  if (hud.ItemPanelShown()) hud.ItemPanelHide();
   return true;
 }
 
@@ -230,9 +210,21 @@ ProgressEntry* HoScene::Entry() const {
 std::vector<HoFind> HoScene::Finds(bool traced) const {
   const ProgressEntry* entry = Entry();
   if (!entry || !entry->found) return {};
-  const std::vector<std::string> names = ListNames();
-  return ValidFinds({.found = &*entry->found, .names = &names, .scene = scene_},
-                    traced ? &world().log() : nullptr);
+  const std::vector<std::string> names = FindNames();
+  platform::Log* log = traced ? &world().log() : nullptr;
+  std::vector<HoFind> finds = ValidFinds(
+      {.found = &*entry->found, .names = &names, .scene = scene_, .key_prefix = record_.find_prefix},
+      log);
+  for (std::size_t i = 0; i < finds.size(); ++i) {
+    if (FitsAt(finds[i], i)) continue;
+    if (log)
+      for (std::size_t j = i; j < finds.size(); ++j)
+        log->Write(fmt::format("{}: saved find {} skipped: not in the scene's form or order", Name(),
+                               finds[j].row));
+    finds.resize(i);
+    break;
+  }
+  return finds;
 }
 
 int HoScene::FindCount() const { return static_cast<int>(Finds(false).size()); }

@@ -4,6 +4,7 @@
 // the mystery room) from the scene's record. A scene adds only its hooks:
 // how a find shows, how it restores, and what its entry, completion and
 // leaving add.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,6 +65,12 @@ class HoScene : public SceneModule {
   // Whether a saved find may take its object away at the start; a scene
   // whose finds name one object each refuses a row that names another.
   virtual bool OwnsFind(const HoFind& /*find*/) const { return true; }
+  // Whether a well-formed saved find may stand at its place among the finds
+  // before it; the first that may not ends the finds that count.
+  virtual bool FitsAt(const HoFind& /*find*/, std::size_t /*index*/) const { return true; }
+  // The names a saved find may carry: the list's, unless the scene records
+  // finds beyond it.
+  virtual std::vector<std::string> FindNames() const { return ListNames(); }
   virtual void OpenBeforeTutorial() {}
   virtual void OpenAfterTutorial() {}
   // At once when the player leaves: a pending step ends here, silently.
@@ -79,6 +86,29 @@ class HoScene : public SceneModule {
   void StartEntry();
   void ShowList();
   void StartSound();
+
+  // An entry of an item panel of still items: lit (pointer and hint) or dimmed.
+  void LightItem(const std::string& name, bool lit) const;
+  // Takes the hidden entry off the panel's count, which may win the scene.
+  void RemoveHiddenEntry() const;
+  // The list's entry off the item panel and its count, which may win.
+  void RemoveItem(const std::string& name) const;
+  // The panel item dropped on its own place is placed there, without
+  // letting the panel win; false where it does not lie on a place that
+  // takes input.
+  bool PlaceItem(const std::string& name) const;
+  // The hidden-object vanish, which takes the object's input at once.
+  void Vanish(const std::string& object) const;
+  // The small note opened big, or closed, without its text.
+  void ScaleNote(const std::string& small, bool open) const;
+  // The names in a new order from the game's random source.
+  std::vector<std::string> Shuffled(const std::vector<std::string>& names) const;
+  // The item panel gives way to a task panel of the rows, the scene's own
+  // object in the place of its text.
+  void SwitchToTasks(const std::vector<HoListRow>& rows) const;
+  // Writes back only the saved rows of the given finds, so that the panels
+  // count what the scene shows.
+  void KeepFinds(const std::vector<HoFind>& finds) const;
 
   // The scene's win entry in the current progress set, or null.
   ProgressEntry* Entry() const;
@@ -103,6 +133,9 @@ class HoScene : public SceneModule {
   void RegisterWin();
   void ShowTaskPanel();
   void ShowItemPanel();
+  void AddHiddenEntry(ItemPanelList& items) const;
+  void HideHiddenEntry() const;
+  std::string ItemId(const std::string& name) const { return "itm_" + scene_ + "_" + name; }
 
   HoSceneRecord record_;
   std::string scene_;

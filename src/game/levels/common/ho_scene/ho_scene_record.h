@@ -29,6 +29,16 @@ struct HoSceneRecord {
   HoListKind list = HoListKind::task_panel;
   // The scene reads its list in its own display, not in the panel's lines.
   bool own_panel_content = false;
+  // Item-panel entries that are never dragged: dimmed at every entry, lit by
+  // the scene, they only answer the pointer and the hint.
+  bool still_items = false;
+  // An item-panel entry appended after the list and taken off the panel's
+  // display at once: it holds the panel's count above zero until the scene
+  // removes it, so the last find alone does not win ("" for none).
+  std::string hidden_entry{};
+  // What the items of the saved finds carry before the list names, where
+  // the scene records its finds itself.
+  std::string find_prefix{};
   // The list, in panel order, built anew at every entry.
   std::function<std::vector<HoListRow>()> build_list{};
 };

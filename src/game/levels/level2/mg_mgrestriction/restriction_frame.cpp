@@ -24,7 +24,6 @@ constexpr const char* kAppearSound = "audio/level2/aud_theresa_appear";
 constexpr const char* kGiveSound = "audio/level2/aud_give_us";
 constexpr const char* kPickupSound = "audio/aud_get_inv_sfx";
 constexpr double kFadeIn = 0.5;
-constexpr double kGreyed = 0.5;
 
 }  // namespace
 
@@ -168,7 +167,7 @@ void RestrictionFrame::ShowWon() {
 void RestrictionFrame::PreOpen() { controller_.controller_init(); }
 
 void RestrictionFrame::Open() {
-  MapButton(false);
+  ContentActions(stage_.world(), kRoom).MapButton(false);
   const bool replay = stage_.InReplay();
   const bool opened = Done(kOpenEvent);
   const bool won = Done(kWinEvent);
@@ -177,13 +176,7 @@ void RestrictionFrame::Open() {
   if (won && !Done(kTalkEvent)) StartTalk();
 }
 
-void RestrictionFrame::Close() { MapButton(true); }
-
-void RestrictionFrame::MapButton(bool usable) {
-  stage_.SetInput(kMapButton, usable);
-  const double colour = usable ? 1.0 : kGreyed;
-  for (Num n : {Num::color_r, Num::color_g, Num::color_b}) stage_.Set(kMapButton, n, colour);
-}
+void RestrictionFrame::Close() { ContentActions(stage_.world(), kRoom).MapButton(true); }
 
 void RestrictionFrame::Skip() { controller_.controller_skip(); }
 

@@ -5,6 +5,7 @@
 // replay's shortcuts. The mini-game base runs the common flow around it.
 #include <string>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/mini_game/mini_game_frame.h"
 #include "game/levels/common/mini_game/mini_game_record.h"
 #include "game/levels/common/mini_game/mini_game_stage.h"
@@ -32,7 +33,7 @@ class RestrictionFrame final : public MiniGameFrame, public StepOwner {
   static constexpr const char* kGetFigure = "obj_mgrestriction_theresa1_get";
   static constexpr const char* kSmoke1 = "anm_mgrestriction_theresa1_static_1";
   static constexpr const char* kSmoke2 = "anm_mgrestriction_theresa1_static_2";
-  static constexpr const char* kMapButton = "obj_int_button_map_impl";
+  static constexpr const char* kMapButton = ContentActions::kMapButton;
   static constexpr const char* kKeyTask = "task2_9";
   static constexpr const char* kAfterTalk = "bbt_mgrestriction_after_dlg_theresa1";
 
@@ -61,7 +62,6 @@ class RestrictionFrame final : public MiniGameFrame, public StepOwner {
   DialogueSpec Talk();
   void RegisterHints() const;
   void Subscribe();
-  void MapButton(bool usable);
   void StartTalk();
   void TakeSignPlate();
   bool Done(const std::string& event) const;
