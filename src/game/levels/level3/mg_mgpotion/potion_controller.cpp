@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/content/menu_actions.h"
-#include "game/shared/hubs.h"
+#include "game/shared/hubs/common_dialogs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -35,7 +36,7 @@ void PotionController::Bind() {
     MenuActions(stage().world()).HideMessage();
     Reset();
   });
-  stage().world().hubs().cmn.AddSubscriber(
+  ContentActions(stage().world(), kGame).Subscribe(
       kPotionTaken, [this] { view().ShowRings(); }, std::string(kGame));
   view().Lay(model());
 }

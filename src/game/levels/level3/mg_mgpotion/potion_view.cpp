@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game::level3 {
@@ -250,8 +249,7 @@ void PotionView::Ingredient(int item, bool counted, const Model& model, EndFn en
                                   {"width", 60},
                                   {"height", 60}});
     stage_.Sound(kWhoosh);
-    stage_.world().hubs().ld.Anim.FlyStarMode(
-        star, Value(kItemsPan), StarFlightParams{.func_end = update, .isClearTarget = false, .root = std::nullopt});
+    stage_.FlyStar(star, kItemsPan, update);
     return;
   }
   const std::string vessel = Vessel(item);
@@ -285,8 +283,7 @@ void PotionView::FadePortions(double seconds) {
 
 void PotionView::Fly(const std::string& name, EndFn end) {
   stage_.Sound(kWhoosh);
-  stage_.world().hubs().ld.Anim.FlyStarMode(
-      name, Value(kCauldron), StarFlightParams{.func_end = std::move(end), .isClearTarget = false, .root = std::nullopt});
+  stage_.FlyStar(name, kCauldron, std::move(end));
 }
 
 void PotionView::Pour(int item, const Model& model, EndFn end) {
