@@ -1,5 +1,5 @@
 // The symbol ring's rules without the scene: every ordered pair of places
-// and the move it makes, the Part's moves from the start, a three-move
+// and the move it makes, the known moves from the start, a three-move
 // solution, the selection and the saved arrangement's checks.
 #include <map>
 #include <utility>
