@@ -116,7 +116,12 @@ TEST_F(FightPlayTest, SkipAtTheFirstLevelBurnsAllThenTheGhostComesBeforeTheVideo
   Begin();
   ASSERT_TRUE(rig.SetRings({0, 2, 1}));
   ASSERT_TRUE(rig.PressSkip());
-  rig.Wait(0.5);
+  rig.Wait(0.1);
+  rig.Run([&] { rig.Game()->Reset(FightRig::kWin); });
+  rig.Run([&] { rig.Game()->Skip(FightRig::kWin); });
+  EXPECT_EQ(rig.LogCount("reset during a step is ignored"), 1);
+  EXPECT_EQ(rig.LogCount("skip during a step is ignored"), 1);
+  rig.Wait(0.4);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(rig.Alpha(View::Fire(1, i)), 1.0) << i;
   EXPECT_EQ(rig.GhostFunction(), "func_zoom");
   EXPECT_EQ(rig.Alpha(View::kVideo), 0.0);

@@ -224,7 +224,10 @@ TEST_F(PotionPlayTest, SkipWinsWithTheScaleAsItStoodAndResetKeepsTheBranch) {
   ASSERT_TRUE(rig.Item(6));
   ASSERT_TRUE(rig.OnScale({4}));
   ASSERT_TRUE(rig.PressSkip());
-  rig.Wait(0.3);
+  rig.Wait(0.1);
+  rig.Run([&] { rig.Game()->Reset(PotionRig::kWin); });
+  EXPECT_EQ(rig.LogCount("reset after the win is ignored"), 1);
+  rig.Wait(0.2);
   EXPECT_EQ(rig.Saved()["cauldron"], (Value{3.0, 4.0, 3.0, 8.0, 1.0, 6.0}));
   EXPECT_EQ(rig.Saved()["scales_item"], 6);
   EXPECT_EQ(rig.Saved()["weights"], (Value{false, false, false, true}));
