@@ -2,6 +2,9 @@
 
 #include "game/levels/level3/level3_facts.h"
 #include "game/levels/level3/level3_inv/level3_inv_module.h"
+#include "game/levels/level3/mg_mgfight3/mgfight3.h"
+#include "game/levels/level3/mg_mgpotion/mgpotion.h"
+#include "game/levels/level3/mg_mgsymbolsmovement/mgsymbolsmovement.h"
 
 namespace game::level3 {
 
@@ -23,14 +26,14 @@ ChapterSpec Build() {
                  {kScene, "hoplunderersstory", {}},
                  {kRoom, "plunderershall", {}},
                  {kRoom, "rheasroom", {}},
-                 {kGame, "mgsymbolsmovement", {}},
+                 {kGame, "mgsymbolsmovement", MakeModule<Mgsymbolsmovement>},
                  {kRoom, "mediumsroom3", {}},
                  {kScene, "firstvictim", {}},
-                 {kGame, "mgpotion", {}},
+                 {kGame, "mgpotion", MakeModule<Mgpotion>},
                  {kRoom, "tower", {}},
                  {kScene, "hoimmersion", {}},
                  {kRoom, "skysquare", {}},
-                 {kGame, "mgfight3", {}}},
+                 {kGame, "mgfight3", MakeModule<Mgfight3>}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
       .facts = Level3Facts(),
   };

@@ -3,8 +3,8 @@
 // counted once.
 #include <gtest/gtest.h>
 
+#include "game/levels/level3/level3_table.h"
 #include "game/levels/level3/mg_mgfight3/mgfight3.h"
-#include "game/levels/level3/mg_mgsymbolsmovement/games_stand_in_chapter.h"
 #include "support/scenes/replay_rig.h"
 
 namespace game::level3 {
@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kGame = "mg_mgfight3";
 
 TEST(FightReplayTest, AWonReplayGivesNoAmuletNorKeyTaskAndCountsOnce) {
-  testing_support::ReplayRig rig(testing_support::Level3GamesChapter(kGame));
+  testing_support::ReplayRig rig(Level3Spec());
   rig.Open();
   const std::string task = rig.menu().world().record().task_current;
   ASSERT_TRUE(rig.Play("mg", kGame));

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "game/levels/level3/mg_mgfight3/mgfight3.h"
-#include "game/levels/level3/mg_mgsymbolsmovement/games_stand_in_chapter.h"
+#include "game/levels/level3/mg_mgsymbolsmovement/games_chapter_rows.h"
 #include "support/scenes/mini_game_rig.h"
 
 namespace testing_support {
 
 inline MiniGameChapterRows FightRows() {
-  return {.spec = Level3GamesChapter("mg_mgfight3"),
+  return {.spec = GameChapterHolding("mg_mgfight3"),
           .start_room = "rm_skysquare",
           .owners = Level3GameOwners(),
           .rows = Level3GameRows(),

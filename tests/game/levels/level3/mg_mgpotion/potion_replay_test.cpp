@@ -2,8 +2,8 @@
 // skipped replay goes back to the mystery room with no prize, counted once.
 #include <gtest/gtest.h>
 
+#include "game/levels/level3/level3_table.h"
 #include "game/levels/level3/mg_mgpotion/mgpotion.h"
-#include "game/levels/level3/mg_mgsymbolsmovement/games_stand_in_chapter.h"
 #include "support/scenes/replay_rig.h"
 
 namespace game::level3 {
@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kGame = "mg_mgpotion";
 
 TEST(PotionReplayTest, AWonReplayGivesNoPrizeAndReturnsToTheMysteryRoomOnce) {
-  testing_support::ReplayRig rig(testing_support::Level3GamesChapter(kGame));
+  testing_support::ReplayRig rig(Level3Spec());
   rig.Open();
   ASSERT_TRUE(rig.Play("mg", kGame));
   ASSERT_TRUE(rig.Click(PotionView::Item(1)));

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "game/levels/level3/mg_mgpotion/mgpotion.h"
-#include "game/levels/level3/mg_mgsymbolsmovement/games_stand_in_chapter.h"
+#include "game/levels/level3/mg_mgsymbolsmovement/games_chapter_rows.h"
 #include "support/scenes/mini_game_rig.h"
 
 namespace testing_support {
 
 inline MiniGameChapterRows PotionRows() {
-  return {.spec = Level3GamesChapter("mg_mgpotion"),
+  return {.spec = GameChapterHolding("mg_mgpotion"),
           .start_room = "rm_rheasroom",
           .owners = Level3GameOwners(),
           .rows = Level3GameRows(),

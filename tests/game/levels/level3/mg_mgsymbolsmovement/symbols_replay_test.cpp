@@ -3,7 +3,7 @@
 // the replay counted once and reset.
 #include <gtest/gtest.h>
 
-#include "game/levels/level3/mg_mgsymbolsmovement/games_stand_in_chapter.h"
+#include "game/levels/level3/level3_table.h"
 #include "game/levels/level3/mg_mgsymbolsmovement/mgsymbolsmovement.h"
 #include "support/scenes/replay_rig.h"
 
@@ -22,7 +22,7 @@ void ReplayMove(testing_support::ReplayRig& rig, int a, int b) {
 }
 
 TEST(SymbolsReplayTest, ASolvedReplayReturnsToTheMysteryRoomAndCountsOnce) {
-  testing_support::ReplayRig rig(testing_support::Level3GamesChapter(kGame));
+  testing_support::ReplayRig rig(Level3Spec());
   rig.Open();
   ASSERT_TRUE(rig.Play("mg", kGame));
   ReplayMove(rig, 3, 6);

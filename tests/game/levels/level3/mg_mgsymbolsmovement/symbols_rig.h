@@ -4,13 +4,13 @@
 #include <string>
 
 #include "game/levels/level3/mg_mgsymbolsmovement/mgsymbolsmovement.h"
-#include "game/levels/level3/mg_mgsymbolsmovement/games_stand_in_chapter.h"
+#include "game/levels/level3/mg_mgsymbolsmovement/games_chapter_rows.h"
 #include "support/scenes/mini_game_rig.h"
 
 namespace testing_support {
 
 inline MiniGameChapterRows SymbolsRows() {
-  return {.spec = Level3GamesChapter("mg_mgsymbolsmovement"),
+  return {.spec = GameChapterHolding("mg_mgsymbolsmovement"),
           .start_room = "rm_plunderershall",
           .owners = Level3GameOwners(),
           .rows = Level3GameRows()};
