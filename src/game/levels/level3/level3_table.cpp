@@ -7,6 +7,9 @@
 #include "game/levels/level3/level3_inv/level3_inv_module.h"
 #include "game/levels/level3/rm_mediumsroom3/mediumsroom3.h"
 #include "game/levels/level3/rm_rheasroom/rheasroom.h"
+#include "game/levels/level3/mg_mgfight3/mgfight3.h"
+#include "game/levels/level3/mg_mgpotion/mgpotion.h"
+#include "game/levels/level3/mg_mgsymbolsmovement/mgsymbolsmovement.h"
 
 namespace game::level3 {
 
@@ -28,14 +31,14 @@ ChapterSpec Build() {
                  {kScene, "hoplunderersstory", MakeModule<HoHoplunderersstory>},
                  {kRoom, "plunderershall", {}},
                  {kRoom, "rheasroom", MakeModule<RheasRoom>},
-                 {kGame, "mgsymbolsmovement", {}},
+                 {kGame, "mgsymbolsmovement", MakeModule<Mgsymbolsmovement>},
                  {kRoom, "mediumsroom3", MakeModule<MediumsRoom3>},
                  {kScene, "firstvictim", MakeModule<HoFirstvictim>},
-                 {kGame, "mgpotion", {}},
+                 {kGame, "mgpotion", MakeModule<Mgpotion>},
                  {kRoom, "tower", {}},
                  {kScene, "hoimmersion", MakeModule<HoHoimmersion>},
                  {kRoom, "skysquare", {}},
-                 {kGame, "mgfight3", {}}},
+                 {kGame, "mgfight3", MakeModule<Mgfight3>}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
       .facts = Level3Facts(),
   };

@@ -42,6 +42,12 @@ class MiniGameController {
   virtual void ShowSolved() {}
   // Ends the moves in flight that hold no input lock.
   virtual void StopMotion() {}
+  // The player's reset (the HUD's button): the start layout at once, unless
+  // the game shows its way back; the module saves right after.
+  virtual void PlayerReset() {
+    StopMotion();
+    StartLayout();
+  }
   // Rebuilds from progress at every entry, not only after a reload.
   virtual bool LoadsOnEveryEntry() const { return false; }
   // What runs now that skip and reset must not cut into, or nothing.

@@ -47,8 +47,12 @@ bool MiniGameModule::PreOpen() {
   // A replay resets the event after each win; the next visit plays afresh.
   if (!act.Done(win_event_)) finishing_ = win_anim_started_ = won_ = left_ = false;
   if (!act.Started(win_event_)) SaveState();
-  world().hubs().cmn.PlayMusEnv({.path = std::string(kMusic), .loop = true});
-  act.Ambience({record_.ambience});
+  if (!record_.keeps_sound) {
+    world().hubs().cmn.PlayMusEnv({.path = std::string(kMusic), .loop = true});
+    std::vector<std::string> ambience = {record_.ambience};
+    ambience.insert(ambience.end(), record_.more_ambience.begin(), record_.more_ambience.end());
+    act.Ambience(ambience);
+  }
   if (controller_->LoadsOnEveryEntry() && !act.Done(win_event_)) LoadState();
   return true;
 }
@@ -103,8 +107,7 @@ bool MiniGameModule::Reset(const std::string&) {
     frame_->Reset();
     return true;
   }
-  controller_->StopMotion();
-  controller_->StartLayout();
+  controller_->PlayerReset();
   SaveState();
   return true;
 }

@@ -32,6 +32,10 @@ struct MiniGameRecord {
   std::optional<std::string> follow_up_task = std::nullopt;
   // Stays on screen after the win until its rewards are taken.
   bool stays_open = false;
+  // Enters with the owner room's music and ambience playing on.
+  bool keeps_sound = false;
+  // Further paths of the ambience set.
+  std::vector<std::string> more_ambience = {};
 };
 
 inline std::string MiniGameRoot(const MiniGameRecord& r) { return "mg_" + r.game; }

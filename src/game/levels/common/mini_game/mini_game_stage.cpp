@@ -59,6 +59,12 @@ void MiniGameStage::Reparent(std::string_view object, std::string_view parent) {
 
 void MiniGameStage::After(double seconds, EndFn fn) { act_.After(seconds, std::move(fn)); }
 
+void MiniGameStage::FlyStar(const std::string& object, const std::string& target, EndFn end) {
+  world_.hubs().ld.Anim.FlyStarMode(
+      object, platform::Value(target),
+      StarFlightParams{.func_end = std::move(end), .isClearTarget = false, .root = std::nullopt});
+}
+
 void MiniGameStage::Delete(std::string_view object) {
   platform::SceneGraph& scene = world_.platform().scene();
   if (scene.Exists(object)) scene.Delete(object);

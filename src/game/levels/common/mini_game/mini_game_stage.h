@@ -58,6 +58,9 @@ class MiniGameStage {
                     const std::optional<std::string>& sound = std::nullopt);
   // Runs `fn` after `seconds` on the services' shared delay.
   void After(double seconds, EndFn fn);
+  // The toolkit's sparkle flight of the object to the target object, which
+  // is left as it is; `end` at the arrival.
+  void FlyStar(const std::string& object, const std::string& target, EndFn end);
   void Lock(bool on);
   // The toolkit's input lock, which answers: false when it was taken already.
   bool TakeLock();
