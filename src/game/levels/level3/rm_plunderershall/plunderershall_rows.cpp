@@ -184,7 +184,10 @@ std::vector<JointSpec> Joints() {
   return {
       // The brick opens once both are in.
       {.uses = {"use_pedal", "use_chain"},
-       .zone_end = {AtFrame("anm_secretpassage3_open_brick", 300),
+       // Both in their places, the push gone: as a replay leaves it.
+       .zone_end = {AtFrame("anm_secretpassage3_use_pedal", 300),
+                    AtFrame("anm_secretpassage3_use_chain", 300), Hide("anm_secretpassage3_push"),
+                    AtFrame("anm_secretpassage3_open_brick", 300),
                     GateOn("spr_secretpassage3_tuningpegset"), GateOn("spr_secretpassage3_seamripper"),
                     Enable("spr_secretpassage3_note")},
        .room_end = {MoveTo("spr_plunderershall_secretpassage3_cap", 577, 638)},
@@ -194,7 +197,9 @@ std::vector<JointSpec> Joints() {
                    Play("anm_secretpassage3_open_brick")}},
       // The shield bursts into the symbol ring.
       {.uses = {"use_rheasmedallion", "use_rheassignetring"},
-       .zone_end = {Hide("anm_secretpassage3_rei_hh")},
+       .zone_end = {AtFrame("anm_secretpassage3_use_rheasmedallion", 999),
+                    AtFrame("anm_secretpassage3_use_rheassignetring", 999),
+                    Hide("anm_secretpassage3_rei_hh"), Hide("anm_secretpassage3_shield_boom")},
        .room_end = {GateOn(kGameGate), Hide(kMosaic), Show(kOpenGame)},
        .animate = {Set({Hide("anm_secretpassage3_use_rheasmedallion"),
                         Hide("anm_secretpassage3_use_rheassignetring"),
