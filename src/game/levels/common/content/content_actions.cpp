@@ -46,6 +46,8 @@ void ContentActions::Music(const std::string& path) const {
   world_.hubs().cmn.PlayMusEnv({.path = path});
 }
 
+void ContentActions::StopMusic() const { world_.hubs().cmn.StopAllMus(std::nullopt); }
+
 void ContentActions::Ambience(const std::vector<std::string>& paths) const {
   world_.hubs().common_impl.EnvPlay(paths, {.fade_in = 1.0});
 }
@@ -124,6 +126,10 @@ std::optional<std::string> ContentActions::CurrentRoom() const {
 void ContentActions::Cursor(std::string_view name) const {
   Cmn& cmn = world_.hubs().cmn;
   cmn.SetCursor(CursorIdOf(cmn, name));
+}
+
+void ContentActions::ZoomNote(const std::string& note, bool open) const {
+  world_.hubs().cmn.NoteScale({.event = open ? "open" : "close", .source_name = note});
 }
 
 bool ContentActions::Found(const std::string& scene, const std::string& task) const {

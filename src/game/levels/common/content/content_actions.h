@@ -39,6 +39,8 @@ class ContentActions {
   void Voice(const std::string& path) const;
   void StopVoice(const std::string& path) const;
   void Music(const std::string& path) const;
+  // Every music track out, and the background rotation stopped.
+  void StopMusic() const;
   void Ambience(const std::vector<std::string>& paths) const;
   void KeyTask(const std::string& task) const;
   void Tutorial(const std::string& page) const;
@@ -75,6 +77,8 @@ class ContentActions {
   std::optional<std::string> CurrentRoom() const;
   // A cursor by its constant's name ("CURSOR_HAND").
   void Cursor(std::string_view name) const;
+  // A zoomable note zoomed in (`open`) or out, as the note's own clicks do.
+  void ZoomNote(const std::string& note, bool open) const;
   // Whether the hidden-object scene recorded the find of the task.
   bool Found(const std::string& scene, const std::string& task) const;
   // A stamped line of values in the game's trace.

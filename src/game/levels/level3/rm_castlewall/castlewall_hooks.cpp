@@ -3,7 +3,6 @@
 // outside the expedition, and the room's own key in `room_events`, which no
 // completion check reads.
 #include "game/levels/level3/rm_castlewall/castlewall.h"
-#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game::level3 {
@@ -11,7 +10,7 @@ namespace game::level3 {
 CastleWall::CastleWall() : RoomBase(kRoom) { RegisterHooks(); }
 
 void CastleWall::RegisterHooks() {
-  AddHook("stop_music", [this] { hubs().cmn.StopAllMus(std::nullopt); });
+  AddHook("stop_music", [this] { Act().StopMusic(); });
   DefineOperation(kApproach,
                   [this](const platform::Value&) { RunSteps({steps::Sequence(kApproach)}); });
 }

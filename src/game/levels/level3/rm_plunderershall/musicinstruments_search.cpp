@@ -6,8 +6,6 @@
 
 #include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/counted_part.h"
-#include "game/levels/common/cursor_ids.h"
-#include "game/shared/hubs.h"
 #include "game/shared/hubs/interface_panels.h"
 #include "game/shared/profile/current_entry.h"
 #include "game/shared/subroom/subroom_module.h"
@@ -90,10 +88,8 @@ void MusicInstrumentsSearch::Define() {
   for (const char* picture : {kNote, kNoteBig}) {
     if (!p.scene().Exists(picture)) continue;
     const auto cursor = [this](const char* name) {
-      return platform::Handler{world().platform().lifetime().Current(), [this, name](const Value&) {
-                                 Cmn& cmn = world().hubs().cmn;
-                                 cmn.SetCursor(CursorIdOf(cmn, name));
-                               }};
+      return platform::Handler{world().platform().lifetime().Current(),
+                               [this, name](const Value&) { SearchActs(owner_).Cursor(name); }};
     };
     p.scene().SetHandler(picture, platform::InputEvent::MouseEnter, cursor("CURSOR_LOUPE"));
     p.scene().SetHandler(picture, platform::InputEvent::MouseLeave, cursor("CURSOR_DEFAULT"));
@@ -106,7 +102,7 @@ bool MusicInstrumentsSearch::Running() const {
 }
 
 bool MusicInstrumentsSearch::Found(const std::string& task) const {
-  return world().hubs().common_impl.IsFound(kName, Value(task));
+  return SearchActs(owner_).Found(kName, task);
 }
 
 int MusicInstrumentsSearch::NoteFinds() const {
@@ -170,14 +166,14 @@ void MusicInstrumentsSearch::NoteInputs(bool zoomed) {
 void MusicInstrumentsSearch::NoteOpen() {
   if (zoomed_) return;
   zoomed_ = true;
-  world().hubs().cmn.NoteScale({.event = "open", .source_name = kNote});
+  SearchActs(owner_).ZoomNote(kNote, true);
   if (Running()) NoteInputs(true);
 }
 
 void MusicInstrumentsSearch::NoteClose() {
   if (!zoomed_) return;
   zoomed_ = false;
-  world().hubs().cmn.NoteScale({.event = "close", .source_name = kNote});
+  SearchActs(owner_).ZoomNote(kNote, false);
   if (Running()) NoteInputs(false);
 }
 
@@ -212,7 +208,7 @@ void MusicInstrumentsSearch::GiveReward() {
 void MusicInstrumentsSearch::DeleteFinds() {
   if (!SearchActs(owner_).Done(kWinEvent)) return;
   DropUnknownFinds();
-  world().hubs().common_impl.ProcessHoStart(kName);
+  SearchActs(owner_).StartSearch(kName);
 }
 
 }  // namespace game::level3
