@@ -2,6 +2,8 @@
 
 #include "game/levels/level3/level3_facts.h"
 #include "game/levels/level3/level3_inv/level3_inv_module.h"
+#include "game/levels/level3/rm_castlewall/castlewall.h"
+#include "game/levels/level3/rm_plunderershall/plunderershall.h"
 
 namespace game::level3 {
 
@@ -19,9 +21,9 @@ ChapterSpec Build() {
       .progress_type = "std",
       .start_room = "rm_castlewall",
       .inventory = {"level3_inv", MakeModule<Level3InvModule>},
-      .scenes = {{kRoom, "castlewall", {}},
+      .scenes = {{kRoom, "castlewall", MakeModule<CastleWall>},
                  {kScene, "hoplunderersstory", {}},
-                 {kRoom, "plunderershall", {}},
+                 {kRoom, "plunderershall", MakeModule<PlunderersHall>},
                  {kRoom, "rheasroom", {}},
                  {kGame, "mgsymbolsmovement", {}},
                  {kRoom, "mediumsroom3", {}},
