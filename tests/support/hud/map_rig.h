@@ -1,6 +1,7 @@
 #pragma once
 // The game on a small chapter with the map: three rooms named as chapter 1's
-// first three (or, as "level2", two of chapter 2's from the village square),
+// first three (or, as "level2", two of chapter 2's from the village square;
+// as "level3", two of chapter 3's from the castle wall),
 // the real map layouts, the input lock and, when asked, a stand-in puzzle
 // screen. Each room reports its visit from PreOpen and its opening from its
 // "opn_" handler, as chapter rooms do; the kitchen's opening closes the study
@@ -34,7 +35,7 @@ struct MapRigSetup {
   bool bonus_room = false;         // the puzzle screen's module exists
   bool report_visits = true;       // the rooms call VisitMapRoom
   std::string look_layout = {};    // another layout of the look under tests/fixtures/map
-  std::string chapter = "level1";  // or "level2"
+  std::string chapter = "level1";  // or "level2", "level3"
 };
 
 struct MapFixtureRow {
@@ -83,7 +84,23 @@ inline const MapFixtureChapter& MapFixtureLevel2() {
   return chapter;
 }
 
+inline const MapFixtureChapter& MapFixtureLevel3() {
+  static const MapFixtureChapter chapter = {
+      "level3",
+      {"rm_castlewall", "rm_plunderershall"},
+      {
+          {"opn_castlewall", "rm_castlewall", {""}, false},
+          {"opn_plunderershall", "rm_plunderershall", {"opn_castlewall"}, false},
+          {"opn_rheasroom", "rm_rheasroom", {"opn_plunderershall"}, false},
+          {"opn_mediumsroom3", "rm_mediumsroom3", {"opn_rheasroom"}, false},
+          {"opn_tower", "rm_tower", {"opn_mediumsroom3"}, false},
+          {"opn_skysquare", "rm_skysquare", {"opn_tower"}, false},
+      }};
+  return chapter;
+}
+
 inline const MapFixtureChapter& MapFixtureChapterOf(const std::string& name) {
+  if (name == "level3") return MapFixtureLevel3();
   return name == "level2" ? MapFixtureLevel2() : MapFixtureLevel1();
 }
 

@@ -48,7 +48,7 @@ inline constexpr std::array<MapRoomRow, 27> kMapRooms = {{
 // chapter catalogue.
 inline constexpr int kMapScreenCount = 4;
 // The screens the map's layout draws so far, from the first on.
-inline constexpr int kMapScreensDrawn = 2;
+inline constexpr int kMapScreensDrawn = 3;
 
 // What the map knows of one room; rebuilt empty at every chapter start.
 struct MapRoomState {

@@ -264,7 +264,14 @@ WalkthroughFacts Walkthrough() {
 }  // namespace
 
 ChapterFacts Level3Facts() {
-  return {.walkthrough = Walkthrough(), .bot = {.settings = {{"get_collect", "true"}}}};
+  return {.walkthrough = Walkthrough(),
+          .bot = {.settings = {{"get_collect", "true"}}},
+          .start = {.counter = "mirrorshard44",
+                    .parts = 4,
+                    .composite = "inv_ipweakeningspell",
+                    .composite_rows = {"use_macefastening", "use_macefire", "get_weakeningmace"},
+                    .saved_room = "rm_plunderershall",
+                    .start_room_sets = {"beg_level3", "opn_castlewall"}}};
 }
 
 }  // namespace game::level3

@@ -1,6 +1,7 @@
-// The map's second screen in its layout: every object the map looks up for
-// screen 2 lies under "obj_map_screen_2", so that the screen shows and hides
-// as a whole; a copy with one marker taken out fails the check.
+// The map's second and third screens in its layout: every object the map
+// looks up for a screen lies under "obj_map_screen_<n>", so that the screen
+// shows and hides as a whole; a copy with one marker taken out fails the
+// check.
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -59,14 +60,21 @@ std::vector<std::string> MissingOnScreen(const platform::Value& layout, int scre
   return missing;
 }
 
-TEST(MapScreenData, ScreenTwoHoldsEveryObjectTheMapLooksUp) {
-  platform::Value layout = ReadLayout();
-  ASSERT_TRUE(layout.is_object());
-  EXPECT_EQ(MissingOnScreen(layout, 2), std::vector<std::string>{});
+TEST(MapScreenData, ScreensTwoAndThreeHoldEveryObjectTheMapLooksUp) {
+  struct Case {
+    int screen;
+    const char* marker;
+  };
+  for (const Case& c : {Case{2, "spr_map_screen_2_crypt2_marker"},
+                        Case{3, "spr_map_screen_3_tower_marker"}}) {
+    SCOPED_TRACE(c.screen);
+    platform::Value layout = ReadLayout();
+    ASSERT_TRUE(layout.is_object());
+    EXPECT_EQ(MissingOnScreen(layout, c.screen), std::vector<std::string>{});
 
-  const std::string marker = "spr_map_screen_2_crypt2_marker";
-  ASSERT_TRUE(RemoveNode(layout, marker));
-  EXPECT_EQ(MissingOnScreen(layout, 2), std::vector<std::string>{marker});
+    ASSERT_TRUE(RemoveNode(layout, c.marker));
+    EXPECT_EQ(MissingOnScreen(layout, c.screen), std::vector<std::string>{c.marker});
+  }
 }
 
 }  // namespace

@@ -465,6 +465,43 @@ TEST_F(MapTest, ChapterTwoOpensOnItsScreenFromTheVillageSquare) {
   EXPECT_EQ(rig().Num(decoration, Num::alp), 0.0);
 }
 
+// Chapter 3 from the castle wall: its own screen, the player at the wall,
+// clouds over the five rooms still closed; a restart shows the same.
+TEST_F(MapTest, ChapterThreeOpensOnItsScreenFromTheCastleWall) {
+  constexpr const char* kClosedRooms[] = {"plunderershall", "rheasroom", "mediumsroom3", "tower",
+                                          "skysquare"};
+  Boot({.chapter = "level3"});
+  rig().Fire("opn_castlewall");
+  rig().Save();
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "first run" : "after a restart");
+    if (run == 1) {
+      rig().Restart();
+      rig().Start();
+    }
+    ASSERT_EQ(rig().RoomOnScreen(), "rm_castlewall");
+    rig().OpenMap();
+    EXPECT_EQ(rig().look().CurrentScreen(), 3);
+    EXPECT_TRUE(rig().Seen("obj_map_screen_3_part1"));
+    EXPECT_FALSE(rig().Seen("obj_map_screen_2"));
+    EXPECT_TRUE(rig().Seen(MapLook::kPlayerMarker));
+    EXPECT_EQ(rig().scene().ParentName(MapLook::kPlayerMarker),
+              "obj_map_screen_3_castlewall_marker");
+    EXPECT_TRUE(rig().Seen("spr_map_screen_3_in_castlewall"));
+    EXPECT_TRUE(rig().Seen("spr_map_screen_3_castlewall_marker"));
+    for (const char* room : kClosedRooms) {
+      SCOPED_TRACE(room);
+      const std::string clouds = "anm_map_screen_3_" + std::string(room) + "_clouds";
+      EXPECT_TRUE(rig().Seen(clouds));
+      EXPECT_EQ(rig().Num(clouds, Num::playing), 0.0);
+      EXPECT_FALSE(rig().Seen("obj_map_screen_3_" + std::string(room) + "_marker"));
+    }
+    // Chapter 3 is built, so a missing object would be traced.
+    EXPECT_EQ(test_support::CountLogLines(rig().platform().log(), "scene: map: "), 0);
+    Close();
+  }
+}
+
 // Chapter 1's screen is built: an object it lacks is traced. The screens of
 // chapters not built yet have no objects and stay quiet.
 TEST_F(MapTest, MissingObjectOnABuiltChaptersScreenIsTraced) {

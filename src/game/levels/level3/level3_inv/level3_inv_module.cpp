@@ -15,4 +15,11 @@ InventoryTable Level3InvModule::Table() const {
           .start_items = {"inv_allseeingsolution3", "inv_ipweakeningspell", "inv_rightlever3"}};
 }
 
+// The five composite items' slots, so the walkthrough's composite rows have
+// their places whether or not an item's table is built yet.
+ContentDeclaration Level3InvModule::OwnItemsDeclared() const {
+  return {.objects = {"inv_ipcrustaceanhouse", "inv_ipweakeningspell", "inv_ipdecorationstand",
+                      "inv_ipscalebase", "inv_ipweapon3"}};
+}
+
 }  // namespace game::level3

@@ -18,6 +18,7 @@ class Level3InvModule : public ChapterInventoryModule {
 
  protected:
   InventoryTable Table() const override;
+  ContentDeclaration OwnItemsDeclared() const override;
 };
 
 }  // namespace game::level3

@@ -76,7 +76,8 @@ class ChapterStartTest : public ::testing::TestWithParam<ChapterStartCase> {
   const ChapterSpec& Spec() const { return *GetParam().spec; }
   const StartFacts& Facts() const { return Spec().facts.start; }
 
-  // The chapter on its assets, its modules registered as the install does.
+  // The chapter on its assets, its modules registered as the install does,
+  // and stand-ins for those not built yet.
   ChapterRigSetup Setup() const {
     const testing_support::CatalogueChapter chapter = GetParam();
     std::vector<std::filesystem::path> own;
@@ -85,6 +86,7 @@ class ChapterStartTest : public ::testing::TestWithParam<ChapterStartCase> {
             .laid_over = own,
             .content = [chapter](platform::ModuleRegistry& registry,
                                  ChapterJournal&) { chapter.Register(registry); },
+            .stand_ins = testing_support::StandInsOf(*chapter.spec),
             .chapters = testing_support::StoryOf(chapter),
             .chapter = *chapter.spec};
   }

@@ -1,6 +1,8 @@
 // Each built chapter's item drops against the use steps of its walkthrough
 // and the hint targets of its steps, in the live chapter on the game's own
-// assets; and the check refusing a copy of the drops with a wrong pair.
+// assets; and the check refusing a copy of the drops with a wrong pair. A
+// chapter still being built is checked where its modules are: the rows of
+// the places built and the drops into them.
 #include <optional>
 #include <set>
 #include <string>
@@ -13,6 +15,8 @@
 #include "game/levels/common/chapter/register_chapter.h"
 #include "game/levels/common/walkthrough_file.h"
 #include "game/shared/hubs.h"
+#include "game/shared/protocols.h"
+#include "game/shared/world.h"
 #include "platform/platform.h"
 #include "support/chapter/chapter_rig.h"
 #include "support/chapter/use_pair_faults.h"
@@ -23,19 +27,37 @@ namespace {
 using ::testing::IsEmpty;
 using testing_support::UsePair;
 
-// A chapter with a module still to build is refused at its start.
 std::vector<const ChapterSpec*> BuiltChapters() {
   std::vector<const ChapterSpec*> out;
   for (const ChapterEntry& entry : DefaultChapterCatalogue()->Entries())
-    if (entry.spec && testing_support::WholeChapter(*entry.spec)) out.push_back(entry.spec);
+    if (entry.spec) out.push_back(entry.spec);
   return out;
 }
 
+// Stand-ins in the places of the modules not built yet, so the chapter starts.
 testing_support::ChapterRigSetup LiveSetup(const ChapterSpec& spec) {
   return {.assets_root = HOG_SOURCE_ASSETS,
           .content = [&spec](platform::ModuleRegistry& r,
                              testing_support::ChapterJournal&) { RegisterChapterModules(r, spec); },
+          .stand_ins = testing_support::StandInsOf(spec),
           .chapter = spec};
+}
+
+// The places of a chapter still being built whose module is not there yet:
+// its rows without a factory, and the composite items of its walkthrough
+// that its inventory does not hold yet.
+std::set<std::string> UnbuiltPlaces(const ChapterSpec& spec, World& world,
+                                    const WalkthroughTable& table) {
+  std::set<std::string> places;
+  if (testing_support::WholeChapter(spec)) return places;
+  for (const SceneModuleRow& row : spec.scenes)
+    if (!row.factory) places.insert(SceneModuleName(row));
+  const auto* inventory = world.FindAs<LevelInventoryModule>(spec.inventory.name);
+  for (const ProgressRow& row : table.rows)
+    if (row.place.starts_with("inv_") &&
+        (!inventory || !inventory->deploy_inventory.contains(row.place.substr(4))))
+      places.insert(row.place);
+  return places;
 }
 
 // The chapter started on a fresh profile, with its item data, its
@@ -51,12 +73,19 @@ class ChapterUsePairsTest : public ::testing::TestWithParam<const ChapterSpec*> 
     const std::optional<platform::Value> data =
         p.loader().ReadSceneFile(p.loader().ScenePath(p.AssetsRoot(), items));
     ASSERT_TRUE(data.has_value()) << items;
-    testing_support::CollectUsePairs(*data, pairs_);
-    ASSERT_FALSE(pairs_.empty());
     const WalkthroughTable table =
         LoadWalkthroughFile(p.loader(), p.log(), {p.AssetsRoot(), WalkthroughFileOf(spec.name)});
     ASSERT_TRUE(table.Ok());
-    for (const ProgressRow& row : table.rows) world_.rows.insert(row.event);
+    const std::set<std::string> unbuilt = UnbuiltPlaces(spec, rig_.world(), table);
+    std::vector<UsePair> pairs;
+    testing_support::CollectUsePairs(*data, pairs);
+    for (const UsePair& pair : pairs)
+      if (!unbuilt.contains(pair.module)) pairs_.push_back(pair);
+    if (pairs_.empty() && !unbuilt.empty())
+      GTEST_SKIP() << "no item of " << spec.name << " drops into a module built yet";
+    ASSERT_FALSE(pairs_.empty());
+    for (const ProgressRow& row : table.rows)
+      if (!unbuilt.contains(row.place)) world_.rows.insert(row.event);
     world_.item_of_use = [this](const std::string& event) -> std::optional<std::string> {
       const std::optional<HintRecord> record = rig_.hubs().common_impl.FindHintRecord(event);
       if (!record || record->type != "use") return std::nullopt;

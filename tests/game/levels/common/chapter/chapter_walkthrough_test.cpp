@@ -23,6 +23,7 @@
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/level1/level1_table.h"
 #include "game/levels/level2/level2_table.h"
+#include "game/levels/level3/level3_table.h"
 #include "game/shared/content_check.h"
 #include "platform/action_registry.h"
 #include "platform/invoker.h"
@@ -379,49 +380,79 @@ TEST(ChapterWalkthroughRulesTest, ChapterOnesRulesRefuseEachRuleBreakingCopy) {
   }
 }
 
-// The rules catch a broken file: each copy of chapter 2's file with one
-// fault breaks them.
-TEST(ChapterWalkthroughRulesTest, ChapterTwosRulesRefuseABrokenCopy) {
+// One fault made in a copy of a chapter's shipped file.
+struct FileBreak {
+  const char* label;
+  std::function<void(nlohmann::json& file)> apply;
+};
+
+nlohmann::json& RowOf(nlohmann::json& file, const std::string& event) {
+  for (nlohmann::json& row : file["rows"])
+    if (row["event"] == event) return row;
+  return file["rows"][0];
+}
+
+FileBreak RowRemoved(const char* event) {
+  return {"a row removed", [event](nlohmann::json& file) {
+            nlohmann::json& rows = file["rows"];
+            rows.erase(std::find_if(rows.begin(), rows.end(),
+                                    [event](const nlohmann::json& r) { return r["event"] == event; }));
+          }};
+}
+
+FileBreak PlaceChanged(const char* event, const char* place) {
+  return {"a place changed",
+          [event, place](nlohmann::json& file) { RowOf(file, event)["place"] = place; }};
+}
+
+FileBreak Prerequisites(const char* label, const char* event, std::vector<std::string> needs) {
+  return {label, [event, needs](nlohmann::json& file) {
+            RowOf(file, event)["prerequisites"] = needs;
+          }};
+}
+
+// The shipped file keeps the chapter's rules; each copy with one break does not.
+void ExpectEachBreakRefused(const ChapterSpec& spec, const std::vector<FileBreak>& breaks) {
   using Json = nlohmann::json;
   const std::filesystem::path shipped =
-      std::filesystem::path(HOG_SOURCE_ASSETS) / WalkthroughFileOf("level2");
-  Json file = Json::parse(std::ifstream(shipped));
-  auto row_of = [&file](const std::string& event) -> Json& {
-    for (Json& row : file["rows"])
-      if (row["event"] == event) return row;
-    return file["rows"][0];
-  };
-  struct Break {
-    const char* label;
-    std::function<void()> apply;
-  };
-  const std::vector<Break> breaks = {
-      {"shipped", [] {}},
-      {"a row removed",
-       [&file] {
-         Json& rows = file["rows"];
-         rows.erase(std::find_if(rows.begin(), rows.end(),
-                                 [](const Json& r) { return r["event"] == "get_collect2_obj_7"; }));
-       }},
-      {"a place changed", [&row_of] { row_of("use_bolts")["place"] = "rm_theresasroom"; }},
-      {"a prerequisite on a later row",
-       [&row_of] { row_of("get_net2")["prerequisites"] = Json::array({"see_outro2"}); }},
-  };
-  const Json original = file;
-  const CatalogueChapter chapter{.spec = &level2::Level2Spec()};
-  const RewardWins wins = RewardWinsOf(chapter);
-  for (const Break& b : breaks) {
-    file = original;
-    b.apply();
+      std::filesystem::path(HOG_SOURCE_ASSETS) / WalkthroughFileOf(spec.name);
+  const Json original = Json::parse(std::ifstream(shipped));
+  const RewardWins wins = RewardWinsOf(CatalogueChapter{.spec = &spec});
+  std::vector<FileBreak> cases = {{"shipped", [](Json&) {}}};
+  cases.insert(cases.end(), breaks.begin(), breaks.end());
+  for (const FileBreak& b : cases) {
+    Json file = original;
+    b.apply(file);
     testing_support::TempDir dir;
-    const std::filesystem::path copy = dir.path() / WalkthroughFileOf("level2");
+    const std::filesystem::path copy = dir.path() / WalkthroughFileOf(spec.name);
     std::filesystem::create_directories(copy.parent_path());
     std::ofstream(copy) << file.dump();
     const WalkthroughTable table =
-        testing_support::WalkthroughReader().Read(dir.path(), WalkthroughFileOf("level2"));
-    const std::vector<std::string> faults = RuleFaults(table, *chapter.spec, wins);
-    EXPECT_EQ(faults.empty(), std::string(b.label) == "shipped") << b.label;
+        testing_support::WalkthroughReader().Read(dir.path(), WalkthroughFileOf(spec.name));
+    const std::vector<std::string> faults = RuleFaults(table, spec, wins);
+    EXPECT_EQ(faults.empty(), std::string(b.label) == "shipped")
+        << spec.name << ": " << b.label << ": " << ::testing::PrintToString(faults);
   }
+}
+
+// The rules catch a broken file: each copy of chapter 2's file with one
+// fault breaks them.
+TEST(ChapterWalkthroughRulesTest, ChapterTwosRulesRefuseABrokenCopy) {
+  ExpectEachBreakRefused(
+      level2::Level2Spec(),
+      {RowRemoved("get_collect2_obj_7"), PlaceChanged("use_bolts", "rm_theresasroom"),
+       Prerequisites("a prerequisite on a later row", "get_net2", {"see_outro2"})});
+}
+
+// Chapter 3's copies likewise, and one with a use that no longer waits for
+// its item's source.
+TEST(ChapterWalkthroughRulesTest, ChapterThreesRulesRefuseABrokenCopy) {
+  ExpectEachBreakRefused(
+      level3::Level3Spec(),
+      {RowRemoved("get_collect2_obj_13"), PlaceChanged("use_macefire", "rm_castlewall"),
+       Prerequisites("a prerequisite on a later row", "get_chain", {"see_outro3"}),
+       Prerequisites("a use row without its item's source", "use_pedal",
+                     {"opn_plunderershall"})});
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ChapterWalkthroughTest,

@@ -1,7 +1,6 @@
 #pragma once
 // The castle wall first in a stand-in start: chapter 3's first room, where a
 // new game begins with its three-second zoom on the caretaker's place.
-#include "game/levels/level3/composite_stand_ins.h"
 #include "game/levels/level3/level3_table.h"
 #include "support/room/room_chapter_rig.h"
 
@@ -10,7 +9,6 @@ namespace testing_support {
 inline RoomSetup CastleWallSetup() {
   return {.chapter = game::level3::Level3Spec(),
           .room = "rm_castlewall",
-          .more = Level3CompositeStandIns(),
           .entrance = 3.5,
           .reached_by = {"beg_level3", "opn_castlewall"}};
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The plunderers' hall first in a stand-in start, on a saved game that the
 // castle wall's collapse left there.
-#include "game/levels/level3/composite_stand_ins.h"
 #include "game/levels/level3/level3_table.h"
 #include "support/room/room_chapter_rig.h"
 
@@ -10,7 +9,6 @@ namespace testing_support {
 inline RoomSetup PlunderersHallSetup() {
   return {.chapter = game::level3::Level3Spec(),
           .room = "rm_plunderershall",
-          .more = Level3CompositeStandIns(),
           .saved_game = true,
           .reached_by = {"beg_level3", "opn_castlewall", "use_picklock", "see_collapse",
                          "opn_plunderershall"}};
