@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/level3/rm_castlewall/castlewall_setup.h"
+#include "game/levels/level3/rm_castlewall/castlewall_moves.h"
 #include "game/levels/level3/rm_plunderershall/plunderershall_setup.h"
 #include "game/shared/hubs.h"
 
@@ -39,7 +39,7 @@ TEST_P(ChapterThreeExpeditionTest, TheReplayedRowsCloseEveryZoneAndPlayNoScene) 
   rig.Wait(3.0);
   for (const std::string& gate : c.gates) EXPECT_FALSE(rig.Exists(gate)) << gate;
   for (const std::string& sound : c.never) EXPECT_EQ(rig.Plays(sound), 0) << sound;
-  EXPECT_EQ(rig.LogCount("no object") - rig.LogCount("map: no object"), 0);
+  EXPECT_EQ(testing_support::RoomObjectTraces(rig), 0);
   EXPECT_EQ(rig.LogCount("no animation"), 0);
   EXPECT_EQ(rig.CurrentRoom(), rig.room_name());
   EXPECT_EQ(rig.Switches(), 0);

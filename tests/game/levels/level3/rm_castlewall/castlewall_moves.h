@@ -31,6 +31,17 @@ inline void BuildMace(RoomChapterRig& rig, MaceGrant grant = {}) {
   rig.Wait(grant.settle);
 }
 
+// Traces of objects missing from the rooms' own data: the map's and the
+// inventory's objects are theirs.
+inline int RoomObjectTraces(RoomChapterRig& rig) {
+  int n = 0;
+  for (const std::string& line : rig.platform().log().Lines())
+    if (line.find("no object") != std::string::npos && line.find("map:") == std::string::npos &&
+        line.find("'inv_") == std::string::npos)
+      ++n;
+  return n;
+}
+
 // The three statue items, as their rooms and the crustacean house leave them.
 inline void GiveStatueItems(RoomChapterRig& rig) {
   rig.Give({"inv_agateheart", "inv_stoneheart", "inv_protectiveribbon"});

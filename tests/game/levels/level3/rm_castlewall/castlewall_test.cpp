@@ -388,7 +388,7 @@ TEST_P(CastleWallPendingTest, SavedBeforeItsEventTheSceneStartsAtOpen) {
   rig.Reached({c.done.begin(), c.done.end()});
   rig.Wait(c.wait);
   EXPECT_TRUE(rig.IsDone(c.starts)) << c.name;
-  EXPECT_EQ(rig.LogCount("no object") - rig.LogCount("map: no object"), 0);
+  EXPECT_EQ(testing_support::RoomObjectTraces(rig), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
