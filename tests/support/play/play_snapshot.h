@@ -157,6 +157,10 @@ inline PlaySnapshot TakePlaySnapshot(ChapterRig& rig, const SnapshotScope& scope
     else
       snap.objects[root] = ObjectSnapshot{};
   }
+  // A pulsing glow reads as lit: its momentary alpha is no part of the game.
+  for (auto& [name, object] : snap.objects)
+    if (rig.platform().tracks().IsPlaying(name, platform::TrackTarget::Of(platform::Num::alp)))
+      object.shows = true;
   snap.inventory = rig.Items();
   game::ProfileRecord& record = rig.world().record();
   for (const auto& [event, entry] : record.progress[record.currentprogress].events)

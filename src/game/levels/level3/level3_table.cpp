@@ -5,11 +5,13 @@
 #include "game/levels/level3/ho_hoplunderersstory/hoplunderersstory.h"
 #include "game/levels/level3/level3_facts.h"
 #include "game/levels/level3/level3_inv/level3_inv_module.h"
-#include "game/levels/level3/rm_mediumsroom3/mediumsroom3.h"
-#include "game/levels/level3/rm_rheasroom/rheasroom.h"
 #include "game/levels/level3/mg_mgfight3/mgfight3.h"
 #include "game/levels/level3/mg_mgpotion/mgpotion.h"
 #include "game/levels/level3/mg_mgsymbolsmovement/mgsymbolsmovement.h"
+#include "game/levels/level3/rm_castlewall/castlewall.h"
+#include "game/levels/level3/rm_mediumsroom3/mediumsroom3.h"
+#include "game/levels/level3/rm_plunderershall/plunderershall.h"
+#include "game/levels/level3/rm_rheasroom/rheasroom.h"
 
 namespace game::level3 {
 
@@ -27,9 +29,9 @@ ChapterSpec Build() {
       .progress_type = "std",
       .start_room = "rm_castlewall",
       .inventory = {"level3_inv", MakeModule<Level3InvModule>},
-      .scenes = {{kRoom, "castlewall", {}},
+      .scenes = {{kRoom, "castlewall", MakeModule<CastleWall>},
                  {kScene, "hoplunderersstory", MakeModule<HoHoplunderersstory>},
-                 {kRoom, "plunderershall", {}},
+                 {kRoom, "plunderershall", MakeModule<PlunderersHall>},
                  {kRoom, "rheasroom", MakeModule<RheasRoom>},
                  {kGame, "mgsymbolsmovement", MakeModule<Mgsymbolsmovement>},
                  {kRoom, "mediumsroom3", MakeModule<MediumsRoom3>},

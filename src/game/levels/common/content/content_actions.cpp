@@ -131,6 +131,10 @@ void ContentActions::Cursor(std::string_view name) const {
   cmn.SetCursor(CursorIdOf(cmn, name));
 }
 
+void ContentActions::ZoomNote(const std::string& note, bool open) const {
+  world_.hubs().cmn.NoteScale({.event = open ? "open" : "close", .source_name = note});
+}
+
 bool ContentActions::Found(const std::string& scene, const std::string& task) const {
   return world_.hubs().common_impl.IsFound(scene, platform::Value(task));
 }

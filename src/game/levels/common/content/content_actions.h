@@ -81,6 +81,8 @@ class ContentActions {
   std::optional<std::string> CurrentRoom() const;
   // A cursor by its constant's name ("CURSOR_HAND").
   void Cursor(std::string_view name) const;
+  // A zoomable note zoomed in (`open`) or out, as the note's own clicks do.
+  void ZoomNote(const std::string& note, bool open) const;
   // Whether the hidden-object scene recorded the find of the task.
   bool Found(const std::string& scene, const std::string& task) const;
   // A stamped line of values in the game's trace.

@@ -1,0 +1,80 @@
+// Replay equals play: the castle wall played by injected input to the
+// statue's break and on to the caretaker near, the game closed as its
+// window closes and started again at each point, then the room and each
+// zone compared with what the player saw before.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/levels/level3/rm_castlewall/castlewall_moves.h"
+#include "support/play/play_restart.h"
+#include "support/play/play_snapshot.h"
+
+namespace {
+
+using testing_support::PlaySnapshot;
+using testing_support::RoomChapterRig;
+using testing_support::TakePlaySnapshot;
+
+constexpr const char* kWallRoom = "rm_castlewall";
+
+PlaySnapshot WallZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
+  rig.OpenZone(zone.substr(3));
+  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kWallRoom, .zones = {zone}});
+  rig.CloseZone();
+  return snap;
+}
+
+void ExpectWallSameAfterRestart(RoomChapterRig& rig, const std::vector<std::string>& zones) {
+  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kWallRoom});
+  std::vector<PlaySnapshot> before;
+  for (const std::string& zone : zones) before.push_back(WallZoneSnapshot(rig, zone));
+  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kWallRoom}));
+  rig.Wait(2.0);
+  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kWallRoom})));
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    SCOPED_TRACE(zones[i]);
+    EXPECT_TRUE(testing_support::SameSnapshot(before[i], WallZoneSnapshot(rig, zones[i])));
+  }
+}
+
+TEST(CastleWallReplayTest, WithTheStatueBrokenAndThenTheCaretakerNearAReloadShowsWhatPlayShowed) {
+  RoomChapterRig rig{testing_support::CastleWallSetup()};
+  rig.Enter();
+  rig.PastIntro();
+  rig.OpenZone("statue");
+  rig.Click("spr_statue_net3", 2.0);
+  rig.CloseZone();
+  rig.OpenZone("stream");
+  rig.Click("spr_stream_stoneheart", 2.0);
+  testing_support::DropOn(rig, "inv_net3", "obj_stream_use_net3");
+  rig.Click("spr_stream_leftlever", 2.0);
+  rig.CloseZone();
+  rig.OpenZone("gazebo");
+  testing_support::DropOn(rig, "inv_leftlever", "obj_gazebo_use_leftlever");
+  testing_support::DropOn(rig, "inv_rightlever3", "obj_gazebo_use_rightlever3", 4.0);
+  rig.Click("spr_gazebo_protectiveribbon", 2.0);
+  rig.Click("spr_gazebo_macefastening", 2.0);
+  rig.CloseZone();
+  rig.Give({"inv_agateheart"});
+  rig.OpenZone("statue");
+  testing_support::DropOn(rig, "inv_agateheart", "obj_statue_use_agateheart");
+  testing_support::DropOn(rig, "inv_stoneheart", "obj_statue_use_stoneheart");
+  testing_support::DropOn(rig, "inv_protectiveribbon", "obj_statue_use_protectiveribbon", 8.0);
+  ASSERT_TRUE(rig.IsDone("see_animcaretaker_1"));
+  rig.OpenZone("statue");
+  rig.Click("spr_statue_macefire", 2.0);
+  rig.CloseZone();
+  const std::vector<std::string> zones = {"zz_statue", "zz_stream", "zz_gazebo"};
+  ExpectWallSameAfterRestart(rig, zones);
+
+  testing_support::BuildMace(rig, {.item = false});
+  ASSERT_TRUE(rig.IsDone("see_animcaretaker_2"));
+  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kWallRoom});
+  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kWallRoom}));
+  rig.Wait(2.0);
+  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kWallRoom})));
+}
+
+}  // namespace
