@@ -44,6 +44,8 @@ class ContentActions {
   void Tutorial(const std::string& page) const;
   void Travel(const std::string& room) const;
   void CloseZone() const;
+  // Whether a zoom zone is open now.
+  bool InZone() const;
   // An analytics event of the owner, through the native bridge.
   void Report(const std::string& what) const;
   void Trace(const std::string& line) const;

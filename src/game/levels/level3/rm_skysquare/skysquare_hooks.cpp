@@ -4,7 +4,6 @@
 // visit's hint in the tower and the dialogue's hint in the square.
 #include "game/levels/level3/rm_skysquare/skysquare.h"
 
-#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game::level3 {
@@ -12,8 +11,8 @@ namespace game::level3 {
 namespace {
 
 constexpr const char* kSpiritTaken = "get_agathasstrength3";
-constexpr const char* kAmbience = "audio/level3/aud_skysquare_env";
-constexpr const char* kMonster = "audio/level3/aud_monster_env";
+constexpr const char* kSquareEnv = "audio/level3/aud_skysquare_env";
+constexpr const char* kMonsterEnv = "audio/level3/aud_monster_env";
 
 }  // namespace
 
@@ -23,7 +22,7 @@ void SkySquare::RegisterHooks() {
   AddHook("tree_start", [this] { search_.Start(); });
   // The completion check fired with the pick-up may have closed it already.
   AddHook("tree_close_once", [this] {
-    if (hubs().common.IsInSubRoom()) Act().CloseZone();
+    if (Act().InZone()) Act().CloseZone();
   });
   AddHook("room_env", [this] { PlayRoomEnv(); });
   AddHook("release_unused", [this] { world().platform().ReleaseUnused(); });
@@ -32,9 +31,9 @@ void SkySquare::RegisterHooks() {
 void SkySquare::PlayRoomEnv() {
   const bool monster = Done(kSpiritTaken) && !Done(kFightWin) && !IsExpedition();
   if (monster)
-    Act().Ambience({kAmbience, kMonster});
+    Act().Ambience({kSquareEnv, kMonsterEnv});
   else
-    Act().Ambience({kAmbience});
+    Act().Ambience({kSquareEnv});
 }
 
 bool SkySquare::Init() {

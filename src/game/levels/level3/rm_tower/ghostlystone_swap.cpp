@@ -139,11 +139,12 @@ void GhostlyStoneSwap::MoveEnd() {
   Acts(owner_).Lock(false);
 }
 
-// The home order is not saved. The lock is released in every case, so a
-// win met with the event already done leaves input free; the room's win
-// takes it again in the same step.
+// The home order is not saved, and the stones take no more clicks. The
+// lock is released in every case, so a win met with the event already done
+// leaves input free; the room's win takes it again in the same step.
 void GhostlyStoneSwap::Won() {
   moving_ = false;
+  RootInput(false);
   Acts(owner_).Lock(false);
   if (Acts(owner_).Done(kWinEvent)) return;
   if (win_) win_();
