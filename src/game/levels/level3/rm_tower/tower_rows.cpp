@@ -307,7 +307,7 @@ std::vector<OpenCheck> OpenChecks() {
 }
 
 std::vector<std::string> Texts() {
-  return {"bbt_mediumsbedding_note", "ifo_ghostlystone3", "str_dialog_task_task3_6"};
+  return {"bbt_mediumsbedding_note", "ifo_ghostlystone3"};
 }
 
 }  // namespace
