@@ -35,6 +35,16 @@ void MixCommon(KeyMix& k, const RasterCommand& c, std::span<const Vec2> polygon)
   }
 }
 
+// The corners from the first one: what a move by whole pixels keeps.
+void MixOutline(KeyMix& k, const RasterCommand& c, std::span<const Vec2> polygon) {
+  k.Word((std::uint64_t(c.kind) << 8) | std::uint64_t(c.blend));
+  if (polygon.empty()) return;
+  for (const Vec2& v : polygon) {
+    k.Number(v.x - polygon[0].x);
+    k.Number(v.y - polygon[0].y);
+  }
+}
+
 }  // namespace
 
 void FrameRecord::Begin(const PixelTarget& target, std::uint32_t background) {
@@ -59,10 +69,13 @@ void FrameRecord::Fill(const FillShape& shape) {
   c.blend = shape.blend;
   c.clip = shape.clip;
   c.colour = shape.colour;
-  KeyMix k;
+  KeyMix k, outline;
   MixCommon(k, c, shape.polygon);
   k.Word(c.colour);
   c.key = k.Value();
+  MixOutline(outline, c, shape.polygon);
+  outline.Word(c.colour);
+  c.shape_key = outline.Value();
   Add(c, shape.polygon);
 }
 
@@ -72,17 +85,24 @@ void FrameRecord::Image(const ImageShape& shape) {
   c.blend = shape.blend;
   c.clip = shape.clip;
   c.image = &shape.image;
+  c.image_serial = shape.image.Serial();
   c.map = shape.map;
   c.tint = shape.tint;
-  KeyMix k;
+  KeyMix k, outline;
   MixCommon(k, c, shape.polygon);
-  k.Word(shape.image.Serial());
+  MixOutline(outline, c, shape.polygon);
   const platform::Affine& a = c.map.to_texel;
-  for (double v : {a.a, a.b, a.tx, a.c, a.d, a.ty}) k.Number(v);
-  k.Box({c.map.u0, c.map.v0, c.map.u1, c.map.v1});
-  k.Word((std::uint64_t(c.tint.r) << 24) | (std::uint64_t(c.tint.g) << 16) |
-         (std::uint64_t(c.tint.b) << 8) | c.tint.a);
+  const std::uint64_t tint = (std::uint64_t(c.tint.r) << 24) | (std::uint64_t(c.tint.g) << 16) |
+                             (std::uint64_t(c.tint.b) << 8) | c.tint.a;
+  for (KeyMix* m : {&k, &outline}) {
+    m->Word(shape.image.Serial());
+    for (double v : {a.a, a.b, a.c, a.d}) m->Number(v);
+    m->Box({c.map.u0, c.map.v0, c.map.u1, c.map.v1});
+    m->Word(tint);
+  }
+  for (double v : {a.tx, a.ty}) k.Number(v);
   c.key = k.Value();
+  c.shape_key = outline.Value();
   Add(c, shape.polygon);
 }
 

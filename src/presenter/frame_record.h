@@ -24,10 +24,14 @@ struct RasterCommand {
   std::uint32_t corners = 0;
   std::uint32_t colour = 0;  // a fill's, premultiplied
   const PixelImage* image = nullptr;
+  std::uint64_t image_serial = 0;  // tells the picture apart after it is gone
   TexelMap map;
   Tint tint;
   // Equal keys draw equal pixels.
   std::uint64_t key = 0;
+  // The key without the place: equal for a shape moved whole, which may
+  // then draw the same pixels moved.
+  std::uint64_t shape_key = 0;
 };
 
 struct FillShape {
@@ -55,6 +59,7 @@ class FrameRecord {
   void Image(const ImageShape& shape);
 
   std::span<const RasterCommand> Commands() const { return commands_; }
+  std::span<const platform::Vec2> Corners() const { return corners_; }
   std::uint32_t Background() const { return background_; }
   const PixelTarget& Target() const { return target_; }
 

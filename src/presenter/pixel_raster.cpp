@@ -51,22 +51,26 @@ void ForEachSpan(const DrawArea& area, std::span<const Vec2> polygon, Span&& spa
     for (int y = cut.y0; y < cut.y1; ++y) span(y, b.x0, cut.x0, cut.x1);
     return;
   }
+  // Worked out from a whole-pixel corner of the polygon, so that the same
+  // polygon moved by whole pixels covers the same pixels moved.
+  const std::optional<PixelAnchor> anchor = AnchorOf(polygon);
+  if (!anchor) return;
+  const PixelAnchor& o = *anchor;
   std::array<Edge, kMaxCorners> edges;
   std::size_t count = 0;
-  double top = polygon[0].y, bottom = polygon[0].y;
+  double top = kFar, bottom = -kFar;
   for (std::size_t i = 0; i < n; ++i) {
-    const Vec2 p = polygon[i], q = polygon[(i + 1) % n];
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    const Vec2 p = o.Local(polygon[i]), q = o.Local(polygon[(i + 1) % n]);
     top = std::min(top, p.y);
     bottom = std::max(bottom, p.y);
     if (p.y == q.y) continue;
     const Vec2 a = p.y < q.y ? p : q, b = p.y < q.y ? q : p;
     edges[count++] = {a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)};
   }
-  const int y_begin = std::max({box.y0, only.y0, FirstCentreAt(top)});
-  const int y_end = std::min({box.y1, only.y1, FirstCentreAt(bottom)});
+  const int y_begin = std::max({box.y0, only.y0, o.y + FirstCentreAt(top)});
+  const int y_end = std::min({box.y1, only.y1, o.y + FirstCentreAt(bottom)});
   for (int y = y_begin; y < y_end; ++y) {
-    const double yc = y + 0.5;
+    const double yc = (y - o.y) + 0.5;
     double left = kFar, right = -kFar;
     for (std::size_t i = 0; i < count; ++i) {
       const Edge& e = edges[i];
@@ -76,9 +80,9 @@ void ForEachSpan(const DrawArea& area, std::span<const Vec2> polygon, Span&& spa
       right = std::max(right, x);
     }
     if (!(left < right)) continue;
-    const int from = std::max(box.x0, FirstCentreAt(left));
+    const int from = std::max(box.x0, o.x + FirstCentreAt(left));
     const int x0 = std::max(from, only.x0);
-    const int x1 = std::min({box.x1, only.x1, FirstCentreAt(right)});
+    const int x1 = std::min({box.x1, only.x1, o.x + FirstCentreAt(right)});
     if (x0 < x1) span(y, from, x0, x1);
   }
 }
@@ -122,14 +126,14 @@ template <Blend kBlend, TintKind kTint>
 void ImageSpans(const PixelTarget& target, const DrawArea& box, std::span<const Vec2> polygon,
                 const PixelImage& image, const TexelMap& m, const Tint& tint) {
   const platform::Affine& a = m.to_texel;
-  const std::int64_t du = Fixed(a.a), dv = Fixed(a.c);
+  const std::int64_t du = TexelStep(a.a), dv = TexelStep(a.c);
   const std::int64_t u_lo = std::int64_t{m.u0} << kFraction, v_lo = std::int64_t{m.v0} << kFraction;
   const std::int64_t u_hi = std::int64_t{m.u1} << kFraction, v_hi = std::int64_t{m.v1} << kFraction;
   ForEachSpan(box, polygon, [&](int y, int from, int x0, int x1) {
     std::uint32_t* row = RowOf(target, y);
-    const double px = from + 0.5, py = y + 0.5;
-    std::int64_t u = Fixed(a.a * px + a.b * py + a.tx) + du * (x0 - from);
-    std::int64_t v = Fixed(a.c * px + a.d * py + a.ty) + dv * (x0 - from);
+    const TexelStart start = TexelAt(a, from, y);
+    std::int64_t u = start.u + du * (x0 - from);
+    std::int64_t v = start.v + dv * (x0 - from);
     if (dv == 0) {
       // Upright: one texel row for the whole span.
       const std::uint32_t* texels =
@@ -169,6 +173,25 @@ void ImageWithTint(const PixelTarget& target, const DrawArea& box, std::span<con
 }
 
 }  // namespace
+
+std::optional<PixelAnchor> AnchorOf(std::span<const Vec2> polygon) {
+  constexpr double kNear = 1 << 30;
+  double x = kFar, y = kFar;
+  for (const Vec2& v : polygon) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return std::nullopt;
+    x = std::min(x, v.x);
+    y = std::min(y, v.y);
+  }
+  if (std::abs(x) >= kNear || std::abs(y) >= kNear) return PixelAnchor{};
+  return PixelAnchor{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+}
+
+TexelStart TexelAt(const platform::Affine& a, int x, int y) {
+  const double px = x + 0.5, py = y + 0.5;
+  return {Fixed(a.a * px + a.b * py + a.tx), Fixed(a.c * px + a.d * py + a.ty)};
+}
+
+std::int64_t TexelStep(double per_pixel) { return Fixed(per_pixel); }
 
 std::optional<PixelBox> UprightPixels(std::span<const Vec2> r) {
   if (!IsUprightRect(r)) return std::nullopt;

@@ -95,6 +95,27 @@ void DrawImagePolygon(const PixelTarget& target, const DrawArea& area,
                       std::span<const platform::Vec2> polygon, const PixelImage& image,
                       const TexelMap& map, Tint tint, Blend blend);
 
+// The whole pixel at or before a polygon's least corner, from which its
+// rows are worked out: the same polygon moved by whole pixels (its corners
+// less the anchor alike) covers the same pixels moved. Far out, past any
+// frame, it is 0; none for a corner that is not a number.
+struct PixelAnchor {
+  int x = 0;
+  int y = 0;
+  platform::Vec2 Local(platform::Vec2 v) const { return {v.x - x, v.y - y}; }
+};
+std::optional<PixelAnchor> AnchorOf(std::span<const platform::Vec2> polygon);
+
+// Where an image's row starts sampling, in texels times 65536: the texel
+// coordinates under the centre of pixel (x, y), as the drawing rounds them.
+struct TexelStart {
+  std::int64_t u = 0;
+  std::int64_t v = 0;
+};
+TexelStart TexelAt(const platform::Affine& to_texel, int x, int y);
+// A texel step (one pixel further along a row) in the same units.
+std::int64_t TexelStep(double per_pixel);
+
 // Every pixel's colour times `gamma` (0..2), clamped at white.
 void MultiplyColours(const PixelTarget& target, double gamma);
 

@@ -38,6 +38,8 @@ class SceneRenderer {
   void Draw(const PixelTarget& target, const FrameOptions& options = {});
   // The boxes the last Draw drew again.
   const std::vector<PixelBox>& RedrawnBoxes() const { return retained_.DrawnBoxes(); }
+  // How far the last frame moved the kept pixels before drawing them again.
+  PixelShift MovedBy() const { return retained_.Shift(); }
   // Objects drawn by the last Draw.
   std::size_t DrawnCount() const { return drawn_; }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/developer_start.h"
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "game/shared/module_paths.h"
 #include "support/menu/menu_rig.h"
@@ -162,6 +163,9 @@ TEST(DeveloperKeys, AJumpToAChapterThisBuildLacksIsRefusedBeforeAnythingIsWritte
   const Case cases[] = {{kF3, "level3"}, {kF4, "levelext"}, {kHome, "levelext"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
+    // A chapter with a table is in the build, even before all its rooms are.
+    const game::ChapterEntry* entry = game::DefaultChapterCatalogue()->Find(c.chapter);
+    if (entry && entry->spec) continue;
     const std::string refusal = std::string("developer jump to '") + c.chapter +
                                 "' refused: this build has no such chapter";
     const int refused = rig.LogCount(refusal);

@@ -160,6 +160,38 @@ TEST_F(RetainedFrameTest, EveryKindOfChangeDrawsWhatAFullRedrawDraws) {
   }
 }
 
+// A room scrolled by whole pixels moves the kept pixels and draws again only
+// what stayed (the HUD, the pointer) or cannot move exactly (a turned
+// picture); by part of a pixel it is drawn whole. Either way the picture
+// equals a full redraw, frame after frame.
+TEST_F(RetainedFrameTest, AScrolledRoomMovesTheKeptPixelsAndDrawsWhatAFullRedrawDraws) {
+  ASSERT_TRUE(loaded);
+  p->scene().SetParams("spr_parlor_painting", {{"ang", 0.05}, {"scale_x", 1.37}});
+  pointer = platform::Vec2{kRoomX + 500, 300};
+  ASSERT_EQ(Compare(), "");
+  struct Scroll {
+    double dx, dy;
+    bool whole_pixels;
+  };
+  const Scroll scrolls[] = {{1, 0, true},   {-1, 0, true},  {3, 2, true}, {-2, -5, true},
+                            {0, 1, true},   {0.5, 0, false}, {1, 0, true}, {-40, 0, true}};
+  double x = 0.0, y = 0.0;
+  for (const Scroll& s : scrolls) {
+    x += s.dx;
+    y += s.dy;
+    p->scene().SetParams("rm_parlor", {{"pos_x", x}, {"pos_y", y}});
+    const std::string at = std::to_string(x) + "," + std::to_string(y);
+    EXPECT_EQ(Compare(), "") << at;
+    const PixelShift moved = kept->Scene()->MovedBy();
+    if (!s.whole_pixels) {
+      EXPECT_EQ(moved, PixelShift{}) << at;
+      continue;
+    }
+    EXPECT_EQ(moved, (PixelShift{int(s.dx), int(s.dy)})) << at;
+    EXPECT_LT(RedrawnArea(*kept), 1366 * 768 / 4) << at;
+  }
+}
+
 // Drawn again a box at a time, in any boxes, a frame comes out as drawn
 // whole: texels are read from where each row starts, not where a box cuts
 // it.

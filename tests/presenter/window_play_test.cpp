@@ -24,20 +24,24 @@
 #include "platform/hit_test.h"
 #include "platform/platform.h"
 #include "presenter/game_window.h"
+#include "presenter/placeholder_captions.h"
 #include "presenter/screenshot.h"
 #include "support/window/surface_pixels.h"
 #include "support/platform/temp_dir.h"
 #include "support/window/test_display.h"
 #include "support/platform/test_platform_options.h"
 #include "support/window/window_game_view.h"
+#include "support/window/window_hand.h"
 #include "support/window/window_log_check.h"
 #include "support/window/window_player.h"
 #include "support/window/window_saved_games.h"
 #include "support/window/window_play_steps.h"
 #include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
 #include "game/levels/level1/play/visit_12_chamber_mechanism.h"
+#include "game/levels/level2/play/apprentice_moves.h"
 #include "game/levels/level2/play/gear_lock_moves.h"
-#include "game/levels/level2/ho_hoancientinscription/inscription_stages.h"
+#include "game/levels/level2/play/line_duel_moves.h"
+#include "game/levels/level2/play/relief_moves.h"
 
 namespace presenter {
 namespace {
@@ -320,25 +324,35 @@ void ExpectTextClearOf(platform::Platform& p, const std::string& text,
 }
 
 // A hidden-object scene entered by its gate: its tutorial answered, then
-// the first three objects its list asks for, each taken by a click on it.
+// the first three words its list shows, each found as the shape that reads
+// it and taken by a click, as a person searches.
 struct WindowFinds {
   const char* chapter;
   const char* before;
   const char* room;
   const char* gate;
   const char* scene;
-  std::vector<std::string> (*finds)();
 };
 
-std::vector<std::string> BookFinds() {
-  return {"spr_homediumagatha_obj1", "spr_homediumagatha_obj2", "spr_homediumagatha_obj3"};
+// The list's line as drawn: its word, "" while the line is empty or struck.
+std::string ListWord(platform::Platform& p, int line) {
+  const std::string text = "txt_int_taskpanel_task_" + std::to_string(line);
+  const std::string strike = "spr_taskpanel_task_line_" + std::to_string(line);
+  if (!p.scene().Exists(text) || p.scene().GetNum(strike, Num::visible) > 0.5) return "";
+  return p.scene().GetParam(text, "text_p4");
 }
 
-std::vector<std::string> InscriptionFirstFinds() {
-  std::vector<std::string> out;
-  for (const std::string& task : game::level2::StageTasks(1))
-    if (out.size() < 3) out.push_back(game::level2::InscriptionSprite(task));
-  return out;
+// The shape of the scene whose placeholder reads the word and takes a click.
+const platform::Object* ShapeReading(platform::Platform& p, const platform::Object& under,
+                                     const std::string& word) {
+  for (const platform::Object* child : under.Children()) {
+    const auto caption = CaptionOf(p.strings(), *child);
+    if (caption && *caption == word && platform::TakesInput(p.scene(), *child) &&
+        p.input().HitAt(platform::InputAreaCentre(p.scene(), *child)) == child)
+      return child;
+    if (const platform::Object* deeper = ShapeReading(p, *child, word)) return deeper;
+  }
+  return nullptr;
 }
 
 class WindowFindsTest : public WindowPlayTest, public ::testing::WithParamInterface<WindowFinds> {
@@ -364,21 +378,39 @@ TEST_P(WindowFindsTest, TheFirstThreeFindsAreTakenByClicks) {
     ASSERT_TRUE(player->ClickOn(kBar));
     ASSERT_TRUE(player->WaitUntil([&] { return LineGone(); }, 2.0, 0.1));
   }
-  for (const std::string& object : finds.finds()) {
-    // A page may turn between two finds.
-    ASSERT_TRUE(player->WaitUntil([&] { return TakesClick(object); }, 5.0, 0.25)) << object;
+  const platform::Object* root = p->scene().Find(finds.scene);
+  ASSERT_NE(root, nullptr) << finds.scene;
+  // Each time, a word of the list whose shape is on screen now (a page may
+  // turn between two finds).
+  std::vector<std::string> taken;
+  for (int find = 0; find < 3; ++find) {
+    const platform::Object* shape = nullptr;
+    std::string word;
+    ASSERT_TRUE(player->WaitUntil(
+        [&] {
+          for (int line = 1; line <= 12 && !shape; ++line) {
+            word = ListWord(*p, line);
+            if (!word.empty()) shape = ShapeReading(*p, *root, word);
+          }
+          return shape != nullptr;
+        },
+        5.0, 0.25))
+        << "no shape reads a word of the list after " << find << " finds";
+    const std::string object = shape->Name();
     ASSERT_TRUE(player->ClickOn(object)) << object;
     EXPECT_TRUE(player->WaitUntil([&] { return !TakesClick(object); }, 3.0, 0.1)) << object;
+    taken.push_back(word);
   }
+  EXPECT_EQ(taken.size(), 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothChapters, WindowFindsTest,
     ::testing::Values(WindowFinds{"level1", "win_homediumagatha", "rm_mediumsstudy",
-                                  "gho_mediumsstudy_homediumagatha", "ho_homediumagatha", BookFinds},
+                                  "gho_mediumsstudy_homediumagatha", "ho_homediumagatha"},
                       WindowFinds{"level2", "win_hoancientinscription", "rm_villagesquare",
                                   "gho_villagesquare_hoancientinscription",
-                                  "ho_hoancientinscription", InscriptionFirstFinds}),
+                                  "ho_hoancientinscription"}),
     [](const ::testing::TestParamInfo<WindowFinds>& info) {
       return std::string(info.param.scene).substr(3);
     });
@@ -422,13 +454,15 @@ TEST_F(WindowPlayTest, TheLockIsWonByClicksOnItsRingsAndPieces) {
 }
 
 // Mini-games of both chapters from a saved game just before the use that
-// leads into them, played by the chapters' own scripts at the window.
+// leads into them, played by the chapters' own scripts at the window; a
+// game whose moves read its board is then played by its solver's hand.
 struct WindowMiniGame {
   const char* chapter;
   const char* before;
   const char* room;
   const char* won;
   std::vector<testing_support::PlayStep> (*steps)();
+  std::string (*solve)(testing_support::WindowHand&) = nullptr;
 };
 
 std::vector<testing_support::PlayStep> StashSteps() {
@@ -468,6 +502,47 @@ std::vector<testing_support::PlayStep> FridgeSteps() {
   return steps;
 }
 
+std::vector<testing_support::PlayStep> ReliefSteps() {
+  using namespace testing_support::play;
+  return {OpenZone("gzz_crypt2_basrelief2"),
+          Drag("inv_stoneleg", "obj_basrelief2_use_stoneleg", 4.0)};
+}
+
+std::vector<testing_support::PlayStep> ApprenticeSteps() {
+  using namespace testing_support::play;
+  return {Drag("inv_inheritancetitle", "obj_pharmacy_use_inheritancetitle", 5.0)};
+}
+
+std::vector<testing_support::PlayStep> LineDuelSteps() {
+  using namespace testing_support::play;
+  return {OpenZone("gzz_forest2_summonplatform"),
+          Drag("inv_memoryrune", "obj_summonplatform_use_memoryrune"),
+          Drag("inv_theresasportrait", "obj_summonplatform_use_theresasportrait", 6.0),
+          Wait(3.0)};
+}
+
+std::string SolveRelief(testing_support::WindowHand& hand) {
+  return testing_support::level2_visits::PlayRelief(hand);
+}
+
+std::string SolveLineDuel(testing_support::WindowHand& hand) {
+  return testing_support::level2_visits::PlayLineDuel(hand);
+}
+
+// Each stage by drags, then the pharmacist's words by their Continue.
+std::string SolveApprentice(testing_support::WindowHand& hand) {
+  constexpr const char* kContinue = "obj_int_dialog_character_continue";
+  for (int stage = 1; stage <= game::level2::kApprenticeStages; ++stage) {
+    const std::string fault = testing_support::level2_visits::PlayApprenticeStage(hand, stage);
+    if (!fault.empty()) return fault;
+    hand.Wait(2.5);
+    for (double t = 0.0; t < 5.0 && !hand.TakesClick(kContinue); t += 0.25) hand.Wait(0.25);
+    if (!hand.Click(kContinue)) return "no Continue after stage " + std::to_string(stage);
+    hand.Wait(3.0);
+  }
+  return "";
+}
+
 class WindowMiniGameTest : public WindowPlayTest,
                            public ::testing::WithParamInterface<WindowMiniGame> {};
 
@@ -476,6 +551,11 @@ TEST_P(WindowMiniGameTest, IsWonByMouseEvents) {
   ASSERT_NO_FATAL_FAILURE(StartSaved(game.chapter, game.before, game.room));
   testing_support::WindowPlaySteps steps(*p, *player);
   EXPECT_EQ(steps.Run(game.steps()), "");
+  if (game.solve) {
+    ASSERT_NE(World(), nullptr);
+    testing_support::WindowHand hand(*p, *player);
+    EXPECT_EQ(game.solve(hand), "");
+  }
   const std::string progress = game.chapter == std::string("level1")
                                    ? game::level1::Level1Spec().progress_type
                                    : std::string("std");
@@ -498,7 +578,13 @@ INSTANTIATE_TEST_SUITE_P(
         WindowMiniGame{"level1", "use_graterod", "rm_spiritsroom", "win_mgstash", StashSteps},
         WindowMiniGame{"level1", "use_valve", "rm_torturechamber", "win_mgturningmechanism",
                        MechanismSteps},
-        WindowMiniGame{"level2", "use_bluecontroller", "rm_pharmacy", "win_fridge2", FridgeSteps}),
+        WindowMiniGame{"level2", "use_bluecontroller", "rm_pharmacy", "win_fridge2", FridgeSteps},
+        WindowMiniGame{"level2", "use_inheritancetitle", "rm_pharmacy",
+                       "win_mgpharmacistapprentice", ApprenticeSteps, SolveApprentice},
+        WindowMiniGame{"level2", "use_memoryrune", "rm_forest2", "win_mgrestriction",
+                       LineDuelSteps, SolveLineDuel},
+        WindowMiniGame{"level2", "use_stoneleg", "rm_crypt2", "win_mgmovement", ReliefSteps,
+                       SolveRelief}),
     [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
       return std::string(info.param.won).substr(4);
     });

@@ -40,7 +40,7 @@ inline void RegisterChapterAndNext(platform::ModuleRegistry& registry, ChapterJo
   chapter.Register(registry);
   const game::ChapterEntry* next = NextChapterOf(chapter);
   if (!next) return;
-  if (!next->spec) {
+  if (!next->spec || !WholeChapter(*next->spec)) {
     RegisterChapterStandIn(registry, journal, next->name);
     return;
   }

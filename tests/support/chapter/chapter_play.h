@@ -145,7 +145,7 @@ inline std::function<void(platform::ModuleRegistry&, ChapterJournal&)> ChapterPl
   return [table = &spec](platform::ModuleRegistry& registry, ChapterJournal& journal) {
     game::RegisterChapterModules(registry, *table);
     const game::ChapterEntry* next = NextChapterOf(*table);
-    if (next && next->spec) {
+    if (next && next->spec && WholeChapter(*next->spec)) {
       RegisterRecordNotingChapter(registry, journal, *next->spec);
       next = NextChapterOf(*next->spec);
     }

@@ -3,6 +3,7 @@
 // name or by a scene module it holds, a cut-down copy of one, or the
 // fixture chapter; and what a rig derives from the table alone (its
 // stand-ins, its rows of the replay catalogue).
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -104,6 +105,15 @@ inline std::vector<const game::ChapterEntry*> StoryChaptersOf(const game::Chapte
   const game::ChapterEntry* entry = catalogue->Find(spec.name);
   if (!entry) return {};
   return catalogue->OfType(entry->progress_type);
+}
+
+// Whether every module of the chapter's table is built. A chapter with a
+// row still without its factory is refused at its load, so the chapter
+// before it plays on to a stand-in in its place.
+inline bool WholeChapter(const game::ChapterSpec& spec) {
+  return spec.inventory.factory &&
+         std::all_of(spec.scenes.begin(), spec.scenes.end(),
+                     [](const game::SceneModuleRow& row) { return static_cast<bool>(row.factory); });
 }
 
 // The chapter after `spec` in its story; null after the last.

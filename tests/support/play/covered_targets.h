@@ -91,13 +91,15 @@ class CoveredTargets {
     const platform::Rect r = scene_.WorldTransform(o).Bounds(*local);
     return r.w >= kFieldW && r.h >= kFieldH;
   }
-  // The HUD's layers that come and go with a text or a tutorial page, and
-  // hold the clicks under them only while they show.
+  // The HUD's layers that come and go with a text, a tutorial page or a
+  // dialog, and hold the clicks under them only while they show.
   bool InPassingLayer(const platform::Object& o) const {
     for (const char* layer : {"int_blackbartext", "int_tutorial"}) {
       const platform::Object* root = scene_.Find(layer);
       if (root && Below(o, *root)) return true;
     }
+    for (const platform::Object* up = &o; up; up = up->Parent())
+      if (up->Name().starts_with("int_dialog")) return true;
     return false;
   }
   // A gate's hover glow ("<gate>_focus") and an item that is being dragged

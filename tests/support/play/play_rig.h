@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/shared/hubs.h"
@@ -86,6 +87,19 @@ class PlayRig : public ChapterRig {
     const platform::Object* o = scene().Find(object);
     if (!o || !platform::TakesInput(scene(), *o) || !platform().input().Enabled()) return false;
     return platform().input().HitAt(platform::InputAreaCentre(scene(), *o)) == o;
+  }
+  // The hand that the games' solvers play with, here the input injector's;
+  // the window's player has the same verbs.
+  bool Click(std::string_view object) { return platform().Click(object); }
+  bool PressAt(platform::Vec2 at) {
+    platform().input().MouseMove(at);
+    platform().input().MouseDown(at);
+    return true;
+  }
+  void MoveTo(platform::Vec2 at) { platform().input().MouseMove(at); }
+  bool ReleaseAt(platform::Vec2 at) {
+    platform().input().MouseUp(at);
+    return true;
   }
   // Waits until nothing locks input, within the idle bound.
   bool WaitInputFree() {

@@ -50,7 +50,10 @@ class WindowPlayer {
   std::optional<SDL_Point> WindowPointOf(const std::string& object) const {
     const auto bounds = platform_.scene().DrawnBounds(object);
     if (!bounds) return std::nullopt;
-    const platform::Vec2 at = presenter::LayoutToWindow(window_.Fit(), bounds->Center());
+    return WindowPoint(bounds->Center());
+  }
+  SDL_Point WindowPoint(platform::Vec2 layout) const {
+    const platform::Vec2 at = presenter::LayoutToWindow(window_.Fit(), layout);
     return SDL_Point{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
   }
   bool ClickOn(const std::string& object) {
@@ -90,6 +93,25 @@ class WindowPlayer {
     MoveInSteps(*a, *b, steps);
     if (!PushButton(SDL_MOUSEBUTTONUP, *b)) return false;
     Frames(2);
+    return true;
+  }
+  // The hand at a point of the layout: the button pressed, the pointer
+  // moved with a frame after it, the button let go.
+  bool PressAt(platform::Vec2 layout) {
+    const SDL_Point at = WindowPoint(layout);
+    SDL_WarpMouseInWindow(window_.Window(), at.x, at.y);
+    Frames(1);
+    return PushButton(SDL_MOUSEBUTTONDOWN, at);
+  }
+  void MoveTo(platform::Vec2 layout) {
+    const SDL_Point at = WindowPoint(layout);
+    SDL_WarpMouseInWindow(window_.Window(), at.x, at.y);
+    Frames(1);
+  }
+  bool ReleaseAt(platform::Vec2 layout) {
+    MoveTo(layout);
+    if (!PushButton(SDL_MOUSEBUTTONUP, WindowPoint(layout))) return false;
+    Frames(1);
     return true;
   }
   // Clicks one object, moves in steps with the button up and clicks another:

@@ -114,23 +114,45 @@ TEST(CoveredObjects, APickUpMovedUnderAnAnimationsBoxIsFound) {
   EXPECT_NE(std::find(broken.begin(), broken.end(), moved), broken.end()) << ::testing::PrintToString(Lines(all));
 }
 
-TEST(CoveredObjects, NothingToTakeUseOrGoThroughInChapterOneIsCovered) {
+// A chapter played in one layout: the wide one a desktop starts in, or the
+// narrow one, where the HUD's buttons stand over the field's edges.
+struct CoveredCase {
+  const char* chapter;
+  bool widescreen;
+  std::vector<std::string> screens;  // looked at on the way, at least
+};
+
+class CoveredObjectsInPlay : public ::testing::TestWithParam<CoveredCase> {};
+
+TEST_P(CoveredObjectsInPlay, NothingToTakeUseOrGoThroughIsCovered) {
+  const CoveredCase& c = GetParam();
+  testing_support::BotRunSetup setup =
+      testing_support::ChapterBotSetup({.spec = testing_support::BuiltChapter(c.chapter)});
+  const bool wide = c.widescreen;
+  setup.prepare = [wide](game::World& world) { world.platform().SetWidescreen(wide); };
   std::set<std::string> screens;
-  for (const std::string& line : Lines(CoveredWhilePlaying(testing_support::ChapterBotSetup({.spec = testing_support::BuiltChapter("level1")}), screens)))
+  for (const std::string& line : Lines(CoveredWhilePlaying(std::move(setup), screens)))
     ADD_FAILURE() << line;
-  for (const char* screen : {"rm_mediumsstudy", "zz_filecabinet", "rm_abandonedhall", "zz_thickets",
-                             "rm_castlekitchen", "rm_torturechamber", "zz_rack"})
+  for (const std::string& screen : c.screens)
     EXPECT_TRUE(screens.count(screen)) << screen << " was not looked at";
 }
 
-TEST(CoveredObjects, NothingToTakeUseOrGoThroughInChapterTwoIsCovered) {
-  std::set<std::string> screens;
-  for (const std::string& line : Lines(CoveredWhilePlaying(testing_support::ChapterBotSetup({.spec = testing_support::BuiltChapter("level2")}), screens)))
-    ADD_FAILURE() << line;
-  for (const char* screen : {"rm_villagesquare", "zz_well2", "rm_pharmacy", "zz_desk2", "zz_coctory",
-                             "rm_treehouse", "rm_forest2", "zz_summonplatform"})
-    EXPECT_TRUE(screens.count(screen)) << screen << " was not looked at";
-}
+const std::vector<std::string> kChapterOneScreens = {
+    "rm_mediumsstudy", "zz_filecabinet",    "rm_abandonedhall", "zz_thickets",
+    "rm_castlekitchen", "rm_torturechamber", "zz_rack"};
+const std::vector<std::string> kChapterTwoScreens = {
+    "rm_villagesquare", "zz_well2",     "rm_pharmacy", "zz_desk2",
+    "rm_treehouse",     "zz_coctory",   "rm_forest2",  "zz_summonplatform"};
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLayouts, CoveredObjectsInPlay,
+    ::testing::Values(CoveredCase{"level1", true, kChapterOneScreens},
+                      CoveredCase{"level1", false, kChapterOneScreens},
+                      CoveredCase{"level2", true, kChapterTwoScreens},
+                      CoveredCase{"level2", false, kChapterTwoScreens}),
+    [](const ::testing::TestParamInfo<CoveredCase>& info) {
+      return std::string(info.param.chapter) + (info.param.widescreen ? "_wide" : "_narrow");
+    });
 
 }  // namespace
 

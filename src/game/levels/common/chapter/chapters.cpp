@@ -6,13 +6,14 @@
 #include "game/levels/common/walkthrough_lists.h"
 #include "game/levels/level1/level1_table.h"
 #include "game/levels/level2/level2_table.h"
+#include "game/levels/level3/level3_table.h"
 
 namespace game {
 
 std::vector<ChapterEntry> DefaultChapters() {
   return {{"level1", "std", &level1::Level1Spec()},
           {"level2", "std", &level2::Level2Spec()},
-          {"level3", "std", nullptr},
+          {"level3", "std", &level3::Level3Spec()},
           {"levelext", "ext", nullptr}};
 }
 

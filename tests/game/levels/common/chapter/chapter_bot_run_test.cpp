@@ -45,7 +45,7 @@ void ExpectNextChapterStarted(BotRun& run, const CatalogueChapter& chapter) {
   if (room.empty()) return;
   const game::ChapterEntry* next = testing_support::NextChapterOf(chapter);
   ASSERT_NE(next, nullptr) << "no chapter after " << chapter.Name();
-  if (next->spec) {
+  if (next->spec && testing_support::WholeChapter(*next->spec)) {
     run.rig().Wait(3.0);
     EXPECT_EQ(next->spec->start_room, room);
     EXPECT_EQ(testing_support::NextChapterEntryFaults(run.rig(), *next->spec),
@@ -73,10 +73,11 @@ struct ChapterBotRun {
 // For gtest's messages: the case's name.
 void PrintTo(const ChapterBotRun& run, std::ostream* out) { *out << run.Name(); }
 
-// Every chapter of the catalogue, and each run its table adds.
+// Every whole chapter of the catalogue, and each run its table adds.
 std::vector<ChapterBotRun> CatalogueRuns() {
   std::vector<ChapterBotRun> runs;
   for (const CatalogueChapter& chapter : testing_support::CatalogueChapters()) {
+    if (!testing_support::WholeChapter(*chapter.spec)) continue;
     runs.push_back({chapter});
     for (const game::BotRunVariant& variant : chapter.spec->facts.bot.variants)
       runs.push_back({chapter, variant});

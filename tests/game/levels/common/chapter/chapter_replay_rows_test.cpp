@@ -1,6 +1,7 @@
 // The replay catalogue the installed game answers: chapter 1's rows, then
-// chapter 2's from its table, and the rows the replay rooms keep in this
-// build, with one trace line for each module not built yet.
+// chapter 2's and chapter 3's from their tables, and the rows the replay
+// rooms keep in this build, with one trace line for each module not built
+// yet.
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/game_install.h"
 #include "game/levels/common/chapter/chapter_table.h"
 #include "game/levels/level2/level2_table.h"
+#include "game/levels/level3/level3_table.h"
 #include "game/shared/replays/replay_rows_in_build.h"
 #include "platform/platform.h"
 #include "support/platform/log_lines.h"
@@ -38,12 +40,18 @@ std::vector<std::string> Rooms(const std::vector<ExpeditionRoomRow>& rows) {
   return out;
 }
 
-// The modules of chapter 2's table that this build has.
-std::vector<std::string> BuiltLevel2(SceneKind kind) {
+// The modules of a chapter's table that this build has.
+std::vector<std::string> BuiltOf(const ChapterSpec& spec, SceneKind kind) {
   std::vector<std::string> out;
-  for (const SceneModuleRow& row : level2::Level2Spec().scenes)
-    if (row.kind == kind && row.factory) out.push_back("level2/" + SceneModuleName(row));
+  for (const SceneModuleRow& row : spec.scenes)
+    if (row.kind == kind && row.factory) out.push_back(spec.name + "/" + SceneModuleName(row));
   return out;
+}
+
+bool Built(const ChapterSpec& spec, const std::string& module) {
+  for (const SceneModuleRow& row : spec.scenes)
+    if (SceneModuleName(row) == module) return static_cast<bool>(row.factory);
+  return false;
 }
 
 class ChapterReplayRowsTest : public ::testing::Test {
@@ -57,7 +65,7 @@ class ChapterReplayRowsTest : public ::testing::Test {
   }
 };
 
-TEST_F(ChapterReplayRowsTest, ChapterTwosRowsFollowChapterOnesAsItsTableGivesThem) {
+TEST_F(ChapterReplayRowsTest, ChapterTwosAndThreesRowsFollowChapterOnesAsTheirTablesGiveThem) {
   ASSERT_GE(replays_->Chapters().size(), 2u);
   EXPECT_EQ(replays_->Chapters()[0].folder, "level1");
   const ReplayChapter& two = replays_->Chapters()[1];
@@ -66,11 +74,14 @@ TEST_F(ChapterReplayRowsTest, ChapterTwosRowsFollowChapterOnesAsItsTableGivesThe
   EXPECT_THAT(Modules(replays_->MiniGames()),
               ElementsAre("level1/mg_mglock", "level1/mg_mgstash", "level1/mg_mgturningmechanism",
                           "level2/mg_mgpharmacistapprentice", "level2/mg_mgrestriction",
-                          "level2/mg_mgmovement"));
+                          "level2/mg_mgmovement", "level3/mg_mgsymbolsmovement",
+                          "level3/mg_mgpotion", "level3/mg_mgfight3"));
   EXPECT_THAT(Modules(replays_->Scenes()),
               ElementsAre("level1/ho_homediumagatha", "level1/ho_hospiritsvictim",
                           "level1/ho_hofamilyhistory", "level2/ho_honest",
-                          "level2/ho_hosubmission", "level2/ho_hoancientinscription"));
+                          "level2/ho_hosubmission", "level2/ho_hoancientinscription",
+                          "level3/ho_hoplunderersstory", "level3/ho_firstvictim",
+                          "level3/ho_hoimmersion"));
   EXPECT_THAT(Rooms(two.rooms),
               ElementsAre("2 rm_villagesquare  get_collect2_obj_7",
                           "2 rm_pharmacy  get_collect2_obj_8",
@@ -78,6 +89,32 @@ TEST_F(ChapterReplayRowsTest, ChapterTwosRowsFollowChapterOnesAsItsTableGivesThe
                           "2 rm_forest2  get_collect2_obj_10",
                           "2 rm_crypt2 get_collect_item_2_3 get_collect2_obj_11",
                           "2 rm_treehouse get_collect_item_2_2 get_collect2_obj_12"));
+}
+
+// Chapter 3's six rooms in the expedition's order, each with its collectible
+// item and puzzle piece once the room is built (its rows give them).
+TEST_F(ChapterReplayRowsTest, ChapterThreesRoomsFollowChapterTwosWithTheirCollectibles) {
+  ASSERT_GE(replays_->Chapters().size(), 3u);
+  const ReplayChapter& three = replays_->Chapters()[2];
+  EXPECT_EQ(three.folder, "level3");
+  EXPECT_EQ(three.order, 3);
+  struct Room {
+    const char* module;
+    const char* collectibles;
+  };
+  const std::vector<Room> rooms = {
+      {"rm_castlewall", " get_collect2_obj_13"},
+      {"rm_plunderershall", "get_collect_item_3_1 get_collect2_obj_16"},
+      {"rm_rheasroom", "get_collect_item_3_2 get_collect2_obj_14"},
+      {"rm_mediumsroom3", "get_collect_item_3_3 get_collect2_obj_15"},
+      {"rm_tower", " get_collect2_obj_17"},
+      {"rm_skysquare", " get_collect2_obj_18"},
+  };
+  std::vector<std::string> want;
+  for (const Room& room : rooms)
+    want.push_back(std::string("3 ") + room.module + " " +
+                   (Built(level3::Level3Spec(), room.module) ? room.collectibles : ""));
+  EXPECT_THAT(Rooms(three.rooms), ElementsAreArray(want));
 }
 
 TEST_F(ChapterReplayRowsTest, TheReplayRoomsKeepOnlyBuiltModulesWithOneTraceForEachOther) {
@@ -89,18 +126,26 @@ TEST_F(ChapterReplayRowsTest, TheReplayRoomsKeepOnlyBuiltModulesWithOneTraceForE
 
   std::vector<std::string> want_games = {"level1/mg_mglock", "level1/mg_mgstash",
                                          "level1/mg_mgturningmechanism"};
-  for (const std::string& m : BuiltLevel2(SceneKind::MiniGame)) want_games.push_back(m);
+  const std::vector<const ChapterSpec*> tables = {&level2::Level2Spec(), &level3::Level3Spec()};
+  std::size_t built_rooms = 0;
+  for (const ChapterSpec* spec : tables) {
+    for (const std::string& m : BuiltOf(*spec, SceneKind::MiniGame)) want_games.push_back(m);
+    built_rooms += BuiltOf(*spec, SceneKind::Room).size();
+  }
   std::vector<std::string> want_scenes = {"level1/ho_homediumagatha", "level1/ho_hospiritsvictim",
                                           "level1/ho_hofamilyhistory"};
-  for (const std::string& m : BuiltLevel2(SceneKind::HiddenObject)) want_scenes.push_back(m);
+  for (const ChapterSpec* spec : tables)
+    for (const std::string& m : BuiltOf(*spec, SceneKind::HiddenObject)) want_scenes.push_back(m);
   EXPECT_THAT(mini_games, ElementsAreArray(want_games));
   EXPECT_THAT(scenes, ElementsAreArray(want_scenes));
-  EXPECT_EQ(rooms.size(), 6u + BuiltLevel2(SceneKind::Room).size());
+  EXPECT_EQ(rooms.size(), 6u + built_rooms);
 
-  for (const SceneModuleRow& row : level2::Level2Spec().scenes) {
-    const std::string line = "rm_mysteryroom: replay row '" + SceneModuleName(row) + "' left out";
-    EXPECT_EQ(test_support::CountLogLines(platform_.log(), line), row.factory ? 0 : 1) << line;
-  }
+  for (const ChapterSpec* spec : tables)
+    for (const SceneModuleRow& row : spec->scenes) {
+      const std::string line =
+          "rm_mysteryroom: replay row '" + SceneModuleName(row) + "' left out";
+      EXPECT_EQ(test_support::CountLogLines(platform_.log(), line), row.factory ? 0 : 1) << line;
+    }
 }
 
 }  // namespace

@@ -23,10 +23,11 @@ namespace {
 using ::testing::IsEmpty;
 using testing_support::UsePair;
 
+// A chapter with a module still to build is refused at its start.
 std::vector<const ChapterSpec*> BuiltChapters() {
   std::vector<const ChapterSpec*> out;
   for (const ChapterEntry& entry : DefaultChapterCatalogue()->Entries())
-    if (entry.spec) out.push_back(entry.spec);
+    if (entry.spec && testing_support::WholeChapter(*entry.spec)) out.push_back(entry.spec);
   return out;
 }
 

@@ -86,13 +86,17 @@ TEST(StoryChapterTest, TheInstallRegistersACatalogueChapterWithItsReplayRows) {
   EXPECT_TRUE(p.modules().Exists("assets/levels/level2/mod_level2_inv"));
   EXPECT_TRUE(p.modules().Exists("assets/levels/level2/rm_villagesquare/mod_villagesquare"));
   EXPECT_TRUE(p.modules().Exists("assets/levels/level2/rm_pharmacy/mod_pharmacy"));
-  ASSERT_EQ(replays->Chapters().size(), 2u);
+  ASSERT_GE(replays->Chapters().size(), 2u);
   EXPECT_EQ(replays->Chapters()[0].folder, "level1");
   EXPECT_EQ(replays->Chapters()[1].folder, "level2");
   EXPECT_EQ(replays->Chapters()[1].order, 2);
   EXPECT_THAT(Modules(replays->Chapters()[1].rooms),
               ElementsAre("rm_villagesquare", "rm_pharmacy"));
-  EXPECT_EQ(replays->Rooms().size(), 8u);
+  // Chapter 1's six rooms and the second chapter's two, then the later chapters' rooms.
+  std::size_t later = 0;
+  for (std::size_t i = 2; i < replays->Chapters().size(); ++i)
+    later += replays->Chapters()[i].rooms.size();
+  EXPECT_EQ(replays->Rooms().size(), 8u + later);
 }
 
 TEST(StoryChapterTest, ThePlayChoiceContinuesItWhereChapterOnesEndLeavesTheRecord) {

@@ -14,18 +14,17 @@ namespace testing_support::level2_visits {
 inline constexpr const char* kApprenticeGame = "mg_mgpharmacistapprentice";
 
 // Pressed on the piece, moved over a few frames, released at the point.
-inline void DragPieceTo(PlayRig& rig, const platform::Object& piece, platform::Vec2 to) {
-  const platform::Vec2 a = platform::InputAreaCentre(rig.scene(), piece);
-  platform::InputSystem& input = rig.platform().input();
-  input.MouseMove(a);
-  input.MouseDown(a);
+template <class Hand>
+void DragPieceTo(Hand& hand, const platform::Object& piece, platform::Vec2 to) {
+  const platform::Vec2 a = platform::InputAreaCentre(hand.scene(), piece);
+  hand.PressAt(a);
   constexpr int kSteps = 8;
   for (int i = 1; i <= kSteps; ++i) {
-    input.MouseMove({a.x + (to.x - a.x) * i / kSteps, a.y + (to.y - a.y) * i / kSteps});
-    rig.Wait(0.02);
+    hand.MoveTo({a.x + (to.x - a.x) * i / kSteps, a.y + (to.y - a.y) * i / kSteps});
+    hand.Wait(0.02);
   }
-  input.MouseUp(to);
-  rig.Wait(0.5);
+  hand.ReleaseAt(to);
+  hand.Wait(0.5);
 }
 
 inline bool OnSolvedSlot(const game::level2::ApprenticeModel& model,
@@ -37,8 +36,10 @@ inline bool OnSolvedSlot(const game::level2::ApprenticeModel& model,
 }
 
 // One stage: read from the game on screen, played by drags.
-inline std::string PlayApprenticeStage(PlayRig& rig, int stage) {
-  auto* game = rig.world().FindAs<game::level2::Mgpharmacistapprentice>(kApprenticeGame);
+template <class Hand>
+std::string PlayApprenticeStage(Hand& rig, int stage) {
+  game::World& world = rig.world();
+  auto* game = world.FindAs<game::level2::Mgpharmacistapprentice>(kApprenticeGame);
   if (!game) return "the apprentice's game is not on screen";
   const game::level2::ApprenticeModel& model = game->model();
   if (model.Stage() != stage)

@@ -27,8 +27,10 @@ inline constexpr std::uint64_t kSeed = 20261229;
 // Far more turns than a won duel takes, lost rounds included.
 inline constexpr int kTurnBound = 400;
 
-inline const Model* Duel(PlayRig& rig) {
-  const auto* game = rig.world().FindAs<game::level2::MgRestriction>(kGame);
+template <class Hand>
+const Model* Duel(Hand& rig) {
+  game::World& world = rig.world();
+  const auto* game = world.FindAs<game::level2::MgRestriction>(kGame);
   return game ? &game->model() : nullptr;
 }
 
@@ -56,24 +58,23 @@ inline RestrictionLine Choice(const Model& model) {
   return best;
 }
 
-inline bool Drag(PlayRig& rig, const RestrictionLine& line) {
+template <class Hand>
+bool Drag(Hand& rig, const RestrictionLine& line) {
   std::vector<platform::Vec2> at;
   for (const RestrictionCell& c : line) {
     const platform::Object* cell = rig.scene().Find(Model::model_get_cell(c.row, c.col));
     if (!cell) return false;
     at.push_back(platform::InputAreaCentre(rig.scene(), *cell));
   }
-  platform::InputSystem& input = rig.platform().input();
-  input.MouseMove(at.front());
-  input.MouseDown(at.front());
-  for (std::size_t i = 1; i < at.size(); ++i) input.MouseMove(at[i]);
-  input.MouseUp(at.back());
-  return true;
+  if (!rig.PressAt(at.front())) return false;
+  for (std::size_t i = 1; i < at.size(); ++i) rig.MoveTo(at[i]);
+  return rig.ReleaseAt(at.back());
 }
 
 }  // namespace line_duel
 
-inline std::string PlayLineDuel(PlayRig& rig) {
+template <class Hand>
+std::string PlayLineDuel(Hand& rig) {
   using namespace line_duel;
   rig.platform().random().Seed(kSeed);
   for (int turn = 0; turn < kTurnBound; ++turn) {
@@ -81,7 +82,7 @@ inline std::string PlayLineDuel(PlayRig& rig) {
     if (!rig.WaitInputFree()) return "the board stays locked at turn " + std::to_string(turn);
     if (rig.IsDone(kWin)) return "";
     if (rig.TakesClick(kNoticeButton)) {
-      rig.platform().Click(kNoticeButton);
+      rig.Click(kNoticeButton);
       rig.Wait(2.0);
       continue;
     }

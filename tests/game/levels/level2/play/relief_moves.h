@@ -44,16 +44,18 @@ inline std::vector<std::string> ReliefPresses(const game::level2::MovementModel&
 }
 
 // Each press waits out its move; the last one the opening as well.
-inline std::string PlayRelief(PlayRig& rig) {
+template <class Hand>
+std::string PlayRelief(Hand& rig) {
   constexpr double kMove = 0.7;
   constexpr double kOpening = 5.5;
-  const auto* game = rig.world().FindAs<game::level2::Mgmovement>("mg_mgmovement");
+  game::World& world = rig.world();
+  const auto* game = world.FindAs<game::level2::Mgmovement>("mg_mgmovement");
   if (!game) return "the relief is not on screen";
   const std::vector<std::string> presses = ReliefPresses(game->model());
   if (presses.empty()) return "no run of presses opens the relief";
   for (const std::string& arrow : presses) {
     const std::string name = game::level2::MovementView::Arrow(arrow);
-    if (!rig.platform().Click(name)) return name + " does not take the click";
+    if (!rig.Click(name)) return name + " does not take the click";
     rig.Wait(kMove);
   }
   rig.Wait(kOpening);

@@ -18,7 +18,7 @@ inline std::vector<PlayStep> Visit10ForestDuel() {
       // The third item flashes and calls Theresa into her duel.
       Drag("inv_theresasportrait", "obj_summonplatform_use_theresasportrait", 6.0),
       Wait(3.0),
-      Solve("the line duel", PlayLineDuel),
+      Solve("the line duel", PlayLineDuel<PlayRig>),
       // Theresa hands the sign plate over and sends the player back.
       Talk(3),
       Wait(3.0),

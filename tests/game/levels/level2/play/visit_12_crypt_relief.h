@@ -52,7 +52,7 @@ inline std::vector<PlayStep> Visit12CryptRelief() {
       // The third stone leads into the relief.
       OpenZone("gzz_crypt2_basrelief2"),
       Drag("inv_stoneleg", "obj_basrelief2_use_stoneleg", 4.0),
-      Solve("the relief", PlayRelief),
+      Solve("the relief", PlayRelief<PlayRig>),
       // Won, the relief's frame gives way: the hint button names its items.
       Click("spr_mgmovement_magiccollar", 1.5),
       // The second item leads back to the crypt.
