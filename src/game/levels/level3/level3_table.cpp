@@ -2,6 +2,8 @@
 
 #include "game/levels/level3/level3_facts.h"
 #include "game/levels/level3/level3_inv/level3_inv_module.h"
+#include "game/levels/level3/rm_skysquare/skysquare.h"
+#include "game/levels/level3/rm_tower/tower.h"
 
 namespace game::level3 {
 
@@ -27,9 +29,9 @@ ChapterSpec Build() {
                  {kRoom, "mediumsroom3", {}},
                  {kScene, "firstvictim", {}},
                  {kGame, "mgpotion", {}},
-                 {kRoom, "tower", {}},
+                 {kRoom, "tower", MakeModule<Tower>},
                  {kScene, "hoimmersion", {}},
-                 {kRoom, "skysquare", {}},
+                 {kRoom, "skysquare", MakeModule<SkySquare>},
                  {kGame, "mgfight3", {}}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
       .facts = Level3Facts(),
