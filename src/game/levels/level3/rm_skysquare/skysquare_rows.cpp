@@ -222,8 +222,9 @@ RoomSpec SkySquare::Describe() {
                           std::vector<std::string>{"obj_skysquare_anim", kFightGate,
                                                    "spr_treeoflife3_heartofdarkness",
                                                    "grm_skysquare_tower"}),
+      // The fight's reward stands in the square's rows: the amulet's use waits for it.
       .events = {kWin, kFightWin, "dlg_theresa2", "see_outro3", "clk_aftermgfight3",
-                 "opn_skysquare"},
+                 "opn_skysquare", "get_hostesssamulet"},
       .texts = {"bbt_skysquare_dlg_theresa2", "bbt_skysquare_spirit_appearance"},
   };
 }

@@ -346,7 +346,9 @@ RoomSpec Tower::Describe() {
       .objects = JoinRows(GhostlyStoneSwap::Objects(),
                           std::vector<std::string>{"obj_tower_anim", "gzz_tower_ghostlystaircase3",
                                                    "spr_ghostlystone3_note_big", kHandStatic}),
-      .events = {kWin, kSceneWin, "see_agathaliesdown", "see_armysubjugation", "opn_tower"},
+      // The scene's entry stands in the tower's rows.
+      .events = {kWin, kSceneWin, "see_agathaliesdown", "see_armysubjugation", "opn_tower",
+                 "opn_hoimmersion"},
       .texts = Texts(),
   };
 }
