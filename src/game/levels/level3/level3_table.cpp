@@ -12,6 +12,8 @@
 #include "game/levels/level3/rm_mediumsroom3/mediumsroom3.h"
 #include "game/levels/level3/rm_plunderershall/plunderershall.h"
 #include "game/levels/level3/rm_rheasroom/rheasroom.h"
+#include "game/levels/level3/rm_skysquare/skysquare.h"
+#include "game/levels/level3/rm_tower/tower.h"
 
 namespace game::level3 {
 
@@ -37,9 +39,9 @@ ChapterSpec Build() {
                  {kRoom, "mediumsroom3", MakeModule<MediumsRoom3>},
                  {kScene, "firstvictim", MakeModule<HoFirstvictim>},
                  {kGame, "mgpotion", MakeModule<Mgpotion>},
-                 {kRoom, "tower", {}},
+                 {kRoom, "tower", MakeModule<Tower>},
                  {kScene, "hoimmersion", MakeModule<HoHoimmersion>},
-                 {kRoom, "skysquare", {}},
+                 {kRoom, "skysquare", MakeModule<SkySquare>},
                  {kGame, "mgfight3", MakeModule<Mgfight3>}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
       .facts = Level3Facts(),

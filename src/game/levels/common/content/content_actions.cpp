@@ -68,6 +68,7 @@ void ContentActions::Travel(const std::string& room) const { world_.hubs().cmn.G
 void ContentActions::CloseZone() const { world_.hubs().common.CloseSubRoom(); }
 bool ContentActions::InZone() const { return world_.hubs().common.IsInSubRoom(); }
 
+
 void ContentActions::Report(const std::string& what) const {
   world_.platform().bridge().Call("reportGameEvent",
                                   platform::Value{{"room", owner_}, {"event", what}});

@@ -87,7 +87,10 @@ void ClickSequence::ClickTarget() {
   stage_ = RightRun(count + 1);
   // Shown and saved at once, while the opening still plays.
   Changed();
-  if (count + 1 == spec_.order.size()) room_.RunSteps(spec_.opening, [this] { Finish(); });
+  if (count + 1 == spec_.order.size())
+    room_.RunSteps(spec_.opening, [this] { Finish(); });
+  else if (count < spec_.each.size())
+    room_.RunSteps(spec_.each[count]);
 }
 
 void ClickSequence::ClickDecoy(std::size_t decoy) {
@@ -146,6 +149,7 @@ void ClickSequence::Apply() {
 }
 
 void ClickSequence::Save() {
+  if (!spec_.saved) return;
   ProgressEntry* entry = CurrentEntry(room_.world().record(), spec_.event);
   if (!entry) {
     room_.world().log().Write(fmt::format("{}: no entry '{}' to keep the order's stage",
@@ -157,6 +161,10 @@ void ClickSequence::Save() {
 }
 
 void ClickSequence::Load() {
+  if (!spec_.saved) {
+    if (stage_.empty()) stage_ = Start();
+    return Apply();
+  }
   ProgressEntry* entry = CurrentEntry(room_.world().record(), spec_.event);
   const platform::Value* saved =
       entry && entry->extra.is_object() && entry->extra.contains(kSavedField)

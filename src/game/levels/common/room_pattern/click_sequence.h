@@ -57,12 +57,17 @@ struct ClickSequenceSpec {
   std::vector<int> switches_off{};
   std::string sound{};
   SequenceSound sound_at = SequenceSound::OnApply;
+  // After each right click but the last, by its count from 1 (a sign drawn).
+  std::vector<Steps> each{};
   // After the last right click; the event is set and fired at their end.
   Steps opening{};
   SequenceFire fire = SequenceFire::RoomThenZone;
   EndState zone_end{};
   EndState room_end{};
   bool counts = true;
+  // False: the stage lives in the module world only and every world starts
+  // the order over; nothing is written to the event's entry.
+  bool saved = true;
 };
 
 // The live stage of one row, owned by its room.

@@ -1,0 +1,65 @@
+// The sky square's hooks: the tree's search start and its heart given at
+// the win, the tree zone closed once for the spirit, the ambience by
+// progress, the whip place and fight gate gone after the fight, the first
+// visit's hint in the tower and the dialogue's hint in the square.
+#include "game/levels/level3/rm_skysquare/skysquare.h"
+
+#include "game/shared/world.h"
+
+namespace game::level3 {
+
+namespace {
+
+constexpr const char* kSpiritTaken = "get_agathasstrength3";
+constexpr const char* kSquareEnv = "audio/level3/aud_skysquare_env";
+constexpr const char* kMonsterEnv = "audio/level3/aud_monster_env";
+
+}  // namespace
+
+SkySquare::SkySquare() : RoomBase(kRoom) { RegisterHooks(); }
+
+void SkySquare::RegisterHooks() {
+  AddHook("tree_start", [this] { search_.Start(); });
+  // The completion check fired with the pick-up may have closed it already.
+  AddHook("tree_close_once", [this] {
+    if (Act().InZone()) Act().CloseZone();
+  });
+  AddHook("room_env", [this] { PlayRoomEnv(); });
+  AddHook("release_unused", [this] { world().platform().ReleaseUnused(); });
+}
+
+void SkySquare::PlayRoomEnv() {
+  const bool monster = Done(kSpiritTaken) && !Done(kFightWin) && !IsExpedition();
+  if (monster)
+    Act().Ambience({kSquareEnv, kMonsterEnv});
+  else
+    Act().Ambience({kSquareEnv});
+}
+
+bool SkySquare::Init() {
+  const std::string win = TreeOfLifeSearch::kWinEvent;
+  Act().Subscribe(
+      win,
+      [this, win] {
+        if (Done(win)) Act().GiveItem({.item = "inv_heartofdarkness", .from = "spr_treeoflife3_heartofdarkness"});
+      },
+      std::nullopt);
+  const bool ok = RoomBase::Init();
+  search_.Define();
+  Act().Hint("opn_skysquare", ClickHint("rm_tower", "grm_tower_skysquare"));
+  // Theresa's dialogue starts by itself in the square: its hint leads there.
+  Act().Hint("dlg_theresa2", ClickHint(kRoom, "gzz_skysquare_theresa"));
+  return ok;
+}
+
+bool SkySquare::PreOpen() {
+  RoomBase::PreOpen();
+  if (Done(kFightWin) || IsExpedition()) {
+    platform::SceneGraph& scene = world().platform().scene();
+    scene.Delete(kWhipPlace);
+    scene.Delete(kFightGate);
+  }
+  return true;
+}
+
+}  // namespace game::level3
