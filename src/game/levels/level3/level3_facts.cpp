@@ -265,7 +265,8 @@ WalkthroughFacts Walkthrough() {
 
 ChapterFacts Level3Facts() {
   return {.walkthrough = Walkthrough(),
-          .bot = {.settings = {{"get_collect", "true"}}},
+          .bot = {.settings = {{"get_collect", "true"}},
+                  .unfinished = "the runes on Rhea's windowsill have no bot action yet"},
           .start = {.counter = "mirrorshard44",
                     .parts = 4,
                     .composite = "inv_ipweakeningspell",

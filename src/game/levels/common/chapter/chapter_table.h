@@ -90,6 +90,9 @@ struct BotPlayFacts {
   // The room of the next chapter where the chapter's end leaves the player;
   // empty: the end switches to no chapter.
   std::string next_room = {};
+  // Where the bot cannot play on yet, while the chapter is being built;
+  // empty: it plays the chapter through.
+  std::string unfinished = {};
 };
 
 // A saved game the start benchmark loads beside the new profile and the

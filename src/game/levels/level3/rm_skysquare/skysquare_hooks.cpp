@@ -55,9 +55,10 @@ bool SkySquare::Init() {
 bool SkySquare::PreOpen() {
   RoomBase::PreOpen();
   if (Done(kFightWin) || IsExpedition()) {
+    // The whip's use and the fight's win may have taken them already.
     platform::SceneGraph& scene = world().platform().scene();
-    scene.Delete(kWhipPlace);
-    scene.Delete(kFightGate);
+    for (const char* name : {kWhipPlace, kFightGate})
+      if (scene.Exists(name)) scene.Delete(name);
   }
   return true;
 }

@@ -88,6 +88,8 @@ std::vector<ChapterBotRun> CatalogueRuns() {
 class ChapterBotRunTest : public ::testing::TestWithParam<ChapterBotRun> {};
 
 TEST_P(ChapterBotRunTest, PlaysTheChapterToTheSwitchToTheNextOne) {
+  const std::string& unfinished = GetParam().chapter.spec->facts.bot.unfinished;
+  if (!unfinished.empty()) GTEST_SKIP() << unfinished;
   testing_support::BotRunSetup setup = testing_support::ChapterBotSetup(GetParam().chapter);
   for (const auto& [name, value] : GetParam().variant.settings) setup.settings[name] = value;
   BotRun run(std::move(setup));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/levels/level2/level2_table.h"
+#include "game/levels/level3/level3_table.h"
 #include "game/levels/level2/play/visit_01_square.h"
 #include "game/levels/level2/play/visit_02_pharmacy_to_glasses.h"
 #include "game/levels/level2/play/visit_03_square_plaques_to_pendulum.h"
@@ -52,12 +53,15 @@ void PlayThrough(const platform::DeviceProfile& device) {
   EXPECT_TRUE(runner.WrongHints().empty()) << runner.WrongHintsText();
   for (const game::ProgressRow& row : testing_support::ChapterRows(rig))
     EXPECT_TRUE(rig.IsDone(row.event)) << row.event;
-  const game::ProgressSet& story = rig.world().record().progress.at("std");
-  EXPECT_EQ(story.common.chapter, "level3");
-  EXPECT_EQ(story.common.currentroom.value_or(""), "rm_castlewall");
-  EXPECT_EQ(rig.journal().With({"level3.Start"}),
-            std::vector<std::string>{"level3.Start level3 rm_castlewall"})
+  rig.Wait(3.0);
+  EXPECT_EQ(testing_support::NextChapterEntryFaults(rig, game::level3::Level3Spec()),
+            std::vector<std::string>{})
       << "one switch to chapter 3, into its first room";
+  // The record chapter 3's play-through starts from is the one this end leaves.
+  const platform::Value left = testing_support::NotedStartRecord(rig.journal(), "level3");
+  EXPECT_EQ(left, testing_support::EndRecordOf(game::level2::Level2Spec()))
+      << "the end record kept beside the play-through reads now:\n"
+      << left.dump(2);
 }
 
 TEST(Level2PlaythroughTest, TheChapterPlaysThroughByInputOnADesktop) { PlayThrough({}); }

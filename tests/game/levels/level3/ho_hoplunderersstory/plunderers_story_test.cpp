@@ -40,7 +40,9 @@ class PlunderersStoryTest : public testing::Test {
  protected:
   void EnterTheStory(const std::optional<Value>& found = std::nullopt) {
     rig.NewProfile();
-    rig.Save(InChapter3({.room = kCastleWall, .win = kWin, .found = found}));
+    // The castle wall entered before: its first entry gives no key task over the story.
+    rig.Save(InChapter3(
+        {.room = kCastleWall, .win = kWin, .found = found, .done = {"opn_castlewall"}}));
     rig.Launch();
     bar.Watch(rig);
     rig.Enter(kStory);

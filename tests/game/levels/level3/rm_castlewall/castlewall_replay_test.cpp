@@ -69,7 +69,7 @@ TEST(CastleWallReplayTest, WithTheStatueBrokenAndThenTheCaretakerNearAReloadShow
   const std::vector<std::string> zones = {"zz_statue", "zz_stream", "zz_gazebo"};
   ExpectWallSameAfterRestart(rig, zones);
 
-  testing_support::BuildMace(rig, {.item = false});
+  testing_support::BuildMace(rig);
   ASSERT_TRUE(rig.IsDone("see_animcaretaker_2"));
   const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kWallRoom});
   ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kWallRoom}));
