@@ -5,11 +5,8 @@
 
 namespace game::level3 {
 
-using platform::Num;
-
 namespace {
 
-constexpr double kGreyed = 0.5;
 constexpr const char* kPickupSound = "audio/aud_get_inv_sfx";
 
 }  // namespace
@@ -19,11 +16,7 @@ void FightFrame::Open() {
   if (!ContentActions(stage_.world(), kGame).Done(kWinEvent)) stage_.ShowMiniGameMode();
 }
 
-void FightFrame::MapButton(bool usable) {
-  stage_.SetInput(kMapButton, usable);
-  const double colour = usable ? 1.0 : kGreyed;
-  for (Num n : {Num::color_r, Num::color_g, Num::color_b}) stage_.Set(kMapButton, n, colour);
-}
+void FightFrame::MapButton(bool usable) { ContentActions(stage_.world(), kGame).MapButton(usable); }
 
 void FightFrame::Skip() { controller_.Skip(); }
 

@@ -15,7 +15,6 @@ class FightFrame final : public MiniGameFrame {
   static constexpr const char* kWinEvent = "win_mgfight3";
   static constexpr const char* kAmuletEvent = "get_hostesssamulet";
   static constexpr const char* kKeyTask = "task3_8";
-  static constexpr const char* kMapButton = "obj_int_button_map_impl";
 
   FightFrame(MiniGameStage& stage, FightController& controller)
       : stage_(stage), controller_(controller) {}
