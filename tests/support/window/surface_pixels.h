@@ -22,6 +22,24 @@ inline Rgb PixelAt(SDL_Surface* s, int x, int y) {
   return {r, g, b};
 }
 
+// Every second pixel of every second row, to tell two pictures apart;
+// empty for no picture.
+inline std::vector<Rgb> SampledPixels(SDL_Surface* s) {
+  std::vector<Rgb> out;
+  if (!s) return out;
+  for (int y = 0; y < s->h; y += 2)
+    for (int x = 0; x < s->w; x += 2) out.push_back(PixelAt(s, x, y));
+  return out;
+}
+
+// How many samples differ; -1 for pictures of other sizes.
+inline int DifferingPixels(const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
+  if (a.size() != b.size()) return -1;
+  int n = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) n += !(a[i] == b[i]);
+  return n;
+}
+
 // A part of a picture; a width of 0 stands for the whole picture.
 struct PixelBox {
   int x = 0, y = 0, w = 0, h = 0;

@@ -1,5 +1,6 @@
 #include "game/levels/common/room_pattern/room_puzzle.h"
 
+#include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/room_pattern/end_state.h"
 #include "game/shared/hubs.h"
 #include "game/shared/profile/current_entry.h"
@@ -59,6 +60,38 @@ void RoomPuzzle::Start(World& world) {
   ApplyEndState(world, {game::GateOn(spec_.layer)});
   state_.Reset();
   Show();
+  Save(world);
+}
+
+ZoneHooks RoomPuzzle::FramedHooks(const GameModule& room, const std::string& frame,
+                                  std::function<void()> build) const {
+  const std::string win = WinEvent();
+  const auto due = [&room, win] {
+    const ContentActions act(room.world(), room.Name());
+    return room.world().record().currentprogress != "exp" && !act.Done(win) &&
+           act.ParentsDone(win);
+  };
+  return {.PreOpen =
+              [due, build] {
+                if (due() && build) build();
+              },
+          .Open =
+              [&room, frame, due] {
+                if (due()) ContentActions(room.world(), room.Name()).ShowMiniGame(frame);
+              },
+          .Close =
+              [&room, frame, due] {
+                if (due()) ContentActions(room.world(), room.Name()).HideMiniGame(frame);
+              }};
+}
+
+void RoomPuzzle::Restore(World& world, const std::string& why) {
+  state_.Reset();
+  const platform::Value* saved = Saved(world);
+  if (!saved || state_.Load(*saved)) return;
+  world.log().Write("room puzzle '" + spec_.name + "': bad saved state, starts over: " +
+                    saved->dump() + " " + why);
+  state_.Reset();
   Save(world);
 }
 

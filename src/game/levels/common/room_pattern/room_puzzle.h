@@ -74,6 +74,14 @@ class RoomPuzzle {
   // The zone's Open and PreClose hooks. The room's world is looked up at each
   // call: a room's tables are built without one for the content check.
   ZoneHooks Hooks(const GameModule& room);
+  // The hooks of a puzzle played inside the mini-game frame `frame` of its
+  // zone: while it is due (not won, its prerequisites done, no expedition)
+  // the zone's opening builds it and shows the frame, its closing hides it.
+  ZoneHooks FramedHooks(const GameModule& room, const std::string& frame,
+                        std::function<void()> build) const;
+  // The saved state, or the first round when none is saved; a state the
+  // rules cannot reach is traced with `why` and the first round saved instead.
+  void Restore(World& world, const std::string& why);
   void Start(World& world);
   // After each change of the state: saved, and the win when `solved`.
   void Changed(World& world, bool solved);

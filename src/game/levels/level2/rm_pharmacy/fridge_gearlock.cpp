@@ -50,27 +50,7 @@ FridgeGearLock::FridgeGearLock(const GameModule& owner, StepFn win)
 
 World& FridgeGearLock::world() const { return owner_.world(); }
 
-bool FridgeGearLock::Expedition() const { return world().record().currentprogress == "exp"; }
-
-bool FridgeGearLock::Due() const {
-  const ContentActions act = LockActs(owner_);
-  return !act.Done(kWinEvent) && act.ParentsDone(kWinEvent);
-}
-
-ZoneHooks FridgeGearLock::Hooks() {
-  return {.PreOpen =
-              [this] {
-                if (!Expedition() && Due()) Init();
-              },
-          .Open =
-              [this] {
-                if (!Expedition() && Due()) ShowFrame();
-              },
-          .Close =
-              [this] {
-                if (!Expedition() && Due()) LockActs(owner_).HideMiniGame(kName);
-              }};
-}
+ZoneHooks FridgeGearLock::Hooks() { return puzzle_.FramedHooks(owner_, kName, [this] { Init(); }); }
 
 void FridgeGearLock::ShowFrame() const { LockActs(owner_).ShowMiniGame(kName); }
 
@@ -84,14 +64,7 @@ void FridgeGearLock::Init() {
 // A saved state is outside input: anything the buttons cannot reach starts
 // the lock over, and the start is saved in its place.
 void FridgeGearLock::LoadSaved() {
-  state_.Reset();
-  const platform::Value* saved = puzzle_.Saved(world());
-  if (!saved) return;
-  if (state_.Load(*saved)) return;
-  world().log().Write("room puzzle 'fridge2': bad saved state, starts over: " + saved->dump() +
-                      " is no reachable state; starts from {0, 0, 0}");
-  state_.Reset();
-  puzzle_.Save(world());
+  puzzle_.Restore(world(), "is no reachable state; starts from {0, 0, 0}");
 }
 
 bool FridgeGearLock::TakesMove() {

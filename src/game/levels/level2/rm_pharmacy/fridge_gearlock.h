@@ -52,9 +52,7 @@ class FridgeGearLock {
 
  private:
   World& world() const;
-  bool Expedition() const;
   // Not won, and both controllers in.
-  bool Due() const;
   // Built, not ending, no move under way: the input lock taken for this one.
   bool TakesMove();
   void Move(FridgeGearLockModel::State to, bool is_reset);

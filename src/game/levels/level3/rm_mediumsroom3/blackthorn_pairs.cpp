@@ -55,27 +55,8 @@ std::string BlackthornPairs::LevelGroup(int level) {
 }
 
 World& BlackthornPairs::world() const { return owner_.world(); }
-bool BlackthornPairs::Expedition() const { return world().record().currentprogress == "exp"; }
 
-bool BlackthornPairs::Due() const {
-  const ContentActions act = Acts(owner_);
-  return !act.Done(kWinEvent) && act.ParentsDone(kWinEvent);
-}
-
-ZoneHooks BlackthornPairs::Hooks() {
-  return {.PreOpen =
-              [this] {
-                if (!Expedition() && Due()) Init();
-              },
-          .Open =
-              [this] {
-                if (!Expedition() && Due()) ShowFrame();
-              },
-          .Close =
-              [this] {
-                if (!Expedition() && Due()) Acts(owner_).HideMiniGame(kName);
-              }};
-}
+ZoneHooks BlackthornPairs::Hooks() { return puzzle_.FramedHooks(owner_, kName, [this] { Init(); }); }
 
 void BlackthornPairs::ShowFrame() const { Acts(owner_).ShowMiniGame(kName); }
 
@@ -89,13 +70,7 @@ void BlackthornPairs::Init() {
 // A saved state is outside input: anything the rules cannot reach starts
 // the game over, and the default is saved in its place.
 void BlackthornPairs::LoadSaved() {
-  state_.Reset();
-  const platform::Value* saved = puzzle_.Saved(world());
-  if (!saved || state_.Load(*saved)) return;
-  world().log().Write("room puzzle 'blackthorn': bad saved state, starts over: " + saved->dump() +
-                      " is no state of the pairs; starts from level 1, every card closed");
-  state_.Reset();
-  puzzle_.Save(world());
+  puzzle_.Restore(world(), "is no state of the pairs; starts from level 1, every card closed");
 }
 
 void BlackthornPairs::Build() {

@@ -50,8 +50,6 @@ class BlackthornPairs {
 
  private:
   World& world() const;
-  bool Expedition() const;
-  bool Due() const;
   bool TakesMove();
   void LoadSaved();
   void Build();

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/levels/level2/mg_mgmovement/movement_rig.h"
 #include "presenter/screenshot.h"
 #include "support/window/kept_pictures.h"
-#include "game/levels/level2/mg_mgmovement/movement_rig.h"
 #include "support/window/surface_pixels.h"
 
 namespace game::level2 {
@@ -15,36 +15,19 @@ namespace {
 
 using testing_support::MovementRig;
 
-std::vector<testing_support::Rgb> Pixels(presenter::OffscreenView& view) {
-  std::vector<testing_support::Rgb> out;
-  SDL_Surface* s = view.Render();
-  if (!s) return out;
-  for (int y = 0; y < s->h; y += 2)
-    for (int x = 0; x < s->w; x += 2) out.push_back(testing_support::PixelAt(s, x, y));
-  return out;
-}
-
-int Differing(const std::vector<testing_support::Rgb>& a,
-              const std::vector<testing_support::Rgb>& b) {
-  if (a.size() != b.size()) return -1;
-  int n = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) n += !(a[i] == b[i]);
-  return n;
-}
-
 TEST(MovementPictures, TheStartLayoutAndTheOpenedReliefWithItsItems) {
   MovementRig rig;
   rig.Begin();
   rig.Enter(MovementRig::kGame);
   presenter::OffscreenView view(rig.platform());
   ASSERT_TRUE(view.Ok());
-  const auto start = Pixels(view);
+  const auto start = testing_support::SampledPixels(view.Render());
   ASSERT_FALSE(start.empty());
   testing_support::KeepPicture(view, "mg_mgmovement_start.png");
   ASSERT_TRUE(rig.PressSkip());
   rig.Wait(MovementRig::kOpenWait);
-  const auto opened = Pixels(view);
-  EXPECT_GT(Differing(start, opened), 1000);
+  const auto opened = testing_support::SampledPixels(view.Render());
+  EXPECT_GT(testing_support::DifferingPixels(start, opened), 1000);
   testing_support::KeepPicture(view, "mg_mgmovement_open.png");
 }
 

@@ -15,36 +15,20 @@ namespace {
 
 using testing_support::PotionRig;
 
-std::vector<testing_support::Rgb> Pixels(presenter::OffscreenView& view) {
-  std::vector<testing_support::Rgb> out;
-  SDL_Surface* s = view.Render();
-  if (!s) return out;
-  for (int y = 0; y < s->h; y += 2)
-    for (int x = 0; x < s->w; x += 2) out.push_back(testing_support::PixelAt(s, x, y));
-  return out;
-}
-
-int Differing(const std::vector<testing_support::Rgb>& a,
-              const std::vector<testing_support::Rgb>& b) {
-  if (a.size() != b.size()) return -1;
-  int n = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) n += !(a[i] == b[i]);
-  return n;
-}
-
 TEST(PotionPictures, TheStartLayoutAndTheBalancedScaleWithItsPourControl) {
   PotionRig rig;
   rig.Begin();
   rig.Enter(PotionRig::kGame);
   presenter::OffscreenView view(rig.platform());
   ASSERT_TRUE(view.Ok());
-  const auto start = Pixels(view);
+  const auto start = testing_support::SampledPixels(view.Render());
   ASSERT_FALSE(start.empty());
   testing_support::KeepPicture(view, "mg_mgpotion_start.png");
   ASSERT_TRUE(rig.OnScale({1, 2}));
   ASSERT_TRUE(rig.Item(3, 2));
   ASSERT_TRUE(rig.PourShown());
-  EXPECT_GT(Differing(start, Pixels(view)), 500);
+  EXPECT_GT(testing_support::DifferingPixels(start, testing_support::SampledPixels(view.Render())),
+            500);
   testing_support::KeepPicture(view, "mg_mgpotion_balanced.png");
 }
 
