@@ -38,61 +38,6 @@ bool Built(const std::string& module) {
   return false;
 }
 
-TEST(Level3ChapterTest, TheThirtyFiveWidgetsLieAtTheirZ) {
-  ChapterRig rig(level3::Level3Spec());
-  rig.NewProfile();
-  rig.Start();
-  rig.Wait(1.0);
-  // Without a z: the text dialogs and the guide take the count so far, the
-  // window 664, and the adders' widgets 0.
-  const std::vector<std::pair<std::string, int>> expected = {
-      {"int_pause", 10000000},
-      {"int_button_menu", 15},
-      {"int_button_hint", 15},
-      {"int_button_skip", 15},
-      {"int_infopanel", 12},
-      {"int_inventory", 14},
-      {"int_taskpanel", 12},
-      {"int_itempanel", 11},
-      {"int_effects", 15},
-      {"int_button_map", 15},
-      {"int_dialog_ho", 16},
-      {"int_frame_subroom", 8},
-      {"int_popup", 30},
-      {"int_blackbartext", 1480},
-      {"int_dialog", 15},
-      {"int_dialog_video", 26},
-      {"int_dialog_character", 26},
-      {"int_strategy_guide", 18},
-      {"int_window", 664},
-      {"int_tutorial", 27},
-      {"int_map", 26},
-      {"int_button_guide", 16},
-      {"int_button_lock", 0},
-      {"int_button_task", 0},
-      {"int_button_reset", 0},
-      {"int_button_cd", 0},
-      {"int_lock", 1490},
-      {"int_dialog_hint", 0},
-      {"int_dialog_task", 20},
-      {"int_deploy_inv", 10},
-      {"int_taskminipanel", 11},
-      {"int_cluepopup", 20},
-      {"int_button_collectibles2", 25},
-      {"int_button_collectibles", 25},
-      {"int_achievements", 25},
-  };
-  std::vector<std::pair<std::string, int>> seen;
-  for (const auto& [widget, z] : expected) {
-    // The window widget draws its windows in a layer of its own.
-    const std::string layer = widget == "int_window" ? "int_window_hub" : widget;
-    const bool there = rig.world().Has(widget) && rig.scene().Exists(layer);
-    seen.push_back(
-        {widget, there ? static_cast<int>(rig.scene().GetNum(layer, platform::Num::pos_z)) : -1});
-  }
-  EXPECT_THAT(seen, ElementsAreArray(expected));
-}
-
 TEST(Level3ChapterTest, ANewRunHasTheThreeStartItemsAndBothCountersAtNone) {
   ChapterRig rig(level3::Level3Spec());
   rig.NewProfile();

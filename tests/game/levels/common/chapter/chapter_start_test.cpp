@@ -9,7 +9,9 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -21,9 +23,11 @@
 #include "game/levels/common/chapter/story_chapter.h"
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
+#include "game/shared/protocols.h"
 #include "support/chapter/catalogue_chapters.h"
 #include "support/chapter/chapter_rig.h"
 #include "support/chapter/chapter_spy.h"
+#include "support/chapter/saved_game.h"
 #include "support/chapter/stand_in_scene.h"
 #include "support/chapter/story_start_steps.h"
 
@@ -212,6 +216,78 @@ TEST_P(ChapterStartTest, ANewSetRunsTheStepsAndOpensTheStartRoomWithTheStartItem
   EXPECT_EQ(count->Get(platform::Str::text_p2), std::to_string(Facts().parts));
 }
 
+// The same start for every chapter of the catalogue, those without saved
+// start facts too.
+class ChapterStartOfEveryChapterTest : public ChapterStartTest {};
+
+// The HUD's widgets of every chapter stand at the same depths. Without a
+// z: the text dialogs and the guide take the count so far, the window 664,
+// and the adders' widgets 0.
+TEST_P(ChapterStartOfEveryChapterTest, TheThirtyFiveWidgetsLieAtTheirZ) {
+  ChapterRig rig(Setup());
+  rig.NewProfile();
+  rig.Start();
+  rig.Wait(1.0);
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"int_pause", 10000000},      {"int_button_menu", 15},
+      {"int_button_hint", 15},      {"int_button_skip", 15},
+      {"int_infopanel", 12},        {"int_inventory", 14},
+      {"int_taskpanel", 12},        {"int_itempanel", 11},
+      {"int_effects", 15},          {"int_button_map", 15},
+      {"int_dialog_ho", 16},        {"int_frame_subroom", 8},
+      {"int_popup", 30},            {"int_blackbartext", 1480},
+      {"int_dialog", 15},           {"int_dialog_video", 26},
+      {"int_dialog_character", 26}, {"int_strategy_guide", 18},
+      {"int_window", 664},          {"int_tutorial", 27},
+      {"int_map", 26},              {"int_button_guide", 16},
+      {"int_button_lock", 0},       {"int_button_task", 0},
+      {"int_button_reset", 0},      {"int_button_cd", 0},
+      {"int_lock", 1490},           {"int_dialog_hint", 0},
+      {"int_dialog_task", 20},      {"int_deploy_inv", 10},
+      {"int_taskminipanel", 11},    {"int_cluepopup", 20},
+      {"int_button_collectibles2", 25}, {"int_button_collectibles", 25},
+      {"int_achievements", 25},
+  };
+  std::vector<std::pair<std::string, int>> seen;
+  for (const auto& [widget, z] : expected) {
+    // The window widget draws its windows in a layer of its own.
+    const std::string layer = widget == "int_window" ? "int_window_hub" : widget;
+    const bool there = rig.world().Has(widget) && rig.scene().Exists(layer);
+    seen.push_back(
+        {widget, there ? static_cast<int>(rig.scene().GetNum(layer, platform::Num::pos_z)) : -1});
+  }
+  EXPECT_THAT(seen, ElementsAreArray(expected));
+}
+
+// Both ways, for each composite item the inventory module holds: each step
+// and the result has a row in the item's window, and each row there, or
+// naming one of its events, is one of them.
+TEST_P(ChapterStartOfEveryChapterTest, TheCompositeWindowRowsMatchTheInventoryModule) {
+  ChapterRig rig(Setup());
+  rig.NewProfile();
+  rig.Start();
+  auto* inventory = rig.world().FindAs<LevelInventoryModule>(Spec().inventory.name);
+  ASSERT_NE(inventory, nullptr);
+  if (inventory->deploy_inventory.empty()) GTEST_SKIP() << "the chapter has no composite item";
+  std::set<std::string> from_module;
+  std::set<std::string> windows;
+  std::set<std::string> module_events;
+  for (const auto& [item, entry] : inventory->deploy_inventory) {
+    windows.insert("inv_" + item);
+    for (const std::string& step : entry.events) {
+      from_module.insert("inv_" + item + " " + step);
+      module_events.insert(step);
+    }
+    from_module.insert("inv_" + item + " " + entry.result);
+    module_events.insert(entry.result);
+  }
+  std::set<std::string> from_rows;
+  for (const ProgressRow& row : testing_support::ChapterRows(rig))
+    if (windows.contains(row.place) || module_events.contains(row.event))
+      from_rows.insert(row.place + " " + row.event);
+  EXPECT_EQ(from_rows, from_module);
+}
+
 TEST_P(ChapterStartTest, ASavedRoomIsEnteredInsteadOfTheStartRoom) {
   ChapterRig rig(Setup());
   rig.NewProfile();
@@ -277,6 +353,8 @@ TEST_P(ChapterStartTest, ADeveloperJumpRestartsTheChapterInItsStartRoom) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ChapterStartTest, ::testing::ValuesIn(ChapterStartCases()),
                          CaseName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, ChapterStartOfEveryChapterTest,
+                         ::testing::ValuesIn(testing_support::CatalogueChapters()), CaseName);
 
 }  // namespace
 }  // namespace game
