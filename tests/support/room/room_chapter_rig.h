@@ -196,6 +196,10 @@ class RoomChapterRig : public ChapterRig {
   // A new game; in a room a new game does not start in, a saved game
   // standing there with these events done beside those that reached it.
   void Begin(std::initializer_list<const char*> done = {}, const RecordEdit& edit = {}) {
+    Begin(std::vector<std::string>(done.begin(), done.end()), edit);
+  }
+  // The same from a table's row, which cannot keep an initializer list.
+  void Begin(const std::vector<std::string>& done, const RecordEdit& edit = {}) {
     if (setup_.saved_game) return BeginSaved(done, edit);
     NewProfile();
     Launch();
@@ -208,6 +212,9 @@ class RoomChapterRig : public ChapterRig {
   // A saved game of the chapter standing in the room with these events done
   // beside those that reached it; `edit` may change the record further.
   void BeginSaved(std::initializer_list<const char*> done, const RecordEdit& edit = {}) {
+    BeginSaved(std::vector<std::string>(done.begin(), done.end()), edit);
+  }
+  void BeginSaved(const std::vector<std::string>& done, const RecordEdit& edit = {}) {
     NewProfile();
     const game::ChapterSpec& spec = setup_.chapter;
     game::ProfileRecord record;
@@ -216,7 +223,7 @@ class RoomChapterRig : public ChapterRig {
     set.common.chapter = spec.name;
     set.common.currentroom = setup_.room;
     for (const std::string& e : setup_.reached_by) set.events[e].done = 1;
-    for (const char* e : done) set.events[e].done = 1;
+    for (const std::string& e : done) set.events[e].done = 1;
     if (edit) edit(record);
     Save(record);
     Start();

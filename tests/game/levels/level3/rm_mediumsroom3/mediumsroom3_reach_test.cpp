@@ -14,7 +14,7 @@ using testing_support::Pairs;
 using testing_support::RoomChapterRig;
 
 struct Reach {
-  std::initializer_list<const char*> done;
+  std::vector<std::string> done;
   std::string zone;  // "" the room view
   std::vector<std::string> objects;
 };

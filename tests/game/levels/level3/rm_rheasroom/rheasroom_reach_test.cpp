@@ -13,7 +13,7 @@ using testing_support::RoomChapterRig;
 using testing_support::Runes;
 
 struct Reach {
-  std::initializer_list<const char*> done;
+  std::vector<std::string> done;
   std::string zone;  // "" the room view
   std::vector<std::string> objects;
 };
