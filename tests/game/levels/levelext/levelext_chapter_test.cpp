@@ -118,8 +118,8 @@ TEST(LevelextChapterTest, EachMultiPartItemCountsItsPartsOnItsOneSlot) {
   rig.NewProfile();
   rig.Start();
   rig.Wait(2.0);
-  for (const Counted& c : {Counted{"headmansbracer55", 5}, Counted{"pieceofglass33", 3},
-                           Counted{"bookbuckle33", 3}}) {
+  for (const Counted& c :
+       {Counted{"headmansbracer55", 5}, Counted{"pieceofglass33", 3}, Counted{"bookbuckle33", 3}}) {
     SCOPED_TRACE(c.slot);
     const std::string item = std::string("inv_") + c.slot;
     const std::string count = "txt_inv_" + std::string(c.slot) + "_count";
