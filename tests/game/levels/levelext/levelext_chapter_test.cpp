@@ -1,16 +1,21 @@
 // The bonus chapter as the game installs it, before all of its modules are
 // built: the chapter load writes one trace for each module it cannot load,
 // refuses the chapter and goes back to the menu with the saved room kept. A
-// walkthrough file with a cycle is refused before any module loads.
+// walkthrough file with a cycle is refused before any module loads. With
+// stand-ins for the missing modules, the three multi-part items count their
+// parts on their one slot each.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/levels/common/chapter/register_chapter.h"
 #include "game/levels/levelext/levelext_table.h"
 #include "game/levels/menu/menu_modules.h"
+#include "game/shared/hubs.h"
 #include "game/shared/profile/profile_record.h"
 #include "support/chapter/chapter_rig.h"
 #include "support/chapter/damaged_assets.h"
@@ -102,6 +107,38 @@ TEST(LevelextChapterTest, AWalkthroughWithATwoEventCycleIsRefusedAndTheRecordKep
   EXPECT_EQ(testing_support::FolderBytes(rig.DataDir() / "profiles"), before);
   rig.platform().Close();
   EXPECT_EQ(testing_support::FolderBytes(rig.DataDir() / "profiles"), before);
+}
+
+TEST(LevelextChapterTest, EachMultiPartItemCountsItsPartsOnItsOneSlot) {
+  struct Counted {
+    const char* slot;
+    int parts;
+  };
+  ChapterRig rig(levelext::LevelextSpec());
+  rig.NewProfile();
+  rig.Start();
+  rig.Wait(2.0);
+  for (const Counted& c :
+       {Counted{"headmansbracer55", 5}, Counted{"pieceofglass33", 3}, Counted{"bookbuckle33", 3}}) {
+    SCOPED_TRACE(c.slot);
+    const std::string item = std::string("inv_") + c.slot;
+    const std::string count = "txt_inv_" + std::string(c.slot) + "_count";
+    const platform::Object* text = rig.scene().Find(count);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Get(platform::Str::text_p1), "0");
+    EXPECT_EQ(text->Get(platform::Str::text_p2), std::to_string(c.parts));
+    for (int part = 1; part <= c.parts; ++part) {
+      // As a room's pick-up of one part does.
+      rig.Run([&] {
+        rig.hubs().interface.InventoryItemAdd(item, {});
+        rig.hubs().common_impl.CountInv(c.slot);
+      });
+      rig.Wait(1.0);
+      EXPECT_EQ(rig.scene().Find(count)->Get(platform::Str::text_p1), std::to_string(part));
+    }
+    const std::vector<std::string> items = rig.Items();
+    EXPECT_EQ(std::count(items.begin(), items.end(), item), 1);
+  }
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ std::size_t CompositeItems::Walk(const std::vector<Step>& steps, bool init, bool
   std::size_t finished = 0;
   active = false;
   for (const Step& step : steps) {
-    if (context_.IsDone(step.event) || Running(step.event, init)) {
+    // A row without a prerequisite list counts as done here.
+    if (step.prerequisites.empty() || context_.IsDone(step.event) || Running(step.event, init)) {
       ++finished;
       continue;
     }
@@ -92,7 +93,7 @@ std::size_t CompositeItems::Walk(const std::vector<Step>& steps, bool init, bool
       if (!parent.empty() && !context_.IsDone(parent) && !Running(parent, init)) break;
       ++met;
     }
-    if (!step.prerequisites.empty() && met == step.prerequisites.size()) {
+    if (met == step.prerequisites.size()) {
       active = true;
       break;
     }

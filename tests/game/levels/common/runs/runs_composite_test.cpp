@@ -62,6 +62,21 @@ TEST_F(RunRulesCompositeTest, AStepWhoseHandlerRunsCountsAsFinishedButNotAtInit)
   EXPECT_TRUE(Glows());
 }
 
+// A row written without a prerequisite list counts as done for the plus
+// marker: with both herbs applied the sachet has nothing left and leaves.
+TEST_F(RunRulesCompositeTest, ARowWithoutAListCountsAsDoneForTheItemsSteps) {
+  w.world().game().progress_names_room.back().prerequisites.clear();
+  rules().DeployInvRelationsCreate();
+  w.Done({"get_chamomile", "get_lavender", "use_chamomile"});
+  rules().CheckDeployInvPlus(std::string("inv_ipsachet"));
+  EXPECT_TRUE(Glows());
+  EXPECT_FALSE(w.Has("InventoryItemRemove inv_ipsachet"));
+  w.Done({"use_lavender"});
+  rules().CheckDeployInvPlus(std::string("inv_ipsachet"));
+  EXPECT_TRUE(w.Has("InventoryItemRemove inv_ipsachet"));
+  EXPECT_EQ(w.Entry("get_sedative").done, 0);
+}
+
 TEST_F(RunRulesCompositeTest, ClosingTheWindowWithAllPartsInGrantsTheResultOnce) {
   EXPECT_TRUE(rules().ShowDeployInv("inv_ipsachet"));
   EXPECT_TRUE(w.Has("DeployInvShow inv_ipsachet"));
