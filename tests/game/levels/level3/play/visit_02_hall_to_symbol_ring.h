@@ -6,6 +6,7 @@
 // and the symbol ring behind the shield.
 #include <vector>
 
+#include "game/levels/level3/play/map_locks.h"
 #include "game/levels/level3/play/symbol_ring_moves.h"
 #include "support/play/play_script.h"
 
@@ -14,6 +15,8 @@ namespace testing_support::level3_visits {
 inline std::vector<PlayStep> Visit02HallToSymbolRing() {
   using namespace play;
   return {
+      // The way back to the castle wall is gone.
+      CheckMapLocks({.locked = {"castlewall"}}),
       OpenZone("gzz_plunderershall_chandelier3"),
       Click("spr_chandelier3_chain", 1.5),
       CloseZone(),

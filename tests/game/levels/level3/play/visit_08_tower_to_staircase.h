@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/levels/level3/play/immersion_moves.h"
+#include "game/levels/level3/play/map_locks.h"
 #include "game/levels/level3/play/stone_swap_moves.h"
 #include "support/play/play_script.h"
 
@@ -15,6 +16,9 @@ namespace testing_support::level3_visits {
 inline std::vector<PlayStep> Visit08TowerToStaircase() {
   using namespace play;
   std::vector<PlayStep> steps = {
+      // The way back closes: the rooms before the tower lock on the map.
+      CheckMapLocks({.locked = {"castlewall", "plunderershall", "rheasroom", "mediumsroom3"},
+                     .open = {"tower"}}),
       OpenZone("gzz_tower_ghostlystone3"),
       Click("spr_ghostlystone3_scraper3", 1.5),
       CloseZone(),
