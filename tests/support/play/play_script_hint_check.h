@@ -15,6 +15,7 @@
 #include "game/levels/common/hints/hint_screen.h"
 #include "game/levels/common/hints/hint_search.h"
 #include "game/shared/hubs.h"
+#include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
 #include "support/play/play_rig.h"
 #include "support/play/play_script.h"
@@ -141,10 +142,11 @@ class PlayHintCheck {
     return state->lock ? room + " (locked on the map)" : "";
   }
 
-  // A hidden-object scene's own hint: an object of a task still open.
+  // A hidden-object scene's own hint: an object of a task still open, or
+  // for a scene of entries on the item panel, what its hint shows.
   std::string SceneOwnFault() {
     auto* panel = rig_.world().FindAs<game::TaskPanelWidget>(game::TaskPanelWidget::kName);
-    if (!panel || !panel->Tasks()) return "no task panel in the scene";
+    if (!panel || !panel->Tasks()) return ItemPanelFault();
     for (const game::TaskPanelTask& task : *panel->Tasks()) {
       if (task.collected >= task.count) continue;
       for (const game::HoHintAlternative& alt : task.hint)
@@ -152,6 +154,18 @@ class PlayHintCheck {
           if (rig_.TakesClick(o)) return "";
     }
     return "no open task's object takes input";
+  }
+
+  std::string ItemPanelFault() {
+    auto* items = rig_.world().FindAs<game::ItemPanelWidget>(game::ItemPanelWidget::kName);
+    if (!items) return "no task or item panel in the scene";
+    const auto hint = items->GetHoHint();
+    if (!hint || !hint->first.contains("hint")) return "the item panel has no hint";
+    std::vector<std::string> shown;
+    for (const platform::Value& row : hint->first["hint"])
+      if (row.is_object()) shown.push_back(row.value("obj_name", std::string()));
+    const std::string fault = AnyOf(shown);
+    return fault.empty() ? "" : "no hinted object takes input: " + fault;
   }
 
   PlayRig& rig_;

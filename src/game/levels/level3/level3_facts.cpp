@@ -140,7 +140,7 @@ std::vector<PlacedEvent> LaterPlaces() {
         "get_chalk3",
         "get_ribs",
         "use_chalk3",
-        "clk_signs",
+        "clk_signs3",
         "get_schemeofdangers",
         "get_collect2_obj_17",
         "use_schemeofdangers",

@@ -82,7 +82,7 @@ void BlackthornPairs::Build() {
     for (int card = 1; card <= Model::Cards(level); ++card) BindCard(level, card);
   ShowLevels();
   scene.Delete(kBackTemplate);
-  SetHand(model_.state.lvl);
+  RestHand();
 }
 
 void BlackthornPairs::BindCard(int level, int card) {
@@ -148,6 +148,19 @@ void BlackthornPairs::SetHand(int level) const {
   if (!scene.Exists(kHand)) return;
   scene.SetParam(kHand, "anim_tag", HandFunction(std::min(level, Model::kLevels)));
   scene.SetNum(kHand, Num::frame, 0.0);
+}
+
+void BlackthornPairs::RestHand() const {
+  const int climbed = std::min(model_.state.lvl - 1, Model::kLevels);
+  if (climbed < 1) return SetHand(1);
+  SetHand(climbed);
+  platform::SceneGraph& scene = world().platform().scene();
+  const platform::Object* hand = scene.Find(kHand);
+  if (!hand) return;
+  const platform::Value& moves = hand->anim_functions;
+  const std::string move = HandFunction(climbed);
+  if (!moves.is_object() || !moves.contains(move) || !moves[move].is_object()) return;
+  scene.SetNum(kHand, Num::frame, moves[move].value("to", 0.0));
 }
 
 void BlackthornPairs::PlayHand(int level) const {

@@ -59,6 +59,8 @@ class BlackthornPairs {
   void ShowLevels() const;
   void SetHand(int level) const;
   void PlayHand(int level) const;
+  // Where the last climb left the hand: at the end of that level's move.
+  void RestHand() const;
   void TurnOver(int level, int card) const;
   void Reveal();
   void LevelStep(int level);

@@ -151,7 +151,8 @@ void RunesPuzzle::Won() {
 std::vector<std::string> RunesPuzzle::HintTargets() const {
   const std::optional<int> place = Model::FirstWrongPlace(model_.layout);
   if (!place) return {};
-  return {Place(*place), RunePicture(*place)};
+  // The place, the rune that belongs there and the piece the player carries.
+  return {Place(*place), RunePicture(*place), Rune(*place)};
 }
 
 std::vector<std::string> RunesPuzzle::Objects() {

@@ -207,7 +207,7 @@ ClickSequenceSpec ChalkSigns() {
                     Enable("spr_mediumsblackboard_schemeofdangers"), Delete(kRestingChalk),
                     Delete(kSignsClick)};
   for (int n = 1; n <= 3; ++n) drawn.insert(drawn.begin() + n, AtFrame(Sign(n), 999));
-  return {.event = "clk_signs",
+  return {.event = "clk_signs3",
           .zone = kBoard,
           .live_after = "use_chalk3",
           .target = kSignsClick,

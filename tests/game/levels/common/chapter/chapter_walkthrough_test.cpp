@@ -283,6 +283,25 @@ TEST_P(ChapterWalkthroughTest, EveryUseRowWaitsForItsItemsSource) {
   EXPECT_THAT(faults, IsEmpty());
 }
 
+// A story keeps one progress set over its chapters: a row named as one of
+// an earlier chapter's would stand done before its own chapter is played.
+TEST_P(ChapterWalkthroughTest, NamesNoEventOfAnEarlierChapterOfItsStory) {
+  const CatalogueChapter& chapter = GetParam();
+  const std::shared_ptr<const ChapterCatalogue> story = testing_support::StoryOf(chapter);
+  const ChapterEntry* self = story->Find(chapter.Name());
+  ASSERT_NE(self, nullptr);
+  const std::set<std::string> own = Events();
+  std::vector<std::string> shared;
+  for (const ChapterEntry* earlier : story->OfType(self->progress_type)) {
+    if (earlier->name == chapter.Name()) break;
+    const WalkthroughTable before =
+        LoadWalkthroughFile(loader_, log_, {assets_, WalkthroughFileOf(earlier->name)});
+    for (const ProgressRow& row : before.rows)
+      if (own.contains(row.event)) shared.push_back(earlier->name + ": " + row.event);
+  }
+  EXPECT_THAT(shared, IsEmpty());
+}
+
 TEST_P(ChapterWalkthroughTest, TheStoryRowsStandInStoryOrder) {
   const WalkthroughFacts& rules = FactsOf(GetParam());
   ASSERT_GE(table_.rows.size(), rules.story.size());

@@ -1,9 +1,7 @@
 #pragma once
-// Chapter 3's scenes on their real data: the chapter's table (stand-ins for
-// the modules not built yet) with only the walkthrough rows the scenes name; a chapter-3 run standing in the
-// scene's exit room, with the scene's saved finds if any; and the black-bar
-// texts the scenes show, noted as they are shown.
-#include <filesystem>
+// Chapter 3's scenes on their real data and the chapter's table; a chapter-3
+// run standing in the scene's exit room, with the scene's saved finds if
+// any; and the black-bar texts the scenes show, noted as they are shown.
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,14 +14,12 @@
 
 namespace game::level3 {
 
-// The game's assets with the chapter's walkthrough cut to the scenes' rows,
-// until the chapter's other modules land.
+// The game's assets as the chapter ships them.
 class Level3SceneRig : public testing_support::HoSceneRig {
  public:
   Level3SceneRig()
       : HoSceneRig(testing_support::ChapterRigSetup{
             .assets_root = HOG_SOURCE_ASSETS,
-            .laid_over = {std::filesystem::path(HOG_TEST_FIXTURES) / "level3_scenes"},
             .stand_ins = testing_support::StandInsOf(Level3Spec()),
             .chapter = Level3Spec()}) {}
 };

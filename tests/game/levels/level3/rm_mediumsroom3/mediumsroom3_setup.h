@@ -3,7 +3,6 @@
 // first visit; the tower, the first victim's scene and the potion game
 // stand in.
 #include "game/levels/level3/level3_table.h"
-#include "game/levels/level3/rm_rheasroom/composite_stand_in.h"
 #include "support/room/room_chapter_rig.h"
 
 namespace testing_support {
@@ -11,7 +10,6 @@ namespace testing_support {
 inline RoomSetup MediumsRoom3Setup() {
   return {.chapter = game::level3::Level3Spec(),
           .room = "rm_mediumsroom3",
-          .laid_over = {Level3CompositeStandIns()},
           .saved_game = true,
           .reached_by = {"beg_level3", "opn_mediumsroom3"}};
 }

@@ -134,13 +134,13 @@ TEST_F(RunesTest, AReloadMidPuzzleRestoresTheLayoutAndTheHintFollowsIt) {
   const std::optional<game::HintRecord> hint = rig_.hubs().common_impl.FindHintRecord("opn_cap");
   ASSERT_TRUE(hint && hint->custom_hint_func);
   EXPECT_EQ(hint->custom_hint_func(),
-            (std::vector<std::string>{Runes::Place(1), Runes::RunePicture(1)}));
+            (std::vector<std::string>{Runes::Place(1), Runes::RunePicture(1), Runes::Rune(1)}));
   DragRuneOnto(rig_, 1, 1);
   DragRuneOnto(rig_, 2, 2);
   const Layout laid = {1, 2, 0, 0, 0, 0, 0, 0, 8, 5, 7, 3, 0, 4, 6};
   ASSERT_EQ(Now(rig_), laid);
   EXPECT_EQ(rig_.hubs().common_impl.FindHintRecord("opn_cap")->custom_hint_func(),
-            (std::vector<std::string>{Runes::Place(3), Runes::RunePicture(3)}));
+            (std::vector<std::string>{Runes::Place(3), Runes::RunePicture(3), Runes::Rune(3)}));
 
   rig_.Quit();
   rig_.OpenZone(kZone);

@@ -1,10 +1,6 @@
 #pragma once
 // The sky square first in a stand-in start: a new game begins in it, so its
-// first entry runs; every other module of the chapter stands in. Until the
-// chapter's composite items are built, its walkthrough stands in with their
-// rows placed in rooms.
-#include <filesystem>
-
+// first entry runs; every other module of the chapter stands in.
 #include "game/levels/level3/level3_table.h"
 #include "support/room/room_chapter_rig.h"
 
@@ -12,8 +8,7 @@ namespace testing_support {
 
 inline RoomSetup SkySquareSetup() {
   return {.chapter = game::level3::Level3Spec(),
-          .room = "rm_skysquare",
-          .laid_over = {std::filesystem::path(HOG_TEST_FIXTURES) / "level3_rooms" / "assets"}};
+          .room = "rm_skysquare"};
 }
 
 }  // namespace testing_support

@@ -183,11 +183,11 @@ TEST_P(TowerChalkTest, TheChalkTakesTheRibsThenThreeSignsBringTheScheme) {
   EXPECT_EQ(rig.Num("obj_mediumsblackboard_signs_clk", Num::inputrect_w), 120.0);
   EXPECT_TRUE(rig.InputFree());
   ASSERT_TRUE(rig.Click("obj_mediumsblackboard_signs_clk", 1.0));
-  EXPECT_FALSE(rig.IsDone("clk_signs")) << "the scheme still rises out of the dust";
+  EXPECT_FALSE(rig.IsDone("clk_signs3")) << "the scheme still rises out of the dust";
   EXPECT_FALSE(rig.InputFree());
   rig.Wait(3.0);
   EXPECT_EQ(rig.Plays("aud_see_dust"), 1);
-  EXPECT_TRUE(rig.IsDone("clk_signs"));
+  EXPECT_TRUE(rig.IsDone("clk_signs3"));
   EXPECT_TRUE(rig.Reachable("spr_mediumsblackboard_schemeofdangers"));
   EXPECT_FALSE(rig.Exists("obj_mediumsblackboard_signs_clk"));
   for (int n = 1; n <= 3; ++n)
@@ -210,13 +210,13 @@ TEST_F(TowerTest, AReloadBeforeTheThirdSignStartsTheDrawingAgain) {
   EXPECT_EQ(rig.Num("obj_mediumsblackboard_signs_clk", Num::pos_x), -150.0) << "the first sign's place";
   EXPECT_EQ(rig.Alpha("anm_mediumsblackboard_sign_1"), 0.0);
   rig.Click("obj_mediumsblackboard_signs_clk", 3.0);
-  EXPECT_FALSE(rig.IsDone("clk_signs"));
+  EXPECT_FALSE(rig.IsDone("clk_signs3"));
   EXPECT_EQ(rig.Num("obj_mediumsblackboard_signs_clk", Num::pos_x), 4.0);
 }
 
 TEST_F(TowerTest, TheBlackboardWaitsForItsPuzzlePieceWhoseClickClosesTheZone) {
   Begin();
-  rig.Reached({"get_chalk3", "get_framepart", "use_chalk3", "clk_signs", "use_framepart",
+  rig.Reached({"get_chalk3", "get_framepart", "use_chalk3", "clk_signs3", "use_framepart",
                "get_schemeofdangers", "get_ribs", "get_bottleofoblivion", "get_whipfastening"});
   rig.OpenZone("mediumsblackboard");
   EXPECT_TRUE(rig.Exists("gzz_tower_mediumsblackboard")) << "the piece is still there";
