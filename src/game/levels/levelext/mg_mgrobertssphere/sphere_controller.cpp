@@ -144,8 +144,11 @@ void SphereController::DestroySphere() {
   model().Land();
 }
 
+// A reset may cut into a passed stage's change: its fade and bar go back.
 void SphereController::ResetStage() {
   model().StartStage();
+  view().ShowButtons();
+  view().ShowBar(model().Stage());
   view().LayButtons(model());
   ThrowSphere();
 }

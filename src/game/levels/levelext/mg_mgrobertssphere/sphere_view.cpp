@@ -105,6 +105,7 @@ void SphereView::MakeButtons(const Model& model, const std::function<void(int)>&
   }
   NextStagePictures(model.Stage(), model);
   LayButtons(model);
+  ShowButtons();
   ShowBar(model.Stage());
 }
 
@@ -198,6 +199,11 @@ void SphereView::Shrink() {
 
 void SphereView::FadeButtons(double from, double to, double seconds, EndFn end) {
   stage_.Animate(kButtons, Num::alp, from, to, seconds, MiniGameStage::kFade, std::move(end));
+}
+
+void SphereView::ShowButtons() {
+  stage_.Stop(kButtons, Num::alp);
+  stage_.Set(kButtons, Num::alp, 1.0);
 }
 
 // The sphere of the passed stage goes with it; the symbols show the new one.

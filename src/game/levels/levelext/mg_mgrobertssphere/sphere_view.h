@@ -62,6 +62,8 @@ class SphereView {
   // The cleared sphere shrinks and fades away.
   void Shrink();
   void FadeButtons(double from, double to, double seconds, EndFn end = {});
+  // The button group at full alpha at once.
+  void ShowButtons();
   void NextStagePictures(int old_stage, const SphereModel& model);
   // The sphere-destroy video, then Robert opens his eyes; `end` then.
   void WinVideo(EndFn end);
