@@ -18,7 +18,10 @@ constexpr double kStrokeLights = 0.2;
 
 }  // namespace
 
-void ChalkController::Bind() {
+// The templates stay in the scene until the first entry: the load's check
+// of the scene data finds them there.
+void ChalkController::Build() {
+  if (view().Built()) return;
   view().Build();
   for (int v = 1; v <= ChalkModel::kVertices; ++v) {
     const std::string button = ChalkView::Button(v);
@@ -26,11 +29,15 @@ void ChalkController::Bind() {
     stage().Bind(button, InputEvent::MouseEnter, [this, v] { Hover(v, true); });
     stage().Bind(button, InputEvent::MouseLeave, [this, v] { Hover(v, false); });
   }
-  view().Lay(model());
 }
 
 void ChalkController::StartLayout() {
   model().Reset();
+  PlaceFromModel();
+}
+
+void ChalkController::PlaceFromModel() {
+  Build();
   view().Lay(model());
 }
 
@@ -114,6 +121,7 @@ bool ChalkController::StartReset() {
 
 void ChalkController::ShowSolved() {
   running_.reset();
+  Build();
   view().ShowSolved();
   stage().FreeLock();
 }

@@ -20,10 +20,11 @@ class ChalkController : public MiniGameControllerFor<ChalkModel, ChalkView> {
 
   static MiniGameRecord Record() { return ChalkRecord(); }
 
-  // The board is cloned here, once per world.
-  void Bind() override;
+  void Bind() override {}
   void StartLayout() override;
-  void PlaceFromModel() override { view().Lay(model()); }
+  void PlaceFromModel() override;
+  // The board is read from the entry at every entry: the first one clones it.
+  bool LoadsOnEveryEntry() const override { return true; }
   // The cycle fades in, then the win.
   void SkipToSolved(EndFn then) override;
   bool SkipWins() const override { return false; }
@@ -35,6 +36,8 @@ class ChalkController : public MiniGameControllerFor<ChalkModel, ChalkView> {
   void Click(int v);
 
  private:
+  // The board cloned and its buttons bound, once per world.
+  void Build();
   void Hover(int v, bool entered);
   void EventEnd();
   // The board back to empty behind the lock; false when the lock is held.

@@ -104,7 +104,6 @@ void ChalkView::PlaceLine(int k, bool shown) {
 }
 
 void ChalkView::Lay(const Model& model) {
-  Build();
   for (int k = 1; k <= Model::kEdges; ++k) PlaceLine(k, model.IsDrawn(k));
   const Vec2 chalk = model.Selected() != 0 ? points_[model.Selected() - 1] : chalk_home_;
   stage_.Set(kChalk, Num::pos_x, chalk.x);
@@ -196,7 +195,6 @@ void ChalkView::FadeChalk() {
 }
 
 void ChalkView::ShowSolved() {
-  Build();
   stage_.SetInput(kRoot, false);
   for (int k = 1; k <= Model::kEdges; ++k) PlaceLine(k, !Model::IsChord(k));
   for (int v = 1; v <= Model::kVertices; ++v) {

@@ -44,6 +44,7 @@ class ChalkView {
 
   // The lines and buttons cloned from their templates, once per world.
   void Build();
+  bool Built() const { return built_; }
   // Lines, chalk, input and lights at once from the model.
   void Lay(const ChalkModel& model);
   // Which buttons take input for the model.
