@@ -137,10 +137,16 @@ void SphereController::Landing() {
                 }));
 }
 
+// The wand's effect shows only where a sphere was in flight.
 void SphereController::DestroySphere() {
   ++epoch_;
   stage().Delete(kHitTimer);
-  view().Destroy();
+  if (model().InFlight()) {
+    view().Destroy();
+  } else {
+    view().StopFlight();
+    view().HideSphere();
+  }
   model().Land();
 }
 
