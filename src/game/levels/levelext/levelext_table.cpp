@@ -2,6 +2,10 @@
 
 #include "game/levels/levelext/levelext_facts.h"
 #include "game/levels/levelext/levelext_inv/levelext_inv_module.h"
+#include "game/levels/levelext/mg_mgagatha/mgagatha.h"
+#include "game/levels/levelext/mg_mgmagicopening/mgmagicopening.h"
+#include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere.h"
+#include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors.h"
 
 namespace game::levelext {
 
@@ -22,20 +26,20 @@ ChapterSpec Build() {
       .scenes = {{kRoom, "castlevillage", {}},
                  {kScene, "hovillagehistory", {}},
                  {kRoom, "pharmacyhall", {}},
-                 {kGame, "mgmagicopening", {}},
+                 {kGame, "mgmagicopening", MakeModule<Mgmagicopening>},
                  {kRoom, "privateroom", {}},
                  {kScene, "hohappened", {}},
                  {kRoom, "stashofancestors", {}},
                  {kScene, "hosearch", {}},
                  {kRoom, "armory", {}},
-                 {kGame, "mgthingsofancestors", {}},
+                 {kGame, "mgthingsofancestors", MakeModule<Mgthingsofancestors>},
                  {kRoom, "astralground", {}},
-                 {kGame, "mgrobertssphere", {}},
+                 {kGame, "mgrobertssphere", MakeModule<Mgrobertssphere>},
                  {kRoom, "timelessness", {}},
                  {kRoom, "hideout", {}},
                  {kScene, "hodeathfunnel", {}},
                  {kRoom, "brokenastralsquare", {}},
-                 {kGame, "mgagatha", {}},
+                 {kGame, "mgagatha", MakeModule<Mgagatha>},
                  {kScene, "hoknowledge", {}}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
       // Six of the nine rooms are cards of the expedition.

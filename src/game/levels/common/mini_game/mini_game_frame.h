@@ -15,6 +15,8 @@ class MiniGameFrame {
   virtual void PreOpen() {}
   // At entry, in the place of the common entry into the HUD's mode.
   virtual void Open() = 0;
+  // Before the common leaving (a timed game stops its timers here).
+  virtual void PreClose() {}
   // After the common leaving.
   virtual void Close() {}
   // The HUD's skip and reset buttons, in the place of the common ones.

@@ -67,6 +67,7 @@ bool MiniGameModule::Open() {
 }
 
 bool MiniGameModule::PreClose() {
+  if (frame_) frame_->PreClose();
   if (!Act().Done(win_event_)) world().hubs().cmn.MiniGameHide(std::nullopt);
   return true;
 }

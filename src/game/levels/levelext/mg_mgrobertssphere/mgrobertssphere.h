@@ -1,0 +1,13 @@
+#pragma once
+// Robert's flying sphere in the astral ground: five timed stages, each won
+// by turning the sphere's two symbols upright before it lands.
+#include "game/levels/common/mini_game/mini_game.h"
+#include "game/levels/levelext/mg_mgrobertssphere/sphere_controller.h"
+#include "game/levels/levelext/mg_mgrobertssphere/sphere_model.h"
+#include "game/levels/levelext/mg_mgrobertssphere/sphere_view.h"
+
+namespace game::levelext {
+
+using Mgrobertssphere = MiniGame<SphereModel, SphereView, SphereController>;
+
+}  // namespace game::levelext
