@@ -13,6 +13,7 @@
 
 #include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/chapter/register_chapter.h"
+#include "game/levels/menu/rm_credits/credits.h"
 #include "support/bot/bot_rig.h"
 #include "support/chapter/catalogue_chapters.h"
 #include "support/chapter/chapter_stand_in.h"
@@ -26,20 +27,29 @@ inline const game::ChapterSpec* BuiltChapter(const std::string& name) {
   return entry ? entry->spec : nullptr;
 }
 
-// The chapter after this one in its story; null at the story's end.
+// The chapter after this one in its story; null at the story's end (the
+// bonus chapter follows the story in the catalogue, not in play).
 inline const game::ChapterEntry* NextChapterOf(const CatalogueChapter& chapter) {
   const std::shared_ptr<const game::ChapterCatalogue> story = StoryOf(chapter);
+  const game::ChapterEntry* own = story->Find(chapter.Name());
   const std::string next = story->NameAt(story->OrderOf(chapter.Name()) + 1);
-  return next.empty() ? nullptr : story->Find(next);
+  const game::ChapterEntry* entry = next.empty() ? nullptr : story->Find(next);
+  return entry && own && entry->progress_type == own->progress_type ? entry : nullptr;
 }
 
 // The chapter's modules, then what its end switches to: the next chapter
-// built, with the stand-in of the one after it, or the next one's stand-in.
+// built, with the stand-in of the one after it, or the next one's stand-in;
+// at the story's end, the credits room its world enters.
 inline void RegisterChapterAndNext(platform::ModuleRegistry& registry, ChapterJournal& journal,
                                    const CatalogueChapter& chapter) {
   chapter.Register(registry);
   const game::ChapterEntry* next = NextChapterOf(chapter);
-  if (!next) return;
+  if (!next) {
+    using game::menu::CreditsRoom;
+    registry.Register(std::string(CreditsRoom::kPath),
+                      [] { return std::make_unique<CreditsRoom>(); });
+    return;
+  }
   if (!next->spec || !WholeChapter(*next->spec)) {
     RegisterChapterStandIn(registry, journal, next->name);
     return;

@@ -264,9 +264,10 @@ WalkthroughFacts Walkthrough() {
 }  // namespace
 
 ChapterFacts Level3Facts() {
+  // The runes on Rhea's windowsill have no bot action: their step skip opens
+  // the cap.
   return {.walkthrough = Walkthrough(),
-          .bot = {.settings = {{"get_collect", "true"}},
-                  .unfinished = "the runes on Rhea's windowsill have no bot action yet"},
+          .bot = {.settings = {{"get_collect", "true"}, {"allow_skip.opn_cap", "true"}}},
           .start = {.counter = "mirrorshard44",
                     .parts = 4,
                     .composite = "inv_ipweakeningspell",

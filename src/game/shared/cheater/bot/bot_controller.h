@@ -142,6 +142,8 @@ class BotController : public ServiceModule {
   bool TakesInput(const std::string& object);
   bool Exists(const std::string& object);
   void StepSkip(const std::string& event, const std::string& reason);
+  // "allow_skip." + event set: the step skip completes that event alone.
+  bool SkipAllowedFor(const std::string& event);
   bool StopOnMg(const std::string& event);
   bool IsProgressDone(const std::string& event);
   bool HasProgressEntry(const std::string& event);

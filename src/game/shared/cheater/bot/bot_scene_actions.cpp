@@ -11,6 +11,7 @@
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/shared/interface/widgets/int_button_skip/button_skip_widget.h"
+#include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
 #include "game/shared/world.h"
 
 namespace game::bot {
@@ -93,12 +94,17 @@ bool BotController::TryHint(const std::string& event) {
 bool BotController::TryClickHoObj() {
   Interface& ui = world().hubs().interface;
   std::optional<platform::Value> table;
-  if (ui.TaskPanelShown && ui.TaskPanelShown())
+  if (ui.TaskPanelShown && ui.TaskPanelShown()) {
     table = ui.TaskPanelGetHoHint();
-  else if (ui.TaskMiniPanelShown && ui.TaskMiniPanelShown())
+  } else if (ui.TaskMiniPanelShown && ui.TaskMiniPanelShown()) {
     table = ui.TaskMiniPanelGetHoHint();
-  else
+  } else if (auto* panel = world().FindAs<ItemPanelWidget>(ItemPanelWidget::kName);
+             panel && panel->IsShown()) {
+    // Its hint scrolls the item it names into view, ready to be dragged.
+    if (auto hint = panel->GetHoHint()) table = hint->first;
+  } else {
     return false;
+  }
   const std::vector<std::string> objects = HintObjects(table);
   if (objects.size() == 1) {
     CommonImpl& rules = world().hubs().common_impl;
@@ -124,8 +130,9 @@ bool BotController::TryClickHoObj() {
           [this, second = objects[1]] { TryObjClick(second); });
     return true;
   }
-  // An object hinted with its panel silhouette: the find is the one in the
-  // scene.
+  // An object hinted with its panel silhouette or entry: the find is the one
+  // in the scene (on an item panel that may be a note whose click opens it
+  // big over the place the entry drops on).
   for (const std::string& object : objects)
     if (in_scene(object)) return TryObjClick(object);
   return false;

@@ -101,7 +101,7 @@ void BotController::StepSkip(const std::string& event, const std::string& reason
     StepWait(1);
     return;
   }
-  if (!config_.allow_skip) {
+  if (!config_.allow_skip && !SkipAllowedFor(event)) {
     BotStop({RunOutcome::Stuck, reason});
     return;
   }
@@ -114,6 +114,12 @@ void BotController::StepSkip(const std::string& event, const std::string& reason
   world().hubs().cmn.SetEventDone(event);
   world().hubs().cmn.CallEventHandler(event, {});
   StepWait(1);
+}
+
+// A puzzle the bot has no action for (the runes' own hint) may be named for
+// the skip alone, so that every other failure still stops the run.
+bool BotController::SkipAllowedFor(const std::string& event) {
+  return world().platform().config().Text(BotKey("allow_skip." + event), "") == "true";
 }
 
 bool BotController::StopOnMg(const std::string& event) {

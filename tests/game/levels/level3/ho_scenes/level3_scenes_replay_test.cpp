@@ -6,9 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "game/levels/level3/ho_firstvictim/firstvictim.h"
-#include "game/levels/level3/ho_hoimmersion/hoimmersion.h"
-#include "game/levels/level3/ho_hoplunderersstory/hoplunderersstory.h"
+#include "game/levels/level3/ho_scenes/level3_scene_replays.h"
 #include "game/levels/level3/level3_table.h"
 #include "support/scenes/replay_rig.h"
 
@@ -17,6 +15,9 @@ namespace {
 
 using platform::Num;
 using platform::Value;
+using testing_support::PlayTheFirstVictim;
+using testing_support::PlayTheImmersion;
+using testing_support::PlayThePlunderersStory;
 using testing_support::ReplayRig;
 
 struct ReplayCase {
@@ -26,38 +27,10 @@ struct ReplayCase {
   std::function<void(ReplayRig&)> play;
 };
 
-void PlayTheStory(ReplayRig& rig) {
-  for (int n = 1; n <= HoHoplunderersstory::kObjects; ++n) {
-    ASSERT_TRUE(rig.Click(HoHoplunderersstory::Object(n))) << n;
-    rig.Wait(n % 2 == 0 ? 4.0 : 0.1);
-  }
-}
-
-void PlayTheFirstVictim(ReplayRig& rig) {
-  auto& chapter = rig.menu().rig();
-  EXPECT_DOUBLE_EQ(chapter.scene().GetNum(HoFirstvictim::kObjects, Num::alp), 1.0);
-  for (const std::string& task : HoFirstvictim::Tasks()) {
-    ASSERT_TRUE(chapter.Drop(HoFirstvictim::Floating(task), HoFirstvictim::Place(task), 0.1))
-        << task;
-    chapter.Wait(task == "mmm" ? 3.0 : 1.2);
-  }
-}
-
-void PlayTheImmersion(ReplayRig& rig) {
-  auto& chapter = rig.menu().rig();
-  for (const std::string& x : HoHoimmersion::Objects()) {
-    if (x == HoHoimmersion::kNoteTask) {
-      ASSERT_TRUE(chapter.Drop(HoHoimmersion::Entry(x), HoHoimmersion::kNote, 1.0));
-    }
-    ASSERT_TRUE(chapter.Drop(HoHoimmersion::Entry(x), HoHoimmersion::Place(x), 2.0)) << x;
-  }
-  rig.Wait(1.0);
-  ASSERT_TRUE(rig.Click(HoHoimmersion::kBox));
-}
-
 TEST(Level3ScenesReplayTest, EachSceneReplaysWithoutDialogueDialogOrRewardAndCountsOnce) {
   const ReplayCase cases[] = {
-      {"ho_hoplunderersstory", "grm_hoplunderersstory_castlewall", "inv_bronzeknob", PlayTheStory},
+      {"ho_hoplunderersstory", "grm_hoplunderersstory_castlewall", "inv_bronzeknob",
+       PlayThePlunderersStory},
       {"ho_firstvictim", "grm_firstvictim_mediumsroom3", "inv_rheasball", PlayTheFirstVictim},
       {"ho_hoimmersion", "grm_hoimmersion_tower", "inv_handbones3", PlayTheImmersion},
   };

@@ -220,6 +220,46 @@ TEST(BotRun, AStuckRunSaysWhereAndWhy) {
   }
 }
 
+// A puzzle with its own hint and no bot action, as the runes of a
+// windowsill: the vase's click hinted by a 'custom_hint' record.
+void VaseHintedByItsOwnHint(game::World& w) {
+  w.hubs().common_impl.AddHintRecord("clk_vase",
+                                     testing_support::PlayableHint("custom_hint", "rm_hall"));
+}
+
+// The step skip completes such an event only where the settings name it for
+// the skip; any other failure still stops the run.
+TEST(BotRun, AnEventWithoutBotActionIsCompletedByTheStepSkipOnlyWhereItIsNamed) {
+  struct Case {
+    const char* name;
+    Settings settings;
+    bool completes;
+  };
+  const std::vector<Case> cases = {
+      {"not named", {}, false},
+      {"another event named", {{"allow_skip.clk_exit", "true"}}, false},
+      {"named, not true", {{"allow_skip.clk_vase", "1"}}, false},
+      {"named", {{"allow_skip.clk_vase", "true"}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BotRun run(BotRunSetup{.settings = c.settings, .prepare = VaseHintedByItsOwnHint});
+    const std::optional<std::string> report = run.Play();
+    ASSERT_TRUE(report);
+    ASSERT_NE(run.Bot(), nullptr);
+    if (c.completes) {
+      EXPECT_TRUE(Has(report, "bot: completed")) << *report;
+      EXPECT_EQ(run.UndoneEvents(), std::vector<std::string>{});
+      EXPECT_EQ(run.Bot()->AddedErrors(), std::vector<std::string>{});
+      continue;
+    }
+    for (const char* part :
+         {"bot: stuck", "event=clk_vase", "reason=no bot action for a 'custom_hint' record"})
+      EXPECT_TRUE(Has(report, part)) << *report;
+    EXPECT_EQ(run.UndoneEvents(), (std::vector<std::string>{"clk_vase", "clk_exit"}));
+  }
+}
+
 TEST(BotRun, WithAnAutomaticStartTheRunEndsTheApplicationWithItsOutcome) {
   struct Case {
     const char* name;
