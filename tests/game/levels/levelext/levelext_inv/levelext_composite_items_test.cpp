@@ -644,6 +644,50 @@ TEST(LevelextCompositeItemsTest, TheCagesRectangleTakesClicksOnlyOnceBothPartsAr
   }
 }
 
+// The summoning's click objects take clicks only in their order; a gleam's
+// area replays the gleam with its sound and sets nothing; each click step
+// puts its animation in the place of its part's, and the third frees the spell.
+TEST(LevelextCompositeItemsTest, TheSummoningsClicksGoInOrderAndAGleamSetsNothing) {
+  const LevelextComposite& item = LevelextCompositeOf("iprheassummoning");
+  const auto clk = [](int n) { return "obj_iprheassummoning_clk_rheassummoning" + std::to_string(n); };
+  const auto done = [](int n) { return "clk_rheassummoning" + std::to_string(n); };
+  LevelextInvRig rig;
+  rig.Begin();
+  rig.GetAll(item);
+  rig.Open("iprheassummoning");
+  PutIn(rig, item, {"corners", "disassembledcube"});
+  EXPECT_FALSE(rig.Reachable(clk(1)));
+  PutIn(rig, item, {"magiccrystal"});
+  EXPECT_FALSE(rig.Reachable(clk(2)));
+  rig.platform().Click(clk(2));
+  rig.Wait(2.0);
+  EXPECT_FALSE(rig.IsDone(done(2)));
+  ASSERT_TRUE(rig.platform().Click("obj_iprheassummoning_add_1"));
+  EXPECT_TRUE(rig.Locked());
+  rig.Wait(1.5);
+  EXPECT_FALSE(rig.Locked());
+  EXPECT_EQ(rig.Sounds("aud_xx_gleam"), 1);
+  EXPECT_FALSE(rig.IsDone(done(1)));
+  const char* const sounds[] = {"aud_clk_magiccrystal", "aud_clk_disassembledcube", "aud_clk_corners"};
+  const char* const parts[] = {"magiccrystal", "disassembledcube", "corners"};
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(rig.Reachable(clk(n)));
+    ASSERT_TRUE(rig.platform().Click(clk(n)));
+    EXPECT_TRUE(rig.Locked());
+    rig.Wait(2.0);
+    EXPECT_TRUE(rig.IsDone(done(n)));
+    EXPECT_FALSE(rig.Locked());
+    EXPECT_EQ(rig.Sounds(sounds[n - 1]), 1);
+    EXPECT_FALSE(rig.Exists(clk(n)));
+    EXPECT_FALSE(rig.Exists(std::string("anm_iprheassummoning_use_") + parts[n - 1]));
+    Expect(rig, AtEnd("anm_iprheassummoning_" + done(n)));
+    if (n < 3) Expect(rig, Alpha("anm_iprheassummoning_add_" + std::to_string(n + 1), 1));
+  }
+  for (const Look& l : Sprites("iprheassummoning", 6, {6})) Expect(rig, l);
+  EXPECT_TRUE(rig.Reachable("obj_iprheassummoning_soulsummoningspell"));
+}
+
 // --- reloads -----------------------------------------------------------------
 
 struct ReloadCase {
