@@ -72,7 +72,7 @@ CompositeRunner& ChapterInventoryModule::BeginComposites(const InventorySetUp& s
 
 void ChapterInventoryModule::SetUpItems(std::vector<CompositeItem> items) {
   for (CompositeItem& item : items) {
-    deploy_inventory[item.composite] = CompositeRunner::Entry(item);
+    if (item.listed) deploy_inventory[item.composite] = CompositeRunner::Entry(item);
     runner_->SetUp(std::move(item));
   }
 }

@@ -16,6 +16,8 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& names)
     if (!n.empty()) to.push_back(n);
 }
 
+constexpr double kGleamFade = 0.1;
+
 bool Names(const std::vector<std::string>& steps, const std::string& step) {
   return std::find(steps.begin(), steps.end(), step) != steps.end();
 }
@@ -43,6 +45,7 @@ void CompositeRunner::SetUp(CompositeItem item) {
     definers_.predicate(part.step,
                         [this, &it, &part](const platform::Value&) { return Use(it, part); });
   }
+  SetUpClicks(it);
   act_.Subscribe(it.result_event, [this, &it] {
     if (!it.counted.empty())
       AddCountedPart(world_, {.slot = it.counted, .fly_from = it.result_sprite});
@@ -51,12 +54,31 @@ void CompositeRunner::SetUp(CompositeItem item) {
   });
   if (it.public_result)
     definers_.operation(it.result_event, [this, &it](const platform::Value&) { TakeResult(it); });
+  SetUpResults(it);
   RegisterHints(it);
+}
+
+void CompositeRunner::SetUpResults(const CompositeItem& item) {
+  for (const CompositeResult& result : item.more_results) {
+    Bind(result.sprite, [this, &result] { TakeMore(result); });
+    act_.Subscribe(result.event,
+                   [this, &result] { act_.GiveItem({.item = result.item, .from = result.sprite}); });
+  }
+}
+
+void CompositeRunner::SetUpClicks(const CompositeItem& item) {
+  for (std::size_t at = 0; at < item.clicks.size(); ++at) {
+    const CompositeClick& click = item.clicks[at];
+    Bind(click.object, [this, &item, at] { Click(item, at); });
+    Bind(click.gleam_area, [this, &item, &click] { Gleam(click, item.gleam_sound); });
+    act_.Subscribe(click.step, [this, &item, at] { Clicked(item, at); });
+  }
 }
 
 DeployInventoryEntry CompositeRunner::Entry(const CompositeItem& item) {
   DeployInventoryEntry entry;
   for (const CompositePart& part : item.parts) entry.events.push_back(part.step);
+  for (const CompositeClick& click : item.clicks) entry.events.push_back(click.step);
   entry.result = item.result_event;
   return entry;
 }
@@ -67,12 +89,18 @@ ContentDeclaration CompositeRunner::Declared(const CompositeItem& item) {
   const StepNames names{d.objects, d.events, d.texts};
   const auto reaction = [&d](const CompositeReaction& r) {
     Append(d.objects, {r.anim});
-    Append(d.events, {r.anim_until});
+    Append(d.events, {r.anim_until, r.after});
     Append(d.texts, {r.text});
+  };
+  const auto sprites = [&d](const CompositeSprites& s) {
+    Append(d.objects, s.show);
+    Append(d.objects, s.hide);
   };
   for (const CompositePart& part : item.parts) {
     Append(d.objects, {part.item, part.use_place, part.anim});
     reaction(part.reaction);
+    sprites(part.image.sprites);
+    for (const CompositeImageCase& c : part.image.cases) sprites(c.sprites);
     Append(d.objects, part.inv_shows);
     Append(d.objects, part.beg_deletes);
     CollectNames(part.inv_sets, d.objects, d.events);
@@ -91,6 +119,15 @@ ContentDeclaration CompositeRunner::Declared(const CompositeItem& item) {
   for (const CompositePose& pose : item.poses) {
     CollectNames(pose.show, d.objects, d.events);
     Append(d.events, pose.when);
+  }
+  for (const CompositeClick& click : item.clicks) {
+    Append(d.objects, {click.object, click.anim, click.replaces, click.gleam, click.gleam_area});
+    CollectNames(click.sets, d.objects, d.events);
+    d.events.push_back(click.step);
+  }
+  for (const CompositeResult& result : item.more_results) {
+    Append(d.objects, {result.sprite, result.item});
+    d.events.push_back(result.event);
   }
   CollectNames(item.build, names);
   CollectNames(item.after_result, names);
@@ -118,6 +155,11 @@ void CompositeRunner::RegisterHints(const CompositeItem& item) {
   result.zz_gate = item.Item();
   result.get_obj = item.result_sprite;
   act_.Hint(item.result_event, result);
+  for (const CompositeResult& more : item.more_results) {
+    HintRecord get = result;
+    get.get_obj = more.sprite;
+    act_.Hint(more.event, get);
+  }
   for (const CompositePart& part : item.parts) {
     HintRecord use;
     use.type = "use";
@@ -127,6 +169,15 @@ void CompositeRunner::RegisterHints(const CompositeItem& item) {
     use.inv_obj = part.item;
     use.use_place = part.use_place;
     act_.Hint(part.step, use);
+  }
+  for (const CompositeClick& click : item.clicks) {
+    HintRecord record;
+    record.type = "click";
+    record.room = kWindowRoom;
+    record.zz = item.Content();
+    record.zz_gate = item.Item();
+    record.clk_obj = click.object;
+    act_.Hint(click.step, record);
   }
 }
 
@@ -172,17 +223,20 @@ bool CompositeRunner::Holds(const CompositeImageCase& image) const {
   return true;
 }
 
-const std::string& CompositeRunner::ImageAfter(const CompositeImageRule& rule) const {
+CompositeImageCase CompositeRunner::PictureAfter(const CompositeImageRule& rule) const {
   for (const CompositeImageCase& image : rule.cases)
-    if (Holds(image)) return image.image;
+    if (Holds(image)) return image;
   const bool other = !rule.when_done.empty() && stage_.IsDone(rule.when_done);
-  return other ? rule.when_done_image : rule.image;
+  if (other) return {.image = rule.when_done_image};
+  return {.image = rule.image, .sprites = rule.sprites};
 }
 
 void CompositeRunner::OnInv(const CompositeItem& item, const CompositePart& part) {
   act_.TakeItem(part.item);
-  const std::string& image = ImageAfter(part.image);
-  if (!image.empty()) stage_.SetImage(item.Item(), image);
+  const CompositeImageCase picture = PictureAfter(part.image);
+  if (!picture.image.empty()) stage_.SetImage(item.Item(), picture.image);
+  for (const std::string& shown : picture.sprites.show) stage_.SetAlpha(shown, 1.0);
+  for (const std::string& hidden : picture.sprites.hide) stage_.SetAlpha(hidden, 0.0);
   for (const std::string& shown : part.inv_shows) stage_.SetAlpha(shown, 1.0);
   ApplyEndState(world_, part.inv_sets);
 }
@@ -207,6 +261,13 @@ bool CompositeRunner::Use(const CompositeItem& item, const CompositePart& part) 
 }
 
 void CompositeRunner::PlayPart(const CompositePart& part, CompositeStage::EndFn end) {
+  if (part.depth) {
+    ApplyEndState(world_, {Depth(part.anim, part.depth->playing)});
+    end = [this, &part, end = std::move(end)] {
+      ApplyEndState(world_, {Depth(part.anim, part.depth->after)});
+      if (end) end();
+    };
+  }
   if (part.player == CompositePlayer::PlayFunction) {
     stage_.PlayFunction(part.anim, part.function, part.sound, std::move(end));
     return;
@@ -238,6 +299,7 @@ void CompositeRunner::Finish(const std::string& step) {
 }
 
 void CompositeRunner::React(const CompositeReaction& reaction) {
+  if (!reaction.after.empty() && !stage_.IsDone(reaction.after)) return;
   act_.Lock(true);
   const std::string text = reaction.text;
   const bool posed = !reaction.anim_until.empty() && stage_.IsDone(reaction.anim_until);
@@ -262,6 +324,53 @@ void CompositeRunner::TakeResult(const CompositeItem& item) {
   if (stage_.IsDone(item.result_event)) return;
   GrantResult(item.result_event);
   steps_.Run(item.after_result);
+}
+
+void CompositeRunner::TakeMore(const CompositeResult& result) {
+  if (!stage_.IsDone(result.event)) GrantResult(result.event);
+}
+
+void CompositeRunner::Click(const CompositeItem& item, std::size_t at) {
+  const CompositeClick& click = item.clicks[at];
+  act_.Lock(true);
+  ApplyEndState(world_, {Visible(click.replaces, false)});
+  stage_.Play(click.anim, click.sound, [this, &item, at] { ClickEnded(item, at); });
+  // Nothing waits for the gleam going out.
+  stage_.Fade(click.gleam, 1.0, 0.0, kGleamFade, {});
+}
+
+void CompositeRunner::ClickEnded(const CompositeItem& item, std::size_t at) {
+  const std::string step = item.clicks[at].step;
+  const auto finish = [this, step] {
+    act_.Lock(false);
+    act_.Fire(step);
+  };
+  if (at + 1 < item.clicks.size())
+    stage_.Fade(item.clicks[at + 1].gleam, 0.0, 1.0, kGleamFade, finish);
+  else
+    finish();
+}
+
+void CompositeRunner::Clicked(const CompositeItem& item, std::size_t at) {
+  const CompositeClick& click = item.clicks[at];
+  EndState state = {Delete(click.object), Delete(click.replaces),
+                    AtFrame(click.anim, CompositeStage::kLastFrame), Delete(click.gleam),
+                    Delete(click.gleam_area)};
+  if (at + 1 < item.clicks.size()) {
+    const CompositeClick& next = item.clicks[at + 1];
+    for (const std::string& o : {next.object, next.gleam_area}) {
+      state.push_back(Enable(o));
+      state.push_back(Visible(o, true));
+    }
+    state.push_back(Show(next.gleam));
+  }
+  ApplyEndState(world_, state);
+  ApplyEndState(world_, click.sets);
+}
+
+void CompositeRunner::Gleam(const CompositeClick& click, const std::optional<std::string>& sound) {
+  act_.Lock(true);
+  stage_.Play(click.gleam, sound, [this] { act_.Lock(false); });
 }
 
 }  // namespace game

@@ -61,9 +61,11 @@ class CompositeRunner : private StepOwner {
   void Bind(const std::string& object, std::function<void()> click);
   void RegisterHints(const CompositeItem& item);
   void Subscribe(const CompositeItem& item, const CompositePart& part);
+  void SetUpResults(const CompositeItem& item);
+  void SetUpClicks(const CompositeItem& item);
   bool Holds(const CompositeImageCase& image) const;
-  // The image the rule gives with the steps done now; "" keeps it.
-  const std::string& ImageAfter(const CompositeImageRule& rule) const;
+  // The picture the rule gives with the steps done now; an empty image keeps it.
+  CompositeImageCase PictureAfter(const CompositeImageRule& rule) const;
   void OnInv(const CompositeItem& item, const CompositePart& part);
   void OnBeg(const CompositePart& part);
   // Whether the row stands with the steps done now.
@@ -76,6 +78,14 @@ class CompositeRunner : private StepOwner {
   void Finish(const std::string& step);
   void React(const CompositeReaction& reaction);
   void TakeResult(const CompositeItem& item);
+  void TakeMore(const CompositeResult& result);
+  // A click step live: its animation in place of the part's, the gleams
+  // fading from this step to the next, then the step done and fired.
+  void Click(const CompositeItem& item, std::size_t at);
+  void ClickEnded(const CompositeItem& item, std::size_t at);
+  // A click step's handler: what stands once it is done.
+  void Clicked(const CompositeItem& item, std::size_t at);
+  void Gleam(const CompositeClick& click, const std::optional<std::string>& sound);
 
   World& world_;
   std::string owner_;

@@ -19,22 +19,30 @@ enum class CompositePlayer {
   PlayFunction,  // the part's `function`, played as it stands: the alpha stays
 };
 
-// One picture of the composite item: `image` once every step of `done` is
-// done and none of `not_done`.
+// State sprites of the composite item's picture, switched by alpha.
+struct CompositeSprites {
+  std::vector<std::string> show{};
+  std::vector<std::string> hide{};
+};
+
+// One picture of the composite item: `image` and `sprites` once every step
+// of `done` is done and none of `not_done`.
 struct CompositeImageCase {
   std::vector<std::string> done{};
   std::vector<std::string> not_done{};
   std::string image{};
+  CompositeSprites sprites{};
 };
 
 // The composite item's inventory image after a part goes in: the first of
-// `cases` that holds, else `image`, or `when_done_image` once `when_done`
-// is done; "" leaves the image as it is.
+// `cases` that holds, else `image` and `sprites`, or `when_done_image` once
+// `when_done` is done; "" leaves the image as it is.
 struct CompositeImageRule {
   std::string image{};
   std::string when_done{};
   std::string when_done_image{};
   std::vector<CompositeImageCase> cases{};
+  CompositeSprites sprites{};
 };
 
 // A use place's reaction to a click without an item.
@@ -47,6 +55,8 @@ struct CompositeReaction {
   // A named function of the animation, played as it stands (its alpha
   // stays); "" plays the animation through the services layer.
   std::string function{};
+  // Until this event is done a click does nothing, not even lock.
+  std::string after{};
 };
 
 // A click place that is no step (a book that opens): the click deletes it
@@ -67,6 +77,13 @@ struct CompositePose {
   std::string image{};
 };
 
+// The depth the part's animation plays at, and the one it rests at from
+// the end of that animation. Play only: a replay keeps the scene data's.
+struct CompositeDepth {
+  double playing = 0.0;
+  double after = 0.0;
+};
+
 struct CompositePart {
   std::string step{};       // "use_corks"
   std::string item{};       // "inv_corks"
@@ -76,6 +93,7 @@ struct CompositePart {
   // The part animation's function, set before it plays; "" keeps its own.
   std::string function{};
   CompositePlayer player = CompositePlayer::Cmn;
+  std::optional<CompositeDepth> depth{};
   // Played after the part animation, before the step is done.
   Steps follow{};
   CompositeImageRule image{};
@@ -88,6 +106,30 @@ struct CompositePart {
   // Set by "_beg" with its deletions: what hides before the lock.
   EndState beg_sets{};
   CompositeReaction reaction{};
+};
+
+// A step taken by a click once every part is in, in the order of the
+// item's `clicks`: the click animation takes the place of the part's
+// animation `replaces`. The gleam shows which click is next; its area
+// replays it on a click, with no event. A click object takes input only
+// once the step before it is done, which keeps the order.
+struct CompositeClick {
+  std::string step{};    // "clk_rheassummoning1"
+  std::string object{};  // its click object
+  std::string anim{};
+  std::optional<std::string> sound{};
+  std::string replaces{};
+  std::string gleam{};
+  std::string gleam_area{};
+  // Set by the step's handler after the common after-state.
+  EndState sets{};
+};
+
+// A further result taken by its own click (a bag's second item).
+struct CompositeResult {
+  std::string sprite{};
+  std::string event{};
+  std::string item{};
 };
 
 struct CompositeItem {
@@ -107,10 +149,16 @@ struct CompositeItem {
   // show their black-bar text ("bbt_" and the name less "spr_").
   std::vector<std::string> notes{};
   std::vector<CompositePart> parts{};
+  std::vector<CompositeClick> clicks{};
+  std::optional<std::string> gleam_sound{};
+  // Taken each by its own click, besides the first result.
+  std::vector<CompositeResult> more_results{};
+  // Without a `deploy_inventory` entry closing the window grants nothing.
+  bool listed = true;
   // Applied after each part and at the replay of a chapter load.
   std::vector<CompositePose> poses{};
-  // Plays when the last part's animation ends, before that part is set
-  // done; none finishes at once.
+  // Plays when the last part's animation and follow-ups end, before that
+  // part is set done; none finishes at once.
   Steps build{};
   // The result's further effects after the common steps.
   Steps after_result{};

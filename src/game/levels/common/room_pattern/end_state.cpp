@@ -34,7 +34,7 @@ bool OnSceneObject(EndOp::Kind kind) {
          kind == K::InputOn || kind == K::Loop || kind == K::Deactivate || kind == K::Picture ||
          kind == K::Activate || kind == K::Delete || kind == K::MoveTo || kind == K::GateOn ||
          kind == K::Visible || kind == K::Tint || kind == K::AtFrame || kind == K::FunctionAt ||
-         kind == K::Depth;
+         kind == K::Depth || kind == K::InputRect;
 }
 
 // A looping function starts unless it runs already (a replay sets the same
@@ -42,6 +42,12 @@ bool OnSceneObject(EndOp::Kind kind) {
 void StartIdle(World& world, const std::string& name) {
   platform::AnimPlayer& anims = world.platform().anims();
   const platform::Object* o = world.platform().scene().Find(name);
+  if (o && o->Kind() == platform::ObjectKind::Vid) {
+    platform::VideoPlayer& videos = world.platform().videos();
+    videos.SetLooped(name, true);
+    if (!videos.IsPlaying(name)) videos.Play(name);
+    return;
+  }
   if (!o || anims.IsPlaying(name) || !o->anim_functions.is_object()) return;
   const std::string tag = o->Get(platform::Str::anim_tag);
   const std::string function = tag.empty() ? "DoAnim" : tag;
@@ -153,6 +159,14 @@ void ApplyOne(World& world, const EndOp& op) {
     case EndOp::Kind::Depth:
       scene.SetNum(op.name, Num::pos_z, op.x);
       break;
+    case EndOp::Kind::InputRect:
+      scene.SetNum(op.name, Num::inputrect_x, op.x);
+      scene.SetNum(op.name, Num::inputrect_y, op.y);
+      scene.SetNum(op.name, Num::inputrect_w, op.width);
+      scene.SetNum(op.name, Num::inputrect_h, op.height);
+      scene.SetNum(op.name, Num::inputrect_init, 1.0);
+      scene.SetNum(op.name, Num::input, 1.0);
+      break;
   }
 }
 
@@ -229,6 +243,15 @@ EndOp Visible(std::string name, bool visible) {
 EndOp Depth(std::string name, double z) {
   EndOp op = Named<EndOp::Kind::Depth>(std::move(name));
   op.x = z;
+  return op;
+}
+
+EndOp InputRect(std::string name, const InputArea& area) {
+  EndOp op = Named<EndOp::Kind::InputRect>(std::move(name));
+  op.x = area.x;
+  op.y = area.y;
+  op.width = area.width;
+  op.height = area.height;
   return op;
 }
 

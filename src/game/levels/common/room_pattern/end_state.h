@@ -22,7 +22,7 @@ struct EndOp {
     InputOn,   // input only
     Activate,  // active only
     Deactivate,  // inactive only
-    Loop,      // shown and active, its looping function running (`event`, when given)
+    Loop,      // shown and active, its looping function (or a video, looped) running
     AtFrame,   // alpha 1, stopped at `frame`
     Delete,
     MoveTo,      // position x, y
@@ -38,6 +38,7 @@ struct EndOp {
     Tint,        // colour channels all to x (0 black, 1 its own colours)
     Picture,     // the picture (resource) `event`
     Depth,       // depth (z) x
+    InputRect,   // input on, in the local rectangle x, y, width, height
   };
   Kind kind = Kind::Show;
   std::string name{};
@@ -45,6 +46,9 @@ struct EndOp {
   double y = 0.0;
   // MoveTo: the angle in radians, when given.
   std::optional<double> angle{};
+  // InputRect.
+  double width = 0.0;
+  double height = 0.0;
   // When / Unless.
   std::string event{};
   bool want = true;
@@ -82,6 +86,14 @@ EndOp AttachInOrder(std::string parent, std::vector<std::string> objects);
 EndOp MoveTo(std::string name, double x, double y);
 // The object's depth among its siblings.
 EndOp Depth(std::string name, double z);
+// The object takes input in this rectangle of its own frame, whatever it draws.
+struct InputArea {
+  double x = 0.0;
+  double y = 0.0;
+  double width = 0.0;
+  double height = 0.0;
+};
+EndOp InputRect(std::string name, const InputArea& area);
 EndOp MoveTo(std::string name, double x, double y, double angle);
 inline constexpr NamedMaker<EndOp, EndOp::Kind::GateOn> GateOn{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Glow> Glow{};

@@ -2,6 +2,10 @@
 
 namespace game::levelext {
 
-std::vector<CompositeItem> LevelextCompositeItems() { return {}; }
+std::vector<CompositeItem> LevelextCompositeItems() {
+  return {SlingshotItem(),      WaistBagItem(),     SpiritsBowlItem(),
+          RheasSummoningItem(), RitualWeaponItem(), CompassBaseItem(),
+          MaterializationCageItem()};
+}
 
 }  // namespace game::levelext
