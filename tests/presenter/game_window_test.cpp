@@ -2,9 +2,10 @@
 // by SDL mouse events only, a new player makes a profile, picks a
 // difficulty, starts chapter 1, skips its intro and opens the study's
 // laboratory through its gate; closing the window saves, and the saved
-// profile holds the chapter's first two steps. A player who finished
-// chapter 1 starts chapter 2 by the developer start and plays its first
-// steps the same way.
+// profile holds the chapter's first two steps. Players who finished chapter
+// 1 or 2 start the next chapter by the developer start and play its first
+// steps the same way; one at the story's last step ends it and reaches the
+// menu by the credits.
 #include "presenter/game_window.h"
 
 #include <SDL.h>
@@ -211,6 +212,62 @@ TEST_F(GameWindowTest, AFinishedChapterOnePlayerTakesTheNetInChapterTwoAndTheClo
   ASSERT_TRUE(player->CloseWindow());
   EXPECT_EQ(closing, 1);
   for (const char* event : {"see_zoomguard", "get_net2"}) EXPECT_TRUE(SavedDone(event)) << event;
+}
+
+TEST_F(GameWindowTest, AFinishedChapterTwoPlayerTakesTheNetInChapterThreeAndTheCloseSavesIt) {
+  testing_support::AddPlayerWithRecord(p->profiles(), testing_support::FinishedChapter2Record());
+  p->bridge().Call("setConsent", platform::Value{{"value", 1}});
+  p->Launch(game::paths::kCommon);
+  const auto start = platform::StartTrigger::Make("level3");
+  ASSERT_TRUE(start);
+  ASSERT_TRUE(game::RequestDeveloperStart(*p, std::string(game::paths::kCommon), *start));
+  ASSERT_TRUE(player->WaitUntil([&] { return Room() == "rm_castlewall"; }, 20.0)) << Room();
+
+  // The first entry's zoom on the caretaker runs out with input locked.
+  ASSERT_TRUE(player->WaitUntil([&] { return Shows("gzz_castlewall_statue"); }, 10.0, 0.25));
+  if (player->WaitUntil([&] { return Shows("obj_int_dialog_task"); }, 3.0)) {
+    ASSERT_TRUE(player->ClickOn("obj_int_dialog_task"));
+  }
+  player->Wait(1.0);
+  ASSERT_TRUE(player->ClickOn("gzz_castlewall_statue"));
+  ASSERT_TRUE(player->WaitUntil([&] { return Zone() == "zz_statue"; }, 3.0)) << Zone();
+  player->Wait(1.0);
+  ASSERT_TRUE(player->ClickOn("spr_statue_net3"));
+  player->Wait(2.0);
+
+  ASSERT_TRUE(player->CloseWindow());
+  EXPECT_EQ(closing, 1);
+  for (const char* event : {"opn_castlewall", "get_net3"}) EXPECT_TRUE(SavedDone(event)) << event;
+}
+
+TEST_F(GameWindowTest, TheHostesssAmuletEndsTheStoryAndTheCreditsLeadToTheMenusBonus) {
+  testing_support::AddPlayerWithRecord(
+      p->profiles(), testing_support::StoryRecord({.finished = {"level1", "level2"},
+                                                   .chapter = "level3",
+                                                   .room = "rm_skysquare",
+                                                   .until = "use_hostesssamulet"}));
+  p->bridge().Call("setConsent", platform::Value{{"value", 1}});
+  p->Launch(game::paths::kCommon);
+  const auto start = platform::StartTrigger::Make("level3");
+  ASSERT_TRUE(start);
+  ASSERT_TRUE(game::RequestDeveloperStart(*p, std::string(game::paths::kCommon), *start));
+  ASSERT_TRUE(player->WaitUntil([&] { return Room() == "rm_skysquare"; }, 20.0)) << Room();
+  ASSERT_TRUE(player->WaitUntil([&] { return Shows("gzz_skysquare_theresa"); }, 10.0, 0.25));
+  player->Wait(1.0);
+  ASSERT_TRUE(player->ClickOn("gzz_skysquare_theresa"));
+  ASSERT_TRUE(player->WaitUntil([&] { return Zone() == "zz_theresa"; }, 3.0)) << Zone();
+  player->Wait(1.0);
+
+  ASSERT_TRUE(player->Drag("inv_hostesssamulet", "obj_theresa_use_hostesssamulet"));
+  ASSERT_TRUE(player->WaitUntil([&] { return Shows("obj_int_dialog_video_skip"); }, 15.0, 0.25));
+  ASSERT_TRUE(player->ClickOn("obj_int_dialog_video_skip"));
+  ASSERT_TRUE(player->WaitUntil([&] { return Room() == "rm_credits"; }, 10.0)) << Room();
+  // The quit button fades in after a few seconds.
+  ASSERT_TRUE(player->WaitUntil([&] { return Shows("obj_credits_btn_quit"); }, 10.0, 0.25));
+  ASSERT_TRUE(player->ClickOn("obj_credits_btn_quit"));
+  ASSERT_TRUE(player->WaitUntil([&] { return Room() == "rm_menu"; }, 10.0)) << Room();
+  EXPECT_TRUE(player->WaitUntil([&] { return WindowOpen("common"); }, 3.0));
+  EXPECT_TRUE(SavedRecord().progress["std"].common.gamewin);
 }
 
 }  // namespace

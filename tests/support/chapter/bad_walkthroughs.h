@@ -47,6 +47,10 @@ inline const std::vector<BadWalkthrough>& BadWalkthroughs() {
        "walkthrough levels/level1/walkthrough.json row 1 'a': unknown field 'prerequisits'"},
       {"wrong_type", WalkthroughRows(R"({"event": "a", "place": 3, "prerequisites": []})"),
        "walkthrough levels/level1/walkthrough.json row 1 'a': 'place' is not text"},
+      // Only a field left out means "no list"; null is no list value.
+      {"null_prerequisites",
+       WalkthroughRows(R"({"event": "a", "place": "rm_x", "prerequisites": null})"),
+       "walkthrough levels/level1/walkthrough.json row 1 'a': 'prerequisites' is not a list"},
       {"name_outside_the_letters",
        WalkthroughRows(R"({"event": "a", "place": "rm_X", "prerequisites": []})"),
        "walkthrough levels/level1/walkthrough.json row 1 'a': 'place' name 'rm_X' is outside "

@@ -1,7 +1,8 @@
 #pragma once
 // The game on a small chapter with the map: three rooms named as chapter 1's
 // first three (or, as "level2", two of chapter 2's from the village square;
-// as "level3", two of chapter 3's from the castle wall),
+// as "level3", two of chapter 3's from the castle wall; as "levelext", two
+// of the bonus chapter's from the castle village),
 // the real map layouts, the input lock and, when asked, a stand-in puzzle
 // screen. Each room reports its visit from PreOpen and its opening from its
 // "opn_" handler, as chapter rooms do; the kitchen's opening closes the study
@@ -35,7 +36,7 @@ struct MapRigSetup {
   bool bonus_room = false;         // the puzzle screen's module exists
   bool report_visits = true;       // the rooms call VisitMapRoom
   std::string look_layout = {};    // another layout of the look under tests/fixtures/map
-  std::string chapter = "level1";  // or "level2", "level3"
+  std::string chapter = "level1";  // or "level2", "level3", "levelext"
 };
 
 struct MapFixtureRow {
@@ -51,6 +52,7 @@ struct MapFixtureChapter {
   std::string name;
   std::vector<std::string> rooms;
   std::vector<MapFixtureRow> rows;
+  std::string progress_type = "std";
 };
 
 inline const MapFixtureChapter& MapFixtureLevel1() {
@@ -99,7 +101,27 @@ inline const MapFixtureChapter& MapFixtureLevel3() {
   return chapter;
 }
 
+inline const MapFixtureChapter& MapFixtureLevelext() {
+  static const MapFixtureChapter chapter = {
+      "levelext",
+      {"rm_castlevillage", "rm_pharmacyhall"},
+      {
+          {"opn_castlevillage", "rm_castlevillage", {""}, false},
+          {"opn_pharmacyhall", "rm_pharmacyhall", {"opn_castlevillage"}, false},
+          {"opn_privateroom", "rm_privateroom", {"opn_pharmacyhall"}, false},
+          {"opn_stashofancestors", "rm_stashofancestors", {"opn_privateroom"}, false},
+          {"opn_armory", "rm_armory", {"opn_stashofancestors"}, false},
+          {"opn_astralground", "rm_astralground", {"opn_armory"}, false},
+          {"opn_timelessness", "rm_timelessness", {"opn_astralground"}, false},
+          {"opn_hideout", "rm_hideout", {"opn_timelessness"}, false},
+          {"opn_brokenastralsquare", "rm_brokenastralsquare", {"opn_hideout"}, false},
+      },
+      "ext"};
+  return chapter;
+}
+
 inline const MapFixtureChapter& MapFixtureChapterOf(const std::string& name) {
+  if (name == "levelext") return MapFixtureLevelext();
   if (name == "level3") return MapFixtureLevel3();
   return name == "level2" ? MapFixtureLevel2() : MapFixtureLevel1();
 }
@@ -164,7 +186,7 @@ inline std::shared_ptr<game::ChapterSpec> MapChapterTable(const MapFixtureChapte
                                                           bool bonus_room) {
   auto spec = std::make_shared<game::ChapterSpec>(game::ChapterSpec{
       .name = chapter.name,
-      .progress_type = "std",
+      .progress_type = chapter.progress_type,
       .start_room = chapter.rooms.front(),
       .scenes = SceneRowsOf(chapter.rooms),
       .hud = game::ChapterHudRows{.widgets = game::StoryHudWidgets({game::InterfaceWidget_Map}),
@@ -225,7 +247,9 @@ class MapRig {
   game::Hubs& hubs() { return world().hubs(); }
   game::MapLook& look() { return *world().FindAs<game::MapLook>(game::MapLook::kName); }
   game::MapWidget& map() { return *world().FindAs<game::MapWidget>(game::MapWidget::kName); }
-  game::ProgressSet& progress() { return world().record().progress["std"]; }
+  game::ProgressSet& progress() {
+    return world().record().progress[MapFixtureChapterOf(setup_.chapter).progress_type];
+  }
   std::string RoomOnScreen() {
     const auto* room = world().FindAs<game::RoomModule>(game::RoomModule::kName);
     return room ? room->GetCurrent() : std::string();

@@ -1,13 +1,14 @@
 #pragma once
 // What the profile store left on disk, read back as a tester compares it:
 // every file of the profiles folder byte for byte, and the story of the
-// current profile's saved record. Also the record a player has who finished
-// chapter 1, as its end leaves it.
+// current profile's saved record. Also the records of players at points of
+// the story, as play leaves them.
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -57,25 +58,55 @@ inline std::optional<game::ProfileRecord> SavedCurrentRecord(
   return game::ProfileRecordFromValue(store.Record(), log);
 }
 
-// Every event of chapter 1's walkthrough done, the story set at chapter 2's
-// start room, as the end of chapter 1 writes it before it asks for chapter 2.
-inline game::ProfileRecord FinishedChapter1Record() {
+// Marks done the rows of a chapter's walkthrough file, all of them or those
+// before `until`; returns whether `until` (when given) was found.
+inline bool MarkRowsDone(game::ProgressSet& set, const std::string& chapter,
+                         const std::string& until = {}) {
+  std::ifstream in(std::filesystem::path(HOG_SOURCE_ASSETS) / "levels" / chapter /
+                   "walkthrough.json");
+  const platform::Value table = platform::Value::parse(in, nullptr, false);
+  if (!table.is_object() || !table.contains("rows") || !table["rows"].is_array()) return false;
+  for (const platform::Value& row : table["rows"]) {
+    if (!row.is_object() || !row.contains("event") || !row["event"].is_string()) continue;
+    const std::string event = row["event"].get<std::string>();
+    if (event == until) return true;
+    game::ProgressEntry& entry = set.events[event];
+    entry.done = 1;
+    entry.start = 1;
+  }
+  return until.empty();
+}
+
+// A story record: the `finished` chapters' rows all done, `chapter`'s rows
+// done before `until` (none when it is empty), the story at `room`.
+struct StoryPoint {
+  std::vector<std::string> finished;
+  std::string chapter;
+  std::string room;
+  std::string until = {};
+};
+
+inline game::ProfileRecord StoryRecord(const StoryPoint& point) {
   game::ProfileRecord record;
   game::ProgressSet& set = record.progress["std"];
   set.common.gamestart = true;
-  set.common.chapter = "level2";
-  set.common.currentroom = "rm_villagesquare";
-  std::ifstream in(std::filesystem::path(HOG_SOURCE_ASSETS) / "levels/level1/walkthrough.json");
-  const platform::Value table = platform::Value::parse(in, nullptr, false);
-  if (table.is_object() && table.contains("rows") && table["rows"].is_array()) {
-    for (const platform::Value& row : table["rows"]) {
-      if (!row.is_object() || !row.contains("event") || !row["event"].is_string()) continue;
-      game::ProgressEntry& entry = set.events[row["event"].get<std::string>()];
-      entry.done = 1;
-      entry.start = 1;
-    }
-  }
+  set.common.chapter = point.chapter;
+  set.common.currentroom = point.room;
+  for (const std::string& chapter : point.finished) MarkRowsDone(set, chapter);
+  if (!point.until.empty()) MarkRowsDone(set, point.chapter, point.until);
   return record;
+}
+
+// Every event of chapter 1's walkthrough done, the story set at chapter 2's
+// start room, as the end of chapter 1 writes it before it asks for chapter 2.
+inline game::ProfileRecord FinishedChapter1Record() {
+  return StoryRecord({.finished = {"level1"}, .chapter = "level2", .room = "rm_villagesquare"});
+}
+
+// Chapters 1 and 2 done, the story at chapter 3's start room.
+inline game::ProfileRecord FinishedChapter2Record() {
+  return StoryRecord(
+      {.finished = {"level1", "level2"}, .chapter = "level3", .room = "rm_castlewall"});
 }
 
 // Chapter 1's walkthrough done up to its first `rows` rows, the story set in

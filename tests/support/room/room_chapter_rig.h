@@ -61,9 +61,11 @@ struct RoomSetup {
   // The chapter's modules beside the room that load for real in a stand-in
   // start; every other module of the chapter stands in.
   std::vector<std::string> real = {};
-  // Further registrations (the next chapter) and the assets they bring.
+  // Further registrations (the next chapter) and the assets they bring:
+  // folders laid over, and in a stand-in start the game's own folders.
   Registration more = {};
   std::vector<std::filesystem::path> laid_over = {};
+  std::vector<std::string> more_folders = {};
   // The seconds a launch waits for the room to settle, and those of a new
   // game's entry sequence (its intro, its opening zoom or video).
   double settle = 2.0;
@@ -81,11 +83,17 @@ struct RoomSetup {
   bool save_on_quit = false;
 };
 
-// A stand-in for the chapter after this one, which notes its start.
-inline Registration NextChapterStandIn(const game::ChapterSpec& spec) {
-  return [next = NextChapterOf(spec)](platform::ModuleRegistry& registry, ChapterJournal& journal) {
-    if (next) RegisterChapterStandIn(registry, journal, next->name);
+// The chapter after this one as the game installs it, with the folder of
+// its assets for a stand-in start.
+inline Registration NextChapterModules(const game::ChapterSpec& spec) {
+  return [next = NextChapterOf(spec)](platform::ModuleRegistry& registry, ChapterJournal&) {
+    if (next && next->spec) game::RegisterChapterModules(registry, *next->spec);
   };
+}
+inline std::vector<std::string> NextChapterFolders(const game::ChapterSpec& spec) {
+  const game::ChapterEntry* next = NextChapterOf(spec);
+  if (!next) return {};
+  return {"levels/" + next->name};
 }
 
 // The chapter's row of a module; null for a module not in its table.
@@ -171,7 +179,10 @@ inline ChapterRigSetup RoomChapterRigSetup(const RoomSetup& setup) {
             .laid_over = setup.laid_over,
             .content = RoomOwnChapterContent(setup),
             .chapter = spec};
-  return {.game_folders = {"interface", "shared/interface", "levels/" + spec.name, "strings.json"},
+  std::vector<std::string> folders = {"interface", "shared/interface", "levels/" + spec.name,
+                                      "strings.json"};
+  folders.insert(folders.end(), setup.more_folders.begin(), setup.more_folders.end());
+  return {.game_folders = folders,
           .laid_over = setup.laid_over,
           .content = RoomStandInContent(setup),
           .chapter = spec};
@@ -324,11 +335,10 @@ class RoomChapterRig : public ChapterRig {
 
   // Unused resources released since the last launch.
   int Releases() const { return releases_; }
-  // Starts of the next chapter.
-  int Switches() const {
+  // Switches into the next chapter.
+  int Switches() {
     const game::ChapterEntry* next = NextChapterOf(setup_.chapter);
-    const std::string start = (next ? next->name : std::string()) + ".Start";
-    return static_cast<int>(journal().With({start}).size());
+    return next ? LogCount("-> common.Start('" + next->name + "'") : 0;
   }
   // Sound journal lines that hold both fragments.
   int SoundLines(std::string_view a, std::string_view b) {

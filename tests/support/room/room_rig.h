@@ -90,11 +90,13 @@ class WorkshopChapter : public TableChapter {
   ChapterJournal& journal_;
 };
 
-inline void RegisterWorkshopChapter(platform::ModuleRegistry& registry, ChapterJournal& journal) {
+inline void RegisterWorkshopChapter(platform::ModuleRegistry& registry, ChapterJournal& journal,
+                                    const WorkshopTweak& tweak = {}) {
   ChapterJournal* j = &journal;
   registry.Register(std::string(kFixtureChapterPath),
                     [j] { return std::make_unique<WorkshopChapter>(*j); });
-  registry.Register(WorkshopRoom::kPath, [j] { return std::make_unique<WorkshopRoom>(*j); });
+  registry.Register(WorkshopRoom::kPath,
+                    [j, tweak] { return std::make_unique<WorkshopRoom>(*j, tweak); });
   registry.Register(HallRoom::kPath, [] { return std::make_unique<HallRoom>(); });
   registry.Register(ExpeditionStandIn::kPath,
                     [j] { return std::make_unique<ExpeditionStandIn>(*j); });
@@ -117,10 +119,15 @@ struct WorkshopAssets {
 
 class RoomRig : private WorkshopAssets, public ChapterRig {
  public:
-  RoomRig()
-      : ChapterRig(ChapterRigSetup{.assets_root = WorkshopAssets::root(),
-                                   .content = RegisterWorkshopChapter,
-                                   .chapter = WorkshopChapterTable()}) {}
+  // `tweak` changes the workshop's rows for a form the test tries.
+  explicit RoomRig(const WorkshopTweak& tweak = {})
+      : ChapterRig(ChapterRigSetup{
+            .assets_root = WorkshopAssets::root(),
+            .content =
+                [tweak](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+                  RegisterWorkshopChapter(registry, journal, tweak);
+                },
+            .chapter = WorkshopChapterTable()}) {}
 
   void Begin() {
     NewProfile();

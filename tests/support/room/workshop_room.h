@@ -8,7 +8,9 @@
 // cupboard whose reaction redraws it; the film tints its screen; the
 // counter's win shows its sign once won.
 // Hooks journal what they see.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/levels/common/room_pattern/room_base.h"
@@ -43,10 +45,14 @@ inline const std::vector<WorkshopRow> kWorkshopRows = {
     {"see_afterstamp", {"clk_stamp"}},
 };
 
+// A test's change to the workshop's rows (a form tried on its objects).
+using WorkshopTweak = std::function<void(game::RoomSpec&)>;
+
 class WorkshopRoom : public game::RoomBase {
  public:
   static constexpr const char* kPath = "assets/levels/level1/rm_workshop/mod_workshop";
-  explicit WorkshopRoom(ChapterJournal& journal) : RoomBase("rm_workshop"), journal_(journal) {
+  explicit WorkshopRoom(ChapterJournal& journal, WorkshopTweak tweak = {})
+      : RoomBase("rm_workshop"), journal_(journal), tweak_(std::move(tweak)) {
     AddHook("bench_open", [this] { Note("zz_bench.Open"); });
     AddHook("film_end", [this] { Note("see_film end"); });
   }
@@ -58,6 +64,13 @@ class WorkshopRoom : public game::RoomBase {
 
  protected:
   game::RoomSpec Describe() override {
+    game::RoomSpec spec = Rows();
+    if (tweak_) tweak_(spec);
+    return spec;
+  }
+
+ private:
+  game::RoomSpec Rows() {
     using namespace game;
     using namespace game::steps;
     return {
@@ -173,10 +186,10 @@ class WorkshopRoom : public game::RoomBase {
     };
   }
 
- private:
   void Note(const std::string& text) { journal_.Add(text, world().platform().Now()); }
 
   ChapterJournal& journal_;
+  WorkshopTweak tweak_;
 };
 
 }  // namespace testing_support

@@ -69,11 +69,9 @@ MapRoomState* MapLook::FindRoom(std::string_view room) {
   return it == rooms_.end() ? nullptr : &it->second;
 }
 
-// A chapter's screen is its place in the chapter catalogue.
-map_scene::MapScene MapLook::OnScreen(int screen) {
-  const ChapterDirectory& chapters = world().chapters();
-  const ChapterListing* chapter = chapters.Listing(chapters.NameAt(screen));
-  return {.scene = world().platform().scene(), .traced = chapter && chapter->built};
+// Every screen is drawn, so an object missing from one is a fault of its data.
+map_scene::MapScene MapLook::OnScreen() {
+  return {.scene = world().platform().scene(), .traced = true};
 }
 
 map_scene::MapScene MapLook::Quiet() { return {.scene = world().platform().scene()}; }
@@ -94,7 +92,7 @@ void MapLook::SetMapRoomVisited(std::string_view room) {
   MapRoomState* state = FindRoom(room);
   if (!state) return;
   state->visit = true;
-  const map_scene::MapScene at = OnScreen(state->screen);
+  const map_scene::MapScene at = OnScreen();
   const MapRoomObjects o(state->screen, room);
   map_scene::Show(at, o.group, true);
   map_scene::Set(at, o.picture, Num::visible, 1.0);
@@ -117,7 +115,7 @@ void MapLook::UpdateMapTime(int part) {
   // Most screens have fewer than three parts.
   for (int n = 1; n <= 3; ++n)
     map_scene::SetAll(Quiet(), MapPartObject(screen_, n), {Num::visible, Num::input}, false);
-  const map_scene::MapScene at = OnScreen(screen_);
+  const map_scene::MapScene at = OnScreen();
   const std::string shown = MapPartObject(screen_, part);
   map_scene::Show(at, shown, true);
   map_scene::Set(at, shown, Num::alp, 1.0);

@@ -64,9 +64,9 @@ class MapLook : public HudLook, public MapLookCalls {
 
  private:
   MapRoomState* FindRoom(std::string_view room);
-  // The scene for a screen's objects: a missing one is traced where the
-  // screen's chapter is built. The shared objects are always quiet.
-  map_scene::MapScene OnScreen(int screen);
+  // The scene for a screen's objects: a missing one is traced. The shared
+  // objects are always quiet.
+  map_scene::MapScene OnScreen();
   map_scene::MapScene Quiet();
   void DefineSetters();
   void BindInput();

@@ -39,8 +39,7 @@ struct PartArrow {
   std::string_view object;
   int part;
 };
-constexpr std::array<PartArrow, 2> kArrows = {
-    {{"spr_map_screen_4_arrow_1", 2}, {"spr_map_screen_4_arrow_2", 1}}};
+constexpr std::array<PartArrow, 2> kArrows = {{{kMapPartArrows[0], 2}, {kMapPartArrows[1], 1}}};
 
 constexpr int kFadeKind = 0;
 constexpr double kPopupOffsetX = 200;
@@ -113,7 +112,7 @@ void MapLook::BindRooms() {
   platform::SceneGraph& scene = w->platform().scene();
   for (const auto& [room, state] : rooms_) {
     const std::string popup = MapRoomObjects(state.screen, room).popup;
-    if (!map_scene::Exists(OnScreen(state.screen), popup)) continue;
+    if (!map_scene::Exists(OnScreen(), popup)) continue;
     scene.SetNum(popup, Num::input, 1.0);
     const std::string name = room;
     scene.SetHandler(popup, InputEvent::MouseDown,
@@ -160,7 +159,7 @@ void MapLook::MarkerMEnter(std::string_view room) {
   scene.SetNum(kPopup, Num::pos_y, y);
   overlays::Animate(platform, kPopup, Num::alp, 0.0, 1.0, kPopupFadeTime, kFadeKind);
   const std::string light = MapRoomObjects(screen_, room).light;
-  if (map_scene::Exists(OnScreen(screen_), light))
+  if (map_scene::Exists(OnScreen(), light))
     overlays::Animate(platform, light, Num::alp, scene.GetNum(light, Num::alp), 1.0, kFadeTime,
                       kFadeKind);
 }

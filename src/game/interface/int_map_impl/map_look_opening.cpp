@@ -62,7 +62,7 @@ void MapLook::SelectScreen() {
     map_scene::Show(quiet, screen, false);
     if (number <= 3) map_scene::Set(quiet, screen, Num::alp, 1.0);
   }
-  const map_scene::MapScene at = OnScreen(screen_);
+  const map_scene::MapScene at = OnScreen();
   const std::string current = MapScreenObject(screen_);
   map_scene::Show(at, current, true);
   map_scene::Set(at, current, Num::alp, 1.0);
@@ -76,7 +76,7 @@ void MapLook::PlacePlayerMarker() {
   const MapRoomState* player = player_room_ ? Room(*player_room_) : nullptr;
   const std::string group =
       player ? MapRoomObjects(player->screen, *player_room_).marker_group : std::string();
-  if (!player || !map_scene::Exists(OnScreen(player->screen), group)) {
+  if (!player || !map_scene::Exists(OnScreen(), group)) {
     scene.SetNum(kPlayerMarker, Num::visible, 0.0);
     return;
   }
@@ -137,7 +137,7 @@ void MapLook::ResetDecoration() {
   if (!shown_room_) return;
   platform::Platform& platform = world().platform();
   platform::SceneGraph& scene = platform.scene();
-  const map_scene::MapScene at = OnScreen(shown_screen_);
+  const map_scene::MapScene at = OnScreen();
   const MapRoomObjects o(shown_screen_, *shown_room_);
   if (shown_screen_ != 1) {
     map_scene::Set(at, o.silhouette, Num::alp, 0.0);

@@ -24,7 +24,7 @@ void MapLook::ApplyMarkers() {
 }
 
 void MapLook::CheckMapRoom(std::string_view room, const MapRoomState& state) {
-  const map_scene::MapScene scene = OnScreen(state.screen);
+  const map_scene::MapScene scene = OnScreen();
   const MapRoomObjects o(state.screen, room);
   if (!state.visit) {
     map_scene::SetAll(scene, o.marker_group, {Num::visible, Num::input}, false);

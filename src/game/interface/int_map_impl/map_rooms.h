@@ -47,8 +47,8 @@ inline constexpr std::array<MapRoomRow, 27> kMapRooms = {{
 // The map's screens, 1 to 4: a chapter's screen is its place in the
 // chapter catalogue.
 inline constexpr int kMapScreenCount = 4;
-// The screens the map's layout draws so far, from the first on.
-inline constexpr int kMapScreensDrawn = 3;
+// The screens the map's layout draws, from the first on.
+inline constexpr int kMapScreensDrawn = 4;
 
 // What the map knows of one room; rebuilt empty at every chapter start.
 struct MapRoomState {
@@ -92,11 +92,21 @@ inline std::string MapPartObject(int screen, int part) {
   return MapScreenObject(screen) + "_part" + std::to_string(part);
 }
 
-// Every object the map looks up on a screen of one part: the screen and
-// its part, each room's objects with its marker's decoration, and the route
-// clouds over every room after the screen's first.
+// The last screen is drawn in two parts, with an arrow on each: the first
+// leads to part 2, the second back to part 1.
+inline constexpr int kMapScreenOfTwoParts = 4;
+inline constexpr std::array<std::string_view, 2> kMapPartArrows = {"spr_map_screen_4_arrow_1",
+                                                                   "spr_map_screen_4_arrow_2"};
+
+// Every object the map looks up on a screen: the screen and its parts (with
+// their arrows), each room's objects with its marker's decoration, and the
+// route clouds over every room after the screen's first.
 inline std::vector<std::string> MapScreenLookups(int screen) {
   std::vector<std::string> out = {MapScreenObject(screen), MapPartObject(screen, 1)};
+  if (screen == kMapScreenOfTwoParts) {
+    out.push_back(MapPartObject(screen, 2));
+    out.insert(out.end(), kMapPartArrows.begin(), kMapPartArrows.end());
+  }
   bool first = true;
   for (const MapRoomRow& row : kMapRooms) {
     if (row.screen != screen) continue;

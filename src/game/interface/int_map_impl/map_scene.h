@@ -1,7 +1,7 @@
 #pragma once
-// Scene changes of the map that leave out an object its layout lacks. The
-// screens of chapters not built yet have no objects, so there a missing
-// object is quiet; on a built chapter's screen it gets the scene's trace.
+// Scene changes of the map that leave out an object its layout lacks. A
+// screen's missing object gets the scene's trace; the shared objects that
+// every screen passes over stay quiet.
 #include <initializer_list>
 #include <string_view>
 
@@ -12,7 +12,7 @@ namespace game::map_scene {
 // The scene as one screen's changes see it.
 struct MapScene {
   platform::SceneGraph& scene;
-  bool traced = false;  // the screen's chapter is built
+  bool traced = false;  // a screen's own objects
 };
 
 // Present, or traced as missing where the screen should have it.

@@ -105,10 +105,9 @@ class Checker {
   std::vector<std::string> Prerequisites(int number, std::string_view event,
                                          const platform::Value& row) {
     const auto it = row.find("prerequisites");
-    if (it == row.end()) {
-      Fault(number, event, "missing field 'prerequisites'");
-      return {};
-    }
+    // No field is no list at all, kept apart from [] ({""}): the map's task
+    // lights count only rows that carry a list.
+    if (it == row.end()) return {};
     if (!it->is_array()) {
       Fault(number, event, "'prerequisites' is not a list");
       return {};

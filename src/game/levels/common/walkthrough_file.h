@@ -7,9 +7,10 @@
 //              "prerequisites": ["beg_<chapter>"]}, ...]}
 //
 // Rows stand in story order. An empty prerequisite list means none and is
-// kept as {""}. The whole table is refused when it has no rows, on a
-// duplicate event, an unknown prerequisite, a cycle of prerequisites, an
-// unknown or missing field, a value that is not text, a name outside
+// kept as {""}; a row without the field carries no list and is kept as {}.
+// The whole table is refused when it has no rows, on a duplicate event, an
+// unknown prerequisite, a cycle of prerequisites, an unknown field, a
+// missing event or place, a value that is not text, a name outside
 // [a-z0-9_] or "" beside other names, and at a chapter's start on a place
 // that is not the chapter's; each fault writes one trace line
 // "walkthrough <file> row <n> '<event>': <fault>" (row 0 for the file).

@@ -222,9 +222,13 @@ void Navigation::OpenZone(const std::string& zone, const ZoneOpenOptions& option
 
 void Navigation::CloseSubRoom() {
   Hubs& hubs = world_.hubs();
+  auto* subroom = world_.FindAs<SubroomModule>(SubroomModule::kName);
+  // A request while the top zone closes (its PreClose completing it, a
+  // second click) would close it twice and pop the zone under it.
+  if (subroom && subroom->IsClosing()) return;
   BlockTaps(currentroom_, 1);
   HideTapPopup();
-  if (auto* subroom = world_.FindAs<SubroomModule>(SubroomModule::kName)) subroom->Close();
+  if (subroom) subroom->Close();
   if (hubs.cmn.list_zz && !hubs.cmn.list_zz->empty()) hubs.cmn.list_zz->pop_back();
   hubs.cmn.VideoNoiseContinue();
   hubs.interface.CheaterUpdateSubroom("");

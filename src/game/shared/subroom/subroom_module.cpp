@@ -159,6 +159,7 @@ void SubroomModule::Open(const std::string& zone, const ZonePoints& points,
                          const std::optional<platform::Vec2>& button_position) {
   platform::SceneGraph& scene = world().platform().scene();
   current_ = zone;
+  closing_.erase(zone);
   subroom_list_.push_back(zone);
   const double depth = static_cast<double>(subroom_list_.size());
   if (auto* room = world().FindAs<RoomModule>(RoomModule::kName)) {
@@ -224,7 +225,10 @@ void SubroomModule::CloseAll() {
     StartClose(*it, it != open.rbegin());
 }
 
+bool SubroomModule::IsClosing() const { return current_ && closing_.contains(*current_); }
+
 void SubroomModule::StartClose(const std::string& zone, bool nested) {
+  closing_.insert(zone);
   world().platform().scene().SetNum(zone, Num::input, 0.0);
   Run(zone, &ZoneCallbacks::PreClose);
   SubroomLook* l = look();
@@ -246,6 +250,7 @@ void SubroomModule::HideEnd() {
   if (scene.Exists(anchor)) scene.Delete(anchor);
   scene.SetNum(zone, Num::bake, 0.0);
   Run(zone, &ZoneCallbacks::Close);
+  closing_.erase(zone);
   scene.Detach(zone);
   if (!subroom_list_.empty()) subroom_list_.pop_back();
   current_ =

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,8 @@ class SubroomModule : public ServiceModule {
   const std::vector<std::string>& List() const { return subroom_list_; }
   // A zone opens or closes right now (the look's IsAnim).
   bool IsAnim() const;
+  // The zone on top has begun to close and is not gone yet.
+  bool IsClosing() const;
   // The zoom zone whose object tree holds the zone's entry gate ("gzz_" +
   // holder + "_" + the zone's name), read from the scene data, so closed
   // zones answer too; nothing when the gate lies in a room or is missing.
@@ -77,6 +80,8 @@ class SubroomModule : public ServiceModule {
 
   std::optional<std::string> current_;
   std::vector<std::string> subroom_list_;
+  // Zones whose closing has begun, until their close ends.
+  std::set<std::string, std::less<>> closing_;
   std::map<std::string, ZonePoints, std::less<>> pos_list_;
   std::map<std::string, ZoneCallbacks, std::less<>> callbacks_;
 };

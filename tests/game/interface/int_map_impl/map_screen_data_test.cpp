@@ -1,4 +1,4 @@
-// The map's second and third screens in its layout: every object the map
+// The map's second to fourth screens in its layout: every object the map
 // looks up for a screen lies under "obj_map_screen_<n>", so that the screen
 // shows and hides as a whole; a copy with one marker taken out fails the
 // check.
@@ -60,13 +60,14 @@ std::vector<std::string> MissingOnScreen(const platform::Value& layout, int scre
   return missing;
 }
 
-TEST(MapScreenData, ScreensTwoAndThreeHoldEveryObjectTheMapLooksUp) {
+TEST(MapScreenData, ScreensTwoToFourHoldEveryObjectTheMapLooksUp) {
   struct Case {
     int screen;
     const char* marker;
   };
   for (const Case& c : {Case{2, "spr_map_screen_2_crypt2_marker"},
-                        Case{3, "spr_map_screen_3_tower_marker"}}) {
+                        Case{3, "spr_map_screen_3_tower_marker"},
+                        Case{4, "spr_map_screen_4_hideout_marker"}}) {
     SCOPED_TRACE(c.screen);
     platform::Value layout = ReadLayout();
     ASSERT_TRUE(layout.is_object());

@@ -502,8 +502,8 @@ TEST_F(MapTest, ChapterThreeOpensOnItsScreenFromTheCastleWall) {
   }
 }
 
-// Chapter 1's screen is built: an object it lacks is traced. The screens of
-// chapters not built yet have no objects and stay quiet.
+// Chapter 1's screen is drawn: an object it lacks is traced, as on every
+// screen.
 TEST_F(MapTest, MissingObjectOnABuiltChaptersScreenIsTraced) {
   constexpr std::string_view kNoObject = "scene: map: ";
   Boot();
@@ -519,6 +519,47 @@ TEST_F(MapTest, MissingObjectOnABuiltChaptersScreenIsTraced) {
   EXPECT_EQ(test_support::CountLogLines(rig().platform().log(),
                                         "'" + Spr("abandonedhall", "_marker_blocked") + "'"),
             1);
+}
+
+// The bonus chapter from the castle village: the last screen on its first
+// part, the player at the village, clouds over the eight rooms still closed,
+// the bonus frame hands; the first arrow cross-fades to the second part,
+// where the armory and the rooms after it lie.
+TEST_F(MapTest, TheBonusChapterOpensOnScreenFourFromTheCastleVillage) {
+  constexpr const char* kClosedRooms[] = {"pharmacyhall", "privateroom",  "stashofancestors",
+                                          "armory",       "astralground", "timelessness",
+                                          "hideout",      "brokenastralsquare"};
+  Boot({.chapter = "levelext"});
+  rig().Fire("opn_castlevillage");
+  ASSERT_EQ(rig().RoomOnScreen(), "rm_castlevillage");
+  rig().OpenMap();
+  EXPECT_EQ(rig().look().CurrentScreen(), 4);
+  EXPECT_EQ(rig().look().CurrentPart(), 1);
+  EXPECT_TRUE(rig().Seen("obj_map_screen_4_part1"));
+  EXPECT_FALSE(rig().Seen("obj_map_screen_4_part2"));
+  EXPECT_FALSE(rig().Seen("obj_map_screen_3"));
+  EXPECT_EQ(rig().scene().ParentName(MapLook::kPlayerMarker),
+            "obj_map_screen_4_castlevillage_marker");
+  EXPECT_TRUE(rig().Seen(MapLook::kPlayerMarker));
+  EXPECT_TRUE(rig().Seen("spr_map_screen_4_in_castlevillage"));
+  EXPECT_TRUE(rig().Seen("spr_map_screen_over_hand_left_ext"));
+  EXPECT_FALSE(rig().Seen("spr_map_screen_over_hand_left"));
+  for (const char* room : kClosedRooms) {
+    SCOPED_TRACE(room);
+    const std::string clouds = "anm_map_screen_4_" + std::string(room) + "_clouds";
+    EXPECT_TRUE(rig().Shown(clouds));
+    EXPECT_EQ(rig().Num(clouds, Num::playing), 0.0);
+  }
+  EXPECT_TRUE(rig().Seen("anm_map_screen_4_stashofancestors_clouds"));
+  EXPECT_FALSE(rig().Seen("anm_map_screen_4_armory_clouds"));
+
+  ASSERT_TRUE(rig().Click("spr_map_screen_4_arrow_1"));
+  rig().Wait(MapLook::kFadeTime);
+  EXPECT_EQ(rig().look().CurrentPart(), 2);
+  EXPECT_FALSE(rig().Seen("obj_map_screen_4_part1"));
+  EXPECT_TRUE(rig().Seen("anm_map_screen_4_armory_clouds"));
+  EXPECT_EQ(test_support::CountLogLines(rig().platform().log(), "scene: map: "), 0);
+  Close();
 }
 
 TEST_F(MapTest, LookWithoutItsObjectsStillOpensAndCloses) {

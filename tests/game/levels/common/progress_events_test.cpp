@@ -23,9 +23,10 @@ class ProgressEventsTest : public ::testing::Test {
         {"use_twice", "rm_mediumsstudy", {"get_keycard"}},
         {"use_twice", "rm_mediumsstudy", {""}},
         {"get_unlisted_parent", "inv_ipbox", {"get_nowhere"}},
+        {"get_collect2_obj_24", "rm_mediumsstudy", {}},
     };
     rules.Play("std", {"beg_level1", "opn_mediumsstudy", "get_keycard", "use_keycard", "use_twice",
-                       "get_unlisted_parent"});
+                       "get_unlisted_parent", "get_collect2_obj_24"});
   }
   ProgressEvents& events() { return rules.impl().events(); }
   Cmn& cmn() { return rules.hubs().cmn; }
@@ -86,6 +87,7 @@ TEST_F(ProgressEventsTest, ParentsSkipEmptyNamesAndUseTheFirstRow) {
       {{}, "use_twice", false},  // the second row does not count
       {{"get_keycard"}, "use_twice", true},
       {{}, "get_unlisted_parent", false},  // a parent without entry is not done
+      {{}, "get_collect2_obj_24", true},   // a row without a list
   };
   for (const Case& c : cases) {
     for (auto& [name, entry] : rules.record().progress.at("std").events) entry.done = 0;

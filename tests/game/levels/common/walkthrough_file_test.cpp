@@ -55,6 +55,23 @@ TEST(WalkthroughFileTest, RowsComeInFileOrderAndAnEmptyListMeansNone) {
   EXPECT_TRUE(f.log.Lines().empty());
 }
 
+// A row written without the field carries no list at all, kept apart from
+// the empty list; whatever waits for it only needs it to be a row.
+TEST(WalkthroughFileTest, ARowWithoutTheFieldHasNoListApartFromAnEmptyOne) {
+  LoaderFixture f;
+  f.Write(testing_support::WalkthroughRows(
+      R"({"event": "beg_x", "place": "rm_a", "prerequisites": []},
+         {"event": "get_b", "place": "rm_a"},
+         {"event": "use_b", "place": "rm_a", "prerequisites": ["get_b"]})"));
+  const WalkthroughTable table = f.Load();
+  ASSERT_TRUE(table.Ok());
+  ASSERT_EQ(table.rows.size(), 3u);
+  EXPECT_THAT(table.rows[0].prerequisites, ElementsAre(""));
+  EXPECT_TRUE(table.rows[1].prerequisites.empty());
+  EXPECT_THAT(table.rows[2].prerequisites, ElementsAre("get_b"));
+  EXPECT_TRUE(f.log.Lines().empty());
+}
+
 TEST(WalkthroughFileTest, EachBadFileIsRefusedWithItsOneTraceLine) {
   for (const BadWalkthrough& bad : testing_support::BadWalkthroughs()) {
     SCOPED_TRACE(bad.label);

@@ -131,6 +131,9 @@ struct ChapterSpec {
   InventoryModuleRow inventory = {};
   std::vector<SceneModuleRow> scenes = {};  // in load order
   std::vector<std::string> menu_modules = {};
+  // The rooms the expedition lists as cards, in their order; none: every
+  // room of `scenes`.
+  std::optional<std::vector<std::string>> expedition_rooms = std::nullopt;
   // None: the whole story HUD. A small chapter names the rows it needs.
   std::optional<ChapterHudRows> hud = std::nullopt;
   // The checks' knowledge of the chapter.

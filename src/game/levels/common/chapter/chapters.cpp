@@ -7,6 +7,7 @@
 #include "game/levels/level1/level1_table.h"
 #include "game/levels/level2/level2_table.h"
 #include "game/levels/level3/level3_table.h"
+#include "game/levels/levelext/levelext_table.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ std::vector<ChapterEntry> DefaultChapters() {
   return {{"level1", "std", &level1::Level1Spec()},
           {"level2", "std", &level2::Level2Spec()},
           {"level3", "std", &level3::Level3Spec()},
-          {"levelext", "ext", nullptr}};
+          {"levelext", "ext", &levelext::LevelextSpec()}};
 }
 
 std::shared_ptr<const ChapterCatalogue> DefaultChapterCatalogue() {

@@ -65,10 +65,14 @@ ReplayChapter ReplayRowsOf(const ChapterSpec& spec, int order) {
         chapter.scenes.push_back({module, spec.name});
         break;
       case SceneKind::Room:
-        chapter.rooms.push_back(RoomRow(collectibles, spec, module, order));
+        if (!spec.expedition_rooms)
+          chapter.rooms.push_back(RoomRow(collectibles, spec, module, order));
         break;
     }
   }
+  if (spec.expedition_rooms)
+    for (const std::string& room : *spec.expedition_rooms)
+      chapter.rooms.push_back(RoomRow(collectibles, spec, room, order));
   return chapter;
 }
 

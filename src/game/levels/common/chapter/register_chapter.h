@@ -20,7 +20,7 @@ void RegisterChapters(platform::ModuleRegistry& registry, ReplayCatalogue& repla
                       const ChapterCatalogue& chapters);
 
 // The chapter's block of the replay catalogue: its mini-games and scenes in
-// load order, and its rooms with their collectibles.
+// load order, and its expedition's rooms with their collectibles.
 ReplayChapter ReplayRowsOf(const ChapterSpec& spec, int order);
 
 }  // namespace game

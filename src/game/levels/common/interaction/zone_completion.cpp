@@ -4,6 +4,7 @@
 #include "game/shared/hubs.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/protocols.h"
+#include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -50,8 +51,13 @@ void ZoneCompletion::CheckZz(const std::string& room, const std::string& zone,
   const std::string gate =
       "gzz_" + GetObjectName(room).value_or(room) + "_" + GetObjectName(zone).value_or(zone);
   if (scene.Exists(gate)) scene.Delete(gate);
+  // Only the zone that was completed closes: a late completion (a piece's
+  // effect ending) must not close a zone the player opened meanwhile.
   CommonCore& common = world_.hubs().common;
-  if (common.IsInSubRoom()) common.CloseSubRoom();
+  if (common.GetCurrentSubRoom() != zone) return;
+  auto* subroom = world_.FindAs<SubroomModule>(SubroomModule::kName);
+  if (subroom && subroom->IsClosing()) return;
+  common.CloseSubRoom();
 }
 
 }  // namespace game

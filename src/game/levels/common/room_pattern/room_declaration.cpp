@@ -44,7 +44,8 @@ void DeclareUses(ContentDeclaration& d, const RoomSpec& spec) {
     Add(d.texts, use.refuse_text);
     Declare(d, use.zone_end);
     Declare(d, use.room_end);
-    for (const Steps* steps : {&use.animate, &use.first, &use.before, &use.then}) Declare(d, *steps);
+    for (const Steps* steps : {&use.animate, &use.first, &use.before, &use.then, &use.locked})
+      Declare(d, *steps);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "game/levels/common/room_pattern/step_fn.h"
 #include "game/levels/common/room_pattern/steps.h"
 #include "game/shared/hubs/common_impl_hints.h"
+#include "platform/geometry.h"
 
 namespace game {
 
@@ -34,8 +35,10 @@ struct ZoneSpec {
   std::vector<std::string> also{};
   // The puzzle piece it holds comes from the room's collectibles row.
   ZoneCheck check = ZoneCheck::Always;
-  // The frame option a drop on its gate opens it with.
+  // The frame option a drop on its gate opens it with, and for "not_frame"
+  // the close button, relative to the zone's centre (none: the switcher's).
   std::string frame = "over_frame";
+  std::optional<platform::Vec2> close_button{};
   // A puzzle's code hooks; the rows' steps run after them.
   ZoneHooks hooks{};
   Steps on_open{};
@@ -96,6 +99,11 @@ struct ReactionSpec {
   std::vector<ReactionCase> cases{};
 };
 
+// The order of a use's end step: the unlock first (the rule), or the event
+// set and both step handlers run while the lock is held, `UseSpec::locked`
+// played and only then the unlock (a niche that opens once both halves are in).
+enum class UseEnd { UnlockFirst, DoneUnderLock };
+
 struct UseSpec {
   std::string event;
   std::string zone{};  // empty: a place in the room view
@@ -114,6 +122,8 @@ struct UseSpec {
   Steps first{};   // once the drop is taken, before the item leaves and the lock
   Steps before{};  // before the animation, after the item left
   Steps then{};    // follow-ups after the end step
+  UseEnd end = UseEnd::UnlockFirst;
+  Steps locked{};  // DoneUnderLock: after the handlers, before the unlock
   // A refusal tried when neither the place nor the gate takes the drop:
   // the item dropped on `refuse_place` stays and the text shows.
   std::string refuse_place{};

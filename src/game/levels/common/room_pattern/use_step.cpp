@@ -115,18 +115,29 @@ bool RoomBase::TryUse(const UseSpec& use) {
   hubs().interface.ObjDoNotDrop();
   const ZoneSpec* zone = Zone(use.zone);
   ZoneOpenOptions options;
-  if (zone) options.frame = zone->frame;
+  if (zone) {
+    options.frame = zone->frame;
+    options.button_position = zone->close_button;
+  }
   hubs().cmn.GotoSubRoom(use.zone, options);
   return true;
 }
 
 void RoomBase::EndUse(const UseSpec& use) {
-  Act().Lock(false);
+  const bool under_lock = use.end == UseEnd::DoneUnderLock;
+  if (!under_lock) Act().Lock(false);
   hubs().cmn.SetEventDone(use.event);
   hubs().cmn.CallEventHandler(names::RoomStep(use.event), {});
   if (!use.zone.empty())
     hubs().cmn.CallEventHandler(names::ZoneStep(use.event), {.owner = use.zone});
-  RunSteps(use.then);
+  if (!under_lock) {
+    RunSteps(use.then);
+    return;
+  }
+  RunSteps(use.locked, [this, &use] {
+    Act().Lock(false);
+    RunSteps(use.then);
+  });
 }
 
 }  // namespace game

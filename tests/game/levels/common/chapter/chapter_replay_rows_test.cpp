@@ -1,7 +1,8 @@
 // The replay catalogue the installed game answers: chapter 1's rows, then
-// chapter 2's and chapter 3's from their tables, and the rows the replay
-// rooms keep in this build, with one trace line for each module not built
-// yet.
+// chapter 2's, chapter 3's and the bonus chapter's from their tables, and
+// the rows the replay rooms keep in this build, with one trace line for
+// each module not built yet.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/levels/common/chapter/chapter_table.h"
 #include "game/levels/level2/level2_table.h"
 #include "game/levels/level3/level3_table.h"
+#include "game/levels/levelext/levelext_table.h"
 #include "game/shared/replays/replay_rows_in_build.h"
 #include "platform/platform.h"
 #include "support/platform/log_lines.h"
@@ -48,6 +50,14 @@ std::vector<std::string> BuiltOf(const ChapterSpec& spec, SceneKind kind) {
   return out;
 }
 
+// Whether the replay catalogue lists the module: every mini-game and scene,
+// and the rooms the chapter's expedition lists.
+bool Listed(const ChapterSpec& spec, const SceneModuleRow& row) {
+  if (row.kind != SceneKind::Room || !spec.expedition_rooms) return true;
+  const std::vector<std::string>& rooms = *spec.expedition_rooms;
+  return std::find(rooms.begin(), rooms.end(), SceneModuleName(row)) != rooms.end();
+}
+
 bool Built(const ChapterSpec& spec, const std::string& module) {
   for (const SceneModuleRow& row : spec.scenes)
     if (SceneModuleName(row) == module) return static_cast<bool>(row.factory);
@@ -75,13 +85,17 @@ TEST_F(ChapterReplayRowsTest, ChapterTwosAndThreesRowsFollowChapterOnesAsTheirTa
               ElementsAre("level1/mg_mglock", "level1/mg_mgstash", "level1/mg_mgturningmechanism",
                           "level2/mg_mgpharmacistapprentice", "level2/mg_mgrestriction",
                           "level2/mg_mgmovement", "level3/mg_mgsymbolsmovement",
-                          "level3/mg_mgpotion", "level3/mg_mgfight3"));
+                          "level3/mg_mgpotion", "level3/mg_mgfight3",
+                          "levelext/mg_mgmagicopening", "levelext/mg_mgthingsofancestors",
+                          "levelext/mg_mgrobertssphere", "levelext/mg_mgagatha"));
   EXPECT_THAT(Modules(replays_->Scenes()),
               ElementsAre("level1/ho_homediumagatha", "level1/ho_hospiritsvictim",
                           "level1/ho_hofamilyhistory", "level2/ho_honest",
                           "level2/ho_hosubmission", "level2/ho_hoancientinscription",
                           "level3/ho_hoplunderersstory", "level3/ho_firstvictim",
-                          "level3/ho_hoimmersion"));
+                          "level3/ho_hoimmersion", "levelext/ho_hovillagehistory",
+                          "levelext/ho_hohappened", "levelext/ho_hosearch",
+                          "levelext/ho_hodeathfunnel", "levelext/ho_hoknowledge"));
   EXPECT_THAT(Rooms(two.rooms),
               ElementsAre("2 rm_villagesquare  get_collect2_obj_7",
                           "2 rm_pharmacy  get_collect2_obj_8",
@@ -117,6 +131,33 @@ TEST_F(ChapterReplayRowsTest, ChapterThreesRoomsFollowChapterTwosWithTheirCollec
   EXPECT_THAT(Rooms(three.rooms), ElementsAreArray(want));
 }
 
+// The bonus chapter's cards follow chapter 3's: six of its nine rooms, so
+// the expedition holds 24 cards, eight pages of three.
+TEST_F(ChapterReplayRowsTest, TheBonusChaptersSixCardsFollowChapterThreesWithTheirCollectibles) {
+  ASSERT_EQ(replays_->Chapters().size(), 4u);
+  const ReplayChapter& bonus = replays_->Chapters()[3];
+  EXPECT_EQ(bonus.folder, "levelext");
+  EXPECT_EQ(bonus.order, 4);
+  struct Room {
+    const char* module;
+    const char* collectibles;
+  };
+  const std::vector<Room> rooms = {
+      {"rm_privateroom", " get_collect2_obj_19"},
+      {"rm_stashofancestors", "get_collect_item_4_1 get_collect2_obj_20"},
+      {"rm_astralground", " get_collect2_obj_21"},
+      {"rm_timelessness", "get_collect_item_4_2 get_collect2_obj_22"},
+      {"rm_hideout", "get_collect_item_4_3 get_collect2_obj_23"},
+      {"rm_brokenastralsquare", " get_collect2_obj_24"},
+  };
+  std::vector<std::string> want;
+  for (const Room& room : rooms)
+    want.push_back(std::string("4 ") + room.module + " " +
+                   (Built(levelext::LevelextSpec(), room.module) ? room.collectibles : ""));
+  EXPECT_THAT(Rooms(bonus.rooms), ElementsAreArray(want));
+  EXPECT_EQ(replays_->Rooms().size(), 24u);
+}
+
 TEST_F(ChapterReplayRowsTest, TheReplayRoomsKeepOnlyBuiltModulesWithOneTraceForEachOther) {
   platform_.log().Clear();
   const std::vector<std::string> mini_games =
@@ -126,11 +167,13 @@ TEST_F(ChapterReplayRowsTest, TheReplayRoomsKeepOnlyBuiltModulesWithOneTraceForE
 
   std::vector<std::string> want_games = {"level1/mg_mglock", "level1/mg_mgstash",
                                          "level1/mg_mgturningmechanism"};
-  const std::vector<const ChapterSpec*> tables = {&level2::Level2Spec(), &level3::Level3Spec()};
+  const std::vector<const ChapterSpec*> tables = {&level2::Level2Spec(), &level3::Level3Spec(),
+                                                  &levelext::LevelextSpec()};
   std::size_t built_rooms = 0;
   for (const ChapterSpec* spec : tables) {
     for (const std::string& m : BuiltOf(*spec, SceneKind::MiniGame)) want_games.push_back(m);
-    built_rooms += BuiltOf(*spec, SceneKind::Room).size();
+    for (const SceneModuleRow& row : spec->scenes)
+      if (row.kind == SceneKind::Room && row.factory && Listed(*spec, row)) ++built_rooms;
   }
   std::vector<std::string> want_scenes = {"level1/ho_homediumagatha", "level1/ho_hospiritsvictim",
                                           "level1/ho_hofamilyhistory"};
@@ -144,7 +187,8 @@ TEST_F(ChapterReplayRowsTest, TheReplayRoomsKeepOnlyBuiltModulesWithOneTraceForE
     for (const SceneModuleRow& row : spec->scenes) {
       const std::string line =
           "rm_mysteryroom: replay row '" + SceneModuleName(row) + "' left out";
-      EXPECT_EQ(test_support::CountLogLines(platform_.log(), line), row.factory ? 0 : 1) << line;
+      const int traced = row.factory || !Listed(*spec, row) ? 0 : 1;
+      EXPECT_EQ(test_support::CountLogLines(platform_.log(), line), traced) << line;
     }
 }
 

@@ -3,6 +3,7 @@
 // assets; and the check refusing a copy of the drops with a wrong pair. A
 // chapter still being built is checked where its modules are: the rows of
 // the places built and the drops into them.
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -77,10 +78,15 @@ class ChapterUsePairsTest : public ::testing::TestWithParam<const ChapterSpec*> 
         LoadWalkthroughFile(p.loader(), p.log(), {p.AssetsRoot(), WalkthroughFileOf(spec.name)});
     ASSERT_TRUE(table.Ok());
     const std::set<std::string> unbuilt = UnbuiltPlaces(spec, rig_.world(), table);
+    // A pair into a built module whose use is a step of an unbuilt place (a
+    // composite item the inventory does not hold yet) waits for that place.
+    std::map<std::string, std::string> place_of;
+    for (const ProgressRow& row : table.rows) place_of[row.event] = row.place;
     std::vector<UsePair> pairs;
     testing_support::CollectUsePairs(*data, pairs);
     for (const UsePair& pair : pairs)
-      if (!unbuilt.contains(pair.module)) pairs_.push_back(pair);
+      if (!unbuilt.contains(pair.module) && !unbuilt.contains(place_of[pair.use]))
+        pairs_.push_back(pair);
     if (pairs_.empty() && !unbuilt.empty())
       GTEST_SKIP() << "no item of " << spec.name << " drops into a module built yet";
     ASSERT_FALSE(pairs_.empty());

@@ -24,6 +24,7 @@
 #include "game/levels/level1/level1_table.h"
 #include "game/levels/level2/level2_table.h"
 #include "game/levels/level3/level3_table.h"
+#include "game/levels/levelext/levelext_table.h"
 #include "game/shared/content_check.h"
 #include "platform/action_registry.h"
 #include "platform/invoker.h"
@@ -77,6 +78,15 @@ void AddOrderFaults(const WalkthroughTable& table, std::vector<std::string>& fau
       if (!need.empty() && !before.contains(need)) faults.push_back(row.event + " <- " + need);
     before.insert(row.event);
   }
+}
+
+// Only a chapter's last row may be written without a prerequisite list:
+// the map's task lights leave such a row out.
+void AddListFaults(const WalkthroughTable& table, std::vector<std::string>& faults) {
+  for (std::size_t i = 0; i + 1 < table.rows.size(); ++i)
+    if (table.rows[i].prerequisites.empty())
+      faults.push_back(fmt::format("row {} '{}' has no prerequisite list", i + 1,
+                                   table.rows[i].event));
 }
 
 void AddPlaceFaults(const WalkthroughTable& table, const ChapterSpec& spec,
@@ -207,6 +217,7 @@ std::vector<std::string> RuleFaults(const WalkthroughTable& table, const Chapter
   if (table.rows.empty()) faults.push_back("no rows");
   AddStoryFaults(table, spec, faults);
   AddOrderFaults(table, faults);
+  AddListFaults(table, faults);
   AddPlaceFaults(table, spec, faults);
   AddBusEventFaults(table, spec.facts.walkthrough, faults);
   AddSourceFaults(table, spec.facts.walkthrough, wins, faults);
@@ -411,6 +422,11 @@ FileBreak Prerequisites(const char* label, const char* event, std::vector<std::s
           }};
 }
 
+FileBreak ListRemoved(const char* event) {
+  return {"a second row without a list",
+          [event](nlohmann::json& file) { RowOf(file, event).erase("prerequisites"); }};
+}
+
 // The shipped file keeps the chapter's rules; each copy with one break does not.
 void ExpectEachBreakRefused(const ChapterSpec& spec, const std::vector<FileBreak>& breaks) {
   using Json = nlohmann::json;
@@ -453,6 +469,18 @@ TEST(ChapterWalkthroughRulesTest, ChapterThreesRulesRefuseABrokenCopy) {
        Prerequisites("a prerequisite on a later row", "get_chain", {"see_outro3"}),
        Prerequisites("a use row without its item's source", "use_pedal",
                      {"opn_plunderershall"})});
+}
+
+// The bonus chapter's copies likewise, and one more row written without a
+// list beside its last.
+TEST(ChapterWalkthroughRulesTest, TheBonusChaptersRulesRefuseABrokenCopy) {
+  ExpectEachBreakRefused(
+      levelext::LevelextSpec(),
+      {RowRemoved("get_collect2_obj_19"), PlaceChanged("use_rubber", "rm_castlevillage"),
+       Prerequisites("a prerequisite on a later row", "get_bucket", {"see_outro4"}),
+       Prerequisites("a use row without its item's source", "use_water",
+                     {"opn_castlevillage"}),
+       ListRemoved("get_bucket")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ChapterWalkthroughTest,

@@ -168,10 +168,11 @@ TEST_F(InteractionZonesTest, MapMarkersCountOpenTasksAndMissingPieces) {
       {"opn_safe", "rm_study", {""}},              // "" never counts as done
       {"get_vase", "ho_desk", {"get_key"}},        // no hint record: no marker
       {"get_collect2_obj_3", "ho_desk", {""}},
+      {"get_collect2_obj_24", "rm_square", {}},  // no list: no task, still a piece
   };
   auto* rules = rig_.world().FindAs<game::CommonImplModule>("common_impl");
   ASSERT_NE(rules, nullptr);
-  for (const char* e : {"get_key", "use_letter", "opn_safe"})
+  for (const char* e : {"get_key", "use_letter", "opn_safe", "get_collect2_obj_24"})
     rules->hint().records[e] = Value::array({Value::object()});
   rig_.Fire("get_key");
   auto run = [&] {
@@ -182,7 +183,8 @@ TEST_F(InteractionZonesTest, MapMarkersCountOpenTasksAndMissingPieces) {
   std::map<std::string, bool> told = run();
   EXPECT_EQ(told, (std::map<std::string, bool>{{"ActiveTaskRoom hall", false},
                                                {"ActiveTaskRoom study", true},
-                                               {"ActiveCollectRoom desk", true}}));
+                                               {"ActiveCollectRoom desk", true},
+                                               {"ActiveCollectRoom square", true}}));
   // Custom mode without task markers lights none.
   rig_.world().record().gamemode = 3;
   rig_.world().record().gamemode_custom.tasks = false;

@@ -11,7 +11,9 @@
 
 #include "game/interface/int_taskminipanel/taskminipanel_widget.h"
 #include "game/levels/level2/rm_treehouse/treehouse_setup.h"
+#include "game/levels/level3/level3_table.h"
 #include "game/shared/subroom/subroom_module.h"
+#include "support/chapter/chapter_play.h"
 
 namespace {
 
@@ -277,10 +279,10 @@ TEST_P(OutroTest, WatchedOrSkippedItWritesChapterThreeAndSwitchesOnce) {
     rig.Wait(8.0);
   EXPECT_EQ(rig.Stops("aud_outro"), skip ? 2 : 0) << "only a skip fades the outro's sounds";
   EXPECT_EQ(rig.Releases(), 1);
-  EXPECT_EQ(rig.journal().With({"level3.Start"}),
-            std::vector<std::string>{"level3.Start level3 rm_castlewall"});
   rig.Wait(8.0);
-  EXPECT_EQ(rig.Switches(), 1);
+  EXPECT_EQ(testing_support::NextChapterEntryFaults(rig, game::level3::Level3Spec()),
+            std::vector<std::string>{})
+      << "one switch to chapter 3, into the castle wall";
   // The record the new chapter runs on keeps chapter 2's end.
   const game::ProgressSet& story = rig.world().record().progress.at("std");
   EXPECT_EQ(story.events.at("see_outro2").done, 1);

@@ -4,6 +4,7 @@
 // zone compared with what the player saw before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,27 @@ TEST(CastleWallReplayTest, WithTheStatueBrokenAndThenTheCaretakerNearAReloadShow
   ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kWallRoom}));
   rig.Wait(2.0);
   EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kWallRoom})));
+}
+
+// The statue's use takes the heart out of the bar on the load's replay too.
+TEST(CastleWallReplayTest, AReloadAfterTheCrustaceanHouseHoldsTheHeartUntilTheStatueTookIt) {
+  for (const bool used : {false, true}) {
+    SCOPED_TRACE(used ? "heart used" : "heart held");
+    std::vector<std::string> done = {"get_net3",  "get_stoneheart", "use_net3",
+                                      "get_ipcrustaceanhouse", "get_leftlever",
+                                      "see_opengazebo", "get_protectiveribbon", "get_file3",
+                                      "use_file3", "get_agateheart"};
+    if (used) done.push_back("use_agateheart");
+    RoomChapterRig rig{testing_support::CastleWallSetup()};
+    rig.BeginSaved(done);
+    const std::vector<std::string> items = rig.Items();
+    const auto holds = [&](const char* item) {
+      return std::find(items.begin(), items.end(), item) != items.end();
+    };
+    EXPECT_FALSE(holds("inv_file3"));
+    EXPECT_FALSE(holds("inv_ipcrustaceanhouse"));
+    EXPECT_EQ(holds("inv_agateheart"), !used);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "game/levels/levelext/levelext_table.h"
+
+#include "game/levels/levelext/levelext_facts.h"
+#include "game/levels/levelext/levelext_inv/levelext_inv_module.h"
+
+namespace game::levelext {
+
+namespace {
+
+constexpr SceneKind kRoom = SceneKind::Room;
+constexpr SceneKind kScene = SceneKind::HiddenObject;
+constexpr SceneKind kGame = SceneKind::MiniGame;
+
+// A row without a factory is a module not built yet: the chapter's load
+// check refuses the chapter until every row has one.
+ChapterSpec Build() {
+  return {
+      .name = "levelext",
+      .progress_type = "ext",
+      .start_room = "rm_castlevillage",
+      .inventory = {"levelext_inv", MakeModule<LevelextInvModule>},
+      .scenes = {{kRoom, "castlevillage", {}},
+                 {kScene, "hovillagehistory", {}},
+                 {kRoom, "pharmacyhall", {}},
+                 {kGame, "mgmagicopening", {}},
+                 {kRoom, "privateroom", {}},
+                 {kScene, "hohappened", {}},
+                 {kRoom, "stashofancestors", {}},
+                 {kScene, "hosearch", {}},
+                 {kRoom, "armory", {}},
+                 {kGame, "mgthingsofancestors", {}},
+                 {kRoom, "astralground", {}},
+                 {kGame, "mgrobertssphere", {}},
+                 {kRoom, "timelessness", {}},
+                 {kRoom, "hideout", {}},
+                 {kScene, "hodeathfunnel", {}},
+                 {kRoom, "brokenastralsquare", {}},
+                 {kGame, "mgagatha", {}},
+                 {kScene, "hoknowledge", {}}},
+      .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
+      // Six of the nine rooms are cards of the expedition.
+      .expedition_rooms = {{"rm_privateroom", "rm_stashofancestors", "rm_astralground",
+                            "rm_timelessness", "rm_hideout", "rm_brokenastralsquare"}},
+      .facts = LevelextFacts(),
+  };
+}
+
+}  // namespace
+
+const ChapterSpec& LevelextSpec() {
+  static const ChapterSpec spec = Build();
+  return spec;
+}
+
+}  // namespace game::levelext
