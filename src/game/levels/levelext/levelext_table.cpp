@@ -1,5 +1,10 @@
 #include "game/levels/levelext/levelext_table.h"
 
+#include "game/levels/levelext/ho_hodeathfunnel/hodeathfunnel.h"
+#include "game/levels/levelext/ho_hohappened/hohappened.h"
+#include "game/levels/levelext/ho_hoknowledge/hoknowledge.h"
+#include "game/levels/levelext/ho_hosearch/hosearch.h"
+#include "game/levels/levelext/ho_hovillagehistory/hovillagehistory.h"
 #include "game/levels/levelext/levelext_facts.h"
 #include "game/levels/levelext/levelext_inv/levelext_inv_module.h"
 
@@ -20,23 +25,23 @@ ChapterSpec Build() {
       .start_room = "rm_castlevillage",
       .inventory = {"levelext_inv", MakeModule<LevelextInvModule>},
       .scenes = {{kRoom, "castlevillage", {}},
-                 {kScene, "hovillagehistory", {}},
+                 {kScene, "hovillagehistory", MakeModule<HoHovillagehistory>},
                  {kRoom, "pharmacyhall", {}},
                  {kGame, "mgmagicopening", {}},
                  {kRoom, "privateroom", {}},
-                 {kScene, "hohappened", {}},
+                 {kScene, "hohappened", MakeModule<HoHohappened>},
                  {kRoom, "stashofancestors", {}},
-                 {kScene, "hosearch", {}},
+                 {kScene, "hosearch", MakeModule<HoHosearch>},
                  {kRoom, "armory", {}},
                  {kGame, "mgthingsofancestors", {}},
                  {kRoom, "astralground", {}},
                  {kGame, "mgrobertssphere", {}},
                  {kRoom, "timelessness", {}},
                  {kRoom, "hideout", {}},
-                 {kScene, "hodeathfunnel", {}},
+                 {kScene, "hodeathfunnel", MakeModule<HoHodeathfunnel>},
                  {kRoom, "brokenastralsquare", {}},
                  {kGame, "mgagatha", {}},
-                 {kScene, "hoknowledge", {}}},
+                 {kScene, "hoknowledge", MakeModule<HoHoknowledge>}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
       // Six of the nine rooms are cards of the expedition.
       .expedition_rooms = {{"rm_privateroom", "rm_stashofancestors", "rm_astralground",
