@@ -1,10 +1,5 @@
 #include "game/levels/levelext/levelext_table.h"
 
-#include "game/levels/levelext/ho_hodeathfunnel/hodeathfunnel.h"
-#include "game/levels/levelext/ho_hohappened/hohappened.h"
-#include "game/levels/levelext/ho_hoknowledge/hoknowledge.h"
-#include "game/levels/levelext/ho_hosearch/hosearch.h"
-#include "game/levels/levelext/ho_hovillagehistory/hovillagehistory.h"
 #include "game/levels/levelext/levelext_facts.h"
 #include "game/levels/levelext/levelext_inv/levelext_inv_module.h"
 
@@ -25,23 +20,23 @@ ChapterSpec Build() {
       .start_room = "rm_castlevillage",
       .inventory = {"levelext_inv", MakeModule<LevelextInvModule>},
       .scenes = {{kRoom, "castlevillage", {}},
-                 {kScene, "hovillagehistory", MakeModule<HoHovillagehistory>},
+                 {kScene, "hovillagehistory", {}},
                  {kRoom, "pharmacyhall", {}},
                  {kGame, "mgmagicopening", {}},
                  {kRoom, "privateroom", {}},
-                 {kScene, "hohappened", MakeModule<HoHohappened>},
+                 {kScene, "hohappened", {}},
                  {kRoom, "stashofancestors", {}},
-                 {kScene, "hosearch", MakeModule<HoHosearch>},
+                 {kScene, "hosearch", {}},
                  {kRoom, "armory", {}},
                  {kGame, "mgthingsofancestors", {}},
                  {kRoom, "astralground", {}},
                  {kGame, "mgrobertssphere", {}},
                  {kRoom, "timelessness", {}},
                  {kRoom, "hideout", {}},
-                 {kScene, "hodeathfunnel", MakeModule<HoHodeathfunnel>},
+                 {kScene, "hodeathfunnel", {}},
                  {kRoom, "brokenastralsquare", {}},
                  {kGame, "mgagatha", {}},
-                 {kScene, "hoknowledge", MakeModule<HoHoknowledge>}},
+                 {kScene, "hoknowledge", {}}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
       // Six of the nine rooms are cards of the expedition.
       .expedition_rooms = {{"rm_privateroom", "rm_stashofancestors", "rm_astralground",
