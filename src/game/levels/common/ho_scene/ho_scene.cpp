@@ -127,11 +127,9 @@ bool HoScene::Load() {
 bool HoScene::PreOpen() {
   ReplayHook();
   StartEntry();
-  // The panel counts the saved rows, so only the valid ones may stay.
-  if (record_.restore_at_entry) KeepFinds(Finds(true));
   ShowList();
   StartSound();
-  if (record_.restore_at_entry) Restore(Finds(false));
+  if (record_.restore_at_entry) Restore(Finds(true));
   return true;
 }
 
