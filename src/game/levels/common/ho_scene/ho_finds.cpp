@@ -32,12 +32,13 @@ std::string TextOf(const Value& row, const char* key) {
   return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-bool Listed(const std::vector<std::string>& names, const std::string& key) {
-  return std::find(names.begin(), names.end(), key) != names.end();
+int Listed(const std::vector<std::string>& names, const std::string& key) {
+  return static_cast<int>(std::count(names.begin(), names.end(), key));
 }
 
-bool Seen(const std::vector<HoFind>& finds, const std::string& key) {
-  return std::any_of(finds.begin(), finds.end(), [&](const HoFind& f) { return f.task == key; });
+int Seen(const std::vector<HoFind>& finds, const std::string& key) {
+  return static_cast<int>(
+      std::count_if(finds.begin(), finds.end(), [&](const HoFind& f) { return f.task == key; }));
 }
 
 }  // namespace
@@ -52,15 +53,16 @@ std::vector<HoFind> ValidFinds(const HoFindsRequest& request, platform::Log* log
     const char* fault = nullptr;
     if (finds.size() >= names.size())
       fault = "beyond the list";
-    else if (key.empty() || !Listed(names, key))
+    else if (key.empty() || Listed(names, key) == 0)
       fault = "not a task of the scene";
-    else if (Seen(finds, key))
+    else if (Seen(finds, key) >= Listed(names, key))
       fault = "a repeated find";
     if (fault) {
       if (log)
         log->Write(fmt::format("ho_{}: saved find {} skipped: {}", request.scene, index, fault));
     } else {
-      finds.push_back({key, TextOf(row, "object"), TextOf(row, "target"), index});
+      finds.push_back(
+          {key, TextOf(row, "object"), TextOf(row, "target"), index, Seen(finds, key)});
     }
     ++index;
   }

@@ -39,9 +39,18 @@ std::vector<std::string> HoScene::ListNames() const {
   return names;
 }
 
+std::vector<std::string> HoScene::FindNames() const {
+  std::vector<std::string> names;
+  if (record_.build_list)
+    for (const HoListRow& row : record_.build_list())
+      for (int n = 0; n < std::max(row.count, 1); ++n) names.push_back(row.name);
+  return names;
+}
+
 bool HoScene::Init() {
   SetExitRoom();
-  if (record_.list == HoListKind::item_panel && !record_.still_items) BindItemDrops();
+  if (record_.list == HoListKind::item_panel && !record_.still_items && !record_.shown_items)
+    BindItemDrops();
   BindClicks();
   FirstLooks();
   RegisterWin();
@@ -110,7 +119,7 @@ bool HoScene::Holds(const std::string& object) const {
 }
 
 bool HoScene::Load() {
-  if (!Act().Started(WinEvent())) return true;
+  if (record_.restore_at_entry || !Act().Started(WinEvent())) return true;
   Restore(Finds(true));
   return true;
 }
@@ -120,6 +129,7 @@ bool HoScene::PreOpen() {
   StartEntry();
   ShowList();
   StartSound();
+  if (record_.restore_at_entry) Restore(Finds(true));
   return true;
 }
 
@@ -145,7 +155,7 @@ void HoScene::ShowTaskPanel() {
   TaskPanelList tasks;
   if (record_.build_list)
     for (const HoListRow& row : record_.build_list())
-      hud.TaskPanelTaskAdd(tasks, row.name, 1, 0, row.hint);
+      hud.TaskPanelTaskAdd(tasks, row.name, std::max(row.count, 1), 0, row.hint);
   hud.TaskPanelShow(tasks);
   if (record_.own_panel_content) hud.TaskPanelHideTextPanel(scene_);
 }
@@ -183,7 +193,8 @@ bool HoScene::PreClose() {
 
 bool HoScene::Close() {
   world().hubs().cmn.PlayMusEnv({});
-  if (record_.own_panel_content) world().hubs().interface.TaskPanelShowTextPanel(scene_);
+  if (record_.own_panel_content || record_.text_panel_back_at_close)
+    world().hubs().interface.TaskPanelShowTextPanel(scene_);
   Closed();
   return true;
 }
@@ -236,15 +247,46 @@ void HoScene::Find(const std::string& task, const std::string& object, bool no_a
                                 no_anim ? std::optional<bool>(true) : std::nullopt);
 }
 
+bool HoScene::RecordFind(const std::string& item, const std::string& object) const {
+  ProgressEntry* entry = Entry();
+  if (!entry) return false;
+  entry->start = 1;
+  if (!entry->found || !entry->found->is_array()) entry->found = Value::array();
+  entry->found->push_back(Value{{"item", item}, {"object", object}});
+  return true;
+}
+
+std::vector<std::string> HoScene::PickOne(
+    const std::vector<std::vector<std::string>>& candidates) const {
+  if (candidates.empty()) return {};
+  const auto last = static_cast<std::int64_t>(candidates.size()) - 1;
+  const std::int64_t at = world().platform().random().Int(0, last);
+  return candidates[static_cast<std::size_t>(std::clamp<std::int64_t>(at, 0, last))];
+}
+
 void HoScene::OnClick(const std::string& object, std::function<void()> fn) {
+  OnPointer(object, platform::InputEvent::MouseDown, std::move(fn));
+}
+
+void HoScene::OnPointer(const std::string& object, platform::InputEvent event,
+                        std::function<void()> fn) {
   platform::Platform& p = world().platform();
   if (!p.scene().Exists(object)) {
     world().log().Write(fmt::format("{}: no object '{}' to click", Name(), object));
     return;
   }
   p.scene().SetHandler(
-      object, platform::InputEvent::MouseDown,
+      object, event,
       platform::Handler{p.lifetime().Current(), [fn = std::move(fn)](const Value&) { fn(); }});
+}
+
+void HoScene::PlayFunction(const std::string& anim, const std::string& function,
+                           std::function<void()> end, const std::string& sound) const {
+  platform::Platform& p = world().platform();
+  if (!sound.empty()) Act().Sound(sound);
+  if (p.scene().Exists(anim) && p.anims().Play(anim, function, end)) return;
+  Act().Trace("no animation '" + anim + "' with '" + function + "' to play");
+  if (end) end();
 }
 
 void HoScene::Delay(const std::string& timer, double seconds, std::function<void()> fn) {

@@ -15,6 +15,7 @@
 #include "game/levels/common/ho_scene/ho_scene_record.h"
 #include "game/levels/common/ho_scene/ho_stage.h"
 #include "game/shared/protocols.h"
+#include "platform/scene_object.h"
 
 namespace game {
 
@@ -48,6 +49,8 @@ class HoScene : public SceneModule {
 
   // Calls fn on a click of the object (the scene's own clicks).
   void OnClick(const std::string& object, std::function<void()> fn);
+  // The same for any pointer event of the object.
+  void OnPointer(const std::string& object, platform::InputEvent event, std::function<void()> fn);
   HoStage stage() const;
   // The scene's one way to the hubs.
   ContentActions Act() const;
@@ -68,9 +71,9 @@ class HoScene : public SceneModule {
   // Whether a well-formed saved find may stand at its place among the finds
   // before it; the first that may not ends the finds that count.
   virtual bool FitsAt(const HoFind& /*find*/, std::size_t /*index*/) const { return true; }
-  // The names a saved find may carry: the list's, unless the scene records
-  // finds beyond it.
-  virtual std::vector<std::string> FindNames() const { return ListNames(); }
+  // The names a saved find may carry, once per find: the list's, each as
+  // often as its count, unless the scene records finds beyond it.
+  virtual std::vector<std::string> FindNames() const;
   virtual void OpenBeforeTutorial() {}
   virtual void OpenAfterTutorial() {}
   // At once when the player leaves: a pending step ends here, silently.
@@ -97,6 +100,12 @@ class HoScene : public SceneModule {
   // letting the panel win; false where it does not lie on a place that
   // takes input.
   bool PlaceItem(const std::string& name) const;
+  // The panel's picture of the entry no longer dragged.
+  void StillItem(const std::string& name) const;
+  // The named function of the animation played with its sound; one that
+  // cannot play ends at once, so the steps after it go on.
+  void PlayFunction(const std::string& anim, const std::string& function, std::function<void()> end,
+                    const std::string& sound = {}) const;
   // The hidden-object vanish, which takes the object's input at once.
   void Vanish(const std::string& object) const;
   // The small note opened big, or closed, without its text.
@@ -119,6 +128,11 @@ class HoScene : public SceneModule {
   bool InReplay() const;
   // A find through the rules layer: recorded, counted, collected.
   void Find(const std::string& task, const std::string& object, bool no_anim = false);
+  // A find the scene records itself, {item, object} after the saved finds,
+  // the scene started; no quick-find count. False without an entry.
+  bool RecordFind(const std::string& item, const std::string& object) const;
+  // One of the candidates from the game's random source; none for none.
+  std::vector<std::string> PickOne(const std::vector<std::vector<std::string>>& candidates) const;
   // A wait on a named timer, so that leaving can cancel it; true from Cancel
   // when the wait was still pending.
   void Delay(const std::string& timer, double seconds, std::function<void()> fn);

@@ -56,6 +56,8 @@ void HoScene::ShowItemPanel() {
   HideHiddenEntry();
   if (record_.still_items)
     for (const std::string& name : shown) LightItem(name, false);
+  if (record_.shown_items)
+    for (const std::string& name : shown) StillItem(name);
 }
 
 // The entry's object is made anew at every entry: the panel's display
@@ -124,6 +126,12 @@ void HoScene::SwitchToTasks(const std::vector<HoListRow>& rows) const {
   for (const HoListRow& row : rows) hud.TaskPanelTaskAdd(tasks, row.name, 1, 0, row.hint);
   hud.TaskPanelShow(tasks);
   hud.TaskPanelHideTextPanel(scene_);
+}
+
+void HoScene::StillItem(const std::string& name) const {
+  platform::SceneGraph& scene = world().platform().scene();
+  const std::string id = ItemId(name);
+  if (scene.Exists(id)) scene.SetNum(id, platform::Num::drag, 0.0);
 }
 
 void HoScene::LightItem(const std::string& name, bool lit) const {

@@ -17,6 +17,8 @@ enum class HoListKind { task_panel, item_panel };
 struct HoListRow {
   std::string name{};
   std::vector<HoHintAlternative> hint{};
+  // How many finds the task takes (task panel only).
+  int count = 1;
 };
 
 struct HoSceneRecord {
@@ -39,6 +41,14 @@ struct HoSceneRecord {
   // What the items of the saved finds carry before the list names, where
   // the scene records its finds itself.
   std::string find_prefix{};
+  // Item-panel entries only shown: never dragged nor dropped, never dimmed.
+  bool shown_items = false;
+  // The scene's stages are rebuilt at every entry, after the panel is shown,
+  // rather than once at the load.
+  bool restore_at_entry = false;
+  // Leaving gives the task panel its text area back, whatever the scene
+  // showed in its place.
+  bool text_panel_back_at_close = false;
   // The list, in panel order, built anew at every entry.
   std::function<std::vector<HoListRow>()> build_list{};
 };

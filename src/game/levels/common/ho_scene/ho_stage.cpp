@@ -42,6 +42,12 @@ void HoStage::ShowAt(const std::string& anim, int frame) const {
   platform_.anims().SetFrame(anim, frame);
 }
 
+void HoStage::Pose(const std::string& anim, const std::string& function, int frame) const {
+  if (!platform_.scene().Exists(anim) || !platform_.anims().Play(anim, function)) return;
+  const int from = static_cast<int>(platform_.scene().GetNum(anim, Num::frame));
+  platform_.anims().SetFrame(anim, from + frame);
+}
+
 void HoStage::Fade(const std::string& object, double from, double to, double seconds,
                    EndFn end) const {
   if (!platform_.scene().Exists(object)) {

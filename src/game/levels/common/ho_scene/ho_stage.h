@@ -28,6 +28,8 @@ class HoStage {
   void Hide(const std::string& object) const;
   // Shown at a fixed frame without playing.
   void ShowAt(const std::string& anim, int frame) const;
+  // Held at the frame counted from the start of its named function.
+  void Pose(const std::string& anim, const std::string& function, int frame) const;
   void Fade(const std::string& object, double from, double to, double seconds,
             EndFn end = {}) const;
   void SlideX(const std::string& object, double to, double seconds, EndFn end = {}) const;

@@ -150,7 +150,10 @@ void ScaledNotes::Zoom(const std::string& big, Vec2 from, Vec2 to, double scale_
 void ScaledNotes::NoteScale(const NoteRequest& request) {
   platform::SceneGraph& scene = world_.platform().scene();
   const Parts p = PartsOf(request.source_name);
-  if (!scene.Exists(p.small) || !scene.Exists(p.big)) {
+  // A note closes back to where it opened from, also once its small picture
+  // is gone.
+  const bool closing = request.event == "close";
+  if ((!closing && !scene.Exists(p.small)) || !scene.Exists(p.big)) {
     world_.log().Write("common_impl.NoteScale: the note '" + request.source_name +
                        "' or its big picture is missing");
     return;
@@ -196,7 +199,7 @@ void ScaledNotes::Close(const Parts& p, const NoteRequest& request) {
   const bool head = p.small.find("_head") != std::string::npos;
   world_.hubs().common_impl.PlayAudio(
       "sfx", head ? "audio/aud_zoom_out_zz" : "audio/aud_paperzoom_out", {});
-  Fade(p.small, 0.0, 1.0);
+  if (scene.Exists(p.small)) Fade(p.small, 0.0, 1.0);
   if (scene.Exists(p.shadow)) Fade(p.shadow, 0.0, 1.0);
   const Vec2 from{scene.GetNum(p.big, Num::pos_x), scene.GetNum(p.big, Num::pos_y)};
   Zoom(p.big, from, note_scale_, 1.0, 0.0, [this, request] { AnimEnd(request); });
