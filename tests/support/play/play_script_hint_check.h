@@ -156,16 +156,30 @@ class PlayHintCheck {
     return "no open task's object takes input";
   }
 
+  // Read without asking the panel for its hint: that draws the item at
+  // random and scrolls the panel to it, so the check itself would steer
+  // the run (the next drag would grab an entry on the move).
   std::string ItemPanelFault() {
     auto* items = rig_.world().FindAs<game::ItemPanelWidget>(game::ItemPanelWidget::kName);
     if (!items) return "no task or item panel in the scene";
-    const auto hint = items->GetHoHint();
-    if (!hint || !hint->first.contains("hint")) return "the item panel has no hint";
+    if (!items->IsShown()) return "the item panel has no hint";
     std::vector<std::string> shown;
-    for (const platform::Value& row : hint->first["hint"])
-      if (row.is_object()) shown.push_back(row.value("obj_name", std::string()));
+    for (const game::ItemPanelItem& item : items->Items())
+      for (const game::HoHintAlternative& alt : item.hint)
+        if (Findable(alt.objects)) {
+          shown.insert(shown.end(), alt.objects.begin(), alt.objects.end());
+          break;
+        }
+    if (shown.empty()) return "the item panel has no hint";
     const std::string fault = AnyOf(shown);
     return fault.empty() ? "" : "no hinted object takes input: " + fault;
+  }
+
+  // The hint's own test of an alternative: each object there and taking input.
+  bool Findable(const std::vector<std::string>& objects) {
+    return std::all_of(objects.begin(), objects.end(), [this](const std::string& o) {
+      return rig_.scene().Exists(o) && rig_.scene().GetNum(o, platform::Num::input) != 0.0;
+    });
   }
 
   PlayRig& rig_;
