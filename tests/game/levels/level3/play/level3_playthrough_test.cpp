@@ -103,10 +103,14 @@ testing_support::ChapterRigSetup PlaySetup() {
 
 void PlayThrough(const platform::DeviceProfile& device) {
   PlayRig rig({.device = device, .chapter = PlaySetup()});
-  PlayScriptRunner runner(rig, testing_support::CompareAcrossTheReload);
-  rig.BeginAtChapterStart();
-  ASSERT_TRUE(runner.Run(Script()));
-  EXPECT_TRUE(runner.WrongHints().empty()) << runner.WrongHintsText();
+  {
+    // The runner's log check lets go of the log before the restart below
+    // replaces the engine it watches.
+    PlayScriptRunner runner(rig, testing_support::CompareAcrossTheReload);
+    rig.BeginAtChapterStart();
+    ASSERT_TRUE(runner.Run(Script()));
+    EXPECT_TRUE(runner.WrongHints().empty()) << runner.WrongHintsText();
+  }
   for (const game::ProgressRow& row : testing_support::ChapterRows(rig))
     EXPECT_TRUE(rig.IsDone(row.event)) << row.event;
   ExpectTheCreditsAndTheBonus(rig);
