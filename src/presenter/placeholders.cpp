@@ -146,7 +146,7 @@ void DrawGrid(DrawContext& ctx, const Placed& p) {
   const Rgba edge = WithAlpha(Tinted(p.object, Mix(pal.fill, pal.edge, 0.35)), p.alpha);
   const Rgba corner = WithAlpha(Tinted(p.object, Mix(pal.fill, pal.edge, 0.8)), p.alpha);
   // The nine parts: corners, edges, centre.
-  ctx.canvas.Fill(p.world, {r.x + cw, r.y + ch, mw, mh}, fill);
+  if (!p.frame_only) ctx.canvas.Fill(p.world, {r.x + cw, r.y + ch, mw, mh}, fill);
   for (const Rect& e : {Rect{r.x + cw, r.y, mw, ch}, Rect{r.x + cw, r.y + r.h - ch, mw, ch},
                         Rect{r.x, r.y + ch, cw, mh}, Rect{r.x + r.w - cw, r.y + ch, cw, mh}})
     ctx.canvas.Fill(p.world, e, edge);

@@ -30,12 +30,16 @@ Affine LocalTransform(const Object& o) {
 }
 
 // A frame laid out at run time has its vertices and input rectangle, but no
-// size of its own: it is drawn over its input rectangle.
-Rect DrawnArea(const platform::SceneGraph& scene, const Object& o) {
+// size of its own.
+bool LaidOutFrame(const platform::SceneGraph& scene, const Object& o) {
+  if (o.Kind() != platform::ObjectKind::Grd || !o.Flag(Num::inputrect_init)) return false;
   const Rect bounds = scene.LocalBounds(o);
-  const bool sized = bounds.w > 0 && bounds.h > 0;
-  if (sized || o.Kind() != platform::ObjectKind::Grd || !o.Flag(Num::inputrect_init)) return bounds;
-  return scene.InputRect(o);
+  return !(bounds.w > 0 && bounds.h > 0);
+}
+
+// Such a frame is drawn over its input rectangle.
+Rect DrawnArea(const platform::SceneGraph& scene, const Object& o) {
+  return LaidOutFrame(scene, o) ? scene.InputRect(o) : scene.LocalBounds(o);
 }
 
 double Unit(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; }
@@ -85,7 +89,7 @@ bool Opaque(const Placed& p, Look look) {
   if (look == Look::Text || look == Look::Particles || look == Look::Group ||
       look == Look::TextField || look == Look::None)
     return false;
-  return p.alpha >= 1.0 && PaletteOf(look).fill.a >= 1.0;
+  return !p.frame_only && p.alpha >= 1.0 && PaletteOf(look).fill.a >= 1.0;
 }
 
 }  // namespace
@@ -169,7 +173,8 @@ bool SceneRenderer::Enter(const Object& o) {
   }
   if (IsZoneName(o.Name()) && frame.alpha > 0.0) DimRoomUnder(frame);
   canvas_.SetClip(frame.clip);
-  DrawObject({o, frame.world, DrawnArea(platform_.scene(), o), frame.alpha, parent_alpha});
+  DrawObject({o, frame.world, DrawnArea(platform_.scene(), o), frame.alpha, parent_alpha,
+              LaidOutFrame(platform_.scene(), o)});
   // A fully transparent object hides its subtree.
   if (frame.alpha <= 0.0) return false;
   stack_.push_back(std::move(frame));

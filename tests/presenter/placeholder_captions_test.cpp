@@ -103,12 +103,15 @@ TEST_F(PlaceholderCaptionsTest, OneNameForOneThingAndNoneWhereWhatLiesOnItSaysIt
   EXPECT_LT(first_line, small("use_") - 1);
 }
 
-TEST_F(PlaceholderCaptionsTest, AFrameLaidOutAtRunTimeIsDrawnOverItsInputRectangle) {
+TEST_F(PlaceholderCaptionsTest, AFrameLaidOutAtRunTimeIsDrawnAroundItsInputRectangle) {
   ASSERT_TRUE(loaded);
   Render();
   const Rgb room = At(kRoomX + 1000, 700);
+  const Rgb band = At(kRoomX + 520 + 5, 440 + 40);
   const Rgb middle = At(kRoomX + 520 + 100, 440 + 40);
-  EXPECT_NE(std::tie(middle.r, middle.g, middle.b), std::tie(room.r, room.g, room.b));
+  EXPECT_NE(std::tie(band.r, band.g, band.b), std::tie(room.r, room.g, room.b));
+  // What it frames (a close-up under a zone's frame) shows through its middle.
+  EXPECT_EQ(std::tie(middle.r, middle.g, middle.b), std::tie(room.r, room.g, room.b));
 }
 
 TEST_F(PlaceholderCaptionsTest, ATextThatDoesNotReadOnItsGroundGetsAnEdgeThatDoes) {
