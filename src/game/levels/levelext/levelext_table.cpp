@@ -1,6 +1,7 @@
 #include "game/levels/levelext/levelext_table.h"
 
 #include "game/levels/levelext/levelext_facts.h"
+#include "game/levels/levelext/ho_hohappened/hohappened.h"
 #include "game/levels/levelext/ho_hovillagehistory/hovillagehistory.h"
 #include "game/levels/levelext/levelext_inv/levelext_inv_module.h"
 #include "game/levels/levelext/mg_mgagatha/mgagatha.h"
@@ -29,7 +30,7 @@ ChapterSpec Build() {
                  {kRoom, "pharmacyhall", {}},
                  {kGame, "mgmagicopening", MakeModule<Mgmagicopening>},
                  {kRoom, "privateroom", {}},
-                 {kScene, "hohappened", {}},
+                 {kScene, "hohappened", MakeModule<HoHohappened>},
                  {kRoom, "stashofancestors", {}},
                  {kScene, "hosearch", {}},
                  {kRoom, "armory", {}},
