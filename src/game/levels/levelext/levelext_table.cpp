@@ -2,6 +2,7 @@
 
 #include "game/levels/levelext/levelext_facts.h"
 #include "game/levels/levelext/ho_hohappened/hohappened.h"
+#include "game/levels/levelext/ho_hosearch/hosearch.h"
 #include "game/levels/levelext/ho_hovillagehistory/hovillagehistory.h"
 #include "game/levels/levelext/levelext_inv/levelext_inv_module.h"
 #include "game/levels/levelext/mg_mgagatha/mgagatha.h"
@@ -32,7 +33,7 @@ ChapterSpec Build() {
                  {kRoom, "privateroom", {}},
                  {kScene, "hohappened", MakeModule<HoHohappened>},
                  {kRoom, "stashofancestors", {}},
-                 {kScene, "hosearch", {}},
+                 {kScene, "hosearch", MakeModule<HoHosearch>},
                  {kRoom, "armory", {}},
                  {kGame, "mgthingsofancestors", MakeModule<Mgthingsofancestors>},
                  {kRoom, "astralground", {}},
