@@ -57,8 +57,7 @@ const std::vector<std::string>& SearchKeyParts::RightOpenTasks() {
 
 void SearchKeyParts::Fly(const std::string& task) {
   scene_.Act().Lock(true);
-  platform::SceneGraph& graph = scene_.world().platform().scene();
-  if (graph.Exists(Part(task))) graph.SetNum(Part(task), Num::active, 1);
+  scene_.stage().Show(Part(task), false);
   scene_.Delay(Timer(task), kWait, [this, task] { Launch(task); });
 }
 

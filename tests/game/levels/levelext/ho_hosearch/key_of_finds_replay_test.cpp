@@ -16,7 +16,7 @@ using platform::Value;
 using Search = HoHosearch;
 using Pieces = SearchPieces;
 
-constexpr double kToLanding = SearchKeyParts::kWait + SearchKeyParts::kFlight + 0.1;
+constexpr double kPartLanded = SearchKeyParts::kWait + SearchKeyParts::kFlight + 0.1;
 
 TEST(KeyOfFindsReplayTest, TheMysteryRoomReplayEndsWithoutDialogOrRewardAndCountsOnce) {
   testing_support::ReplayRig rig(LevelextSpec());
@@ -26,14 +26,14 @@ TEST(KeyOfFindsReplayTest, TheMysteryRoomReplayEndsWithoutDialogOrRewardAndCount
   auto& chapter = rig.menu().rig();
   auto find = [&](const std::string& task) {
     ASSERT_TRUE(rig.Click(Search::Object(task))) << task;
-    rig.Wait(kToLanding + 2.0);
+    rig.Wait(kPartLanded + 2.0);
   };
   for (const char* task : {"obj1", "obj2", "obj3", "obj5"}) find(task);
   chapter.Drop(Pieces::kKey, Pieces::kKeyTarget, 2.0);
   find("obj4");
   for (const char* task : {"obj7", "obj8"}) {
     const Pieces::Piece& piece = Pieces::PieceOf(task);
-    chapter.Drop(piece.drag, piece.area, Pieces::kPlacing + kToLanding + 0.2);
+    chapter.Drop(piece.drag, piece.area, Pieces::kPlacing + kPartLanded + 0.2);
   }
   for (const char* click : {Pieces::kBagClick, Pieces::kCoverClick}) {
     ASSERT_TRUE(rig.Click(click)) << click;
