@@ -33,16 +33,18 @@ HoSceneRecord HappenedRecord() {
 
 std::string HoHohappened::Item(int n) { return fmt::format("obj_{}", n); }
 
-HoHohappened::HoHohappened() : HoScene([this] {
-  HoSceneRecord record = HappenedRecord();
-  record.build_list = [this] { return PictureList(); };
-  return record;
-}()) {}
+HoHohappened::HoHohappened()
+    : HoScene([this] {
+        HoSceneRecord record = HappenedRecord();
+        record.build_list = [this] { return PictureList(); };
+        return record;
+      }()) {}
 
 std::vector<HoListRow> HoHohappened::PictureList() const {
   std::vector<HoListRow> rows;
   for (const std::string& item : order_)
-    rows.push_back({.name = item, .hint = {{{"spr_hohappened_" + item, "itm_hohappened_" + item}, ""}}});
+    rows.push_back(
+        {.name = item, .hint = {{{"spr_hohappened_" + item, "itm_hohappened_" + item}, ""}}});
   return rows;
 }
 
@@ -103,7 +105,8 @@ void HoHohappened::TaskComplete(int n) {
   Act().Sound(kHideSound);
   if (finds != kPictures) return;
   Act().Lock(true);
-  Act().Play(kZoom, [this] { ZoomEnded(); }, std::string(kZoomSound));
+  Act().Play(
+      kZoom, [this] { ZoomEnded(); }, std::string(kZoomSound));
 }
 
 void HoHohappened::ZoomEnded() {
@@ -115,13 +118,7 @@ void HoHohappened::ZoomEnded() {
 
 // The feather alone on the panel: the count of one that its find ends.
 void HoHohappened::AddFeather() {
-  Interface& hud = world().hubs().interface;
-  ItemPanelList items;
-  hud.ItemPanelItemAdd(items, Item(kFeather),
-                       {.marked = 0,
-                        .hint_alternatives = std::vector<HoHintAlternative>{
-                            {{Object(kFeather), Picture(kFeather)}, ""}}});
-  hud.ItemPanelShow(items);
+  ShowItems({{.name = Item(kFeather), .hint = {{{Object(kFeather), Picture(kFeather)}, ""}}}});
   StillItem(Item(kFeather));
   stage().Show(Object(kFeather), true);
 }

@@ -35,8 +35,8 @@ HoSceneRecord SearchRecord() {
 }  // namespace
 
 const std::vector<std::string>& HoHosearch::Tasks() {
-  static const std::vector<std::string> tasks = {"obj1", "obj2",  "obj3",  "obj4",  "obj5",
-                                                 "obj6", "obj7",  "obj8",  "obj9",  "obj10",
+  static const std::vector<std::string> tasks = {"obj1",  "obj2",  "obj3", "obj4", "obj5",
+                                                 "obj6",  "obj7",  "obj8", "obj9", "obj10",
                                                  "obj11", "obj12", "obj13"};
   return tasks;
 }
@@ -64,12 +64,12 @@ bool HoHosearch::FitsAt(const HoFind& find, std::size_t index) const {
 int HoHosearch::PartFinds() const {
   const std::vector<HoFind> finds = Finds(false);
   return static_cast<int>(std::count_if(finds.begin(), finds.end(),
-                                         [](const HoFind& f) { return f.task != kLastTask; }));
+                                        [](const HoFind& f) { return f.task != kLastTask; }));
 }
 
 void HoHosearch::MarkUnfound(const std::vector<std::string>& tasks) const {
   for (const std::string& task : tasks)
-    if (!IsFound(task)) world().hubs().interface.TaskPanelTaskMark(kScene, task);
+    if (!IsFound(task)) MarkTask(task, true);
 }
 
 void HoHosearch::Restore(const std::vector<HoFind>& finds) {
@@ -109,7 +109,7 @@ void HoHosearch::TaskComplete(const std::string& task) {
     return;
   }
   Find(task, Object(task));
-  world().hubs().interface.TaskPanelTaskUnmark(kScene, task);
+  MarkTask(task, false);
   parts_.Fly(task);
 }
 
@@ -158,14 +158,26 @@ ContentDeclaration HoHosearch::DeclaredContent() const {
     const SearchPieces::Piece& piece = SearchPieces::PieceOf(task);
     objects.insert(objects.end(), {piece.drag, piece.area, piece.home});
   }
-  objects.insert(objects.end(),
-                 {kBigKeyFind, kBigKey, kPatch, "obj_hosearch_objects", SearchPieces::kKey,
-                  SearchPieces::kKeyTarget, SearchPieces::kBook, SearchPieces::kBookClick,
-                  SearchPieces::kBagClick, SearchPieces::kCoverClick, "anm_hosearch_bag",
-                  "anm_hosearch_cover", SearchKeyParts::kLeftOpening, "anm_hosearch_open_2_static",
-                  "spr_hosearch_book_patch", "spr_hosearch_glasses_patch",
-                  SearchKeyParts::kRightOpening, "anm_hosearch_open_1_static",
-                  "spr_hosearch_gloves_patch", kOwnPanel});
+  objects.insert(objects.end(), {kBigKeyFind,
+                                 kBigKey,
+                                 kPatch,
+                                 "obj_hosearch_objects",
+                                 SearchPieces::kKey,
+                                 SearchPieces::kKeyTarget,
+                                 SearchPieces::kBook,
+                                 SearchPieces::kBookClick,
+                                 SearchPieces::kBagClick,
+                                 SearchPieces::kCoverClick,
+                                 "anm_hosearch_bag",
+                                 "anm_hosearch_cover",
+                                 SearchKeyParts::kLeftOpening,
+                                 "anm_hosearch_open_2_static",
+                                 "spr_hosearch_book_patch",
+                                 "spr_hosearch_glasses_patch",
+                                 SearchKeyParts::kRightOpening,
+                                 "anm_hosearch_open_1_static",
+                                 "spr_hosearch_gloves_patch",
+                                 kOwnPanel});
   declared.texts.insert(declared.texts.end(), {"bbt_hosearch_book", kOwnText});
   return declared;
 }

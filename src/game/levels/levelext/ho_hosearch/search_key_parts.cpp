@@ -25,10 +25,12 @@ struct FlightStart {
   double x;
   std::optional<double> y;
 };
-constexpr FlightStart kStarts[] = {
-    {"obj4", "obj_hosearch_objects", 595, 431}, {"obj6", "ho_hosearch", 987, 454},
-    {"obj7", "ho_hosearch", 89, 256},           {"obj9", "ho_hosearch", 873, 304},
-    {"obj10", "obj_hosearch_objects", 292, 259}, {"obj12", "ho_hosearch", 117, std::nullopt}};
+constexpr FlightStart kStarts[] = {{"obj4", "obj_hosearch_objects", 595, 431},
+                                   {"obj6", "ho_hosearch", 987, 454},
+                                   {"obj7", "ho_hosearch", 89, 256},
+                                   {"obj9", "ho_hosearch", 873, 304},
+                                   {"obj10", "obj_hosearch_objects", 292, 259},
+                                   {"obj12", "ho_hosearch", 117, std::nullopt}};
 
 int CountOf(const std::vector<HoFind>& finds, const std::vector<std::string>& tasks) {
   return static_cast<int>(std::count_if(finds.begin(), finds.end(), [&](const HoFind& f) {
@@ -76,14 +78,11 @@ void SearchKeyParts::Launch(const std::string& task) {
     return;
   }
   graph.SetNum(part, Num::pos_z, kFlightDepth);
-  Hubs& hubs = scene_.world().hubs();
-  const std::string sparkle =
-      hubs.ld.FxBlickAnmObj(part, false, {.res = std::string(kSparkle), .keep = true}).value_or("");
+  const std::string sparkle = scene_.Sparkle(part, kSparkle, true);
   const Value to{{"pos_x", graph.GetNum(Seat(task), Num::pos_x)},
                  {"pos_y", graph.GetNum(Seat(task), Num::pos_y)},
                  {"ang", 0.0}};
-  hubs.ld.Anim.Set(part, to, TimedEnd{kFlight, [this, task, sparkle] { Landed(task, sparkle); }},
-                   {});
+  scene_.Tween(part, to, kFlight, [this, task, sparkle] { Landed(task, sparkle); });
   scene_.Act().Sound("audio/levelext/aud_key_part_ins");
 }
 
@@ -98,7 +97,7 @@ void SearchKeyParts::Landed(const std::string& task, const std::string& sparkle)
       if (g.Exists(sparkle)) g.Delete(sparkle);
     });
   scene_.stage().Show(Seat(task), false);
-  scene_.world().hubs().ld.FxBlickAnmObj(Seat(task), true, {});
+  scene_.Sparkle(Seat(task), {}, false);
   if (scene_.PartFinds() == HoHosearch::kParts) {
     scene_.stage().Fade(HoHosearch::kBigKey, graph.GetNum(HoHosearch::kBigKey, Num::alp, 0.0), 1.0,
                         kFlight);
@@ -161,8 +160,9 @@ void SearchKeyParts::OpenLeft() const {
   platform::SceneGraph& graph = scene_.world().platform().scene();
   for (const char* gone : {SearchPieces::kBook, "spr_hosearch_book_patch", kLeftOpening})
     if (graph.Exists(gone)) graph.Delete(gone);
-  for (const char* shown : {"anm_hosearch_open_2_static", "anm_hosearch_cover", "spr_hosearch_obj12",
-                            "spr_hosearch_keypart_obj12", "spr_hosearch_glasses_patch"})
+  for (const char* shown :
+       {"anm_hosearch_open_2_static", "anm_hosearch_cover", "spr_hosearch_obj12",
+        "spr_hosearch_keypart_obj12", "spr_hosearch_glasses_patch"})
     scene_.stage().Alpha(shown, 1.0);
   for (const char* area : {"obj_hosearch_obj7_dragarea", "obj_hosearch_obj8_dragarea"}) {
     if (graph.Exists(area)) graph.SetNum(area, Num::active, 1);

@@ -18,12 +18,24 @@ constexpr const char* kOpenDiary = "audio/levelext/aud_open_diary";
 constexpr const char* kCloseDiary = "audio/levelext/aud_close_diary";
 constexpr double kPieceFade = 1.0;
 
-const SearchPieces::Piece kPieces[] = {
-    {"obj7", "spr_hosearch_obj7_drag", "obj_hosearch_obj7_dragarea", "obj_hosearch_tag_foto1",
-     "audio/levelext/aud_get_part_photo", "audio/levelext/aud_use_part_photo", {138, 300}, true,
-     0.72},
-    {"obj8", "spr_hosearch_obj8_drag", "obj_hosearch_obj8_dragarea", "obj_hosearch_tag_emerald",
-     "audio/levelext/aud_get_crystal", "audio/levelext/aud_use_crystal", {306, 188}, false, 0.0}};
+const SearchPieces::Piece kPieces[] = {{"obj7",
+                                        "spr_hosearch_obj7_drag",
+                                        "obj_hosearch_obj7_dragarea",
+                                        "obj_hosearch_tag_foto1",
+                                        "audio/levelext/aud_get_part_photo",
+                                        "audio/levelext/aud_use_part_photo",
+                                        {138, 300},
+                                        true,
+                                        0.72},
+                                       {"obj8",
+                                        "spr_hosearch_obj8_drag",
+                                        "obj_hosearch_obj8_dragarea",
+                                        "obj_hosearch_tag_emerald",
+                                        "audio/levelext/aud_get_crystal",
+                                        "audio/levelext/aud_use_crystal",
+                                        {306, 188},
+                                        false,
+                                        0.0}};
 
 }  // namespace
 
@@ -132,16 +144,13 @@ void SearchPieces::PieceDropped(const Piece& piece) {
     if (piece.turns) to["ang"] = piece.angle;
     const std::string task = piece.task;
     const std::string drag = piece.drag;
-    scene_.world().hubs().ld.Anim.Set(drag, to, TimedEnd{kPlacing, [this, task, drag] {
-                                                    scene_.TaskComplete(task);
-                                                    scene_.stage().Input(drag, false);
-                                                    if (task == "obj8")
-                                                      scene_.world().platform().scene().SetNum(
-                                                          drag, Num::pos_z, kDragDepth);
-                                                    scene_.stage().Fade(drag, 1.0, 0.0, kPieceFade);
-                                                    scene_.Act().Lock(false);
-                                                  }},
-                                      {});
+    scene_.Tween(drag, to, kPlacing, [this, task, drag] {
+      scene_.TaskComplete(task);
+      scene_.stage().Input(drag, false);
+      if (task == "obj8") scene_.world().platform().scene().SetNum(drag, Num::pos_z, kDragDepth);
+      scene_.stage().Fade(drag, 1.0, 0.0, kPieceFade);
+      scene_.Act().Lock(false);
+    });
     graph.Delete(piece.area);
     scene_.Act().Sound(piece.place_sound);
     return;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/common/neighbour_calls.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
@@ -11,15 +12,16 @@
 namespace game::levelext {
 
 using platform::Num;
+using platform::Value;
 
 namespace {
-
 
 std::vector<HoListRow> VillageList() {
   std::vector<HoListRow> rows;
   for (int n = 1; n <= HoHovillagehistory::kNotes; ++n)
     for (const std::string& task : HoHovillagehistory::NoteTasks(n))
-      rows.push_back({.name = task, .hint = {}, .count = task == HoHovillagehistory::kTwiceTask ? 2 : 1});
+      rows.push_back(
+          {.name = task, .hint = {}, .count = task == HoHovillagehistory::kTwiceTask ? 2 : 1});
   return rows;
 }
 
@@ -38,23 +40,24 @@ HoSceneRecord VillageRecord() {
 }  // namespace
 
 const std::vector<std::string>& HoHovillagehistory::NoteTasks(int n) {
-  static const std::vector<std::vector<std::string>> notes = {
-      {"obj1", "obj2"},
-      {"obj3", "obj4", "obj5"},
-      {"obj6", "obj7", "obj8"},
-      {"obj9", "obj10", "obj11"},
-      {"obj12"}};
+  static const std::vector<std::vector<std::string>> notes = {{"obj1", "obj2"},
+                                                              {"obj3", "obj4", "obj5"},
+                                                              {"obj6", "obj7", "obj8"},
+                                                              {"obj9", "obj10", "obj11"},
+                                                              {"obj12"}};
   static const std::vector<std::string> none;
   return n >= 1 && n <= kNotes ? notes[static_cast<std::size_t>(n - 1)] : none;
 }
 
-std::string HoHovillagehistory::Note(int n) { return fmt::format("spr_hovillagehistory_note{}", n); }
+std::string HoHovillagehistory::Note(int n) {
+  return fmt::format("spr_hovillagehistory_note{}", n);
+}
 
 HoHovillagehistory::HoHovillagehistory() : HoScene(VillageRecord()) {}
 
 void HoHovillagehistory::BindClicks() {
   for (int n = 1; n <= kNotes; ++n) {
-    world().hubs().cmn.NoteSet(Note(n), true);
+    NeighbourCalls(world(), Name()).Call("common_impl", "NoteSet", Value::array({Note(n), true}));
     for (const std::string& task : NoteTasks(n))
       OnClick(Object(task), [this, task] { TaskComplete(task); });
   }
@@ -148,10 +151,12 @@ ContentDeclaration HoHovillagehistory::DeclaredContent() const {
     objects.insert(objects.end(), {Note(n), NoteBig(n)});
     declared.texts.push_back(fmt::format("bbt_hovillagehistory_note{}", n));
     for (const std::string& task : NoteTasks(n))
-      objects.insert(objects.end(), {Object(task), Object(task) + "_sm", Object(task) + "_sh"});
+      for (const char* suffix : {"", "_sm", "_sh"})
+        objects.push_back(fmt::format("{}{}", Object(task), suffix));
   }
-  objects.insert(objects.end(), {kSecondObject, std::string(kSecondObject) + "_sh",
-                                 std::string(kSecondObject) + "_patch", kNewNote});
+  for (const char* suffix : {"", "_sh", "_patch"})
+    objects.push_back(fmt::format("{}{}", kSecondObject, suffix));
+  objects.push_back(fmt::format("{}", kNewNote));
   return declared;
 }
 

@@ -218,6 +218,25 @@ TEST(KeyOfFindsTest, TheLeftHalfOpensByItsThreeAndTheRightByTheFourthAndFifth) {
   EXPECT_TRUE(rig.InputFree());
 }
 
+// A piece's part waits to fly with input free: leaving then seats it at
+// once, and nothing of its flight plays while the player is away.
+TEST(KeyOfFindsTest, LeavingBeforeAPiecesPartFliesSeatsItSilently) {
+  SearchRig rig;
+  rig.EnterWith(Rows({"obj1", "obj2", "obj4", "obj5"}));
+  const Pieces::Piece& photo = Pieces::PieceOf("obj7");
+  rig.Drop(photo.drag, photo.area, Pieces::kPlacing + 0.1);
+  ASSERT_TRUE(rig.InputFree());
+  ASSERT_TRUE(rig.EnterThrough(kExit));
+  ASSERT_EQ(rig.room().GetCurrent(), kStash);
+  rig.Wait(kToLanding);
+  EXPECT_EQ(rig.Sounds("aud_key_part_ins"), 0);
+  EXPECT_TRUE(rig.InputFree());
+  rig.Enter(kScene);
+  EXPECT_TRUE(rig.Seated("obj7"));
+  EXPECT_FALSE(rig.scene().Exists(Parts::Part("obj7")));
+  EXPECT_TRUE(rig.InputFree());
+}
+
 // Entered, left and come back, or reloaded: the halves, seats, marks and the
 // big key come from the finds alone, silently.
 TEST(KeyOfFindsTest, ReEntriesRebuildTheHalvesAndTheBigKeyFromTheFinds) {
