@@ -1,6 +1,9 @@
 #include "game/levels/levelext/levelext_table.h"
 
 #include "game/levels/levelext/levelext_facts.h"
+#include "game/levels/levelext/ho_hohappened/hohappened.h"
+#include "game/levels/levelext/ho_hosearch/hosearch.h"
+#include "game/levels/levelext/ho_hovillagehistory/hovillagehistory.h"
 #include "game/levels/levelext/levelext_inv/levelext_inv_module.h"
 #include "game/levels/levelext/mg_mgagatha/mgagatha.h"
 #include "game/levels/levelext/mg_mgmagicopening/mgmagicopening.h"
@@ -24,13 +27,13 @@ ChapterSpec Build() {
       .start_room = "rm_castlevillage",
       .inventory = {"levelext_inv", MakeModule<LevelextInvModule>},
       .scenes = {{kRoom, "castlevillage", {}},
-                 {kScene, "hovillagehistory", {}},
+                 {kScene, "hovillagehistory", MakeModule<HoHovillagehistory>},
                  {kRoom, "pharmacyhall", {}},
                  {kGame, "mgmagicopening", MakeModule<Mgmagicopening>},
                  {kRoom, "privateroom", {}},
-                 {kScene, "hohappened", {}},
+                 {kScene, "hohappened", MakeModule<HoHohappened>},
                  {kRoom, "stashofancestors", {}},
-                 {kScene, "hosearch", {}},
+                 {kScene, "hosearch", MakeModule<HoHosearch>},
                  {kRoom, "armory", {}},
                  {kGame, "mgthingsofancestors", MakeModule<Mgthingsofancestors>},
                  {kRoom, "astralground", {}},

@@ -127,9 +127,11 @@ bool HoScene::Load() {
 bool HoScene::PreOpen() {
   ReplayHook();
   StartEntry();
+  // The panel counts the saved rows, so only the valid ones may stay.
+  if (record_.restore_at_entry) KeepFinds(Finds(true));
   ShowList();
   StartSound();
-  if (record_.restore_at_entry) Restore(Finds(true));
+  if (record_.restore_at_entry) Restore(Finds(false));
   return true;
 }
 

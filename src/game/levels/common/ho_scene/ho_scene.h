@@ -110,6 +110,17 @@ class HoScene : public SceneModule {
   void Vanish(const std::string& object) const;
   // The small note opened big, or closed, without its text.
   void ScaleNote(const std::string& small, bool open) const;
+  // A task panel line marked or unmarked.
+  void MarkTask(const std::string& task, bool marked) const;
+  // The item panel shows these rows alone, its count theirs.
+  void ShowItems(const std::vector<HoListRow>& rows) const;
+  // A timed change of the object's parameters from their current values
+  // ({"pos_x": .., "ang": ..}); the end runs also when it cannot start.
+  void Tween(const std::string& object, const platform::Value& to, double seconds,
+             std::function<void()> end = {}) const;
+  // The sparkle masked by the object: kept (its name returned) or a short
+  // one with its sound.
+  std::string Sparkle(const std::string& object, const std::string& res, bool keep) const;
   // The names in a new order from the game's random source.
   std::vector<std::string> Shuffled(const std::vector<std::string>& names) const;
   // The item panel gives way to a task panel of the rows, the scene's own
