@@ -6,6 +6,7 @@
 #include "game/levels/levelext/mg_mgmagicopening/mgmagicopening.h"
 #include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere.h"
 #include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors.h"
+#include "game/levels/levelext/rm_stashofancestors/stashofancestors.h"
 
 namespace game::levelext {
 
@@ -29,7 +30,7 @@ ChapterSpec Build() {
                  {kGame, "mgmagicopening", MakeModule<Mgmagicopening>},
                  {kRoom, "privateroom", {}},
                  {kScene, "hohappened", {}},
-                 {kRoom, "stashofancestors", {}},
+                 {kRoom, "stashofancestors", MakeModule<StashOfAncestors>},
                  {kScene, "hosearch", {}},
                  {kRoom, "armory", {}},
                  {kGame, "mgthingsofancestors", MakeModule<Mgthingsofancestors>},
