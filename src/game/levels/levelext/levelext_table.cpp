@@ -9,6 +9,7 @@
 #include "game/levels/levelext/mg_mgmagicopening/mgmagicopening.h"
 #include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere.h"
 #include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors.h"
+#include "game/levels/levelext/rm_stashofancestors/stashofancestors.h"
 
 namespace game::levelext {
 
@@ -32,7 +33,7 @@ ChapterSpec Build() {
                  {kGame, "mgmagicopening", MakeModule<Mgmagicopening>},
                  {kRoom, "privateroom", {}},
                  {kScene, "hohappened", MakeModule<HoHohappened>},
-                 {kRoom, "stashofancestors", {}},
+                 {kRoom, "stashofancestors", MakeModule<StashOfAncestors>},
                  {kScene, "hosearch", MakeModule<HoHosearch>},
                  {kRoom, "armory", {}},
                  {kGame, "mgthingsofancestors", MakeModule<Mgthingsofancestors>},

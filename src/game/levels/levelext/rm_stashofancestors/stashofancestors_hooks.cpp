@@ -1,0 +1,62 @@
+// The stash's hooks: the search's start and its reward given at the win,
+// the lift sliding off beside the gargoyle's animation, the room copies of
+// the finds gone before the room shows, and the queen's crown, which has
+// only its inventory part.
+#include "game/levels/levelext/rm_stashofancestors/stashofancestors.h"
+
+#include "game/shared/world.h"
+
+namespace game::levelext {
+
+namespace {
+
+constexpr const char* kLift = "spr_summoningground_lift";
+constexpr double kLiftSeconds = 0.5;
+constexpr double kLiftX = -230.0;
+constexpr double kLiftY = 230.0;
+
+}  // namespace
+
+StashOfAncestors::StashOfAncestors() : RoomBase(kRoom) { RegisterHooks(); }
+
+void StashOfAncestors::RegisterHooks() {
+  AddHook("search_start", [this] { search_.Start(); });
+  AddHook("lift_away", [this] { LiftAway(); });
+}
+
+void StashOfAncestors::LiftAway() {
+  const ContentActions act = Act();
+  platform::SceneGraph& scene = world().platform().scene();
+  if (!scene.Exists(kLift)) return;
+  const double x = scene.GetNum(kLift, platform::Num::pos_x);
+  const double y = scene.GetNum(kLift, platform::Num::pos_y);
+  act.Animate(kLift, platform::Num::pos_x, {{0.0, x}, {kLiftSeconds, kLiftX}});
+  act.Animate(kLift, platform::Num::pos_y, {{0.0, y}, {kLiftSeconds, kLiftY}});
+  act.Fade(kLift, 1.0, 0.0, kLiftSeconds);
+}
+
+// The rewards come first among their events' handlers: each flies into the bar.
+bool StashOfAncestors::Init() {
+  const ContentActions act = Act();
+  act.Subscribe(
+      kSearchWin,
+      [this] {
+        if (Done(kSearchWin))
+          Act().GiveItem({.item = "inv_clothingcode", .from = SummoningSearch::kReward});
+      },
+      std::nullopt);
+  act.Subscribe(
+      kQueensCrown, [this] { Act().GiveItem({.item = "inv_crownofqueen", .from = kCrownGiver}); },
+      std::nullopt);
+  const bool ok = RoomBase::Init();
+  search_.Define();
+  code_.Define();
+  return ok;
+}
+
+bool StashOfAncestors::PreOpen() {
+  search_.RoomPreOpen();
+  return RoomBase::PreOpen();
+}
+
+}  // namespace game::levelext
