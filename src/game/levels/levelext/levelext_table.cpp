@@ -6,6 +6,7 @@
 #include "game/levels/levelext/mg_mgmagicopening/mgmagicopening.h"
 #include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere.h"
 #include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors.h"
+#include "game/levels/levelext/rm_pharmacyhall/pharmacyhall.h"
 
 namespace game::levelext {
 
@@ -25,7 +26,7 @@ ChapterSpec Build() {
       .inventory = {"levelext_inv", MakeModule<LevelextInvModule>},
       .scenes = {{kRoom, "castlevillage", {}},
                  {kScene, "hovillagehistory", {}},
-                 {kRoom, "pharmacyhall", {}},
+                 {kRoom, "pharmacyhall", MakeModule<PharmacyHall>},
                  {kGame, "mgmagicopening", MakeModule<Mgmagicopening>},
                  {kRoom, "privateroom", {}},
                  {kScene, "hohappened", {}},
