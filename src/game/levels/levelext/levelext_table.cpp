@@ -10,6 +10,7 @@
 #include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere.h"
 #include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors.h"
 #include "game/levels/levelext/rm_stashofancestors/stashofancestors.h"
+#include "game/levels/levelext/rm_pharmacyhall/pharmacyhall.h"
 
 namespace game::levelext {
 
@@ -29,7 +30,7 @@ ChapterSpec Build() {
       .inventory = {"levelext_inv", MakeModule<LevelextInvModule>},
       .scenes = {{kRoom, "castlevillage", {}},
                  {kScene, "hovillagehistory", MakeModule<HoHovillagehistory>},
-                 {kRoom, "pharmacyhall", {}},
+                 {kRoom, "pharmacyhall", MakeModule<PharmacyHall>},
                  {kGame, "mgmagicopening", MakeModule<Mgmagicopening>},
                  {kRoom, "privateroom", {}},
                  {kScene, "hohappened", MakeModule<HoHohappened>},

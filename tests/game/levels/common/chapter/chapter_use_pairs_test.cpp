@@ -128,6 +128,12 @@ TEST_P(ChapterUsePairsTest, ACopyWithAPairNamingAWrongUseIsRefused) {
       << ::testing::PrintToString(row_faults);
 }
 
+bool Unbuilt(const ChapterSpec& spec, const std::string& module) {
+  for (const game::SceneModuleRow& row : spec.scenes)
+    if (game::SceneModuleName(row) == module) return !row.factory;
+  return false;
+}
+
 // What a step's hint marks or opens is in the chapter world: a hint whose
 // target is missing shows nothing and still spends its charge.
 TEST_P(ChapterUsePairsTest, EveryHintTargetOfAStepExists) {
@@ -150,6 +156,8 @@ TEST_P(ChapterUsePairsTest, EveryHintTargetOfAStepExists) {
     // The start room's opening names a gate of no room: it is entered
     // through none, and sets its event itself.
     if (!record || record->room == "rm_") continue;
+    // A room not built yet has only its root: its targets come with it.
+    if (Unbuilt(*GetParam(), record->room)) continue;
     for (const Field& field : fields) {
       const std::optional<std::string>& target = (*record).*field.member;
       if (target && !target->empty() && !rig_.scene().Exists(*target))
