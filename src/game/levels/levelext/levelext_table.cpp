@@ -7,6 +7,7 @@
 #include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere.h"
 #include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors.h"
 #include "game/levels/levelext/rm_pharmacyhall/pharmacyhall.h"
+#include "game/levels/levelext/rm_privateroom/privateroom.h"
 
 namespace game::levelext {
 
@@ -28,7 +29,7 @@ ChapterSpec Build() {
                  {kScene, "hovillagehistory", {}},
                  {kRoom, "pharmacyhall", MakeModule<PharmacyHall>},
                  {kGame, "mgmagicopening", MakeModule<Mgmagicopening>},
-                 {kRoom, "privateroom", {}},
+                 {kRoom, "privateroom", MakeModule<PrivateRoom>},
                  {kScene, "hohappened", {}},
                  {kRoom, "stashofancestors", {}},
                  {kScene, "hosearch", {}},
