@@ -97,6 +97,9 @@ inline std::shared_ptr<game::ChapterSpec> MiniGameChapterTable(const MiniGameCha
   // A row without a factory is a game not built yet.
   for (const game::SceneModuleRow& scene : rows.spec.scenes)
     if (scene.kind == game::SceneKind::MiniGame && scene.factory) spec->scenes.push_back(scene);
+  // The scenes that the rooms' gates name stand in, so that the gates lead somewhere.
+  for (const game::SceneModuleRow& scene : rows.spec.scenes)
+    if (scene.kind == game::SceneKind::HiddenObject) spec->scenes.push_back({scene.kind, scene.name});
   spec->menu_modules.clear();
   game::ChapterHudRows hud{.widgets = game::StoryHudWidgets(
                                {game::InterfaceWidget_Inventory, game::InterfaceWidget_BtnHint,
@@ -140,6 +143,12 @@ inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJ
       registry.Register(game::SceneModulePath(spec, scene), scene.factory);
   registry.Register(game::ChapterModulePath(spec),
                     [rows] { return std::make_unique<MiniGameChapter>(rows); });
+  for (const game::SceneModuleRow& scene : spec.scenes) {
+    if (scene.kind != game::SceneKind::HiddenObject) continue;
+    const std::string name = game::SceneModuleName(scene);
+    registry.Register(game::SceneModulePath(spec, scene),
+                      [name, j] { return std::make_unique<MiniGameOwnerRoom>(name, "", *j); });
+  }
   for (const MiniGameOwner& owner : rows.owners) {
     const std::string name = owner.room;
     const std::string g = owner.game;

@@ -11,6 +11,7 @@
 #include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors.h"
 #include "game/levels/levelext/rm_stashofancestors/stashofancestors.h"
 #include "game/levels/levelext/rm_pharmacyhall/pharmacyhall.h"
+#include "game/levels/levelext/rm_privateroom/privateroom.h"
 
 namespace game::levelext {
 
@@ -32,7 +33,7 @@ ChapterSpec Build() {
                  {kScene, "hovillagehistory", MakeModule<HoHovillagehistory>},
                  {kRoom, "pharmacyhall", MakeModule<PharmacyHall>},
                  {kGame, "mgmagicopening", MakeModule<Mgmagicopening>},
-                 {kRoom, "privateroom", {}},
+                 {kRoom, "privateroom", MakeModule<PrivateRoom>},
                  {kScene, "hohappened", MakeModule<HoHohappened>},
                  {kRoom, "stashofancestors", MakeModule<StashOfAncestors>},
                  {kScene, "hosearch", MakeModule<HoHosearch>},

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/levels/common/chapter/chapter_table.h"
 #include "game/shared/content_check.h"
 #include "game/shared/game_module.h"
 #include "platform/platform.h"
@@ -137,12 +138,22 @@ class ChapterContentTest : public ::testing::TestWithParam<CatalogueChapter> {
   ChapterData data_{GetParam(), testing_support::AssetsOf(dir_, GetParam()), dir_.path() / "data"};
 };
 
+// A gate into a module of the chapter not built yet names what its world
+// holds only once the module is built.
+bool NamesUnbuilt(const ChapterSpec& spec, const ContentFault& fault) {
+  if (fault.kind != ContentFaultKind::kTarget) return false;
+  for (const SceneModuleRow& row : spec.scenes)
+    if (!row.factory && fault.name == SceneModuleName(row)) return true;
+  return false;
+}
+
 TEST_P(ChapterContentTest, EveryObjectAndTextItsModulesNameExists) {
   const ContentCheckSetup setup{
       data_.assets, data_.data_dir,
       [this](platform::ModuleRegistry& registry) { data_.chapter.Register(registry); }};
   std::vector<std::string> lines;
-  for (const ContentFault& f : CheckContent(setup)) lines.push_back(Describe(f));
+  for (const ContentFault& f : CheckContent(setup))
+    if (!NamesUnbuilt(*GetParam().spec, f)) lines.push_back(Describe(f));
   EXPECT_THAT(lines, IsEmpty());
 }
 
