@@ -61,7 +61,10 @@ class MiniGameOwnerRoom : public game::SceneModule {
     if (!scene.Exists(Name()))
       scene.Create(platform::ObjectKind::Obj, Name(), platform::roots::kLevel);
     const std::string gate = "gmg_" + Name().substr(3) + "_" + game_;
-    if (game_.empty() || scene.Exists(gate)) return true;
+    if (game_.empty()) return true;
+    // The room's own data keeps its gate closed until play opens it: the
+    // stand-in, in the room's place, makes its own open one.
+    if (scene.Exists(gate)) scene.Delete(gate);
     platform::Object* g = scene.Create(platform::ObjectKind::Obj, gate, Name());
     for (auto [n, v] : {std::pair{platform::Num::pos_x, 512.0},
                         {platform::Num::pos_y, 384.0},
@@ -97,6 +100,9 @@ inline std::shared_ptr<game::ChapterSpec> MiniGameChapterTable(const MiniGameCha
   // A row without a factory is a game not built yet.
   for (const game::SceneModuleRow& scene : rows.spec.scenes)
     if (scene.kind == game::SceneKind::MiniGame && scene.factory) spec->scenes.push_back(scene);
+  // The hidden-object scenes stand in: the owner rooms' data names their gates.
+  for (const game::SceneModuleRow& scene : rows.spec.scenes)
+    if (scene.kind == game::SceneKind::HiddenObject) spec->scenes.push_back(scene);
   spec->menu_modules.clear();
   game::ChapterHudRows hud{.widgets = game::StoryHudWidgets(
                                {game::InterfaceWidget_Inventory, game::InterfaceWidget_BtnHint,
@@ -146,6 +152,12 @@ inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJ
     const game::SceneModuleRow room{.kind = game::SceneKind::Room, .name = name.substr(3)};
     registry.Register(game::SceneModulePath(spec, room),
                       [name, g, j] { return std::make_unique<MiniGameOwnerRoom>(name, g, *j); });
+  }
+  for (const game::SceneModuleRow& scene : spec.scenes) {
+    if (scene.kind != game::SceneKind::HiddenObject) continue;
+    const std::string name = game::SceneModuleName(scene);
+    registry.Register(game::SceneModulePath(spec, scene),
+                      [name, j] { return std::make_unique<MiniGameOwnerRoom>(name, "", *j); });
   }
 }
 
