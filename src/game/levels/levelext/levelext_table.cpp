@@ -6,6 +6,7 @@
 #include "game/levels/levelext/mg_mgmagicopening/mgmagicopening.h"
 #include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere.h"
 #include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors.h"
+#include "game/levels/levelext/rm_hideout/hideout.h"
 
 namespace game::levelext {
 
@@ -36,7 +37,7 @@ ChapterSpec Build() {
                  {kRoom, "astralground", {}},
                  {kGame, "mgrobertssphere", MakeModule<Mgrobertssphere>},
                  {kRoom, "timelessness", {}},
-                 {kRoom, "hideout", {}},
+                 {kRoom, "hideout", MakeModule<Hideout>},
                  {kScene, "hodeathfunnel", {}},
                  {kRoom, "brokenastralsquare", {}},
                  {kGame, "mgagatha", MakeModule<Mgagatha>},
