@@ -6,6 +6,7 @@
 #include "game/levels/levelext/mg_mgmagicopening/mgmagicopening.h"
 #include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere.h"
 #include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors.h"
+#include "game/levels/levelext/rm_brokenastralsquare/brokenastralsquare.h"
 #include "game/levels/levelext/rm_hideout/hideout.h"
 
 namespace game::levelext {
@@ -39,7 +40,7 @@ ChapterSpec Build() {
                  {kRoom, "timelessness", {}},
                  {kRoom, "hideout", MakeModule<Hideout>},
                  {kScene, "hodeathfunnel", {}},
-                 {kRoom, "brokenastralsquare", {}},
+                 {kRoom, "brokenastralsquare", MakeModule<BrokenAstralSquare>},
                  {kGame, "mgagatha", MakeModule<Mgagatha>},
                  {kScene, "hoknowledge", {}}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
