@@ -144,12 +144,16 @@ TEST_P(ChapterUsePairsTest, EveryHintTargetOfAStepExists) {
       {"clk_place", &HintRecord::clk_place},
       {"clk_obj", &HintRecord::clk_obj},
   };
+  // A hint may lead through a room of the chapter not built yet (a row without a factory).
+  std::set<std::string> unbuilt;
+  for (const SceneModuleRow& row : GetParam()->scenes)
+    if (!row.factory) unbuilt.insert(SceneModuleName(row));
   std::vector<std::string> faults;
   for (const std::string& event : world_.rows) {
     const std::optional<HintRecord> record = rig_.hubs().common_impl.FindHintRecord(event);
     // The start room's opening names a gate of no room: it is entered
     // through none, and sets its event itself.
-    if (!record || record->room == "rm_") continue;
+    if (!record || record->room == "rm_" || unbuilt.contains(record->room)) continue;
     for (const Field& field : fields) {
       const std::optional<std::string>& target = (*record).*field.member;
       if (target && !target->empty() && !rig_.scene().Exists(*target))
