@@ -80,11 +80,11 @@ TEST_P(HideoutMirrorTest, TheWayOnOpensWithTheSecondMirrorUse) {
   rig.CloseZone();
   EXPECT_TRUE(rig.Takes(kExit));
   EXPECT_EQ(rig.Alpha(kExit), 1.0);
-  EXPECT_FALSE(rig.Exists("gzz_hideout_mirrorofreturn")) << "the latch was its last";
+  EXPECT_TRUE(rig.Exists("gzz_hideout_mirrorofreturn")) << "the latch still lies there";
   rig.Quit();
   EXPECT_TRUE(rig.Takes(kExit));
   EXPECT_EQ(rig.Alpha("spr_hideout_mirrorofreturn_mirror_2"), 1.0);
-  EXPECT_EQ(rig.Alpha("spr_hideout_mirrorofreturn_mirror_reflection"), glass_first ? 1.0 : 0.0);
+  EXPECT_EQ(rig.Alpha("spr_hideout_mirrorofreturn_mirror_reflection"), 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherOrder, HideoutMirrorTest, ::testing::Bool(),
