@@ -12,6 +12,8 @@
 #include "game/levels/levelext/rm_stashofancestors/stashofancestors.h"
 #include "game/levels/levelext/rm_pharmacyhall/pharmacyhall.h"
 #include "game/levels/levelext/rm_privateroom/privateroom.h"
+#include "game/levels/levelext/rm_brokenastralsquare/brokenastralsquare.h"
+#include "game/levels/levelext/rm_hideout/hideout.h"
 
 namespace game::levelext {
 
@@ -42,9 +44,9 @@ ChapterSpec Build() {
                  {kRoom, "astralground", {}},
                  {kGame, "mgrobertssphere", MakeModule<Mgrobertssphere>},
                  {kRoom, "timelessness", {}},
-                 {kRoom, "hideout", {}},
+                 {kRoom, "hideout", MakeModule<Hideout>},
                  {kScene, "hodeathfunnel", {}},
-                 {kRoom, "brokenastralsquare", {}},
+                 {kRoom, "brokenastralsquare", MakeModule<BrokenAstralSquare>},
                  {kGame, "mgagatha", MakeModule<Mgagatha>},
                  {kScene, "hoknowledge", {}}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},

@@ -195,13 +195,19 @@ void StepRunner::Start(const Step& step, StepFn next) {
       return act.EndChapter(step.name, step.target);
     case K::MarkDone:
       return world().hubs().cmn.SetEventDone(step.name);
+    case K::EndInBonusRoom:
+      p.ReleaseUnused();
+      return world().hubs().common_impl.EnterBonusRm(step.name);
   }
 }
 
 void StepRunner::ZoomRoom(const Step& zoom, bool in, StepFn end) {
   world().hubs().cmn.RoomZoom(
       zoom.name, zoom.target,
-      {.zoom_in = in, .func_end = std::move(end), .scale = zoom.scale, .seconds = zoom.value});
+      {.zoom_in = in,
+       .func_end = std::move(end),
+       .scale = zoom.scale,
+       .seconds = !in && zoom.out > 0.0 ? zoom.out : zoom.value});
 }
 
 // The steps inside play once zoomed in; the zoom-out's end goes on.

@@ -74,6 +74,7 @@ Step ZoomedIn(const ZoomSetup& zoom, Steps inside) {
   s.target = zoom.target;
   s.scale = zoom.scale;
   s.value = zoom.seconds;
+  s.out = zoom.out_seconds;
   s.then = std::move(inside);
   return s;
 }

@@ -50,6 +50,7 @@ struct Step {
     Collect,   // the collectible `name` is taken
     EndChapter,  // the story goes on in chapter `name`, room `target`
     MarkDone,  // sets `name` done without firing it
+    EndInBonusRoom,  // releases unused resources and enters the bonus room `name`
   };
   Kind kind = Kind::Lock;
   std::string name{};
@@ -58,6 +59,8 @@ struct Step {
   int curve = 0;
   double value = 0.0;
   double scale = 1.0;
+  // Zoom: the zoom-out's time when it differs from the zoom-in's (`value`).
+  double out = 0.0;
   std::string target{};
   // Play: the function the animation takes again, at frame 0, at its end.
   std::string back{};
@@ -106,6 +109,8 @@ struct ZoomSetup {
   std::string target;
   double scale = 1.0;
   double seconds = 1.0;
+  // The zoom-out's time; 0: the zoom-in's.
+  double out_seconds = 0.0;
 };
 // The room zooms in onto the target, plays `inside` and zooms back out; the
 // next step follows the zoom-out, `With` steps start with the zoom-in.
@@ -144,6 +149,9 @@ Step Action(std::string anim, std::string function);
 inline constexpr NamedMaker<Step, Step::Kind::Collect> Collect{};
 Step EndChapter(std::string chapter, std::string room);
 inline constexpr NamedMaker<Step, Step::Kind::MarkDone> MarkDone{};
+// A story's end: what the scene no longer uses is released and the bonus
+// room (the credits) is entered, which saves and leaves the chapter itself.
+inline constexpr NamedMaker<Step, Step::Kind::EndInBonusRoom> EndInBonusRoom{};
 
 }  // namespace steps
 

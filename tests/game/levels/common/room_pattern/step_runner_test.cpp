@@ -10,6 +10,7 @@
 
 #include "game/levels/common/room_pattern/room_names.h"
 #include "game/levels/common/room_pattern/zone_events.h"
+#include "platform/release_notices.h"
 #include "support/room/room_rig.h"
 
 namespace {
@@ -82,6 +83,40 @@ TEST_F(StepRunnerTest, AChapterEndWithoutItsProgressSetSwitchesWithATrace) {
   EXPECT_GE(rig_.LogCount("no progress set 'no_such_set'"), 1);
   EXPECT_EQ(rig_.world().record().progress.count("no_such_set"), 0u);
   EXPECT_GE(rig_.LogCount("'level9' names no chapter"), 1);
+}
+
+// The story's end into the credits: one release, then the bonus room's entry.
+TEST_F(StepRunnerTest, AnEndInABonusRoomReleasesOnceThenEntersIt) {
+  int releases = 0;
+  std::vector<std::string> entered;
+  rig_.platform().bus().Subscribe(
+      std::string(platform::notices::kReleaseUnused),
+      [&](const platform::Value&) { ++releases; }, platform::kPlatformOwner);
+  rig_.Run([&] {
+    rig_.hubs().common_impl.EnterBonusRm = [&](const std::string& room) {
+      entered.push_back(room + (releases == 1 ? " after the release" : ""));
+    };
+  });
+  RunSteps({EndInBonusRoom("rm_credits")});
+  EXPECT_EQ(releases, 1);
+  EXPECT_EQ(entered, std::vector<std::string>{"rm_credits after the release"});
+}
+
+TEST_F(StepRunnerTest, AZoomOutTakesItsOwnTimeWhenTheRowGivesOne) {
+  for (const double out : {0.0, 2.0}) {
+    std::vector<double> times;
+    rig_.Run([&] {
+      rig_.hubs().cmn.RoomZoom = [&](const std::string&, const std::string&,
+                                     const game::RoomZoomSetup& how) {
+        times.push_back(how.seconds);
+        if (how.func_end) how.func_end();
+      };
+    });
+    RunSteps({ZoomedIn({.room = "rm_workshop", .target = kScreen, .scale = 1.35, .seconds = 1.75,
+                        .out_seconds = out},
+                       {})});
+    EXPECT_EQ(times, (std::vector<double>{1.75, out > 0.0 ? out : 1.75}));
+  }
 }
 
 TEST_F(StepRunnerTest, ALayoutAndTracksComeFromTheObjectsSceneData) {
