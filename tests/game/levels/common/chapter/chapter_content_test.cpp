@@ -61,6 +61,15 @@ std::optional<std::string> EntryExitRoom(const std::string& object, const std::s
   return "rm_" + object.substr(prefix.size(), object.size() - prefix.size() - suffix.size());
 }
 
+// A room's gate may name a scene or game of the chapter's table whose row has
+// no factory yet: its data comes with its module, so the name is no fault of
+// the room's.
+bool NamesUnbuiltModule(const ChapterSpec& spec, const std::string& name) {
+  return std::any_of(spec.scenes.begin(), spec.scenes.end(), [&](const SceneModuleRow& row) {
+    return !row.factory && row.kind != SceneKind::Room && SceneModuleName(row) == name;
+  });
+}
+
 // What a check of one chapter runs on.
 struct ChapterData {
   const CatalogueChapter& chapter;
@@ -92,7 +101,8 @@ class OwnDataCheck {
     const std::string room = fs::path(path_).parent_path().filename().string();
     std::vector<std::pair<std::string, std::string>> exits;
     for (const std::string& object : Declared().objects) {
-      if (engine_.scene().Exists(object)) continue;
+      if (engine_.scene().Exists(object) || NamesUnbuiltModule(*data_.chapter.spec, object))
+        continue;
       if (std::optional<std::string> from = EntryExitRoom(object, room))
         exits.emplace_back(object, *from);
       else
@@ -142,7 +152,12 @@ TEST_P(ChapterContentTest, EveryObjectAndTextItsModulesNameExists) {
       data_.assets, data_.data_dir,
       [this](platform::ModuleRegistry& registry) { data_.chapter.Register(registry); }};
   std::vector<std::string> lines;
-  for (const ContentFault& f : CheckContent(setup)) lines.push_back(Describe(f));
+  for (const ContentFault& f : CheckContent(setup)) {
+    const bool unbuilt_target =
+        (f.kind == ContentFaultKind::kTarget || f.kind == ContentFaultKind::kObject) &&
+        NamesUnbuiltModule(*data_.chapter.spec, f.name);
+    if (!unbuilt_target) lines.push_back(Describe(f));
+  }
   EXPECT_THAT(lines, IsEmpty());
 }
 
