@@ -19,6 +19,7 @@
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "platform/hit_test.h"
 #include "support/chapter/chapter_rig.h"
+#include "support/chapter/stand_in_scene.h"
 #include "support/chapter/table_chapter.h"
 
 namespace testing_support {
@@ -87,6 +88,12 @@ class MiniGameOwnerRoom : public game::SceneModule {
   ChapterJournal& journal_;
 };
 
+// A scene or game of the chapter not built yet: rooms' gates name it, so a
+// stand-in holds its root (the chapter's start checks every gate's place).
+inline bool StandsInForUnbuilt(const game::SceneModuleRow& scene) {
+  return scene.kind != game::SceneKind::Room && !scene.factory;
+}
+
 // The chapter's table cut to the owner rooms and its mini-games, with the
 // HUD parts a mini-game uses; no menu modules and no collectibles.
 inline std::shared_ptr<game::ChapterSpec> MiniGameChapterTable(const MiniGameChapterRows& rows) {
@@ -96,7 +103,8 @@ inline std::shared_ptr<game::ChapterSpec> MiniGameChapterTable(const MiniGameCha
   for (const MiniGameOwner& owner : rows.owners) spec->scenes.push_back(SceneRowOf(owner.room));
   // A row without a factory is a game not built yet.
   for (const game::SceneModuleRow& scene : rows.spec.scenes)
-    if (scene.kind == game::SceneKind::MiniGame && scene.factory) spec->scenes.push_back(scene);
+    if ((scene.kind == game::SceneKind::MiniGame && scene.factory) || StandsInForUnbuilt(scene))
+      spec->scenes.push_back(scene);
   spec->menu_modules.clear();
   game::ChapterHudRows hud{.widgets = game::StoryHudWidgets(
                                {game::InterfaceWidget_Inventory, game::InterfaceWidget_BtnHint,
@@ -140,6 +148,11 @@ inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJ
       registry.Register(game::SceneModulePath(spec, scene), scene.factory);
   registry.Register(game::ChapterModulePath(spec),
                     [rows] { return std::make_unique<MiniGameChapter>(rows); });
+  std::vector<StandInRow> unbuilt;
+  for (const game::SceneModuleRow& scene : spec.scenes)
+    if (StandsInForUnbuilt(scene))
+      unbuilt.push_back({game::SceneModulePath(spec, scene), game::SceneModuleName(scene)});
+  RegisterStandIns(registry, journal, unbuilt);
   for (const MiniGameOwner& owner : rows.owners) {
     const std::string name = owner.room;
     const std::string g = owner.game;
