@@ -6,6 +6,7 @@
 #include "game/levels/levelext/mg_mgmagicopening/mgmagicopening.h"
 #include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere.h"
 #include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors.h"
+#include "game/levels/levelext/rm_castlevillage/castlevillage.h"
 
 namespace game::levelext {
 
@@ -23,7 +24,7 @@ ChapterSpec Build() {
       .progress_type = "ext",
       .start_room = "rm_castlevillage",
       .inventory = {"levelext_inv", MakeModule<LevelextInvModule>},
-      .scenes = {{kRoom, "castlevillage", {}},
+      .scenes = {{kRoom, "castlevillage", MakeModule<CastleVillage>},
                  {kScene, "hovillagehistory", {}},
                  {kRoom, "pharmacyhall", {}},
                  {kGame, "mgmagicopening", MakeModule<Mgmagicopening>},
