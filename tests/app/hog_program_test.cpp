@@ -4,13 +4,15 @@
 // chapter 1 plays chapter 1 from its own start room, `--cheat --start level2`
 // on it enters chapter 2's village square, drawn into a picture, and on a
 // profile in the middle of chapter 1 enters chapter 2 for the first time, with
-// the guard's video.
+// the guard's video; `--cheat --start levelext` on a profile that won the
+// story enters the bonus chapter's castle village, drawn into a picture.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "game/levels/levelext/levelext_table.h"
 #include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/profile_store.h"
@@ -120,6 +122,33 @@ TEST(HogProgram, StartLevel2InTheMiddleOfChapter1PlaysTheGuardsVideo) {
     // Chapter 1's progress is the player's, kept for the menu's story panel.
     EXPECT_EQ(story.events.at("opn_mediumsstudy").done, 1);
   }
+}
+
+TEST(HogProgram, StartLevelextOnAWonStoryEntersTheCastleVillage) {
+  // The chapter's load refuses it while a module of its table is not built.
+  for (const game::SceneModuleRow& row : game::levelext::LevelextSpec().scenes)
+    if (!row.factory) GTEST_SKIP() << "module '" << game::SceneModuleName(row) << "' not built";
+  testing_support::TempDir dir;
+  {
+    platform::Log log;
+    platform::ProfileStore store(log, dir.path() / "profiles");
+    testing_support::AddPlayerWithRecord(
+        store, testing_support::StoryRecord({.finished = {"level1", "level2", "level3"},
+                                             .chapter = "level3",
+                                             .room = "rm_castlewall"}));
+  }
+  const fs::path picture = dir.path() / "castlevillage.png";
+  ASSERT_EQ(RunHogProgram(Headless(dir.path(), {"--cheat", "--start", "levelext",
+                                                "--screenshot", picture.string()})),
+            0);
+  const auto record = testing_support::SavedCurrentRecord(dir.path());
+  ASSERT_TRUE(record);
+  ASSERT_TRUE(record->progress.contains("ext"));
+  const game::ProgressSet& bonus = record->progress.at("ext");
+  EXPECT_EQ(bonus.common.chapter, "levelext");
+  EXPECT_EQ(bonus.common.currentroom, "rm_castlevillage");
+  EXPECT_EQ(RunLog(dir.path()).find("misses what its modules need"), std::string::npos);
+  EXPECT_GT(fs::file_size(picture), 0u);
 }
 #endif
 

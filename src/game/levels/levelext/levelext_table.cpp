@@ -14,6 +14,7 @@
 #include "game/levels/levelext/rm_privateroom/privateroom.h"
 #include "game/levels/levelext/rm_brokenastralsquare/brokenastralsquare.h"
 #include "game/levels/levelext/rm_hideout/hideout.h"
+#include "game/levels/levelext/rm_castlevillage/castlevillage.h"
 
 namespace game::levelext {
 
@@ -31,7 +32,7 @@ ChapterSpec Build() {
       .progress_type = "ext",
       .start_room = "rm_castlevillage",
       .inventory = {"levelext_inv", MakeModule<LevelextInvModule>},
-      .scenes = {{kRoom, "castlevillage", {}},
+      .scenes = {{kRoom, "castlevillage", MakeModule<CastleVillage>},
                  {kScene, "hovillagehistory", MakeModule<HoHovillagehistory>},
                  {kRoom, "pharmacyhall", MakeModule<PharmacyHall>},
                  {kGame, "mgmagicopening", MakeModule<Mgmagicopening>},
