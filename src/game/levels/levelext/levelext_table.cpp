@@ -1,5 +1,6 @@
 #include "game/levels/levelext/levelext_table.h"
 
+#include "game/levels/levelext/ho_hodeathfunnel/hodeathfunnel.h"
 #include "game/levels/levelext/levelext_facts.h"
 #include "game/levels/levelext/levelext_inv/levelext_inv_module.h"
 #include "game/levels/levelext/mg_mgagatha/mgagatha.h"
@@ -37,7 +38,7 @@ ChapterSpec Build() {
                  {kGame, "mgrobertssphere", MakeModule<Mgrobertssphere>},
                  {kRoom, "timelessness", {}},
                  {kRoom, "hideout", {}},
-                 {kScene, "hodeathfunnel", {}},
+                 {kScene, "hodeathfunnel", MakeModule<HoHodeathfunnel>},
                  {kRoom, "brokenastralsquare", {}},
                  {kGame, "mgagatha", MakeModule<Mgagatha>},
                  {kScene, "hoknowledge", {}}},
