@@ -1,6 +1,7 @@
 #include "game/levels/levelext/levelext_table.h"
 
 #include "game/levels/levelext/ho_hodeathfunnel/hodeathfunnel.h"
+#include "game/levels/levelext/ho_hoknowledge/hoknowledge.h"
 #include "game/levels/levelext/levelext_facts.h"
 #include "game/levels/levelext/levelext_inv/levelext_inv_module.h"
 #include "game/levels/levelext/mg_mgagatha/mgagatha.h"
@@ -41,7 +42,7 @@ ChapterSpec Build() {
                  {kScene, "hodeathfunnel", MakeModule<HoHodeathfunnel>},
                  {kRoom, "brokenastralsquare", {}},
                  {kGame, "mgagatha", MakeModule<Mgagatha>},
-                 {kScene, "hoknowledge", {}}},
+                 {kScene, "hoknowledge", MakeModule<HoHoknowledge>}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
       // Six of the nine rooms are cards of the expedition.
       .expedition_rooms = {{"rm_privateroom", "rm_stashofancestors", "rm_astralground",
