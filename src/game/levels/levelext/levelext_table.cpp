@@ -1,5 +1,7 @@
 #include "game/levels/levelext/levelext_table.h"
 
+#include "game/levels/levelext/ho_hodeathfunnel/hodeathfunnel.h"
+#include "game/levels/levelext/ho_hoknowledge/hoknowledge.h"
 #include "game/levels/levelext/levelext_facts.h"
 #include "game/levels/levelext/ho_hohappened/hohappened.h"
 #include "game/levels/levelext/ho_hosearch/hosearch.h"
@@ -46,10 +48,10 @@ ChapterSpec Build() {
                  {kGame, "mgrobertssphere", MakeModule<Mgrobertssphere>},
                  {kRoom, "timelessness", {}},
                  {kRoom, "hideout", MakeModule<Hideout>},
-                 {kScene, "hodeathfunnel", {}},
+                 {kScene, "hodeathfunnel", MakeModule<HoHodeathfunnel>},
                  {kRoom, "brokenastralsquare", MakeModule<BrokenAstralSquare>},
                  {kGame, "mgagatha", MakeModule<Mgagatha>},
-                 {kScene, "hoknowledge", {}}},
+                 {kScene, "hoknowledge", MakeModule<HoHoknowledge>}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
       // Six of the nine rooms are cards of the expedition.
       .expedition_rooms = {{"rm_privateroom", "rm_stashofancestors", "rm_astralground",

@@ -172,6 +172,24 @@ class ContentActions {
   void EndChapter(const std::string& chapter, const std::string& room) const;
   void SwitchChapter(const std::string& chapter) const;
 
+  // The scenes' close-ups and looks beyond the rooms' steps.
+  struct CloseUpHooks {
+    End opened = {};   // once the close-up has opened
+    End closing = {};  // as the player closes it, before it flies back
+  };
+  // A click on the small picture opens `opened` as its close-up.
+  void CloseUp(const std::string& closed, const std::string& opened,
+               const CloseUpHooks& hooks) const;
+  // The small note and its "_big" close-up, with or without the note's text.
+  void BindNote(const std::string& note, bool with_text) const;
+  void StopVoice(const std::string& path, double fade) const;
+  // The parameters tweened from where they stand to the values.
+  void Tween(std::string_view object, const platform::Value& values, double seconds) const;
+  // The animation from its frame back to frame 0; one that cannot play
+  // ends at once, so the steps after it go on.
+  void PlayBack(const std::string& anim, End end) const;
+  void Highlight(const std::string& object, bool on) const;
+
  private:
   World& world_;
   std::string owner_;
