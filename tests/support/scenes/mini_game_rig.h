@@ -94,6 +94,10 @@ inline std::shared_ptr<game::ChapterSpec> MiniGameChapterTable(const MiniGameCha
   spec->start_room = rows.start_room;
   spec->scenes.clear();
   for (const MiniGameOwner& owner : rows.owners) spec->scenes.push_back(SceneRowOf(owner.room));
+  // The hidden-object scenes stand in: the owner rooms' scene data names them in its gates.
+  for (const game::SceneModuleRow& scene : rows.spec.scenes)
+    if (scene.kind == game::SceneKind::HiddenObject)
+      spec->scenes.push_back({.kind = scene.kind, .name = scene.name});
   // A row without a factory is a game not built yet.
   for (const game::SceneModuleRow& scene : rows.spec.scenes)
     if (scene.kind == game::SceneKind::MiniGame && scene.factory) spec->scenes.push_back(scene);
@@ -140,6 +144,12 @@ inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJ
       registry.Register(game::SceneModulePath(spec, scene), scene.factory);
   registry.Register(game::ChapterModulePath(spec),
                     [rows] { return std::make_unique<MiniGameChapter>(rows); });
+  for (const game::SceneModuleRow& scene : spec.scenes) {
+    if (scene.kind != game::SceneKind::HiddenObject) continue;
+    const std::string name = game::SceneModuleName(scene);
+    registry.Register(game::SceneModulePath(spec, scene),
+                      [name, j] { return std::make_unique<MiniGameOwnerRoom>(name, "", *j); });
+  }
   for (const MiniGameOwner& owner : rows.owners) {
     const std::string name = owner.room;
     const std::string g = owner.game;
