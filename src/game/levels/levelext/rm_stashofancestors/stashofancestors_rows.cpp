@@ -237,8 +237,9 @@ RoomSpec StashOfAncestors::Describe() {
       .room = kRoom,
       .ambience = {kAmbience},
       .zones = std::move(zones),
-      .first_visit = {.from = "rm_privateroom",
-                      .text = "bbt_stashofancestors_open",
+      // No exit leads here: the private room's cut-scene does, and the first
+      // entry follows it at once, so the first visit has no hint to show.
+      .first_visit = {.text = "bbt_stashofancestors_open",
                       .task = "task4_9",
                       .end = {MapLock("castlevillage"), MapLock("pharmacyhall"),
                               MapLock("privateroom")},

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/levels/common/room_pattern/room_base.h"
-#include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
 namespace game::levelext {
@@ -43,7 +42,7 @@ void VestmentCode::Define() {
   hint.zz = kZone;
   hint.zz_gate = "gzz_stashofancestors_ritualvestment";
   hint.custom_hint_func = [this] { return HintTargets(); };
-  room_.world().hubs().common_impl.AddHintRecord(kWinEvent, hint);
+  ContentActions(room_.world(), room_.Name()).Hint(kWinEvent, hint);
 }
 
 void VestmentCode::ZoneOpen() const {
