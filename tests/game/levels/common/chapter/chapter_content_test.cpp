@@ -141,8 +141,15 @@ TEST_P(ChapterContentTest, EveryObjectAndTextItsModulesNameExists) {
   const ContentCheckSetup setup{
       data_.assets, data_.data_dir,
       [this](platform::ModuleRegistry& registry) { data_.chapter.Register(registry); }};
+  // A gate may name a module of the chapter not built yet (a row without a
+  // factory): its world holds it once it is.
+  std::set<std::string> unbuilt;
+  for (const SceneModuleRow& row : GetParam().spec->scenes)
+    if (!row.factory) unbuilt.insert(SceneModuleName(row));
   std::vector<std::string> lines;
-  for (const ContentFault& f : CheckContent(setup)) lines.push_back(Describe(f));
+  for (const ContentFault& f : CheckContent(setup))
+    if (f.kind != ContentFaultKind::kTarget || !unbuilt.contains(f.name))
+      lines.push_back(Describe(f));
   EXPECT_THAT(lines, IsEmpty());
 }
 
