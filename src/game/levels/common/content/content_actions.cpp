@@ -200,6 +200,10 @@ void ContentActions::StopSfx(const std::string& path, double fade) const {
   world_.hubs().common_impl.StopAudio("sfx", path, fade);
 }
 
+void ContentActions::StopAmbienceLoop(const std::string& path, double fade) const {
+  world_.hubs().common_impl.StopAudio("env", path, fade);
+}
+
 void ContentActions::PlayLooped(const std::string& type, const std::string& path) const {
   world_.hubs().common_impl.PlayAudio(type, path, {.loop = 1});
 }

@@ -109,6 +109,8 @@ class ContentActions {
   static constexpr const char* kMapButton = "obj_int_button_map_impl";
   void MapButton(bool usable) const;
   void StopSfx(const std::string& path, double fade) const;
+  // One looping ambience sound faded out, the others left playing.
+  void StopAmbienceLoop(const std::string& path, double fade) const;
   void PlayLooped(const std::string& type, const std::string& path) const;
   // The named timer (made inside `parent` when missing) runs `end` once.
   void StartTimer(std::string_view timer, std::string_view parent, double seconds, End end) const;
