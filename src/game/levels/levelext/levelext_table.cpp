@@ -6,6 +6,7 @@
 #include "game/levels/levelext/mg_mgmagicopening/mgmagicopening.h"
 #include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere.h"
 #include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors.h"
+#include "game/levels/levelext/rm_timelessness/timelessness.h"
 
 namespace game::levelext {
 
@@ -35,7 +36,7 @@ ChapterSpec Build() {
                  {kGame, "mgthingsofancestors", MakeModule<Mgthingsofancestors>},
                  {kRoom, "astralground", {}},
                  {kGame, "mgrobertssphere", MakeModule<Mgrobertssphere>},
-                 {kRoom, "timelessness", {}},
+                 {kRoom, "timelessness", MakeModule<Timelessness>},
                  {kRoom, "hideout", {}},
                  {kScene, "hodeathfunnel", {}},
                  {kRoom, "brokenastralsquare", {}},
