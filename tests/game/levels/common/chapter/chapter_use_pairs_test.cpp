@@ -92,6 +92,7 @@ class ChapterUsePairsTest : public ::testing::TestWithParam<const ChapterSpec*> 
     ASSERT_FALSE(pairs_.empty());
     for (const ProgressRow& row : table.rows)
       if (!unbuilt.contains(row.place)) world_.rows.insert(row.event);
+    unbuilt_ = unbuilt;
     world_.item_of_use = [this](const std::string& event) -> std::optional<std::string> {
       const std::optional<HintRecord> record = rig_.hubs().common_impl.FindHintRecord(event);
       if (!record || record->type != "use") return std::nullopt;
@@ -103,6 +104,7 @@ class ChapterUsePairsTest : public ::testing::TestWithParam<const ChapterSpec*> 
   testing_support::ChapterRig rig_{LiveSetup(*GetParam())};
   std::vector<UsePair> pairs_;
   testing_support::UsePairWorld world_;
+  std::set<std::string> unbuilt_;
 };
 
 TEST_P(ChapterUsePairsTest, EveryUseStepIsAPairOfItsItemAndEveryPairAUseOfIt) {
@@ -149,7 +151,8 @@ TEST_P(ChapterUsePairsTest, EveryHintTargetOfAStepExists) {
     const std::optional<HintRecord> record = rig_.hubs().common_impl.FindHintRecord(event);
     // The start room's opening names a gate of no room: it is entered
     // through none, and sets its event itself.
-    if (!record || record->room == "rm_") continue;
+    // A hint that leads through a place not built yet waits for it.
+    if (!record || record->room == "rm_" || unbuilt_.contains(record->room)) continue;
     for (const Field& field : fields) {
       const std::optional<std::string>& target = (*record).*field.member;
       if (target && !target->empty() && !rig_.scene().Exists(*target))
