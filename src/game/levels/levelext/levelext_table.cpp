@@ -17,6 +17,7 @@
 #include "game/levels/levelext/rm_brokenastralsquare/brokenastralsquare.h"
 #include "game/levels/levelext/rm_hideout/hideout.h"
 #include "game/levels/levelext/rm_castlevillage/castlevillage.h"
+#include "game/levels/levelext/rm_timelessness/timelessness.h"
 
 namespace game::levelext {
 
@@ -46,7 +47,7 @@ ChapterSpec Build() {
                  {kGame, "mgthingsofancestors", MakeModule<Mgthingsofancestors>},
                  {kRoom, "astralground", {}},
                  {kGame, "mgrobertssphere", MakeModule<Mgrobertssphere>},
-                 {kRoom, "timelessness", {}},
+                 {kRoom, "timelessness", MakeModule<Timelessness>},
                  {kRoom, "hideout", MakeModule<Hideout>},
                  {kScene, "hodeathfunnel", MakeModule<HoHodeathfunnel>},
                  {kRoom, "brokenastralsquare", MakeModule<BrokenAstralSquare>},

@@ -36,7 +36,8 @@ inline MiniGameChapterRows LevelextGameRig(std::string_view game, std::string ow
           .start_room = std::move(owner),
           .owners = LevelextGameOwners(),
           .rows = LevelextGameRows(),
-          .more_widgets = std::move(more_widgets)};
+          .more_widgets = std::move(more_widgets),
+          .scenes = {"ho_hodeathfunnel", "ho_hoknowledge"}};
 }
 
 }  // namespace testing_support
