@@ -6,6 +6,7 @@
 #include "game/levels/levelext/mg_mgmagicopening/mgmagicopening.h"
 #include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere.h"
 #include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors.h"
+#include "game/levels/levelext/rm_armory/armory.h"
 
 namespace game::levelext {
 
@@ -31,7 +32,7 @@ ChapterSpec Build() {
                  {kScene, "hohappened", {}},
                  {kRoom, "stashofancestors", {}},
                  {kScene, "hosearch", {}},
-                 {kRoom, "armory", {}},
+                 {kRoom, "armory", MakeModule<Armory>},
                  {kGame, "mgthingsofancestors", MakeModule<Mgthingsofancestors>},
                  {kRoom, "astralground", {}},
                  {kGame, "mgrobertssphere", MakeModule<Mgrobertssphere>},
