@@ -284,7 +284,8 @@ void CollectNames(const EndState& ops, std::vector<std::string>& objects,
         objects.push_back(op.name);
         break;
       case EndOp::Kind::When:
-        events.push_back(op.event);
+        // A condition on no event (all of none) names none.
+        if (!op.event.empty()) events.push_back(op.event);
         CollectNames(op.then, objects, events);
         break;
       case EndOp::Kind::Attach:
