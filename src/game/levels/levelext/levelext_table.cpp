@@ -7,6 +7,7 @@
 #include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere.h"
 #include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors.h"
 #include "game/levels/levelext/rm_armory/armory.h"
+#include "game/levels/levelext/rm_astralground/astralground.h"
 
 namespace game::levelext {
 
@@ -34,7 +35,7 @@ ChapterSpec Build() {
                  {kScene, "hosearch", {}},
                  {kRoom, "armory", MakeModule<Armory>},
                  {kGame, "mgthingsofancestors", MakeModule<Mgthingsofancestors>},
-                 {kRoom, "astralground", {}},
+                 {kRoom, "astralground", MakeModule<Astralground>},
                  {kGame, "mgrobertssphere", MakeModule<Mgrobertssphere>},
                  {kRoom, "timelessness", {}},
                  {kRoom, "hideout", {}},
