@@ -18,6 +18,8 @@
 #include "game/levels/levelext/rm_hideout/hideout.h"
 #include "game/levels/levelext/rm_castlevillage/castlevillage.h"
 #include "game/levels/levelext/rm_timelessness/timelessness.h"
+#include "game/levels/levelext/rm_armory/armory.h"
+#include "game/levels/levelext/rm_astralground/astralground.h"
 
 namespace game::levelext {
 
@@ -43,9 +45,9 @@ ChapterSpec Build() {
                  {kScene, "hohappened", MakeModule<HoHohappened>},
                  {kRoom, "stashofancestors", MakeModule<StashOfAncestors>},
                  {kScene, "hosearch", MakeModule<HoHosearch>},
-                 {kRoom, "armory", {}},
+                 {kRoom, "armory", MakeModule<Armory>},
                  {kGame, "mgthingsofancestors", MakeModule<Mgthingsofancestors>},
-                 {kRoom, "astralground", {}},
+                 {kRoom, "astralground", MakeModule<Astralground>},
                  {kGame, "mgrobertssphere", MakeModule<Mgrobertssphere>},
                  {kRoom, "timelessness", MakeModule<Timelessness>},
                  {kRoom, "hideout", MakeModule<Hideout>},

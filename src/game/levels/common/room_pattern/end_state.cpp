@@ -31,7 +31,8 @@ bool Holds(World& world, const EndOp& op) {
 bool OnSceneObject(EndOp::Kind kind) {
   using K = EndOp::Kind;
   return kind == K::Show || kind == K::Hide || kind == K::Enable || kind == K::Disable ||
-         kind == K::InputOn || kind == K::Loop || kind == K::Deactivate || kind == K::Picture ||
+         kind == K::InputOn || kind == K::InputOff || kind == K::Loop || kind == K::Deactivate ||
+         kind == K::Picture ||
          kind == K::Activate || kind == K::Delete || kind == K::MoveTo || kind == K::GateOn ||
          kind == K::Visible || kind == K::Tint || kind == K::AtFrame || kind == K::FunctionAt ||
          kind == K::Depth || kind == K::InputRect;
@@ -96,6 +97,9 @@ void ApplyOne(World& world, const EndOp& op) {
     case EndOp::Kind::InputOn:
       scene.SetNum(op.name, Num::input, 1.0);
       break;
+    case EndOp::Kind::InputOff:
+      scene.SetNum(op.name, Num::input, 0.0);
+      break;
     case EndOp::Kind::Activate:
       scene.SetNum(op.name, Num::active, 1.0);
       break;
@@ -115,8 +119,14 @@ void ApplyOne(World& world, const EndOp& op) {
       scene.SetParam(op.name, "anim_tag", op.event);
       [[fallthrough]];
     case EndOp::Kind::AtFrame:
-      world.platform().anims().Stop(op.name);
-      world.platform().anims().SetFrame(op.name, static_cast<int>(op.x));
+      // A video stands at its frame as an animation does.
+      if (const platform::Object* o = scene.Find(op.name);
+          o && o->Kind() == platform::ObjectKind::Vid) {
+        world.platform().videos().SetFrame(op.name, static_cast<int>(op.x));
+      } else {
+        world.platform().anims().Stop(op.name);
+        world.platform().anims().SetFrame(op.name, static_cast<int>(op.x));
+      }
       scene.SetNum(op.name, Num::alp, 1.0);
       break;
     case EndOp::Kind::Delete:
@@ -274,7 +284,8 @@ void CollectNames(const EndState& ops, std::vector<std::string>& objects,
         objects.push_back(op.name);
         break;
       case EndOp::Kind::When:
-        events.push_back(op.event);
+        // A condition on no event (all of none) names none.
+        if (!op.event.empty()) events.push_back(op.event);
         CollectNames(op.then, objects, events);
         break;
       case EndOp::Kind::Attach:

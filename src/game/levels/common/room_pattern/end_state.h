@@ -20,6 +20,7 @@ struct EndOp {
     Enable,    // input on and active
     Disable,   // input off and inactive
     InputOn,   // input only
+    InputOff,  // input only, the object still drawn and active
     Activate,  // active only
     Deactivate,  // inactive only
     Loop,      // shown and active, its looping function (or a video, looped) running
@@ -69,6 +70,7 @@ inline constexpr NamedMaker<EndOp, EndOp::Kind::Hide> Hide{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Enable> Enable{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Disable> Disable{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::InputOn> InputOn{};
+inline constexpr NamedMaker<EndOp, EndOp::Kind::InputOff> InputOff{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Activate> Activate{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Deactivate> Deactivate{};
 inline constexpr NamedMaker<EndOp, EndOp::Kind::Loop> Loop{};

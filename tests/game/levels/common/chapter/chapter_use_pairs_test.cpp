@@ -61,6 +61,15 @@ std::set<std::string> UnbuiltPlaces(const ChapterSpec& spec, World& world,
   return places;
 }
 
+// An opening record points at the exit of the room before, which comes
+// with that room's module.
+bool ExitOfUnbuiltRoom(const std::optional<std::string>& place,
+                       const std::set<std::string>& unbuilt) {
+  if (!place || !place->starts_with("grm_")) return false;
+  const std::string rest = place->substr(4);
+  return unbuilt.contains("rm_" + rest.substr(0, rest.find('_')));
+}
+
 // The chapter started on a fresh profile, with its item data, its
 // walkthrough and the hint records its modules registered.
 class ChapterUsePairsTest : public ::testing::TestWithParam<const ChapterSpec*> {
@@ -78,6 +87,7 @@ class ChapterUsePairsTest : public ::testing::TestWithParam<const ChapterSpec*> 
         LoadWalkthroughFile(p.loader(), p.log(), {p.AssetsRoot(), WalkthroughFileOf(spec.name)});
     ASSERT_TRUE(table.Ok());
     const std::set<std::string> unbuilt = UnbuiltPlaces(spec, rig_.world(), table);
+    unbuilt_ = unbuilt;
     // A pair into a built module whose use is a step of an unbuilt place (a
     // composite item the inventory does not hold yet) waits for that place.
     std::map<std::string, std::string> place_of;
@@ -103,6 +113,7 @@ class ChapterUsePairsTest : public ::testing::TestWithParam<const ChapterSpec*> 
   testing_support::ChapterRig rig_{LiveSetup(*GetParam())};
   std::vector<UsePair> pairs_;
   testing_support::UsePairWorld world_;
+  std::set<std::string> unbuilt_;
 };
 
 TEST_P(ChapterUsePairsTest, EveryUseStepIsAPairOfItsItemAndEveryPairAUseOfIt) {
@@ -160,6 +171,7 @@ TEST_P(ChapterUsePairsTest, EveryHintTargetOfAStepExists) {
     if (Unbuilt(*GetParam(), record->room)) continue;
     for (const Field& field : fields) {
       const std::optional<std::string>& target = (*record).*field.member;
+      if (ExitOfUnbuiltRoom(target, unbuilt_)) continue;
       if (target && !target->empty() && !rig_.scene().Exists(*target))
         faults.push_back(event + ": " + field.name + " '" + *target + "' does not exist");
     }

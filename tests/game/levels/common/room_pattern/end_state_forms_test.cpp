@@ -49,6 +49,24 @@ TEST_F(EndStateFormsTest, PictureVisibilityActivityAndAngleLeaveAlphaAlone) {
   EXPECT_FALSE(rig_.Exists("spr_workshop_gone"));
 }
 
+// A note that no longer opens stays drawn where it lies.
+TEST_F(EndStateFormsTest, InputOffLeavesTheObjectDrawnAndActive) {
+  const std::string sheet = "spr_workshop_sheet";
+  Apply({game::InputOff(sheet)});
+  EXPECT_EQ(Get(sheet, Num::input), 0.0);
+  EXPECT_EQ(Get(sheet, Num::active), 1.0);
+  EXPECT_EQ(Get(sheet, Num::alp), 1.0);
+  Apply({game::InputOff("spr_workshop_gone")});
+  EXPECT_FALSE(rig_.Exists("spr_workshop_gone"));
+}
+
+TEST_F(EndStateFormsTest, AVideoAtItsFrameStandsThereShown) {
+  Apply({game::AtFrame("vid_workshop_film", 45)});
+  EXPECT_DOUBLE_EQ(rig_.platform().videos().Position("vid_workshop_film"), 1.5);
+  EXPECT_FALSE(rig_.platform().videos().IsPlaying("vid_workshop_film"));
+  EXPECT_EQ(Get("vid_workshop_film", Num::alp), 1.0);
+}
+
 TEST_F(EndStateFormsTest, ALoopRunsItsFunctionRoundAndRoundAndSurvivesTheReplay) {
   Apply({game::LoopFunction(kStamp, "idle")});
   EXPECT_EQ(Get(kStamp, Num::alp), 1.0);
