@@ -48,18 +48,7 @@ struct MiniGameChapterRows {
   std::vector<std::string_view> more_widgets = {};
   // More asset folders the games need (the message boxes' dialogs).
   std::vector<std::string> folders = {};
-  // The chapter's scenes the owner rooms' scene data gates into: they stand
-  // in by their roots.
-  std::vector<std::string> scenes = {};
 };
-
-// The chapter's row of one of its scenes, without its factory.
-inline std::optional<game::SceneModuleRow> StandInSceneRow(const game::ChapterSpec& spec,
-                                                           const std::string& name) {
-  for (const game::SceneModuleRow& row : spec.scenes)
-    if (game::SceneModuleName(row) == name) return game::SceneModuleRow{.kind = row.kind, .name = row.name};
-  return std::nullopt;
-}
 
 // An owner room: its root and the gate into its game, made in code.
 class MiniGameOwnerRoom : public game::SceneModule {
@@ -105,8 +94,6 @@ inline std::shared_ptr<game::ChapterSpec> MiniGameChapterTable(const MiniGameCha
   spec->start_room = rows.start_room;
   spec->scenes.clear();
   for (const MiniGameOwner& owner : rows.owners) spec->scenes.push_back(SceneRowOf(owner.room));
-  for (const std::string& scene : rows.scenes)
-    if (auto row = StandInSceneRow(rows.spec, scene)) spec->scenes.push_back(*row);
   // A row without a factory is a game not built yet.
   for (const game::SceneModuleRow& scene : rows.spec.scenes)
     if (scene.kind == game::SceneKind::MiniGame && scene.factory) spec->scenes.push_back(scene);
@@ -169,11 +156,6 @@ inline void RegisterMiniGameChapter(platform::ModuleRegistry& registry, ChapterJ
     registry.Register(game::SceneModulePath(spec, room),
                       [name, g, j] { return std::make_unique<MiniGameOwnerRoom>(name, g, *j); });
   }
-  for (const std::string& scene : rows.scenes)
-    if (auto row = StandInSceneRow(spec, scene))
-      registry.Register(game::SceneModulePath(spec, *row), [scene, j] {
-        return std::make_unique<MiniGameOwnerRoom>(scene, "", *j);
-      });
 }
 
 class MiniGameRig : public ChapterRig {

@@ -36,8 +36,7 @@ inline MiniGameChapterRows LevelextGameRig(std::string_view game, std::string ow
           .start_room = std::move(owner),
           .owners = LevelextGameOwners(),
           .rows = LevelextGameRows(),
-          .more_widgets = std::move(more_widgets),
-          .scenes = {"ho_hodeathfunnel", "ho_hoknowledge"}};
+          .more_widgets = std::move(more_widgets)};
 }
 
 }  // namespace testing_support
