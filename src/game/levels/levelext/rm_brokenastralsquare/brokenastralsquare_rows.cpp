@@ -214,7 +214,7 @@ std::vector<std::pair<std::string, Steps>> Sequences() {
       {"win",
        {Lock(), Set({Hide(kSpirit), Show(kWinVideo)}),
         Video(kWinVideo).With({Hook("stop_music"), Sfx("audio/levelext/aud_monster_disappear")}),
-        Set({Delete(kWinVideo)}), Unlock(), Colour(kRoom, 0.0), CutScene("outro4")}},
+        Set({Hide(kWinVideo)}), Unlock(), Colour(kRoom, 0.0), CutScene("outro4")}},
   };
 }
 

@@ -53,6 +53,8 @@ inline ProfileRecord InTheBonusChapter(const BonusSave& save) {
   set.common.chapter = "levelext";
   set.common.gamestart = true;
   set.common.currentroom = save.room;
+  // The room's first entry is behind the player: its key task is not shown over the scene.
+  if (save.room.starts_with("rm_")) set.events["opn_" + save.room.substr(3)].done = 1;
   if (save.found) {
     ProgressEntry& entry = set.events[save.win];
     entry.start = 1;

@@ -37,6 +37,8 @@ ProfileRecord InTheVillage(const std::optional<Value>& found) {
   run.chapter = "levelext";
   run.gamestart = true;
   run.currentroom = kVillage;
+  // The intro is behind the player: its key task is not shown over the scene.
+  record.progress["ext"].events["beg_levelext"].done = 1;
   record.progress["ext"].events["opn_castlevillage"].done = 1;
   if (found) {
     ProgressEntry& entry = record.progress["ext"].events[kWin];
