@@ -2,6 +2,7 @@
 // plays on, run over every chapter of the catalogue.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "game/shared/game_module.h"
 #include "platform/platform.h"
 #include "support/chapter/catalogue_chapters.h"
+#include "support/chapter/damaged_assets.h"
 #include "support/platform/temp_dir.h"
 
 namespace game {
@@ -108,6 +110,9 @@ class OwnDataCheck {
     return faults_;
   }
 
+  // The module's own scene file, relative to the assets root.
+  fs::path OwnFile() { return ScenePath(path_).lexically_relative(data_.assets); }
+
   ContentDeclaration Declared() {
     const std::unique_ptr<platform::Module> made = engine_.modules().Create(path_);
     const auto* module = dynamic_cast<const GameModule*>(made.get());
@@ -182,6 +187,56 @@ TEST_P(ChapterContentTest, EveryObjectAModuleNamesIsInItsOwnDataTheItemsOrTheHud
       faults.push_back(std::move(fault));
   }
   EXPECT_THAT(faults, IsEmpty());
+}
+
+// Whether an object of that name, holding no other, lies under the node:
+// taking it out takes out nothing else.
+bool HoldsLeaf(const platform::Value& node, const std::string& name) {
+  auto c = node.find("children");
+  if (!node.is_object() || c == node.end() || !c->is_array()) return false;
+  return std::any_of(c->begin(), c->end(), [&](const platform::Value& n) {
+    const bool leaf = !n.contains("children") || n["children"].empty();
+    return (leaf && n.is_object() && n.value("name", "") == name) || HoldsLeaf(n, name);
+  });
+}
+
+// A copy of the chapter's data without one object its first built module
+// names in its own scene data fails both checks, naming the object.
+TEST_P(ChapterContentTest, ACopyWithoutAnObjectAModuleNamesIsRefused) {
+  if (!data_.chapter.own_assets.empty()) GTEST_SKIP() << "a fixture chapter";
+  const std::vector<SceneModuleRow>& scenes = data_.chapter.spec->scenes;
+  const auto built = std::find_if(scenes.begin(), scenes.end(),
+                                  [](const SceneModuleRow& row) { return bool(row.factory); });
+  if (built == scenes.end()) GTEST_SKIP() << "no module of the chapter is built";
+  const std::string path = SceneModulePath(*data_.chapter.spec, *built);
+  OwnDataCheck shipped(data_, path);
+  const std::string file = shipped.OwnFile().generic_string();
+  const platform::Value own = testing_support::ReadGameFile(file);
+  std::string object;
+  for (const std::string& name : shipped.Declared().objects)
+    if (HoldsLeaf(own, name)) {
+      object = name;
+      break;
+    }
+  ASSERT_FALSE(object.empty()) << path << " names nothing of its own data";
+
+  // A whole copy: the check walks the folders, and a linked one is not walked.
+  testing_support::TempDir broken_dir;
+  fs::copy(HOG_SOURCE_ASSETS, broken_dir.path() / "assets", fs::copy_options::recursive);
+  std::ofstream(broken_dir.path() / "assets" / file)
+      << testing_support::WithoutObject(file, object);
+  const ChapterData broken{GetParam(), broken_dir.path() / "assets", broken_dir.path() / "data"};
+  EXPECT_THAT(
+      OwnDataCheck(broken, path).Faults(),
+      ::testing::ElementsAre(path + ": object '" + object +
+                             "' is in neither its scene data, the chapter's items nor the HUD"));
+  const ContentCheckSetup setup{
+      broken.assets, broken.data_dir,
+      [&broken](platform::ModuleRegistry& registry) { broken.chapter.Register(registry); }};
+  std::vector<std::string> lines;
+  for (const ContentFault& f : CheckContent(setup)) lines.push_back(Describe(f));
+  EXPECT_THAT(lines, ::testing::ElementsAre("object '" + object + "' of " + path +
+                                            " is in no scene data its world loads"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ChapterContentTest,

@@ -21,6 +21,8 @@
 #include "game/levels/common/chapter/chapter_collectibles.h"
 #include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/chapter/story_chapter.h"
+#include "game/levels/common/runs/composite_items.h"
+#include "game/levels/common/walkthrough_file.h"
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "game/shared/protocols.h"
@@ -313,6 +315,67 @@ TEST_P(ChapterStartTest, ACompositeItemWithAllItsRowsDoneIsLeftOutOfTheBar) {
   rig.Start();
   rig.Wait(2.0);
   EXPECT_THAT(rig.Items(), Not(Contains(Facts().composite)));
+}
+
+// A saved run with composite steps done: the load replays them, so that
+// when the plus markers are set the composite stands in the bar with its
+// replayed picture and its used part gone, and its next step's sources,
+// done too, light its plus.
+TEST_P(ChapterStartTest, ASavedRunReplaysItsCompositeStepsBeforeThePlusMarkersAreSet) {
+  const std::vector<std::string>& built = Spec().facts.saved.composites_built;
+  if (built.empty() || Facts().composite.empty())
+    GTEST_SKIP() << "the chapter saves no composite steps done";
+  const std::string& composite = Facts().composite;
+  struct Seen {
+    std::string parent;
+    std::string picture;
+    std::vector<std::string> bar;
+  };
+  std::optional<Seen> at_plus;
+  spy_.at_step = [&](const std::string& step, World& w) {
+    if (step != "DeployInvRelationsCreate") return;
+    platform::SceneGraph& scene = w.platform().scene();
+    Seen seen{.parent = scene.ParentName(composite),
+              .picture = scene.GetParam(composite, "res").dump(),
+              .bar = {}};
+    if (auto* bar = w.FindAs<InventoryWidget>(InventoryWidget::kName))
+      for (const InventoryEntry& e : bar->Entries()) seen.bar.push_back(e.name);
+    at_plus = seen;
+  };
+  ChapterRig rig(SpySetup());
+  rig.NewProfile();
+  platform::Platform& p = rig.platform();
+  const WalkthroughTable table =
+      LoadWalkthroughFile(p.loader(), p.log(), {p.AssetsRoot(), WalkthroughFileOf(Spec().name)});
+  ASSERT_TRUE(table.Ok());
+  const auto next = std::find_if(Facts().composite_rows.begin(), Facts().composite_rows.end(),
+                                 [&](const std::string& e) {
+                                   return std::find(built.begin(), built.end(), e) == built.end();
+                                 });
+  ASSERT_NE(next, Facts().composite_rows.end());
+  ProfileRecord record = Saved();
+  ProgressSet& set = record.progress[Spec().progress_type];
+  set.common.currentroom = Facts().saved_room;
+  for (const std::string& event : built) set.events[event].done = 1;
+  for (const ProgressRow& row : table.rows)
+    if (row.event == *next)
+      for (const std::string& parent : row.prerequisites) set.events[parent].done = 1;
+  rig.Save(record);
+  rig.Start();
+  rig.Wait(2.0);
+
+  ASSERT_TRUE(at_plus.has_value());
+  EXPECT_THAT(at_plus->parent, ::testing::StartsWith(CompositeItems::kSlotPrefix));
+  EXPECT_THAT(at_plus->bar, Contains(composite));
+  for (const std::string& event : built) {
+    if (!event.starts_with("use_")) continue;
+    EXPECT_THAT(at_plus->bar, Not(Contains("inv_" + event.substr(4))));
+  }
+  // Nothing of the replay is left for later: the picture then is the one shown.
+  EXPECT_EQ(at_plus->picture, rig.scene().GetParam(composite, "res").dump());
+  EXPECT_EQ(rig.scene().GetParam(composite + "_plus", "res").dump(),
+            platform::Value(CompositeItems::kPlusImage).dump());
+  EXPECT_EQ(rig.scene().GetNum(composite + "_plus_add", platform::Num::visible), 1.0);
 }
 
 TEST_P(ChapterStartTest, APuzzlePieceTakenInAnEarlierGameIsDoneAtTheStart) {

@@ -3,6 +3,7 @@
 // assets; and the check refusing a copy of the drops with a wrong pair. A
 // chapter still being built is checked where its modules are: the rows of
 // the places built and the drops into them.
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -143,6 +144,24 @@ bool Unbuilt(const ChapterSpec& spec, const std::string& module) {
   for (const game::SceneModuleRow& row : spec.scenes)
     if (game::SceneModuleName(row) == module) return !row.factory;
   return false;
+}
+
+// A pair taken out of a copy: its use step is no longer offered by the
+// item, and every other pair still holds.
+TEST_P(ChapterUsePairsTest, ACopyWithoutAUsePairLeavesItsUseStepUnoffered) {
+  const auto once = [this](const UsePair& p) {
+    return p.use.starts_with("use_") &&
+           std::count_if(pairs_.begin(), pairs_.end(),
+                         [&](const UsePair& q) { return q.item == p.item && q.use == p.use; }) == 1;
+  };
+  const auto removed = std::find_if(pairs_.begin(), pairs_.end(), once);
+  ASSERT_NE(removed, pairs_.end());
+  std::vector<UsePair> copy = pairs_;
+  copy.erase(copy.begin() + (removed - pairs_.begin()));
+  EXPECT_THAT(
+      testing_support::UseRowFaults(copy, world_),
+      ::testing::ElementsAre(removed->use + ": not among the UseItem pairs of " + removed->item));
+  EXPECT_THAT(testing_support::UsePairFaults(copy, world_), IsEmpty());
 }
 
 // What a step's hint marks or opens is in the chapter world: a hint whose
