@@ -1,0 +1,159 @@
+#include "game/levels/common/room_pattern/ordered_search.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/room_pattern/end_state.h"
+#include "game/shared/hubs/interface_panels.h"
+#include "game/shared/profile/current_entry.h"
+#include "game/shared/subroom/subroom_module.h"
+#include "game/shared/world.h"
+
+namespace game {
+
+using platform::Num;
+using platform::Value;
+
+namespace {
+
+constexpr const char* kPanelWidget = "int_taskminipanel";
+constexpr const char* kPanelObject = "obj_int_taskminipanel";
+
+ContentActions SearchActs(const GameModule& room) {
+  return ContentActions(room.world(), room.Name());
+}
+
+}  // namespace
+
+OrderedSearch::OrderedSearch(const GameModule& owner, OrderedSearchSpec spec)
+    : owner_(owner),
+      spec_(std::move(spec)),
+      puzzle_(PuzzleSpec{.name = spec_.name,
+                         .room = owner.Name(),
+                         .zone = spec_.zone,
+                         .serves = PuzzleServes::None},
+              state_) {}
+
+World& OrderedSearch::world() const { return owner_.world(); }
+
+void OrderedSearch::Define() {
+  auto* subroom = world().FindAs<SubroomModule>(SubroomModule::kName);
+  if (!subroom) return;
+  ZoneCallbacks& table = subroom->Define(spec_.zone);
+  table.PreOpen = [this] { PreOpen(); };
+  table.PreClose = [this] { PreClose(); };
+  table.MiniHoComplete = [this] { Won(); };
+  platform::Platform& p = world().platform();
+  for (int k = 1; k <= spec_.finds.tasks; ++k) {
+    const std::string object = spec_.finds.object(k);
+    if (!p.scene().Exists(object)) {
+      world().log().Write(fmt::format("{}: no find object '{}' to bind", owner_.Name(), object));
+      continue;
+    }
+    p.scene().SetHandler(
+        object, platform::InputEvent::MouseDown,
+        platform::Handler{p.lifetime().Current(), [this, k](const Value&) { TaskComplete(k); }});
+  }
+}
+
+bool OrderedSearch::Running() const {
+  const ContentActions act = SearchActs(owner_);
+  return act.Done(spec_.opener) && !act.Done(spec_.win_event);
+}
+
+// A saved list is outside input: only its prefix in task order counts, so
+// nothing outside the zone's objects is ever deleted by it.
+void OrderedSearch::CheckSavedFinds() {
+  ProgressEntry* entry = CurrentEntry(world().record(), spec_.win_event);
+  if (!entry || !entry->found) return;
+  if (!state_.Load(*entry->found)) {
+    world().log().Write(fmt::format("{}: {}'s finds are not a list; started afresh",
+                                    owner_.Name(), spec_.what));
+    state_.Reset();
+  } else if (state_.left_out > 0) {
+    world().log().Write(fmt::format(
+        "{}: {} of {}'s finds are unknown, out of order or beyond {}; left out", owner_.Name(),
+        state_.left_out, spec_.what, spec_.finds.tasks));
+  }
+  entry->found = state_.Save();
+}
+
+int OrderedSearch::Found() const {
+  const ProgressEntry* entry = CurrentEntry(world().record(), spec_.win_event);
+  return entry && entry->found && entry->found->is_array()
+             ? static_cast<int>(entry->found->size())
+             : 0;
+}
+
+void OrderedSearch::Start() {
+  CheckSavedFinds();
+  const ContentActions act = SearchActs(owner_);
+  act.StartSearch(spec_.name);
+  TaskPanelList list;
+  for (int k = 1; k <= spec_.finds.tasks; ++k)
+    act.AddSearchTask(list,
+                      {.task = OrderedFinds::Task(k),
+                       .count = 1,
+                       .marked = 0,
+                       .hints = {HoHintAlternative{{spec_.finds.object(k)}, spec_.zone}}});
+  act.ShowSearchPanel(list, {.zone = spec_.zone, .at = spec_.panel_at, .size = spec_.panel_size});
+  if (const GameModule* panel = world().Find(kPanelWidget))
+    panel->CallOperation("HideMiniTextPanel");
+  ApplyEndState(world(), {AttachInOrder(kPanelObject, {spec_.strip}), Visible(spec_.strip, true)});
+  ShowNext(Found());
+}
+
+void OrderedSearch::ShowNext(int found) const {
+  platform::SceneGraph& scene = world().platform().scene();
+  for (int k = 1; k <= spec_.finds.tasks; ++k) {
+    const double next = k == found + 1 ? 1 : 0;
+    const std::string picture = spec_.picture(k);
+    if (scene.Exists(picture))
+      scene.SetNum(picture, spec_.picture_by_alpha ? Num::alp : Num::visible, next);
+    const std::string object = spec_.finds.object(k);
+    if (scene.Exists(object)) scene.SetNum(object, Num::input, next);
+  }
+}
+
+void OrderedSearch::TaskComplete(int k) {
+  if (!Running() || k != Found() + 1) return;
+  SearchActs(owner_).FindSearchTask(spec_.finds.object(k), OrderedFinds::Task(k), spec_.zone);
+  if (spec_.room_copy) world().platform().scene().Delete(spec_.room_copy(k));
+  ShowNext(Found());
+}
+
+void OrderedSearch::RoomPreOpen() {
+  if (!Running() || !spec_.room_copy) return;
+  CheckSavedFinds();
+  platform::SceneGraph& scene = world().platform().scene();
+  for (int k = 1; k <= Found(); ++k)
+    if (scene.Exists(spec_.room_copy(k))) scene.Delete(spec_.room_copy(k));
+}
+
+void OrderedSearch::PreOpen() {
+  if (Running()) Start();
+}
+
+void OrderedSearch::PreClose() {
+  if (Running()) SearchActs(owner_).HideSearchPanel(spec_.zone);
+}
+
+void OrderedSearch::Won() {
+  const ContentActions act = SearchActs(owner_);
+  act.WinSearch(spec_.zone);
+  if (!spec_.win_music.empty()) act.Music(spec_.win_music);
+}
+
+std::vector<std::string> OrderedSearch::Objects(const OrderedSearchSpec& spec) {
+  std::vector<std::string> out = {spec.strip};
+  for (int k = 1; k <= spec.finds.tasks; ++k) {
+    out.push_back(spec.finds.object(k));
+    out.push_back(spec.picture(k));
+    if (spec.room_copy) out.push_back(spec.room_copy(k));
+  }
+  return out;
+}
+
+}  // namespace game
