@@ -1,0 +1,80 @@
+// Replay equals play: the pharmacy hall played to a point by injected
+// input, the game closed as its window closes and started again, then the
+// room and each zone compared with what the player saw before. Two points:
+// the tweezers had with the recipe and the bank clicked, and the skeleton
+// stand in with one amulet in the niche.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/levels/levelext/rm_pharmacyhall/pharmacyhall_moves.h"
+#include "support/play/play_restart.h"
+#include "support/play/play_snapshot.h"
+
+namespace {
+
+using testing_support::DropOn;
+using testing_support::PlaySnapshot;
+using testing_support::RoomChapterRig;
+using testing_support::TakePlaySnapshot;
+
+constexpr const char* kReplayRoom = "rm_pharmacyhall";
+
+PlaySnapshot ZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
+  rig.OpenZone(zone.substr(3));
+  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kReplayRoom, .zones = {zone}});
+  rig.CloseZone();
+  return snap;
+}
+
+void TweezersAndTheBankOpened(RoomChapterRig& rig) {
+  rig.Begin();
+  rig.Click("obj_pharmacyhall_dlg_pharmacist_talk", 1.0);
+  rig.Talk(1);
+  ASSERT_TRUE(rig.Has("inv_medicaltweezers"));
+  rig.OpenZone("coctorium");
+  rig.Click("obj_coctorium_clk_recept", 2.0);
+  rig.Click("obj_coctorium_clk_bank", 4.0);
+  ASSERT_TRUE(rig.IsDone("clk_bank"));
+  rig.CloseZone();
+}
+
+void StandInAndOneAmulet(RoomChapterRig& rig) {
+  rig.Begin();
+  rig.Give({"inv_skeletonstand", "inv_amuletclover"});
+  rig.OpenZone("humanmodel");
+  DropOn(rig, "inv_skeletonstand", "obj_humanmodel_use_skeletonstand");
+  rig.Click("spr_humanmodel_ipspiritsbowl", 2.0);
+  DropOn(rig, "inv_amuletclover", "obj_humanmodel_use_amuletclover");
+  ASSERT_TRUE(rig.IsDone("use_amuletclover"));
+  rig.CloseZone();
+}
+
+class PharmacyHallReplayTest
+    : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+
+TEST_P(PharmacyHallReplayTest, AReloadShowsWhatPlayShowed) {
+  RoomChapterRig rig{testing_support::PharmacyHallSetup()};
+  GetParam()(rig);
+  const std::vector<std::string> zones = {"zz_coctorium", "zz_humanmodel", "zz_theresasdoor"};
+  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kReplayRoom});
+  std::vector<PlaySnapshot> before;
+  for (const std::string& zone : zones) before.push_back(ZoneSnapshot(rig, zone));
+  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kReplayRoom}));
+  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kReplayRoom})));
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    SCOPED_TRACE(zones[i]);
+    EXPECT_TRUE(testing_support::SameSnapshot(before[i], ZoneSnapshot(rig, zones[i])));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, PharmacyHallReplayTest,
+                         ::testing::Values(TweezersAndTheBankOpened, StandInAndOneAmulet),
+                         [](const auto& info) {
+                           return info.index == 0 ? "TweezersAndTheBankOpened"
+                                                  : "StandInAndOneAmulet";
+                         });
+
+}  // namespace
