@@ -1,0 +1,93 @@
+// Replay equals play: the timelessness room played to a point by injected
+// input, the game closed as its window closes and started again, then the
+// room and each zone compared with what the player saw before. Two points:
+// the debris opened in both stages with its freed things partly taken, and
+// the cerberus asleep with the path puzzle brought up.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/play/play_restart.h"
+#include "support/play/play_snapshot.h"
+#include "timelessness_moves.h"
+
+namespace {
+
+using testing_support::PlaySnapshot;
+using testing_support::RoomChapterRig;
+using testing_support::TakePlaySnapshot;
+using testing_support::TimelessnessSetup;
+
+constexpr const char* kTimeRoom = "rm_timelessness";
+
+PlaySnapshot TimeZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
+  rig.OpenZone(zone.substr(3));
+  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kTimeRoom, .zones = {zone}});
+  rig.CloseZone();
+  return snap;
+}
+
+// Back from the death funnel; the pendant comes from elsewhere.
+void DebrisInTwoStages(RoomChapterRig& rig) {
+  rig.Begin({"opn_timelessness", "use_otherworldspider", "use_lock4", "win_hodeathfunnel",
+             "clk_afterhodeathfunnel"});
+  rig.Give({"inv_diamondpendant"});
+  rig.OpenZone("portalofdeath");
+  ASSERT_TRUE(rig.Click("spr_portalofdeath_pickaxe", 2.0));
+  rig.CloseZone();
+  rig.OpenZone("debris");
+  ASSERT_TRUE(rig.Drop("inv_pickaxe", "obj_debris_use_pickaxe", 4.0));
+  ASSERT_TRUE(rig.Drop("inv_diamondpendant", "obj_debris_use_diamondpendant", 4.0));
+  ASSERT_TRUE(rig.IsDone("use_diamondpendant"));
+  ASSERT_TRUE(rig.Click("spr_debris_magnetizedarrows", 2.0));
+  ASSERT_TRUE(rig.IsDone("get_magnetizedarrows"));
+  rig.CloseZone();
+}
+
+void CerberusAsleepAndPathUp(RoomChapterRig& rig) {
+  rig.Begin({"opn_timelessness", "get_pickaxe", "use_pickaxe", "get_overlays", "use_overlays"});
+  testing_support::OpenPath(rig);
+  ASSERT_TRUE(rig.Click("spr_silverwaterfall_notes4", 2.0));
+  rig.CloseZone();
+  rig.Give({"inv_flute4", "inv_compass", "inv_dungeonmap"});
+  rig.OpenZone("cerberus");
+  ASSERT_TRUE(rig.Drop("inv_flute4", "obj_cerberus_use_flute4", 4.0));
+  ASSERT_TRUE(rig.Drop("inv_notes4", "obj_cerberus_use_notes4", 1.0));
+  rig.Wait(5.0);
+  ASSERT_TRUE(rig.IsDone("use_notes4"));
+  if (rig.OpenZoneName()) rig.CloseZone();
+  testing_support::OpenPath(rig);
+  ASSERT_TRUE(rig.Drop("inv_compass", "obj_silverwaterfall_use_compass", 4.0));
+  ASSERT_TRUE(rig.Drop("inv_dungeonmap", "obj_silverwaterfall_use_dungeonmap", 4.0));
+  ASSERT_TRUE(rig.IsStarted("win_silverwaterfall"));
+  rig.CloseZone();
+}
+
+class TimelessnessReplayTest
+    : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+
+TEST_P(TimelessnessReplayTest, AReloadShowsWhatPlayShowed) {
+  RoomChapterRig rig{TimelessnessSetup()};
+  GetParam()(rig);
+  const std::vector<std::string> zones = {"zz_portalofdeath", "zz_cerberus", "zz_silverwaterfall",
+                                          "zz_debris"};
+  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kTimeRoom});
+  std::vector<PlaySnapshot> before;
+  for (const std::string& zone : zones) before.push_back(TimeZoneSnapshot(rig, zone));
+  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kTimeRoom}));
+  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kTimeRoom})));
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    SCOPED_TRACE(zones[i]);
+    EXPECT_TRUE(testing_support::SameSnapshot(before[i], TimeZoneSnapshot(rig, zones[i])));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, TimelessnessReplayTest,
+                         ::testing::Values(DebrisInTwoStages, CerberusAsleepAndPathUp),
+                         [](const auto& info) {
+                           return info.index == 0 ? "DebrisInTwoStages" : "CerberusAsleepAndPathUp";
+                         });
+
+}  // namespace
