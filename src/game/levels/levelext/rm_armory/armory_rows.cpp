@@ -96,7 +96,7 @@ UseSpec NicheHalf(const std::string& item, const std::string& look, const std::s
                   const std::string& hh) {
   const std::string anim = "anm_storage_use_" + look;
   const EndState zone_open = {Enable("spr_storage_ancestorsblood"),
-                              Enable("spr_storage_iprheassummoning"), AtFrame(kNiche, 999)};
+                              Enable("spr_storage_iprheassummoning"), AtFrame(kNiche, 44)};
   const EndState room_open = {Delete("spr_armory_storage_cover"),
                               Show("spr_armory_storage_cover_open")};
   return {.event = "use_" + item,

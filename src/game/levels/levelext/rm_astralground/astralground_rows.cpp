@@ -90,8 +90,7 @@ std::vector<GetSpec> PickUps() {
 UseSpec Hourglass(const std::string& item, const std::string& side, const std::string& anim,
                   const std::string& other) {
   const std::string glass = "anm_pedestal_hourglass_" + side;
-  EndState zone_end = {Loop(glass), Hide(anim)};
-  if (side == "right") zone_end.push_back(Hide(glass + "_hh"));
+  EndState zone_end = {Loop(glass), Hide(anim), Hide(glass + "_hh")};
   zone_end.push_back(When(other, {AtFrame(kLatch, 999), Enable("spr_pedestal_keepersspirit"),
                                   InputOff(kNote1)}));
   Steps latch = {Play(kLatch, "aud_hide_open4")};

@@ -1,0 +1,94 @@
+// Replay equals play: the astral ground played to a point by injected
+// input, the game closed as its window closes and started again, then the
+// room and each zone compared with what the player saw before. Two points:
+// the latch opened and closed again with one throne's spirit laid, and the
+// ghosts raised with the flute taken from them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/levels/levelext/rm_astralground/astralground_setup.h"
+#include "support/play/play_restart.h"
+#include "support/play/play_snapshot.h"
+
+namespace {
+
+using testing_support::PlaySnapshot;
+using testing_support::RoomChapterRig;
+using testing_support::TakePlaySnapshot;
+
+constexpr const char* kReplayRoom = "rm_astralground";
+const std::vector<std::string> kZones = {"zz_pedestal", "zz_magicthrones"};
+
+PlaySnapshot ZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
+  rig.OpenZone(zone.substr(3));
+  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kReplayRoom, .zones = {zone}});
+  rig.CloseZone();
+  return snap;
+}
+
+void LatchClosedAgain(RoomChapterRig& rig) {
+  rig.Begin();
+  rig.Give({"inv_magicsand"});
+  ASSERT_TRUE(rig.Click("obj_astralground_loc_voice", 6.0));
+  // The sandclock lies in the room itself, clear of the HUD's map button.
+  ASSERT_TRUE(rig.Click("spr_astralground_sandclock", 1.5));
+  rig.OpenZone("pedestal");
+  ASSERT_TRUE(rig.Drop("inv_sandclock", "obj_pedestal_use_sandclock", 4.0));
+  ASSERT_TRUE(rig.Drop("inv_magicsand", "obj_pedestal_use_magicsand", 5.0));
+  ASSERT_TRUE(rig.Click("spr_pedestal_keepersspirit", 3.0));
+  ASSERT_TRUE(rig.Has("inv_keepersspirit"));
+  rig.CloseZone();
+}
+
+void LatchClosedAgainAndOneSpiritLaid(RoomChapterRig& rig) {
+  LatchClosedAgain(rig);
+  rig.Give({"inv_rulersspirit"});
+  rig.OpenZone("magicthrones");
+  ASSERT_TRUE(rig.Click("spr_magicthrones_weaponwinding", 1.5));
+  ASSERT_TRUE(rig.Drop("inv_rulersspirit", "obj_magicthrones_use_rulersspirit", 4.0));
+  ASSERT_TRUE(rig.IsDone("use_rulersspirit"));
+  rig.CloseZone();
+}
+
+void GhostsRaisedAndTheFluteTaken(RoomChapterRig& rig) {
+  LatchClosedAgain(rig);
+  rig.Give({"inv_rulersspirit"});
+  rig.OpenZone("magicthrones");
+  ASSERT_TRUE(rig.Drop("inv_keepersspirit", "obj_magicthrones_use_keepersspirit", 4.0));
+  ASSERT_TRUE(rig.Drop("inv_rulersspirit", "obj_magicthrones_use_rulersspirit", 5.0));
+  ASSERT_TRUE(rig.IsDone("get_weaponwinding"));
+  ASSERT_TRUE(rig.Click("spr_magicthrones_flute4", 1.5));
+  ASSERT_TRUE(rig.IsDone("get_flute4"));
+  rig.CloseZone();
+}
+
+class AstralgroundReplayTest
+    : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+
+TEST_P(AstralgroundReplayTest, AReloadShowsWhatPlayShowed) {
+  RoomChapterRig rig{testing_support::AstralgroundSetup()};
+  GetParam()(rig);
+  if (HasFatalFailure()) return;
+  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kReplayRoom});
+  std::vector<PlaySnapshot> before;
+  for (const std::string& zone : kZones) before.push_back(ZoneSnapshot(rig, zone));
+  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kReplayRoom}));
+  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kReplayRoom})));
+  for (std::size_t i = 0; i < kZones.size(); ++i) {
+    SCOPED_TRACE(kZones[i]);
+    EXPECT_TRUE(testing_support::SameSnapshot(before[i], ZoneSnapshot(rig, kZones[i])));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, AstralgroundReplayTest,
+                         ::testing::Values(LatchClosedAgainAndOneSpiritLaid,
+                                           GhostsRaisedAndTheFluteTaken),
+                         [](const auto& info) {
+                           return info.index == 0 ? "LatchClosedAgainAndOneSpiritLaid"
+                                                  : "GhostsRaisedAndTheFluteTaken";
+                         });
+
+}  // namespace
