@@ -29,8 +29,6 @@ constexpr SceneKind kRoom = SceneKind::Room;
 constexpr SceneKind kScene = SceneKind::HiddenObject;
 constexpr SceneKind kGame = SceneKind::MiniGame;
 
-// A row without a factory is a module not built yet: the chapter's load
-// check refuses the chapter until every row has one.
 ChapterSpec Build() {
   return {
       .name = "levelext",
