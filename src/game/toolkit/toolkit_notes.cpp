@@ -193,8 +193,9 @@ std::optional<double> ToolkitNotes::NoteMDown(const std::string& closed, const s
 
 void ToolkitNotes::Reset(const std::string& closed, const std::string& opened) {
   platform::Platform& p = world_.platform();
-  p.scene().SetNum(closed, Num::alp, 1);
-  p.scene().SetParams(opened, {{"input", 0}, {"alp", 0}});
+  // A note taken away as it closed has no picture left to show again.
+  if (p.scene().Exists(closed)) p.scene().SetNum(closed, Num::alp, 1);
+  if (p.scene().Exists(opened)) p.scene().SetParams(opened, {{"input", 0}, {"alp", 0}});
   DetachBackdrop();
   p.tracks().Stop(kBackdrop, TrackTarget::Of(Num::alp));
   p.scene().SetNum(kBackdrop, Num::alp, 0);
