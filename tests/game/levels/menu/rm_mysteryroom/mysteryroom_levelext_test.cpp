@@ -1,7 +1,7 @@
 // The mystery room over the whole game, on the profile a won story and a
 // won bonus chapter leave: the lists hold the four chapters' rows in
-// catalogue order, the games are played by the skip and chapter 3's and the
-// bonus chapter's scenes by clicks, each win leads back, counts once and
+// catalogue order, the games are played by the skip and the scenes of
+// chapters 2, 3 and the bonus chapter by clicks, each win leads back, counts once and
 // gives no reward, and both runs' records are left byte for byte as they
 // were saved, also after a restart.
 #include <gmock/gmock.h>
@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/levelext/levelext_scene_replays.h"
+#include "game/levels/level2/level2_scene_replays.h"
 #include "game/levels/level3/ho_scenes/level3_scene_replays.h"
+#include "game/levels/levelext/levelext_scene_replays.h"
 #include "game/levels/menu/whole_game_record.h"
 #include "game/shared/profile/profile_record.h"
 #include "support/scenes/replay_rig.h"
@@ -79,6 +80,9 @@ std::vector<Replay> Replays() {
   for (const std::string& row : kGames)
     replays.push_back({"mg", row.substr(0, row.find(' ')), SkipToTheEnd});
   const std::pair<const char*, std::function<void(ReplayRig&)>> scenes[] = {
+      {"ho_honest", testing_support::PlayNestBox},
+      {"ho_hosubmission", testing_support::PlayMemoryPairs},
+      {"ho_hoancientinscription", testing_support::PlayInscription},
       {"ho_hoplunderersstory", testing_support::PlayThePlunderersStory},
       {"ho_firstvictim", testing_support::PlayTheFirstVictim},
       {"ho_hoimmersion", testing_support::PlayTheImmersion},
