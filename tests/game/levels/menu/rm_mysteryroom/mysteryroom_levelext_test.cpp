@@ -1,9 +1,9 @@
 // The mystery room over the whole game, on the profile a won story and a
 // won bonus chapter leave: the lists hold the four chapters' rows in
 // catalogue order, every game is played by the skip and every scene by
-// clicks, each win leads back, counts once and
-// gives no reward, and both runs' records are left byte for byte as they
-// were saved, also after a restart.
+// clicks, each win leads back, counts once and gives no reward, and both
+// runs' records are left byte for byte as they were saved, also after a
+// restart.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
