@@ -1,9 +1,9 @@
 // The mystery room over the whole game, on the profile a won story and a
 // won bonus chapter leave: the lists hold the four chapters' rows in
-// catalogue order, the games are played by the skip and chapter 3's and the
-// bonus chapter's scenes by clicks, each win leads back, counts once and
-// gives no reward, and both runs' records are left byte for byte as they
-// were saved, also after a restart.
+// catalogue order, every game is played by the skip and every scene by
+// clicks, each win leads back, counts once and gives no reward, and both
+// runs' records are left byte for byte as they were saved, also after a
+// restart.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/levelext/levelext_scene_replays.h"
+#include "game/levels/level1/ho_scenes/level1_scene_replays.h"
+#include "game/levels/level2/level2_scene_replays.h"
 #include "game/levels/level3/ho_scenes/level3_scene_replays.h"
+#include "game/levels/levelext/levelext_scene_replays.h"
 #include "game/levels/menu/whole_game_record.h"
 #include "game/shared/profile/profile_record.h"
 #include "support/scenes/replay_rig.h"
@@ -73,12 +75,18 @@ struct Replay {
   std::function<void(ReplayRig&)> play;
 };
 
-// Every game by the skip; the scenes with a play by clicks.
+// Every game by the skip, every scene by clicks.
 std::vector<Replay> Replays() {
   std::vector<Replay> replays;
   for (const std::string& row : kGames)
     replays.push_back({"mg", row.substr(0, row.find(' ')), SkipToTheEnd});
   const std::pair<const char*, std::function<void(ReplayRig&)>> scenes[] = {
+      {"ho_homediumagatha", testing_support::PlayTheMediumsBook},
+      {"ho_hospiritsvictim", testing_support::PlayTheSpiritsVictim},
+      {"ho_hofamilyhistory", testing_support::PlayTheFamilyHistory},
+      {"ho_honest", testing_support::PlayNestBox},
+      {"ho_hosubmission", testing_support::PlayMemoryPairs},
+      {"ho_hoancientinscription", testing_support::PlayInscription},
       {"ho_hoplunderersstory", testing_support::PlayThePlunderersStory},
       {"ho_firstvictim", testing_support::PlayTheFirstVictim},
       {"ho_hoimmersion", testing_support::PlayTheImmersion},
@@ -129,6 +137,9 @@ TEST_F(MysteryRoomLevelextTest, EveryReplayLeadsBackCountsOnceAndLeavesBothWonRu
   for (const Replay& replay : Replays()) {
     SCOPED_TRACE(replay.module);
     ASSERT_TRUE(rig.Play(replay.kind, replay.module));
+    // A scene may open on a caption of its own.
+    rig.Wait(2.0);
+    ClickAwayTheCaption(rig);
     replay.play(rig);
     rig.Wait(4.0);
     ClickAwayTheCaption(rig);
