@@ -77,14 +77,9 @@ constexpr const char* kFaults[] = {"is not set", "actions: no action '", "no obj
                                    "no item object '", "has no progress entry"};
 
 // Missing objects that are not the rooms' own: the menu rooms the switch
-// into a room deletes again, and the glass pieces' slot and the book
-// buckles' part pictures, which stand in the bar and its composite window
-// that the expedition does not load.
+// into a room deletes again.
 bool NotTheRooms(const std::string& line) {
-  for (const char* known : {"delete: no object 'rm_", "no object 'inv_pieceofglass33'",
-                            "no object 'spr_bookbuckle"})
-    if (line.find(known) != std::string::npos) return true;
-  return false;
+  return line.find("delete: no object 'rm_") != std::string::npos;
 }
 
 class ExpeditionLevelextTest : public testing::Test {
