@@ -13,10 +13,14 @@
 #include "game/levels/common/hints/hint_rules.h"
 #include "game/levels/common/hints/hint_screen.h"
 #include "game/levels/common/hints/hint_search.h"
+#include "game/levels/levelext/rm_armory/armory_setup.h"
+#include "game/levels/levelext/rm_astralground/astralground_setup.h"
 #include "game/levels/levelext/rm_brokenastralsquare/brokenastralsquare_setup.h"
 #include "game/levels/levelext/rm_castlevillage/castlevillage_setup.h"
 #include "game/levels/levelext/rm_hideout/hideout_setup.h"
 #include "game/levels/levelext/rm_pharmacyhall/pharmacyhall_setup.h"
+#include "game/levels/levelext/rm_privateroom/privateroom_setup.h"
+#include "game/levels/levelext/rm_stashofancestors/stashofancestors_setup.h"
 #include "game/levels/levelext/rm_timelessness/timelessness_setup.h"
 #include "game/shared/hubs.h"
 
@@ -102,6 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"HallAtItsStart", testing_support::PharmacyHallSetup, {}, {}},
         HintCase{"HallTweezersUsed", testing_support::PharmacyHallSetup,
                  {"dlg_pharmacist", "get_medicaltweezers", "use_medicaltweezers"}, {}},
+        HintCase{"PrivateRoomAtItsStart", testing_support::PrivateRoomSetup,
+                 {"opn_privateroom"}, {}},
+        HintCase{"StashAtItsStart", testing_support::StashOfAncestorsSetup,
+                 {"opn_stashofancestors"}, {}},
+        HintCase{"ArmoryLadderMended", testing_support::ArmorySetup,
+                 {"opn_armory", "use_ladderwheel"}, {}},
+        HintCase{"AstralGroundAtItsStart", testing_support::AstralgroundSetup,
+                 {"opn_astralground"}, {}},
         HintCase{"TimelessnessAtItsStart", testing_support::TimelessnessSetup,
                  {"opn_timelessness"}, {}},
         HintCase{"HideoutAtItsStart", testing_support::HideoutSetup, {"opn_hideout"}, {}},
