@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "game/levels/common/cursor_ids.h"
 #include "game/shared/hubs.h"
 #include "game/toolkit/zone_hooks.h"
@@ -183,12 +185,29 @@ std::optional<double> ToolkitNotes::NoteMDown(const std::string& closed, const s
     Reset(closed, opened);
     return std::nullopt;
   }
+  if (!scene.Exists(opened)) {
+    ReadWithoutBigPicture(closed, opened, reaction);
+    return std::nullopt;
+  }
   world_.hubs().ld.LockCustom(kLock, 1);
   if (scene.GetNum(opened, Num::input) != 0.0)
     Close(closed, opened, reaction, close_sound);
   else
     Open(closed, opened, reaction, open_sound, close_sound);
   return kTime;
+}
+
+// Opening would hide the small note behind a backdrop with nothing to close:
+// the note is read at once instead, so what closing it gives is not lost.
+void ToolkitNotes::ReadWithoutBigPicture(const std::string& closed, const std::string& opened,
+                                         const NoteReaction& reaction) {
+  world_.log().Write(fmt::format("note '{}': no big picture '{}'; read at once", closed, opened));
+  const NoteHooks* h = HooksOf(reaction);
+  if (!h) return;
+  Run(h->func_preopen);
+  Run(h->func_open);
+  Run(h->func_preclose);
+  Run(h->func_close);
 }
 
 void ToolkitNotes::Reset(const std::string& closed, const std::string& opened) {
