@@ -23,6 +23,8 @@
 #include "game/levels/levelext/play/visit_09_armory.h"
 #include "game/levels/levelext/play/visit_10_astralground.h"
 #include "game/levels/levelext/play/visit_11_timelessness.h"
+#include "game/levels/levelext/play/visit_12_hideout.h"
+#include "game/levels/levelext/play/visit_13_timelessness.h"
 #include "support/chapter/saved_game.h"
 #include "support/play/play_reload_compare.h"
 #include "support/play/play_script_runner.h"
@@ -39,7 +41,7 @@ std::vector<testing_support::PlayStep> Script() {
        visits::Visit02PharmacyHall(), visits::Visit03PrivateRoom(), visits::Visit04PharmacyHall(),
        visits::Visit05PrivateRoom(), visits::Visit06StashOfAncestors(), visits::Visit07Armory(),
        visits::Visit08StashOfAncestors(), visits::Visit09Armory(), visits::Visit10AstralGround(),
-       visits::Visit11Timelessness()});
+       visits::Visit11Timelessness(), visits::Visit12Hideout(), visits::Visit13Timelessness()});
 }
 
 void PlayThrough(const platform::DeviceProfile& device) {
@@ -53,8 +55,8 @@ void PlayThrough(const platform::DeviceProfile& device) {
   if (!runner.WrongHints().empty())
     std::cout << runner.WrongHints().size() << " wrong hints:" << runner.WrongHintsText() << "\n";
   EXPECT_EQ(testing_support::levelext_visits::SceneHintMisses(), std::vector<std::string>{});
-  // So far the script reaches the sleeping cerberus.
-  EXPECT_TRUE(rig.IsDone("use_notes4"));
+  // So far the script reaches the conductor's toy.
+  EXPECT_TRUE(rig.IsDone("get_conductorstoy"));
 }
 
 TEST(LevelextPlaythroughTest, TheChapterPlaysThroughByInputOnADesktop) { PlayThrough({}); }
