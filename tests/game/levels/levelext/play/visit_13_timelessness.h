@@ -7,25 +7,23 @@
 
 #include "game/levels/levelext/play/death_funnel_finds.h"
 #include "game/levels/levelext/play/path_moves.h"
+#include "game/levels/levelext/play/levelext_play.h"
 #include "support/play/play_script.h"
 
 namespace testing_support::levelext_visits {
 
 inline std::vector<PlayStep> Visit13Timelessness() {
   using namespace play;
-  std::vector<PlayStep> steps = {
-      // The full bar covers the way back: by the map.
-      OpenMap(),
-      // The map opens on the screen's first part; its arrow leads to the second.
-      Click("spr_map_screen_4_arrow_1", 1.5),
-      TravelByMap("rm_timelessness"),
-      OpenZone("gzz_timelessness_portalofdeath"),
-      // The eye opens and the passage plays into the scene.
-      Drag("inv_lock4", "obj_portalofdeath_use_lock4", 8.0),
-  };
+  // The full bar covers the way back.
+  std::vector<PlayStep> steps = ByMapToTheSecondPart("rm_timelessness");
   const auto add = [&steps](const std::vector<PlayStep>& more) {
     steps.insert(steps.end(), more.begin(), more.end());
   };
+  add({
+      OpenZone("gzz_timelessness_portalofdeath"),
+      // The eye opens and the passage plays into the scene.
+      Drag("inv_lock4", "obj_portalofdeath_use_lock4", 8.0),
+  });
   add(DeathFunnelFinds());
   add({
       OpenZone("gzz_timelessness_debris"),
