@@ -234,13 +234,15 @@ void ToolkitNotes::Close(const std::string& closed, const std::string& opened,
   p.tracks().Play(kBackdrop, alpha,
                   {{0.0, 3, {scene.GetNum(kBackdrop, Num::alp)}}, {kTime, 3, {0}}}, false,
                   [this] { DetachBackdrop(); });
+  // A note taken away by its close steps has no picture left to return to.
+  const bool gone = !scene.Exists(closed);
   const bool removable = removable_.contains(closed);
-  if (!removable)
+  if (!removable && !gone)
     p.tracks().Play(closed, alpha, {{0.0, 0, {scene.GetNum(closed, Num::alp)}}, {kTime, 2, {1}}},
                     false);
   const double x = scene.GetNum(opened, Num::pos_x), y = scene.GetNum(opened, Num::pos_y);
   const double sx = scene.GetNum(opened, Num::scale_x), sy = scene.GetNum(opened, Num::scale_y);
-  const auto to = scene.PlacementIn(closed, scene.ParentName(opened));
+  const auto to = gone ? std::nullopt : scene.PlacementIn(closed, scene.ParentName(opened));
   p.tracks().Play(opened, alpha, {{0.0, 0, {scene.GetNum(opened, Num::alp)}}, {kTime, 2, {0}}},
                   false);
   if (to)

@@ -70,6 +70,12 @@ inline bool BeginInTheMainMenu(PlayRig& rig) {
 
 namespace testing_support::levelext_visits {
 
+// Where the full bar covers a way: by the map, whose last screen opens on
+// its first part; the rooms from the armory on lie on its second.
+inline std::vector<PlayStep> ByMapToTheSecondPart(const std::string& room) {
+  return {play::OpenMap(), play::Click("spr_map_screen_4_arrow_1", 1.5), play::TravelByMap(room)};
+}
+
 // An object the bar covers at its middle, clicked where it still shows
 // above it, as a player would.
 inline PlayStep ClickWhereItShows(const std::string& object, double settle) {
