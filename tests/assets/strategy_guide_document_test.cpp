@@ -78,7 +78,7 @@ TEST_P(StrategyGuideChapter, HasItsWalkthroughWithShotsInReadingOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, StrategyGuideChapter,
                          testing::Values(WrittenChapter{0, 1}, WrittenChapter{1, 2},
-                                         WrittenChapter{2, 3}),
+                                         WrittenChapter{2, 3}, WrittenChapter{3, 4}),
                          [](const testing::TestParamInfo<WrittenChapter>& info) {
                            return fmt::format("Chapter{}", info.param.number);
                          });

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "game/levels/common/cursor_ids.h"
 #include "game/shared/hubs.h"
 #include "game/toolkit/zone_hooks.h"
@@ -183,6 +185,10 @@ std::optional<double> ToolkitNotes::NoteMDown(const std::string& closed, const s
     Reset(closed, opened);
     return std::nullopt;
   }
+  if (!scene.Exists(opened)) {
+    ReadWithoutBigPicture(closed, opened, reaction);
+    return std::nullopt;
+  }
   world_.hubs().ld.LockCustom(kLock, 1);
   if (scene.GetNum(opened, Num::input) != 0.0)
     Close(closed, opened, reaction, close_sound);
@@ -191,10 +197,24 @@ std::optional<double> ToolkitNotes::NoteMDown(const std::string& closed, const s
   return kTime;
 }
 
+// Opening would hide the small note behind a backdrop with nothing to close:
+// the note is read at once instead, so what closing it gives is not lost.
+void ToolkitNotes::ReadWithoutBigPicture(const std::string& closed, const std::string& opened,
+                                         const NoteReaction& reaction) {
+  world_.log().Write(fmt::format("note '{}': no big picture '{}'; read at once", closed, opened));
+  const NoteHooks* h = HooksOf(reaction);
+  if (!h) return;
+  Run(h->func_preopen);
+  Run(h->func_open);
+  Run(h->func_preclose);
+  Run(h->func_close);
+}
+
 void ToolkitNotes::Reset(const std::string& closed, const std::string& opened) {
   platform::Platform& p = world_.platform();
-  p.scene().SetNum(closed, Num::alp, 1);
-  p.scene().SetParams(opened, {{"input", 0}, {"alp", 0}});
+  // A note taken away as it closed has no picture left to show again.
+  if (p.scene().Exists(closed)) p.scene().SetNum(closed, Num::alp, 1);
+  if (p.scene().Exists(opened)) p.scene().SetParams(opened, {{"input", 0}, {"alp", 0}});
   DetachBackdrop();
   p.tracks().Stop(kBackdrop, TrackTarget::Of(Num::alp));
   p.scene().SetNum(kBackdrop, Num::alp, 0);

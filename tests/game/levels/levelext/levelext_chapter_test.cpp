@@ -1,9 +1,8 @@
-// The bonus chapter as the game installs it, before all of its modules are
-// built: the chapter load writes one trace for each module it cannot load,
-// refuses the chapter and goes back to the menu with the saved room kept. A
-// walkthrough file with a cycle is refused before any module loads. With
-// stand-ins for the missing modules, the three multi-part items count their
-// parts on their one slot each.
+// The bonus chapter as the game installs it. An install that lacks one of
+// its modules: the chapter load writes one trace for it, refuses the
+// chapter and goes back to the menu with the saved room kept. A walkthrough
+// file with a cycle is refused before any module loads. The three
+// multi-part items count their parts on their one slot each.
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -27,9 +26,22 @@ namespace {
 
 using testing_support::ChapterRig;
 
+constexpr const char* kLeftOut = "mgagatha";
+
+// The bonus chapter with its last game missing from the install.
+const ChapterSpec& WithoutTheLastGame() {
+  static const ChapterSpec spec = [] {
+    ChapterSpec copy = levelext::LevelextSpec();
+    for (SceneModuleRow& row : copy.scenes)
+      if (row.name == kLeftOut) row.factory = {};
+    return copy;
+  }();
+  return spec;
+}
+
 // The bonus chapter's modules as the install registers them.
-testing_support::ChapterRigSetup BonusSetup(const std::filesystem::path& assets) {
-  const ChapterSpec& spec = levelext::LevelextSpec();
+testing_support::ChapterRigSetup BonusSetup(const std::filesystem::path& assets,
+                                            const ChapterSpec& spec = levelext::LevelextSpec()) {
   return {.assets_root = assets,
           .content =
               [&spec](platform::ModuleRegistry& registry, testing_support::ChapterJournal&) {
@@ -52,12 +64,8 @@ ProfileRecord SavedRun() {
 }
 
 TEST(LevelextChapterTest, WhileAModuleIsMissingTheChapterIsRefusedAndTheSavedRoomKept) {
-  const ChapterSpec& spec = levelext::LevelextSpec();
-  int missing = 0;
-  for (const SceneModuleRow& row : spec.scenes) missing += row.factory ? 0 : 1;
-  if (missing == 0) GTEST_SKIP() << "every module of the bonus chapter is built";
-
-  ChapterRig rig(BonusSetup(HOG_SOURCE_ASSETS));
+  const ChapterSpec& spec = WithoutTheLastGame();
+  ChapterRig rig(BonusSetup(HOG_SOURCE_ASSETS, spec));
   rig.NewProfile();
   rig.Save(SavedRun());
   const auto before = testing_support::FolderBytes(rig.DataDir() / "profiles");

@@ -1,7 +1,8 @@
 // The use-place reaction: the place's animation under the lock, then its
 // black-bar text (which the modes that hide texts leave out). No progress.
 // A row may show its text at once instead, choose it by progress, or hand
-// the click to another row in the states it names.
+// the click to another row in the states it names. A reaction drawn as a
+// video plays as one, its sound started with it.
 #include "game/levels/common/room_pattern/room_base.h"
 #include "game/levels/common/room_pattern/room_names.h"
 #include "game/shared/hubs.h"
@@ -16,6 +17,27 @@ namespace {
 std::string ChosenText(const ReactionSpec& reaction, const ContentActions& act) {
   if (reaction.text_after && act.Done(reaction.text_after->event)) return reaction.text_after->text;
   return names::ReactionTextOf(reaction);
+}
+
+// A bare sound name lies in the chapter's own folder, as an animation's does.
+std::string SoundPathIn(const ProfileRecord& record, const std::string& sound) {
+  if (sound.starts_with("audio/")) return sound;
+  const auto set = record.progress.find(record.currentprogress);
+  const std::string chapter =
+      set != record.progress.end() ? set->second.common.chapter : ProgressCommon{}.chapter;
+  return "audio/" + chapter + "/" + sound;
+}
+
+// The reaction's own play: an animation with its sound, or a video shown
+// and played with its sound started beside it.
+Steps ReactionPlay(World& world, const std::string& anim, const ReactionSpec& reaction) {
+  const platform::Object* object = world.platform().scene().Find(anim);
+  if (!object || object->Kind() != platform::ObjectKind::Vid)
+    return {steps::Play(anim, reaction.sound).With(reaction.also)};
+  Steps along = reaction.also;
+  if (!reaction.sound.empty())
+    along.insert(along.begin(), steps::Sfx(SoundPathIn(world.record(), reaction.sound)));
+  return {steps::Set({Show(anim)}), steps::Video(anim).With(along)};
 }
 
 }  // namespace
@@ -55,7 +77,7 @@ void RoomBase::RunReaction(const ReactionSpec& reaction) {
   const std::string& covered = reaction.in_place_of;
   Steps steps = {steps::Lock()};
   if (!covered.empty()) steps.push_back(steps::Set({Show(anim), Hide(covered)}));
-  steps.push_back(steps::Play(anim, reaction.sound).With(reaction.also));
+  steps = steps + ReactionPlay(world(), anim, reaction);
   if (!covered.empty()) steps.push_back(steps::Set({Show(covered), Hide(anim)}));
   steps.push_back(steps::Unlock());
   if (!text.empty()) steps.push_back(steps::Say(text));

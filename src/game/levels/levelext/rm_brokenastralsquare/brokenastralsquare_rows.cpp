@@ -74,7 +74,7 @@ std::vector<GetSpec> TreeGets() {
                  .part = true};
   GetSpec bird = ZoneGet(kTree, "shiningbird", {});
   bird.zone_end = {Delete("anm_otherworldlytree_bird"), Delete("vid_otherworldlytree_hand_loop")};
-  bird.then = {Set({Show("vid_otherworldlytree_hand_end")}), Video("vid_otherworldlytree_hand_end").Along()};
+  bird.then = {Sequence("hand_end").Along()};
   GetSpec chain = CopiedGet(kTree, "otherworldchain");
   chain.zone_end = {Delete("spr_otherworldlytree_otherworldchain_add")};
   return {std::move(buckle), std::move(bird), std::move(chain)};
@@ -201,7 +201,10 @@ std::vector<std::pair<std::string, Steps>> Sequences() {
                        .scale = 1.35,
                        .seconds = 1.75,
                        .out_seconds = 2.0};
+  // The hand draws back and is gone, as a reload leaves the tree.
+  const std::string hand = "vid_otherworldlytree_hand_end";
   return {
+      {"hand_end", {Set({Show(hand)}), Video(hand), Set({Hide(hand)})}},
       {"opening_zoom",
        {Lock(), Hook("stop_music"), Delay(0.5),
         ZoomedIn(zoom, {Delay(1.25)}).With({Sfx("audio/levelext/aud_see_sarcophagus")}), Unlock(),

@@ -225,7 +225,9 @@ std::vector<HandlerSpec> StoryHandlers() {
   EndState robert2 = Offered("spr_castlevillage_grandmacoin2");
   robert2.insert(robert2.end(), {Delete(kRobert), Delete("obj_castlevillage_dlg_robert2")});
   EndState fire = Offered("obj_castlevillage_use_water");
-  fire.insert(fire.end(), {Show(kFire), Activate(kFire), Delete("spr_castlevillage_door_close"),
+  // The water puts the fire out for good, whichever row a reload replays first.
+  fire.insert(fire.end(), {Unless("use_water", {Show(kFire), Activate(kFire)}),
+                           Delete("spr_castlevillage_door_close"),
                            Delete("spr_castlevillage_scarecrown_down"),
                            Enable("obj_well4_use_wellchain"),
                            Visible("obj_well4_use_wellchain", true)});

@@ -79,7 +79,9 @@ UseSpec Ingredient(const std::string& item, const std::string& anim, const std::
   return {.event = "use_" + item,
           .zone = kCoct,
           .zone_end = {AtFrame(anim, 999), Enable(next)},
-          .animate = {Play(anim, "aud_use_" + item + "_pharmacyhall"), Play(kSmoke)},
+          // The smoke clears when it ends, as a reload leaves the cauldron.
+          .animate = {Play(anim, "aud_use_" + item + "_pharmacyhall"), Play(kSmoke),
+                      Set({Hide(kSmoke)})},
           .reaction = {.anim = kCauldronHint, .sound = hint_sound}};
 }
 
@@ -129,7 +131,8 @@ UseSpec Amulet(const std::string& item, const std::string& short_name, const std
           .zone_end = {AtFrame(anim, 999), Delete(hint)},
           .room_end = {Show("spr_pharmacyhall_humanmodel_" + short_name)},
           .end = UseEnd::DoneUnderLock,
-          .locked = {IfDone("use_" + other, {Play(kNiche, "aud_hide_open")})},
+          .locked = {IfDone("use_" + other,
+                            {Play(kNiche, "aud_hide_open"), Set({AtFrame(kNiche, 999)})})},
           .reaction = {.anim = hint, .sound = kGlow}};
 }
 

@@ -133,7 +133,9 @@ std::vector<UseSpec> RoomViewUses() {
        .reaction = {.at_once = true}},
       {.event = "use_unlockingspell",
        .anim = kSpellUse,
-       .room_end = {GateOn(kExit), Glow(std::string(kExit) + "_focus"), Delete(kSpellUse)},
+       // The door's remark lies over the exit: the open door takes the click.
+       .room_end = {GateOn(kExit), Glow(std::string(kExit) + "_focus"), Delete(kSpellUse),
+                    Delete(kDoor)},
        .before = {Set({Show(kSpellUse)})},
        .reaction = {.at_once = true}},
   };

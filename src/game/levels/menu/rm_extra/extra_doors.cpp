@@ -2,6 +2,7 @@
 
 #include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/focus_hover.h"
+#include "game/shared/chapter_directory.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -24,6 +25,9 @@ void ExtraDoors::BonusChapter() {
     Report("extra_finishext");
     act.ShowDialog({.dialog = "common", .param = "finishext", .from_pointer = true});
   } else if (!run.gamestart.value_or(false)) {
+    // A new run starts in the first bonus chapter, also for a saved record
+    // that holds no set of this run yet.
+    record.progress[kBonusProgress].common.chapter = world_.chapters().FirstOfType(kBonusProgress);
     act.ShowDialog({.dialog = "gamemode", .param = "newgame"});
   } else {
     ShowCursor(world_, "CURSOR_DEFAULT");

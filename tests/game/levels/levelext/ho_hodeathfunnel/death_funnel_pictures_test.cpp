@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/levelext/ho_hodeathfunnel/hodeathfunnel.h"
-#include "game/levels/levelext/ho_hodeathfunnel/levelext_scene_rig.h"
+#include "game/levels/levelext/levelext_scene_rig.h"
 #include "presenter/screenshot.h"
 #include "support/window/kept_pictures.h"
 #include "support/window/surface_pixels.h"

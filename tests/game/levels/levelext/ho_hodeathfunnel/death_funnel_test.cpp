@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/levels/levelext/ho_hodeathfunnel/hodeathfunnel.h"
-#include "game/levels/levelext/ho_hodeathfunnel/levelext_scene_rig.h"
+#include "game/levels/levelext/levelext_scene_rig.h"
 
 namespace game::levelext {
 namespace {

@@ -15,7 +15,7 @@
 #include "game/levels/levelext/ho_hohappened/hohappened.h"
 #include "game/levels/levelext/levelext_table.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
-#include "support/scenes/ho_scene_rig.h"
+#include "game/levels/levelext/levelext_scene_rig.h"
 
 namespace game::levelext {
 namespace {
@@ -23,7 +23,6 @@ namespace {
 using platform::Num;
 using platform::Value;
 using testing::Contains;
-using testing_support::HoSceneRig;
 using Happened = HoHohappened;
 
 constexpr const char* kScene = "ho_hohappened";
@@ -31,22 +30,6 @@ constexpr const char* kWin = "win_hohappened";
 constexpr const char* kRoom = "rm_privateroom";
 constexpr const char* kExit = "grm_hohappened_privateroom";
 constexpr const char* kMap = ContentActions::kMapButton;
-
-ProfileRecord InThePrivateRoom(const std::optional<Value>& found) {
-  ProfileRecord record;
-  record.currentprogress = "ext";
-  ProgressCommon& run = record.progress["ext"].common;
-  run.chapter = "levelext";
-  run.gamestart = true;
-  run.currentroom = kRoom;
-  record.progress["ext"].events["opn_privateroom"].done = 1;
-  if (found) {
-    ProgressEntry& entry = record.progress["ext"].events[kWin];
-    entry.start = 1;
-    entry.found = *found;
-  }
-  return record;
-}
 
 Value Row(int n) {
   return Value{{"item", "hohappened_" + Happened::Item(n)}, {"object", Happened::Object(n)}};
@@ -58,15 +41,10 @@ Value Rows(int finds) {
   return rows;
 }
 
-class HappenedRig : public HoSceneRig {
+class HappenedRig : public LevelextSceneRig {
  public:
-  HappenedRig() : HoSceneRig({.spec = LevelextSpec(), .own_chapter = true}) {}
-
   void EnterWith(const std::optional<Value>& found = std::nullopt) {
-    NewProfile();
-    Save(InThePrivateRoom(found));
-    Launch();
-    Enter(kScene);
+    LevelextSceneRig::EnterWith({.room = kRoom, .win = kWin, .found = found}, kScene);
   }
   Happened* Scene() { return world().FindAs<Happened>(kScene); }
   std::vector<std::string> PanelNames() {
@@ -75,10 +53,7 @@ class HappenedRig : public HoSceneRig {
       for (const ItemPanelItem& item : panel->Items()) names.push_back(item.name);
     return names;
   }
-  int Finds() {
-    const ProgressEntry& entry = Entry(kWin);
-    return entry.found && entry.found->is_array() ? static_cast<int>(entry.found->size()) : 0;
-  }
+  int Finds() { return LevelextSceneRig::Finds(kWin); }
   bool MapShut() {
     return scene().GetNum(kMap, Num::input) == 0.0 && scene().GetNum(kMap, Num::color_g) == 0.5;
   }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/levelext/ho_hodeathfunnel/levelext_scene_rig.h"
+#include "game/levels/levelext/levelext_scene_rig.h"
 #include "game/levels/levelext/ho_hoknowledge/hoknowledge.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
 

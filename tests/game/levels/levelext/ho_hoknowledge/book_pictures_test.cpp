@@ -4,7 +4,7 @@
 // written there.
 #include <gtest/gtest.h>
 
-#include "game/levels/levelext/ho_hodeathfunnel/levelext_scene_rig.h"
+#include "game/levels/levelext/levelext_scene_rig.h"
 #include "game/levels/levelext/ho_hoknowledge/hoknowledge.h"
 #include "presenter/screenshot.h"
 #include "support/window/kept_pictures.h"

@@ -13,7 +13,7 @@
 #include "game/levels/levelext/ho_hosearch/hosearch.h"
 #include "game/levels/levelext/levelext_table.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
-#include "support/scenes/ho_scene_rig.h"
+#include "game/levels/levelext/levelext_scene_rig.h"
 
 namespace game::levelext {
 namespace {
@@ -21,7 +21,6 @@ namespace {
 using platform::Num;
 using platform::Value;
 using testing::Contains;
-using testing_support::HoSceneRig;
 using Search = HoHosearch;
 using Parts = SearchKeyParts;
 using Pieces = SearchPieces;
@@ -33,22 +32,6 @@ constexpr const char* kExit = "grm_hosearch_stashofancestors";
 constexpr const char* kOpenSound = "aud_open_jacket";
 // From the find to the landing: the wait, the flight and a frame.
 constexpr double kToLanding = Parts::kWait + Parts::kFlight + 0.1;
-
-ProfileRecord InTheStash(const std::optional<Value>& found) {
-  ProfileRecord record;
-  record.currentprogress = "ext";
-  ProgressCommon& run = record.progress["ext"].common;
-  run.chapter = "levelext";
-  run.gamestart = true;
-  run.currentroom = kStash;
-  record.progress["ext"].events["opn_stashofancestors"].done = 1;
-  if (found) {
-    ProgressEntry& entry = record.progress["ext"].events[kWin];
-    entry.start = 1;
-    entry.found = *found;
-  }
-  return record;
-}
 
 Value Rows(const std::vector<std::string>& tasks) {
   Value rows = Value::array();
@@ -62,15 +45,10 @@ std::vector<std::string> FirstTwelve() {
           "obj7", "obj8", "obj9", "obj10", "obj11", "obj12"};
 }
 
-class SearchRig : public HoSceneRig {
+class SearchRig : public LevelextSceneRig {
  public:
-  SearchRig() : HoSceneRig({.spec = LevelextSpec(), .own_chapter = true}) {}
-
   void EnterWith(const std::optional<Value>& found = std::nullopt) {
-    NewProfile();
-    Save(InTheStash(found));
-    Launch();
-    Enter(kScene);
+    LevelextSceneRig::EnterWith({.room = kStash, .win = kWin, .found = found}, kScene);
   }
   Search* Scene() { return world().FindAs<Search>(kScene); }
   std::vector<std::string> Hint() {

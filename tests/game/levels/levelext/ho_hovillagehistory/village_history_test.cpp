@@ -13,40 +13,19 @@
 #include "game/levels/levelext/ho_hovillagehistory/hovillagehistory.h"
 #include "game/levels/levelext/levelext_table.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
-#include "support/scenes/ho_scene_rig.h"
+#include "game/levels/levelext/levelext_scene_rig.h"
 
 namespace game::levelext {
 namespace {
 
 using platform::Value;
 using testing::Contains;
-using testing_support::HoSceneRig;
 using Village = HoHovillagehistory;
 
 constexpr const char* kScene = "ho_hovillagehistory";
 constexpr const char* kWin = "win_hovillagehistory";
 constexpr const char* kVillage = "rm_castlevillage";
 constexpr const char* kExit = "grm_hovillagehistory_castlevillage";
-
-// The bonus chapter continued in the castle village, the search started
-// with the given saved rows.
-ProfileRecord InTheVillage(const std::optional<Value>& found) {
-  ProfileRecord record;
-  record.currentprogress = "ext";
-  ProgressCommon& run = record.progress["ext"].common;
-  run.chapter = "levelext";
-  run.gamestart = true;
-  run.currentroom = kVillage;
-  // The intro is behind the player: its key task is not shown over the scene.
-  record.progress["ext"].events["beg_levelext"].done = 1;
-  record.progress["ext"].events["opn_castlevillage"].done = 1;
-  if (found) {
-    ProgressEntry& entry = record.progress["ext"].events[kWin];
-    entry.start = 1;
-    entry.found = *found;
-  }
-  return record;
-}
 
 Value Row(const std::string& task, const std::string& object) {
   return Value{{"task", task}, {"object", object}};
@@ -62,13 +41,13 @@ Value FirstFinds(int n) {
   return rows;
 }
 
-class VillageRig : public HoSceneRig {
+class VillageRig : public LevelextSceneRig {
  public:
-  VillageRig() : HoSceneRig({.spec = LevelextSpec(), .own_chapter = true}) {}
-
   void EnterWith(const std::optional<Value>& found = std::nullopt) {
     NewProfile();
-    Save(InTheVillage(found));
+    // The intro is behind the player: its key task is not shown over the scene.
+    Save(InTheBonusChapter(
+        {.room = kVillage, .win = kWin, .found = found, .done = {"beg_levelext"}}));
     Launch();
     WatchBars();
     Enter(kScene);
@@ -100,10 +79,7 @@ class VillageRig : public HoSceneRig {
       if (line.name == "tsk_hovillagehistory_" + task) return line.count;
     return -1;
   }
-  int Finds() {
-    const ProgressEntry& entry = Entry(kWin);
-    return entry.found && entry.found->is_array() ? static_cast<int>(entry.found->size()) : 0;
-  }
+  int Finds() { return LevelextSceneRig::Finds(kWin); }
 
   std::vector<std::string> bars;
 };

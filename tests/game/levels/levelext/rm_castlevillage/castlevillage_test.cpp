@@ -280,7 +280,13 @@ TEST_F(CastleVillageTest, TheBucketGivesTheWaterAndTheWaistBagWithTwoSounds) {
   rig.Give({"inv_wellchain", "inv_bucket"});
   rig.OpenZone("well4");
   // A click on the chain's place plays its reaction video and shows the chain again.
-  rig.Click("obj_well4_use_wellchain", 3.0);
+  rig.Click("obj_well4_use_wellchain", 0.5);
+  EXPECT_TRUE(rig.platform().videos().IsPlaying("vid_well4_wellchain_hh"));
+  EXPECT_EQ(rig.Alpha("vid_well4_wellchain_hh"), 1.0);
+  EXPECT_EQ(rig.Alpha("vid_well4_use_wellchain"), 0.0) << "drawn over while it plays";
+  EXPECT_FALSE(rig.InputFree());
+  rig.Wait(2.5);
+  EXPECT_TRUE(rig.InputFree());
   EXPECT_EQ(rig.Alpha("vid_well4_use_wellchain"), 1.0);
   EXPECT_EQ(rig.Alpha("vid_well4_wellchain_hh"), 0.0);
   rig.Drop("inv_wellchain", "obj_well4_use_wellchain", 4.0);

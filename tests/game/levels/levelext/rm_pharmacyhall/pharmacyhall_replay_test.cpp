@@ -1,8 +1,9 @@
 // Replay equals play: the pharmacy hall played to a point by injected
 // input, the game closed as its window closes and started again, then the
-// room and each zone compared with what the player saw before. Two points:
-// the tweezers had with the recipe and the bank clicked, and the skeleton
-// stand in with one amulet in the niche.
+// room and each zone compared with what the player saw before. Three
+// points: the tweezers had with the recipe and the bank clicked, the
+// skeleton stand in with one amulet in the niche, and the herbs in the
+// cauldron with both amulets in and the niche open.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,14 +42,35 @@ void TweezersAndTheBankOpened(RoomChapterRig& rig) {
   rig.CloseZone();
 }
 
-void StandInAndOneAmulet(RoomChapterRig& rig) {
-  rig.Begin();
+void StandInAndTheClover(RoomChapterRig& rig) {
   rig.Give({"inv_skeletonstand", "inv_amuletclover"});
   rig.OpenZone("humanmodel");
   DropOn(rig, "inv_skeletonstand", "obj_humanmodel_use_skeletonstand");
   rig.Click("spr_humanmodel_ipspiritsbowl", 2.0);
   DropOn(rig, "inv_amuletclover", "obj_humanmodel_use_amuletclover");
   ASSERT_TRUE(rig.IsDone("use_amuletclover"));
+  rig.CloseZone();
+}
+
+void StandInAndOneAmulet(RoomChapterRig& rig) {
+  rig.Begin();
+  StandInAndTheClover(rig);
+}
+
+void HerbsInAndTheNicheOpen(RoomChapterRig& rig) {
+  rig.Begin({"get_amuletthistle"});
+  StandInAndTheClover(rig);
+  rig.Give({"inv_livingherbs", "inv_amuletthistle"});
+  rig.OpenZone("coctorium");
+  rig.Click("obj_coctorium_clk_recept", 2.0);
+  rig.Click("obj_coctorium_clk_bank", 4.0);
+  DropOn(rig, "inv_livingherbs", "obj_coctorium_use_livingherbs", 5.0);
+  ASSERT_TRUE(rig.IsDone("use_livingherbs"));
+  rig.CloseZone();
+  rig.OpenZone("humanmodel");
+  DropOn(rig, "inv_amuletthistle", "obj_humanmodel_use_amuletthistle", 5.0);
+  ASSERT_TRUE(rig.IsDone("use_amuletthistle"));
+  ASSERT_TRUE(rig.InputFree());
   rig.CloseZone();
 }
 
@@ -70,11 +92,12 @@ TEST_P(PharmacyHallReplayTest, AReloadShowsWhatPlayShowed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, PharmacyHallReplayTest,
-                         ::testing::Values(TweezersAndTheBankOpened, StandInAndOneAmulet),
-                         [](const auto& info) {
-                           return info.index == 0 ? "TweezersAndTheBankOpened"
-                                                  : "StandInAndOneAmulet";
-                         });
+const char* const kHallPoints[] = {"TweezersAndTheBankOpened", "StandInAndOneAmulet",
+                                   "HerbsInAndTheNicheOpen"};
+
+INSTANTIATE_TEST_SUITE_P(ThreeSavedPoints, PharmacyHallReplayTest,
+                         ::testing::Values(TweezersAndTheBankOpened, StandInAndOneAmulet,
+                                           HerbsInAndTheNicheOpen),
+                         [](const auto& info) { return kHallPoints[info.index]; });
 
 }  // namespace

@@ -276,6 +276,18 @@ TEST_F(ExtraRoomTest, TheFinishedBonusChapterStartsAgainFromItsBox) {
   EXPECT_TRUE(rig_.world().record().progress["ext"].common.gamewin);
 }
 
+// A saved record of the won story alone holds no bonus set: the new run
+// still names the bonus chapter, not the set's default.
+TEST_F(ExtraRoomTest, ANewBonusRunWithoutItsSavedSetStartsInTheBonusChapter) {
+  ProfileRecord& record = rig_.world().record();
+  record.bonusunlock = true;
+  record.progress.erase("ext");
+  rig_.Click("btn_extra_bonus_chapter");
+  ASSERT_TRUE(rig_.DialogOpen("gamemode"));
+  EXPECT_EQ(rig_.world().record().currentprogress, "ext");
+  EXPECT_EQ(rig_.world().record().progress["ext"].common.chapter, "levelext");
+}
+
 TEST_F(ExtraRoomTest, ARunningBonusChapterIsEnteredByTheSwitch) {
   ProfileRecord& record = rig_.world().record();
   record.bonusunlock = true;

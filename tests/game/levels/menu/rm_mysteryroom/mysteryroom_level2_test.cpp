@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/level2/ho_hoancientinscription/hoancientinscription.h"
-#include "game/levels/level2/ho_honest/honest.h"
-#include "game/levels/level2/ho_hosubmission/hosubmission.h"
-#include "game/levels/level2/ho_hosubmission/submission_clouds.h"
+#include "game/levels/level2/level2_scene_replays.h"
 #include "game/levels/level2/level2_table.h"
 #include "game/shared/profile/profile_record.h"
 #include "support/scenes/replay_rig.h"
@@ -48,41 +45,6 @@ ProfileRecord StorySavedAtChapterTwosEnd() {
   return record;
 }
 
-void ClickAll(ReplayRig& rig, const std::vector<std::string>& objects, double between) {
-  for (const std::string& object : objects) {
-    ASSERT_TRUE(rig.Click(object)) << object;
-    rig.Wait(between);
-  }
-}
-
-void PlayNestBox(ReplayRig& rig) {
-  std::vector<std::string> objects;
-  for (int n = 1; n <= level2::HoHonest::kObjectCount; ++n)
-    objects.push_back("spr_honest_obj" + std::to_string(n));
-  ClickAll(rig, objects, 0.1);
-  rig.Wait(3.0);
-  ClickAll(rig, {level2::HoHonest::kBracelet}, 3.0);
-}
-
-void PlayMemoryPairs(ReplayRig& rig) {
-  std::vector<std::string> halves;
-  for (const char* task : level2::kPairTasks)
-    for (int j : {1, 2}) halves.push_back(level2::CloudHalf{task, j}.Area());
-  ClickAll(rig, halves, 0.35);
-  rig.Wait(1.0);
-  ClickAll(rig, {level2::HoHosubmission::kFinalObject}, 3.0);
-}
-
-void PlayInscription(ReplayRig& rig) {
-  for (int stage = 1; stage <= level2::kInscriptionBoards; ++stage) {
-    std::vector<std::string> sprites;
-    for (const std::string& task : level2::StageTasks(stage))
-      sprites.push_back(level2::InscriptionSprite(task));
-    ClickAll(rig, sprites, 0.1);
-    rig.Wait(4.0);
-  }
-}
-
 // A game's skip solves one stage; a staged game takes one per stage.
 void SkipToTheEnd(ReplayRig& rig) {
   for (int press = 0; press < 4 && rig.OnScreen() != "rm_mysteryroom"; ++press) {
@@ -99,9 +61,9 @@ struct ChapterTwoReplay {
 
 const std::vector<ChapterTwoReplay>& ChapterTwoReplays() {
   static const std::vector<ChapterTwoReplay> replays = {
-      {"ho", "ho_honest", PlayNestBox},
-      {"ho", "ho_hosubmission", PlayMemoryPairs},
-      {"ho", "ho_hoancientinscription", PlayInscription},
+      {"ho", "ho_honest", testing_support::PlayNestBox},
+      {"ho", "ho_hosubmission", testing_support::PlayMemoryPairs},
+      {"ho", "ho_hoancientinscription", testing_support::PlayInscription},
       {"mg", "mg_mgpharmacistapprentice", SkipToTheEnd},
       {"mg", "mg_mgrestriction", SkipToTheEnd},
       {"mg", "mg_mgmovement", SkipToTheEnd},

@@ -148,6 +148,11 @@ void CharacterDialogue::Closed() {
     if (scene.Exists(object)) scene.Detach(object);
   if (scene.Exists(DialogCharacterLook::kPanel))
     scene.SetNum(DialogCharacterLook::kPanel, Num::alp, 1.0);
+  // The figure's fade back in ends here too, so an end that hides it keeps it hidden.
+  if (state_.location && scene.Exists(*state_.location)) {
+    world_.platform().tracks().Stop(*state_.location, platform::TrackTarget::Of(Num::alp));
+    scene.SetNum(*state_.location, Num::alp, 1.0);
+  }
   std::function<void()> end = std::move(state_.func_end);
   state_ = State{};
   if (end) end();

@@ -96,7 +96,8 @@ TEST_P(StrategyGuideChapterPicture, OpensAtItsFirstPageAndEveryPageFits) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, StrategyGuideChapterPicture,
                          testing::Values(GuideChapter{2, "Chapter 2: The Village Square"},
-                                         GuideChapter{3, "Chapter 3: The Castle Wall"}),
+                                         GuideChapter{3, "Chapter 3: The Castle Wall"},
+                                         GuideChapter{4, "Bonus Chapter: The Castle Village"}),
                          [](const testing::TestParamInfo<GuideChapter>& info) {
                            return fmt::format("Chapter{}", info.param.number);
                          });

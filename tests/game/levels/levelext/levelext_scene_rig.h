@@ -15,10 +15,46 @@
 
 namespace game::levelext {
 
+struct BonusSave {
+  std::string room;
+  std::string win = {};
+  std::optional<platform::Value> found = std::nullopt;
+  // The scene's own saved fields beside its finds.
+  platform::Value fields = platform::Value::object();
+  // Further events done, beside the room's first entry.
+  std::vector<std::string> done = {};
+};
+
+inline ProfileRecord InTheBonusChapter(const BonusSave& save) {
+  ProfileRecord record;
+  record.currentprogress = "ext";
+  ProgressSet& set = record.progress["ext"];
+  set.common.chapter = "levelext";
+  set.common.gamestart = true;
+  set.common.currentroom = save.room;
+  // The room's first entry is behind the player: its key task is not shown over the scene.
+  if (save.room.starts_with("rm_")) set.events["opn_" + save.room.substr(3)].done = 1;
+  for (const std::string& event : save.done) set.events[event].done = 1;
+  if (save.found) {
+    ProgressEntry& entry = set.events[save.win];
+    entry.start = 1;
+    entry.found = *save.found;
+    entry.extra = save.fields;
+  }
+  return record;
+}
+
 class LevelextSceneRig : public testing_support::HoSceneRig {
  public:
   LevelextSceneRig() : HoSceneRig({.spec = LevelextSpec(), .own_chapter = true}) {}
 
+  // A new profile saved as `save`, launched, and the scene entered.
+  void EnterWith(const BonusSave& save, const std::string& scene) {
+    NewProfile();
+    Save(InTheBonusChapter(save));
+    Launch();
+    Enter(scene);
+  }
   // The dialog's click after a win: the reward flies, the exit room comes.
   void CloseWinDialog() {
     Wait(2.0);
@@ -37,32 +73,6 @@ class LevelextSceneRig : public testing_support::HoSceneRig {
     return out;
   }
 };
-
-struct BonusSave {
-  std::string room;
-  std::string win;
-  std::optional<platform::Value> found = std::nullopt;
-  // The scene's own saved fields beside its finds.
-  platform::Value fields = platform::Value::object();
-};
-
-inline ProfileRecord InTheBonusChapter(const BonusSave& save) {
-  ProfileRecord record;
-  record.currentprogress = "ext";
-  ProgressSet& set = record.progress["ext"];
-  set.common.chapter = "levelext";
-  set.common.gamestart = true;
-  set.common.currentroom = save.room;
-  // The room's first entry is behind the player: its key task is not shown over the scene.
-  if (save.room.starts_with("rm_")) set.events["opn_" + save.room.substr(3)].done = 1;
-  if (save.found) {
-    ProgressEntry& entry = set.events[save.win];
-    entry.start = 1;
-    entry.found = *save.found;
-    entry.extra = save.fields;
-  }
-  return record;
-}
 
 // The texts the black bar was asked to show, in order, noted instead of
 // shown; again after every start of a world.

@@ -1,0 +1,107 @@
+#pragma once
+// The bonus chapter as its play-through meets it: the menu's modules beside
+// the chapter's, and a player whose story is won, as chapter 3's
+// play-through leaves the record, standing in the main menu.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game/levels/levelext/levelext_table.h"
+#include "game/levels/menu/menu_modules.h"
+#include "game/shared/hubs.h"
+#include "game/shared/module_paths.h"
+#include "game/shared/profile/profile_record.h"
+#include "support/chapter/chapter_play.h"
+#include "platform/hit_test.h"
+#include "support/play/play_rig.h"
+#include "support/play/play_script.h"
+
+namespace testing_support {
+
+// The record chapter 3's play-through leaves: the story won and the bonus
+// announced. Kept beside this play-through.
+inline game::ProfileRecord StoryWonRecord(platform::Log& log) {
+  const std::filesystem::path file = std::filesystem::path(HOG_TEST_FIXTURES).parent_path() /
+                                     "game" / "levels" / "levelext" / "play" /
+                                     "story_won_record.json";
+  std::ifstream in(file);
+  return game::ProfileRecordFromValue(platform::Value::parse(in, nullptr, false), log);
+}
+
+// The chapter and the menu world its extras lead in from and its credits
+// lead back to.
+inline ChapterRigSetup LevelextPlaySetup() {
+  ChapterRigSetup setup = ChapterPlaySetup(game::levelext::LevelextSpec());
+  setup.content = [chapter = setup.content](platform::ModuleRegistry& registry,
+                                            ChapterJournal& journal) {
+    game::RegisterMenuModules(registry);
+    chapter(registry, journal);
+  };
+  return setup;
+}
+
+// The menu world's logos first, then its main menu.
+inline bool WaitForMainMenu(PlayRig& rig) {
+  for (double t = 0.0; t < 60.0 && rig.room().GetCurrent() != "rm_menu"; t += 0.5) rig.Wait(0.5);
+  rig.Wait(1.0);
+  return rig.room().GetCurrent() == "rm_menu";
+}
+
+// The common message box on screen with the text of this box.
+inline bool MessageShown(PlayRig& rig, const std::string& box) {
+  platform::SceneGraph& scene = rig.scene();
+  if (scene.ParentName("wnd_dialog_common") != "int_window_hub") return false;
+  const platform::Value text = scene.GetParam("txt_dialog_common", "text");
+  return text.is_string() && text.get<std::string>().ends_with(box);
+}
+
+// The won story's player launches the game into its main menu.
+inline bool BeginInTheMainMenu(PlayRig& rig) {
+  rig.NewProfile();
+  rig.Save(StoryWonRecord(rig.platform().log()));
+  if (rig.on_run) rig.on_run(rig.platform());
+  rig.platform().Launch(game::paths::kCommon);
+  rig.Run([&] { rig.hubs().common.LevelSwitch("menu", std::string("game")); });
+  return WaitForMainMenu(rig);
+}
+
+}  // namespace testing_support
+
+namespace testing_support::levelext_visits {
+
+// An object the bar covers at its middle, clicked where it still shows
+// above it, as a player would.
+inline PlayStep ClickWhereItShows(const std::string& object, double settle) {
+  return play::Solve(
+             object,
+             [object](PlayRig& rig) -> std::string {
+               const platform::Object* o = rig.scene().Find(object);
+               if (!o) return object + " does not exist";
+               const platform::Vec2 middle = platform::InputAreaCentre(rig.scene(), *o);
+               for (double up = 0.0; up <= 200.0; up += 8.0) {
+                 const platform::Vec2 at{middle.x, middle.y - up};
+                 if (rig.platform().input().HitAt(at) != o) continue;
+                 rig.PressAt(at);
+                 rig.ReleaseAt(at);
+                 return "";
+               }
+               return object + " shows nowhere above the bar";
+             },
+             HintExpect::Step)
+      .Settle(settle);
+}
+
+// From the main menu through the extras' door: a new bonus run in casual
+// mode.
+inline std::vector<PlayStep> ExtrasToTheBonusChapter() {
+  using namespace play;
+  return {
+      Click("obj_menu_but_extra", 3.0).NoHint(),
+      Click("btn_extra_bonus_chapter", 2.0).NoHint(),
+      Click("dialog_gamemode_casual_check", 0.5).NoHint(),
+      Click("dialog_gamemode_button_center", 3.0).NoHint(),
+  };
+}
+
+}  // namespace testing_support::levelext_visits

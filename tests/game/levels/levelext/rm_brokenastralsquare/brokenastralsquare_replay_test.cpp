@@ -1,0 +1,93 @@
+// Replay equals play: the broken astral square played to a point by
+// injected input, the game closed as its window closes and started again,
+// then the room and each zone compared with what the player saw before. Two
+// points: half-way, with the dagger's seal cut, the shining bird taken from
+// the tree and one pedestal filled; and every portal use made, the note
+// waiting to be signed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/levels/levelext/rm_brokenastralsquare/brokenastralsquare_setup.h"
+#include "support/play/play_restart.h"
+#include "support/play/play_snapshot.h"
+
+namespace square_replay {
+
+using testing_support::PlaySnapshot;
+using testing_support::RoomChapterRig;
+using testing_support::TakePlaySnapshot;
+
+constexpr const char* kReplayRoom = "rm_brokenastralsquare";
+const std::vector<std::string> kSquareZones = {"zz_spiritportal", "zz_otherworldlytree"};
+
+PlaySnapshot SquareZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
+  rig.OpenZone(zone.substr(3));
+  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kReplayRoom, .zones = {zone}});
+  rig.CloseZone();
+  return snap;
+}
+
+void HalfWayThroughTheRoom(RoomChapterRig& rig) {
+  rig.BeginSaved({"opn_brokenastralsquare", "get_guidingthread", "get_gatekeeper",
+                  "get_otherworldbird"});
+  // The hideout's items, which its own handlers would give back after a reload.
+  rig.Give({"inv_guidingthread", "inv_otherworldbird"});
+  ASSERT_TRUE(rig.Click("spr_brokenastralsquare_astraldagger", 1.5));
+  ASSERT_TRUE(rig.Has("inv_astraldagger"));
+  rig.OpenZone("spiritportal");
+  ASSERT_TRUE(rig.Drop("inv_astraldagger", "obj_spiritportal_use_astraldagger", 4.0));
+  ASSERT_TRUE(rig.IsDone("use_astraldagger"));
+  ASSERT_TRUE(rig.Click("spr_spiritportal_stick", 1.5));
+  ASSERT_TRUE(rig.Drop("inv_guidingthread", "obj_spiritportal_use_guidingthread", 5.0));
+  ASSERT_TRUE(rig.IsDone("use_guidingthread"));
+  rig.CloseZone();
+  rig.OpenZone("otherworldlytree");
+  ASSERT_TRUE(rig.Drop("inv_otherworldbird", "obj_otherworldlytree_use_otherworldbird", 4.0));
+  ASSERT_TRUE(rig.Click("spr_otherworldlytree_shiningbird", 1.5));
+  ASSERT_TRUE(rig.IsDone("get_shiningbird"));
+  rig.Wait(3.0);
+  rig.CloseZone();
+}
+
+void EveryPortalUseMade(RoomChapterRig& rig) {
+  HalfWayThroughTheRoom(rig);
+  rig.Give({"inv_gatekeeper"});
+  rig.OpenZone("spiritportal");
+  ASSERT_TRUE(rig.Drop("inv_gatekeeper", "obj_spiritportal_use_gatekeeper", 5.0));
+  ASSERT_TRUE(rig.Drop("inv_shiningbird", "obj_spiritportal_use_shiningbird", 5.0));
+  ASSERT_TRUE(rig.IsDone("use_shiningbird"));
+  ASSERT_TRUE(rig.Takes("obj_spiritportal_clk_note"));
+  rig.CloseZone();
+}
+
+class BrokenAstralSquareReplayTest
+    : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+
+TEST_P(BrokenAstralSquareReplayTest, AReloadShowsWhatPlayShowed) {
+  RoomChapterRig rig{testing_support::BrokenAstralSquareSetup()};
+  GetParam()(rig);
+  if (HasFatalFailure()) return;
+  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kReplayRoom});
+  const std::string portal = rig.scene().GetParam("anm_brokenastralsquare_spiritportal", "anim_tag");
+  std::vector<PlaySnapshot> before;
+  for (const std::string& zone : kSquareZones) before.push_back(SquareZoneSnapshot(rig, zone));
+  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kReplayRoom}));
+  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kReplayRoom})));
+  EXPECT_EQ(rig.scene().GetParam("anm_brokenastralsquare_spiritportal", "anim_tag"), portal)
+      << "the portal as play left it";
+  for (std::size_t i = 0; i < kSquareZones.size(); ++i) {
+    SCOPED_TRACE(kSquareZones[i]);
+    EXPECT_TRUE(testing_support::SameSnapshot(before[i], SquareZoneSnapshot(rig, kSquareZones[i])));
+  }
+}
+
+const char* const kSquarePoints[] = {"HalfWayThroughTheRoom", "EveryPortalUseMade"};
+
+INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, BrokenAstralSquareReplayTest,
+                         ::testing::Values(HalfWayThroughTheRoom, EveryPortalUseMade),
+                         [](const auto& info) { return kSquarePoints[info.index]; });
+
+}  // namespace square_replay
