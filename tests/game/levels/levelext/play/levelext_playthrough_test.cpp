@@ -6,7 +6,6 @@
 // announces the secret rooms.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,10 +81,7 @@ void PlayThrough(const platform::DeviceProfile& device) {
     ASSERT_TRUE(testing_support::BeginInTheMainMenu(rig));
     testing_support::levelext_visits::SceneHintMisses().clear();
     ASSERT_TRUE(runner.Run(Script()));
-    // The walkthrough's prerequisites are still being derived: until they
-    // are, the wrong hints are listed here rather than failing the run.
-    if (!runner.WrongHints().empty())
-      std::cout << runner.WrongHints().size() << " wrong hints:" << runner.WrongHintsText() << "\n";
+    EXPECT_TRUE(runner.WrongHints().empty()) << runner.WrongHintsText();
     EXPECT_EQ(testing_support::levelext_visits::SceneHintMisses(), std::vector<std::string>{});
   }
   const std::vector<game::ProgressRow> rows = testing_support::ChapterRows(rig);
