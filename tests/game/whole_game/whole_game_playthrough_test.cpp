@@ -125,6 +125,7 @@ void PlayTheWholeGame(const platform::DeviceProfile& device) {
   testing_support::whole_game::Launch(rig);
   ASSERT_TRUE(runner.Run(testing_support::whole_game::FirstLaunchToChapterOne("Ann")));
   EXPECT_EQ(rig.platform().profiles().GetCurrent().name, "Ann");
+  EXPECT_EQ(rig.LogCount("-> common.Start('level1'"), 1) << "one switch into chapter 1";
 
   ASSERT_TRUE(runner.Run(UpToTheSwitch(testing_support::visits::Level1Script())));
   ExpectTheSwitch(rig, game::level2::Level2Spec());
@@ -150,6 +151,8 @@ void PlayTheWholeGame(const platform::DeviceProfile& device) {
     ExpectTheBonusWon(rig);
   else
     EXPECT_TRUE(rig.IsDone("use_notes4")) << "the visits so far reach the sleeping cerberus";
+  // What the last looks did holds no fault either.
+  EXPECT_TRUE(runner.Run({testing_support::play::Wait(0.5)}));
 }
 
 TEST(WholeGamePlaythroughTest, TheWholeGamePlaysThroughByInputOnADesktop) { PlayTheWholeGame({}); }

@@ -48,8 +48,18 @@ inline std::vector<PlayStep> FirstLaunchToChapterOne(const std::string& name) {
       Wait(0.5),
       Click("but_dialog_gdpr_button_accept", 1.7).NoHint(),
       Click("obj_intro_logo", 0.85).NoHint(),
-      // The second logo in, held and out; then the video's skip shows.
-      Wait(0.85 + 5.0 + 0.85 + 1.0),
+      // The second logo in, held and out; then the intro video, watched.
+      Solve("the intro video",
+            [](PlayRig& rig) -> std::string {
+              for (double t = 0.0; t < 15.0; t += 0.1) {
+                if (rig.platform().videos().IsPlaying("vid_intro_video") &&
+                    rig.TakesClick("obj_int_dialog_video_skip"))
+                  return "";
+                rig.Wait(0.1);
+              }
+              return "the intro video does not play";
+            })
+          .NoHint(),
       Video(false),
       Solve("the main menu",
             [](PlayRig& rig) -> std::string {
