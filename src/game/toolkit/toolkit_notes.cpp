@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "game/levels/common/cursor_ids.h"
 #include "game/shared/hubs.h"
 #include "game/toolkit/zone_hooks.h"
@@ -183,12 +185,29 @@ std::optional<double> ToolkitNotes::NoteMDown(const std::string& closed, const s
     Reset(closed, opened);
     return std::nullopt;
   }
+  if (!scene.Exists(opened)) {
+    ReadWithoutBigPicture(closed, opened, reaction);
+    return std::nullopt;
+  }
   world_.hubs().ld.LockCustom(kLock, 1);
   if (scene.GetNum(opened, Num::input) != 0.0)
     Close(closed, opened, reaction, close_sound);
   else
     Open(closed, opened, reaction, open_sound, close_sound);
   return kTime;
+}
+
+// Opening would hide the small note behind a backdrop with nothing to close:
+// the note is read at once instead, so what closing it gives is not lost.
+void ToolkitNotes::ReadWithoutBigPicture(const std::string& closed, const std::string& opened,
+                                         const NoteReaction& reaction) {
+  world_.log().Write(fmt::format("note '{}': no big picture '{}'; read at once", closed, opened));
+  const NoteHooks* h = HooksOf(reaction);
+  if (!h) return;
+  Run(h->func_preopen);
+  Run(h->func_open);
+  Run(h->func_preclose);
+  Run(h->func_close);
 }
 
 void ToolkitNotes::Reset(const std::string& closed, const std::string& opened) {
@@ -215,13 +234,15 @@ void ToolkitNotes::Close(const std::string& closed, const std::string& opened,
   p.tracks().Play(kBackdrop, alpha,
                   {{0.0, 3, {scene.GetNum(kBackdrop, Num::alp)}}, {kTime, 3, {0}}}, false,
                   [this] { DetachBackdrop(); });
+  // A note taken away by its close steps has no picture left to return to.
+  const bool gone = !scene.Exists(closed);
   const bool removable = removable_.contains(closed);
-  if (!removable)
+  if (!removable && !gone)
     p.tracks().Play(closed, alpha, {{0.0, 0, {scene.GetNum(closed, Num::alp)}}, {kTime, 2, {1}}},
                     false);
   const double x = scene.GetNum(opened, Num::pos_x), y = scene.GetNum(opened, Num::pos_y);
   const double sx = scene.GetNum(opened, Num::scale_x), sy = scene.GetNum(opened, Num::scale_y);
-  const auto to = scene.PlacementIn(closed, scene.ParentName(opened));
+  const auto to = gone ? std::nullopt : scene.PlacementIn(closed, scene.ParentName(opened));
   p.tracks().Play(opened, alpha, {{0.0, 0, {scene.GetNum(opened, Num::alp)}}, {kTime, 2, {0}}},
                   false);
   if (to)

@@ -60,6 +60,8 @@ class ToolkitNotes {
             const platform::Value& open_sound, const platform::Value& close_sound);
   void Close(const std::string& closed, const std::string& opened, const NoteReaction& reaction,
              const platform::Value& close_sound);
+  void ReadWithoutBigPicture(const std::string& closed, const std::string& opened,
+                             const NoteReaction& reaction);
   void Reset(const std::string& closed, const std::string& opened);
   void SetHandlers(const std::string& closed, const std::string& opened,
                    const NoteReaction& reaction, const platform::Value& open_sound,

@@ -65,7 +65,8 @@ class MenuWorldRig {
       game::Hubs& hubs = rig_->hubs();
       hubs.interface.WidgetAdd(game::InterfaceWidget_Window, {.z = 664});
       hubs.interface.LockAdd();
-      for (const std::string& room : setup_.rooms) rig_->scene().Delete(room);
+      for (const std::string& room : setup_.rooms)
+        if (rig_->scene().Exists(room)) rig_->scene().Delete(room);
       LoadRooms();
       hubs.common.MenuCheckStart();
     });

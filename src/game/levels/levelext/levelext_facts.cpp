@@ -331,7 +331,9 @@ WalkthroughFacts Walkthrough() {
 
 ChapterFacts LevelextFacts() {
   return {.walkthrough = Walkthrough(),
-          .bot = {.unfinished = "the bonus chapter's rooms are not built yet"},
+          .bot = {.settings = {{"get_collect", "true"}},
+                  .variants = {{"HintOnStep", {{"hint_on_step", "true"}}},
+                               {"AlternateOrder", {{"use_alternate_progress", "true"}}}}},
           .saved = {.composites_built = {"get_ipslingshot", "get_rubber", "use_rubber"}},
           .start = {.counter = "headmansbracer55",
                     .parts = 5,

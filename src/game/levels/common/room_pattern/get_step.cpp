@@ -56,9 +56,11 @@ void RoomBase::RegisterGet(const GetSpec& get) {
         if (!get.counted.empty())
           return AddCountedPart(world(), {.slot = get.counted, .fly_from = from});
         const std::string item = ItemOf(get);
-        // The part shows in the item before it flies in.
-        if (get.part)
-          world().platform().scene().SetNum(names::PartPicture(get.event), platform::Num::alp, 1.0);
+        // The part shows in the item before it flies in; a world without
+        // the bar (the expedition) has no item to show it in.
+        platform::SceneGraph& scene = world().platform().scene();
+        if (get.part && scene.Exists(names::PartPicture(get.event)))
+          scene.SetNum(names::PartPicture(get.event), platform::Num::alp, 1.0);
         hubs().interface.InventoryItemAdd(item, {.object = from});
         if (get.part) hubs().common_impl.CountInv(names::Bare(item));
       },

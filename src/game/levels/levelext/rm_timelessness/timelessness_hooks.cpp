@@ -65,7 +65,9 @@ bool Timelessness::Init() {
 void Timelessness::RegisterGlassPictures() {
   for (const GlassPicture& glass : kGlassPictures)
     Act().Subscribe(glass.event, [this, picture = std::string(glass.picture)] {
-      world().platform().scene().SetParam(kGlassSlot, "res", platform::Value(picture));
+      // The slot is the bar's: a world without the bar (the expedition) has none.
+      platform::SceneGraph& scene = world().platform().scene();
+      if (scene.Exists(kGlassSlot)) scene.SetParam(kGlassSlot, "res", platform::Value(picture));
     });
 }
 

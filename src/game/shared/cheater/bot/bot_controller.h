@@ -127,6 +127,7 @@ class BotController : public ServiceModule {
   void ActUse(const std::string& event, const HintRecord& hint);
   void ActClick(const std::string& event, const HintRecord& hint);
   void ActWin(const std::string& event, const HintRecord& hint);
+  void ActByOwnHint(const std::string& event, const HintRecord& hint);
   void PlayOpening(const std::string& event);
   void PlayWithoutHint(const std::string& event);
   void AfterAction(const std::string& event, double wait_steps);
@@ -170,11 +171,15 @@ class BotController : public ServiceModule {
   bool TryUsePlaceClick(const std::string& place);
   bool TryTouch();
   void ToucherObjects(const std::string& root, std::vector<std::string>& list);
+  bool TryLocationClick();
 
   // scene actions (bot_scene_actions.cpp)
   bool TrySkipMg();
   bool TryHint(const std::string& event);
   bool TryClickHoObj();
+  std::optional<std::vector<std::string>> SceneOwnHint();
+  // One find by the objects a hint names.
+  bool TryHoFind(const std::vector<std::string>& objects);
   bool TryGetCollects(const std::string& event);
   bool TryMakeScreenshot();
   void MakeScreenshot() {}

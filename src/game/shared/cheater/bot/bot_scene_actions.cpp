@@ -91,7 +91,20 @@ bool BotController::TryHint(const std::string& event) {
   return true;
 }
 
+// The scene's own hint, as the hint button asks it first: finds that lie in
+// notes, behind a book's pages or in parts to lay in place.
+std::optional<std::vector<std::string>> BotController::SceneOwnHint() {
+  const std::string room = world().hubs().common.GetCurrentRoom().value_or("");
+  auto* scene = world().FindAs<SceneModule>(room);
+  if (!scene) return std::nullopt;
+  std::optional<std::vector<std::string>> hint = scene->CustomHint();
+  if (hint && hint->empty()) return std::nullopt;
+  return hint;
+}
+
 bool BotController::TryClickHoObj() {
+  if (const std::optional<std::vector<std::string>> own = SceneOwnHint())
+    return TryHoFind(*own);
   Interface& ui = world().hubs().interface;
   std::optional<platform::Value> table;
   if (ui.TaskPanelShown && ui.TaskPanelShown()) {
@@ -105,7 +118,10 @@ bool BotController::TryClickHoObj() {
   } else {
     return false;
   }
-  const std::vector<std::string> objects = HintObjects(table);
+  return TryHoFind(HintObjects(table));
+}
+
+bool BotController::TryHoFind(const std::vector<std::string>& objects) {
   if (objects.size() == 1) {
     CommonImpl& rules = world().hubs().common_impl;
     const bool note = rules.GetOpenedNoteName && !rules.GetOpenedNoteName().empty();
@@ -122,6 +138,10 @@ bool BotController::TryClickHoObj() {
     const platform::Object* o = scene.Find(object);
     return o && scene.UnderLevelRoot(*o) && TakesInput(object);
   };
+  // A part hinted with its seat, in either order: laid there by a drag.
+  for (std::size_t i : {0u, 1u})
+    if (in_scene(objects[i]) && scene.GetNum(objects[i], platform::Num::drag) != 0.0)
+      return TryObjUse(objects[i], objects[1 - i], {});
   // Both hinted objects clickable in the picture: a find made of two clicks
   // (a pair of cards), one after the other.
   if (in_scene(objects[0]) && in_scene(objects[1])) {

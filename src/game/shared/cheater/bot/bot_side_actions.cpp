@@ -115,6 +115,31 @@ void BotController::ToucherObjects(const std::string& root, std::vector<std::str
   }
 }
 
+// A location's own click area ("obj_<room>_loc_..."), anywhere in the room,
+// that takes a click: tried until its click has gone through, which may take
+// the click chain's later stages where something lies over it.
+bool BotController::TryLocationClick() {
+  const std::string room = world().hubs().common.GetCurrentRoom().value_or("");
+  if (room.rfind("rm_", 0) != 0) return false;
+  const std::string prefix = "obj_" + room.substr(3) + "_loc_";
+  platform::SceneGraph& scene = world().platform().scene();
+  std::vector<std::string> pending = scene.ChildNames(room);
+  while (!pending.empty()) {
+    const std::string name = pending.back();
+    pending.pop_back();
+    const std::vector<std::string> kids = scene.ChildNames(name);
+    pending.insert(pending.end(), kids.begin(), kids.end());
+    if (name.rfind(prefix, 0) != 0 || !TakesInput(name) ||
+        !scene.GetHandler(name, platform::InputEvent::MouseDown))
+      continue;
+    int& tries = run_.touched[name];
+    if (tries >= config_.clicks_before_stop || !TryObjClick(name)) continue;
+    ++tries;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace game::bot
 
 #endif  // HOG_CHEATS

@@ -166,7 +166,7 @@ void BotController::PlayWithHint(const std::string& event, const HintRecord& hin
   if (StopOnMg(event)) return;
   if (ExecuteActionHandler(event))
     StepWait(2);
-  else if (TryTouch())
+  else if (TryTouch() || TryLocationClick())
     StepWait(1.5);
   else
     ActByHint(event, hint);
@@ -182,6 +182,8 @@ void BotController::ActByHint(const std::string& event, const HintRecord& hint) 
     ActClick(event, hint);
   else if (hint.type == "win")
     ActWin(event, hint);
+  else if (hint.type == "custom_hint")
+    ActByOwnHint(event, hint);
   else
     StepSkip(event, "no bot action for a '" + hint.type + "' record");
 }
@@ -275,6 +277,21 @@ void BotController::ActWin(const std::string& event, const HintRecord&) {
   StepWait(1);
 }
 
+// A puzzle whose record points by a hint of its own (a code's next symbol):
+// skipped where it shows the skip button, or else played click by click.
+void BotController::ActByOwnHint(const std::string& event, const HintRecord& hint) {
+  if (Begins(event, "win_") && TrySkipMg()) {
+    AfterAction(event, 3);
+    return;
+  }
+  const std::vector<std::string> targets =
+      hint.custom_hint_func ? hint.custom_hint_func() : std::vector<std::string>{};
+  if (!targets.empty() && TryObjClick(targets.front()))
+    AfterAction(event, 1);
+  else
+    StepSkip(event, "no bot action for a '" + hint.type + "' record");
+}
+
 void BotController::PlayOpening(const std::string& event) {
   std::string place = "rm_" + event.substr(4);
   if (!Exists(place)) place = "ho_" + event.substr(4);
@@ -292,6 +309,12 @@ void BotController::PlayOpening(const std::string& event) {
 }
 
 void BotController::PlayWithoutHint(const std::string& event) {
+  // A click no record points at (a location's voice, set by its own click
+  // area): the room's untried location areas come first.
+  if (Begins(event, "clk_") && TryLocationClick()) {
+    StepWait(1.5);
+    return;
+  }
   if (config_.no_hint_skip && !run_.no_hint.count(event)) {
     run_.no_hint.insert(event);
     StepWait(1);

@@ -441,6 +441,19 @@ FileBreak Prerequisites(const char* label, const char* event, std::vector<std::s
           }};
 }
 
+// The row of `event` moved to stand right before the row of `before`.
+FileBreak RowMovedBefore(const char* event, const char* before) {
+  return {"a row moved before its prerequisite", [event, before](nlohmann::json& file) {
+            nlohmann::json& rows = file["rows"];
+            const auto named = [](const char* e) {
+              return [e](const nlohmann::json& r) { return r["event"] == e; };
+            };
+            const nlohmann::json moved = *std::find_if(rows.begin(), rows.end(), named(event));
+            rows.erase(std::find_if(rows.begin(), rows.end(), named(event)));
+            rows.insert(std::find_if(rows.begin(), rows.end(), named(before)), moved);
+          }};
+}
+
 FileBreak ListRemoved(const char* event) {
   return {"a second row without a list",
           [event](nlohmann::json& file) { RowOf(file, event).erase("prerequisites"); }};
@@ -490,8 +503,9 @@ TEST(ChapterWalkthroughRulesTest, ChapterThreesRulesRefuseABrokenCopy) {
                      {"opn_plunderershall"})});
 }
 
-// The bonus chapter's copies likewise, and one more row written without a
-// list beside its last.
+// The bonus chapter's copies likewise, one more row written without a list
+// beside its last, and uses moved before their items' gets (one across
+// rooms: the stash's valve used in the armory).
 TEST(ChapterWalkthroughRulesTest, TheBonusChaptersRulesRefuseABrokenCopy) {
   ExpectEachBreakRefused(
       levelext::LevelextSpec(),
@@ -499,7 +513,8 @@ TEST(ChapterWalkthroughRulesTest, TheBonusChaptersRulesRefuseABrokenCopy) {
        Prerequisites("a prerequisite on a later row", "get_bucket", {"see_outro4"}),
        Prerequisites("a use row without its item's source", "use_water",
                      {"opn_castlevillage"}),
-       ListRemoved("get_bucket")});
+       ListRemoved("get_bucket"), RowMovedBefore("use_water", "get_water"),
+       RowMovedBefore("use_valve4", "get_valve4")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ChapterWalkthroughTest,

@@ -56,6 +56,14 @@ inline bool BeginInTheMainMenu(PlayRig& rig) {
 
 namespace testing_support::levelext_visits {
 
+// Where the full bar covers a way: by the map, whose last screen opens on
+// its first part; the rooms from the armory on lie on its second. The open
+// map covers the hint button, so nobody asks it there.
+inline std::vector<PlayStep> ByMapToTheSecondPart(const std::string& room) {
+  return {play::OpenMap(), play::Click("spr_map_screen_4_arrow_1", 1.5).NoHint(),
+          play::TravelByMap(room).NoHint()};
+}
+
 // An object the bar covers at its middle, clicked where it still shows
 // above it, as a player would.
 inline PlayStep ClickWhereItShows(const std::string& object, double settle) {

@@ -6,7 +6,7 @@
 // announces the secret rooms.
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +23,13 @@
 #include "game/levels/levelext/play/visit_09_armory.h"
 #include "game/levels/levelext/play/visit_10_astralground.h"
 #include "game/levels/levelext/play/visit_11_timelessness.h"
+#include "game/levels/levelext/play/visit_12_hideout.h"
+#include "game/levels/levelext/play/visit_13_timelessness.h"
+#include "game/levels/levelext/play/visit_14_hideout.h"
+#include "game/levels/levelext/play/visit_15_brokenastralsquare.h"
+#include "game/levels/levelext/play/visit_16_hideout.h"
+#include "game/levels/levelext/play/visit_17_brokenastralsquare.h"
+#include "game/levels/menu/rm_credits/credits.h"
 #include "support/chapter/saved_game.h"
 #include "support/play/play_reload_compare.h"
 #include "support/play/play_script_runner.h"
@@ -39,22 +46,48 @@ std::vector<testing_support::PlayStep> Script() {
        visits::Visit02PharmacyHall(), visits::Visit03PrivateRoom(), visits::Visit04PharmacyHall(),
        visits::Visit05PrivateRoom(), visits::Visit06StashOfAncestors(), visits::Visit07Armory(),
        visits::Visit08StashOfAncestors(), visits::Visit09Armory(), visits::Visit10AstralGround(),
-       visits::Visit11Timelessness()});
+       visits::Visit11Timelessness(), visits::Visit12Hideout(), visits::Visit13Timelessness(),
+       visits::Visit14Hideout(), visits::Visit15BrokenAstralSquare(), visits::Visit16Hideout(),
+       visits::Visit17BrokenAstralSquare()});
+}
+
+// After the outro: the credits with the won bonus run saved, their quit
+// button into the menu world, whose main menu announces the secret rooms
+// once.
+void ExpectTheCreditsAndTheSecretRooms(PlayRig& rig) {
+  using game::menu::CreditsRoom;
+  EXPECT_EQ(rig.room().GetCurrent(), "rm_credits");
+  EXPECT_TRUE(rig.world().record().progress["ext"].common.gamewin) << "the bonus run is won";
+  rig.Wait(6.0);
+  ASSERT_TRUE(rig.platform().Click(CreditsRoom::kQuit));
+  rig.Wait(4.0);
+  EXPECT_EQ(rig.LogCount("-> common.Start('menu','game')"), 1);
+  ASSERT_TRUE(testing_support::WaitForMainMenu(rig));
+  EXPECT_TRUE(testing_support::MessageShown(rig, "secretunlock")) << "the secret rooms are announced";
+  const game::ProfileRecord won = rig.Stored();
+  EXPECT_TRUE(won.progress.at("ext").common.gamewin);
+  EXPECT_EQ(won.progress.at("ext").common.gamestart, std::optional<bool>(false));
+  EXPECT_TRUE(won.progress.at("std").common.gamewin) << "the story stays won";
+  EXPECT_TRUE(won.secretunlock.value_or(false));
+  rig.platform().Click("dialog_common_button_center");
+  rig.Wait(1.0);
 }
 
 void PlayThrough(const platform::DeviceProfile& device) {
   PlayRig rig({.device = device, .chapter = testing_support::LevelextPlaySetup()});
-  PlayScriptRunner runner(rig, testing_support::CompareAcrossTheReload);
-  ASSERT_TRUE(testing_support::BeginInTheMainMenu(rig));
-  testing_support::levelext_visits::SceneHintMisses().clear();
-  ASSERT_TRUE(runner.Run(Script()));
-  // The walkthrough's prerequisites are still being derived: until they are,
-  // the wrong hints are listed here rather than failing the run.
-  if (!runner.WrongHints().empty())
-    std::cout << runner.WrongHints().size() << " wrong hints:" << runner.WrongHintsText() << "\n";
-  EXPECT_EQ(testing_support::levelext_visits::SceneHintMisses(), std::vector<std::string>{});
-  // So far the script reaches the sleeping cerberus.
-  EXPECT_TRUE(rig.IsDone("use_notes4"));
+  {
+    // The runner's log check lets go of the log before the credits' switch.
+    PlayScriptRunner runner(rig, testing_support::CompareAcrossTheReload);
+    ASSERT_TRUE(testing_support::BeginInTheMainMenu(rig));
+    testing_support::levelext_visits::SceneHintMisses().clear();
+    ASSERT_TRUE(runner.Run(Script()));
+    EXPECT_TRUE(runner.WrongHints().empty()) << runner.WrongHintsText();
+    EXPECT_EQ(testing_support::levelext_visits::SceneHintMisses(), std::vector<std::string>{});
+  }
+  const std::vector<game::ProgressRow> rows = testing_support::ChapterRows(rig);
+  ASSERT_FALSE(rows.empty());
+  for (const game::ProgressRow& row : rows) EXPECT_TRUE(rig.IsDone(row.event)) << row.event;
+  ExpectTheCreditsAndTheSecretRooms(rig);
 }
 
 TEST(LevelextPlaythroughTest, TheChapterPlaysThroughByInputOnADesktop) { PlayThrough({}); }

@@ -113,6 +113,9 @@ TEST_F(CastleVillageTest, TheHeadmansFirstDialogueStartsOnceAndOffersTheBracersP
   EXPECT_FALSE(rig.Exists("obj_castlevillage_dlg_villageheadman1_talk"));
   EXPECT_TRUE(rig.Takes("obj_castlevillage_use_headmansbracer55"));
   EXPECT_TRUE(rig.platform().anims().IsPlaying("anm_castlevillage_villageheadman_work"));
+  rig.Wait(1.0);
+  EXPECT_EQ(rig.Alpha("anm_castlevillage_villageheadman"), 0.0)
+      << "he stands at his work only, not also where he spoke";
 }
 
 TEST_F(CastleVillageTest, TheBracersPartsInAnyOrderShowTheirLayersAndTheMemoryOnce) {
@@ -134,6 +137,7 @@ TEST_F(CastleVillageTest, TheBracersPartsInAnyOrderShowTheirLayersAndTheMemoryOn
     }
     const std::vector<std::string> items = rig.Items();
     EXPECT_EQ(std::count(items.begin(), items.end(), "inv_headmansbracer55"), 1);
+    EXPECT_EQ(rig.LogCount("is deleted"), 0) << "the taken notes stay gone as their zones close";
   }
 }
 

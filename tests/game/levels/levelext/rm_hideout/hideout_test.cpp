@@ -43,6 +43,7 @@ TEST_F(HideoutTest, TheFirstEntryPlaysItsMusicOnceAndItsHintLeadsFromTheTimeless
   ASSERT_TRUE(hint.has_value());
   EXPECT_EQ(hint->room, "rm_timelessness");
   EXPECT_EQ(hint->clk_place, "grm_timelessness_hideout");
+  EXPECT_TRUE(rig.Reachable("spr_hideout_collect")) << "clear of the map button";
   EXPECT_EQ(rig.LogCount("rm_hideout:"), 0);
   rig.Quit();
   EXPECT_EQ(rig.Plays("aud_danger_1_mus"), 0);

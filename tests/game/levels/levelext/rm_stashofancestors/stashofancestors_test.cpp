@@ -51,6 +51,7 @@ TEST_F(StashOfAncestorsTest, TheFirstEntryLocksTheEarlierRoomsOnTheMapAndTellsIt
   const Case map[] = {{"castlevillage", true}, {"pharmacyhall", true}, {"privateroom", true},
                       {"stashofancestors", false}, {"armory", false}, {"astralground", false}};
   for (const Case& c : map) EXPECT_EQ(rig.MapLocked(c.room), c.locked) << c.room;
+  EXPECT_TRUE(rig.Reachable("spr_stashofancestors_collect")) << "clear of the bar";
   rig.Visit("rm_armory", kRoom);
   EXPECT_EQ(rig.Plays("aud_tension2_mus"), 1) << "once";
   for (const Case& c : map) EXPECT_EQ(rig.MapLocked(c.room), c.locked) << c.room;
@@ -178,6 +179,7 @@ TEST_F(StashOfAncestorsTest, TheDartAndTheSpellAreRefusedWhileAZoneIsOpenAndThei
   ASSERT_TRUE(rig.Drop("inv_unlockingspell", kSpellPlace, 3.0));
   EXPECT_TRUE(rig.IsDone("use_unlockingspell"));
   EXPECT_TRUE(rig.Takes("grm_stashofancestors_armory"));
+  EXPECT_TRUE(rig.Reachable("grm_stashofancestors_armory")) << "no remark of the door over it";
   EXPECT_FALSE(rig.Exists(kSpellPlace));
 }
 

@@ -77,15 +77,6 @@ const std::vector<Card>& ChapterThreeCards() {
 constexpr const char* kFaults[] = {"is not set", "actions: no action '", "no object '",
                                    "no item object '", "has no progress entry"};
 
-// Missing objects that are not the rooms' own: the menu rooms the switch
-// into a room deletes again, and the mirror shards' part pictures, which
-// stand in the bar's composite window that the expedition does not load.
-bool NotTheRooms(const std::string& line) {
-  for (const char* known : {"delete: no object 'rm_", "no object 'spr_mirrorshard"})
-    if (line.find(known) != std::string::npos) return true;
-  return false;
-}
-
 class ExpeditionLevel3Test : public testing::Test {
  protected:
   ExpeditionLevel3Test() {
@@ -135,7 +126,7 @@ class ExpeditionLevel3Test : public testing::Test {
     EXPECT_EQ(menu.rig().LogCount("rm_expedition: "), 0);
     for (const std::string& line : menu.rig().platform().log().Lines())
       for (const char* fault : kFaults)
-        EXPECT_TRUE(line.find(fault) == std::string::npos || NotTheRooms(line)) << line;
+        EXPECT_TRUE(line.find(fault) == std::string::npos) << line;
     std::vector<std::string> open = card.open_zones;
     open.push_back(Strip(room));
     EXPECT_THAT(Scene().ChildNames(Gates(room)), testing::UnorderedElementsAreArray(open));

@@ -76,17 +76,6 @@ bool Found(const char* event) {
 constexpr const char* kFaults[] = {"is not set", "actions: no action '", "no object '",
                                    "no item object '", "has no progress entry"};
 
-// Missing objects that are not the rooms' own: the menu rooms the switch
-// into a room deletes again, and the glass pieces' slot and the book
-// buckles' part pictures, which stand in the bar and its composite window
-// that the expedition does not load.
-bool NotTheRooms(const std::string& line) {
-  for (const char* known : {"delete: no object 'rm_", "no object 'inv_pieceofglass33'",
-                            "no object 'spr_bookbuckle"})
-    if (line.find(known) != std::string::npos) return true;
-  return false;
-}
-
 class ExpeditionLevelextTest : public testing::Test {
  protected:
   ExpeditionLevelextTest() {
@@ -132,7 +121,7 @@ class ExpeditionLevelextTest : public testing::Test {
     EXPECT_EQ(menu.rig().LogCount("rm_expedition: "), 0);
     for (const std::string& line : menu.rig().platform().log().Lines())
       for (const char* fault : kFaults)
-        EXPECT_TRUE(line.find(fault) == std::string::npos || NotTheRooms(line)) << line;
+        EXPECT_TRUE(line.find(fault) == std::string::npos) << line;
     std::vector<std::string> open = card.open_zones;
     open.push_back(Strip(room));
     EXPECT_THAT(Scene().ChildNames(Gates(room)), testing::UnorderedElementsAreArray(open));
