@@ -1,7 +1,7 @@
 #pragma once
 // The menu world as a play-through meets it between chapters: its main
-// menu after the logos, its message box, and the story's credits that lead
-// back into it.
+// menu after the logos, its message box, and the credits of the story and
+// of the bonus run that lead back into it.
 #include <optional>
 #include <string>
 
@@ -45,6 +45,26 @@ inline void ExpectTheStoryCreditsIntoTheMenu(PlayRig& rig) {
   EXPECT_TRUE(won.progress.at("std").common.gamewin);
   EXPECT_EQ(won.progress.at("std").common.gamestart, std::optional<bool>(false));
   EXPECT_TRUE(won.bonusunlock.value_or(false));
+}
+
+// After the bonus chapter's outro: the credits with the won bonus run
+// saved, their quit button into the menu world, whose main menu announces
+// the secret rooms. The announcement is left open.
+inline void ExpectTheBonusCreditsIntoTheMenu(PlayRig& rig) {
+  using game::menu::CreditsRoom;
+  EXPECT_EQ(rig.room().GetCurrent(), "rm_credits");
+  EXPECT_TRUE(rig.world().record().progress["ext"].common.gamewin) << "the bonus run is won";
+  rig.Wait(6.0);
+  ASSERT_TRUE(rig.platform().Click(CreditsRoom::kQuit));
+  rig.Wait(4.0);
+  EXPECT_EQ(rig.LogCount("-> common.Start('menu','game')"), 1);
+  ASSERT_TRUE(WaitForMainMenu(rig));
+  EXPECT_TRUE(MessageShown(rig, "secretunlock")) << "the secret rooms are announced";
+  const game::ProfileRecord won = rig.Stored();
+  EXPECT_TRUE(won.progress.at("ext").common.gamewin);
+  EXPECT_EQ(won.progress.at("ext").common.gamestart, std::optional<bool>(false));
+  EXPECT_TRUE(won.progress.at("std").common.gamewin) << "the story stays won";
+  EXPECT_TRUE(won.secretunlock.value_or(false));
 }
 
 }  // namespace testing_support
