@@ -2,11 +2,11 @@
 // clock only: the first launch from the consent to the new name's Play,
 // chapters 1, 2 and 3 each entered by the switch the one before requests,
 // with their reloads, to the story's credits; then from the main menu the
-// extras' door into the bonus chapter. Every hint checked before each step,
-// input free after it and no fault in the log, throughout.
+// extras' door into the bonus chapter, played with its reloads to its
+// credits, whose exit announces the secret rooms. Every hint checked before
+// each step, input free after it and no fault in the log, throughout.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -14,18 +14,8 @@
 #include "game/levels/level2/play/level2_script.h"
 #include "game/levels/level3/play/level3_script.h"
 #include "game/levels/levelext/play/levelext_play.h"
+#include "game/levels/levelext/play/levelext_script.h"
 #include "game/levels/levelext/play/scene_hint_steps.h"
-#include "game/levels/levelext/play/visit_01_castlevillage.h"
-#include "game/levels/levelext/play/visit_02_pharmacyhall.h"
-#include "game/levels/levelext/play/visit_03_privateroom.h"
-#include "game/levels/levelext/play/visit_04_pharmacyhall.h"
-#include "game/levels/levelext/play/visit_05_privateroom.h"
-#include "game/levels/levelext/play/visit_06_stashofancestors.h"
-#include "game/levels/levelext/play/visit_07_armory.h"
-#include "game/levels/levelext/play/visit_08_stashofancestors.h"
-#include "game/levels/levelext/play/visit_09_armory.h"
-#include "game/levels/levelext/play/visit_10_astralground.h"
-#include "game/levels/levelext/play/visit_11_timelessness.h"
 #include "game/shared/hubs.h"
 #include "game/whole_game/whole_game_setup.h"
 #include "support/chapter/saved_game.h"
@@ -38,21 +28,6 @@ namespace {
 using testing_support::PlayRig;
 using testing_support::PlayScriptRunner;
 using testing_support::PlayStep;
-
-// The bonus chapter's seventeen visits.
-constexpr std::size_t kBonusVisits = 17;
-
-// From the main menu through the extras' door, then the bonus visits
-// written so far; the rest join this list.
-std::vector<std::vector<PlayStep>> BonusVisits() {
-  namespace visits = testing_support::levelext_visits;
-  return {visits::Visit01CastleVillage(), visits::Visit02PharmacyHall(),
-          visits::Visit03PrivateRoom(),   visits::Visit04PharmacyHall(),
-          visits::Visit05PrivateRoom(),   visits::Visit06StashOfAncestors(),
-          visits::Visit07Armory(),        visits::Visit08StashOfAncestors(),
-          visits::Visit09Armory(),        visits::Visit10AstralGround(),
-          visits::Visit11Timelessness()};
-}
 
 // A chapter's script as the switch to the next chapter ends it: its
 // closing wait, which lets the chapter's own play-through see the switch,
@@ -105,20 +80,6 @@ void ExpectTheStoryWon(PlayRig& rig) {
   rig.MoveInto(game::levelext::LevelextSpec());
 }
 
-// The bonus chapter's end: every row done, the credits with the bonus run
-// won, their quit into the main menu, which announces the secret rooms.
-void ExpectTheBonusWon(PlayRig& rig) {
-  ExpectEveryRowDone(rig);
-  EXPECT_EQ(rig.room().GetCurrent(), "rm_credits");
-  EXPECT_TRUE(rig.world().record().progress["ext"].common.gamewin) << "the bonus run is won";
-  rig.Wait(6.0);
-  ASSERT_TRUE(rig.platform().Click(game::menu::CreditsRoom::kQuit));
-  rig.Wait(4.0);
-  EXPECT_EQ(rig.LogCount("-> common.Start('menu','game')"), 1);
-  ASSERT_TRUE(testing_support::WaitForMainMenu(rig));
-  EXPECT_TRUE(testing_support::MessageShown(rig, "secretunlock"));
-}
-
 void PlayTheWholeGame(const platform::DeviceProfile& device) {
   PlayRig rig({.device = device, .chapter = testing_support::whole_game::WholeGameSetup()});
   PlayScriptRunner runner(rig, testing_support::CompareAcrossTheReload);
@@ -136,21 +97,15 @@ void PlayTheWholeGame(const platform::DeviceProfile& device) {
   ExpectTheStoryWon(rig);
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
-  const std::size_t story_wrong_hints = runner.WrongHints().size();
   testing_support::levelext_visits::SceneHintMisses().clear();
-  const std::vector<std::vector<PlayStep>> bonus = BonusVisits();
   ASSERT_TRUE(runner.Run(testing_support::levelext_visits::ExtrasToTheBonusChapter()));
   EXPECT_EQ(rig.LogCount("-> common.Start('levelext'"), 1) << "one switch into the bonus";
-  ASSERT_TRUE(runner.Run(testing_support::Joined(bonus)));
-  // As in the bonus chapter's own play-through, its wrong hints are listed
-  // while its walkthrough's prerequisites are still being derived.
-  if (const std::size_t wrong = runner.WrongHints().size() - story_wrong_hints; wrong > 0)
-    std::cout << wrong << " wrong hints in the bonus chapter\n";
+  ASSERT_TRUE(runner.Run(testing_support::levelext_visits::LevelextScript()));
+  EXPECT_TRUE(runner.WrongHints().empty()) << runner.WrongHintsText();
   EXPECT_EQ(testing_support::levelext_visits::SceneHintMisses(), std::vector<std::string>{});
-  if (bonus.size() == kBonusVisits)
-    ExpectTheBonusWon(rig);
-  else
-    EXPECT_TRUE(rig.IsDone("use_notes4")) << "the visits so far reach the sleeping cerberus";
+  ExpectEveryRowDone(rig);
+  testing_support::ExpectTheBonusCreditsIntoTheMenu(rig);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
   // What the last looks did holds no fault either.
   EXPECT_TRUE(runner.Run({testing_support::play::Wait(0.5)}));
 }
