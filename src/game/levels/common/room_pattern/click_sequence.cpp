@@ -78,8 +78,8 @@ void ClickSequence::ClickTarget() {
     return;
   }
   const int due = spec_.order[count];
-  const bool dark = due >= 1 && static_cast<std::size_t>(due) <= spec_.lit.size() &&
-                    stage_[due - 1] == 0;
+  const bool dark =
+      due >= 1 && static_cast<std::size_t>(due) <= spec_.lit.size() && stage_[due - 1] == 0;
   if (!dark) {
     Changed();
     return;
@@ -98,8 +98,86 @@ void ClickSequence::ClickDecoy(std::size_t decoy) {
   if (spec_.sound_at == SequenceSound::OnClick) Sound();
   stage_ = Start();
   const int element = spec_.decoys[decoy].lights;
-  if (element >= 1 && static_cast<std::size_t>(element) <= spec_.lit.size()) stage_[element - 1] = 1;
+  if (element >= 1 && static_cast<std::size_t>(element) <= spec_.lit.size())
+    stage_[element - 1] = 1;
   Changed();
+}
+
+int ClickSequence::LitCount() const {
+  int lit = 0;
+  for (std::size_t i = 0; i + 1 < stage_.size(); ++i) lit += stage_[i] == 1 ? 1 : 0;
+  return lit;
+}
+
+void ClickSequence::Press(std::size_t button) {
+  if (stage_.size() != spec_.lit.size() + 1) stage_ = Start();
+  if (button >= spec_.lit.size() || stage_[button] == 1) return;
+  const int before = LitCount();
+  int& count = stage_.back();
+  const std::size_t right = static_cast<std::size_t>(std::max(count, 0));
+  if (count == before && right < spec_.order.size() &&
+      spec_.order[right] == static_cast<int>(button) + 1)
+    ++count;
+  stage_[button] = 1;
+  Save();
+  Sound();
+  const bool full = static_cast<std::size_t>(before + 1) >= spec_.order.size();
+  room_.RunSteps(
+      {steps::Lock(), steps::Fade(spec_.lit[button], 0.0, 1.0, spec_.light_in), steps::Unlock()},
+      [this, full] {
+        if (full) Judge();
+      });
+}
+
+void ClickSequence::Judge() {
+  if (static_cast<std::size_t>(std::max(stage_.back(), 0)) == spec_.order.size()) {
+    room_.RunSteps(spec_.opening, [this] { Finish(); });
+    return;
+  }
+  // The lights go out together; the next press starts afresh at once.
+  Steps dark;
+  for (std::size_t i = 0; i < spec_.lit.size(); ++i)
+    if (stage_[i] == 1) dark.push_back(steps::Fade(spec_.lit[i], 1.0, 0.0, spec_.dark_in).Along());
+  stage_ = Start();
+  Save();
+  room_.RunSteps(dark);
+}
+
+std::vector<std::string> ClickSequence::CodeHint() const {
+  if (ContentActions(room_.world(), room_.Name()).Done(spec_.event)) return {};
+  const Stage stage = stage_.size() == spec_.lit.size() + 1 ? stage_ : Start();
+  const int count = stage.back();
+  int lit = 0;
+  for (std::size_t i = 0; i + 1 < stage.size(); ++i) lit += stage[i] == 1 ? 1 : 0;
+  if (count != lit || count < 0 || static_cast<std::size_t>(count) >= spec_.order.size()) return {};
+  const int due = spec_.order[static_cast<std::size_t>(count)];
+  if (due < 1 || static_cast<std::size_t>(due) > spec_.buttons.size()) return {};
+  return {spec_.buttons[static_cast<std::size_t>(due - 1)]};
+}
+
+// A code passes through any lights whose count of right presses leads its
+// order; the other kind only through its right runs and lone decoys.
+bool ClickSequence::Possible(const Stage& stage) const {
+  if (spec_.buttons.empty()) {
+    const std::vector<Stage> reachable = Reachable();
+    return std::find(reachable.begin(), reachable.end(), stage) != reachable.end();
+  }
+  if (stage.size() != spec_.lit.size() + 1) return false;
+  int lit = 0;
+  for (std::size_t i = 0; i + 1 < stage.size(); ++i) {
+    if (stage[i] != 0 && stage[i] != 1) return false;
+    lit += stage[i];
+  }
+  const int count = stage.back();
+  // A full run is judged at once: it is never kept.
+  if (count < 0 || count > lit || static_cast<std::size_t>(lit) >= spec_.order.size()) return false;
+  for (int i = 0; i < count; ++i) {
+    const int element = spec_.order[static_cast<std::size_t>(i)];
+    if (element < 1 || static_cast<std::size_t>(element) > spec_.lit.size() ||
+        stage[static_cast<std::size_t>(element - 1)] != 1)
+      return false;
+  }
+  return true;
 }
 
 void ClickSequence::Changed() {
@@ -137,7 +215,8 @@ void ClickSequence::Apply() {
   for (std::size_t i = 0; i < spec_.lit.size(); ++i) {
     scene.SetNum(spec_.lit[i], Num::alp, stage_[i] ? 1.0 : 0.0);
     const int off = i < spec_.switches_off.size() ? spec_.switches_off[i] : 0;
-    if (stage_[i] == 1 && count > 0 && off >= 1 && static_cast<std::size_t>(off) <= spec_.decoys.size())
+    if (stage_[i] == 1 && count > 0 && off >= 1 &&
+        static_cast<std::size_t>(off) <= spec_.decoys.size())
       ApplyEndState(world, {Disable(spec_.decoys[off - 1].object)});
   }
   if (count >= 0 && static_cast<std::size_t>(count) < spec_.places.size()) {
@@ -152,8 +231,8 @@ void ClickSequence::Save() {
   if (!spec_.saved) return;
   ProgressEntry* entry = CurrentEntry(room_.world().record(), spec_.event);
   if (!entry) {
-    room_.world().log().Write(fmt::format("{}: no entry '{}' to keep the order's stage",
-                                          room_.Name(), spec_.event));
+    room_.world().log().Write(
+        fmt::format("{}: no entry '{}' to keep the order's stage", room_.Name(), spec_.event));
     return;
   }
   if (!entry->extra.is_object()) entry->extra = platform::Value::object();
@@ -171,15 +250,15 @@ void ClickSequence::Load() {
           ? &entry->extra[kSavedField]
           : nullptr;
   std::optional<Stage> stage = saved ? WholeNumbers(*saved) : std::nullopt;
-  const std::vector<Stage> reachable = Reachable();
-  if (stage && std::find(reachable.begin(), reachable.end(), *stage) != reachable.end()) {
+  if (stage && Possible(*stage)) {
     stage_ = *stage;
   } else {
     // A fresh entry (a replay's) keeps no stage: that is the start, not damage.
     if (saved)
-      room_.world().log().Write(fmt::format("{}: saved stage of '{}' is not one the order "
-                                            "passes through; it starts over",
-                                            room_.Name(), spec_.event));
+      room_.world().log().Write(
+          fmt::format("{}: saved stage of '{}' is not one the order "
+                      "passes through; it starts over",
+                      room_.Name(), spec_.event));
     stage_ = Start();
     Save();
   }
@@ -210,14 +289,21 @@ void RoomBase::RegisterClickSequences() {
   for (const std::unique_ptr<ClickSequence>& seq : ordered_) {
     const ClickSequenceSpec& row = seq->spec();
     if (!Zone(row.zone))
-      world().log().Write(fmt::format("{}: no zone row '{}' for the order '{}'", Name(), row.zone,
-                                      row.event));
-    Bind(row.target, [s = seq.get()] { s->ClickTarget(); });
-    for (std::size_t k = 0; k < row.decoys.size(); ++k)
-      Bind(row.decoys[k].object, [s = seq.get(), k] { s->ClickDecoy(k); });
+      world().log().Write(
+          fmt::format("{}: no zone row '{}' for the order '{}'", Name(), row.zone, row.event));
     HintRecord hint;
-    hint.type = "click";
-    hint.clk_obj = row.target;
+    if (row.buttons.empty()) {
+      Bind(row.target, [s = seq.get()] { s->ClickTarget(); });
+      for (std::size_t k = 0; k < row.decoys.size(); ++k)
+        Bind(row.decoys[k].object, [s = seq.get(), k] { s->ClickDecoy(k); });
+      hint.type = "click";
+      hint.clk_obj = row.target;
+    } else {
+      for (std::size_t k = 0; k < row.buttons.size(); ++k)
+        Bind(row.buttons[k], [s = seq.get(), k] { s->Press(k); });
+      hint.type = "custom_hint";
+      hint.custom_hint_func = [s = seq.get()] { return s->CodeHint(); };
+    }
     hint.room = Name();
     hint.zz = row.zone;
     hint.zz_gate = names::ZoneGate(Name(), row.zone);

@@ -1,9 +1,11 @@
 #pragma once
 // Ordered clicks: elements of a zone clicked in one order open something.
 // One click area moves to the element due next; decoys lie on the others
-// and restart the order with their own element lit. The stage is each
-// element's light (0 or 1) and then the count of right clicks; it is saved
-// in the event's entry under `stage` after every click.
+// and restart the order with their own element lit. Or a code: one button
+// per element lights its own, a lit one takes no second press, and only the
+// full run is judged. The stage is each element's light (0 or 1) and then
+// the count of right clicks (of a code: of the right run from its start);
+// it is saved in the event's entry under `stage` after every click.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -68,6 +70,12 @@ struct ClickSequenceSpec {
   // False: the stage lives in the module world only and every world starts
   // the order over; nothing is written to the event's entry.
   bool saved = true;
+  // A code's buttons, one per element: no target, places or decoys then.
+  // The right run opens; any other full run darkens all and starts over.
+  std::vector<std::string> buttons{};
+  // A code's light fading in under the lock, and its lights going out.
+  double light_in = 0.0;
+  double dark_in = 0.0;
 };
 
 // The live stage of one row, owned by its room.
@@ -83,6 +91,10 @@ class ClickSequence {
 
   void ClickTarget();
   void ClickDecoy(std::size_t decoy);
+  // A code's button, from 0.
+  void Press(std::size_t button);
+  // A code's press due next while its presses so far are right; else none.
+  std::vector<std::string> CodeHint() const;
   // The zone's Open: the start stored while dead, else the saved stage shown.
   void ZoneOpen();
   // Shows the stage: lights, decoys, the click area's place.
@@ -99,6 +111,9 @@ class ClickSequence {
 
  private:
   Stage RightRun(std::size_t count) const;
+  bool Possible(const Stage& stage) const;
+  int LitCount() const;
+  void Judge();
   void Changed();
   void Finish();
   void Sound() const;

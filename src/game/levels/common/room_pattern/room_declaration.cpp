@@ -79,6 +79,7 @@ void DeclareSteps(ContentDeclaration& d, const RoomSpec& spec) {
     Add(d.objects, s.target);
     for (const std::string& lit : s.lit) Add(d.objects, lit);
     for (const SequenceDecoy& decoy : s.decoys) Add(d.objects, decoy.object);
+    for (const std::string& button : s.buttons) Add(d.objects, button);
     for (const Steps& each : s.each) Declare(d, each);
     Declare(d, s.opening);
     Declare(d, s.zone_end);

@@ -5,12 +5,11 @@
 // the two crowns that free the valve, the marauder put to sleep in the room
 // view with the key-of-finds scene behind him, and the exit to the armory.
 // Its rows are in stashofancestors_rows.cpp, the search in
-// summoning_search.h, the code in vestment_code.h.
+// summoning_search.h; the code is an ordered-click row.
 #include <string_view>
 
 #include "game/levels/common/room_pattern/room_base.h"
 #include "game/levels/levelext/rm_stashofancestors/summoning_search.h"
-#include "game/levels/levelext/rm_stashofancestors/vestment_code.h"
 
 namespace game::levelext {
 
@@ -21,9 +20,9 @@ class StashOfAncestors : public RoomBase {
   static constexpr const char* kRoom = "rm_stashofancestors";
   static constexpr const char* kChest = "zz_chest";
   static constexpr const char* kGround = SummoningSearch::kZone;
-  static constexpr const char* kVestment = VestmentCode::kZone;
+  static constexpr const char* kVestment = "zz_ritualvestment";
   static constexpr const char* kSearchWin = SummoningSearch::kWinEvent;
-  static constexpr const char* kCodeWin = VestmentCode::kWinEvent;
+  static constexpr const char* kCodeWin = "win_clothingcode";
   static constexpr const char* kQueensCrown = "get_crownofqueen";
   static constexpr const char* kCrownGiver = "spr_stashofancestors_crownofqueen";
 
@@ -40,7 +39,6 @@ class StashOfAncestors : public RoomBase {
   void LiftAway();
 
   SummoningSearch search_{*this};
-  VestmentCode code_{*this};
 };
 
 }  // namespace game::levelext

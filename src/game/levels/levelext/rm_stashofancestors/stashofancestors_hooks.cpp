@@ -50,7 +50,6 @@ bool StashOfAncestors::Init() {
       std::nullopt);
   const bool ok = RoomBase::Init();
   search_.Define();
-  code_.Define();
   return ok;
 }
 

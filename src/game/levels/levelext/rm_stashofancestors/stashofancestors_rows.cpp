@@ -31,14 +31,18 @@ constexpr const char* kExit = "grm_stashofancestors_armory";
 constexpr const char* kSpellUse = "anm_stashofancestors_use_unlockingspell";
 constexpr const char* kMarauder = "see_animmarauder";
 constexpr const char* kDoor = "obj_stashofancestors_bbt_door";
+constexpr const char* kCodeGroup = "obj_ritualvestment_symbols";
+constexpr const char* kCodeLaid = "anm_ritualvestment_use_clothingcode";
+constexpr const char* kCodeDoor = "anm_ritualvestment_func_open_door";
+constexpr int kSymbols = 4;
 
 std::vector<ZoneSpec> Zones() {
-  return {{.zone = kChest, .frame = "not_frame"},
-          {.zone = kGround, .also = {kSearchWin}, .frame = "under_frame"},
-          // The marauder comes in once the zone the dart was taken from has shut.
-          {.zone = kVestment,
-           .on_close = {IfDone("get_soporificdart",
-                               {IfNotDone(kMarauder, {Sequence("marauder")})})}}};
+  return {
+      {.zone = kChest, .frame = "not_frame"},
+      {.zone = kGround, .also = {kSearchWin}, .frame = "under_frame"},
+      // The marauder comes in once the zone the dart was taken from has shut.
+      {.zone = kVestment,
+       .on_close = {IfDone("get_soporificdart", {IfNotDone(kMarauder, {Sequence("marauder")})})}}};
 }
 
 std::vector<GetSpec> PickUps() {
@@ -73,8 +77,7 @@ std::vector<UseSpec> ChestAndGroundUses() {
                     Show("spr_stashofancestors_summoningground_table2"),
                     Show("spr_stashofancestors_summoningground_lift")},
        .animate = {Set({Show(kLiftVideo), Activate(kLiftVideo)}),
-                   Video(kLiftVideo).With(
-                       {Sfx("audio/levelext/aud_use_lift_stashofancestors")})},
+                   Video(kLiftVideo).With({Sfx("audio/levelext/aud_use_lift_stashofancestors")})},
        .reaction = {.sound = "aud_xx_stone_plate"}},
       ZoneUse({.event = "use_gargoylefigurine",
                .zone = kGround,
@@ -105,13 +108,14 @@ std::vector<UseSpec> VestmentUses() {
                .zone_end = {Delete("spr_ritualvestment_hh_crown_man")},
                .room_end = {Show("spr_stashofancestors_ritualvestment_crownofking")},
                .reacts = false}),
-      HeldUse({.event = "use_clothingcode",
-               .zone = kVestment,
-               .zone_end = {InputOn("obj_ritualvestment_code_1"), InputOn("obj_ritualvestment_code_2"),
-                            InputOn("obj_ritualvestment_code_3"), InputOn("obj_ritualvestment_code_4")},
-               .room_end = {Show("spr_stashofancestors_ritualvestment_table"),
-                            Show("spr_stashofancestors_ritualvestment_code")},
-               .reaction = {.sound = "aud_clothingcode_hh"}}),
+      HeldUse(
+          {.event = "use_clothingcode",
+           .zone = kVestment,
+           .zone_end = {InputOn("obj_ritualvestment_code_1"), InputOn("obj_ritualvestment_code_2"),
+                        InputOn("obj_ritualvestment_code_3"), InputOn("obj_ritualvestment_code_4")},
+           .room_end = {Show("spr_stashofancestors_ritualvestment_table"),
+                        Show("spr_stashofancestors_ritualvestment_code")},
+           .reaction = {.sound = "aud_clothingcode_hh"}}),
       HeldUse({.event = "use_crownofqueen",
                .zone = kVestment,
                .hide = {"spr_ritualvestment_hh_crown_woman"},
@@ -179,6 +183,47 @@ std::vector<ReactionSpec> Reactions() {
            .at_once = true}};
 }
 
+// The ritual vestment's symbol code: each button lights its own symbol and
+// only the run of four is judged. The presses live in the module world
+// only: a reload starts the code over.
+ClickSequenceSpec VestmentCode() {
+  ClickSequenceSpec code{
+      .event = StashOfAncestors::kCodeWin,
+      .zone = kVestment,
+      .live_after = "use_clothingcode",
+      .order = {3, 1, 4, 2},
+      .sound = "audio/levelext/aud_clk_sign",
+      .sound_at = SequenceSound::OnClick,
+      .opening = {Lock(),
+                  Set({Hide(kCodeGroup), Disable(kCodeGroup), Hide(kCodeLaid), Show(kCodeDoor)}),
+                  Play(kCodeDoor, "aud_grate_open"), Unlock(), Say("bbt_ritualvestment_open")},
+      .fire = SequenceFire::Event,
+      .counts = false,
+      .saved = false,
+      .light_in = 0.4,
+      .dark_in = 0.2};
+  for (int k = 1; k <= kSymbols; ++k) {
+    code.lit.push_back("spr_ritualvestment_symbols_s" + std::to_string(k));
+    code.buttons.push_back("obj_ritualvestment_code_" + std::to_string(k));
+  }
+  return code;
+}
+
+// The solved code, every owner's: the buttons go with the symbols' group.
+EndState VestmentSolved() {
+  return {Delete(kCodeGroup),
+          Delete(kCodeLaid),
+          AtFrame(kCodeDoor, 999),
+          Enable("spr_ritualvestment_soporificdart"),
+          Enable("spr_ritualvestment_needle"),
+          InputOn("obj_ritualvestment_use_crownofking"),
+          InputOn("obj_ritualvestment_use_crownofqueen"),
+          InputOn("obj_ritualvestment_hh_valve"),
+          Delete("spr_stashofancestors_ritualvestment_latice_close"),
+          Delete("spr_stashofancestors_ritualvestment_latice"),
+          Visible("spr_stashofancestors_ritualvestment_latice_open", true)};
+}
+
 std::vector<HandlerSpec> StoryHandlers() {
   return {
       {.event = kSearchWin,
@@ -195,22 +240,21 @@ std::vector<HandlerSpec> StoryHandlers() {
        .end = {LoopFunction(kEnter, "func_static"),
                InputOn("obj_stashofancestors_use_soporificdart")}},
       {.event = kSceneWin, .end = {Delete(kKey), Delete(kSceneGate)}, .while_done = true},
-      {.event = StashOfAncestors::kCodeWin, .owner = "instant", .end = VestmentCode::SolvedEnd()},
+      {.event = StashOfAncestors::kCodeWin, .owner = "instant", .end = VestmentSolved()},
   };
 }
 
 std::vector<DialogueRow> Dialogues() {
-  return {{.name = "rhea",
-           .phrases = {{.pose = "talk1",
-                        .fin = {Lock(), StopVoice("audio/levelext/aud_rhea_1_voc"),
-                                Set({Hide("anm_stashofancestors_rhea_talk1"),
-                                     Show("anm_stashofancestors_rhea_crown")}),
-                                Play("anm_stashofancestors_rhea_crown", "aud_gives_stuff"),
-                                Unlock()}},
-                       {.pose = "talk2"}},
-           .then = {Say("bbt_stashofancestors_after_dlg_rhea"),
-                    Fire(StashOfAncestors::kQueensCrown), Sfx("audio/aud_get_inv_sfx"),
-                    Music("audio/aud_tension1_mus")}}};
+  return {
+      {.name = "rhea",
+       .phrases = {{.pose = "talk1",
+                    .fin = {Lock(), StopVoice("audio/levelext/aud_rhea_1_voc"),
+                            Set({Hide("anm_stashofancestors_rhea_talk1"),
+                                 Show("anm_stashofancestors_rhea_crown")}),
+                            Play("anm_stashofancestors_rhea_crown", "aud_gives_stuff"), Unlock()}},
+                   {.pose = "talk2"}},
+       .then = {Say("bbt_stashofancestors_after_dlg_rhea"), Fire(StashOfAncestors::kQueensCrown),
+                Sfx("audio/aud_get_inv_sfx"), Music("audio/aud_tension1_mus")}}};
 }
 
 Steps Marauder() {
@@ -232,13 +276,10 @@ std::vector<OpenCheck> OpenChecks() {
 }  // namespace
 
 RoomSpec StashOfAncestors::Describe() {
-  std::vector<ZoneSpec> zones = Zones();
-  for (ZoneSpec& zone : zones)
-    if (zone.zone == kVestment) zone.hooks.Open = [this] { code_.ZoneOpen(); };
   return {
       .room = kRoom,
       .ambience = {kAmbience},
-      .zones = std::move(zones),
+      .zones = Zones(),
       // No exit leads here: the private room's cut-scene does, and the first
       // entry follows it at once, so the first visit has no hint to show.
       .first_visit = {.text = "bbt_stashofancestors_open",
@@ -251,18 +292,21 @@ RoomSpec StashOfAncestors::Describe() {
       .use_reactions = true,
       .joints = Joints(),
       .reactions = Reactions(),
+      .ordered_clicks = {VestmentCode()},
       .handlers = StoryHandlers(),
       .binds = Binds(),
-      .collectibles = {.piece = PieceSpec{.number = 20,
-                                          .zone = kChest,
-                                          .room_end = {Delete("spr_stashofancestors_chest_collect2")}},
-                       .item = CollectibleSpec{.event = "get_collect_item_4_1",
-                                               .room_end = {Delete("anm_stashofancestors_collect")}}},
+      .collectibles = {.piece =
+                           PieceSpec{.number = 20,
+                                     .zone = kChest,
+                                     .room_end = {Delete("spr_stashofancestors_chest_collect2")}},
+                       .item =
+                           CollectibleSpec{.event = "get_collect_item_4_1",
+                                           .room_end = {Delete("anm_stashofancestors_collect")}}},
       .open_checks = OpenChecks(),
       .puzzles = {search_.Puzzle()},
       .dialogues = Dialogues(),
       .sequences = {{"marauder", Marauder()}},
-      .objects = JoinRows(SummoningSearch::Objects(), VestmentCode::Objects(),
+      .objects = JoinRows(SummoningSearch::Objects(),
                           std::vector<std::string>{"obj_stashofancestors_anim", kCrownGiver,
                                                    "spr_summoningground_lift"}),
       .events = {kSearchWin, kSceneWin, kMarauder, "dlg_rhea", kQueensCrown, kCodeWin},
