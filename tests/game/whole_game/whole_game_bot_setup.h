@@ -1,0 +1,156 @@
+#pragma once
+// The bot's run over the whole game, as a new player meets it: every module
+// of the game on its own assets, no profile at the first launch, the bot's
+// settings of every chapter at once, and the menu's screens between the
+// chapters: the first launch up to Play, and after the story's credits the
+// extras' door into the bonus chapter.
+#ifdef HOG_CHEATS
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/levels/common/chapter/chapters.h"
+#include "game/levels/common/chapter/register_chapter.h"
+#include "game/levels/common/walkthrough_file.h"
+#include "game/levels/menu/menu_modules.h"
+#include "game/levels/menu/rm_credits/credits.h"
+#include "game/shared/module_paths.h"
+#include "game/shared/room/room_module.h"
+#include "game/shared/replays/replay_catalogue.h"
+#include "support/bot/bot_rig.h"
+#include "support/chapter/catalogue_chapters.h"
+
+namespace testing_support {
+
+// The game's built chapters in the order of play: the story's by their
+// places, then the bonus chapter after it.
+inline std::vector<const game::ChapterSpec*> ChaptersInPlayOrder() {
+  std::vector<const game::ChapterSpec*> out;
+  for (const PlacedChapter& placed : BuiltChaptersByPlace()) out.push_back(placed.chapter.spec);
+  return out;
+}
+
+inline BotRunSetup WholeGameBotSetup() {
+  const std::vector<const game::ChapterSpec*> chapters = ChaptersInPlayOrder();
+  std::map<std::string, std::string> settings;
+  for (const game::ChapterSpec* spec : chapters)
+    for (const auto& [name, value] : spec->facts.bot.settings) settings[name] = value;
+  return {.assets_root = HOG_SOURCE_ASSETS,
+          .content =
+              [](platform::ModuleRegistry& registry, ChapterJournal&) {
+                game::RegisterMenuModules(registry);
+                game::ReplayCatalogue replays;
+                game::RegisterChapters(registry, replays, *game::DefaultChapterCatalogue());
+              },
+          .chapter = *chapters.front(),
+          .settings = settings,
+          .first_launch = true};
+}
+
+// The world of this chapter is up.
+inline bool InChapter(BotRun& run, const std::string& chapter) {
+  return run.rig().platform().levels().Current() && run.rig().world().Has(chapter);
+}
+
+inline std::string CurrentRoom(BotRun& run) {
+  if (!run.rig().platform().levels().Current()) return "";
+  auto* rooms = run.rig().world().FindAs<game::RoomModule>(game::RoomModule::kName);
+  return rooms ? rooms->GetCurrent() : std::string();
+}
+
+// Plays on in slices until `done` holds; false when it never does.
+template <typename Done>
+bool PlayUntil(BotRun& run, double max_seconds, Done done) {
+  for (double t = 0.0; t < max_seconds; t += BotRun::kSlice) {
+    if (done()) return true;
+    run.Continue(BotRun::kSlice);
+  }
+  return done();
+}
+
+inline bool WindowOpen(BotRun& run, const std::string& dialog) {
+  return run.rig().scene().ParentName("wnd_dialog_" + dialog) == "int_window_hub";
+}
+
+// The common message box on screen with the text of this box.
+inline bool MessageShown(BotRun& run, const std::string& box) {
+  platform::SceneGraph& scene = run.rig().scene();
+  if (scene.ParentName("wnd_dialog_common") != "int_window_hub") return false;
+  const platform::Value text = scene.GetParam("txt_dialog_common", "text");
+  return text.is_string() && text.get<std::string>().ends_with(box);
+}
+
+// The events of the chapter's walkthrough not done in its progress set.
+inline std::vector<std::string> UndoneEventsOf(BotRun& run, const game::ChapterSpec& spec) {
+  ChapterRig& rig = run.rig();
+  platform::Platform& p = rig.platform();
+  game::ProgressSet& set = rig.world().record().progress[spec.progress_type];
+  const game::WalkthroughTable table = game::LoadWalkthroughFile(
+      p.loader(), p.log(), {rig.AssetsRoot(), game::WalkthroughFileOf(spec.name)});
+  std::vector<std::string> out;
+  for (const game::ProgressRow& row : table.rows) {
+    auto it = set.events.find(row.event);
+    if (it == set.events.end() || it->second.done == 0) out.push_back(row.event);
+  }
+  return out;
+}
+
+// The first launch: the consent, the logos and the intro, the new name on
+// the add-profile dialog, Play and casual mode; false where a screen never
+// came.
+inline bool NewPlayerToTheFirstChapter(BotRun& run, const std::string& name) {
+  platform::Platform& p = run.rig().platform();
+  p.Launch(game::paths::kCommon);
+  if (!PlayUntil(run, 5.0, [&] { return WindowOpen(run, "gdpr"); })) return false;
+  if (!p.Click("but_dialog_gdpr_button_accept")) return false;
+  if (!PlayUntil(run, 60.0, [&] { return WindowOpen(run, "addprofile"); })) return false;
+  const auto action = [&](const std::string& key, const platform::Value& args) {
+    p.Dispatch([&] { p.actions().Run(key, args, platform::Value::object()); });
+  };
+  for (int i = 0; i < 12; ++i) action("DialogBackspaceTap", platform::Value::array());
+  for (char c : name) action("DialogKeyTap", platform::Value::array({std::string(1, c)}));
+  if (!p.Click("dialog_addprofile_button_center")) return false;
+  run.Continue(1.0);
+  if (!p.Click("obj_menu_but_play")) return false;
+  if (!PlayUntil(run, 5.0, [&] { return WindowOpen(run, "gamemode"); })) return false;
+  return p.Click("dialog_gamemode_casual_check") && p.Click("dialog_gamemode_button_center");
+}
+
+// From the story's credits: their quit into the main menu, which announces
+// the bonus; `announced` tells whether it did.
+inline bool CreditsToTheMainMenu(BotRun& run, bool& announced) {
+  platform::Platform& p = run.rig().platform();
+  run.Continue(6.0);
+  if (!p.Click(game::menu::CreditsRoom::kQuit)) return false;
+  if (!PlayUntil(run, 60.0, [&] { return CurrentRoom(run) == "rm_menu"; })) return false;
+  run.Continue(1.0);
+  announced = MessageShown(run, "bonusunlock");
+  return p.Click("dialog_common_button_center");
+}
+
+// From the main menu through the extras' door: a new bonus run in casual
+// mode.
+inline bool ExtrasToTheBonusChapter(BotRun& run) {
+  platform::Platform& p = run.rig().platform();
+  run.Continue(1.0);
+  if (!p.Click("obj_menu_but_extra")) return false;
+  run.Continue(3.0);
+  if (!p.Click("btn_extra_bonus_chapter")) return false;
+  if (!PlayUntil(run, 5.0, [&] { return WindowOpen(run, "gamemode"); })) return false;
+  return p.Click("dialog_gamemode_casual_check") && p.Click("dialog_gamemode_button_center");
+}
+
+// The bot's run in the chapter's world once it is up, as the console starts
+// it there.
+inline bool StartTheBotIn(BotRun& run, const std::string& chapter) {
+  if (!PlayUntil(run, 30.0, [&] { return InChapter(run, chapter) && run.Bot(); })) return false;
+  run.Continue(2.0);
+  if (!run.Bot() || run.Bot()->Running()) return false;
+  run.rig().Run([&] { run.Bot()->BotTryStartStop(); });
+  return run.Bot()->Running();
+}
+
+}  // namespace testing_support
+
+#endif  // HOG_CHEATS
