@@ -34,34 +34,27 @@ void ExpectChapterCompleted(BotRun& run, const std::optional<std::string>& repor
     EXPECT_EQ(run.rig().LogCount(fault), 0) << fault;
 }
 
-// The story's end: its credits with the won story saved, their quit into the
-// main menu, which announces the bonus.
-void ExpectTheStoryWonAndTheBonusAnnounced(BotRun& run) {
-  EXPECT_EQ(testing_support::CurrentRoom(run), "rm_credits");
-  EXPECT_TRUE(run.rig().world().record().progress["std"].common.gamewin) << "the story is won";
-  bool announced = false;
-  ASSERT_TRUE(testing_support::CreditsToTheMainMenu(run, announced));
-  EXPECT_TRUE(announced) << "the bonus is announced";
-  EXPECT_EQ(run.rig().LogCount("-> common.Start('menu','game')"), 1);
-  EXPECT_TRUE(run.rig().world().record().bonusunlock.value_or(false));
-}
-
 TEST(WholeGameBotRunTest, ANewPlayerPlaysEveryChapterToTheBonusCredits) {
   const std::vector<const game::ChapterSpec*> chapters = testing_support::ChaptersInPlayOrder();
   ASSERT_EQ(chapters.size(), 4u);
   BotRun run(testing_support::WholeGameBotSetup());
-  ASSERT_TRUE(testing_support::NewPlayerToTheFirstChapter(run, "Ann"));
-  for (const game::ChapterSpec* chapter : chapters) {
-    SCOPED_TRACE(chapter->name);
-    if (chapter->progress_type != "std") {
-      ASSERT_TRUE(testing_support::ExtrasToTheBonusChapter(run));
-    }
-    ASSERT_TRUE(testing_support::StartTheBotIn(run, chapter->name));
-    const std::optional<std::string> report = run.Continue(3.0 * 3600.0);
-    ExpectChapterCompleted(run, report, *chapter);
-    if (HasFatalFailure()) return;
-    if (chapter == chapters[2]) ExpectTheStoryWonAndTheBonusAnnounced(run);
-  }
+  std::vector<std::string> ended;
+  const testing_support::WholeGameOutcome outcome = testing_support::PlayTheWholeGame(
+      run, [&](const game::ChapterSpec& chapter, const std::optional<std::string>& report) {
+        ended.push_back(chapter.name);
+        ExpectChapterCompleted(run, report, chapter);
+        // The story's end: its credits with the won story saved.
+        if (chapter.name != chapters[2]->name) return;
+        EXPECT_EQ(testing_support::CurrentRoom(run), "rm_credits");
+        EXPECT_TRUE(run.rig().world().record().progress["std"].common.gamewin);
+      });
+  ASSERT_EQ(outcome.missing_screen, "");
+  EXPECT_EQ(ended.size(), chapters.size());
+  // Their quit into the main menu, which announced the bonus once.
+  EXPECT_TRUE(outcome.bonus_announced);
+  EXPECT_EQ(run.rig().LogCount("-> common.Start('menu','game')"), 1);
+  EXPECT_TRUE(run.rig().world().record().bonusunlock.value_or(false));
+  // The bonus chapter's end.
   EXPECT_EQ(testing_support::CurrentRoom(run), "rm_credits");
   EXPECT_TRUE(run.rig().world().record().progress["ext"].common.gamewin) << "the bonus is won";
   // One run's report per chapter, each a completion, and each chapter's

@@ -6,7 +6,9 @@
 // extras' door into the bonus chapter.
 #ifdef HOG_CHEATS
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,37 @@ inline bool StartTheBotIn(BotRun& run, const std::string& chapter) {
   if (!run.Bot() || run.Bot()->Running()) return false;
   run.rig().Run([&] { run.Bot()->BotTryStartStop(); });
   return run.Bot()->Running();
+}
+
+// Where the whole run got to: the screen that never came ("" when none),
+// and whether the main menu announced the bonus after the story.
+struct WholeGameOutcome {
+  std::string missing_screen;
+  bool bonus_announced = false;
+};
+
+// Called at each chapter's end with the bot's report, before the run goes
+// on from there.
+using ChapterEndCheck =
+    std::function<void(const game::ChapterSpec&, const std::optional<std::string>& report)>;
+
+// The whole game: the first launch into the first chapter, each chapter
+// played by the bot to its end, the story's credits into the menu and its
+// extras' door into the bonus chapter.
+inline WholeGameOutcome PlayTheWholeGame(BotRun& run, const ChapterEndCheck& at_end,
+                                         double max_game_seconds_per_chapter = 3.0 * 3600.0) {
+  WholeGameOutcome outcome;
+  if (!NewPlayerToTheFirstChapter(run, "Ann")) return {.missing_screen = "the first launch"};
+  for (const game::ChapterSpec* chapter : ChaptersInPlayOrder()) {
+    if (chapter->progress_type != "std" && !ExtrasToTheBonusChapter(run))
+      return {"the extras' door", outcome.bonus_announced};
+    if (!StartTheBotIn(run, chapter->name)) return {chapter->name, outcome.bonus_announced};
+    at_end(*chapter, run.Continue(max_game_seconds_per_chapter));
+    const bool story_end = chapter->progress_type == "std" && CurrentRoom(run) == "rm_credits";
+    if (story_end && !CreditsToTheMainMenu(run, outcome.bonus_announced))
+      return {"the main menu after the credits", outcome.bonus_announced};
+  }
+  return outcome;
 }
 
 }  // namespace testing_support
