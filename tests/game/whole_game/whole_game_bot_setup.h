@@ -2,8 +2,8 @@
 // The bot's run over the whole game, as a new player meets it: every module
 // of the game on its own assets, no profile at the first launch, the bot's
 // settings of every chapter at once, and the menu's screens between the
-// chapters: the first launch up to Play, and after the story's credits the
-// extras' door into the bonus chapter.
+// chapters answered by the bot itself: the first launch up to Play, and
+// after the story's credits the extras' door into the bonus chapter.
 #ifdef HOG_CHEATS
 
 #include <functional>
@@ -71,10 +71,6 @@ bool PlayUntil(BotRun& run, double max_seconds, Done done) {
   return done();
 }
 
-inline bool WindowOpen(BotRun& run, const std::string& dialog) {
-  return run.rig().scene().ParentName("wnd_dialog_" + dialog) == "int_window_hub";
-}
-
 // The common message box on screen with the text of this box.
 inline bool MessageShown(BotRun& run, const std::string& box) {
   platform::SceneGraph& scene = run.rig().scene();
@@ -98,49 +94,32 @@ inline std::vector<std::string> UndoneEventsOf(BotRun& run, const game::ChapterS
   return out;
 }
 
-// The first launch: the consent, the logos and the intro, the new name on
-// the add-profile dialog, Play and casual mode; false where a screen never
-// came.
-inline bool NewPlayerToTheFirstChapter(BotRun& run, const std::string& name) {
-  platform::Platform& p = run.rig().platform();
-  p.Launch(game::paths::kCommon);
-  if (!PlayUntil(run, 5.0, [&] { return WindowOpen(run, "gdpr"); })) return false;
-  if (!p.Click("but_dialog_gdpr_button_accept")) return false;
-  if (!PlayUntil(run, 60.0, [&] { return WindowOpen(run, "addprofile"); })) return false;
-  const auto action = [&](const std::string& key, const platform::Value& args) {
-    p.Dispatch([&] { p.actions().Run(key, args, platform::Value::object()); });
-  };
-  for (int i = 0; i < 12; ++i) action("DialogBackspaceTap", platform::Value::array());
-  for (char c : name) action("DialogKeyTap", platform::Value::array({std::string(1, c)}));
-  if (!p.Click("dialog_addprofile_button_center")) return false;
-  run.Continue(1.0);
-  if (!p.Click("obj_menu_but_play")) return false;
-  if (!PlayUntil(run, 5.0, [&] { return WindowOpen(run, "gamemode"); })) return false;
-  return p.Click("dialog_gamemode_casual_check") && p.Click("dialog_gamemode_button_center");
+// The bot answers the menu's screens, a step a second, until `done` holds;
+// false when it never does.
+template <typename Done>
+bool MenuStepsUntil(BotRun& run, double max_seconds, Done done) {
+  for (double t = 0.0; t < max_seconds; t += 1.0) {
+    if (done()) return true;
+    if (game::bot::BotController* bot = run.Bot()) run.rig().Run([&] { bot->BotMenuStep(); });
+    run.Continue(1.0);
+  }
+  return done();
+}
+
+// The first launch: the consent, the logos and the intro, a new player, Play
+// and casual mode, up to the first chapter's world.
+inline bool NewPlayerToTheFirstChapter(BotRun& run, const std::string& chapter) {
+  run.rig().platform().Launch(game::paths::kCommon);
+  return MenuStepsUntil(run, 120.0, [&] { return InChapter(run, chapter); });
 }
 
 // From the story's credits: their quit into the main menu, which announces
-// the bonus; `announced` tells whether it did.
-inline bool CreditsToTheMainMenu(BotRun& run, bool& announced) {
-  platform::Platform& p = run.rig().platform();
-  run.Continue(6.0);
-  if (!p.Click(game::menu::CreditsRoom::kQuit)) return false;
-  if (!PlayUntil(run, 60.0, [&] { return CurrentRoom(run) == "rm_menu"; })) return false;
-  run.Continue(1.0);
-  announced = MessageShown(run, "bonusunlock");
-  return p.Click("dialog_common_button_center");
-}
-
-// From the main menu through the extras' door: a new bonus run in casual
-// mode.
-inline bool ExtrasToTheBonusChapter(BotRun& run) {
-  platform::Platform& p = run.rig().platform();
-  run.Continue(1.0);
-  if (!p.Click("obj_menu_but_extra")) return false;
-  run.Continue(3.0);
-  if (!p.Click("btn_extra_bonus_chapter")) return false;
-  if (!PlayUntil(run, 5.0, [&] { return WindowOpen(run, "gamemode"); })) return false;
-  return p.Click("dialog_gamemode_casual_check") && p.Click("dialog_gamemode_button_center");
+// the bonus (`announced` tells whether it did), then the extras' door into
+// the bonus chapter in casual mode.
+inline bool CreditsToTheBonusChapter(BotRun& run, const std::string& chapter, bool& announced) {
+  if (!MenuStepsUntil(run, 60.0, [&] { return CurrentRoom(run) == "rm_menu"; })) return false;
+  announced = PlayUntil(run, 5.0, [&] { return MessageShown(run, "bonusunlock"); });
+  return MenuStepsUntil(run, 60.0, [&] { return InChapter(run, chapter); });
 }
 
 // The bot's run in the chapter's world once it is up, as the console starts
@@ -170,16 +149,16 @@ using ChapterEndCheck =
 // extras' door into the bonus chapter.
 inline WholeGameOutcome PlayTheWholeGame(BotRun& run, const ChapterEndCheck& at_end,
                                          double max_game_seconds_per_chapter = 3.0 * 3600.0) {
+  const std::vector<const game::ChapterSpec*> chapters = ChaptersInPlayOrder();
   WholeGameOutcome outcome;
-  if (!NewPlayerToTheFirstChapter(run, "Ann")) return {.missing_screen = "the first launch"};
-  for (const game::ChapterSpec* chapter : ChaptersInPlayOrder()) {
-    if (chapter->progress_type != "std" && !ExtrasToTheBonusChapter(run))
+  if (!NewPlayerToTheFirstChapter(run, chapters.front()->name))
+    return {.missing_screen = "the first launch"};
+  for (const game::ChapterSpec* chapter : chapters) {
+    const bool bonus = chapter->progress_type != "std";
+    if (bonus && !CreditsToTheBonusChapter(run, chapter->name, outcome.bonus_announced))
       return {"the extras' door", outcome.bonus_announced};
     if (!StartTheBotIn(run, chapter->name)) return {chapter->name, outcome.bonus_announced};
     at_end(*chapter, run.Continue(max_game_seconds_per_chapter));
-    const bool story_end = chapter->progress_type == "std" && CurrentRoom(run) == "rm_credits";
-    if (story_end && !CreditsToTheMainMenu(run, outcome.bonus_announced))
-      return {"the main menu after the credits", outcome.bonus_announced};
   }
   return outcome;
 }
