@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "game/whole_game/whole_game_bot_setup.h"
+#include "support/chapter/chapter_play.h"
 
 namespace {
 
@@ -43,6 +44,13 @@ TEST(WholeGameBotRunTest, ANewPlayerPlaysEveryChapterToTheBonusCredits) {
       run, [&](const game::ChapterSpec& chapter, const std::optional<std::string>& report) {
         ended.push_back(chapter.name);
         ExpectChapterCompleted(run, report, chapter);
+        // Within the story the chapter's own end switched into the next one.
+        if (ended.size() < 3) {
+          run.rig().Wait(3.0);
+          EXPECT_EQ(testing_support::NextChapterEntryFaults(run.rig(), *chapters[ended.size()]),
+                    std::vector<std::string>{});
+          return;
+        }
         // The story's end: its credits with the won story saved.
         if (chapter.name != chapters[2]->name) return;
         EXPECT_EQ(testing_support::CurrentRoom(run), "rm_credits");
