@@ -16,7 +16,6 @@
 #include "game/levels/common/chapter/register_chapter.h"
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/menu/menu_modules.h"
-#include "game/levels/menu/rm_credits/credits.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/room/room_module.h"
 #include "game/shared/replays/replay_catalogue.h"
