@@ -6,7 +6,7 @@
 // and the symbol ring behind the shield.
 #include <vector>
 
-#include "game/levels/level3/play/map_locks.h"
+#include "support/play/play_map_locks.h"
 #include "game/levels/level3/play/symbol_ring_moves.h"
 #include "support/play/play_script.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/levels/level3/play/immersion_moves.h"
-#include "game/levels/level3/play/map_locks.h"
+#include "support/play/play_map_locks.h"
 #include "game/levels/level3/play/stone_swap_moves.h"
 #include "support/play/play_script.h"
 

@@ -9,7 +9,7 @@
 
 #include "game/levels/levelext/play/key_of_finds_moves.h"
 #include "game/levels/levelext/play/levelext_play.h"
-#include "game/levels/levelext/play/map_locks.h"
+#include "support/play/play_map_locks.h"
 #include "support/play/play_script.h"
 
 namespace testing_support::levelext_visits {

@@ -7,7 +7,7 @@
 // spirit's anger, and the ritual weapon on the spirit.
 #include <vector>
 
-#include "game/levels/levelext/play/map_locks.h"
+#include "support/play/play_map_locks.h"
 #include "game/levels/levelext/play/sphere_moves.h"
 #include "support/play/play_script.h"
 

@@ -6,7 +6,7 @@
 // notes putting the cerberus to sleep.
 #include <vector>
 
-#include "game/levels/levelext/play/map_locks.h"
+#include "support/play/play_map_locks.h"
 #include "support/play/play_script.h"
 
 namespace testing_support::levelext_visits {

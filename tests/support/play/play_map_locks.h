@@ -8,7 +8,7 @@
 #include "support/play/play_rig.h"
 #include "support/play/play_script.h"
 
-namespace testing_support::levelext_visits {
+namespace testing_support::play {
 
 struct MapLocks {
   std::vector<std::string> locked = {};
@@ -33,4 +33,4 @@ inline PlayStep CheckMapLocks(MapLocks locks) {
       HintExpect::None);
 }
 
-}  // namespace testing_support::levelext_visits
+}  // namespace testing_support::play
