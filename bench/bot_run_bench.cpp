@@ -22,6 +22,7 @@
 #include "game/levels/common/chapter/chapters.h"
 #include "support/bot/bot_rig.h"
 #include "support/bot/chapter_bot_setup.h"
+#include "game/whole_game/whole_game_bot_setup.h"
 
 namespace {
 
@@ -101,6 +102,40 @@ bool RegisterChapterRuns() {
 }
 
 const bool kRegistered = RegisterChapterRuns();
+
+// The whole game in one run: a new player's first launch, the story's three
+// chapters, the menu and its extras' door, the bonus chapter to its credits;
+// the menu's screens are timed with the chapters.
+void PlayWholeGameOnce(RunFigures& figures) {
+  testing_support::BotRun run(testing_support::WholeGameBotSetup());
+  const double before = run.rig().platform().Now();
+  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t cpu_start = std::clock();
+  std::size_t undone = 0;
+  bool completed = true;
+  std::string last = "no report";
+  const testing_support::WholeGameOutcome outcome = testing_support::PlayTheWholeGame(
+      run, [&](const game::ChapterSpec& chapter, const std::optional<std::string>& report) {
+        completed = completed && report && report->find("bot: completed") != std::string::npos;
+        last = report.value_or("no report");
+        undone += testing_support::UndoneEventsOf(run, chapter).size();
+      });
+  figures.cpu_seconds += static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
+  figures.wall_seconds +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  figures.game_seconds += run.rig().platform().Now() - before;
+  figures.completed = figures.completed && completed && outcome.missing_screen.empty();
+  figures.report = outcome.missing_screen.empty() ? last : "never came: " + outcome.missing_screen;
+  figures.undone = undone;
+  figures.faults = bench_support::FaultLines(run.rig().platform().log());
+}
+
+void BM_BotRunWholeGame(benchmark::State& state) {
+  RunFigures figures;
+  for (auto _ : state) PlayWholeGameOnce(figures);
+  Report(state, "bot.Run/whole_game", figures);
+}
+BENCHMARK(BM_BotRunWholeGame)->Name("bot.Run/whole_game")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -41,6 +41,8 @@ struct BotRunSetup {
   std::function<void(game::World&)> prepare = {};
   // The profile's record before the start; none: a fresh one.
   std::function<game::ProfileRecord(ChapterRig&)> start_record = {};
+  // No profile at all, as at the game's first launch: the menu asks for one.
+  bool first_launch = false;
 };
 
 class BotRun {
@@ -54,8 +56,10 @@ class BotRun {
                              .content = setup_.content,
                              .chapters = setup_.chapters,
                              .chapter = setup_.chapter}) {
-    rig_.NewProfile();
-    rig_.Save(setup_.start_record ? setup_.start_record(rig_) : game::ProfileRecord{});
+    if (!setup_.first_launch) {
+      rig_.NewProfile();
+      rig_.Save(setup_.start_record ? setup_.start_record(rig_) : game::ProfileRecord{});
+    }
     Configure();
   }
 

@@ -51,6 +51,12 @@ class BotController : public ServiceModule {
   const std::vector<std::string>& AddedErrors() const { return run_.errors; }
   void AddLog(const std::string& line);
 
+  // --- the menu's screens (bot_menu.cpp) -----------------------------------
+  // Between runs: answers the menu screen on show as its table says (the
+  // consent, a new player, Play, the credits' quit, the extras' door); true
+  // when it clicked.
+  bool BotMenuStep();
+
   // --- simulated input (bot_input.cpp) -------------------------------------
   void BotMouseDown(platform::Vec2 p);
   void BotMouseUp(platform::Vec2 p);

@@ -68,6 +68,7 @@ void BotController::DefinePublicOperations() {
   DefineOperation("BotInit", [this](const Value&) { BotInit(); });
   DefineOperation("BotTryStartStop", [this](const Value&) { BotTryStartStop(); });
   DefineOperation("BotStop", [this](const Value&) { BotStop(); });
+  DefineOperation("BotMenuStep", [this](const Value&) { BotMenuStep(); });
   DefineOperation("BotRestartCurrentLevel", [this](const Value&) { BotRestartCurrentLevel(); });
   DefineOperation("BonusEnabled", [this](const Value& args) {
     BonusEnabled(args.is_array() && !args.empty() && args[0].is_boolean() && args[0].get<bool>());
