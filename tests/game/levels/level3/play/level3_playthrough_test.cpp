@@ -28,6 +28,7 @@
 #include "game/shared/module_paths.h"
 #include "support/play/play_reload_compare.h"
 #include "support/chapter/saved_game.h"
+#include "support/chapter/story_won_record.h"
 #include "support/play/play_script_runner.h"
 
 namespace {
@@ -77,6 +78,11 @@ void ExpectTheCreditsAndTheBonus(PlayRig& rig) {
   EXPECT_TRUE(won.progress.at("std").common.gamewin);
   EXPECT_EQ(won.progress.at("std").common.gamestart, std::optional<bool>(false));
   EXPECT_TRUE(won.bonusunlock.value_or(false));
+  // The bonus chapter's play-through starts from the record kept as this.
+  const platform::Value left = game::ProfileRecordToValue(won);
+  EXPECT_EQ(left, testing_support::StoryWonRecordValue())
+      << "the story's won record kept beside the play-through reads now:\n"
+      << left.dump(2);
   rig.platform().Click("dialog_common_button_center");
   rig.Wait(1.0);
   rig.platform().Close();
