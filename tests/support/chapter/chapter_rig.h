@@ -96,10 +96,16 @@ class ChapterRig {
       setup_.assets_root = std::filesystem::path(HOG_TEST_FIXTURES) / "chapter" / "assets";
     if (!setup_.laid_over.empty()) LayOver();
     if (!setup_.chapters) setup_.chapters = game::DefaultChapterCatalogue();
-    const game::ChapterEntry* entry = setup_.chapters->Find(setup_.chapter.Name());
-    progress_type_ = entry ? entry->progress_type : setup_.chapter.Spec().progress_type;
-    if (progress_type_.empty()) progress_type_ = "std";
+    FollowProgressType();
     Build();
+  }
+
+  // The run has gone on into another chapter (the story's next one, or the
+  // bonus from the menu): its table and progress set are read from now on.
+  // For a rig whose content registers every chapter the run reaches.
+  void MoveInto(RigChapter chapter) {
+    setup_.chapter = std::move(chapter);
+    FollowProgressType();
   }
 
   // The next run of the game on the same data folder.
@@ -306,6 +312,12 @@ class ChapterRig {
   }
 
  private:
+  void FollowProgressType() {
+    const game::ChapterEntry* entry = setup_.chapters->Find(setup_.chapter.Name());
+    progress_type_ = entry ? entry->progress_type : setup_.chapter.Spec().progress_type;
+    if (progress_type_.empty()) progress_type_ = "std";
+  }
+
   void Build() {
     platform_ = std::make_unique<platform::Platform>(
         TestPlatformOptions(dir_, {.assets_root = setup_.assets_root, .device = setup_.device}));

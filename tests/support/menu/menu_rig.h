@@ -20,6 +20,7 @@
 #include "game/shared/world.h"
 #include "platform/notices.h"
 #include "platform/platform.h"
+#include "support/menu/first_launch.h"
 #include "support/platform/log_lines.h"
 #include "support/platform/temp_dir.h"
 #include "support/platform/test_platform_options.h"
@@ -83,15 +84,13 @@ class MenuRig {
   const TempDir& dir() const { return dir_; }
 
   // The consent dialog's accept, as the player's click.
-  bool AcceptConsent() { return platform_->Click("but_dialog_gdpr_button_accept"); }
+  bool AcceptConsent() { return testing_support::AcceptConsent(*platform_); }
   // A name typed on the add-profile dialog's keys over its default, then OK.
   bool TypeProfileName(std::string_view name) {
-    for (int i = 0; i < 12; ++i) Action("DialogBackspaceTap", platform::Value::array());
-    for (char c : name) Action("DialogKeyTap", platform::Value::array({std::string(1, c)}));
-    return platform_->Click("dialog_addprofile_button_center");
+    return testing_support::TypeProfileName(*platform_, name);
   }
   void Action(const std::string& name, const platform::Value& args) {
-    platform_->Dispatch([&] { platform_->actions().Run(name, args, platform::Value::object()); });
+    RunAction(*platform_, name, args);
   }
   bool WindowOpen(const std::string& dialog) {
     return platform_->scene().ParentName("wnd_dialog_" + dialog) == "int_window_hub";

@@ -7,19 +7,7 @@
 #include <vector>
 
 #include "game/levels/level1/level1_table.h"
-#include "game/levels/level1/play/visit_01_study.h"
-#include "game/levels/level1/play/visit_02_hall_to_lock.h"
-#include "game/levels/level1/play/visit_03_kitchen_to_coal.h"
-#include "game/levels/level1/play/visit_04_hall_ritual.h"
-#include "game/levels/level1/play/visit_05_kitchen_to_fall.h"
-#include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
-#include "game/levels/level1/play/visit_07_corridor_portraits.h"
-#include "game/levels/level1/play/visit_08_spirits_organ_crown.h"
-#include "game/levels/level1/play/visit_09_corridor_to_hatch.h"
-#include "game/levels/level1/play/visit_10_chamber_to_tongs.h"
-#include "game/levels/level1/play/visit_11_corridor_false_wall.h"
-#include "game/levels/level1/play/visit_12_chamber_mechanism.h"
-#include "game/levels/level1/play/visit_12_lead_crack_outro.h"
+#include "game/levels/level1/play/level1_script.h"
 #include "game/levels/level2/level2_table.h"
 #include "game/shared/hubs.h"
 #include "support/play/play_reload_compare.h"
@@ -30,16 +18,7 @@ namespace {
 using testing_support::PlayRig;
 using testing_support::PlayScriptRunner;
 
-std::vector<testing_support::PlayStep> Script() {
-  namespace visits = testing_support::visits;
-  return testing_support::Joined(
-      {visits::Visit01Study(), visits::Visit02HallToLock(), visits::Visit03KitchenToCoal(),
-       visits::Visit04HallRitual(), visits::Visit05KitchenToFall(),
-       visits::Visit06SpiritsToLattice(), visits::Visit07CorridorPortraits(),
-       visits::Visit08SpiritsOrganCrown(), visits::Visit09CorridorToHatch(),
-       visits::Visit10ChamberToTongs(), visits::Visit11CorridorFalseWall(),
-       visits::Visit12ChamberMechanism(), visits::Visit12LeadCrackOutro()});
-}
+std::vector<testing_support::PlayStep> Script() { return testing_support::visits::Level1Script(); }
 
 // The whole chapter, every puzzle on the way played by its clicks, to the
 // switch to chapter 2.

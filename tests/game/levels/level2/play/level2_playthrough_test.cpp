@@ -8,24 +8,12 @@
 #include <vector>
 
 #include "game/levels/level2/level2_table.h"
+#include "game/levels/level2/play/level2_script.h"
 #include "game/levels/level3/level3_table.h"
-#include "game/levels/level2/play/visit_01_square.h"
-#include "game/levels/level2/play/visit_02_pharmacy_to_glasses.h"
-#include "game/levels/level2/play/visit_03_square_plaques_to_pendulum.h"
-#include "game/levels/level2/play/visit_04_pharmacy_pendulum_to_door.h"
-#include "game/levels/level2/play/visit_05_theresasroom_closet.h"
-#include "game/levels/level2/play/visit_06_pharmacy_treat.h"
-#include "game/levels/level2/play/visit_07_theresasroom_forest.h"
-#include "game/levels/level2/play/visit_08_forest_tools.h"
-#include "game/levels/level2/play/visit_09_crypt_whistle.h"
-#include "game/levels/level2/play/visit_10_forest_duel.h"
-#include "game/levels/level2/play/visit_11_treehouse_nest_box.h"
-#include "game/levels/level2/play/visit_12_crypt_relief.h"
-#include "game/levels/level2/play/visit_13_treehouse_outro.h"
 #include "game/shared/hubs.h"
+#include "support/chapter/saved_game.h"
 #include "support/play/play_reload_compare.h"
 #include "support/play/play_script_runner.h"
-#include "support/chapter/saved_game.h"
 
 namespace {
 
@@ -33,15 +21,7 @@ using testing_support::PlayRig;
 using testing_support::PlayScriptRunner;
 
 std::vector<testing_support::PlayStep> Script() {
-  namespace visits = testing_support::level2_visits;
-  return testing_support::Joined(
-      {visits::Visit01Square(), visits::Visit02PharmacyToGlasses(),
-       visits::Visit03SquarePlaquesToPendulum(), visits::Visit04PharmacyPendulumToDoor(),
-       visits::Visit05TheresasroomCloset(), visits::Visit06PharmacyTreat(),
-       visits::Visit07TheresasroomForest(), visits::Visit08ForestTools(),
-       visits::Visit09CryptWhistle(), visits::Visit10ForestDuel(),
-       visits::Visit11TreeHouseNestBox(), visits::Visit12CryptRelief(),
-       visits::Visit13TreeHouseOutro()});
+  return testing_support::level2_visits::Level2Script();
 }
 
 void PlayThrough(const platform::DeviceProfile& device) {

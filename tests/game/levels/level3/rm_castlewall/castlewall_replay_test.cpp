@@ -4,6 +4,8 @@
 // zone compared with what the player saw before.
 #include <gtest/gtest.h>
 
+#include "support/room/room_reload_compare.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -20,24 +22,8 @@ using testing_support::TakePlaySnapshot;
 
 constexpr const char* kWallRoom = "rm_castlewall";
 
-PlaySnapshot WallZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
-  rig.OpenZone(zone.substr(3));
-  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kWallRoom, .zones = {zone}});
-  rig.CloseZone();
-  return snap;
-}
-
 void ExpectWallSameAfterRestart(RoomChapterRig& rig, const std::vector<std::string>& zones) {
-  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kWallRoom});
-  std::vector<PlaySnapshot> before;
-  for (const std::string& zone : zones) before.push_back(WallZoneSnapshot(rig, zone));
-  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kWallRoom}));
-  rig.Wait(2.0);
-  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kWallRoom})));
-  for (std::size_t i = 0; i < zones.size(); ++i) {
-    SCOPED_TRACE(zones[i]);
-    EXPECT_TRUE(testing_support::SameSnapshot(before[i], WallZoneSnapshot(rig, zones[i])));
-  }
+  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kWallRoom, .zones = zones});
 }
 
 TEST(CastleWallReplayTest, WithTheStatueBrokenAndThenTheCaretakerNearAReloadShowsWhatPlayShowed) {
@@ -82,10 +68,16 @@ TEST(CastleWallReplayTest, WithTheStatueBrokenAndThenTheCaretakerNearAReloadShow
 TEST(CastleWallReplayTest, AReloadAfterTheCrustaceanHouseHoldsTheHeartUntilTheStatueTookIt) {
   for (const bool used : {false, true}) {
     SCOPED_TRACE(used ? "heart used" : "heart held");
-    std::vector<std::string> done = {"get_net3",  "get_stoneheart", "use_net3",
-                                      "get_ipcrustaceanhouse", "get_leftlever",
-                                      "see_opengazebo", "get_protectiveribbon", "get_file3",
-                                      "use_file3", "get_agateheart"};
+    std::vector<std::string> done = {"get_net3",
+                                     "get_stoneheart",
+                                     "use_net3",
+                                     "get_ipcrustaceanhouse",
+                                     "get_leftlever",
+                                     "see_opengazebo",
+                                     "get_protectiveribbon",
+                                     "get_file3",
+                                     "use_file3",
+                                     "get_agateheart"};
     if (used) done.push_back("use_agateheart");
     RoomChapterRig rig{testing_support::CastleWallSetup()};
     rig.BeginSaved(done);

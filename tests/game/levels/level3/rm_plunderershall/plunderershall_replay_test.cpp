@@ -4,43 +4,25 @@
 // started again at each point, then the room and each zone compared.
 #include <gtest/gtest.h>
 
+#include "support/room/room_reload_compare.h"
+
 #include <string>
 #include <vector>
 
 #include "game/levels/level3/rm_plunderershall/plunderershall_moves.h"
-#include "support/play/play_restart.h"
-#include "support/play/play_snapshot.h"
 
 namespace {
 
 using testing_support::Bring;
 using testing_support::DropOn;
-using testing_support::PlaySnapshot;
 using testing_support::RoomChapterRig;
-using testing_support::TakePlaySnapshot;
 
 constexpr const char* kHallRoom = "rm_plunderershall";
 const std::vector<std::string> kZones = {"zz_chandelier3", "zz_secretpassage3", "zz_tapestry",
                                          "zz_musicinstruments3"};
 
-PlaySnapshot HallZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
-  rig.OpenZone(zone.substr(3));
-  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kHallRoom, .zones = {zone}});
-  rig.CloseZone();
-  return snap;
-}
-
 void ExpectHallSameAfterRestart(RoomChapterRig& rig) {
-  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kHallRoom});
-  std::vector<PlaySnapshot> before;
-  for (const std::string& zone : kZones) before.push_back(HallZoneSnapshot(rig, zone));
-  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kHallRoom}));
-  rig.Wait(2.0);
-  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kHallRoom})));
-  for (std::size_t i = 0; i < kZones.size(); ++i) {
-    SCOPED_TRACE(kZones[i]);
-    EXPECT_TRUE(testing_support::SameSnapshot(before[i], HallZoneSnapshot(rig, kZones[i])));
-  }
+  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kHallRoom, .zones = kZones});
 }
 
 // The sticks' use waits for the walkthrough's prerequisites of the other rooms.

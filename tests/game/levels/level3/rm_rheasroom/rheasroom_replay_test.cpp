@@ -3,40 +3,23 @@
 // and each zone compared with what the player saw before.
 #include <gtest/gtest.h>
 
+#include "support/room/room_reload_compare.h"
+
 #include <string>
 #include <vector>
 
 #include "game/levels/level3/rm_rheasroom/rheasroom_moves.h"
-#include "support/play/play_restart.h"
-#include "support/play/play_snapshot.h"
 
 namespace {
 
-using testing_support::PlaySnapshot;
 using testing_support::RoomChapterRig;
-using testing_support::TakePlaySnapshot;
 
 constexpr const char* kRoom = "rm_rheasroom";
 const std::vector<std::string> kZones = {"zz_boudoir", "zz_bed3", "zz_windowsillofpotions",
                                          "zz_balcony"};
 
-PlaySnapshot ZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
-  rig.OpenZone(zone.substr(3));
-  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kRoom, .zones = {zone}});
-  rig.CloseZone();
-  return snap;
-}
-
 void ExpectReplayEqualsPlay(RoomChapterRig& rig) {
-  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kRoom});
-  std::vector<PlaySnapshot> before;
-  for (const std::string& zone : kZones) before.push_back(ZoneSnapshot(rig, zone));
-  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kRoom}));
-  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kRoom})));
-  for (std::size_t i = 0; i < kZones.size(); ++i) {
-    SCOPED_TRACE(kZones[i]);
-    EXPECT_TRUE(testing_support::SameSnapshot(before[i], ZoneSnapshot(rig, kZones[i])));
-  }
+  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kRoom, .zones = kZones});
 }
 
 TEST(RheasRoomReplayTest, WithTheRunesHalfLaidAReloadShowsWhatPlayShowed) {

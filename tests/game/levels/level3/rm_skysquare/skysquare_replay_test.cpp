@@ -5,29 +5,20 @@
 // with the whip not yet used.
 #include <gtest/gtest.h>
 
+#include "support/room/room_reload_compare.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/levels/level3/rm_skysquare/skysquare_setup.h"
-#include "support/play/play_restart.h"
-#include "support/play/play_snapshot.h"
 
 namespace {
 
-using testing_support::PlaySnapshot;
 using testing_support::RoomChapterRig;
 using testing_support::SkySquareSetup;
-using testing_support::TakePlaySnapshot;
 
 constexpr const char* kSquare = "rm_skysquare";
-
-PlaySnapshot SquareZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
-  rig.OpenZone(zone.substr(3));
-  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kSquare, .zones = {zone}});
-  rig.CloseZone();
-  return snap;
-}
 
 void ClockMendedThreeFound(RoomChapterRig& rig) {
   rig.BeginSaved({"opn_skysquare", "get_innerring"});
@@ -56,22 +47,14 @@ void SpiritStanding(RoomChapterRig& rig) {
   ASSERT_TRUE(rig.IsDone("get_agathasstrength3"));
 }
 
-class SkySquareReplayTest
-    : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+class SkySquareReplayTest : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {
+};
 
 TEST_P(SkySquareReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{SkySquareSetup()};
   GetParam()(rig);
   const std::vector<std::string> zones = {"zz_theresa", "zz_astronomicalclock", "zz_treeoflife3"};
-  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kSquare});
-  std::vector<PlaySnapshot> before;
-  for (const std::string& zone : zones) before.push_back(SquareZoneSnapshot(rig, zone));
-  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kSquare}));
-  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kSquare})));
-  for (std::size_t i = 0; i < zones.size(); ++i) {
-    SCOPED_TRACE(zones[i]);
-    EXPECT_TRUE(testing_support::SameSnapshot(before[i], SquareZoneSnapshot(rig, zones[i])));
-  }
+  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kSquare, .zones = zones});
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, SkySquareReplayTest,

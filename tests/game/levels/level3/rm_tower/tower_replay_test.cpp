@@ -4,29 +4,20 @@
 // game won with one patch of earth clicked, and two staircase parts placed.
 #include <gtest/gtest.h>
 
+#include "support/room/room_reload_compare.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/levels/level3/rm_tower/tower_moves.h"
-#include "support/play/play_restart.h"
-#include "support/play/play_snapshot.h"
 
 namespace {
 
-using testing_support::PlaySnapshot;
 using testing_support::RoomChapterRig;
-using testing_support::TakePlaySnapshot;
 using testing_support::TowerSetup;
 
 constexpr const char* kReplayRoom = "rm_tower";
-
-PlaySnapshot ZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
-  rig.OpenZone(zone.substr(3));
-  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kReplayRoom, .zones = {zone}});
-  rig.CloseZone();
-  return snap;
-}
 
 // Every item the tower itself holds is picked up where it lies, in the
 // walkthrough's order, so the bar's order is the replay's too.
@@ -72,23 +63,14 @@ void TwoStaircaseParts(RoomChapterRig& rig) {
   rig.CloseZone();
 }
 
-class TowerReplayTest
-    : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+class TowerReplayTest : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
 
 TEST_P(TowerReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{TowerSetup()};
   GetParam()(rig);
   const std::vector<std::string> zones = {"zz_ghostlystone3", "zz_mediumsbedding",
                                           "zz_mediumsblackboard", "zz_ghostlystaircase3"};
-  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kReplayRoom});
-  std::vector<PlaySnapshot> before;
-  for (const std::string& zone : zones) before.push_back(ZoneSnapshot(rig, zone));
-  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kReplayRoom}));
-  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kReplayRoom})));
-  for (std::size_t i = 0; i < zones.size(); ++i) {
-    SCOPED_TRACE(zones[i]);
-    EXPECT_TRUE(testing_support::SameSnapshot(before[i], ZoneSnapshot(rig, zones[i])));
-  }
+  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kReplayRoom, .zones = zones});
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, TowerReplayTest,

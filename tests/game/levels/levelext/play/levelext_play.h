@@ -13,6 +13,7 @@
 #include "support/chapter/chapter_play.h"
 #include "support/chapter/story_won_record.h"
 #include "platform/hit_test.h"
+#include "support/play/play_menu.h"
 #include "support/play/play_rig.h"
 #include "support/play/play_script.h"
 
@@ -28,21 +29,6 @@ inline ChapterRigSetup LevelextPlaySetup() {
     chapter(registry, journal);
   };
   return setup;
-}
-
-// The menu world's logos first, then its main menu.
-inline bool WaitForMainMenu(PlayRig& rig) {
-  for (double t = 0.0; t < 60.0 && rig.room().GetCurrent() != "rm_menu"; t += 0.5) rig.Wait(0.5);
-  rig.Wait(1.0);
-  return rig.room().GetCurrent() == "rm_menu";
-}
-
-// The common message box on screen with the text of this box.
-inline bool MessageShown(PlayRig& rig, const std::string& box) {
-  platform::SceneGraph& scene = rig.scene();
-  if (scene.ParentName("wnd_dialog_common") != "int_window_hub") return false;
-  const platform::Value text = scene.GetParam("txt_dialog_common", "text");
-  return text.is_string() && text.get<std::string>().ends_with(box);
 }
 
 // The won story's player launches the game into its main menu.

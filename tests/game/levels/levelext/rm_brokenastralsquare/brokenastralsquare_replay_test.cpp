@@ -11,28 +11,18 @@
 #include <vector>
 
 #include "game/levels/levelext/rm_brokenastralsquare/brokenastralsquare_setup.h"
-#include "support/play/play_restart.h"
-#include "support/play/play_snapshot.h"
+#include "support/room/room_reload_compare.h"
 
 namespace square_replay {
 
-using testing_support::PlaySnapshot;
 using testing_support::RoomChapterRig;
-using testing_support::TakePlaySnapshot;
 
 constexpr const char* kReplayRoom = "rm_brokenastralsquare";
 const std::vector<std::string> kSquareZones = {"zz_spiritportal", "zz_otherworldlytree"};
 
-PlaySnapshot SquareZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
-  rig.OpenZone(zone.substr(3));
-  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kReplayRoom, .zones = {zone}});
-  rig.CloseZone();
-  return snap;
-}
-
 void HalfWayThroughTheRoom(RoomChapterRig& rig) {
-  rig.BeginSaved({"opn_brokenastralsquare", "get_guidingthread", "get_gatekeeper",
-                  "get_otherworldbird"});
+  rig.BeginSaved(
+      {"opn_brokenastralsquare", "get_guidingthread", "get_gatekeeper", "get_otherworldbird"});
   // The hideout's items, which its own handlers would give back after a reload.
   rig.Give({"inv_guidingthread", "inv_otherworldbird"});
   ASSERT_TRUE(rig.Click("spr_brokenastralsquare_astraldagger", 1.5));
@@ -70,18 +60,12 @@ TEST_P(BrokenAstralSquareReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{testing_support::BrokenAstralSquareSetup()};
   GetParam()(rig);
   if (HasFatalFailure()) return;
-  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kReplayRoom});
-  const std::string portal = rig.scene().GetParam("anm_brokenastralsquare_spiritportal", "anim_tag");
-  std::vector<PlaySnapshot> before;
-  for (const std::string& zone : kSquareZones) before.push_back(SquareZoneSnapshot(rig, zone));
-  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kReplayRoom}));
-  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kReplayRoom})));
+  const std::string portal =
+      rig.scene().GetParam("anm_brokenastralsquare_spiritportal", "anim_tag");
+  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig,
+                                                      {.room = kReplayRoom, .zones = kSquareZones});
   EXPECT_EQ(rig.scene().GetParam("anm_brokenastralsquare_spiritportal", "anim_tag"), portal)
       << "the portal as play left it";
-  for (std::size_t i = 0; i < kSquareZones.size(); ++i) {
-    SCOPED_TRACE(kSquareZones[i]);
-    EXPECT_TRUE(testing_support::SameSnapshot(before[i], SquareZoneSnapshot(rig, kSquareZones[i])));
-  }
 }
 
 const char* const kSquarePoints[] = {"HalfWayThroughTheRoom", "EveryPortalUseMade"};

@@ -10,26 +10,15 @@
 #include <vector>
 
 #include "game/levels/levelext/rm_castlevillage/castlevillage_setup.h"
-#include "support/play/play_restart.h"
-#include "support/play/play_snapshot.h"
+#include "support/room/room_reload_compare.h"
 
 namespace village_replay {
 
-using testing_support::PlaySnapshot;
 using testing_support::RoomChapterRig;
-using testing_support::TakePlaySnapshot;
 
 constexpr const char* kReplayRoom = "rm_castlevillage";
 constexpr double kUse = 3.0;
-const std::vector<std::string> kZones = {"zz_informationboard", "zz_performancearea",
-                                         "zz_well4"};
-
-PlaySnapshot ZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
-  rig.OpenZone(zone.substr(3));
-  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kReplayRoom, .zones = {zone}});
-  rig.CloseZone();
-  return snap;
-}
+const std::vector<std::string> kZones = {"zz_informationboard", "zz_performancearea", "zz_well4"};
 
 void HeadmanAtWorkAndTwoParts(RoomChapterRig& rig) {
   rig.BeginSaved({});
@@ -66,7 +55,8 @@ void DoorOpenAndTheWellsCapOff(RoomChapterRig& rig) {
 void TheWayOnOpenAfterTheWater(RoomChapterRig& rig) {
   rig.BeginSaved({"dlg_villageheadman1", "use_headmansbracer55", "dlg_villageheadman2",
                   "use_secateurs4", "win_hovillagehistory", "see_attack", "dlg_robert1",
-                  "use_loadedslingshot", "see_fallingext", "dlg_robert2", "see_escapefire", "get_wellchain", "get_water"});
+                  "use_loadedslingshot", "see_fallingext", "dlg_robert2", "see_escapefire",
+                  "get_wellchain", "get_water"});
   rig.Give({"inv_wellchain", "inv_water"});
   rig.OpenZone("well4");
   ASSERT_TRUE(rig.Drop("inv_wellchain", "obj_well4_use_wellchain", 4.0));
@@ -83,15 +73,7 @@ TEST_P(CastleVillageReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{testing_support::SavedCastleVillageSetup()};
   GetParam()(rig);
   if (HasFatalFailure()) return;
-  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kReplayRoom});
-  std::vector<PlaySnapshot> before;
-  for (const std::string& zone : kZones) before.push_back(ZoneSnapshot(rig, zone));
-  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kReplayRoom}));
-  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kReplayRoom})));
-  for (std::size_t i = 0; i < kZones.size(); ++i) {
-    SCOPED_TRACE(kZones[i]);
-    EXPECT_TRUE(testing_support::SameSnapshot(before[i], ZoneSnapshot(rig, kZones[i])));
-  }
+  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kReplayRoom, .zones = kZones});
 }
 
 const char* const kPointNames[] = {"HeadmanAtWorkAndTwoParts", "DoorOpenAndTheWellsCapOff",

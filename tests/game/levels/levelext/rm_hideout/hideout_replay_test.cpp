@@ -10,24 +10,14 @@
 #include <vector>
 
 #include "game/levels/levelext/rm_hideout/hideout_setup.h"
-#include "support/play/play_restart.h"
-#include "support/play/play_snapshot.h"
+#include "support/room/room_reload_compare.h"
 
 namespace {
 
 using testing_support::HideoutSetup;
-using testing_support::PlaySnapshot;
 using testing_support::RoomChapterRig;
-using testing_support::TakePlaySnapshot;
 
 constexpr const char* kHideoutRoom = "rm_hideout";
-
-PlaySnapshot HideoutZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
-  rig.OpenZone(zone.substr(3));
-  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kHideoutRoom, .zones = {zone}});
-  rig.CloseZone();
-  return snap;
-}
 
 // Every item the hideout itself holds is picked up where it lies.
 void OvenAndLibraryKey(RoomChapterRig& rig) {
@@ -60,8 +50,7 @@ void BookAwake(RoomChapterRig& rig) {
   rig.CloseZone();
 }
 
-class HideoutReplayTest
-    : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+class HideoutReplayTest : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
 
 TEST_P(HideoutReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{HideoutSetup()};
@@ -69,20 +58,11 @@ TEST_P(HideoutReplayTest, AReloadShowsWhatPlayShowed) {
   ASSERT_FALSE(HasFatalFailure());
   const std::vector<std::string> zones = {"zz_mirrorofreturn", "zz_oven", "zz_chainedlibrary",
                                           "zz_creaturecorner"};
-  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kHideoutRoom});
-  std::vector<PlaySnapshot> before;
-  for (const std::string& zone : zones) before.push_back(HideoutZoneSnapshot(rig, zone));
-  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kHideoutRoom}));
-  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kHideoutRoom})));
-  for (std::size_t i = 0; i < zones.size(); ++i) {
-    SCOPED_TRACE(zones[i]);
-    EXPECT_TRUE(testing_support::SameSnapshot(before[i], HideoutZoneSnapshot(rig, zones[i])));
-  }
+  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kHideoutRoom, .zones = zones});
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, HideoutReplayTest,
-                         ::testing::Values(OvenAndLibraryKey, BookAwake),
-                         [](const auto& info) {
+                         ::testing::Values(OvenAndLibraryKey, BookAwake), [](const auto& info) {
                            return info.index == 0 ? "OvenAndLibraryKey" : "BookAwake";
                          });
 

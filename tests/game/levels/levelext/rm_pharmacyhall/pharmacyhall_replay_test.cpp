@@ -11,24 +11,14 @@
 #include <vector>
 
 #include "game/levels/levelext/rm_pharmacyhall/pharmacyhall_moves.h"
-#include "support/play/play_restart.h"
-#include "support/play/play_snapshot.h"
+#include "support/room/room_reload_compare.h"
 
 namespace {
 
 using testing_support::DropOn;
-using testing_support::PlaySnapshot;
 using testing_support::RoomChapterRig;
-using testing_support::TakePlaySnapshot;
 
 constexpr const char* kReplayRoom = "rm_pharmacyhall";
-
-PlaySnapshot ZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
-  rig.OpenZone(zone.substr(3));
-  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kReplayRoom, .zones = {zone}});
-  rig.CloseZone();
-  return snap;
-}
 
 void TweezersAndTheBankOpened(RoomChapterRig& rig) {
   rig.Begin();
@@ -81,15 +71,7 @@ TEST_P(PharmacyHallReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{testing_support::PharmacyHallSetup()};
   GetParam()(rig);
   const std::vector<std::string> zones = {"zz_coctorium", "zz_humanmodel", "zz_theresasdoor"};
-  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kReplayRoom});
-  std::vector<PlaySnapshot> before;
-  for (const std::string& zone : zones) before.push_back(ZoneSnapshot(rig, zone));
-  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kReplayRoom}));
-  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kReplayRoom})));
-  for (std::size_t i = 0; i < zones.size(); ++i) {
-    SCOPED_TRACE(zones[i]);
-    EXPECT_TRUE(testing_support::SameSnapshot(before[i], ZoneSnapshot(rig, zones[i])));
-  }
+  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kReplayRoom, .zones = zones});
 }
 
 const char* const kHallPoints[] = {"TweezersAndTheBankOpened", "StandInAndOneAmulet",

@@ -10,24 +10,14 @@
 #include <vector>
 
 #include "game/levels/levelext/rm_privateroom/privateroom_setup.h"
-#include "support/play/play_restart.h"
-#include "support/play/play_snapshot.h"
+#include "support/room/room_reload_compare.h"
 
 namespace {
 
-using testing_support::PlaySnapshot;
 using testing_support::RoomChapterRig;
-using testing_support::TakePlaySnapshot;
 
 constexpr const char* kReplayRoom = "rm_privateroom";
 constexpr double kReplayDrop = 3.0;
-
-PlaySnapshot ZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
-  rig.OpenZone(zone.substr(3));
-  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kReplayRoom, .zones = {zone}});
-  rig.CloseZone();
-  return snap;
-}
 
 void BoxHalfOpenAndVeilLifted(RoomChapterRig& rig) {
   rig.Begin();
@@ -78,15 +68,7 @@ TEST_P(PrivateRoomReplayTest, AReloadShowsWhatPlayShowed) {
   GetParam()(rig);
   const std::vector<std::string> zones = {"zz_undercarpet", "zz_chestofdrawers",
                                           "zz_otherworldlywarbrobe", "zz_scrolls"};
-  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kReplayRoom});
-  std::vector<PlaySnapshot> before;
-  for (const std::string& zone : zones) before.push_back(ZoneSnapshot(rig, zone));
-  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kReplayRoom}));
-  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kReplayRoom})));
-  for (std::size_t i = 0; i < zones.size(); ++i) {
-    SCOPED_TRACE(zones[i]);
-    EXPECT_TRUE(testing_support::SameSnapshot(before[i], ZoneSnapshot(rig, zones[i])));
-  }
+  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kReplayRoom, .zones = zones});
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, PrivateRoomReplayTest,

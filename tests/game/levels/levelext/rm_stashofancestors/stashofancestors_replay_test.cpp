@@ -10,24 +10,14 @@
 #include <vector>
 
 #include "game/levels/levelext/rm_stashofancestors/stashofancestors_setup.h"
-#include "support/play/play_restart.h"
-#include "support/play/play_snapshot.h"
+#include "support/room/room_reload_compare.h"
 
 namespace {
 
-using testing_support::PlaySnapshot;
 using testing_support::RoomChapterRig;
-using testing_support::TakePlaySnapshot;
 
 constexpr const char* kReplayRoom = "rm_stashofancestors";
 const std::vector<std::string> kZones = {"zz_chest", "zz_summoningground", "zz_ritualvestment"};
-
-PlaySnapshot ZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
-  rig.OpenZone(zone.substr(3));
-  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kReplayRoom, .zones = {zone}});
-  rig.CloseZone();
-  return snap;
-}
 
 void ChestOpenAndTheLiftLaid(RoomChapterRig& rig) {
   rig.BeginSaved({"opn_stashofancestors", "get_gargoylefigurine"});
@@ -65,15 +55,7 @@ TEST_P(StashOfAncestorsReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{testing_support::StashOfAncestorsSetup()};
   GetParam()(rig);
   if (HasFatalFailure()) return;
-  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kReplayRoom});
-  std::vector<PlaySnapshot> before;
-  for (const std::string& zone : kZones) before.push_back(ZoneSnapshot(rig, zone));
-  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kReplayRoom}));
-  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kReplayRoom})));
-  for (std::size_t i = 0; i < kZones.size(); ++i) {
-    SCOPED_TRACE(kZones[i]);
-    EXPECT_TRUE(testing_support::SameSnapshot(before[i], ZoneSnapshot(rig, kZones[i])));
-  }
+  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kReplayRoom, .zones = kZones});
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, StashOfAncestorsReplayTest,

@@ -9,25 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "support/play/play_restart.h"
-#include "support/play/play_snapshot.h"
+#include "support/room/room_reload_compare.h"
 #include "timelessness_moves.h"
 
 namespace {
 
-using testing_support::PlaySnapshot;
 using testing_support::RoomChapterRig;
-using testing_support::TakePlaySnapshot;
 using testing_support::TimelessnessSetup;
 
 constexpr const char* kTimeRoom = "rm_timelessness";
-
-PlaySnapshot TimeZoneSnapshot(RoomChapterRig& rig, const std::string& zone) {
-  rig.OpenZone(zone.substr(3));
-  PlaySnapshot snap = TakePlaySnapshot(rig, {.room = kTimeRoom, .zones = {zone}});
-  rig.CloseZone();
-  return snap;
-}
 
 // Back from the death funnel; the pendant comes from elsewhere.
 void DebrisInTwoStages(RoomChapterRig& rig) {
@@ -73,15 +63,7 @@ TEST_P(TimelessnessReplayTest, AReloadShowsWhatPlayShowed) {
   GetParam()(rig);
   const std::vector<std::string> zones = {"zz_portalofdeath", "zz_cerberus", "zz_silverwaterfall",
                                           "zz_debris"};
-  const PlaySnapshot room = TakePlaySnapshot(rig, {.room = kTimeRoom});
-  std::vector<PlaySnapshot> before;
-  for (const std::string& zone : zones) before.push_back(TimeZoneSnapshot(rig, zone));
-  ASSERT_TRUE(testing_support::QuitAsWindowAndRestart(rig, {.room = kTimeRoom}));
-  EXPECT_TRUE(testing_support::SameSnapshot(room, TakePlaySnapshot(rig, {.room = kTimeRoom})));
-  for (std::size_t i = 0; i < zones.size(); ++i) {
-    SCOPED_TRACE(zones[i]);
-    EXPECT_TRUE(testing_support::SameSnapshot(before[i], TimeZoneSnapshot(rig, zones[i])));
-  }
+  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kTimeRoom, .zones = zones});
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, TimelessnessReplayTest,

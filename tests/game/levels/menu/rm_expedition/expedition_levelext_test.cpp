@@ -15,6 +15,7 @@
 #include "game/levels/menu/whole_game_record.h"
 #include "game/shared/hubs.h"
 #include "support/menu/chapters_menu_setup.h"
+#include "support/menu/expedition_visits.h"
 
 namespace game::expedition::chapterext {
 namespace {
@@ -71,74 +72,21 @@ bool Found(const char* event) {
   return event && std::string(event) != kPieceLeft && std::string(event) != kItemLeft;
 }
 
-// What shows a step that broke: an unset hub entry, an unknown action or a
-// missing object.
-constexpr const char* kFaults[] = {"is not set", "actions: no action '", "no object '",
-                                   "no item object '", "has no progress entry"};
-
-class ExpeditionLevelextTest : public testing::Test {
+class ExpeditionLevelextTest : public testing::Test, public testing_support::ExpeditionVisits {
  protected:
-  ExpeditionLevelextTest() {
+  ExpeditionLevelextTest() : ExpeditionVisits(menu) {
     menu.rig().Save(WholeGameButTwoFinds());
     menu.Boot();
     menu.Enter("rm_expedition");
   }
 
-  int Page() { return menu.world().record().expedition->current_page; }
-  // The card's page made current by the right arrow; its slot on the page.
-  int TurnTo(int card) {
-    const int page = (card - 1) / kSlots + 1;
-    for (int turns = 0; turns < 8 && Page() != page; ++turns)
-      menu.Click(Button("arrow_right"), 0.5);
-    return (card - 1) % kSlots + 1;
-  }
-  void Visit(int card) { menu.Click(Location(TurnTo(card)), 3.0); }
-  void Back(const std::string& room) {
-    menu.Click(Strip(room), 3.0);
-    EXPECT_EQ(OnScreen(), "rm_expedition");
-  }
-  std::string OnScreen() { return menu.rig().room().GetCurrent(); }
-  platform::SceneGraph& Scene() { return menu.rig().scene(); }
-  double Colour(const std::string& icon) { return Scene().GetNum(icon, Num::color_r); }
-  double Get(const std::string& object, Num num) { return Scene().GetNum(object, num); }
-  const std::vector<std::string>& EventsOf(const std::string& room) {
-    static const std::vector<std::string> none;
-    const auto* expedition = menu.world().FindAs<ExpeditionRoom>("rm_expedition");
-    if (!expedition) return none;
-    const auto it = expedition->Events().find(room);
-    return it == expedition->Events().end() ? none : it->second;
-  }
-  bool PieceRecorded(const std::string& event) {
-    const auto& pieces = menu.world().record().collectibles2;
-    return pieces && (*pieces)[event]["done"] == Value(true);
-  }
-  // A visit leaves of the room's gates the strip alone, with the zones that
-  // still hold a collectible, and writes its events done, but for the
-  // collectibles still to be found.
   void ExpectFinished(const Card& card) {
-    const std::string room = card.room;
-    ASSERT_EQ(OnScreen(), room);
-    EXPECT_EQ(menu.rig().LogCount("rm_expedition: "), 0);
-    for (const std::string& line : menu.rig().platform().log().Lines())
-      for (const char* fault : kFaults)
-        EXPECT_TRUE(line.find(fault) == std::string::npos) << line;
-    std::vector<std::string> open = card.open_zones;
-    open.push_back(Strip(room));
-    EXPECT_THAT(Scene().ChildNames(Gates(room)), testing::UnorderedElementsAreArray(open));
-    const auto& written = menu.world().record().progress["exp"].events;
-    std::size_t replayed = 0;
-    for (const std::string& event : EventsOf(room)) {
-      const auto it = written.find(event);
-      if (it == written.end()) continue;
-      const bool left = event == kPieceLeft || event == kItemLeft;
-      EXPECT_EQ(it->second.done, left ? 0 : 1) << event;
-      replayed += left ? 0 : 1;
-    }
-    EXPECT_GE(replayed, EventsOf(room).size() / 2) << "most of the room's events are replayed";
+    ExpeditionVisits::ExpectFinished(
+        {.room = card.room, .open_zones = card.open_zones, .left = {kPieceLeft, kItemLeft}});
   }
 
-  MenuWorldRig menu{ChaptersMenuSetup(testing_support::WholeGameChapters(),
-                                      {"rm_expedition", "rm_mysteryroom"})};
+  MenuWorldRig menu{
+      ChaptersMenuSetup(testing_support::WholeGameChapters(), {"rm_expedition", "rm_mysteryroom"})};
 };
 
 TEST_F(ExpeditionLevelextTest, TwentyFourCardsOnEightPagesGreyOnlyWhatWasFound) {
