@@ -50,20 +50,24 @@ class WindowHand {
     return InputFree();
   }
 
-  bool Click(std::string_view object) {
-    return TakesClick(object) && player_.ClickOn(std::string(object));
-  }
-  bool PressAt(platform::Vec2 at) { return player_.PressAt(at); }
-  void MoveTo(platform::Vec2 at) { player_.MoveTo(at); }
-  bool ReleaseAt(platform::Vec2 at) { return player_.ReleaseAt(at); }
-
- private:
+  // One frame, in which the window hears what was pushed since the last.
+  void Deliver() { player_.Frames(1); }
+  // The input lock's plain layer is off.
   bool InputFree() {
     const std::string layer(game::LockWidget::kLayer);
     return p_.scene().GetNum(layer, platform::Num::input) == 0.0 ||
            p_.scene().GetNum(layer, platform::Num::visible) == 0.0;
   }
 
+  bool Click(std::string_view object) {
+    return TakesClick(object) && player_.ClickOn(std::string(object));
+  }
+  bool PressAt(platform::Vec2 at) { return player_.PressAt(at); }
+  void MoveTo(platform::Vec2 at) { player_.MoveTo(at); }
+  bool ReleaseAt(platform::Vec2 at) { return player_.ReleaseAt(at); }
+  bool LetGoAt(platform::Vec2 at) { return player_.LetGoAt(at); }
+
+ private:
   platform::Platform& p_;
   WindowPlayer& player_;
 };

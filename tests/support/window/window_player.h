@@ -114,6 +114,13 @@ class WindowPlayer {
     Frames(1);
     return true;
   }
+  // The button let go where the pointer stands, with no move before: a
+  // held control sees no frame more held.
+  bool LetGoAt(platform::Vec2 layout) {
+    if (!PushButton(SDL_MOUSEBUTTONUP, WindowPoint(layout))) return false;
+    Frames(1);
+    return true;
+  }
   // Clicks one object, moves in steps with the button up and clicks another:
   // the carry of an item that a click picks up.
   bool Carry(const std::string& from, const std::string& to, int steps = 12) {

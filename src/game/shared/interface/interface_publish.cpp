@@ -60,6 +60,18 @@ void InterfaceModule::Publish() {
     if (args.is_array() && !args.empty() && args[0].is_string())
       operations_->InventoryItemRemove(args[0].get<std::string>());
   });
+  // And locks input through the lock on the hub: (), or (layer) for a
+  // named one.
+  DefineOperation("LockShow", [this](const platform::Value&) { world().hubs().interface.LockShow(); });
+  DefineOperation("LockHide", [this](const platform::Value&) { world().hubs().interface.LockHide(); });
+  DefineOperation("CustomLockShow", [this](const platform::Value& args) {
+    if (args.is_array() && !args.empty() && args[0].is_string())
+      world().hubs().interface.CustomLockShow(args[0].get<std::string>());
+  });
+  DefineOperation("CustomLockHide", [this](const platform::Value& args) {
+    if (args.is_array() && !args.empty() && args[0].is_string())
+      world().hubs().interface.CustomLockHide(args[0].get<std::string>());
+  });
 }
 
 }  // namespace game

@@ -157,5 +157,22 @@ TEST_F(InterfaceOperationsTest, TheToolkitRemovesItemsByName) {
   EXPECT_THAT(notes_, ElementsAre("int_inventory.DeleteObject [\"inv_key\"]"));
 }
 
+// The toolkit's locks go through the operations to the lock on the hub.
+TEST_F(InterfaceOperationsTest, TheToolkitLocksThroughTheHubsLock) {
+  Interface& h = hub();
+  h.LockShow = [&] { notes_.push_back("LockShow"); };
+  h.LockHide = [&] { notes_.push_back("LockHide"); };
+  h.CustomLockShow = [&](const std::string& layer) { notes_.push_back("CustomLockShow " + layer); };
+  h.CustomLockHide = [&](const std::string& layer) { notes_.push_back("CustomLockHide " + layer); };
+  GameModule* interface = world().Find("interface");
+  ASSERT_NE(interface, nullptr);
+  for (const char* op : {"LockShow", "LockHide"})
+    EXPECT_TRUE(interface->CallOperation(op, Value::array())) << op;
+  for (const char* op : {"CustomLockShow", "CustomLockHide"})
+    EXPECT_TRUE(interface->CallOperation(op, Value::array({"noteanim"}))) << op;
+  EXPECT_THAT(notes_, ElementsAre("LockShow", "LockHide", "CustomLockShow noteanim",
+                                  "CustomLockHide noteanim"));
+}
+
 }  // namespace
 }  // namespace game

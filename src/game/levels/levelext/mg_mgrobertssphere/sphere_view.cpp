@@ -223,10 +223,14 @@ void SphereView::WinVideo(EndFn end) {
   stage_.Delete(kSphereAnim);
   stage_.Set(kVideo, Num::alp, 1.0);
   stage_.Sound(kWinSound);
-  stage_.PlayAnim(kVideo, [this, end = std::move(end)] {
+  EndFn after = [this, end = std::move(end)] {
     stage_.PlayFunction(kRobert, "func_open_eyes", {});
     stage_.Timer(0.5, end);
-  });
+  };
+  // A video, not an animation: the video player plays it.
+  if (stage_.world().platform().videos().Play(kVideo, after)) return;
+  stage_.Trace(fmt::format("no video '{}'; the win goes on at once", kVideo));
+  after();
 }
 
 void SphereView::ShowSolved() {

@@ -15,6 +15,7 @@
 #include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "support/chapter/saved_game.h"
+#include "support/chapter/story_won_record.h"
 #include "support/play/play_menu.h"
 #include "support/play/play_reload_compare.h"
 #include "support/play/play_script_runner.h"
@@ -33,6 +34,14 @@ std::vector<testing_support::PlayStep> Script() {
 void ExpectTheCreditsAndTheBonus(PlayRig& rig) {
   testing_support::ExpectTheStoryCreditsIntoTheMenu(rig);
   if (::testing::Test::HasFatalFailure()) return;
+  // The bonus chapter's play-through starts from the record kept as this,
+  // but for the mode: the kept one is the whole game's new player's choice.
+  const platform::Value left = game::ProfileRecordToValue(rig.Stored());
+  platform::Value kept = testing_support::StoryWonRecordValue();
+  if (kept.is_object() && left.contains("gamemode")) kept["gamemode"] = left["gamemode"];
+  EXPECT_EQ(left, kept)
+      << "the story's won record kept beside the play-through reads now:\n"
+      << left.dump(2);
   rig.platform().Click("dialog_common_button_center");
   rig.Wait(1.0);
   rig.platform().Close();

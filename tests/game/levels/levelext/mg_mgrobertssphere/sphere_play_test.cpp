@@ -50,6 +50,8 @@ TEST(SpherePlayTest, FiveClearedStagesPlayTheVideoAndLeadBackToTheAstralGround) 
   EXPECT_NEAR(rig.Bar(), 2.85, 1e-9);
   EXPECT_EQ(rig.Sounds("audio/levelext/aud_sphere_destroy"), 1);
   EXPECT_FALSE(rig.Exists(View::kSphereAnim));
+  // The destroy video plays by the video player, not as an animation.
+  EXPECT_EQ(rig.LogCount("has no animation function"), 0);
   rig.Wait(3.0);
   EXPECT_TRUE(rig.IsDone(SphereRig::kWin));
   rig.Wait(2.5);

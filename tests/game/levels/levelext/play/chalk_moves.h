@@ -8,7 +8,8 @@
 
 namespace testing_support::levelext_visits {
 
-inline std::string PlayChalkFigure(PlayRig& rig) {
+template <typename Hand>
+inline std::string PlayChalkFigure(Hand& rig) {
   using View = game::levelext::ChalkView;
   for (int v : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1, 2, 3, 4, 5}) {
     if (!rig.Click(View::Button(v))) return "corner " + std::to_string(v) + " takes no click";

@@ -8,6 +8,7 @@
 
 #include "game/levels/levelext/mg_mgagatha/mgagatha.h"
 #include "platform/hit_test.h"
+#include "platform/platform.h"
 #include "support/play/play_rig.h"
 
 namespace testing_support::levelext_visits {
@@ -20,7 +21,8 @@ struct GroupHold {
 
 // Pressed on the group's button until the group has taken its steps; kept
 // pressed when `keep`.
-inline std::string HoldGroup(PlayRig& rig, game::levelext::Mgagatha& game, const GroupHold& hold,
+template <typename Hand>
+inline std::string HoldGroup(Hand& rig, game::levelext::Mgagatha& game, const GroupHold& hold,
                              bool keep) {
   using Model = game::levelext::GroupsModel;
   using View = game::levelext::GroupsView;
@@ -37,15 +39,25 @@ inline std::string HoldGroup(PlayRig& rig, game::levelext::Mgagatha& game, const
   };
   const platform::Vec2 at = platform::InputAreaCentre(rig.scene(), *o);
   rig.PressAt(at);
+  // A window hears the press at its next frame; the injector at once.
+  if constexpr (requires { rig.Deliver(); }) rig.Deliver();
   for (int ticks = 0; taken() < hold.steps && ticks <= hold.steps + 2; ++ticks)
-    rig.platform().Advance(PlayRig::kTick);
-  if (!keep) rig.ReleaseAt(at);
+    rig.platform().Advance(platform::Platform::kTick);
+  if (!keep) {
+    // At a window every frame with the button down moves the group: it is
+    // let go with no move first.
+    if constexpr (requires { rig.LetGoAt(at); })
+      rig.LetGoAt(at);
+    else
+      rig.ReleaseAt(at);
+  }
   return taken() == hold.steps ? "" : button + " took " + std::to_string(taken()) + " steps";
 }
 
-inline std::string PlayGroups(PlayRig& rig) {
+template <typename Hand>
+inline std::string PlayGroups(Hand& rig) {
   using Side = game::levelext::GroupSide;
-  auto* game = rig.world().FindAs<game::levelext::Mgagatha>("mg_mgagatha");
+  auto* game = rig.world().template FindAs<game::levelext::Mgagatha>("mg_mgagatha");
   if (!game) return "not in Agatha's game";
   const GroupHold holds[] = {{1, Side::Left, 100},  {1, Side::Up, 56},    {1, Side::Turn, 65},
                              {2, Side::Right, 192}, {2, Side::Down, 10},  {3, Side::Left, 16},

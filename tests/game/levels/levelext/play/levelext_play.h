@@ -2,8 +2,6 @@
 // The bonus chapter as its play-through meets it: the menu's modules beside
 // the chapter's, and a player whose story is won, as chapter 3's
 // play-through leaves the record, standing in the main menu.
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,22 +11,13 @@
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
 #include "support/chapter/chapter_play.h"
+#include "support/chapter/story_won_record.h"
 #include "platform/hit_test.h"
 #include "support/play/play_menu.h"
 #include "support/play/play_rig.h"
 #include "support/play/play_script.h"
 
 namespace testing_support {
-
-// The record chapter 3's play-through leaves: the story won and the bonus
-// announced. Kept beside this play-through.
-inline game::ProfileRecord StoryWonRecord(platform::Log& log) {
-  const std::filesystem::path file = std::filesystem::path(HOG_TEST_FIXTURES).parent_path() /
-                                     "game" / "levels" / "levelext" / "play" /
-                                     "story_won_record.json";
-  std::ifstream in(file);
-  return game::ProfileRecordFromValue(platform::Value::parse(in, nullptr, false), log);
-}
 
 // The chapter and the menu world its extras lead in from and its credits
 // lead back to.

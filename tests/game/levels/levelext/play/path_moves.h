@@ -8,7 +8,8 @@
 
 namespace testing_support::levelext_visits {
 
-inline std::string PlayPath(PlayRig& rig) {
+template <typename Hand>
+inline std::string PlayPath(Hand& rig) {
   using Model = game::levelext::SilverwaterfallPathModel;
   for (int direction : Model::WinRoute()) {
     const std::string arrow = "obj_silverwaterfall_button_" + std::to_string(direction);

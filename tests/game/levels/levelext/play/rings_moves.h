@@ -8,7 +8,8 @@
 
 namespace testing_support::levelext_visits {
 
-inline std::string PlayRings(PlayRig& rig) {
+template <typename Hand>
+inline std::string PlayRings(Hand& rig) {
   using View = game::levelext::RingsView;
   const int turns[] = {6, 3, 5, 1, 4};
   for (int ring = 1; ring <= 5; ++ring)

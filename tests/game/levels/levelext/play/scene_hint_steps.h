@@ -3,6 +3,7 @@
 // (its notes, its key, its drags): before the step, what the scene's own
 // hint names must take a click, as the button would show it; a miss is
 // noted, as the runner notes a wrong hint, and the step is done all the same.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,17 @@ inline std::string SceneHintMiss(PlayRig& rig) {
   return room + " names " + hint->front() + ", which takes no click";
 }
 
+// The plain step behind each scene-hinted one, by its text: a hand that
+// cannot ask the scene's hint (the window's) does the plain step.
+inline std::map<std::string, PlayStep>& SceneHintedSteps() {
+  static std::map<std::string, PlayStep> steps;
+  return steps;
+}
+
 // The step done by hand once the scene's hint is read.
 inline PlayStep SceneHinted(const PlayStep& step) {
   const std::string text = StepText(step);
+  SceneHintedSteps().emplace(text, step);
   PlayStep hinted = play::Solve(
       text,
       [step, text](PlayRig& rig) -> std::string {

@@ -9,7 +9,8 @@
 
 namespace testing_support::levelext_visits {
 
-inline bool WaitForSphere(PlayRig& rig, game::levelext::Mgrobertssphere& game) {
+template <typename Hand>
+inline bool WaitForSphere(Hand& rig, game::levelext::Mgrobertssphere& game) {
   for (double t = 0.0; t < 8.0; t += 0.05) {
     if (game.model().InFlight() && rig.InputFree()) return true;
     rig.Wait(0.05);
@@ -17,10 +18,11 @@ inline bool WaitForSphere(PlayRig& rig, game::levelext::Mgrobertssphere& game) {
   return false;
 }
 
-inline std::string PlaySphere(PlayRig& rig) {
+template <typename Hand>
+inline std::string PlaySphere(Hand& rig) {
   using Model = game::levelext::SphereModel;
   using View = game::levelext::SphereView;
-  auto* game = rig.world().FindAs<game::levelext::Mgrobertssphere>("mg_mgrobertssphere");
+  auto* game = rig.world().template FindAs<game::levelext::Mgrobertssphere>("mg_mgrobertssphere");
   if (!game) return "not in the sphere";
   for (int stage = 1; stage <= 5; ++stage) {
     if (!WaitForSphere(rig, *game)) return "no sphere flies in stage " + std::to_string(stage);

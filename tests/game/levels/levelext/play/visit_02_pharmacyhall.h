@@ -35,7 +35,7 @@ inline std::vector<PlayStep> Visit02PharmacyHall() {
       CloseZone(),
       OpenZone("gzz_pharmacyhall_theresasdoor"),
       Drag("inv_chalk4", "obj_theresasdoor_use_chalk4", 4.0),
-      Solve("the chalk figure", PlayChalkFigure),
+      Solve("the chalk figure", PlayChalkFigure<PlayRig>),
       // Back in the hall, the door opens under the lock.
       Wait(4.0),
   };

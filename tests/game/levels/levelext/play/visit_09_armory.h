@@ -15,7 +15,7 @@ inline std::vector<PlayStep> Visit09Armory() {
       Travel("grm_stashofancestors_armory"),
       OpenZone("gzz_armory_kinchronicle"),
       Drag("inv_valve4", "obj_kinchronicle_use_valve4", 4.0),
-      Solve("the things of ancestors", PlayRings),
+      Solve("the things of ancestors", PlayRings<PlayRig>),
       OpenZone("gzz_armory_storage"),
       Drag("inv_familycoatofarms", "obj_storage_use_familycoatofarms", 4.0),
       Click("spr_storage_rulersspirit", 1.5),

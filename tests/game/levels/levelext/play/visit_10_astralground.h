@@ -37,7 +37,7 @@ inline std::vector<PlayStep> Visit10AstralGround() {
       // The fog takes the ghosts, the zone closes, the spirit forms.
       Click("spr_magicthrones_defensedestroyer", 8.0),
       Drag("inv_defensedestroyer", "obj_astralground_use_defensedestroyer", 3.0),
-      Solve("Robert's sphere", PlaySphere),
+      Solve("Robert's sphere", PlaySphere<PlayRig>),
       Talk(1),
       Wait(2.0),
       OpenZone("gzz_astralground_pedestal"),

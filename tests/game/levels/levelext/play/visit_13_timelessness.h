@@ -38,7 +38,7 @@ inline std::vector<PlayStep> Visit13Timelessness() {
       Drag("inv_dungeonmap", "obj_silverwaterfall_use_dungeonmap", 4.0),
       // The second brings up the path.
       Drag("inv_compass", "obj_silverwaterfall_use_compass", 4.0),
-      Solve("the silver waterfall's path", PlayPath),
+      Solve("the silver waterfall's path", PlayPath<PlayRig>),
       Click("obj_silverwaterfall_conductorstoy", 3.0),
   });
   return steps;

@@ -30,7 +30,7 @@ inline std::vector<PlayStep> Visit17BrokenAstralSquare() {
       // The spirit appears as the zone closes.
       Click("spr_spiritportal_powerofadamini", 8.0),
       Drag("inv_powerofadamini", "obj_brokenastralsquare_use_powerofadamini", 3.0),
-      Solve("Agatha's point groups", PlayGroups),
+      Solve("Agatha's point groups", PlayGroups<PlayRig>),
       // Agatha's defeat under the lock, then the outro into the credits.
       Wait(8.0),
       Video(false),

@@ -11,10 +11,14 @@
 
 namespace testing_support::levelext_visits {
 
+// The label of the k-th picture's step, counted from 1.
+inline std::string HappenedPictureStep(std::size_t k) { return "picture " + std::to_string(k + 1); }
+
 // The k-th picture of the panel's order, found.
-inline std::string FindHappenedPicture(PlayRig& rig, std::size_t k) {
+template <typename Hand>
+inline std::string FindHappenedPicture(Hand& rig, std::size_t k) {
   using Happened = game::levelext::HoHohappened;
-  auto* scene = rig.world().FindAs<Happened>("ho_hohappened");
+  auto* scene = rig.world().template FindAs<Happened>("ho_hohappened");
   if (!scene) return "not in the scene";
   const std::vector<std::string> order = scene->ItemOrder();
   if (k >= order.size()) return "the panel deals fewer pictures";
@@ -30,7 +34,7 @@ inline std::vector<PlayStep> WhatHappenedFinds() {
   std::vector<PlayStep> steps = {play::Wait(2.5)};
   for (std::size_t k = 0; k < static_cast<std::size_t>(Happened::kPictures); ++k)
     steps.push_back(play::Solve(
-                        "picture " + std::to_string(k + 1),
+                        HappenedPictureStep(k),
                         [k](PlayRig& rig) { return FindHappenedPicture(rig, k); },
                         HintExpect::SceneOwn)
                         .Settle(1.2));
