@@ -13,22 +13,15 @@
 
 #include "game/shared/hubs.h"
 #include "support/play/play_rig.h"
+#include "support/play/play_screen_names.h"
 #include "support/play/play_script.h"
 #include "support/play/play_script_hint_check.h"
 #include "support/play/play_script_log_check.h"
 
 namespace testing_support {
 
-class PlayScriptRunner {
+class PlayScriptRunner : public PlayScreenNames {
  public:
-  static constexpr const char* kVideoSkip = "obj_int_dialog_video_skip";
-  static constexpr const char* kTalkPlace = "obj_int_dialog_character_input";
-  static constexpr const char* kTutorialYes = "obj_int_tutorial_buttons_left";
-  static constexpr const char* kTutorialNo = "obj_int_tutorial_buttons_mid";
-  static constexpr const char* kTaskDialog = "obj_int_dialog_task";
-  static constexpr const char* kTaskDialogLock = "obj_int_lock_dialog_task";
-  static constexpr const char* kBarText = "obj_int_blackbartext_transpanent";
-  static constexpr const char* kCloseButton = "obj_int_frame_subroom_button_";
 
   // Called at each reload point with the quit-and-restart to run between
   // its looks at the game; none just quits and starts again.

@@ -19,6 +19,7 @@
 #include "game/shared/world.h"
 #include "platform/hit_test.h"
 #include "platform/platform.h"
+#include "support/play/play_screen_names.h"
 #include "support/play/play_script.h"
 #include "support/play/play_script_log_check.h"
 #include "support/window/window_game_view.h"
@@ -27,18 +28,8 @@
 
 namespace testing_support {
 
-class WindowScriptRunner {
+class WindowScriptRunner : public PlayScreenNames {
  public:
-  static constexpr const char* kVideoSkip = "obj_int_dialog_video_skip";
-  static constexpr const char* kTalkPlace = "obj_int_dialog_character_input";
-  static constexpr const char* kTutorialYes = "obj_int_tutorial_buttons_left";
-  static constexpr const char* kTutorialNo = "obj_int_tutorial_buttons_mid";
-  static constexpr const char* kTaskDialog = "obj_int_dialog_task";
-  static constexpr const char* kTaskDialogLock = "obj_int_lock_dialog_task";
-  static constexpr const char* kBarText = "obj_int_blackbartext_transpanent";
-  static constexpr const char* kCloseButton = "obj_int_frame_subroom_button_";
-  static constexpr const char* kBarLeft = "obj_int_inventory_btn_left";
-  static constexpr const char* kBarRight = "obj_int_inventory_btn_right";
 
   // A Play step done at the window; answers "" or what went wrong.
   using PlayAct = std::function<std::string(const PlayStep&, WindowScriptRunner&)>;
