@@ -40,34 +40,46 @@ constexpr const char* kItems = "levels/level1/scene.json";
 constexpr const char* kWalkthrough = "levels/level1/walkthrough.json";
 constexpr const char* kStudyExit = "grm_mediumsstudy_abandonedhall";
 
+// The damaged text is made when its case runs: every start of the test
+// program lists the cases, and reading the game's files there cost each
+// start more than most suites take.
+using DamagedText = std::function<std::optional<std::string>()>;
+
 struct DamagedFile {
   std::string label;
   std::string file;
   // None: the file is left out.
-  std::optional<std::string> text;
+  DamagedText text;
   std::string trace;
 };
+
+DamagedText Text(std::optional<std::string> text) {
+  return [text] { return text; };
+}
 
 void PrintTo(const DamagedFile& damaged, std::ostream* out) { *out << damaged.label; }
 
 std::vector<DamagedFile> DamagedFiles() {
   std::vector<DamagedFile> files;
   for (const testing_support::BadWalkthrough& bad : testing_support::BadWalkthroughs())
-    files.push_back({"walkthrough_" + bad.label, kWalkthrough, bad.text, bad.trace});
+    files.push_back({"walkthrough_" + bad.label, kWalkthrough, Text(bad.text), bad.trace});
   const std::string study = std::string("levels/level1/rm_mediumsstudy/scene.json");
-  auto gate = [](const std::function<void(Value&)>& edit) {
-    return EditedObject(kStudy, kStudyExit, [&](Value& object, Value&) { edit(object); });
+  auto gate = [](const std::function<void(Value&)>& edit) -> DamagedText {
+    return [edit] {
+      return EditedObject(kStudy, kStudyExit, [&](Value& object, Value&) { edit(object); });
+    };
   };
   files.push_back(
       {"object_missing", kStudy,
-       EditedObject(kStudy, kStudyExit,
-                    [](Value&, Value& siblings) {
-                      for (auto it = siblings.begin(); it != siblings.end(); ++it)
-                        if (it->value("name", "") == kStudyExit) {
-                          siblings.erase(it);
-                          return;
-                        }
-                    }),
+       [] {
+         return EditedObject(kStudy, kStudyExit, [](Value&, Value& siblings) {
+           for (auto it = siblings.begin(); it != siblings.end(); ++it)
+             if (it->value("name", "") == kStudyExit) {
+               siblings.erase(it);
+               return;
+             }
+         });
+       },
        "common.LevelLoad: object 'grm_mediumsstudy_abandonedhall' of assets/levels/level1/"});
   files.push_back({"action_renamed", kStudy,
                    gate([](Value& o) { o["handlers"]["mouse_down"]["action"] = "GotoRoom"; }),
@@ -86,17 +98,18 @@ std::vector<DamagedFile> DamagedFiles() {
                    "common.LevelLoad: 'grm_mediumsstudy_abandonedhall' in " + study +
                        " names 'rm_abandonedhal' for 'GotoRm', which its world does not hold"});
   files.push_back({"use_module_misspelt", kItems,
-                   EditedObject(kItems, "inv_allseeingbasis",
-                                [](Value& o, Value&) {
-                                  o["handlers"]["drop"]["args"] = Value::array(
-                                      {Value::array({"level1_in", "use_allseeingbasis"})});
-                                }),
+                   [] {
+                     return EditedObject(kItems, "inv_allseeingbasis", [](Value& o, Value&) {
+                       o["handlers"]["drop"]["args"] =
+                           Value::array({Value::array({"level1_in", "use_allseeingbasis"})});
+                     });
+                   },
                    "common.LevelLoad: 'inv_allseeingbasis' in levels/level1/scene.json names "
                    "'level1_in.use_allseeingbasis' for 'UseItem', which its world does not "
                    "hold"});
   files.push_back({"study_refused", kStudy, gate([](Value& o) { o["colour"] = "red"; }),
                    "common.LevelLoad: scene data '" + study + "' does not load"});
-  files.push_back({"study_not_json", kStudy, std::string("{\"name\": \"rm_mediumsstudy\", "),
+  files.push_back({"study_not_json", kStudy, Text("{\"name\": \"rm_mediumsstudy\", "),
                    "common.LevelLoad: scene data '" + study + "' does not load"});
   return files;
 }
@@ -120,7 +133,7 @@ class Level1RefusedStartTest : public ::testing::TestWithParam<DamagedFile> {};
 TEST_P(Level1RefusedStartTest, TheChapterIsRefusedAndTheSaveStaysAsItWas) {
   const DamagedFile& damaged = GetParam();
   TempDir assets;
-  LayAssets(HOG_SOURCE_ASSETS, assets.path(), damaged.file, damaged.text);
+  LayAssets(HOG_SOURCE_ASSETS, assets.path(), damaged.file, damaged.text());
   ChapterRig rig({.assets_root = assets.path(),
                   .content =
                       [](platform::ModuleRegistry& registry, testing_support::ChapterJournal&) {

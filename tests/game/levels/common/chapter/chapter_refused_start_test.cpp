@@ -6,6 +6,7 @@
 // nothing done, and leaves the saved record and its backup byte for byte.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,14 +32,21 @@ using testing_support::ChapterRig;
 using testing_support::FolderBytes;
 using testing_support::TempDir;
 
+struct Damage {
+  std::string text;
+  // The one line the refusal writes, whole or its beginning.
+  std::string trace;
+};
+
+// The damage is made when its case runs: every start of the test program
+// lists the cases, and reading the game's files there cost each start more
+// than most suites take.
 struct DamagedChapterFile {
   std::string label;
   std::string chapter;
   // Relative to the assets root.
   std::string file;
-  std::string text;
-  // The one line the refusal writes, whole or its beginning.
-  std::string trace;
+  std::function<Damage()> damage;
 };
 
 void PrintTo(const DamagedChapterFile& damaged, std::ostream* out) { *out << damaged.label; }
@@ -57,9 +65,11 @@ DamagedChapterFile Missing(const std::string& chapter, const std::string& room,
   return {.label = chapter + "_" + object + "_deleted",
           .chapter = chapter,
           .file = RoomFile(chapter, room),
-          .text = testing_support::WithoutObject(RoomFile(chapter, room), object),
-          .trace = "common.LevelLoad: object '" + object + "' of " + ModuleOf(chapter, room) +
-                   " is in no scene data its world loads"};
+          .damage = [=] {
+            return Damage{testing_support::WithoutObject(RoomFile(chapter, room), object),
+                          "common.LevelLoad: object '" + object + "' of " +
+                              ModuleOf(chapter, room) + " is in no scene data its world loads"};
+          }};
 }
 
 DamagedChapterFile Renamed(const std::string& chapter, const std::string& room,
@@ -68,25 +78,30 @@ DamagedChapterFile Renamed(const std::string& chapter, const std::string& room,
   return {.label = chapter + "_" + label,
           .chapter = chapter,
           .file = RoomFile(chapter, room),
-          .text = testing_support::RenamedObject(RoomFile(chapter, room), object, name),
-          .trace = "common.LevelLoad: object '" + object + "' of " + ModuleOf(chapter, room) +
-                   " is in no scene data its world loads"};
+          .damage = [=] {
+            return Damage{testing_support::RenamedObject(RoomFile(chapter, room), object, name),
+                          "common.LevelLoad: object '" + object + "' of " +
+                              ModuleOf(chapter, room) + " is in no scene data its world loads"};
+          }};
 }
 
 // Row `row` (from 1) of the chapter's walkthrough names `place`.
 DamagedChapterFile Place(const std::string& chapter, int row, const std::string& place,
                          const std::string& label) {
   const std::string file = "levels/" + chapter + "/walkthrough.json";
-  Value table = testing_support::ReadGameFile(file);
-  Value& changed = table["rows"][static_cast<std::size_t>(row - 1)];
-  changed["place"] = place;
   return {.label = chapter + "_" + label,
           .chapter = chapter,
           .file = file,
-          .text = table.dump(1),
-          .trace = "walkthrough " + file + " row " + std::to_string(row) + " '" +
-                   changed["event"].get<std::string>() + "': place '" + place +
-                   "' is neither a module of the chapter nor one of its composite items"};
+          .damage = [=] {
+            Value table = testing_support::ReadGameFile(file);
+            Value& changed = table["rows"][static_cast<std::size_t>(row - 1)];
+            changed["place"] = place;
+            return Damage{table.dump(1),
+                          "walkthrough " + file + " row " + std::to_string(row) + " '" +
+                              changed["event"].get<std::string>() + "': place '" + place +
+                              "' is neither a module of the chapter nor one of its composite "
+                              "items"};
+          }};
 }
 
 // A gate's click moved onto an input event its action does not run on.
@@ -96,14 +111,18 @@ DamagedChapterFile HandlerEventMoved(const std::string& chapter, const std::stri
   return {.label = chapter + "_" + gate + "_on_mouse_up",
           .chapter = chapter,
           .file = file,
-          .text = testing_support::EditedObject(file, gate,
-                                                [](Value& o, Value&) {
-                                                  Value handler = o["handlers"]["mouse_down"];
-                                                  o["handlers"].erase("mouse_down");
-                                                  o["handlers"]["mouse_up"] = handler;
-                                                }),
-          .trace = "common.LevelLoad: '" + gate + "' in " + file +
-                   " runs 'GotoZz' on handler event 'mouse_up', which it does not run on"};
+          .damage = [=] {
+            return Damage{testing_support::EditedObject(file, gate,
+                                                        [](Value& o, Value&) {
+                                                          Value handler =
+                                                              o["handlers"]["mouse_down"];
+                                                          o["handlers"].erase("mouse_down");
+                                                          o["handlers"]["mouse_up"] = handler;
+                                                        }),
+                          "common.LevelLoad: '" + gate + "' in " + file +
+                              " runs 'GotoZz' on handler event 'mouse_up', which it does not "
+                              "run on"};
+          }};
 }
 
 std::vector<DamagedChapterFile> DamagedFiles() {
@@ -168,8 +187,9 @@ TEST_P(ChapterRefusedStartTest, TheChapterIsRefusedAndTheSaveStaysAsItWas) {
   const DamagedChapterFile& damaged = GetParam();
   const ChapterSpec* spec = SpecOf(damaged.chapter);
   ASSERT_NE(spec, nullptr) << damaged.chapter << " is not in the catalogue";
+  const Damage damage = damaged.damage();
   TempDir assets;
-  testing_support::LayAssets(HOG_SOURCE_ASSETS, assets.path(), damaged.file, damaged.text);
+  testing_support::LayAssets(HOG_SOURCE_ASSETS, assets.path(), damaged.file, damage.text);
   ChapterRig rig({.assets_root = assets.path(),
                   .content =
                       [spec](platform::ModuleRegistry& registry, testing_support::ChapterJournal&) {
@@ -188,7 +208,7 @@ TEST_P(ChapterRefusedStartTest, TheChapterIsRefusedAndTheSaveStaysAsItWas) {
   ASSERT_TRUE(rig.PlayFromChoice());
   rig.Wait(2.0);
 
-  EXPECT_EQ(rig.LogCount(damaged.trace), 1)
+  EXPECT_EQ(rig.LogCount(damage.trace), 1)
       << ::testing::PrintToString(rig.platform().log().Lines());
   EXPECT_EQ(rig.LogCount(spec->name + ": "), 1);
   EXPECT_EQ(rig.LogCount("; back to the menu"), 1);
