@@ -13,14 +13,17 @@
 # that leans on one it does not name still breaks the normal build.
 option(HOG_UNITY "Compile the files of each folder together in small groups" ON)
 option(HOG_PCH "Precompile the library headers most files include" ON)
-# Under the sanitizers a test program's start costs more than most tests:
-# there each suite runs in one process rather than each test.
-option(HOG_TEST_PER_SUITE "Run each test suite in one process" ${HOG_SANITIZE})
+# A test program's start costs more than most tests (five times more under
+# the sanitizers), so each suite runs in one process rather than each test.
+# Every suite's tests leave nothing behind for the next; OFF gives a ctest
+# test per case.
+option(HOG_TEST_PER_SUITE "Run each test suite in one process" ON)
 # Sources that a unity group holds at most: bigger groups leave cores idle.
 set(HOG_UNITY_GROUP_SIZE 8 CACHE STRING "Most files in one unity group")
 
-# The third-party and standard headers most files include; our own headers
-# stay out so that editing one does not rebuild the header of every target.
+# The third-party and standard headers most files include. A target adds the
+# few headers of ours that nearly all its files read (EXTRA_HEADERS); editing
+# one of those rebuilds that target, as it would anyway.
 set(HOG_PCH_HEADERS
   <nlohmann/json.hpp> <fmt/format.h>
   <algorithm> <filesystem> <functional> <map> <memory> <optional> <string> <string_view>

@@ -1,5 +1,5 @@
 # Run at build time, once the test program is linked: writes the ctest file
-# that runs each test suite of it in one process, and each test of a
+# that runs each test suite of it in one process, and each case of a long
 # parameterised suite in its own.
 #   cmake -D EXE=<program> -D OUT=<ctest file> -D LABELS=<suite label map>
 #         -D WORKDIR=<folder> -P HogSuiteTests.cmake
@@ -13,15 +13,22 @@ include("${LABELS}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(text "")
 set(suite "")
-# One test of a suite whose tests run one at a time; the tests of a
-# parameterised suite ("Instance/Suite") each replay a chapter or a room and
-# are the longest, so they keep a process each and can run side by side.
+# The suites that play a whole chapter or a game, by far the longest: the
+# cases of such a parameterised suite ("Instance/Suite") keep a process each
+# and run side by side, and a first run, which has no timings of its own,
+# starts them first so that none is left running alone at the end. Every
+# other suite runs in one process, whose start costs more than most cases.
+set(long "Playthrough|BotRun|WholeGame|Window|Rebuild")
 macro(_hog_add name filter)
+  set(cost 1)
+  if("${name}" MATCHES "${long}")
+    set(cost 100)
+  endif()
   string(APPEND text "add_test([=[${name}]=] [=[${EXE}]=] [=[--gtest_filter=${filter}]=])\n"
-    "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] LABELS [=[${labels}]=])\n")
+    "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] LABELS [=[${labels}]=] COST ${cost})\n")
 endmacro()
 foreach(line IN LISTS lines)
-  if(suite MATCHES "/" AND line MATCHES "^  ([^ ]+)")
+  if(suite MATCHES "/" AND suite MATCHES "${long}" AND line MATCHES "^  ([^ ]+)")
     _hog_add("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}")
     continue()
   endif()
@@ -37,7 +44,7 @@ foreach(line IN LISTS lines)
     set(labels "${_hog_suite_${plain}}")
     list(REMOVE_DUPLICATES labels)
   endif()
-  if(NOT suite MATCHES "/")
+  if(NOT suite MATCHES "/" OR NOT suite MATCHES "${long}")
     _hog_add("${suite}" "${suite}.*")
   endif()
 endforeach()
