@@ -28,15 +28,7 @@ namespace {
 using testing_support::PlayRig;
 using testing_support::PlayScriptRunner;
 using testing_support::PlayStep;
-
-// A chapter's script as the switch to the next chapter ends it: its
-// closing wait, which lets the chapter's own play-through see the switch,
-// gives way to the wait for the next chapter's first room, so that the next
-// chapter's opening steps meet its start as they do in its own run.
-std::vector<PlayStep> UpToTheSwitch(std::vector<PlayStep> script) {
-  if (!script.empty() && script.back().kind == testing_support::PlayKind::Wait) script.pop_back();
-  return script;
-}
+using testing_support::whole_game::UpToTheSwitch;
 
 // Every row of the chapter the rig is in is done.
 void ExpectEveryRowDone(PlayRig& rig) {

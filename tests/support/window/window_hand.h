@@ -66,6 +66,35 @@ class WindowHand {
   void MoveTo(platform::Vec2 at) { player_.MoveTo(at); }
   bool ReleaseAt(platform::Vec2 at) { return player_.ReleaseAt(at); }
   bool LetGoAt(platform::Vec2 at) { return player_.LetGoAt(at); }
+  // On the keyboard, a key and its text for each character.
+  bool TypeKeys(const std::string& text) { return player_.TypeKeys(text); }
+
+  // As a hand drags: pressed on the object, moved over a few frames with
+  // time between, let go on the middle of the target; a carry (the item
+  // follows without the button) is put down by a second click there. Then
+  // `settle` seconds.
+  bool Drop(const std::string& object, const std::string& target, double settle = 0.0) {
+    const platform::Object* from = p_.scene().Find(object);
+    const platform::Object* to = p_.scene().Find(target);
+    if (!from || !to) return false;
+    const platform::Vec2 a = platform::InputAreaCentre(p_.scene(), *from);
+    const platform::Vec2 b = platform::InputAreaCentre(p_.scene(), *to);
+    player_.PressAt(a);
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+      player_.MoveTo({a.x + (b.x - a.x) * i / kSteps, a.y + (b.y - a.y) * i / kSteps});
+      player_.Wait(0.05);
+    }
+    player_.Wait(0.3);
+    const bool dragged = p_.input().Dragging();
+    player_.ReleaseAt(b);
+    if (p_.input().Dragging()) {
+      player_.PressAt(b);
+      player_.ReleaseAt(b);
+    }
+    if (settle > 0.0) player_.Wait(settle);
+    return dragged;
+  }
 
  private:
   platform::Platform& p_;

@@ -112,27 +112,9 @@ class WindowScriptRunner : public PlayScreenNames {
     return "";
   }
 
-  // As a hand drags: pressed on the object, moved over a few frames with
-  // time between, let go on the middle of the target; a carry (the item
-  // follows without the button) is put down by a second click there.
+  // Dragged by the hand onto the target's middle.
   bool Drop(const std::string& object, const std::string& target) {
-    if (!p_.scene().Find(object) || !p_.scene().Find(target)) return false;
-    const platform::Vec2 a = Middle(object);
-    const platform::Vec2 b = Middle(target);
-    player_.PressAt(a);
-    constexpr int kSteps = 10;
-    for (int i = 1; i <= kSteps; ++i) {
-      player_.MoveTo({a.x + (b.x - a.x) * i / kSteps, a.y + (b.y - a.y) * i / kSteps});
-      player_.Wait(0.05);
-    }
-    player_.Wait(0.3);
-    const bool dragged = p_.input().Dragging();
-    player_.ReleaseAt(b);
-    if (p_.input().Dragging()) {
-      player_.PressAt(b);
-      player_.ReleaseAt(b);
-    }
-    return dragged;
+    return hand_.Drop(object, target);
   }
 
  private:

@@ -60,11 +60,13 @@ std::string PlayApprenticeStage(Hand& rig, int stage) {
                                                              " is not solved by its drags";
 }
 
+inline std::string ApprenticeStep(int stage) { return "apprentice stage " + std::to_string(stage); }
+
 // The three stages, the pharmacist's words after each.
 inline std::vector<PlayStep> ApprenticeStages() {
   std::vector<PlayStep> steps;
   for (int stage = 1; stage <= game::level2::kApprenticeStages; ++stage) {
-    steps.push_back(play::Solve("apprentice stage " + std::to_string(stage),
+    steps.push_back(play::Solve(ApprenticeStep(stage),
                                 [stage](PlayRig& rig) { return PlayApprenticeStage(rig, stage); }));
     steps.push_back(play::Wait(2.5));
     steps.push_back(play::Talk(1));

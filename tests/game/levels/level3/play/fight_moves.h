@@ -9,13 +9,15 @@
 
 namespace testing_support::level3_visits {
 
-inline std::string StrikeWith(PlayRig& rig, const game::level3::FightModel::Combination& to,
-                              int level, int symbol, double wait) {
+template <class Hand>
+std::string StrikeWith(Hand& rig, const game::level3::FightModel::Combination& to, int level,
+                       int symbol, double wait) {
   using Model = game::level3::FightModel;
   using View = game::level3::FightView;
   for (int k = 1; k <= Model::kRings; ++k)
     for (int turns = 0;; ++turns) {
-      auto* game = rig.world().FindAs<game::level3::Mgfight3>("mg_mgfight3");
+      game::World& world = rig.world();
+      auto* game = world.FindAs<game::level3::Mgfight3>("mg_mgfight3");
       if (!game) return "the fight is not on screen";
       if (game->model().State().button[static_cast<std::size_t>(k - 1)] == to[static_cast<std::size_t>(k - 1)])
         break;
@@ -27,7 +29,8 @@ inline std::string StrikeWith(PlayRig& rig, const game::level3::FightModel::Comb
   return "";
 }
 
-inline std::string PlayFight(PlayRig& rig) {
+template <class Hand>
+std::string PlayFightWith(Hand& rig) {
   using Model = game::level3::FightModel;
   for (int i = 1; i <= 4; ++i)
     if (const std::string fault =
@@ -40,5 +43,7 @@ inline std::string PlayFight(PlayRig& rig) {
   rig.Wait(8.0);
   return "";
 }
+
+inline std::string PlayFight(PlayRig& rig) { return PlayFightWith(rig); }
 
 }  // namespace testing_support::level3_visits

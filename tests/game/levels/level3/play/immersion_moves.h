@@ -12,7 +12,8 @@
 
 namespace testing_support::level3_visits {
 
-inline std::string DropImmersionEntry(PlayRig& rig, const std::string& x, const std::string& on) {
+template <class Hand>
+std::string DropImmersionEntry(Hand& rig, const std::string& x, const std::string& on) {
   using Immersion = game::level3::HoHoimmersion;
   const std::string entry = Immersion::Entry(x);
   for (const char* side : {"right", "left"})
@@ -24,17 +25,31 @@ inline std::string DropImmersionEntry(PlayRig& rig, const std::string& x, const 
   return rig.Drop(entry, on, 1.5) ? "" : "nothing was dragged from " + entry;
 }
 
+// Each drop: the entry of the object and where it goes, in play order.
+struct ImmersionDrop {
+  std::string object;
+  std::string onto;
+};
+inline std::vector<ImmersionDrop> ImmersionDrops() {
+  using Immersion = game::level3::HoHoimmersion;
+  std::vector<ImmersionDrop> drops = {{Immersion::kNoteTask, Immersion::kNote},
+                                      {Immersion::kNoteTask, Immersion::Place(Immersion::kNoteTask)}};
+  for (const std::string& x : Immersion::Objects())
+    if (x != Immersion::kNoteTask) drops.push_back({x, Immersion::Place(x)});
+  return drops;
+}
+inline std::string ImmersionStep(const ImmersionDrop& drop) {
+  return "immersion " + drop.object + " onto " + drop.onto;
+}
+
 inline std::vector<PlayStep> ImmersionMoves() {
   using Immersion = game::level3::HoHoimmersion;
-  const auto drop = [](const std::string& x, const std::string& on) {
-    return play::Solve("immersion " + x,
-                       [x, on](PlayRig& rig) { return DropImmersionEntry(rig, x, on); },
-                       HintExpect::SceneOwn);
-  };
-  std::vector<PlayStep> steps = {play::Wait(1.0), drop(Immersion::kNoteTask, Immersion::kNote),
-                                 drop(Immersion::kNoteTask, Immersion::Place(Immersion::kNoteTask))};
-  for (const std::string& x : Immersion::Objects())
-    if (x != Immersion::kNoteTask) steps.push_back(drop(x, Immersion::Place(x)));
+  std::vector<PlayStep> steps = {play::Wait(1.0)};
+  for (const ImmersionDrop& drop : ImmersionDrops())
+    steps.push_back(play::Solve(
+        ImmersionStep(drop),
+        [drop](PlayRig& rig) { return DropImmersionEntry(rig, drop.object, drop.onto); },
+        HintExpect::SceneOwn));
   steps.push_back(play::Wait(1.0));
   steps.push_back(play::Click(Immersion::kBox, 2.5).Expect(HintExpect::SceneOwn));
   steps.push_back(play::Click("obj_int_dialog_ho_button", 3.0).NoHint());

@@ -53,7 +53,8 @@ inline std::vector<PotionMove> PotionMoves() {
   return all;
 }
 
-inline std::string PlayPotion(PlayRig& rig) {
+template <class Hand>
+std::string PlayPotionWith(Hand& rig) {
   using game::level3::PotionView;
   for (const PotionMove& move : PotionMoves()) {
     const platform::Object* o = rig.scene().Find(move.object);
@@ -72,5 +73,7 @@ inline std::string PlayPotion(PlayRig& rig) {
   }
   return rig.IsDone("win_mgpotion") ? "" : "the potion is not won by its moves";
 }
+
+inline std::string PlayPotion(PlayRig& rig) { return PlayPotionWith(rig); }
 
 }  // namespace testing_support::level3_visits

@@ -15,7 +15,8 @@ namespace testing_support::level3_visits {
 using level2_visits::DragPieceTo;
 
 // Carried by the mouse from its middle onto its place's.
-inline std::string LayRune(PlayRig& rig, int rune) {
+template <class Hand>
+std::string LayRune(Hand& rig, int rune) {
   using game::level3::RunesPuzzle;
   const platform::Object* from = rig.scene().Find(RunesPuzzle::Rune(rune));
   const platform::Object* to = rig.scene().Find(RunesPuzzle::Place(rune));
@@ -24,7 +25,8 @@ inline std::string LayRune(PlayRig& rig, int rune) {
     return RunesPuzzle::Rune(rune) + " does not take the press";
   DragPieceTo(rig, *from, platform::InputAreaCentre(rig.scene(), *to));
   rig.Wait(0.2);
-  auto* room = rig.world().FindAs<game::level3::RheasRoom>(game::level3::RheasRoom::kRoom);
+  game::World& world = rig.world();
+  auto* room = world.FindAs<game::level3::RheasRoom>(game::level3::RheasRoom::kRoom);
   if (room && room->Runes().Layout()[static_cast<std::size_t>(rune - 1)] != rune &&
       !rig.IsDone(RunesPuzzle::kWinEvent))
     return "rune " + std::to_string(rune) + " did not stay on its place";
@@ -37,10 +39,12 @@ struct RuneRange {
   int last = game::level3::RunesPuzzleModel::kRunes;
 };
 
+inline std::string RuneStep(int rune) { return "rune " + std::to_string(rune); }
+
 inline std::vector<PlayStep> RuneMoves(RuneRange range) {
   std::vector<PlayStep> steps;
   for (int n = range.first; n <= range.last; ++n)
-    steps.push_back(play::Solve("rune " + std::to_string(n),
+    steps.push_back(play::Solve(RuneStep(n),
                                 [n](PlayRig& rig) { return LayRune(rig, n); }, HintExpect::Step));
   return steps;
 }

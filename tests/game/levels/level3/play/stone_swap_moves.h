@@ -9,10 +9,12 @@
 
 namespace testing_support::level3_visits {
 
-inline std::string PlayStoneSwap(PlayRig& rig) {
+template <class Hand>
+std::string PlayStoneSwapWith(Hand& rig) {
   using game::level3::GhostlyStoneSwap;
   using Model = game::level3::GhostlyStoneSwapModel;
-  auto* tower = rig.world().FindAs<game::level3::Tower>(game::level3::Tower::kRoom);
+  game::World& world = rig.world();
+  auto* tower = world.FindAs<game::level3::Tower>(game::level3::Tower::kRoom);
   if (!tower) return "the tower is not on screen";
   for (int position = 1; position <= Model::kStones; ++position) {
     const Model::Order& order = tower->Swap().Model().order;
@@ -29,5 +31,7 @@ inline std::string PlayStoneSwap(PlayRig& rig) {
   }
   return tower->Swap().Model().Solved() ? "" : "the stones are not home";
 }
+
+inline std::string PlayStoneSwap(PlayRig& rig) { return PlayStoneSwapWith(rig); }
 
 }  // namespace testing_support::level3_visits

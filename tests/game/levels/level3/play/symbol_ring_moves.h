@@ -12,20 +12,24 @@
 namespace testing_support::level3_visits {
 
 // Each move: the symbol on the first place, then the one on the second.
-inline std::string PlaySymbolRing(PlayRig& rig) {
+template <class Hand>
+std::string PlaySymbolRingWith(Hand& rig) {
   using game::level3::SymbolsView;
   static const std::vector<std::pair<int, int>> kMoves = {{3, 6}, {5, 2}, {2, 1}};
   for (const auto& [a, b] : kMoves) {
-    auto* game = rig.world().FindAs<game::level3::Mgsymbolsmovement>("mg_mgsymbolsmovement");
+    game::World& world = rig.world();
+    auto* game = world.FindAs<game::level3::Mgsymbolsmovement>("mg_mgsymbolsmovement");
     if (!game) return "the symbol ring is not on screen";
     const std::string first = SymbolsView::ClickSprite(game->model().SymbolAt(a));
     const std::string second = SymbolsView::ClickSprite(game->model().SymbolAt(b));
-    if (!rig.platform().Click(first)) return first + " does not take the click";
+    if (!rig.Click(first)) return first + " does not take the click";
     rig.Wait(0.05);
-    if (!rig.platform().Click(second)) return second + " does not take the click";
+    if (!rig.Click(second)) return second + " does not take the click";
     rig.Wait(0.5);
   }
   return "";
 }
+
+inline std::string PlaySymbolRing(PlayRig& rig) { return PlaySymbolRingWith(rig); }
 
 }  // namespace testing_support::level3_visits

@@ -1,0 +1,25 @@
+#pragma once
+// Chapter 2's steps that read the screen, played with the window's hand by
+// the same solvers as the headless run.
+#include <optional>
+#include <string>
+
+#include "game/levels/level2/play/apprentice_moves.h"
+#include "game/levels/level2/play/line_duel_moves.h"
+#include "game/levels/level2/play/relief_moves.h"
+#include "support/play/play_script.h"
+#include "support/window/window_hand.h"
+
+namespace testing_support::level2_visits {
+
+// What the step's play gives, or nothing when the step is not this
+// chapter's.
+inline std::optional<std::string> Level2WindowAct(const PlayStep& step, WindowHand& hand) {
+  if (step.object == "the line duel") return PlayLineDuel(hand);
+  if (step.object == "the relief") return PlayRelief(hand);
+  for (int stage = 1; stage <= game::level2::kApprenticeStages; ++stage)
+    if (step.object == ApprenticeStep(stage)) return PlayApprenticeStage(hand, stage);
+  return std::nullopt;
+}
+
+}  // namespace testing_support::level2_visits

@@ -1,0 +1,124 @@
+// The whole game played in a real window between letterbox bars, by SDL
+// mouse events (the new name by the keyboard's): a new player's first
+// launch from the consent to Play, chapters 1, 2 and 3 each entered by the
+// switch the one before requests, with their reloads, to the story's
+// credits; then the main menu's extras' door into the bonus chapter, played
+// with its reloads to its credits. The steps that read the screen are played
+// by the solvers of the headless run with the window's hand. The saved
+// profile holds both wins at the end.
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/levels/level1/play/level1_script.h"
+#include "game/levels/level2/level2_table.h"
+#include "game/levels/level2/play/level2_script.h"
+#include "game/levels/level3/level3_table.h"
+#include "game/levels/level3/play/level3_script.h"
+#include "game/levels/levelext/play/levelext_play.h"
+#include "game/levels/levelext/play/levelext_script.h"
+#include "game/levels/menu/rm_credits/credits.h"
+#include "game/whole_game/whole_game_setup.h"
+#include "game/whole_game/whole_game_window_acts.h"
+#include "support/platform/log_lines.h"
+#include "support/platform/saved_profiles.h"
+#include "support/platform/temp_dir.h"
+#include "support/window/test_display.h"
+#include "support/window/window_game_run.h"
+#include "support/window/window_game_view.h"
+
+namespace {
+
+class WholeGameWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!display.Ok()) GTEST_SKIP() << "no display and no Xvfb";
+    // Video stays up for the whole test program (see the window test).
+    static const bool kept_up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    ASSERT_TRUE(kept_up) << SDL_GetError();
+  }
+  void TearDown() override { run.End(); }
+
+  // How often this run of the game switched to the start.
+  int Switches(const std::string& start) {
+    return test_support::CountLogLines(run.platform().log(), "-> common.Start('" + start + "'");
+  }
+
+  // The switch at a story chapter's end, made once: the next chapter's
+  // world up in its first room, opened.
+  void ExpectTheNextChapter(const game::ChapterSpec& next) {
+    const std::string opened = "opn_" + next.start_room.substr(next.start_room.find('_') + 1);
+    const auto entered = [&] {
+      game::World* w = testing_support::CurrentWorld(run.platform());
+      return w && w->Has(next.name) && run.Room() == next.start_room &&
+             run.runner().hand().IsDone(opened);
+    };
+    ASSERT_TRUE(run.player().WaitUntil(entered, 20.0, 0.1))
+        << "no switch into " << next.name << "'s first room; on screen: " << run.Room();
+    EXPECT_EQ(Switches(next.name), 1) << next.name;
+  }
+
+  // The common message box on screen with the text of this box.
+  bool Announces(const std::string& box) {
+    platform::SceneGraph& scene = run.platform().scene();
+    if (!testing_support::DialogWindowOpen(run.platform(), "common")) return false;
+    const platform::Value text = scene.GetParam("txt_dialog_common", "text");
+    return text.is_string() && text.get<std::string>().ends_with(box);
+  }
+
+  // From a run's credits, after their roll, by their quit button into the
+  // main menu, which announces what the win opens: this box.
+  void CreditsIntoTheMenu(const std::string& box) {
+    ASSERT_EQ(run.Room(), "rm_credits");
+    run.player().Wait(6.0);
+    ASSERT_EQ(run.runner().Click(std::string(game::menu::CreditsRoom::kQuit)), "");
+    ASSERT_TRUE(run.player().WaitUntil([&] { return run.Room() == "rm_menu"; }, 60.0, 0.5))
+        << run.Room();
+    EXPECT_EQ(test_support::CountLogLines(run.platform().log(), "-> common.Start('menu','game')"),
+              1);
+    run.player().Wait(1.0);
+    EXPECT_TRUE(Announces(box)) << box;
+  }
+
+  testing_support::TestDisplay& display = testing_support::SharedTestDisplay();
+  testing_support::TempDir dir;
+  testing_support::WindowGameRun run{dir, testing_support::whole_game::WholeGameWindowAct};
+};
+
+TEST_F(WholeGameWindowTest, ANewPlayerPlaysTheWholeGameByMouseEvents) {
+  namespace whole_game = testing_support::whole_game;
+  ASSERT_NO_FATAL_FAILURE(run.Start());
+  ASSERT_NO_FATAL_FAILURE(run.Play(whole_game::FirstLaunchToChapterOne("Ann")));
+  EXPECT_EQ(run.platform().profiles().GetCurrent().name, "Ann");
+  EXPECT_EQ(Switches("level1"), 1);
+
+  ASSERT_NO_FATAL_FAILURE(
+      run.Play(whole_game::UpToTheSwitch(testing_support::visits::Level1Script())));
+  ASSERT_NO_FATAL_FAILURE(ExpectTheNextChapter(game::level2::Level2Spec()));
+  ASSERT_NO_FATAL_FAILURE(
+      run.Play(whole_game::UpToTheSwitch(testing_support::level2_visits::Level2Script())));
+  ASSERT_NO_FATAL_FAILURE(ExpectTheNextChapter(game::level3::Level3Spec()));
+  ASSERT_NO_FATAL_FAILURE(run.Play(testing_support::level3_visits::Level3Script()));
+  ASSERT_NO_FATAL_FAILURE(CreditsIntoTheMenu("bonusunlock"));
+  ASSERT_EQ(run.runner().Click("dialog_common_button_center"), "") << "the bonus's announcement";
+  run.player().Wait(1.0);
+
+  namespace visits = testing_support::levelext_visits;
+  ASSERT_NO_FATAL_FAILURE(run.Play(visits::ExtrasToTheBonusChapter()));
+  EXPECT_EQ(Switches("levelext"), 1);
+  ASSERT_NO_FATAL_FAILURE(run.Play(visits::LevelextScript()));
+  ASSERT_NO_FATAL_FAILURE(CreditsIntoTheMenu("secretunlock"));
+  ASSERT_TRUE(run.player().CloseWindow());
+  const std::optional<game::ProfileRecord> saved =
+      testing_support::SavedCurrentRecord(dir.path() / "data");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_TRUE(saved->progress.at("std").common.gamewin) << "the story is won";
+  EXPECT_TRUE(saved->progress.at("ext").common.gamewin) << "the bonus run is won";
+  EXPECT_TRUE(saved->bonusunlock.value_or(false));
+  EXPECT_TRUE(saved->secretunlock.value_or(false));
+}
+
+}  // namespace
