@@ -6,8 +6,6 @@
 // with its reloads to its credits. The steps that read the screen are played
 // by the solvers of the headless run with the window's hand. The saved
 // profile holds both wins at the end.
-#include <SDL.h>
-
 #include <optional>
 #include <string>
 
@@ -20,27 +18,18 @@
 #include "game/levels/level3/play/level3_script.h"
 #include "game/levels/levelext/play/levelext_play.h"
 #include "game/levels/levelext/play/levelext_script.h"
-#include "game/levels/menu/rm_credits/credits.h"
 #include "game/whole_game/whole_game_setup.h"
 #include "game/whole_game/whole_game_window_acts.h"
 #include "support/platform/log_lines.h"
 #include "support/platform/saved_profiles.h"
-#include "support/platform/temp_dir.h"
-#include "support/window/test_display.h"
-#include "support/window/window_game_run.h"
+#include "support/window/window_game_test.h"
 #include "support/window/window_game_view.h"
 
 namespace {
 
-class WholeGameWindowTest : public ::testing::Test {
+class WholeGameWindowTest : public testing_support::WindowGameTest {
  protected:
-  void SetUp() override {
-    if (!display.Ok()) GTEST_SKIP() << "no display and no Xvfb";
-    // Video stays up for the whole test program (see the window test).
-    static const bool kept_up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    ASSERT_TRUE(kept_up) << SDL_GetError();
-  }
-  void TearDown() override { run.End(); }
+  WholeGameWindowTest() : WindowGameTest(testing_support::whole_game::WholeGameWindowAct) {}
 
   // How often this run of the game switched to the start.
   int Switches(const std::string& start) {
@@ -60,32 +49,6 @@ class WholeGameWindowTest : public ::testing::Test {
         << "no switch into " << next.name << "'s first room; on screen: " << run.Room();
     EXPECT_EQ(Switches(next.name), 1) << next.name;
   }
-
-  // The common message box on screen with the text of this box.
-  bool Announces(const std::string& box) {
-    platform::SceneGraph& scene = run.platform().scene();
-    if (!testing_support::DialogWindowOpen(run.platform(), "common")) return false;
-    const platform::Value text = scene.GetParam("txt_dialog_common", "text");
-    return text.is_string() && text.get<std::string>().ends_with(box);
-  }
-
-  // From a run's credits, after their roll, by their quit button into the
-  // main menu, which announces what the win opens: this box.
-  void CreditsIntoTheMenu(const std::string& box) {
-    ASSERT_EQ(run.Room(), "rm_credits");
-    run.player().Wait(6.0);
-    ASSERT_EQ(run.runner().Click(std::string(game::menu::CreditsRoom::kQuit)), "");
-    ASSERT_TRUE(run.player().WaitUntil([&] { return run.Room() == "rm_menu"; }, 60.0, 0.5))
-        << run.Room();
-    EXPECT_EQ(test_support::CountLogLines(run.platform().log(), "-> common.Start('menu','game')"),
-              1);
-    run.player().Wait(1.0);
-    EXPECT_TRUE(Announces(box)) << box;
-  }
-
-  testing_support::TestDisplay& display = testing_support::SharedTestDisplay();
-  testing_support::TempDir dir;
-  testing_support::WindowGameRun run{dir, testing_support::whole_game::WholeGameWindowAct};
 };
 
 TEST_F(WholeGameWindowTest, ANewPlayerPlaysTheWholeGameByMouseEvents) {

@@ -4,8 +4,6 @@
 // credits, whose exit leads back into the menu. The games and the scenes
 // whose moves read the screen are played by their own solvers with the
 // window's hand. The saved profile holds both wins at the end.
-#include <SDL.h>
-
 #include <optional>
 #include <string>
 
@@ -14,14 +12,10 @@
 #include "game/levels/levelext/play/levelext_play.h"
 #include "game/levels/levelext/play/levelext_script.h"
 #include "game/levels/levelext/play/levelext_window_acts.h"
-#include "game/levels/menu/rm_credits/credits.h"
 #include "platform/profile_store.h"
 #include "support/chapter/story_won_record.h"
 #include "support/platform/saved_profiles.h"
-#include "support/platform/temp_dir.h"
-#include "support/window/test_display.h"
-#include "support/window/window_game_run.h"
-#include "support/window/window_game_view.h"
+#include "support/window/window_game_test.h"
 
 namespace {
 
@@ -32,15 +26,9 @@ std::string PlayAtTheWindow(const testing_support::PlayStep& step, WindowScriptR
       .value_or("nothing plays " + step.object + " at the window");
 }
 
-class LevelextWindowTest : public ::testing::Test {
+class LevelextWindowTest : public testing_support::WindowGameTest {
  protected:
-  void SetUp() override {
-    if (!display.Ok()) GTEST_SKIP() << "no display and no Xvfb";
-    // Video stays up for the whole test program (see the window test).
-    static const bool kept_up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    ASSERT_TRUE(kept_up) << SDL_GetError();
-  }
-  void TearDown() override { run.End(); }
+  LevelextWindowTest() : WindowGameTest(PlayAtTheWindow) {}
 
   // The player whose story is won starts the game.
   void StartWithTheStoryWon() {
@@ -51,10 +39,6 @@ class LevelextWindowTest : public ::testing::Test {
     }
     ASSERT_NO_FATAL_FAILURE(run.StartToTheMenu(true));
   }
-
-  testing_support::TestDisplay& display = testing_support::SharedTestDisplay();
-  testing_support::TempDir dir;
-  testing_support::WindowGameRun run{dir, PlayAtTheWindow};
 };
 
 TEST_F(LevelextWindowTest, TheBonusChapterPlaysFromTheExtrasToTheCreditsByMouseEvents) {
@@ -62,14 +46,7 @@ TEST_F(LevelextWindowTest, TheBonusChapterPlaysFromTheExtrasToTheCreditsByMouseE
   namespace visits = testing_support::levelext_visits;
   ASSERT_NO_FATAL_FAILURE(run.Play(
       testing_support::Joined({visits::ExtrasToTheBonusChapter(), visits::LevelextScript()})));
-  ASSERT_EQ(run.Room(), "rm_credits");
-  run.player().Wait(6.0);
-  ASSERT_EQ(run.runner().Click(std::string(game::menu::CreditsRoom::kQuit)), "");
-  ASSERT_TRUE(run.player().WaitUntil([&] { return run.Room() == "rm_menu"; }, 60.0, 0.5))
-      << run.Room();
-  run.player().Wait(1.0);
-  EXPECT_TRUE(testing_support::DialogWindowOpen(run.platform(), "common"))
-      << "the secret rooms' notice";
+  ASSERT_NO_FATAL_FAILURE(CreditsIntoTheMenu("secretunlock"));
   ASSERT_TRUE(run.player().CloseWindow());
   const std::optional<game::ProfileRecord> saved =
       testing_support::SavedCurrentRecord(dir.path() / "data");
