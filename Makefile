@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: setup configure build build-asan play test test-normal test-asan bench clean
+.PHONY: setup configure build build-asan play test test-normal ctest-normal test-asan ctest-asan bench clean
 
 setup:
 	bash scripts/setup.sh
@@ -35,19 +35,36 @@ play: configure
 	cmake --build $(BUILD) -j $(JOBS) --target hog
 	./$(BUILD)/src/app/hog
 
-test-normal: build
-	bash scripts/timed.sh $(BUILD)/.time-tests ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+NORMAL_TESTS = bash scripts/timed.sh $(BUILD)/.time-tests ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
-test-asan: build-asan
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+test-normal: build
+	$(NORMAL_TESTS)
+
+# The tests of a tree already built (`make test` builds each tree once).
+ctest-normal:
+	$(NORMAL_TESTS)
+
+ASAN_TESTS = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
 	  bash scripts/timed.sh $(ASAN_BUILD)/.time-tests \
 	  ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure
 
-# The budget report comes last, whether the tests passed or not.
+test-asan: build-asan
+	$(ASAN_TESTS)
+
+ctest-asan:
+	$(ASAN_TESTS)
+
+# The normal tests run beside the sanitizer build: their longest plays
+# leave most cores free for it. The budget report comes last, whether the
+# tests passed or not, with the whole run's time.
 test:
 	@rm -f $(BUILD)/.time-* $(ASAN_BUILD)/.time-*
-	@status=0; $(MAKE) --no-print-directory test-normal test-asan || status=$$?; \
+	@start=$$(date +%s); status=0; \
+	  $(MAKE) --no-print-directory build || status=$$?; \
+	  [ $$status -ne 0 ] || $(MAKE) --no-print-directory -j2 ctest-normal build-asan || status=$$?; \
+	  [ $$status -ne 0 ] || $(MAKE) --no-print-directory ctest-asan || status=$$?; \
+	  mkdir -p $(BUILD); echo $$(($$(date +%s) - start)) > $(BUILD)/.time-run; \
 	  bash scripts/build_report.sh $(BUILD) $(ASAN_BUILD); exit $$status
 
 bench: build

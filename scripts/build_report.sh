@@ -33,5 +33,8 @@ for dir in "$@"; do
     printf '  %-36s %6d MB\n' "${lib#"$dir"/}" $(($(du -k "$lib" | cut -f1) / 1024))
   done < <(find "$dir/src" -name 'libhog_*' -type f 2>/dev/null | sort)
 done
+# The whole run, where `make test` timed it: the parts overlap.
+run_file="${1:-}/.time-run"
+[ -n "${1:-}" ] && [ -f "$run_file" ] && total_s=$(seconds "$run_file")
 printf 'total        %6d MB of %d GB, %s of %d minutes (on %s cores)\n' $((total_kb / 1024)) \
   "$budget_gb" "$(minutes "$total_s")" "$budget_minutes" "$(nproc)"
