@@ -3,13 +3,13 @@
 // loads the same HUD layouts and rooms again (a reload, a restart, a replay,
 // the next visit of a chapter), and parsing them was most of a chapter's
 // start. An entry holds while the file's size and modification time stay.
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 
+#include "platform/file_stamp.h"
 #include "platform/scene_tree.h"
 
 namespace platform {
@@ -25,16 +25,10 @@ class ParsedFileCache {
   std::size_t Size() const;
 
  private:
-  struct Stamp {
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type time{};
-    bool operator==(const Stamp&) const = default;
-  };
   struct Entry {
-    Stamp stamp;
+    FileStamp stamp;
     std::shared_ptr<const SceneTree> tree;
   };
-  static bool StampOf(const std::filesystem::path& file, Stamp& out);
 
   mutable std::mutex mutex_;
   std::unordered_map<std::string, Entry> entries_;
