@@ -7,21 +7,19 @@ ParsedFileCache& ParsedFileCache::Shared() {
   return cache;
 }
 
-std::shared_ptr<const SceneTree> ParsedFileCache::Find(const std::filesystem::path& file) const {
-  const std::optional<FileStamp> now = StampOf(file);
-  if (!now) return nullptr;
+std::shared_ptr<const SceneTree> ParsedFileCache::Find(const std::filesystem::path& file,
+                                                       const FileStamp& stamp) const {
   const std::lock_guard lock(mutex_);
   const auto it = entries_.find(file.string());
-  if (it == entries_.end() || !(*now == it->second.stamp)) return nullptr;
+  if (it == entries_.end() || !(stamp == it->second.stamp)) return nullptr;
   return it->second.tree;
 }
 
-void ParsedFileCache::Keep(const std::filesystem::path& file,
+void ParsedFileCache::Keep(const std::filesystem::path& file, const FileStamp& stamp,
                            std::shared_ptr<const SceneTree> tree) {
-  const std::optional<FileStamp> stamp = tree ? StampOf(file) : std::nullopt;
-  if (!stamp) return;
+  if (!tree) return;
   const std::lock_guard lock(mutex_);
-  entries_[file.string()] = {*stamp, std::move(tree)};
+  entries_[file.string()] = {stamp, std::move(tree)};
 }
 
 std::size_t ParsedFileCache::Size() const {

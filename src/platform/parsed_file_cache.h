@@ -19,9 +19,13 @@ class ParsedFileCache {
   // The one cache of the process.
   static ParsedFileCache& Shared();
 
-  // The file's tree as made when it last had this size and time, or null.
-  std::shared_ptr<const SceneTree> Find(const std::filesystem::path& file) const;
-  void Keep(const std::filesystem::path& file, std::shared_ptr<const SceneTree> tree);
+  // The file's tree as made when it had this stamp, or null.
+  std::shared_ptr<const SceneTree> Find(const std::filesystem::path& file,
+                                        const FileStamp& stamp) const;
+  // `stamp` is the file's as it was before it was read, so that a change
+  // while it was read is seen at the next look.
+  void Keep(const std::filesystem::path& file, const FileStamp& stamp,
+            std::shared_ptr<const SceneTree> tree);
   std::size_t Size() const;
 
  private:
