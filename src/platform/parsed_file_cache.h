@@ -3,13 +3,13 @@
 // loads the same HUD layouts and rooms again (a reload, a restart, a replay,
 // the next visit of a chapter), and parsing them was most of a chapter's
 // start. An entry holds while the file's size and modification time stay.
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 
+#include "platform/file_stamp.h"
 #include "platform/scene_tree.h"
 
 namespace platform {
@@ -19,22 +19,20 @@ class ParsedFileCache {
   // The one cache of the process.
   static ParsedFileCache& Shared();
 
-  // The file's tree as made when it last had this size and time, or null.
-  std::shared_ptr<const SceneTree> Find(const std::filesystem::path& file) const;
-  void Keep(const std::filesystem::path& file, std::shared_ptr<const SceneTree> tree);
+  // The file's tree as made when it had this stamp, or null.
+  std::shared_ptr<const SceneTree> Find(const std::filesystem::path& file,
+                                        const FileStamp& stamp) const;
+  // `stamp` is the file's as it was before it was read, so that a change
+  // while it was read is seen at the next look.
+  void Keep(const std::filesystem::path& file, const FileStamp& stamp,
+            std::shared_ptr<const SceneTree> tree);
   std::size_t Size() const;
 
  private:
-  struct Stamp {
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type time{};
-    bool operator==(const Stamp&) const = default;
-  };
   struct Entry {
-    Stamp stamp;
+    FileStamp stamp;
     std::shared_ptr<const SceneTree> tree;
   };
-  static bool StampOf(const std::filesystem::path& file, Stamp& out);
 
   mutable std::mutex mutex_;
   std::unordered_map<std::string, Entry> entries_;

@@ -36,7 +36,9 @@ bool SceneLoader::LoadValue(const Value& tree, std::string_view parent) {
 
 std::shared_ptr<const SceneTree> SceneLoader::ReadTree(const std::filesystem::path& file) {
   ParsedFileCache& cache = ParsedFileCache::Shared();
-  if (std::shared_ptr<const SceneTree> kept = cache.Find(file)) return kept;
+  const std::optional<FileStamp> stamp = StampOf(file);
+  if (stamp)
+    if (std::shared_ptr<const SceneTree> kept = cache.Find(file, *stamp)) return kept;
   std::optional<std::string> text = ReadSceneText(file);
   if (!text) return nullptr;
   std::shared_ptr<const SceneTree> tree = SceneTreeReader::Read(*text, kLimits, kMaxTextDepth);
@@ -47,7 +49,7 @@ std::shared_ptr<const SceneTree> SceneLoader::ReadTree(const std::filesystem::pa
     if (!read) return nullptr;
     tree = SceneTree::Make(std::move(*read), kLimits);
   }
-  cache.Keep(file, tree);
+  if (stamp) cache.Keep(file, *stamp, tree);
   return tree;
 }
 

@@ -55,6 +55,12 @@ std::string Fill(const std::string& text, std::span<const std::string> params) {
 }  // namespace
 
 bool StringTables::Load(const std::filesystem::path& json_file) {
+  // Looked at before the read, so that a change while it is read is seen next time.
+  const std::optional<FileStamp> stamp = StampOf(json_file);
+  if (stamp && Unchanged(json_file, *stamp)) {
+    LogSkipped(sources_[SourceOf(json_file.string())]);
+    return true;
+  }
   const std::optional<std::string> file_text = ReadFile(json_file);
   if (!file_text) {
     log_.Write(fmt::format("StringTables: cannot open {}", json_file.string()));
@@ -67,19 +73,49 @@ bool StringTables::Load(const std::filesystem::path& json_file) {
     log_.Write(fmt::format("StringTables: {} is not a JSON object of texts", json_file.string()));
     return false;
   }
-  std::size_t skipped = 0;
+  const std::size_t me = SourceOf(json_file.string());
+  Source fresh;
+  fresh.file = json_file.string();
+  fresh.stamp = stamp.value_or(FileStamp{});
   for (const auto& [id, text] : table.items()) {
     if (!text.is_string()) {
-      ++skipped;
+      ++fresh.skipped;
       continue;
     }
-    texts_[id] = text.get<std::string>();
+    auto [it, added] = texts_.try_emplace(id);
+    if (!added && it->second.source != me) --sources_[it->second.source].held;
+    it->second = {text.get<std::string>(), me};
+    ++fresh.ids;
   }
-  if (skipped > 0) {
-    log_.Write(fmt::format("StringTables: {} entries of {} are not texts and were skipped", skipped,
-                           json_file.string()));
-  }
+  fresh.held = fresh.ids;
+  // Without a stamp the file is read again next time.
+  if (!stamp) fresh.held = 0;
+  sources_[me] = std::move(fresh);
+  LogSkipped(sources_[me]);
   return true;
+}
+
+bool StringTables::Unchanged(const std::filesystem::path& json_file,
+                             const FileStamp& stamp) const {
+  const std::string file = json_file.string();
+  for (const Source& source : sources_)
+    if (source.file == file) return source.stamp == stamp && source.held == source.ids;
+  return false;
+}
+
+std::size_t StringTables::SourceOf(const std::string& file) {
+  for (std::size_t i = 0; i < sources_.size(); ++i)
+    if (sources_[i].file == file) return i;
+  Source fresh;
+  fresh.file = file;
+  sources_.push_back(std::move(fresh));
+  return sources_.size() - 1;
+}
+
+void StringTables::LogSkipped(const Source& source) const {
+  if (source.skipped == 0) return;
+  log_.Write(fmt::format("StringTables: {} entries of {} are not texts and were skipped",
+                         source.skipped, source.file));
 }
 
 bool StringTables::LoadTable(const std::filesystem::path& assets_root,
@@ -102,7 +138,7 @@ std::string StringTables::Text(std::string_view id, std::span<const std::string>
 
 const std::string* StringTables::Find(std::string_view id) const {
   const auto it = texts_.find(std::string(id));
-  return it == texts_.end() ? nullptr : &it->second;
+  return it == texts_.end() ? nullptr : &it->second.text;
 }
 
 }  // namespace platform

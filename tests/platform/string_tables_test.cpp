@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/platform/temp_dir.h"
 
 namespace platform {
 namespace {
@@ -77,6 +81,76 @@ TEST_F(StringTablesTest, LoadTableRefusesNamesOutsideTheAssets) {
     EXPECT_FALSE(tables_.LoadTable(kDir, name)) << name;
     EXPECT_TRUE(log_.Contains("refused")) << name;
   }
+}
+
+
+// Every world loads the same tables again: what a load leaves must be what
+// reading the files in that order leaves, whatever was kept from before.
+class StringTablesReloadTest : public ::testing::Test {
+ protected:
+  std::filesystem::path Write(const std::string& name, const std::string& text) {
+    const std::filesystem::path file = dir_.path() / name;
+    const bool existed = std::filesystem::exists(file);
+    const auto before = existed ? std::filesystem::last_write_time(file)
+                                : std::filesystem::file_time_type{};
+    std::ofstream(file) << text;
+    // File times are coarse: a rewrite within the same tick must still show.
+    if (existed) std::filesystem::last_write_time(file, before + std::chrono::seconds(1));
+    return file;
+  }
+  std::size_t Count(const std::string& part) const {
+    std::size_t n = 0;
+    for (const std::string& line : log_.Lines()) n += line.find(part) != std::string::npos;
+    return n;
+  }
+  testing_support::TempDir dir_;
+  Log log_;
+  StringTables tables_{log_};
+};
+
+TEST_F(StringTablesReloadTest, AChangedFileIsReadAgain) {
+  const auto file = Write("strings.json", R"({"str_a": "one", "str_b": "two"})");
+  ASSERT_TRUE(tables_.Load(file));
+  Write("strings.json", R"({"str_a": "uno", "str_c": "tres"})");
+  ASSERT_TRUE(tables_.Load(file));
+  EXPECT_EQ(tables_.Text("str_a"), "uno");
+  EXPECT_EQ(tables_.Text("str_c"), "tres");
+  // A table only adds: an id the file has dropped keeps its text.
+  EXPECT_EQ(tables_.Text("str_b"), "two");
+}
+
+TEST_F(StringTablesReloadTest, AnIdAnotherTableTookIsGivenBackByTheReload) {
+  const auto first = Write("strings.json", R"({"str_a": "first", "str_b": "only first"})");
+  const auto second = Write("strings_ce.json", R"({"str_a": "second"})");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(tables_.Load(first));
+    EXPECT_EQ(tables_.Text("str_a"), "first");
+    EXPECT_EQ(tables_.Text("str_b"), "only first");
+    ASSERT_TRUE(tables_.Load(second));
+    EXPECT_EQ(tables_.Text("str_a"), "second");
+  }
+  // The same order again after the second table changed.
+  Write("strings_ce.json", R"({"str_b": "second's b"})");
+  ASSERT_TRUE(tables_.Load(first));
+  ASSERT_TRUE(tables_.Load(second));
+  EXPECT_EQ(tables_.Text("str_a"), "first");
+  EXPECT_EQ(tables_.Text("str_b"), "second's b");
+  ASSERT_TRUE(tables_.Load(first));
+  EXPECT_EQ(tables_.Text("str_b"), "only first");
+}
+
+TEST_F(StringTablesReloadTest, EveryLoadReportsItsSkippedEntriesAndADamagedFileStaysRefused) {
+  const auto file = Write("strings.json", R"({"str_a": "one", "str_n": 12})");
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(tables_.Load(file));
+  EXPECT_EQ(Count("1 entries of"), 3u);
+  EXPECT_FALSE(tables_.Has("str_n"));
+
+  Write("strings.json", R"({"str_a": "broken")");
+  EXPECT_FALSE(tables_.Load(file));
+  EXPECT_FALSE(tables_.Load(file));
+  EXPECT_EQ(Count("is not a JSON object"), 2u);
+  EXPECT_EQ(tables_.Text("str_a"), "one");
 }
 
 }  // namespace

@@ -23,6 +23,17 @@ class WiringCheck {
               std::vector<ContentFault>& faults)
       : file_(file), lookup_(lookup), faults_(faults) {}
 
+  // A checked tree's handlers all have their action, in the file's order of
+  // objects and the record's order of events.
+  void Flat(const platform::SceneTree& tree) {
+    for (const platform::SceneTree::Node& node : tree.Nodes()) {
+      const platform::SceneTree::HandlerSpec* specs = tree.Handlers(node);
+      for (std::uint32_t i = 0; i < node.handlers.end - node.handlers.begin; ++i)
+        Handler(node.name, platform::InputEventName(specs[i].event), specs[i].action,
+                specs[i].args);
+    }
+  }
+
   // Walks with its own stack: scene data may nest deeply.
   void Tree(const Value& root) {
     std::vector<const Value*> pending = {&root};
@@ -42,18 +53,22 @@ class WiringCheck {
   void Handlers(const std::string& object, const Value& handlers) {
     for (const auto& [event, handler] : handlers.items()) {
       if (!handler.is_object()) continue;
-      const std::string action = handler.value("action", "");
-      const Value args = handler.value("args", Value::array());
-      const SceneActionRow* row = FindAction(action);
-      if (!row) {
-        if (!lookup_.has_action || !lookup_.has_action(action))
-          Add({ContentFaultKind::kAction, file_, action, object, action});
-        continue;
-      }
-      if (std::find(row->events.begin(), row->events.end(), event) == row->events.end())
-        Add({ContentFaultKind::kEvent, file_, event, object, action});
-      Args(*row, object, args);
+      Handler(object, event, handler.value("action", ""),
+              handler.value("args", Value::array()));
     }
+  }
+
+  void Handler(const std::string& object, std::string_view event, const std::string& action,
+               const Value& args) {
+    const SceneActionRow* row = FindAction(action);
+    if (!row) {
+      if (!lookup_.has_action || !lookup_.has_action(action))
+        Add({ContentFaultKind::kAction, file_, action, object, action});
+      return;
+    }
+    if (std::find(row->events.begin(), row->events.end(), event) == row->events.end())
+      Add({ContentFaultKind::kEvent, file_, std::string(event), object, action});
+    Args(*row, object, args);
   }
 
   void Args(const SceneActionRow& row, const std::string& object, const Value& args) {
@@ -102,6 +117,14 @@ class WiringCheck {
 void CheckSceneWiring(const platform::Value& tree, const std::string& file,
                       const WiringLookup& lookup, std::vector<ContentFault>& faults) {
   WiringCheck(file, lookup, faults).Tree(tree);
+}
+
+void CheckSceneWiring(const platform::SceneTree& tree, const std::string& file,
+                      const WiringLookup& lookup, std::vector<ContentFault>& faults) {
+  if (tree.Ok())
+    WiringCheck(file, lookup, faults).Flat(tree);
+  else
+    WiringCheck(file, lookup, faults).Tree(tree.Source());
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/shared/content_check.h"
+#include "platform/scene_tree.h"
 #include "platform/value.h"
 
 namespace game {
@@ -55,6 +56,10 @@ struct WiringLookup {
 
 // Every faulty handler of the tree; `file` labels the faults.
 void CheckSceneWiring(const platform::Value& tree, const std::string& file,
+                      const WiringLookup& lookup, std::vector<ContentFault>& faults);
+// The same over the loader's kept tree: its handlers as checked, in the same
+// order, without walking the file's value again.
+void CheckSceneWiring(const platform::SceneTree& tree, const std::string& file,
                       const WiringLookup& lookup, std::vector<ContentFault>& faults);
 
 }  // namespace game

@@ -9,6 +9,9 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/walkthrough_cache.h"
+#include "platform/file_stamp.h"
+
 namespace game {
 
 namespace {
@@ -220,13 +223,20 @@ std::string WalkthroughFileOf(std::string_view chapter) {
 
 WalkthroughTable LoadWalkthroughFile(platform::SceneLoader& loader, platform::Log& log,
                                      const WalkthroughSource& source) {
-  const std::optional<platform::Value> value =
-      loader.ReadSceneFile(source.assets_root / source.file);
+  const std::filesystem::path file = source.assets_root / source.file;
+  WalkthroughCache& cache = WalkthroughCache::Shared();
+  const std::optional<platform::FileStamp> stamp = platform::StampOf(file);
+  if (stamp)
+    if (const std::shared_ptr<const WalkthroughCache::Rows> kept = cache.Find(file, *stamp))
+      return {.rows = *kept, .faults = 0};
+  const std::optional<platform::Value> value = loader.ReadSceneFile(file);
   if (!value) {
     Checker(source.file, log).Fault(0, "", "the file does not load");
     return {.rows = {}, .faults = 1};
   }
-  return ReadWalkthrough(*value, source.file, log);
+  WalkthroughTable table = ReadWalkthrough(*value, source.file, log);
+  if (stamp && table.Ok()) cache.Keep(file, *stamp, table.rows);
+  return table;
 }
 
 WalkthroughTable ReadWalkthrough(const platform::Value& table, std::string_view file,

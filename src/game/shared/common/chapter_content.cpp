@@ -65,15 +65,19 @@ class WorldCheck {
     if (file.empty() || !fs::is_regular_file(file, ec) || !files_seen_.insert(file).second) return;
     // The loader's own tree of the file, read once a process.
     std::shared_ptr<const platform::SceneTree> tree = platform_.loader().ReadTree(file);
-    const platform::Value* data = tree ? &tree->Source() : nullptr;
-    const bool loaded = data && data->is_object() && data->contains("name") &&
-                        (*data)["name"].is_string() &&
-                        platform_.scene().Exists((*data)["name"].get<std::string>());
-    if (!loaded) {
+    if (!tree || !Loaded(*tree)) {
       faults_.push_back({.kind = ContentFaultKind::kSceneData, .source = Relative(file)});
       return;
     }
     trees_.push_back({Relative(file), std::move(tree)});
+  }
+
+  bool Loaded(const platform::SceneTree& tree) const {
+    // A checked tree names its root without the file's value being made.
+    if (tree.Ok()) return !tree.Nodes().empty() && platform_.scene().Exists(tree.Nodes()[0].name);
+    const platform::Value& data = tree.Source();
+    return data.is_object() && data.contains("name") && data["name"].is_string() &&
+           platform_.scene().Exists(data["name"].get<std::string>());
   }
 
   // After every module is seen: a handler names places of other files and
@@ -90,7 +94,7 @@ class WorldCheck {
         .has_use = [this](std::string_view module,
                           std::string_view) { return world_.Has(module) || InChapter(module); },
     };
-    for (const auto& [file, tree] : trees_) CheckSceneWiring(tree->Source(), file, lookup, faults_);
+    for (const auto& [file, tree] : trees_) CheckSceneWiring(*tree, file, lookup, faults_);
   }
 
   // A folder of the chapter's data, or a module of the chapter's own folder.

@@ -2,6 +2,7 @@
 // trace line.
 #include "game/levels/common/walkthrough_file.h"
 
+#include <chrono>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -112,6 +113,34 @@ TEST(WalkthroughFileTest, ALongChainOfRowsIsWalkedWithoutDeepCalls) {
   ASSERT_EQ(f.Lines().size(), 1u);
   EXPECT_THAT(f.Lines()[0], ::testing::StartsWith("walkthrough " + kFile +
                                                   " row 1 'e0': cycle e0 -> e19999 -> "));
+}
+
+
+// The menu world and every chapter's world read the same files again: a
+// load answers what the file holds now, and a refused file says so each time.
+TEST(WalkthroughFileTest, EveryLoadAnswersTheFileAsItIsNow) {
+  LoaderFixture f;
+  f.Write(testing_support::WalkthroughRows(
+      R"({"event": "beg_x", "place": "rm_a", "prerequisites": []})"));
+  ASSERT_TRUE(f.Load().Ok());
+  const auto before = std::filesystem::last_write_time(f.dir.path() / kFile);
+  f.Write(testing_support::WalkthroughRows(
+      R"({"event": "beg_y", "place": "rm_b", "prerequisites": []},
+         {"event": "end_y", "place": "rm_b", "prerequisites": ["beg_y"]})"));
+  // File times are coarse: the rewrite must show even within one tick.
+  std::filesystem::last_write_time(f.dir.path() / kFile, before + std::chrono::seconds(1));
+  const WalkthroughTable again = f.Load();
+  ASSERT_TRUE(again.Ok());
+  ASSERT_EQ(again.rows.size(), 2u);
+  EXPECT_EQ(again.rows[0].event, "beg_y");
+  EXPECT_EQ(again.rows[1].place, "rm_b");
+
+  f.Write(R"({"rows": [{"event": "a", "place": "rm_x", "prerequisites": ["z"]}]})");
+  std::filesystem::last_write_time(f.dir.path() / kFile, before + std::chrono::seconds(2));
+  EXPECT_FALSE(f.Load().Ok());
+  EXPECT_FALSE(f.Load().Ok());
+  const std::string line = "walkthrough " + kFile + " row 1 'a': unknown prerequisite 'z'";
+  EXPECT_THAT(f.Lines(), ElementsAre(line, line));
 }
 
 }  // namespace
