@@ -9,13 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/action_registry.h"
-#include "platform/invoker.h"
-#include "platform/lifetime.h"
-#include "platform/log.h"
-#include "platform/scene_graph.h"
-#include "platform/scene_loader.h"
 #include "support/platform/temp_dir.h"
+#include "support/platform/walkthrough_reader.h"
 
 namespace game {
 namespace kept_tree_wiring {
@@ -38,22 +33,12 @@ std::vector<std::string> Lines(const std::vector<ContentFault>& faults) {
   return out;
 }
 
-// The loader, outside any world.
-struct LoaderRig {
-  platform::Log log;
-  platform::Lifetime lifetime;
-  platform::Invoker invoker{lifetime, log};
-  platform::SceneGraph scene{log};
-  platform::ActionRegistry actions{invoker, log};
-  platform::SceneLoader loader{scene, actions, invoker, log};
-};
-
 struct BothWays {
   std::vector<std::string> from_value;
   std::vector<std::string> from_tree;
 };
 
-BothWays CheckBothWays(LoaderRig& reader, const fs::path& file) {
+BothWays CheckBothWays(testing_support::WalkthroughReader& reader, const fs::path& file) {
   BothWays out;
   std::vector<ContentFault> faults;
   if (const std::optional<platform::Value> value = reader.loader.ReadSceneFile(file))
@@ -67,7 +52,7 @@ BothWays CheckBothWays(LoaderRig& reader, const fs::path& file) {
 }
 
 TEST(SceneWiringTest, AKeptTreeHasTheFaultsOfItsFileForEverySceneFile) {
-  LoaderRig reader;
+  testing_support::WalkthroughReader reader;
   std::size_t files = 0;
   std::size_t faults = 0;
   for (const fs::path& root : {fs::path(HOG_SOURCE_ASSETS), fs::path(HOG_TEST_FIXTURES)}) {
@@ -90,7 +75,7 @@ TEST(SceneWiringTest, ARefusedTreeIsCheckedFromItsFileAsBefore) {
   std::ofstream(file) << R"({"name": "rm_x", "kind": "obj", "colour": 1, "children": [
       {"name": "gzz_door", "kind": "obj",
        "handlers": {"mouse_up": {"action": "GotoRm", "args": ["study"]}}}]})";
-  LoaderRig reader;
+  testing_support::WalkthroughReader reader;
   ASSERT_FALSE(reader.loader.ReadTree(file)->Ok());
   const BothWays both = CheckBothWays(reader, file);
   EXPECT_EQ(both.from_tree, both.from_value);
