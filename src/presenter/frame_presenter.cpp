@@ -78,15 +78,16 @@ bool FramePresenter::OpenWindowSurface() {
 }
 
 void FramePresenter::SetLayoutSize(int w, int h) {
+  shown_ = {};
   if (renderer_) SDL_RenderSetLogicalSize(renderer_.get(), w, h);
 }
 
-void FramePresenter::Present(SDL_Surface* frame) {
-  if (way_ == Way::Renderer) return PresentThroughRenderer(frame);
-  if (way_ == Way::WindowSurface) PresentToWindowSurface(frame);
+void FramePresenter::Present(SDL_Surface* frame, bool same) {
+  if (way_ == Way::Renderer) return PresentThroughRenderer(frame, same);
+  if (way_ == Way::WindowSurface) PresentToWindowSurface(frame, same);
 }
 
-void FramePresenter::PresentThroughRenderer(SDL_Surface* frame) {
+void FramePresenter::PresentThroughRenderer(SDL_Surface* frame, bool same) {
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());  // the letterbox bars
@@ -95,6 +96,7 @@ void FramePresenter::PresentThroughRenderer(SDL_Surface* frame) {
   if (frame && !texture_failed_ && (tw != frame->w || th != frame->h)) {
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, frame->w, frame->h));
+    shown_ = {};
     if (texture_) {
       SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
     } else {
@@ -103,15 +105,27 @@ void FramePresenter::PresentThroughRenderer(SDL_Surface* frame) {
           fmt::format("presenter: no frame texture ({}); the window stays dark", SDL_GetError()));
     }
   }
-  if (frame && texture_ &&
-      SDL_UpdateTexture(texture_.get(), nullptr, frame->pixels, frame->pitch) == 0)
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+  // The renderer's back buffer is drawn every frame; the texture keeps the
+  // frame it was given.
+  if (frame && texture_) {
+    const bool held = same && shown_.frame == frame;
+    if (held || SDL_UpdateTexture(texture_.get(), nullptr, frame->pixels, frame->pitch) == 0) {
+      shown_.frame = frame;
+      SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    } else {
+      shown_ = {};
+    }
+  }
   SDL_RenderPresent(renderer_.get());
 }
 
-void FramePresenter::PresentToWindowSurface(SDL_Surface* frame) {
+void FramePresenter::PresentToWindowSurface(SDL_Surface* frame, bool same) {
   // Made anew by SDL after the window changed size.
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (screen && frame && same && shown_.frame == frame && shown_.screen == screen &&
+      shown_.w == screen->w && shown_.h == screen->h)
+    return;
+  shown_ = {};
   if (!screen) {
     if (!surface_failed_)
       log_.Write(
@@ -139,12 +153,21 @@ void FramePresenter::PresentToWindowSurface(SDL_Surface* frame) {
       SDL_Rect{dest.x + dest.w, dest.y, screen->w - dest.x - dest.w, dest.h}};
   for (const SDL_Rect& bar : bars)
     if (bar.w > 0 && bar.h > 0) SDL_FillRect(screen, &bar, black);
-  SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+  // Scaled between two formats SDL converts pixel by pixel; between one
+  // format it only stretches. A screen without alpha reads the frame's words
+  // as they are, so the frame is shown to it as its own format.
+  SurfacePtr view;
+  if (screen->format->format == SDL_PIXELFORMAT_RGB888 &&
+      frame->format->format == SDL_PIXELFORMAT_ARGB8888)
+    view.reset(SDL_CreateRGBSurfaceWithFormatFrom(frame->pixels, frame->w, frame->h, 32,
+                                                  frame->pitch, SDL_PIXELFORMAT_RGB888));
+  SDL_Surface* shown = view ? view.get() : frame;
+  SDL_SetSurfaceBlendMode(shown, SDL_BLENDMODE_NONE);
   if (dest.w == frame->w && dest.h == frame->h)
-    SDL_BlitSurface(frame, nullptr, screen, &dest);
+    SDL_BlitSurface(shown, nullptr, screen, &dest);
   else
-    SDL_BlitScaled(frame, nullptr, screen, &dest);
-  SDL_UpdateWindowSurface(window_);
+    SDL_BlitScaled(shown, nullptr, screen, &dest);
+  if (SDL_UpdateWindowSurface(window_) == 0) shown_ = {frame, screen, screen->w, screen->h};
 }
 
 }  // namespace presenter

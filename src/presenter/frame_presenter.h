@@ -30,14 +30,27 @@ class FramePresenter {
   bool MapsPointer() const { return way_ == Way::Renderer; }
   // The layout's size, for the renderer's logical size.
   void SetLayoutSize(int w, int h);
-  // Shows the frame (none: the bars alone) between letterbox bars.
-  void Present(SDL_Surface* frame);
+  // Shows the frame (none: the bars alone) between letterbox bars. A frame
+  // `same` as the last one shown is not copied again where the window still
+  // holds it.
+  void Present(SDL_Surface* frame, bool same = false);
+  // The window no longer holds what was shown (it was uncovered, resized or
+  // changed mode): the next frame is copied whole.
+  void Invalidate() { shown_ = {}; }
 
  private:
   bool OpenRenderer(Uint32 flags);
   bool OpenWindowSurface();
-  void PresentThroughRenderer(SDL_Surface* frame);
-  void PresentToWindowSurface(SDL_Surface* frame);
+  void PresentThroughRenderer(SDL_Surface* frame, bool same);
+  void PresentToWindowSurface(SDL_Surface* frame, bool same);
+
+  // What the window or the texture holds: the frame surface last copied,
+  // and the window surface it went to.
+  struct Shown {
+    SDL_Surface* frame = nullptr;
+    SDL_Surface* screen = nullptr;
+    int w = 0, h = 0;
+  };
 
   SDL_Window* window_;
   platform::Log& log_;
@@ -47,6 +60,7 @@ class FramePresenter {
   bool texture_failed_ = false;
   bool surface_failed_ = false;
   bool vsync_ = false;
+  Shown shown_;
 };
 
 }  // namespace presenter

@@ -4,6 +4,10 @@
 // 255 rounds to nearest, so 255 stays 255 and an opaque frame stays opaque.
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace presenter {
 
 // Each of the four channels times k / 255, rounded.
@@ -29,6 +33,34 @@ inline std::uint32_t Premultiply(std::uint32_t straight, std::uint32_t alpha) {
 // A premultiplied pixel over the frame.
 inline std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
   return src + ScalePixel(dst, 255u - (src >> 24));
+}
+
+// One premultiplied colour over a run of pixels, as Over gives it for each;
+// `keep` is 255 minus the colour's alpha. Four pixels at a time where the
+// processor has the 16-bit lanes for it: translucent fills are most of a
+// frame's drawing.
+inline void OverRun(std::uint32_t* pixels, int count, std::uint32_t colour, std::uint32_t keep) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i k = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i half = _mm_set1_epi16(0x80);
+  const __m128i c = _mm_set1_epi32(static_cast<int>(colour));
+  const __m128i zero = _mm_setzero_si128();
+  // Each channel c becomes (v + (v >> 8)) >> 8 with v = c * keep + 128, as
+  // ScalePixel has it, and the colour is added word by word as there.
+  const auto scale = [&](__m128i channels) {
+    const __m128i v = _mm_add_epi16(_mm_mullo_epi16(channels, k), half);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  };
+  for (; i + 4 <= count; i += 4) {
+    void* at = pixels + i;
+    const __m128i p = _mm_loadu_si128(static_cast<const __m128i*>(at));
+    const __m128i lo = scale(_mm_unpacklo_epi8(p, zero));
+    const __m128i hi = scale(_mm_unpackhi_epi8(p, zero));
+    _mm_storeu_si128(static_cast<__m128i*>(at), _mm_add_epi32(_mm_packus_epi16(lo, hi), c));
+  }
+#endif
+  for (; i < count; ++i) pixels[i] = colour + ScalePixel(pixels[i], keep);
 }
 
 // A premultiplied pixel's colour added to the frame's, clamped at white; the

@@ -269,8 +269,7 @@ void FillPolygon(const PixelTarget& target, const DrawArea& within, std::span<co
     case Blend::Over: {
       const std::uint32_t keep = 255u - a;
       return ForEachSpan(box, polygon, [&](int y, int, int x0, int x1) {
-        std::uint32_t* row = RowOf(target, y);
-        for (int x = x0; x < x1; ++x) row[x] = colour + ScalePixel(row[x], keep);
+        OverRun(RowOf(target, y) + x0, x1 - x0, colour, keep);
       });
     }
   }

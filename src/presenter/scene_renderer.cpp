@@ -132,6 +132,8 @@ void SceneRenderer::Draw(const PixelTarget& target, const FrameOptions& options)
   canvas_.SetClip(nullptr);
   canvas_.RecordInto(nullptr);
   retained_.Draw(record_, target);
+  unchanged_ =
+      retained_.DrawnBoxes().empty() && retained_.Shift() == PixelShift{} && options.gamma == 1.0;
   // The pixels then no longer hold the frame as recorded.
   if (options.gamma != 1.0) retained_.Forget();
   canvas_.MultiplyColours(options.gamma);

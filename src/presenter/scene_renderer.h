@@ -42,6 +42,8 @@ class SceneRenderer {
   PixelShift MovedBy() const { return retained_.Shift(); }
   // Objects drawn by the last Draw.
   std::size_t DrawnCount() const { return drawn_; }
+  // Whether the last Draw left every pixel as the frame before had it.
+  bool FrameUnchanged() const { return unchanged_; }
 
  private:
   struct Frame {
@@ -103,6 +105,7 @@ class SceneRenderer {
   std::vector<Ground> grounds_;
   std::size_t order_ = 0;  // of the object being drawn, in drawing order
   std::size_t drawn_ = 0;
+  bool unchanged_ = false;
   platform::SubscriptionId release_ = platform::kNoSubscription;
 };
 

@@ -71,6 +71,22 @@ TEST_F(FramePresenterTest, OneWayIsChosenAndTheSurfaceShowsTheFrameBetweenBars) 
   EXPECT_EQ(at(300, 450), "255,0,0");
   EXPECT_EQ(at(900, 450), "0,0,255");
   EXPECT_EQ(at(300, 120), "255,0,0");
+
+  // A frame the same as the last one shown is not copied again; a changed
+  // one is, and so is any frame once the window lost what it showed.
+  const auto scribble = [&] {
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 255, 0));
+  };
+  scribble();
+  presenter.Present(frame.get(), true);
+  EXPECT_EQ(at(300, 450), "0,255,0");
+  presenter.Present(frame.get(), false);
+  EXPECT_EQ(at(300, 450), "255,0,0");
+  scribble();
+  presenter.Invalidate();
+  presenter.Present(frame.get(), true);
+  EXPECT_EQ(at(300, 450), "255,0,0");
+  EXPECT_EQ(at(600, 50), "0,0,0");
 }
 
 }  // namespace
