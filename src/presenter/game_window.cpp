@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/notices.h"
 #include "platform/screenshot_notices.h"
@@ -95,6 +96,10 @@ LayoutFit GameWindow::Fit() const {
   return FitLayout(w, h, layout.w, layout.h);
 }
 
+void GameWindow::SetFrameStep(std::optional<double> seconds) {
+  step_ = seconds && std::isfinite(*seconds) ? seconds : std::nullopt;
+}
+
 double GameWindow::FrameSeconds() {
   const std::uint64_t now = SDL_GetPerformanceCounter();
   const double seconds =
@@ -106,6 +111,8 @@ double GameWindow::FrameSeconds() {
 void GameWindow::HandleEvents() {
   SDL_Event event;
   while (!closed_ && SDL_PollEvent(&event)) {
+    // Uncovered, resized, shown again: what the window showed may be gone.
+    if (event.type == SDL_WINDOWEVENT) presenter_->Invalidate();
     InputCall call = MapEvent(event);
     // Without SDL's renderer nothing maps the mouse onto the layout.
     if (!presenter_->MapsPointer() && IsPointer(call.kind))
@@ -139,7 +146,7 @@ void GameWindow::Draw() {
   if (frame)
     scene_->Draw(target_->Pixels(), {.gamma = platform_.settings().Gamma(), .pointer = pointer_});
   const double drawn = ProcessSeconds();
-  presenter_->Present(frame);
+  presenter_->Present(frame, frame && scene_->FrameUnchanged());
   costs_ = {drawn - start, ProcessSeconds() - drawn};
 }
 
@@ -150,7 +157,7 @@ bool GameWindow::Frame() {
   // The readout reports the real frame length; the game only ever leaps a
   // bounded step.
   const double seconds = FrameSeconds();
-  platform_.Advance(std::clamp(seconds, 0.0, kMaxFrameSeconds));
+  platform_.Advance(std::clamp(step_.value_or(seconds), 0.0, kMaxFrameSeconds));
   if (platform_.device().QuitRequested()) {
     platform_.Close();
     closed_ = true;

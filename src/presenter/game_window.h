@@ -49,6 +49,10 @@ class GameWindow {
   void Run(std::optional<double> max_seconds = std::nullopt);
   // One frame: events, time, cursor, drawing. False once the window closed.
   bool Frame();
+  // Each frame advances the platform by this step instead of the real frame
+  // time (none, or a step that is not a number of seconds: real time), so a
+  // run played frame by frame comes out the same on a busy machine.
+  void SetFrameStep(std::optional<double> seconds);
   // Whether the player closed the window (the platform heard it).
   bool Closed() const { return closed_; }
 
@@ -77,6 +81,7 @@ class GameWindow {
   // The mouse in layout coordinates while it is over the window.
   std::optional<platform::Vec2> pointer_;
   std::uint64_t last_counter_ = 0;
+  std::optional<double> step_;
   bool closed_ = false;
   FrameCosts costs_;
 };

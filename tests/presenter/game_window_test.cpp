@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -118,6 +119,24 @@ class GameWindowTest : public ::testing::Test {
   std::unique_ptr<testing_support::WindowPlayer> player;
   int closing = 0;
 };
+
+// A set frame step is each frame's game time however long the frame really
+// took; without one, the real time since the last frame is.
+TEST_F(GameWindowTest, AFrameStepIsEachFramesTimeWhateverTheRealOne) {
+  window->SetFrameStep(0.05);
+  window->Frame();
+  double start = p->Now();
+  for (int i = 0; i < 3; ++i) {
+    SDL_Delay(120);
+    window->Frame();
+  }
+  EXPECT_NEAR(p->Now() - start, 0.15, 0.02);
+  window->SetFrameStep(std::nullopt);
+  start = p->Now();
+  SDL_Delay(120);
+  window->Frame();
+  EXPECT_GE(p->Now() - start, 0.1);
+}
 
 TEST_F(GameWindowTest, ANewPlayerOpensTheLaboratoryByRealClicksAndTheCloseSavesIt) {
   // Another shape than the layout's, so the picture sits between bars.

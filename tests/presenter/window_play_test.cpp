@@ -73,6 +73,7 @@ class WindowPlayTest : public ::testing::Test {
     game::InstallGame(*p);
     window = std::make_unique<GameWindow>(*p);
     ASSERT_TRUE(window->Open());
+    window->SetFrameStep(testing_support::kWindowFrameStep);
     SDL_SetWindowSize(window->Window(), 1200, 900);
     for (int i = 0; i < 200 && window->Fit().offset_y < 50.0; ++i) {
       window->Frame();

@@ -43,6 +43,7 @@ class WindowGameRun {
     game::InstallGame(*p_);
     window_ = std::make_unique<presenter::GameWindow>(*p_);
     ASSERT_TRUE(window_->Open());
+    window_->SetFrameStep(kWindowFrameStep);
     SDL_SetWindowSize(window_->Window(), 1200, 900);
     for (int i = 0; i < 200 && window_->Fit().offset_y < 50.0; ++i) {
       window_->Frame();

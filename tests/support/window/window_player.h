@@ -14,6 +14,10 @@
 
 namespace testing_support {
 
+// The game time of a frame in the window plays, a 60 Hz display's: the real
+// frame time would make a play depend on how busy the machine is.
+inline constexpr double kWindowFrameStep = 1.0 / 60.0;
+
 class WindowPlayer {
  public:
   WindowPlayer(platform::Platform& platform, presenter::GameWindow& window)
