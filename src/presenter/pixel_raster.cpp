@@ -215,13 +215,6 @@ PixelBox PolygonBounds(std::span<const Vec2> polygon) {
           FirstCentreAt(y1) + 1};
 }
 
-bool IsUprightRect(std::span<const Vec2> r) {
-  if (r.size() != 4) return false;
-  const bool a = r[0].y == r[1].y && r[1].x == r[2].x && r[2].y == r[3].y && r[3].x == r[0].x;
-  const bool b = r[0].x == r[1].x && r[1].y == r[2].y && r[2].x == r[3].x && r[3].y == r[0].y;
-  return a || b;
-}
-
 PixelBox BoxOf(const PixelTarget& target) {
   if (!target.pixels) return {};
   return {0, 0, target.w, target.h};
@@ -232,10 +225,6 @@ PixelBox PixelsInside(const platform::Rect& r) {
     return {};
   return {FirstCentreAt(r.x), FirstCentreAt(r.y), FirstCentreAt(r.x + r.w),
           FirstCentreAt(r.y + r.h)};
-}
-
-PixelBox Intersect(const PixelBox& a, const PixelBox& b) {
-  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
 void ClearPixels(const PixelTarget& target, std::uint32_t argb) {

@@ -3,6 +3,7 @@
 // 32-bit ARGB pixels of a frame, row by row. A pixel is drawn when its
 // centre lies inside the polygon (top and left edges in, bottom and right
 // out), so shapes that share an edge neither overlap nor leave a gap.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -66,13 +67,21 @@ struct Tint {
 
 // Whether the polygon is an upright rectangle: four corners in either
 // winding, each edge level or plumb.
-bool IsUprightRect(std::span<const platform::Vec2> polygon);
+// Inline: every shape of every frame asks.
+inline bool IsUprightRect(std::span<const platform::Vec2> r) {
+  if (r.size() != 4) return false;
+  const bool a = r[0].y == r[1].y && r[1].x == r[2].x && r[2].y == r[3].y && r[3].x == r[0].x;
+  const bool b = r[0].x == r[1].x && r[1].y == r[2].y && r[2].x == r[3].x && r[3].y == r[0].y;
+  return a || b;
+}
 
 // All the pixels of the target.
 PixelBox BoxOf(const PixelTarget& target);
 // The pixels whose centres lie inside the rectangle; empty for a broken one.
 PixelBox PixelsInside(const platform::Rect& r);
-PixelBox Intersect(const PixelBox& a, const PixelBox& b);
+inline PixelBox Intersect(const PixelBox& a, const PixelBox& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
 
 void ClearPixels(const PixelTarget& target, std::uint32_t argb);
 // The pixels of the box only (cut to the target).
