@@ -59,14 +59,14 @@ std::size_t Utf8Length(std::string_view text) {
   }));
 }
 
-struct FontCloser {
-  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
-};
-using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
-
 }  // namespace
 
 struct TextService::Impl {
+  struct FontCloser {
+    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+  };
+  using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
+
   Log& log;
   std::vector<std::filesystem::path> dirs;
   bool ttf_ready = false;

@@ -6,13 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "platform/time_slack.h"
+
 namespace platform {
-
-namespace {
-
-constexpr double kEps = 1e-9;
-
-}  // namespace
 
 Timers::Timers(SceneGraph& scene, Invoker& invoker) : scene_(scene), invoker_(invoker) {
   std::weak_ptr<bool> alive = alive_;
@@ -181,7 +177,7 @@ void Timers::Tick(double dt) {
 void Timers::Advance(Run& r, double dt) {
   if (r.paused || !scene_.Advances(*r.object)) return;
   r.elapsed += dt;
-  if (r.stopwatch || r.elapsed + kEps < r.duration) return;
+  if (r.stopwatch || r.elapsed + kTimeSlack < r.duration) return;
   Object* o = r.object;
   runs_.End(r);
   SetPlaying(*o, false);

@@ -7,13 +7,11 @@
 #include <fmt/format.h>
 
 #include "platform/easing.h"
+#include "platform/time_slack.h"
 
 namespace platform {
 
 namespace {
-
-// Summing 1/60 steps drifts; a track this close to its end has ended.
-constexpr double kEps = 1e-9;
 
 bool KeysFinite(const std::vector<TrackPlayer::Key>& keys, std::size_t arity) {
   for (const auto& k : keys) {
@@ -164,7 +162,7 @@ void TrackPlayer::Advance(Track& t, double dt) {
     Apply(t, ValueAt(t.keys, at));
     return;
   }
-  if (t.elapsed + kEps < length) {
+  if (t.elapsed + kTimeSlack < length) {
     Apply(t, ValueAt(t.keys, t.elapsed));
     return;
   }

@@ -7,12 +7,11 @@
 #include <fmt/format.h>
 
 #include "platform/easing.h"
+#include "platform/time_slack.h"
 
 namespace platform {
 
 namespace {
-
-constexpr double kEps = 1e-9;
 
 Vec2 Lerp(Vec2 a, Vec2 b, double e) { return {a.x + (b.x - a.x) * e, a.y + (b.y - a.y) * e}; }
 
@@ -177,7 +176,7 @@ void Transporter::Tick(double dt) {
 void Transporter::Advance(Flight& f, double dt) {
   if (!scene_.Advances(*f.object)) return;
   f.elapsed += dt;
-  const bool done = f.elapsed + kEps >= f.duration;
+  const bool done = f.elapsed + kTimeSlack >= f.duration;
   const double e = done ? 1.0 : Ease(kEasing, f.elapsed / f.duration);
   const bool to_cursor = f.kind == FlightKind::ToCursor;
   if (to_cursor || f.target) {

@@ -6,11 +6,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/time_slack.h"
+
 namespace platform {
 
 namespace {
-
-constexpr double kEps = 1e-9;
 
 double Duration(const Object& o) {
   const double d = o.video_duration;
@@ -18,7 +18,7 @@ double Duration(const Object& o) {
 }
 
 double LastFrame(const Object& o) {
-  return std::max(0.0, std::ceil(Duration(o) * VideoPlayer::kFramesPerSecond - kEps) - 1.0);
+  return std::max(0.0, std::ceil(Duration(o) * VideoPlayer::kFramesPerSecond - kTimeSlack) - 1.0);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ const VideoPlayer::Video* VideoPlayer::Entry(const Object* o) const {
 
 void VideoPlayer::Seek(Video& v, double position) {
   v.position = std::clamp(position, 0.0, Duration(*v.object));
-  const double frame = std::floor(v.position * kFramesPerSecond + kEps);
+  const double frame = std::floor(v.position * kFramesPerSecond + kTimeSlack);
   scene_.SetNum(*v.object, Num::frame, std::min(frame, LastFrame(*v.object)));
 }
 
@@ -67,7 +67,7 @@ bool VideoPlayer::Play(std::string_view object, std::function<void()> on_end) {
     return false;
   }
   Video& v = Entry(*o);
-  if (v.position + kEps >= Duration(*o)) Seek(v, 0.0);
+  if (v.position + kTimeSlack >= Duration(*o)) Seek(v, 0.0);
   v.playing = true;
   v.paused = false;
   v.on_end = {invoker_.CurrentOwner(), std::move(on_end)};
@@ -167,7 +167,7 @@ void VideoPlayer::Advance(Video& v, double dt) {
     Seek(v, duration > 0 ? std::fmod(v.position + dt, duration) : 0.0);
     return;
   }
-  if (v.position + dt + kEps < duration) {
+  if (v.position + dt + kTimeSlack < duration) {
     Seek(v, v.position + dt);
     return;
   }

@@ -36,7 +36,8 @@ std::string RunLog(const fs::path& data_dir) {
   return platform::ReadFile(data_dir / "hog.log").value_or("");
 }
 
-std::vector<std::string> Headless(const fs::path& data_dir, std::vector<std::string> more) {
+std::vector<std::string> HeadlessThreeSeconds(const fs::path& data_dir,
+                                              std::vector<std::string> more) {
   std::vector<std::string> args = {"--headless", "--seconds", "3", "--data-dir", data_dir.string()};
   args.insert(args.end(), more.begin(), more.end());
   return args;
@@ -44,7 +45,7 @@ std::vector<std::string> Headless(const fs::path& data_dir, std::vector<std::str
 
 TEST(HogProgram, APlainRunIsAPlayerRun) {
   testing_support::TempDir dir;
-  ASSERT_EQ(RunHogProgram(Headless(dir.path(), {})), 0);
+  ASSERT_EQ(RunHogProgram(HeadlessThreeSeconds(dir.path(), {})), 0);
   const std::string log = RunLog(dir.path());
   EXPECT_NE(log.find(kPlayerEdition), std::string::npos) << log;
   EXPECT_EQ(log.find("CHEATER"), std::string::npos);
@@ -53,7 +54,7 @@ TEST(HogProgram, APlainRunIsAPlayerRun) {
 #ifdef HOG_CHEATS
 TEST(HogProgram, CheatAsksForTheDeveloperTools) {
   testing_support::TempDir dir;
-  ASSERT_EQ(RunHogProgram(Headless(dir.path(), {"--cheat"})), 0);
+  ASSERT_EQ(RunHogProgram(HeadlessThreeSeconds(dir.path(), {"--cheat"})), 0);
   EXPECT_NE(RunLog(dir.path()).find(kCheatEdition), std::string::npos);
 }
 #endif
@@ -66,7 +67,7 @@ TEST(HogProgram, StartLevel1OnAFinishedChapterPlaysItFromItsOwnStartRoom) {
     platform::ProfileStore store(log, dir.path() / "profiles");
     testing_support::AddPlayerWithRecord(store, testing_support::FinishedChapter1Record());
   }
-  ASSERT_EQ(RunHogProgram(Headless(dir.path(), {"--cheat", "--start", "level1"})), 0);
+  ASSERT_EQ(RunHogProgram(HeadlessThreeSeconds(dir.path(), {"--cheat", "--start", "level1"})), 0);
   const auto record = testing_support::SavedCurrentRecord(dir.path());
   ASSERT_TRUE(record);
   const game::ProgressCommon& story = record->progress.at("std").common;
@@ -84,8 +85,8 @@ TEST(HogProgram, StartLevel2OnAFinishedChapter1EntersTheVillageSquare) {
     testing_support::AddPlayerWithRecord(store, testing_support::FinishedChapter1Record());
   }
   const fs::path picture = dir.path() / "villagesquare.png";
-  ASSERT_EQ(RunHogProgram(Headless(dir.path(), {"--cheat", "--start", "level2", "--screenshot",
-                                                picture.string()})),
+  ASSERT_EQ(RunHogProgram(HeadlessThreeSeconds(
+                dir.path(), {"--cheat", "--start", "level2", "--screenshot", picture.string()})),
             0);
   const auto record = testing_support::SavedCurrentRecord(dir.path());
   ASSERT_TRUE(record);
@@ -138,8 +139,8 @@ TEST(HogProgram, StartLevelextOnAWonStoryEntersTheCastleVillage) {
                                              .room = "rm_castlewall"}));
   }
   const fs::path picture = dir.path() / "castlevillage.png";
-  ASSERT_EQ(RunHogProgram(Headless(dir.path(), {"--cheat", "--start", "levelext",
-                                                "--screenshot", picture.string()})),
+  ASSERT_EQ(RunHogProgram(HeadlessThreeSeconds(
+                dir.path(), {"--cheat", "--start", "levelext", "--screenshot", picture.string()})),
             0);
   const auto record = testing_support::SavedCurrentRecord(dir.path());
   ASSERT_TRUE(record);

@@ -28,11 +28,11 @@
 namespace game {
 namespace {
 
+using testing_support::kLaunchSeconds;
 using testing_support::MenuRig;
 using testing_support::SavedProfileFiles;
 using testing_support::Story;
 
-constexpr double kLaunchSeconds = 60.0;  // consent, logos and the intro video
 constexpr double kIntroSeconds = 120.0;  // chapter 1's intro video
 constexpr int kF1 = 112;
 constexpr int kF2 = 113;
@@ -57,12 +57,6 @@ platform::DeviceProfile Device(bool cheat) {
   device.cheat_build = cheat;
   device.editor_build = cheat;
   return device;
-}
-
-// A launch whose consent was given in an earlier run.
-void ConsentGiven(MenuRig& rig) {
-  rig.platform().bridge().Call("setConsent", platform::Value{{"value", 1}});
-  rig.Restart();
 }
 
 void StartLevel1(MenuRig& rig) {

@@ -15,15 +15,8 @@
 namespace game {
 namespace {
 
+using testing_support::kLaunchSeconds;
 using testing_support::MenuRig;
-
-constexpr double kLaunchSeconds = 60.0;  // consent, logos and the intro video
-
-// A launch whose consent was given in an earlier run.
-void ConsentGiven(MenuRig& rig) {
-  rig.platform().bridge().Call("setConsent", platform::Value{{"value", 1}});
-  rig.Restart();
-}
 
 bool Start(MenuRig& rig, const std::string& point, std::optional<std::string> param = {}) {
   const auto start = platform::StartTrigger::Make(point, std::move(param));

@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/platform.h"
+
 namespace platform {
 namespace {
 
 using Key = TrackPlayer::Key;
-constexpr double kDt = 1.0 / 60.0;
 
 class TrackPlayerTest : public ::testing::Test {
  protected:
@@ -23,7 +24,7 @@ class TrackPlayerTest : public ::testing::Test {
     return scene.Create(ObjectKind::Spr, name, parent);
   }
   void Tick(int n = 1) {
-    for (int i = 0; i < n; ++i) tracks.Tick(kDt);
+    for (int i = 0; i < n; ++i) tracks.Tick(Platform::kTick);
   }
   double Alp(std::string_view name) { return scene.GetNum(name, Num::alp); }
   // A linear alpha fade from `from` to `to` over `seconds`.

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/platform.h"
+
 namespace platform {
 namespace {
-
-constexpr double kDt = 1.0 / 60.0;
 
 class TransporterTest : public ::testing::Test {
  protected:
@@ -41,13 +41,13 @@ class TransporterTest : public ::testing::Test {
   // Ticks until `done` turns true; the number of ticks, or -1 after `limit`.
   int TicksUntil(const int& done, int limit = 200) {
     for (int i = 1; i <= limit; ++i) {
-      transporter.Tick(kDt);
+      transporter.Tick(Platform::kTick);
       if (done) return i;
     }
     return -1;
   }
   void Tick(int n = 1) {
-    for (int i = 0; i < n; ++i) transporter.Tick(kDt);
+    for (int i = 0; i < n; ++i) transporter.Tick(Platform::kTick);
   }
 };
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/platform.h"
+
 namespace platform {
 namespace {
-
-constexpr double kDt = 1.0 / 60.0;
 
 class VideoPlayerTest : public ::testing::Test {
  protected:
@@ -22,7 +22,7 @@ class VideoPlayerTest : public ::testing::Test {
     return o;
   }
   void Tick(int n = 1) {
-    for (int i = 0; i < n; ++i) videos.Tick(kDt);
+    for (int i = 0; i < n; ++i) videos.Tick(Platform::kTick);
   }
 };
 

@@ -6,17 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include "support/window/parlor_fixture.h"
+
 namespace presenter {
 namespace {
 
-const std::filesystem::path kAssets =
-    std::filesystem::path(HOG_TEST_FIXTURES) / "presenter" / "assets";
+using testing_support::kParlorAssets;
+
 constexpr const char* kPainting = "levels/fixture/rm_parlor/spr_parlor_painting";
 constexpr const char* kCursor = "interface/cursors/cursor";
 
 TEST(ImageCacheTest, DropUnusedKeepsOnlyTheNamedImagesAndReloadsADroppedOne) {
   platform::Log log;
-  ImageCache cache(kAssets, log);
+  ImageCache cache(kParlorAssets, log);
   ASSERT_NE(cache.Find(kPainting), nullptr);
   ASSERT_NE(cache.Find(kCursor), nullptr);
   EXPECT_EQ(cache.Find("levels/none"), nullptr);

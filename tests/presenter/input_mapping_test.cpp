@@ -18,7 +18,7 @@
 namespace presenter {
 namespace {
 
-using Kind = InputCall::Kind;
+using CallKind = InputCall::Kind;
 
 TEST(VirtualKeyOfTest, MapsSdlKeysOntoWindowsCodes) {
   const std::pair<SDL_Keycode, int> table[] = {
@@ -65,29 +65,29 @@ SDL_Event WindowEvent(Uint8 what) {
 
 TEST(MapEventTest, PointerEventsCarryLayoutCoordinates) {
   InputCall move = MapEvent(Mouse(SDL_MOUSEMOTION, 683, 384));
-  EXPECT_EQ(move.kind, Kind::MouseMove);
+  EXPECT_EQ(move.kind, CallKind::MouseMove);
   EXPECT_EQ(move.at.x, 683);
   EXPECT_EQ(move.at.y, 384);
-  EXPECT_EQ(MapEvent(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20)).kind, Kind::MouseDown);
-  EXPECT_EQ(MapEvent(Mouse(SDL_MOUSEBUTTONUP, 10, 20)).kind, Kind::MouseUp);
+  EXPECT_EQ(MapEvent(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20)).kind, CallKind::MouseDown);
+  EXPECT_EQ(MapEvent(Mouse(SDL_MOUSEBUTTONUP, 10, 20)).kind, CallKind::MouseUp);
   EXPECT_EQ(MapEvent(Mouse(SDL_MOUSEBUTTONUP, 10, 20)).at.y, 20);
   // Other buttons do nothing.
-  EXPECT_EQ(MapEvent(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT)).kind, Kind::None);
-  EXPECT_EQ(MapEvent(Mouse(SDL_MOUSEBUTTONUP, 10, 20, SDL_BUTTON_MIDDLE)).kind, Kind::None);
+  EXPECT_EQ(MapEvent(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT)).kind, CallKind::None);
+  EXPECT_EQ(MapEvent(Mouse(SDL_MOUSEBUTTONUP, 10, 20, SDL_BUTTON_MIDDLE)).kind, CallKind::None);
 }
 
 TEST(MapEventTest, KeysRepeatForBackspaceOnly) {
   const InputCall f1 = MapEvent(KeyDown(SDLK_F1));
-  EXPECT_EQ(f1.kind, Kind::Key);
+  EXPECT_EQ(f1.kind, CallKind::Key);
   EXPECT_EQ(f1.key, 112);
-  EXPECT_EQ(MapEvent(KeyDown(SDLK_F1, true)).kind, Kind::None);
+  EXPECT_EQ(MapEvent(KeyDown(SDLK_F1, true)).kind, CallKind::None);
   const InputCall back = MapEvent(KeyDown(SDLK_BACKSPACE, true));
-  EXPECT_EQ(back.kind, Kind::Key);
+  EXPECT_EQ(back.kind, CallKind::Key);
   EXPECT_EQ(back.key, 8);
-  EXPECT_EQ(MapEvent(KeyDown(SDLK_F13)).kind, Kind::None);
+  EXPECT_EQ(MapEvent(KeyDown(SDLK_F13)).kind, CallKind::None);
   SDL_Event up = KeyDown(SDLK_a);
   up.type = SDL_KEYUP;
-  EXPECT_EQ(MapEvent(up).kind, Kind::None);
+  EXPECT_EQ(MapEvent(up).kind, CallKind::None);
 }
 
 TEST(MapEventTest, TextWindowAndQuitEvents) {
@@ -95,15 +95,15 @@ TEST(MapEventTest, TextWindowAndQuitEvents) {
   text.type = SDL_TEXTINPUT;
   std::strcpy(text.text.text, "ab");
   const InputCall typed = MapEvent(text);
-  EXPECT_EQ(typed.kind, Kind::Text);
+  EXPECT_EQ(typed.kind, CallKind::Text);
   EXPECT_EQ(typed.text, "ab");
-  EXPECT_EQ(MapEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)).kind, Kind::Paused);
-  EXPECT_EQ(MapEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)).kind, Kind::Resumed);
-  EXPECT_EQ(MapEvent(WindowEvent(SDL_WINDOWEVENT_LEAVE)).kind, Kind::PointerLeft);
-  EXPECT_EQ(MapEvent(WindowEvent(SDL_WINDOWEVENT_RESIZED)).kind, Kind::None);
+  EXPECT_EQ(MapEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)).kind, CallKind::Paused);
+  EXPECT_EQ(MapEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)).kind, CallKind::Resumed);
+  EXPECT_EQ(MapEvent(WindowEvent(SDL_WINDOWEVENT_LEAVE)).kind, CallKind::PointerLeft);
+  EXPECT_EQ(MapEvent(WindowEvent(SDL_WINDOWEVENT_RESIZED)).kind, CallKind::None);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  EXPECT_EQ(MapEvent(quit).kind, Kind::Close);
+  EXPECT_EQ(MapEvent(quit).kind, CallKind::Close);
 }
 
 class ApplyTest : public ::testing::Test {

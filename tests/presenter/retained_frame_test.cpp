@@ -26,9 +26,9 @@ namespace {
 
 using platform::Num;
 
-const std::filesystem::path& kAssets = testing_support::kParlorAssets;
-const std::filesystem::path& kScene = testing_support::kParlorScene;
-constexpr double kRoomX = testing_support::kFieldX;
+using testing_support::kFieldX;
+using testing_support::kParlorAssets;
+using testing_support::kParlorScene;
 
 // The first pixel where two pictures differ, as "x,y"; empty when none does.
 std::string FirstDifference(SDL_Surface* a, SDL_Surface* b) {
@@ -54,9 +54,9 @@ class RetainedFrameTest : public ::testing::Test {
  protected:
   RetainedFrameTest() {
     p = std::make_unique<platform::Platform>(
-        testing_support::TestPlatformOptions(dir, {.assets_root = kAssets}));
-    loaded = p->loader().LoadFile(kScene, platform::roots::kLevel);
-    p->scene().SetNum(platform::roots::kApp, Num::pos_x, kRoomX);
+        testing_support::TestPlatformOptions(dir, {.assets_root = kParlorAssets}));
+    loaded = p->loader().LoadFile(kParlorScene, platform::roots::kLevel);
+    p->scene().SetNum(platform::roots::kApp, Num::pos_x, kFieldX);
     kept = std::make_unique<OffscreenView>(*p);
   }
   // The kept view's picture against one drawn whole by a new view.
@@ -124,7 +124,7 @@ TEST_F(RetainedFrameTest, EveryKindOfChangeDrawsWhatAFullRedrawDraws) {
        [](P q, Pointer) { q.scene().SetNum("obj_parlor_shelf", Num::ang, 0.3); }},
       {"the pointer over the window", Redraw::Part,
        [](P, Pointer at) {
-         at = platform::Vec2{kRoomX + 800, 200};
+         at = platform::Vec2{kFieldX + 800, 200};
        }},
       {"the pointer gone", Redraw::Part, [](P, Pointer at) { at.reset(); }},
       {"the video plays on", Redraw::Part,
@@ -167,7 +167,7 @@ TEST_F(RetainedFrameTest, EveryKindOfChangeDrawsWhatAFullRedrawDraws) {
 TEST_F(RetainedFrameTest, AScrolledRoomMovesTheKeptPixelsAndDrawsWhatAFullRedrawDraws) {
   ASSERT_TRUE(loaded);
   p->scene().SetParams("spr_parlor_painting", {{"ang", 0.05}, {"scale_x", 1.37}});
-  pointer = platform::Vec2{kRoomX + 500, 300};
+  pointer = platform::Vec2{kFieldX + 500, 300};
   ASSERT_EQ(Compare(), "");
   struct Scroll {
     double dx, dy;

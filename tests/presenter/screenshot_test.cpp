@@ -24,9 +24,9 @@ namespace {
 
 using platform::Num;
 
-const std::filesystem::path& kAssets = testing_support::kParlorAssets;
-const std::filesystem::path& kScene = testing_support::kParlorScene;
-constexpr double kRoomX = testing_support::kFieldX;
+using testing_support::kFieldX;
+using testing_support::kParlorAssets;
+using testing_support::kParlorScene;
 
 using testing_support::Rgb;
 
@@ -58,9 +58,9 @@ class ScreenshotTest : public ::testing::Test {
  protected:
   ScreenshotTest() {
     p = std::make_unique<platform::Platform>(
-        testing_support::TestPlatformOptions(dir, {.assets_root = kAssets}));
-    loaded = p->loader().LoadFile(kScene, platform::roots::kLevel);
-    p->scene().SetNum(platform::roots::kApp, Num::pos_x, kRoomX);
+        testing_support::TestPlatformOptions(dir, {.assets_root = kParlorAssets}));
+    loaded = p->loader().LoadFile(kParlorScene, platform::roots::kLevel);
+    p->scene().SetNum(platform::roots::kApp, Num::pos_x, kFieldX);
     view = std::make_unique<OffscreenView>(*p);
   }
   SDL_Surface* Render() {
@@ -69,7 +69,7 @@ class ScreenshotTest : public ::testing::Test {
     return s;
   }
   // A layout point of the fixture room.
-  static std::pair<int, int> Room(double x, double y) { return {int(kRoomX + x), int(y)}; }
+  static std::pair<int, int> Room(double x, double y) { return {int(kFieldX + x), int(y)}; }
   Rgb RoomAt(SDL_Surface* s, double x, double y) {
     const auto [lx, ly] = Room(x, y);
     return At(s, lx, ly);

@@ -33,12 +33,6 @@ std::string LastPiece(const std::string& name) {
   return pieces.empty() ? std::string() : pieces.back();
 }
 
-// The name without its kind prefix.
-std::string Rest(const std::string& name) {
-  const std::size_t cut = name.find('_');
-  return cut == std::string::npos ? std::string() : name.substr(cut + 1);
-}
-
 std::string Text(const Value& record, const char* key) {
   const auto it = record.find(key);
   return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();

@@ -16,11 +16,6 @@ namespace {
 
 using platform::Num;
 
-std::string Rest(const std::string& name) {
-  const std::size_t cut = name.find('_');
-  return cut == std::string::npos ? std::string() : name.substr(cut + 1);
-}
-
 std::string FirstPiece(const std::string& name) { return name.substr(0, name.find('_')); }
 
 // "grm_hall_study" leads to "rm_study".

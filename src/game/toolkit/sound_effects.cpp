@@ -14,10 +14,6 @@ constexpr double kStopFade = 0.25;
 constexpr double kGameInterval = 0.04;
 
 // Null and the number 0 mean "all of them".
-bool MeansAll(const platform::Value& name) {
-  return name.is_null() || (name.is_number() && name.get<double>() == 0.0);
-}
-
 // The platform has no time-scale test mode, so the file check stays off.
 bool TestModeOn() { return false; }
 

@@ -5,14 +5,6 @@
 
 namespace game::toolkit {
 
-namespace {
-
-bool MeansAll(const platform::Value& name) {
-  return name.is_null() || (name.is_number() && name.get<double>() == 0.0);
-}
-
-}  // namespace
-
 void SoundEnv::Start(const std::string& name, double fade) {
   SoundFileCheck(world_, name);
   world_.platform().sound().Play(SoundFile(name), "env", true, fade);

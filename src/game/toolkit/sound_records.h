@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/value.h"
+
 namespace game {
 class World;
 }
@@ -16,6 +18,11 @@ inline constexpr std::string_view kSoundFolder = "assets/levels/common/audio/";
 
 inline std::string SoundFile(std::string_view name) {
   return std::string(kSoundFolder) + std::string(name);
+}
+
+// A call given no sound name (null or 0) means every sound of its channel.
+inline bool MeansAll(const platform::Value& name) {
+  return name.is_null() || (name.is_number() && name.get<double>() == 0.0);
 }
 
 struct SoundRecords {

@@ -13,10 +13,6 @@ bool On(const platform::Value& play) {
   return play.is_null() || (play.is_boolean() && play.get<bool>());
 }
 
-bool MeansAll(const platform::Value& name) {
-  return name.is_null() || (name.is_number() && name.get<double>() == 0.0);
-}
-
 }  // namespace
 
 double SoundThemes::Length(std::string_view name) {

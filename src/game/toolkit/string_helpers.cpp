@@ -44,6 +44,11 @@ std::string UpperFirst(const std::string& text) {
   return out;
 }
 
+std::string Rest(const std::string& name) {
+  const std::size_t cut = name.find('_');
+  return cut == std::string::npos ? std::string() : name.substr(cut + 1);
+}
+
 std::optional<long long> Getnumber(const platform::Value& value) {
   const std::string text = ValueText(value);
   std::size_t begin = text.size();

@@ -136,4 +136,19 @@ class MenuRig {
   std::unique_ptr<platform::Platform> platform_;
 };
 
+// Long enough for a launch: consent, logos and the intro video.
+inline constexpr double kLaunchSeconds = 60.0;
+
+// A launch whose consent was given in an earlier run.
+inline void ConsentGiven(MenuRig& rig) {
+  rig.platform().bridge().Call("setConsent", platform::Value{{"value", 1}});
+  rig.Restart();
+}
+
+// Switches to the menu as the game's start does and lets its entry play.
+inline void EnterMenu(MenuRig& rig) {
+  rig.Run([](game::World& w) { w.hubs().common.LevelSwitch("menu", std::string("game")); });
+  rig.Advance(0.6);
+}
+
 }  // namespace testing_support

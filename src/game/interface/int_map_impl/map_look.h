@@ -29,6 +29,7 @@ class MapLook : public HudLook, public MapLookCalls {
   static constexpr std::string_view kBackdrop = "obj_map_back_empty_clk";
   static constexpr double kFadeTime = 0.3;
   static constexpr double kPopupFadeTime = 0.1;
+  static constexpr int kFadeKind = 0;  // the fades' curve
   static constexpr double kCloudsDelay = 0.6;
 
   MapLook();

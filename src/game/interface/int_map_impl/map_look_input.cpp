@@ -41,7 +41,6 @@ struct PartArrow {
 };
 constexpr std::array<PartArrow, 2> kArrows = {{{kMapPartArrows[0], 2}, {kMapPartArrows[1], 1}}};
 
-constexpr int kFadeKind = 0;
 constexpr double kPopupOffsetX = 200;
 constexpr double kPopupOffsetY = -100;
 constexpr double kPopupRightmost = 1100;

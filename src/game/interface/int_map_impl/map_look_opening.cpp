@@ -17,7 +17,6 @@ using platform::Num;
 
 namespace {
 
-constexpr int kFadeKind = 0;
 constexpr std::string_view kSharedTimer = "tmr_common_anm";
 constexpr std::string_view kScrollsRes = "assets/interface/resources/map/anims/anm_scrolls_blue";
 constexpr int kScrollsFirstFrame = 1;

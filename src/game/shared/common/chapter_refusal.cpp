@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kMenu = "menu";
+constexpr const char* kMenuLevel = "menu";
 
 // The first load yields what the level switch carried over from the menu
 // world, if it has not been taken yet; the second is the stored record.
@@ -34,7 +34,7 @@ void RefuseChapter(World& world, const std::string& level, const std::string& wh
   platform::ProfileStore& store = world.platform().profiles();
   if (store.GetCurrent().state == platform::ProfileStore::CurrentState::Ok)
     store.SetCurrent(store.GetCurrent().name);
-  world.hubs().common.LevelSwitch(kMenu, std::nullopt);
+  world.hubs().common.LevelSwitch(kMenuLevel, std::nullopt);
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ namespace {
 
 using platform::Value;
 
-platform::DeviceProfile Device(const char* platform_name) {
+platform::DeviceProfile PlatformDevice(const char* platform_name) {
   platform::DeviceProfile d;
   d.platform = platform_name;
   d.device = std::string(platform_name) == "pc" ? "desktop" : "phone";
@@ -23,7 +23,8 @@ platform::DeviceProfile Device(const char* platform_name) {
 
 class ProgressAnalyticsTest : public ::testing::Test {
  protected:
-  explicit ProgressAnalyticsTest(const char* platform_name = "pc") : rules(Device(platform_name)) {
+  explicit ProgressAnalyticsTest(const char* platform_name = "pc")
+      : rules(PlatformDevice(platform_name)) {
     rules.impl().Init();
     WalkthroughLists& lists = rules.impl().port();
     lists.steps["level1"] = {"opn_a", "get_b", "use_b", "use_twice", "win_c", "use_twice"};
@@ -59,27 +60,27 @@ class ProgressAnalyticsTest : public ::testing::Test {
   testing_support::RulesWorld rules;
 };
 
-using Lines = std::vector<std::string>;
+using ReportLines = std::vector<std::string>;
 
 TEST_F(ProgressAnalyticsTest, WalkthroughPercentagesOfTheStory) {
   // Story total 12: positions of chapter 1 count from the start, chapter 2 after chapter 1's 6.
   Done("opn_a");
-  EXPECT_EQ(Reports(), Lines{"game_progress_main game_progress_main=8.33 %"});
+  EXPECT_EQ(Reports(), ReportLines{"game_progress_main game_progress_main=8.33 %"});
   Done("get_b");
-  EXPECT_EQ(Reports(), Lines{});
+  EXPECT_EQ(Reports(), ReportLines{});
   Done("use_twice");
-  EXPECT_EQ(Reports(), (Lines{"game_progress_main game_progress_main=33.33 %",
-                              "game_progress_main game_progress_main=50.00 %"}));
+  EXPECT_EQ(Reports(), (ReportLines{"game_progress_main game_progress_main=33.33 %",
+                                    "game_progress_main game_progress_main=50.00 %"}));
   Done("opn_a");  // set again, reported again
   EXPECT_EQ(Reports().size(), 1u);
   Done("opn_d");  // not in the list of the chapter in play
-  EXPECT_EQ(Reports(), Lines{});
+  EXPECT_EQ(Reports(), ReportLines{});
   Chapter("std", "level2");
   Done("opn_d");
-  EXPECT_EQ(Reports(), Lines{"game_progress_main game_progress_main=58.33 %"});
+  EXPECT_EQ(Reports(), ReportLines{"game_progress_main game_progress_main=58.33 %"});
   Chapter("std", "level3");
   Done("use_h");
-  EXPECT_EQ(Reports(), Lines{"game_progress_main game_progress_main=100.00 %"});
+  EXPECT_EQ(Reports(), ReportLines{"game_progress_main game_progress_main=100.00 %"});
 }
 
 TEST_F(ProgressAnalyticsTest, BonusChapterReportsBothWhileTheStoryChapterListsTheEvent) {
@@ -87,10 +88,10 @@ TEST_F(ProgressAnalyticsTest, BonusChapterReportsBothWhileTheStoryChapterListsTh
   Chapter("ext", "levelext");
   rules.hubs().prg.current = "ext";
   Done("use_shared");
-  EXPECT_EQ(Reports(), (Lines{"game_progress_main game_progress_main=66.67 %",
-                              "game_progress_bonus game_progress_bonus=50.00 %"}));
+  EXPECT_EQ(Reports(), (ReportLines{"game_progress_main game_progress_main=66.67 %",
+                                    "game_progress_bonus game_progress_bonus=50.00 %"}));
   Done("opn_x");
-  EXPECT_EQ(Reports(), Lines{"game_progress_bonus game_progress_bonus=25.00 %"});
+  EXPECT_EQ(Reports(), ReportLines{"game_progress_bonus game_progress_bonus=25.00 %"});
 }
 
 TEST_F(ProgressAnalyticsTest, ThirtiethOfThreeHundredIsTenPercent) {
@@ -101,13 +102,13 @@ TEST_F(ProgressAnalyticsTest, ThirtiethOfThreeHundredIsTenPercent) {
   lists.steps["level3"].clear();
   rules.Play("std", {"use_30"});
   Done("use_30");
-  EXPECT_EQ(Reports(), Lines{"game_progress_main game_progress_main=10.00 %"});
+  EXPECT_EQ(Reports(), ReportLines{"game_progress_main game_progress_main=10.00 %"});
   EXPECT_EQ(ProgressAnalytics::Percent(12.5), "12.50 %");
 }
 
 TEST_F(ProgressAnalyticsTest, DesktopSendsNoDeviceReports) {
   Done("win_c");
-  EXPECT_EQ(Reports(), Lines{"game_progress_main game_progress_main=41.67 %"});
+  EXPECT_EQ(Reports(), ReportLines{"game_progress_main game_progress_main=41.67 %"});
 }
 
 class ProgressAnalyticsPhoneTest : public ProgressAnalyticsTest {
@@ -118,19 +119,19 @@ class ProgressAnalyticsPhoneTest : public ProgressAnalyticsTest {
 TEST_F(ProgressAnalyticsPhoneTest, LocationsItemsAndMiniGames) {
   rules.Play("std", {"opn_abandonedhall", "get_keycard", "win_mglock", "see_x"});
   Done("opn_abandonedhall");
-  EXPECT_EQ(Reports(), Lines{"location_unlocked name=abandonedhall"});
+  EXPECT_EQ(Reports(), ReportLines{"location_unlocked name=abandonedhall"});
   Done("get_keycard");
-  EXPECT_EQ(Reports(), Lines{"item_got name=keycard"});
+  EXPECT_EQ(Reports(), ReportLines{"item_got name=keycard"});
   Done("see_x");
-  EXPECT_EQ(Reports(), Lines{});
+  EXPECT_EQ(Reports(), ReportLines{});
 
   // No room switcher in this world: the stand-ins "empty" and "rm" are used.
   rules.hubs().port.skip_mg = true;
   Done("win_mglock");
-  EXPECT_EQ(Reports(), Lines{"minigame_complete name=empty|win_mglock skip=yes"});
+  EXPECT_EQ(Reports(), ReportLines{"minigame_complete name=empty|win_mglock skip=yes"});
   EXPECT_FALSE(rules.hubs().port.skip_mg);
   Done("win_mglock");
-  EXPECT_EQ(Reports(), Lines{"minigame_complete name=empty|win_mglock skip=no"});
+  EXPECT_EQ(Reports(), ReportLines{"minigame_complete name=empty|win_mglock skip=no"});
 }
 
 TEST_F(ProgressAnalyticsPhoneTest, OpenedLocationRequestsTheMarketingPlacementWhenPresent) {

@@ -38,11 +38,6 @@ Value PagedCredits() {
   return v;
 }
 
-void EnterMenu(MenuRig& rig) {
-  rig.Run([](World& w) { w.hubs().common.LevelSwitch("menu", std::string("game")); });
-  rig.Advance(0.6);
-}
-
 void OpenCredits(MenuRig& rig) {
   rig.Run([](World& w) { w.hubs().common.MenuCredits(); });
   rig.Advance(0.55);

@@ -15,11 +15,6 @@ using platform::Value;
 using testing_support::DeviceOn;
 using testing_support::MenuRig;
 
-void EnterMenu(MenuRig& rig) {
-  rig.Run([](World& w) { w.hubs().common.LevelSwitch("menu", std::string("game")); });
-  rig.Advance(0.6);
-}
-
 void GoToIntroAndBack(MenuRig& rig) {
   rig.Run([](World& w) { w.hubs().common.GotoRoom("rm_intro", {}); });
   rig.Advance(0.6);

@@ -6,6 +6,7 @@
 #include "game/levels/common/hints/hint_hud.h"
 #include "game/levels/common/hints/hint_records.h"
 #include "game/levels/common/hints/hint_screen.h"
+#include "game/levels/common/hints/name_fragment.h"
 #include "game/shared/anim_resources.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/world.h"
@@ -22,10 +23,6 @@ constexpr double kHintZ = 1000.0;
 constexpr double kInvHold = 2.5;
 constexpr double kInvEnd = 2.8;
 constexpr std::string_view kCloseButton = "frame_subroom_button";
-
-bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
 
 // Item names: "in", any one character and "_".
 bool IsInventoryItem(std::string_view name) {
@@ -83,7 +80,7 @@ std::string HintEffects::PlaceOf(bool deploy, const std::optional<std::string>& 
   }
   if (record) {
     // A test on the letters: a zone such as "zz_ghostlystone3" passes it too.
-    if (record->zz && (Contains(*record->zz, "mg") || Contains(*record->zz, "ho")))
+    if (record->zz && (HasFragment(*record->zz, "mg") || HasFragment(*record->zz, "ho")))
       return *record->zz;
     return record->room;
   }
@@ -121,7 +118,7 @@ void HintEffects::CreateHintObj(const std::string& target, const std::string& pl
   platform::Platform& p = world_.platform();
   platform::SceneGraph& scene = p.scene();
   const HintSettings& s = Table()->settings;
-  const bool close_button = Contains(target, kCloseButton);
+  const bool close_button = HasFragment(target, kCloseButton);
   const double fly =
       HintScreen::KindOf(place) == "zz" && !close_button ? s.time_fly_zz : s.time_fly;
   if (!place.empty()) (*Marks())[place] = target;
@@ -204,7 +201,7 @@ void HintEffects::DeleteFx() {
     if (name.size() <= kHintPrefix.size()) continue;
     const std::string target = name.substr(kHintPrefix.size());
     Unmark(target);
-    if (Contains(name, "inv_")) HideInventoryEnd(target);
+    if (HasFragment(name, "inv_")) HideInventoryEnd(target);
   }
 }
 

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "game/levels/common/hints/name_fragment.h"
+
 namespace game {
 
 namespace {
@@ -13,19 +15,15 @@ std::string_view TextOf(const platform::Value& record, const char* key) {
   return it->get_ref<const std::string&>();
 }
 
-bool Contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
-
 }  // namespace
 
 int HintSearch::ClassOf(const platform::Value& record, const HintScene& at) {
   const std::string_view room = TextOf(record, "room");
   const std::string_view zz = TextOf(record, "zz");
   if (zz.empty() && !at.zone && at.room == room) return 0;
-  if (Contains(zz, "zz") && at.zone && zz == *at.zone) return 1;
-  if (Contains(zz, "inv") && zz == at.window) return 2;
-  if (Contains(zz, "zz") && at.room == room) return 3;
+  if (HasFragment(zz, "zz") && at.zone && zz == *at.zone) return 1;
+  if (HasFragment(zz, "inv") && zz == at.window) return 2;
+  if (HasFragment(zz, "zz") && at.room == room) return 3;
   if (at.room == room || (!zz.empty() && at.room == zz)) return 4;
   return 5;
 }

@@ -8,7 +8,7 @@ using namespace steps;
 
 namespace {
 
-constexpr const char* kResult = "spr_ipemptyvessels_allseeingsolution";
+constexpr const char* kSolution = "spr_ipemptyvessels_allseeingsolution";
 constexpr const char* kBuild = "anm_ipemptyvessels_build";
 constexpr const char* kCorks = "anm_ipemptyvessels_use_corks";
 constexpr const char* kCorksHh = "anm_ipemptyvessels_corks_hh";
@@ -20,7 +20,7 @@ constexpr const char* kBasisPlace = "obj_ipemptyvessels_use_allseeingbasis";
 
 CompositeItem EmptyVesselsItem() {
   CompositeItem item{.composite = "ipemptyvessels",
-                     .result_sprite = kResult,
+                     .result_sprite = kSolution,
                      .result_event = "get_allseeingsolution",
                      .result_item = "inv_allseeingsolution"};
   item.parts = {
@@ -48,7 +48,7 @@ CompositeItem EmptyVesselsItem() {
       {.when = {"use_allseeingbasis"},
        .show = {Delete(kBasisHh), AtFrame(kBasis, CompositeStage::kHeldFrame)}},
       {.when = {"use_corks", "use_allseeingbasis"},
-       .show = {Delete(kCorks), Delete(kCorksHh), Delete(kBasisHh), Enable(kResult),
+       .show = {Delete(kCorks), Delete(kCorksHh), Delete(kBasisHh), Enable(kSolution),
                 AtFrame(kBuild, CompositeStage::kLastFrame)}},
   };
   // The basis done means the corks came last.

@@ -27,7 +27,7 @@ constexpr const char* kLetterWinEnd = "txt_ipenvelope_letterwin_end";
 constexpr const char* kWin = "obj_ipenvelope_win";
 constexpr const char* kFlyer = "obj_ipenvelope_event";
 constexpr const char* kOpened = "win_ipenvelope";
-constexpr const char* kResult = "get_letter";
+constexpr const char* kGetLetter = "get_letter";
 
 std::string CellArea(Envelope::Cell c) {
   return fmt::format("obj_ipenvelope_cell_{}_{}", c.a, c.b);
@@ -70,22 +70,21 @@ void Envelope::Init(const GameModule::OperationDefiner& define) {
       Bind(CellArea(c), InputEvent::MouseEnter, [this, c] { EnterCell(c); });
       Bind(CellArea(c), InputEvent::MouseLeave, [this, c] { LeaveCell(c); });
     }
-  define(kResult, [this](const platform::Value&) { TakeLetter(); });
+  define(kGetLetter, [this](const platform::Value&) { TakeLetter(); });
   RegisterHints();
   Subscribe();
 }
 
 DeployInventoryEntry Envelope::Entry() {
-  DeployInventoryEntry entry{{kOpened}, kResult};
+  DeployInventoryEntry entry{{kOpened}, kGetLetter};
   for (int k = 1; k <= 4; ++k) entry.events.push_back(StepEvent(k));
   return entry;
 }
 
 ContentDeclaration Envelope::Declared() {
-  ContentDeclaration d{
-      .objects = {kItem, kContent, kLetter1, kLetter2, kFlyer, "inv_letter"},
-      .events = {kOpened, kResult},
-      .texts = {"bbt_ipenvelope_beforemmg", "bbt_ipenvelope_aftermmg"}};
+  ContentDeclaration d{.objects = {kItem, kContent, kLetter1, kLetter2, kFlyer, "inv_letter"},
+                       .events = {kOpened, kGetLetter},
+                       .texts = {"bbt_ipenvelope_beforemmg", "bbt_ipenvelope_aftermmg"}};
   CollectNames(OpenedPose(), d.objects, d.events);
   CollectNames(RevealedPose(), d.objects, d.events);
   for (int a = 1; a <= 3; ++a)
@@ -124,7 +123,7 @@ void Envelope::RegisterHints() {
   };
   HintRecord get = record("get");
   get.get_obj = kWin;
-  act_.Hint(kResult, get);
+  act_.Hint(kGetLetter, get);
   for (int k = 1; k <= 4; ++k) {
     HintRecord click = record("click");
     click.clk_obj = CellArea(kWinArr[static_cast<std::size_t>(k - 1)]);
@@ -136,7 +135,7 @@ void Envelope::RegisterHints() {
 }
 
 void Envelope::Subscribe() {
-  act_.Subscribe(kResult, [this] { act_.GiveItem({.item = "inv_letter", .from = kFlyer}); });
+  act_.Subscribe(kGetLetter, [this] { act_.GiveItem({.item = "inv_letter", .from = kFlyer}); });
   for (int k = 1; k <= 3; ++k)
     act_.Subscribe(StepEvent(k), [this, k] {
       stage_ = k + 1;
@@ -221,8 +220,8 @@ void Envelope::LeaveCell(Cell cell) {
 }
 
 void Envelope::TakeLetter() {
-  if (runner_.stage().IsDone(kResult)) return;
-  runner_.GrantResult(kResult);
+  if (runner_.stage().IsDone(kGetLetter)) return;
+  runner_.GrantResult(kGetLetter);
   act_.KeyTask("task1_3");
 }
 

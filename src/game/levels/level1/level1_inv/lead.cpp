@@ -8,7 +8,7 @@ using namespace steps;
 
 namespace {
 
-constexpr const char* kResult = "spr_iplead_hanging_ball";
+constexpr const char* kHangingBall = "spr_iplead_hanging_ball";
 constexpr const char* kThorns = "anm_iplead_use_thorns44";
 constexpr const char* kHook = "anm_iplead_use_ceiling_hook";
 constexpr const char* kCombine = "anm_iplead_combine";
@@ -17,7 +17,7 @@ constexpr const char* kCombine = "anm_iplead_combine";
 
 CompositeItem LeadItem() {
   CompositeItem item{.composite = "iplead",
-                     .result_sprite = kResult,
+                     .result_sprite = kHangingBall,
                      .result_event = "get_hanging_ball",
                      .result_item = "inv_hanging_ball"};
   item.parts = {
@@ -41,7 +41,7 @@ CompositeItem LeadItem() {
       {.when = {"use_thorns44"}, .show = {AtFrame(kThorns, CompositeStage::kHeldFrame)}},
       {.when = {"use_ceiling_hook"}, .show = {AtFrame(kHook, CompositeStage::kHeldFrame)}},
       {.when = {"use_thorns44", "use_ceiling_hook"},
-       .show = {Hide(kThorns), AtFrame(kCombine, CompositeStage::kLastFrame), Enable(kResult),
+       .show = {Hide(kThorns), AtFrame(kCombine, CompositeStage::kLastFrame), Enable(kHangingBall),
                 AtFrame(kHook, CompositeStage::kHeldFrame)},
        .image = "inv_hanging_ball"},
   };

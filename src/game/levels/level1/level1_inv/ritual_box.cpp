@@ -8,7 +8,7 @@ using namespace steps;
 
 namespace {
 
-constexpr const char* kResult = "spr_ipritualbox_magicturn";
+constexpr const char* kMagicTurn = "spr_ipritualbox_magicturn";
 constexpr const char* kKernel = "anm_ipritualbox_use_casketkernel";
 constexpr const char* kKernel2 = "anm_ipritualbox_use_casketkernel2";
 constexpr const char* kHandle = "anm_ipritualbox_use_boxhandle";
@@ -21,7 +21,7 @@ constexpr const char* kBox[] = {"spr_ipritualbox_1", "spr_ipritualbox_2", "spr_i
 
 CompositeItem RitualBoxItem() {
   CompositeItem item{.composite = "ipritualbox",
-                     .result_sprite = kResult,
+                     .result_sprite = kMagicTurn,
                      .result_event = "get_magicturn",
                      .result_item = "inv_magicturn"};
   item.parts = {
@@ -44,7 +44,7 @@ CompositeItem RitualBoxItem() {
       {.when = {"use_boxhandle"},
        .show = {AtFrame(kHandle, CompositeStage::kHeldFrame), Hide(kBox[0]), Show(kBox[2])}},
       {.when = {"use_casketkernel", "use_boxhandle"},
-       .show = {Enable(kResult), Delete(kKernel), Delete(kHandle), Delete(kKernel2),
+       .show = {Enable(kMagicTurn), Delete(kKernel), Delete(kHandle), Delete(kKernel2),
                 AtFrame(kOpen, CompositeStage::kLastFrame), Hide(kBox[0]), Hide(kBox[1]),
                 Hide(kBox[2]), Show(kBox[3])}},
   };

@@ -20,6 +20,8 @@ class BasementCorridor : public RoomBase {
   static constexpr const char* kRoom = "rm_basementcorridor";
   static constexpr const char* kFakewall = FakewallSearch::kZone;
   static constexpr const char* kSearchWin = FakewallSearch::kWinEvent;
+  // The river's first water video, which the magnet takes away.
+  static constexpr const char* kFirstWater = "vid_undergroundriver_water_static1";
 
   BasementCorridor();
 

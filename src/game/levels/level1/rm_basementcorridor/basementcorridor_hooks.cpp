@@ -6,12 +6,6 @@
 
 namespace game::level1 {
 
-namespace {
-
-constexpr const char* kFirstWater = "vid_undergroundriver_water_static1";
-
-}  // namespace
-
 BasementCorridor::BasementCorridor() : RoomBase(kRoom) { RegisterHooks(); }
 
 void BasementCorridor::RegisterHooks() {

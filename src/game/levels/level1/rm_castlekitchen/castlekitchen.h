@@ -20,6 +20,7 @@ class CastleKitchen : public RoomBase {
   static constexpr const char* kRoom = "rm_castlekitchen";
   static constexpr const char* kStoneZone = "zz_firststone";
   static constexpr const char* kStoneEvent = "clk_firststone";
+  static constexpr const char* kStoneNote = "spr_firststone_note_big";
   // The stone's click count in the extra of its event's entry.
   static constexpr const char* kClickField = "click";
 

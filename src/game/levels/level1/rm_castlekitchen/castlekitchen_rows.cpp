@@ -18,7 +18,7 @@ constexpr const char* kKitchenAmbience = "audio/level1/aud_castlekitchen_env";
 constexpr const char* kRoomFireAmbience = "audio/level1/aud_rm_fireplace_env";
 constexpr const char* kZoneFireAmbience = "audio/level1/aud_zz_fireplace_env";
 constexpr const char* kTurnStone = "anm_firststone_turn_stone";
-constexpr const char* kNote = "spr_firststone_note_big";
+constexpr const char* kNote = CastleKitchen::kStoneNote;
 constexpr const char* kMonsterVideo = "vid_firststone_monster_show";
 constexpr const char* kFireStart = "vid_fireplace_crop_fireplace_start";
 

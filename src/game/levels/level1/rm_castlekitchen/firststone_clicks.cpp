@@ -16,7 +16,6 @@ using platform::Num;
 namespace {
 
 constexpr const char* kClickPlace = "obj_firststone_clk";
-constexpr const char* kNote = "spr_firststone_note_big";
 
 ProgressEntry* EntryOf(World& world, const std::string& event) {
   return CurrentEntry(world.record(), event);
@@ -77,8 +76,8 @@ void CastleKitchen::StoneZoneHandler() {
   if (count.value_or(0) != 2) return;
   // The large note lies open: the click place covers it whole.
   platform::SceneGraph& scene = world().platform().scene();
-  scene.SetNum(kNote, Num::alp, 1.0);
-  scene.SetNum(kNote, Num::input, 0.0);
+  scene.SetNum(kStoneNote, Num::alp, 1.0);
+  scene.SetNum(kStoneNote, Num::input, 0.0);
   ApplyEndState(world(), {Layout(kClickPlace, "note")});
 }
 

@@ -19,7 +19,6 @@ constexpr std::string_view kProfileText = "txt_menu_button_profile";
 constexpr std::string_view kPerformanceEvent = "update_performance_mode_menu";
 constexpr std::string_view kPerformanceTimer = "tmr_menu_performance";
 constexpr std::string_view kSoundTimer = "tmr_menu_sound";
-constexpr std::string_view kDoorClick = "audio/aud_click_menu_opendoor";
 constexpr std::string_view kSides[] = {"menu_objects_right", "menu_objects_left"};
 constexpr std::string_view kHeavyGroups[] = {"obj_menu_anims", "menu_objects_logo"};
 

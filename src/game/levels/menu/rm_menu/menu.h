@@ -20,6 +20,7 @@ class MainMenuRoom : public SceneModule, public MenuRoomCalls, public MainMenuQu
   static constexpr std::string_view kSubMenu = "menu_port_hub_sub_menu";
   static constexpr std::string_view kGear = "spr_menu_but_gear";
   static constexpr std::string_view kGearTimer = "tmr_gear";
+  static constexpr std::string_view kDoorClick = "audio/aud_click_menu_opendoor";
   // One eighth of a turn, with pi taken as 3.14.
   static constexpr double kGearTurn = (360.0 / 8.0) * 3.14 / 180.0;
   static constexpr double kGearRest = 0.5;

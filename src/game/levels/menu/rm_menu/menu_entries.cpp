@@ -22,7 +22,7 @@ using platform::Value;
 namespace {
 
 constexpr std::string_view kMenuClick = "audio/aud_click_menu";
-constexpr std::string_view kDoorClick = "audio/aud_click_menu_opendoor";
+constexpr std::string_view kDoorClick = MainMenuRoom::kDoorClick;
 constexpr std::string_view kHoverSound = "audio/aud_guidance";
 constexpr std::string_view kBatVideo = "vid_menu_bat";
 constexpr std::string_view kSequelButton = "menu_but_sequel";

@@ -6,13 +6,11 @@
 #include <set>
 #include <string_view>
 
+#include "game/shared/cheater/bot/name_prefix.h"
+
 namespace game::bot {
 
 namespace {
-
-bool Begins(const std::string& text, std::string_view prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
-}
 
 // A hidden-object win written as "win_" + letters + at most one digit + "ho".
 bool IsHoWinName(const std::string& event) {

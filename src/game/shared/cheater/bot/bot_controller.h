@@ -33,6 +33,8 @@ class BotController : public ServiceModule {
   static constexpr double kAutoStartDelay = 0.5;
   static constexpr double kDropDelay = 0.65;
   static constexpr double kCollectCheckDelay = 1.0;
+  // A click here moves a character's dialogue on.
+  static constexpr platform::Vec2 kFieldMiddle{512.0, 384.0};
 
   BotController();
 

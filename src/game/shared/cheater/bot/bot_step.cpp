@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/cheater/bot/name_prefix.h"
 #include "game/shared/cheater/bot/step_checks.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
@@ -15,15 +16,10 @@ namespace game::bot {
 
 namespace {
 
-constexpr platform::Vec2 kFieldMiddle{512.0, 384.0};
 constexpr platform::Vec2 kFarAway{9999.0, 9999.0};
 constexpr int kHandStepsMax = 3;
 constexpr int kSkipKey = 32;
 constexpr int kBonusKey = 115;
-
-bool Begins(const std::string& text, std::string_view prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
-}
 
 bool EntersScene(const HintRecord& hint) {
   const std::string place = hint.zz.value_or(hint.room);

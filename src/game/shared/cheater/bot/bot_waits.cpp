@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/shared/cheater/bot/name_prefix.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
 
@@ -14,13 +15,8 @@ namespace game::bot {
 
 namespace {
 
-constexpr platform::Vec2 kFieldMiddle{512.0, 384.0};
 constexpr std::array<std::string_view, 7> kEventKinds = {"clk", "get", "use", "opn",
                                                          "win", "dlg", "see"};
-
-bool Begins(std::string_view text, std::string_view prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
-}
 
 }  // namespace
 

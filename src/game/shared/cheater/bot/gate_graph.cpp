@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/shared/cheater/bot/name_prefix.h"
+
 namespace game::bot {
 
 namespace {
@@ -17,10 +19,6 @@ std::string_view Bare(std::string_view place) {
 std::string SecondPiece(std::string_view place) {
   std::string_view rest = Bare(place);
   return std::string(rest.substr(0, rest.find('_')));
-}
-
-bool Begins(std::string_view text, std::string_view prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
 }
 
 }  // namespace

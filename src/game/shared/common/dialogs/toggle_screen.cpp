@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kText = "txt_dialog_togglescreen";
+constexpr std::string_view kToggleText = "txt_dialog_togglescreen";
 
 }  // namespace
 
@@ -28,10 +28,11 @@ DialogHandler ToggleScreenDialog::Handler() {
 
 void ToggleScreenDialog::Open(const std::string& kind) {
   platform::SceneGraph& scene = world_.platform().scene();
-  scene.SetParam(kText, "text",
-                 platform::Value(kind == "wide" ? "str_dialog_widescreen" : "str_dialog_fullscreen"));
+  scene.SetParam(
+      kToggleText, "text",
+      platform::Value(kind == "wide" ? "str_dialog_widescreen" : "str_dialog_fullscreen"));
   const double height =
-      std::clamp(dialogs::TextHeight(world_, kText) + GRID_BORDER_H, MIN_H, MAX_H);
+      std::clamp(dialogs::TextHeight(world_, kToggleText) + GRID_BORDER_H, MIN_H, MAX_H);
   world_.hubs().interface.FrameGridSet(
       "dialog_togglescreen",
       GridParams{GRID_FIXED_W, height, GRID_CORNER_W, GRID_CORNER_H, GRID_MID_W, GRID_MID_H});

@@ -22,8 +22,6 @@ using platform::ObjectKind;
 using testing_support::ServicesWorld;
 using Seen = std::vector<std::string>;
 
-constexpr double kTick = platform::Platform::kTick;
-
 // A world with a text object and a string table holding a text of one-,
 // two-, three- and four-byte characters and an empty one. The tables refuse
 // text that is not UTF-8, so such a text comes as an unknown id, which
@@ -54,7 +52,7 @@ class HelperWorld {
     seen.push_back(fmt::format("pos {:g},{:g}", scene().GetNum(obj, Num::pos_x),
                                scene().GetNum(obj, Num::pos_y)));
   }
-  void Ticks(int n) { s.platform().Advance(n * kTick); }
+  void Ticks(int n) { s.platform().Advance(n * platform::Platform::kTick); }
   int Logged(std::string_view part) {
     return test_support::CountLogLines(s.platform().log(), part);
   }
@@ -64,7 +62,7 @@ class HelperWorld {
   Seen seen;
 };
 
-const std::vector<ParallaxLayer> kMenuBack = {{"spr_menu_back", 512, 384, -30, 0}};
+const std::vector<ParallaxLayer> kMenuBackLayer = {{"spr_menu_back", 512, 384, -30, 0}};
 // Collinear, evenly spaced points: the curve is x = 300 t.
 const CurvePoints kLine = {{{0, 0}, {100, 0}, {200, 0}, {300, 0}}};
 
@@ -78,10 +76,10 @@ const HelperCase kCases[] = {
     {"parallax moves a sixteenth of the way to the cursor",
      [](HelperWorld& w) {
        w.s.platform().MouseMove(512 + 683, 384 + 384);
-       const ParallaxOffset o = w.impl().AnimForCur(kMenuBack, 0, 0, 1);
+       const ParallaxOffset o = w.impl().AnimForCur(kMenuBackLayer, 0, 0, 1);
        w.seen.push_back(fmt::format("offset {:g},{:g}", o.x, o.y));
        w.NotePos("spr_menu_back");
-       const ParallaxOffset next = w.impl().AnimForCur(kMenuBack, o.x, o.y, 1);
+       const ParallaxOffset next = w.impl().AnimForCur(kMenuBackLayer, o.x, o.y, 1);
        w.seen.push_back(fmt::format("offset {:g}", next.x));
      },
      {"offset 0.03125,0.03125", "pos 511.062,383.062", "offset 0.0605469"}},
@@ -97,7 +95,7 @@ const HelperCase kCases[] = {
      [](HelperWorld& w) {
        w.scene().SetNum(platform::roots::kApp, Num::pos_x, 171);
        w.s.platform().MouseMove(512 + 171, 384);
-       const ParallaxOffset o = w.impl().AnimForCur(kMenuBack, 0, 0, 1);
+       const ParallaxOffset o = w.impl().AnimForCur(kMenuBackLayer, 0, 0, 1);
        w.seen.push_back(fmt::format("offset {:g},{:g}", o.x, o.y));
      },
      {"offset 0,0"}},

@@ -20,17 +20,17 @@ using platform::Value;
 using testing::Contains;
 using testing_support::HoSceneRig;
 
-constexpr const char* kScene = "ho_hospiritsvictim";
-constexpr const char* kWin = "win_hospiritsvictim";
+constexpr const char* kVictimScene = "ho_hospiritsvictim";
+constexpr const char* kVictimWin = "win_hospiritsvictim";
 constexpr const char* kRiddle = HoHospiritsvictim::kRiddle;
 constexpr const char* kHand = HoHospiritsvictim::kHand;
 constexpr const char* kHall = "rm_abandonedhall";
-constexpr const char* kGate = "gho_abandonedhall_hospiritsvictim";
-constexpr const char* kExit = "grm_hospiritsvictim_abandonedhall";
+constexpr const char* kVictimGate = "gho_abandonedhall_hospiritsvictim";
+constexpr const char* kVictimExit = "grm_hospiritsvictim_abandonedhall";
 
 const std::vector<std::vector<int>> kStages = {{1, 2}, {3, 4, 5}, {6, 7, 8, 9}, {10, 11, 12}};
 
-std::string Sprite(int n) { return "spr_hospiritsvictim_obj" + std::to_string(n); }
+std::string VictimSprite(int n) { return "spr_hospiritsvictim_obj" + std::to_string(n); }
 const std::string kRed = HoHospiritsvictim::ColourParam(false);
 const std::string kWhite = HoHospiritsvictim::ColourParam(true);
 
@@ -63,11 +63,12 @@ class RiddleSceneTest : public testing::Test {
   }
   static ProfileRecord Saved(int finds) {
     ProfileRecord record = AfterMartha();
-    ProgressEntry& entry = record.progress["std"].events[kWin];
+    ProgressEntry& entry = record.progress["std"].events[kVictimWin];
     entry.start = 1;
     entry.found = Value::array();
     for (int n = 1; n <= finds; ++n)
-      entry.found->push_back(Value{{"task", "obj" + std::to_string(n)}, {"object", Sprite(n)}});
+      entry.found->push_back(
+          Value{{"task", "obj" + std::to_string(n)}, {"object", VictimSprite(n)}});
     return record;
   }
   // The game continued in the hall, and the riddle entered by its gate.
@@ -76,13 +77,13 @@ class RiddleSceneTest : public testing::Test {
     rig.Save(AfterMartha());
     rig.Launch();
     ASSERT_EQ(rig.room().GetCurrent(), kHall);
-    ASSERT_TRUE(rig.EnterThrough(kGate));
-    ASSERT_EQ(rig.room().GetCurrent(), kScene);
+    ASSERT_TRUE(rig.EnterThrough(kVictimGate));
+    ASSERT_EQ(rig.room().GetCurrent(), kVictimScene);
   }
   void FindAll() {
     for (const std::vector<int>& stage : kStages)
       for (int n : stage) {
-        ASSERT_TRUE(rig.Click(Sprite(n))) << n;
+        ASSERT_TRUE(rig.Click(VictimSprite(n))) << n;
         rig.Wait(0.1);
       }
   }
@@ -99,13 +100,13 @@ TEST_F(RiddleSceneTest, PlayedThroughFourStagesTheArmAndTheHandToTheReward) {
   EnterFromTheHall();
   EXPECT_EQ(Param("text"), "tsk_hospiritsvictim_task1");
   EXPECT_EQ(Voices(2), 1);
-  EXPECT_FALSE(rig.Input(Sprite(3)));
+  EXPECT_FALSE(rig.Input(VictimSprite(3)));
   EXPECT_FALSE(rig.Input(kHand));
   for (std::size_t s = 0; s < kStages.size(); ++s) {
     const std::vector<int>& stage = kStages[s];
     // Found in reverse: each word turns white by its place in the stage.
     for (std::size_t k = stage.size(); k-- > 0;) {
-      ASSERT_TRUE(rig.Click(Sprite(stage[k]))) << stage[k];
+      ASSERT_TRUE(rig.Click(VictimSprite(stage[k]))) << stage[k];
       rig.Wait(0.1);
       if (k > 0) {
         EXPECT_EQ(Word(static_cast<int>(k) + 1), kWhite);
@@ -115,7 +116,7 @@ TEST_F(RiddleSceneTest, PlayedThroughFourStagesTheArmAndTheHandToTheReward) {
     if (s + 1 < kStages.size()) {
       EXPECT_EQ(Param("text"), "tsk_hospiritsvictim_task" + std::to_string(s + 2));
       EXPECT_EQ(Word(1), kRed);
-      EXPECT_TRUE(rig.Input(Sprite(kStages[s + 1].front())));
+      EXPECT_TRUE(rig.Input(VictimSprite(kStages[s + 1].front())));
       EXPECT_EQ(Voices(static_cast<int>(s) + 3), 1);
     }
   }
@@ -132,25 +133,25 @@ TEST_F(RiddleSceneTest, PlayedThroughFourStagesTheArmAndTheHandToTheReward) {
   EXPECT_DOUBLE_EQ(rig.Alpha("anm_hospiritsvictim_win_static"), 1.0);
   ASSERT_TRUE(rig.Click(kHand));
   rig.Wait(2.0);
-  EXPECT_EQ(rig.Entry(kWin).done, 1);
+  EXPECT_EQ(rig.Entry(kVictimWin).done, 1);
   ASSERT_TRUE(rig.Click("obj_int_dialog_ho_button"));
   rig.Wait(3.0);
-  EXPECT_TRUE(rig.hubs().common_impl.IsEventDone(kWin));
+  EXPECT_TRUE(rig.hubs().common_impl.IsEventDone(kVictimWin));
   EXPECT_THAT(rig.Items(), Contains("inv_skeletonhand"));
   EXPECT_EQ(rig.room().GetCurrent(), kHall);
-  ASSERT_TRUE(rig.Entry(kWin).extra.is_object());
-  EXPECT_EQ(rig.Entry(kWin).extra.value("cur_page", Value(0)), Value(4));
+  ASSERT_TRUE(rig.Entry(kVictimWin).extra.is_object());
+  EXPECT_EQ(rig.Entry(kVictimWin).extra.value("cur_page", Value(0)), Value(4));
 }
 
 TEST_F(RiddleSceneTest, ReEnteringPlaysTheStageVoiceAgainAndLeavingStopsIt) {
   EnterFromTheHall();
-  for (int n : kStages[0]) ASSERT_TRUE(rig.Click(Sprite(n)));
+  for (int n : kStages[0]) ASSERT_TRUE(rig.Click(VictimSprite(n)));
   rig.Wait(0.5);
   EXPECT_EQ(Voices(3), 1);
-  ASSERT_TRUE(rig.EnterThrough(kExit));
+  ASSERT_TRUE(rig.EnterThrough(kVictimExit));
   ASSERT_EQ(rig.room().GetCurrent(), kHall);
   EXPECT_FALSE(rig.platform().sound().IsPlaying("audio/level1/aud_martha_3_voc"));
-  ASSERT_TRUE(rig.EnterThrough(kGate));
+  ASSERT_TRUE(rig.EnterThrough(kVictimGate));
   EXPECT_EQ(Voices(3), 2);
   EXPECT_EQ(Param("text"), "tsk_hospiritsvictim_task2");
 }
@@ -173,7 +174,7 @@ TEST_F(RiddleSceneTest, AReloadRestoresTheStageItsWordsAndTheHandPhase) {
     r.NewProfile();
     r.Save(Saved(c.finds));
     r.Launch();
-    r.Enter(kScene);
+    r.Enter(kVictimScene);
     const Value text = r.scene().GetParam(kRiddle, "text");
     EXPECT_EQ(text, Value(c.text)) << c.finds;
     for (std::size_t k = 0; k < c.words.size(); ++k)
@@ -198,11 +199,11 @@ TEST_F(RiddleSceneTest, AReloadRestoresTheStageItsWordsAndTheHandPhase) {
 TEST_F(RiddleSceneTest, LeavingBeforeTheArmRisesRaisesItAtOnceWithInputFree) {
   EnterFromTheHall();
   FindAll();
-  ASSERT_TRUE(rig.Click(kExit));
+  ASSERT_TRUE(rig.Click(kVictimExit));
   rig.Wait(3.0);
   EXPECT_EQ(rig.room().GetCurrent(), kHall);
   EXPECT_TRUE(rig.InputFree());
-  ASSERT_TRUE(rig.EnterThrough(kGate));
+  ASSERT_TRUE(rig.EnterThrough(kVictimGate));
   EXPECT_TRUE(rig.InputFree());
   EXPECT_EQ(rig.scene().GetParam(kRiddle, "text"), Value("tsk_hospiritsvictim_task5"));
   EXPECT_DOUBLE_EQ(rig.Alpha("anm_hospiritsvictim_win_static"), 1.0);

@@ -21,21 +21,21 @@ using platform::Value;
 using testing::Contains;
 using testing_support::RoomChapterRig;
 
-constexpr const char* kScene = "ho_hofamilyhistory";
-constexpr const char* kWin = "win_hofamilyhistory";
-constexpr const char* kGate = "gho_basementcorridor_hofamilyhistory";
+constexpr const char* kHistoryScene = "ho_hofamilyhistory";
+constexpr const char* kHistoryWin = "win_hofamilyhistory";
+constexpr const char* kHistoryGate = "gho_basementcorridor_hofamilyhistory";
 constexpr const char* kBack = "grm_hofamilyhistory_basementcorridor";
 const std::vector<std::string> kPortraits = {"grandfathersportrait", "ancestorsportrait",
                                              "raysportrait"};
 
-std::string Sprite(int n) { return "spr_hofamilyhistory_obj" + std::to_string(n); }
+std::string HistorySprite(int n) { return "spr_hofamilyhistory_obj" + std::to_string(n); }
 std::string Silhouette(int i) { return SilhouetteStrip::Silhouette(i); }
 
 // Into the wall by the corridor's gate, and back by the wall's exit.
 void EnterWall(RoomChapterRig& r) {
   ASSERT_EQ(r.CurrentRoom(), "rm_basementcorridor");
-  ASSERT_TRUE(r.Click(kGate, 2.0));
-  ASSERT_EQ(r.CurrentRoom(), kScene);
+  ASSERT_TRUE(r.Click(kHistoryGate, 2.0));
+  ASSERT_EQ(r.CurrentRoom(), kHistoryScene);
 }
 void BackToCorridor(RoomChapterRig& r) {
   ASSERT_TRUE(r.Click(kBack, 2.0));
@@ -49,18 +49,19 @@ void BeginWall(RoomChapterRig& r, const std::vector<int>& finds,
   r.Begin({}, [&](ProfileRecord& record) {
     ProgressSet& set = record.progress["std"];
     for (const std::string& p : kPortraits) set.events["use_" + p].done = 1;
-    ProgressEntry& entry = set.events[kWin];
+    ProgressEntry& entry = set.events[kHistoryWin];
     entry.start = 1;
     entry.found = Value::array();
     for (int n : finds)
-      entry.found->push_back(Value{{"task", "obj" + std::to_string(n)}, {"object", Sprite(n)}});
+      entry.found->push_back(
+          Value{{"task", "obj" + std::to_string(n)}, {"object", HistorySprite(n)}});
     if (edit) edit(set);
   });
 }
 
 class StripSceneTest : public testing::Test {
  protected:
-  HoHofamilyhistory& wall() { return *rig.world().FindAs<HoHofamilyhistory>(kScene); }
+  HoHofamilyhistory& wall() { return *rig.world().FindAs<HoHofamilyhistory>(kHistoryScene); }
   double X(const std::string& object) { return rig.scene().GetNum(object, Num::pos_x); }
   void GivePortraits() {
     rig.Give({"inv_grandfathersportrait", "inv_ancestorsportrait", "inv_raysportrait"});
@@ -68,7 +69,7 @@ class StripSceneTest : public testing::Test {
   void FindInView(int small, int object) {
     ASSERT_TRUE(rig.Click("spr_hofamilyhistory_portrait" + std::to_string(small), 0.0));
     rig.Wait(1.5);
-    ASSERT_TRUE(rig.Click(Sprite(object), 0.0)) << object;
+    ASSERT_TRUE(rig.Click(HistorySprite(object), 0.0)) << object;
     rig.Wait(0.3);
     EXPECT_FALSE(rig.InputFree());
     rig.Wait(2.0);
@@ -80,16 +81,16 @@ class StripSceneTest : public testing::Test {
 };
 
 TEST_F(StripSceneTest, FindsOnTheWallAndInsideBothViewsToTheThirteenthAndTheReward) {
-  BeginWall(rig, {}, [](ProgressSet& set) { set.events.erase(kWin); });
+  BeginWall(rig, {}, [](ProgressSet& set) { set.events.erase(kHistoryWin); });
   EnterWall(rig);
   EXPECT_DOUBLE_EQ(rig.Alpha(HoHofamilyhistory::kLayer), 1.0);
   EXPECT_TRUE(rig.hubs().interface.TaskPanelShown());
-  EXPECT_FALSE(rig.Entry(kWin).use_object.has_value());
+  EXPECT_FALSE(rig.Entry(kHistoryWin).use_object.has_value());
   // The first eight silhouettes are offered.
   for (int i = 1; i <= 12; ++i) EXPECT_EQ(rig.Input(Silhouette(i)), i <= 8) << i;
 
   // obj3: held 0.5 s, faded by 1 s, then the later ones slide one slot left.
-  ASSERT_TRUE(rig.Click(Sprite(3), 0.0));
+  ASSERT_TRUE(rig.Click(HistorySprite(3), 0.0));
   rig.Wait(0.4);
   EXPECT_DOUBLE_EQ(rig.Alpha(Silhouette(3)), 1.0);
   rig.Wait(0.7);
@@ -102,7 +103,7 @@ TEST_F(StripSceneTest, FindsOnTheWallAndInsideBothViewsToTheThirteenthAndTheRewa
 
   // Quick finds overlap their slides and still end on whole slots.
   for (int n : {1, 2, 4, 5, 6, 7, 8, 9, 10}) {
-    ASSERT_TRUE(rig.Click(Sprite(n), 0.0)) << n;
+    ASSERT_TRUE(rig.Click(HistorySprite(n), 0.0)) << n;
     rig.Wait(0.3);
   }
   rig.Wait(2.0);
@@ -113,12 +114,12 @@ TEST_F(StripSceneTest, FindsOnTheWallAndInsideBothViewsToTheThirteenthAndTheRewa
   EXPECT_DOUBLE_EQ(wall().strip().X(12), SilhouetteStrip::StartX(1));
   EXPECT_DOUBLE_EQ(rig.Alpha(SilhouetteStrip::kLast), 1.0);
   EXPECT_DOUBLE_EQ(rig.Alpha("anm_hofamilyhistory_symbols"), 0.0);
-  ASSERT_TRUE(rig.Click(Sprite(13), 0.0));
+  ASSERT_TRUE(rig.Click(HistorySprite(13), 0.0));
   rig.Wait(3.0);
-  EXPECT_EQ(rig.Entry(kWin).done, 1);
+  EXPECT_EQ(rig.Entry(kHistoryWin).done, 1);
   ASSERT_TRUE(rig.Click("obj_int_dialog_ho_button", 0.0));
   rig.Wait(3.0);
-  EXPECT_TRUE(rig.hubs().common_impl.IsEventDone(kWin));
+  EXPECT_TRUE(rig.hubs().common_impl.IsEventDone(kHistoryWin));
   EXPECT_THAT(rig.Items(), Contains("inv_hatchring"));
   EXPECT_EQ(rig.CurrentRoom(), "rm_basementcorridor");
 }
@@ -126,7 +127,7 @@ TEST_F(StripSceneTest, FindsOnTheWallAndInsideBothViewsToTheThirteenthAndTheRewa
 TEST_F(StripSceneTest, LeavingAndComingBackKeepsTheStripAsItWas) {
   BeginWall(rig, {});
   EnterWall(rig);
-  ASSERT_TRUE(rig.Click(Sprite(2), 0.0));
+  ASSERT_TRUE(rig.Click(HistorySprite(2), 0.0));
   rig.Wait(2.5);
   const double x3 = X(Silhouette(3));
   BackToCorridor(rig);
@@ -143,7 +144,7 @@ TEST_F(StripSceneTest, AReloadRebuildsTheStripFromProgress) {
     RoomChapterRig r{testing_support::BasementCorridorSetup()};
     BeginWall(r, {}, [](ProgressSet& set) {
       set.events.erase("use_raysportrait");
-      set.events.erase(kWin);
+      set.events.erase(kHistoryWin);
     });
     EnterWall(r);
     EXPECT_FALSE(r.hubs().interface.TaskPanelShown());
@@ -153,7 +154,7 @@ TEST_F(StripSceneTest, AReloadRebuildsTheStripFromProgress) {
     EXPECT_EQ(static_cast<int>(
                   r.scene().GetNum("anm_hofamilyhistory_use_grandfathersportrait", Num::frame)),
               300);
-    EXPECT_TRUE(r.Entry(kWin).use_object.value_or(false));
+    EXPECT_TRUE(r.Entry(kHistoryWin).use_object.value_or(false));
   }
   {
     RoomChapterRig r{testing_support::BasementCorridorSetup()};
@@ -169,7 +170,7 @@ TEST_F(StripSceneTest, AReloadRebuildsTheStripFromProgress) {
     EXPECT_FALSE(r.Input(Silhouette(11)));
     EXPECT_FALSE(r.scene().Exists("spr_hofamilyhistory_portrait1"));
     EXPECT_TRUE(r.scene().Exists("spr_hofamilyhistory_portrait2"));
-    EXPECT_FALSE(r.Input(Sprite(13)));
+    EXPECT_FALSE(r.Input(HistorySprite(13)));
   }
   {
     RoomChapterRig r{testing_support::BasementCorridorSetup()};
@@ -177,8 +178,8 @@ TEST_F(StripSceneTest, AReloadRebuildsTheStripFromProgress) {
     EnterWall(r);
     EXPECT_DOUBLE_EQ(r.Alpha(SilhouetteStrip::kLast), 1.0);
     EXPECT_DOUBLE_EQ(r.Alpha("anm_hofamilyhistory_symbols"), 0.0);
-    EXPECT_TRUE(r.Input(Sprite(13)));
-    EXPECT_TRUE(r.Click(Sprite(13), 0.0));
+    EXPECT_TRUE(r.Input(HistorySprite(13)));
+    EXPECT_TRUE(r.Click(HistorySprite(13), 0.0));
   }
 }
 
@@ -206,8 +207,8 @@ TEST_F(StripSceneTest, PortraitsDroppedOnTheirFramesHangAndShowInTheCorridorAtOn
   rig.Begin();
   GivePortraits();
   // A portrait dropped on the corridor's gate enters the wall.
-  rig.Drop("inv_raysportrait", kGate, 2.0);
-  ASSERT_EQ(rig.CurrentRoom(), kScene);
+  rig.Drop("inv_raysportrait", kHistoryGate, 2.0);
+  ASSERT_EQ(rig.CurrentRoom(), kHistoryScene);
   EXPECT_TRUE(rig.Has("inv_raysportrait"));
   const std::vector<std::string> pictures = {"greatgrandfather", "ancestor", "grangmater"};
   for (std::size_t i = 0; i < kPortraits.size(); ++i) {
@@ -233,8 +234,8 @@ TEST_F(StripSceneTest, PortraitsDroppedOnTheirFramesHangAndShowInTheCorridorAtOn
 TEST_F(StripSceneTest, APortraitHungInPlayDeletesItsFrameOnce) {
   rig.Begin();
   GivePortraits();
-  rig.Drop("inv_raysportrait", kGate, 2.0);
-  ASSERT_EQ(rig.CurrentRoom(), kScene);
+  rig.Drop("inv_raysportrait", kHistoryGate, 2.0);
+  ASSERT_EQ(rig.CurrentRoom(), kHistoryScene);
   rig.Drop("inv_raysportrait", "obj_hofamilyhistory_use_raysportrait", 3.0);
   ASSERT_TRUE(rig.IsDone("use_raysportrait"));
   EXPECT_FALSE(rig.Exists("obj_hofamilyhistory_use_raysportrait"));
@@ -249,7 +250,7 @@ TEST_F(StripSceneTest, TheThornsPieceJoinsTheInventoryInAnyPhase) {
   rig.Wait(1.0);
   EXPECT_TRUE(rig.hubs().common_impl.IsEventDone("get_thorns34"));
   EXPECT_THAT(rig.Items(), Contains("inv_thorns44"));
-  EXPECT_EQ(rig.CurrentRoom(), kScene);
+  EXPECT_EQ(rig.CurrentRoom(), kHistoryScene);
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ using testing_support::CompositeRig;
 using testing_support::CompositeSpec;
 using testing_support::kCompositeSpecs;
 
-constexpr double kStep = 4.0;  // longer than any part animation with its build
-constexpr double kLast = 319;  // the placeholder animations' last frame
-constexpr double kHeld = 300;
+constexpr double kPartStep = 4.0;   // longer than any part animation with its build
+constexpr double kLastFrame = 319;  // the placeholder animations' last frame
+constexpr double kHeldFrame = 300;
 
 struct Look {
   enum class What { Gone, Alpha, Frame, Input, Active, Visible, Image };
@@ -54,31 +54,31 @@ const std::vector<PoseCase> kCases = {
       Image("inv_ipemptyvessels", "inv_allseeingsolution_1")}},
     {"ipemptyvessels",
      {"allseeingbasis"},
-     {Frame("anm_ipemptyvessels_use_allseeingbasis", kHeld),
+     {Frame("anm_ipemptyvessels_use_allseeingbasis", kHeldFrame),
       Alpha("anm_ipemptyvessels_use_allseeingbasis", 1.0),
       Gone("anm_ipemptyvessels_allseeingbasis_hh"),
       Input("spr_ipemptyvessels_allseeingsolution", 0.0)}},
     {"ipemptyvessels",
      {"allseeingbasis", "corks"},
      {Gone("anm_ipemptyvessels_use_corks"), Gone("anm_ipemptyvessels_allseeingbasis_hh"),
-      Frame("anm_ipemptyvessels_build", kLast), Alpha("anm_ipemptyvessels_build", 1.0),
+      Frame("anm_ipemptyvessels_build", kLastFrame), Alpha("anm_ipemptyvessels_build", 1.0),
       Input("spr_ipemptyvessels_allseeingsolution", 1.0),
       Image("inv_ipemptyvessels", "inv_allseeingsolution_2")}},
     {"ipritualbox",
      {"boxhandle"},
-     {Frame("anm_ipritualbox_use_boxhandle", kHeld), Alpha("spr_ipritualbox_1", 0.0),
+     {Frame("anm_ipritualbox_use_boxhandle", kHeldFrame), Alpha("spr_ipritualbox_1", 0.0),
       Alpha("spr_ipritualbox_3", 1.0), Input("spr_ipritualbox_magicturn", 0.0)}},
     {"ipritualbox",
      {"casketkernel", "boxhandle"},
      {Gone("anm_ipritualbox_use_casketkernel"), Gone("anm_ipritualbox_use_boxhandle"),
-      Gone("anm_ipritualbox_use_casketkernel2"), Frame("anm_ipritualbox_open", kLast),
+      Gone("anm_ipritualbox_use_casketkernel2"), Frame("anm_ipritualbox_open", kLastFrame),
       Alpha("spr_ipritualbox_1", 0.0), Alpha("spr_ipritualbox_2", 0.0),
       Alpha("spr_ipritualbox_3", 0.0), Alpha("spr_ipritualbox_4", 1.0),
       Input("spr_ipritualbox_magicturn", 1.0)}},
     {"ipspellofpresence",
      {"landmap", "alcohol"},
-     {Frame("anm_ipspellofpresence_use_landmap", kLast),
-      Frame("anm_ipspellofpresence_use_alcohol", kLast),
+     {Frame("anm_ipspellofpresence_use_landmap", kLastFrame),
+      Frame("anm_ipspellofpresence_use_alcohol", kLastFrame),
       Alpha("anm_ipspellofpresence_use_silverneedle", 0.0),
       Visible("spr_ipspellofpresence_builded_item", 0.0),
       Input("spr_ipspellofpresence_eternalpresence", 0.0)}},
@@ -92,24 +92,24 @@ const std::vector<PoseCase> kCases = {
       Input("spr_ipspellofpresence_eternalpresence", 1.0)}},
     {"iplead",
      {"ceiling_hook"},
-     {Frame("anm_iplead_use_ceiling_hook", kHeld), Alpha("anm_iplead_use_thorns44", 0.0),
+     {Frame("anm_iplead_use_ceiling_hook", kHeldFrame), Alpha("anm_iplead_use_thorns44", 0.0),
       Image("inv_iplead", "inv_hanging_ball_1"), Input("spr_iplead_hanging_ball", 0.0)}},
     {"iplead",
      {"thorns44", "ceiling_hook"},
-     {Alpha("anm_iplead_use_thorns44", 0.0), Frame("anm_iplead_use_ceiling_hook", kHeld),
-      Frame("anm_iplead_combine", kLast), Image("inv_iplead", "inv_hanging_ball"),
+     {Alpha("anm_iplead_use_thorns44", 0.0), Frame("anm_iplead_use_ceiling_hook", kHeldFrame),
+      Frame("anm_iplead_combine", kLastFrame), Image("inv_iplead", "inv_hanging_ball"),
       Input("spr_iplead_hanging_ball", 1.0)}},
     {"ipsedativesachet",
      {"melissa", "chamomile"},
-     {Frame("anm_ipsedativesachet_use_melissa", kLast),
-      Frame("anm_ipsedativesachet_use_chamomile", kLast),
+     {Frame("anm_ipsedativesachet_use_melissa", kLastFrame),
+      Frame("anm_ipsedativesachet_use_chamomile", kLastFrame),
       Alpha("anm_ipsedativesachet_use_lavender", 0.0),
       Input("spr_ipsedativesachet_sedative", 0.0)}},
     {"ipsedativesachet",
      {"lavender", "melissa", "chamomile"},
      {Gone("anm_ipsedativesachet_use_chamomile"), Gone("anm_ipsedativesachet_use_lavender"),
       Gone("anm_ipsedativesachet_use_melissa"), Gone("anm_ipsedativesachet_flowers_hh"),
-      Frame("anm_ipsedativesachet_sedative", kLast),
+      Frame("anm_ipsedativesachet_sedative", kLastFrame),
       Alpha("anm_ipsedativesachet_sedative", 1.0), Input("spr_ipsedativesachet_sedative", 1.0)}},
 };
 
@@ -162,7 +162,7 @@ TEST(Level1InvPosesTest, ThePartsInShowTheirPictureAndAReloadRebuildsIt) {
     rig.GetAll(SpecOf(c.composite));
     ASSERT_TRUE(rig.Open(c.composite));
     for (const std::string& part : c.in)
-      ASSERT_TRUE(rig.Drop("inv_" + part, "obj_" + c.composite + "_use_" + part, kStep));
+      ASSERT_TRUE(rig.Drop("inv_" + part, "obj_" + c.composite + "_use_" + part, kPartStep));
     {
       SCOPED_TRACE("live");
       ExpectPicture(rig, c.picture);

@@ -20,7 +20,7 @@ using platform::Num;
 using testing_support::RoomChapterRig;
 
 constexpr const char* kRoom = "rm_spiritsroom";
-constexpr double kStep = 4.0;
+constexpr double kRoomStep = 4.0;
 
 class SpiritsRoomTest : public testing_support::RoomTestBase {
  protected:
@@ -75,7 +75,7 @@ TEST_F(SpiritsRoomTest, TheBrokenSwordTakesTheNotesFirstAndTheGrateRodAfter) {
     r.Drop("inv_brokensword", "obj_doorlattice_use_brokensword", 0.2);
     EXPECT_TRUE(r.IsDone("get_notes")) << "before the animation ends";
     EXPECT_FALSE(r.IsDone("get_graterod"));
-    r.Wait(kStep);
+    r.Wait(kRoomStep);
     ASSERT_TRUE(r.IsDone("use_brokensword"));
     EXPECT_TRUE(r.IsDone("get_graterod"));
     EXPECT_TRUE(r.Has("inv_graterod"));
@@ -97,7 +97,7 @@ TEST_F(SpiritsRoomTest, TheWallMosaicInBothOrdersLeadsToTheStashWithTheClayGone)
                                                ? std::vector<std::string>{"graterod", "flatstone"}
                                                : std::vector<std::string>{"flatstone", "graterod"};
     r.OpenZone("wallmosaic");
-    r.Drop("inv_" + items[0], "obj_wallmosaic_use_" + items[0], kStep);
+    r.Drop("inv_" + items[0], "obj_wallmosaic_use_" + items[0], kRoomStep);
     ASSERT_TRUE(r.IsDone("use_" + items[0]));
     EXPECT_EQ(r.OpenZoneName(), std::optional<std::string>("zz_wallmosaic"));
     EXPECT_EQ(r.Alpha("gmg_spiritsroom_mgstash"), 0.0);
@@ -113,7 +113,7 @@ TEST_F(SpiritsRoomTest, TheWallMosaicInBothOrdersLeadsToTheStashWithTheClayGone)
     EXPECT_FALSE(r.Exists("spr_spiritsroom_wallmosaic_clay"));
     EXPECT_EQ(r.Alpha("spr_spiritsroom_wallmosaic_mmg"), 1.0);
     EXPECT_EQ(r.Alpha("gmg_spiritsroom_mgstash"), 1.0);
-    r.Wait(kStep);
+    r.Wait(kRoomStep);
     EXPECT_EQ(r.CurrentRoom(), "mg_mgstash");
   }
 }
@@ -150,7 +150,7 @@ TEST_F(SpiritsRoomTest, TheLockElementsPartCountsAndTheAssembledElementOpensTheD
   // The kitchen's part and the stash's.
   rig.Did({"get_lockelement13", "get_lockelement33"});
   rig.OpenZone("doorlattice");
-  rig.Drop("inv_lockelement33", "obj_doorlattice_use_lockelement33", kStep);
+  rig.Drop("inv_lockelement33", "obj_doorlattice_use_lockelement33", kRoomStep);
   ASSERT_TRUE(rig.IsDone("use_lockelement33"));
   EXPECT_FALSE(rig.Has("inv_lockelement33"));
   EXPECT_EQ(rig.Alpha("grm_spiritsroom_basementcorridor"), 1.0);
@@ -187,8 +187,8 @@ TEST_F(SpiritsRoomTest, ThePommelAfterThePetalTracesNoMissingObject) {
   r.Did({"get_oakum", "use_oakum", "use_monocle", "opn_basementcorridor", "get_crownpommel"});
   r.Give({"inv_crownpetal"});
   r.OpenZone("ritualtrap");
-  r.Drop("inv_crownpetal", "obj_ritualtrap_use_crownpetal", kStep);
-  r.Drop("inv_crownpommel", "obj_ritualtrap_use_crownpommel", kStep);
+  r.Drop("inv_crownpetal", "obj_ritualtrap_use_crownpetal", kRoomStep);
+  r.Drop("inv_crownpommel", "obj_ritualtrap_use_crownpommel", kRoomStep);
   ASSERT_TRUE(r.IsDone("use_crownpommel"));
   EXPECT_EQ(r.LogCount("no object 'vid_ritualtrap_crown_loop_1'"), 0);
 }
@@ -205,11 +205,11 @@ TEST_F(SpiritsRoomTest, TheCrownInBothOrdersRisesAtTheSecondPartAndEndsInOnePict
     const std::vector<std::string> parts =
         petal_first ? std::vector<std::string>{"crownpetal", "crownpommel"}
                     : std::vector<std::string>{"crownpommel", "crownpetal"};
-    r.Drop("inv_" + parts[0], "obj_ritualtrap_use_" + parts[0], kStep);
+    r.Drop("inv_" + parts[0], "obj_ritualtrap_use_" + parts[0], kRoomStep);
     ASSERT_TRUE(r.IsDone("use_" + parts[0]));
     EXPECT_EQ(r.Num("spr_ritualtrap_silverneedle", Num::input), 0.0);
     EXPECT_EQ(r.Sounds("aud_crown_rise"), 0);
-    r.Drop("inv_" + parts[1], "obj_ritualtrap_use_" + parts[1], kStep);
+    r.Drop("inv_" + parts[1], "obj_ritualtrap_use_" + parts[1], kRoomStep);
     ASSERT_TRUE(r.IsDone("use_" + parts[1]));
     EXPECT_EQ(r.Sounds("aud_crown_rise"), 1);
     pictures.push_back(CrownPicture(r));
@@ -231,7 +231,7 @@ TEST_F(SpiritsRoomTest, TheRitualTrapTakesTheFireAmbienceOnlyFromTheMonocleOn) {
   rig.CloseZone();
   EXPECT_EQ(rig.Sounds("aud_zz_fire_env"), 0);
   rig.OpenZone("ritualtrap");
-  rig.Drop("inv_monocle", "obj_ritualtrap_use_monocle", kStep);
+  rig.Drop("inv_monocle", "obj_ritualtrap_use_monocle", kRoomStep);
   ASSERT_TRUE(rig.IsDone("use_monocle"));
   EXPECT_GE(rig.Sounds("aud_zz_fire_env"), 1);
   EXPECT_EQ(rig.Num("spr_ritualtrap_flatstone", Num::input), 1.0);

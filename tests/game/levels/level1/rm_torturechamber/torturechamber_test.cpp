@@ -17,7 +17,7 @@ using platform::Num;
 using testing_support::RoomChapterRig;
 
 constexpr const char* kRoom = "rm_torturechamber";
-constexpr double kEntrance = testing_support::kChamberEntrance;
+using testing_support::kChamberEntrance;
 constexpr double kStep = 4.0;
 constexpr const char* kMechanismGate = "gmg_torturechamber_mgturningmechanism";
 
@@ -25,7 +25,7 @@ class TortureChamberTest : public testing_support::RoomTestBase {
  protected:
   void Enter(RoomChapterRig& rig) {
     rig.Begin();
-    rig.Wait(kEntrance);
+    rig.Wait(kChamberEntrance);
     Record(rig);
   }
 };
@@ -40,7 +40,7 @@ TEST_F(TortureChamberTest, TheEntranceSetsItsEventOnlyAtItsEndAndPlaysOnce) {
   rig.Wait(0.2);
   EXPECT_EQ(rig.Sounds("aud_boo_ghosts"), 1);
   EXPECT_FALSE(rig.IsDone("opn_torturechamber")) << "the animation comes first";
-  rig.Wait(kEntrance + 2.0);
+  rig.Wait(kChamberEntrance + 2.0);
   EXPECT_TRUE(rig.IsDone("opn_torturechamber"));
   EXPECT_TRUE(Shown("bbt_torturechamber_open"));
   EXPECT_FALSE(rig.Exists("anm_torturechamber_open"));
@@ -48,7 +48,7 @@ TEST_F(TortureChamberTest, TheEntranceSetsItsEventOnlyAtItsEndAndPlaysOnce) {
   EXPECT_EQ(rig.OpenZoneName(), "zz_rack");
 
   rig.Quit();
-  rig.Wait(kEntrance);
+  rig.Wait(kChamberEntrance);
   EXPECT_EQ(rig.Sounds("aud_boo_ghosts"), 0) << "later entries play nothing";
   EXPECT_FALSE(rig.Exists("anm_torturechamber_open"));
 }

@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 
-TaskPanelWidget* Panel(World& w) { return w.FindAs<TaskPanelWidget>(TaskPanelWidget::kName); }
+TaskPanelWidget* TaskPanel(World& w) { return w.FindAs<TaskPanelWidget>(TaskPanelWidget::kName); }
 TaskPanelLookCalls* Look(World& w) {
   return w.FindAs<TaskPanelLookCalls>(TaskPanelLookCalls::kName);
 }
@@ -27,7 +27,7 @@ std::string TaskId(const std::string& scene, const std::string& task) {
 }
 
 // With the task header the inventory stays on screen beside the panel.
-void Inventory(World& w, bool back) {
+void InventoryForTasks(World& w, bool back) {
   Interface& hud = w.hubs().interface;
   hud.WidgetSetInput(InterfaceWidget_Inventory, back);
   ho::Send(w, platform::notices::kZoom, {{"enabled", !back}});
@@ -37,13 +37,13 @@ void Inventory(World& w, bool back) {
 void ShowWithHeader(World& w, TaskHeaderWidget& header, const TaskPanelList& tasks) {
   header.Show();
   if (auto* bar = w.FindAs<InventoryWidget>(InventoryWidget::kName)) bar->ShowForTaskHeader();
-  if (auto* panel = Panel(w)) panel->ShowForTaskHeader(tasks);
+  if (auto* panel = TaskPanel(w)) panel->ShowForTaskHeader(tasks);
 }
 
 void HideWithHeader(World& w, TaskHeaderWidget& header) {
   header.Hide();
   if (auto* bar = w.FindAs<InventoryWidget>(InventoryWidget::kName)) bar->HideForTaskHeader();
-  if (auto* panel = Panel(w)) panel->HideForTaskHeader();
+  if (auto* panel = TaskPanel(w)) panel->HideForTaskHeader();
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void PublishHoPanelBlocks(World& world) {
     const std::string room = ho::RoomOnScreen(*w);
     w->hubs().common_impl.PassingHoStart(room);
     *countdown = 0;
-    Inventory(*w, false);
+    InventoryForTasks(*w, false);
     const std::string scene = ho::ShortName(room);
     ProgressEntry& entry = ho::WinEntry(*w, scene);
     TaskPanelList tasks = list;
@@ -76,15 +76,15 @@ void PublishHoPanelBlocks(World& world) {
     }
     if (auto* header = Header(*w))
       ShowWithHeader(*w, *header, tasks);
-    else if (auto* panel = Panel(*w))
+    else if (auto* panel = TaskPanel(*w))
       panel->Show(tasks);
   };
   hub.TaskPanelHide = [w] {
     w->hubs().common_impl.PassingHoStop(ho::RoomOnScreen(*w));
-    Inventory(*w, true);
+    InventoryForTasks(*w, true);
     if (auto* header = Header(*w))
       HideWithHeader(*w, *header);
-    else if (auto* panel = Panel(*w))
+    else if (auto* panel = TaskPanel(*w))
       panel->Hide();
   };
   hub.TaskPanelTaskComplete = [w, countdown](const std::string& scene, const std::string& task,
@@ -96,26 +96,27 @@ void PublishHoPanelBlocks(World& world) {
       w->hubs().common_impl.Lock(true);
       if (auto* module = w->FindAs<SceneModule>("ho_" + ho::ShortName(room))) module->HoComplete();
     }
-    if (auto* panel = Panel(*w)) panel->CompleteTask(TaskId(scene, task), object, no_anim.value_or(false));
+    if (auto* panel = TaskPanel(*w))
+      panel->CompleteTask(TaskId(scene, task), object, no_anim.value_or(false));
   };
   hub.TaskPanelGetTaskId = [](const std::string& scene, const std::string& task) {
     return TaskId(scene, task);
   };
   hub.TaskPanelTaskMark = [w](const std::string& scene, const std::string& task) {
-    if (auto* panel = Panel(*w)) panel->SetTaskMark(TaskId(scene, task), 1);
+    if (auto* panel = TaskPanel(*w)) panel->SetTaskMark(TaskId(scene, task), 1);
   };
   hub.TaskPanelTaskUnmark = [w](const std::string& scene, const std::string& task) {
-    if (auto* panel = Panel(*w)) panel->SetTaskMark(TaskId(scene, task), 0);
+    if (auto* panel = TaskPanel(*w)) panel->SetTaskMark(TaskId(scene, task), 0);
   };
   hub.TaskPanelHoHintShow = [w] {
-    if (auto* panel = Panel(*w)) panel->ShowHoHint();
+    if (auto* panel = TaskPanel(*w)) panel->ShowHoHint();
   };
   hub.TaskPanelGetHoHint = [w]() -> std::optional<platform::Value> {
-    auto* panel = Panel(*w);
+    auto* panel = TaskPanel(*w);
     return panel ? panel->GetHoHint() : std::nullopt;
   };
   hub.TaskPanelShown = [w] {
-    const auto* panel = Panel(*w);
+    const auto* panel = TaskPanel(*w);
     return panel && panel->IsShown();
   };
   hub.TaskPanelShowTextPanel = [w](const std::string& scene) {

@@ -20,7 +20,7 @@ using platform::Num;
 using testing_support::PortDialogRig;
 using Names = std::vector<std::string>;
 
-const Names kSystemWindow = {"wnd_dialog_system"};
+const Names kSystemWindowOnly = {"wnd_dialog_system"};
 
 // What pressing a button running that handler does.
 enum class Effect { kCloses, kQuits, kRetriesAnotherUser, kReconnects, kOtherDialogs };
@@ -186,7 +186,7 @@ TEST_F(ReconnectTest, OfflineTheTimeOutBringsServerExit) {
   EXPECT_TRUE(rig_.Blocked());
   rig_.Wait(0.3);
   EXPECT_EQ(rig_.Row(), "serverexit");
-  EXPECT_EQ(rig_.Windows(), kSystemWindow);
+  EXPECT_EQ(rig_.Windows(), kSystemWindowOnly);
   EXPECT_FALSE(rig_.Blocked());
   EXPECT_FALSE(rig_.LoadingShown());
   EXPECT_FALSE(Timer());
@@ -212,13 +212,13 @@ TEST_F(ReconnectTest, OnlineTheRestoredNoticeBringsConnectRestoredOnly) {
   EXPECT_TRUE(rig_.Windows().empty());
   rig_.Wait(0.2);
   EXPECT_EQ(rig_.Row(), "connectrestored");
-  EXPECT_EQ(rig_.Windows(), kSystemWindow);
+  EXPECT_EQ(rig_.Windows(), kSystemWindowOnly);
   EXPECT_FALSE(rig_.Blocked());
   EXPECT_FALSE(rig_.LoadingShown());
   EXPECT_FALSE(Timer());
   rig_.Wait(5.0);
   EXPECT_EQ(rig_.Row(), "connectrestored") << "no time-out follows";
-  EXPECT_EQ(rig_.Windows(), kSystemWindow);
+  EXPECT_EQ(rig_.Windows(), kSystemWindowOnly);
 }
 
 }  // namespace
