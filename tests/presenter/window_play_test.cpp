@@ -26,6 +26,7 @@
 #include "presenter/game_window.h"
 #include "presenter/placeholder_captions.h"
 #include "presenter/screenshot.h"
+#include "support/window/letterboxed_window.h"
 #include "support/window/surface_pixels.h"
 #include "support/platform/temp_dir.h"
 #include "support/window/test_display.h"
@@ -72,18 +73,7 @@ class WindowPlayTest : public ::testing::Test {
         testing_support::TestPlatformOptions(dir, {.assets_root = HOG_SOURCE_ASSETS}));
     game::InstallGame(*p);
     window = std::make_unique<GameWindow>(*p);
-    ASSERT_TRUE(window->Open());
-    window->SetFrameStep(testing_support::kWindowFrameStep);
-    SDL_SetWindowSize(window->Window(), 1200, 900);
-    for (int i = 0; i < 200 && window->Fit().offset_y < 50.0; ++i) {
-      window->Frame();
-      SDL_Delay(10);
-    }
-    ASSERT_GT(window->Fit().offset_y, 50.0);
-    // What an earlier window left queued (its focus loss would pause this
-    // game) is not this player's.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    ASSERT_NO_FATAL_FAILURE(testing_support::OpenLetterboxedWindow(*window));
     player = std::make_unique<testing_support::WindowPlayer>(*p, *window);
   }
   void StartRun() {

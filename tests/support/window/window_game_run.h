@@ -20,6 +20,7 @@
 #include "support/platform/temp_dir.h"
 #include "support/platform/test_platform_options.h"
 #include "support/play/play_script.h"
+#include "support/window/letterboxed_window.h"
 #include "support/window/window_game_view.h"
 #include "support/window/window_log_check.h"
 #include "support/window/window_player.h"
@@ -42,18 +43,7 @@ class WindowGameRun {
         TestPlatformOptions(dir_, {.assets_root = HOG_SOURCE_ASSETS}));
     game::InstallGame(*p_);
     window_ = std::make_unique<presenter::GameWindow>(*p_);
-    ASSERT_TRUE(window_->Open());
-    window_->SetFrameStep(kWindowFrameStep);
-    SDL_SetWindowSize(window_->Window(), 1200, 900);
-    for (int i = 0; i < 200 && window_->Fit().offset_y < 50.0; ++i) {
-      window_->Frame();
-      SDL_Delay(10);
-    }
-    ASSERT_GT(window_->Fit().offset_y, 50.0);
-    // What an earlier window left queued (its focus loss would pause this
-    // game) is not this player's.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    ASSERT_NO_FATAL_FAILURE(OpenLetterboxedWindow(*window_));
     player_ = std::make_unique<WindowPlayer>(*p_, *window_);
     runner_ = std::make_unique<WindowScriptRunner>(*p_, *player_, acts_);
     if (consent) p_->bridge().Call("setConsent", platform::Value{{"value", 1}});
