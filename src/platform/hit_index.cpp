@@ -97,7 +97,35 @@ int HitIndex::Where(const Object* o) const {
   return slot.first ? slot.second : -1;
 }
 
+std::size_t HitIndex::Blocks() const { return (nodes_.size() + kBlock - 1) / kBlock; }
+
+void HitIndex::Touch(int from, int to) {
+  if (from >= to) return;
+  const std::size_t last = static_cast<std::size_t>(to - 1) / kBlock;
+  if (unsettled_.size() <= last) {
+    unsettled_.resize(last + 1, 1);
+    blocks_.resize(last + 1);
+  }
+  for (std::size_t b = static_cast<std::size_t>(from) / kBlock; b <= last; ++b) unsettled_[b] = 1;
+}
+
+void HitIndex::Settle(std::size_t block) {
+  const std::size_t first = block * kBlock;
+  const std::size_t end = std::min(nodes_.size(), first + kBlock);
+  Box sum{kInf, kInf, -kInf, -kInf};
+  for (std::size_t j = first; j < end; ++j) {
+    const Box& b = boxes_[j];
+    sum.x0 = std::min(sum.x0, b.x0);
+    sum.y0 = std::min(sum.y0, b.y0);
+    sum.x1 = std::max(sum.x1, b.x1);
+    sum.y1 = std::max(sum.y1, b.y1);
+  }
+  blocks_[block] = sum;
+  unsettled_[block] = 0;
+}
+
 void HitIndex::Place(int i) {
+  Touch(i, i + 1);
   Node& n = nodes_[i];
   Box& box = boxes_[i];
   if (!n.takes) {  // it cannot be hit until it takes input again
@@ -195,6 +223,8 @@ void HitIndex::Rebuild() {
     if (parent >= 0) nodes_[parent].end = std::max(nodes_[parent].end, nodes_[i].end);
   }
   scratch_.assign(nodes_.size(), 0.0);
+  unsettled_.assign(Blocks(), 1);
+  blocks_.resize(Blocks());
 }
 
 std::optional<std::vector<int>> HitIndex::SpliceTops() const {
@@ -228,6 +258,7 @@ void HitIndex::MakeSpare(int i, int parent) {
   frames_[i] = Frame{};
   frames_[i].parent = parent;
   boxes_[i] = {kInf, kInf, -kInf, -kInf};
+  Touch(i, i + 1);
 }
 
 bool HitIndex::SpliceSpan(int top, std::vector<const Object*>& left) {
@@ -315,6 +346,7 @@ bool HitIndex::SpliceSpan(int top, std::vector<const Object*>& left) {
     const int parent = frames_[j].parent;
     if (parent >= begin) nodes_[parent].end = std::max(nodes_[parent].end, nodes_[j].end);
   }
+  Touch(begin, delta != 0 ? static_cast<int>(nodes_.size()) : new_end);
   return delta != 0;
 }
 
@@ -390,6 +422,7 @@ void HitIndex::Reorder(int parent) {
     nodes_[begin + k] = std::move(nodes[k]);
     if (nodes_[begin + k].object) where_[Slot(nodes_[begin + k].object)].second = begin + k;
   }
+  Touch(begin, end);
 }
 
 void HitIndex::Shift(int root, Vec2 by, double drift) {
@@ -398,6 +431,7 @@ void HitIndex::Shift(int root, Vec2 by, double drift) {
   // by the margin their new place needs.
   const double step = std::abs(by.x) + std::abs(by.y);
   scratch_[root] = drift;
+  Touch(root + 1, nodes_[root].end);
   for (int j = root + 1; j < nodes_[root].end; ++j) {
     Frame& f = frames_[j];
     const double size = std::abs(f.world.tx) + std::abs(f.world.ty) + step + 1.0;
@@ -524,6 +558,7 @@ void HitIndex::Refresh() {
   scene_.ForgetInputChanges();
   scene_.ForgetRelinked();
   built_ = true;
+  if (unsettled_.size() < Blocks()) Touch(0, static_cast<int>(nodes_.size()));
 }
 
 bool HitIndex::Contains(const Node& n, Vec2 p) const {
@@ -547,15 +582,23 @@ const Object* HitIndex::Top(Vec2 p, const Object* skip) {
   Refresh();
   // A point off the plane is left to the exact test alone.
   const bool boxes = std::isfinite(p.x) && std::isfinite(p.y);
-  for (int i = static_cast<int>(nodes_.size()); i-- > 0;) {
-    if (boxes && !boxes_[i].Contains(p)) continue;
-    if (!nodes_[i].takes) continue;
-    if (frames_[i].stale) {
-      MakeExact(i);
+  const int count = static_cast<int>(nodes_.size());
+  for (std::size_t b = Blocks(); b-- > 0;) {
+    // Making a box exact below may touch an earlier block: it is summed up
+    // again when the scan reaches it.
+    if (boxes && unsettled_[b]) Settle(b);
+    if (boxes && !blocks_[b].Contains(p)) continue;
+    const int first = static_cast<int>(b) * kBlock;
+    for (int i = std::min(count, first + kBlock); i-- > first;) {
       if (boxes && !boxes_[i].Contains(p)) continue;
+      if (!nodes_[i].takes) continue;
+      if (frames_[i].stale) {
+        MakeExact(i);
+        if (boxes && !boxes_[i].Contains(p)) continue;
+      }
+      const Node& n = nodes_[i];
+      if (Contains(n, p) && !(skip && InSubtree(*n.object, skip))) return n.object;
     }
-    const Node& n = nodes_[i];
-    if (Contains(n, p) && !(skip && InSubtree(*n.object, skip))) return n.object;
   }
   return nullptr;
 }

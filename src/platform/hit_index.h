@@ -96,6 +96,11 @@ class HitIndex {
   void MakeExact(int i);
   void Place(int i);
   bool Contains(const Node& n, Vec2 p) const;
+  // The block summaries: a changed box marks its block, which is summed up
+  // again when an ask first needs it.
+  void Touch(int from, int to);
+  void Settle(std::size_t block);
+  std::size_t Blocks() const;
   std::size_t Home(const Object* o) const;
   std::size_t Slot(const Object* o) const;
   int Where(const Object* o) const;  // -1: not under the drawn roots
@@ -113,6 +118,11 @@ class HitIndex {
   // linear probing, so that a removal can close its gap.
   std::vector<std::pair<const Object*, int>> where_;
   std::vector<double> scratch_;  // beside the lists: one shift's drift
+  // A box around each run of kBlock boxes, so that a miss passes most of the
+  // list a run at a time.
+  static constexpr int kBlock = 64;
+  std::vector<Box> blocks_;
+  std::vector<std::uint8_t> unsettled_;
 };
 
 }  // namespace platform
