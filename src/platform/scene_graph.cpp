@@ -20,21 +20,40 @@ SceneGraph::SceneGraph(Log& log) : log_(log) {
   storage_ = MakeObject(ObjectKind::Obj, roots::kStorage, nullptr);
 }
 
-SceneGraph::~SceneGraph() = default;
+SceneGraph::~SceneGraph() {
+  for (auto& [name, o] : names_)
+    if (o) Free(o);
+}
+
+void SceneGraph::Free(Object* o) {
+  o->entry_->second = nullptr;
+  --alive_;
+  o->~Object();
+  slots_.Give(o);
+}
 
 void SceneGraph::Trace(std::string_view op, std::string_view name) const {
-  if (made_names_.count(std::string(name)) != 0)
+  if (names_.find(name) != names_.end())
     log_.Write(fmt::format("scene: {}: '{}' is deleted", op, ForTrace(name)));
   else
     log_.Write(fmt::format("scene: {}: no object '{}'", op, ForTrace(name)));
 }
 
+Object::NameEntry& SceneGraph::Entry(std::string_view name) {
+  auto it = names_.find(name);
+  if (it == names_.end()) it = names_.emplace(std::string(name), nullptr).first;
+  return *it;
+}
+
 Object* SceneGraph::MakeObject(ObjectKind kind, std::string_view name, Object* parent) {
-  auto owned = std::unique_ptr<Object>(new Object(std::string(name), kind));
-  Object* o = owned.get();
+  return MakeObject(kind, Entry(name), parent);
+}
+
+Object* SceneGraph::MakeObject(ObjectKind kind, Object::NameEntry& entry, Object* parent) {
+  Object* o = new (slots_.Take()) Object(entry, kind);
+  entry.second = o;
+  ++alive_;
   o->revisions_ = &revisions_;
-  objects_.emplace(o->name_, std::move(owned));
-  made_names_.insert(o->name_);
   if (parent) Link(o, parent);
   return o;
 }
@@ -114,12 +133,25 @@ Object* SceneGraph::Create(ObjectKind kind, std::string_view name, std::string_v
     Trace("create " + std::string(name) + " under", parent);
     return nullptr;
   }
-  return MakeObject(kind, name, p);
+  return Create(kind, name, *p);
+}
+
+Object* SceneGraph::Create(ObjectKind kind, std::string_view name, Object& parent) {
+  if (name.empty()) {
+    log_.Write("scene: create: empty object name");
+    return nullptr;
+  }
+  Object::NameEntry& entry = Entry(name);
+  if (entry.second) {
+    log_.Write(fmt::format("scene: create: object '{}' exists already", ForTrace(name)));
+    return nullptr;
+  }
+  return MakeObject(kind, entry, &parent);
 }
 
 Object* SceneGraph::Find(std::string_view name) const {
-  auto it = objects_.find(name);
-  return it == objects_.end() ? nullptr : it->second.get();
+  auto it = names_.find(name);
+  return it == names_.end() ? nullptr : it->second;
 }
 
 void SceneGraph::DestroySubtree(Object* o, bool unlink) {
@@ -136,7 +168,7 @@ void SceneGraph::DestroySubtree(Object* o, bool unlink) {
   }
   for (auto& listener : delete_listeners_) listener(*o);
   if (unlink) Unlink(o);
-  objects_.erase(o->name_);
+  Free(o);
 }
 
 bool SceneGraph::Delete(std::string_view name) {
@@ -159,7 +191,7 @@ void SceneGraph::DeleteAllContent() {
     for (Object* c : children)
       if (!IsRoot(c)) DestroySubtree(c);
   }
-  made_names_.clear();
+  std::erase_if(names_, [](const auto& entry) { return !entry.second; });
 }
 
 bool SceneGraph::Attach(std::string_view name, std::string_view parent, bool keep_screen) {
@@ -201,7 +233,7 @@ std::string SceneGraph::ParentName(std::string_view name) const {
     Trace("parent", name);
     return {};
   }
-  return o->parent_ ? o->parent_->name_ : std::string();
+  return o->parent_ ? o->parent_->Name() : std::string();
 }
 
 std::vector<std::string> SceneGraph::ChildNames(std::string_view name) const {
@@ -211,13 +243,13 @@ std::vector<std::string> SceneGraph::ChildNames(std::string_view name) const {
     Trace("children", name);
     return out;
   }
-  for (const Object* c : o->children_) out.push_back(c->name_);
+  for (const Object* c : o->children_) out.push_back(c->Name());
   return out;
 }
 
 bool SceneGraph::CloneInto(const Object& src, std::string_view suffix, Object* parent,
                            std::vector<Object*>& made) {
-  Object* copy = MakeObject(src.kind_, src.name_ + std::string(suffix), parent);
+  Object* copy = MakeObject(src.kind_, src.Name() + std::string(suffix), parent);
   made.push_back(copy);
   copy->num_ = src.num_;
   copy->str_ = src.str_;
@@ -249,8 +281,8 @@ Object* SceneGraph::Clone(std::string_view name, std::string_view suffix, std::s
   while (!stack.empty()) {
     const Object* o = stack.back();
     stack.pop_back();
-    if (Exists(o->name_ + std::string(suffix))) {
-      log_.Write(fmt::format("scene: clone: object '{}{}' exists already", ForTrace(o->name_),
+    if (Exists(o->Name() + std::string(suffix))) {
+      log_.Write(fmt::format("scene: clone: object '{}{}' exists already", ForTrace(o->Name()),
                              ForTrace(suffix)));
       return nullptr;
     }
@@ -269,7 +301,7 @@ Value SceneGraph::GetParam(std::string_view name, std::string_view param) const 
   }
   if (auto n = NumFromName(param)) return o->Get(*n);
   if (auto s = StrFromName(param)) return o->Get(*s);
-  if (param == "name") return o->name_;
+  if (param == "name") return o->Name();
   if (param == "kind") return std::string(KindName(o->kind_));
   if (param == "draw_width") return DrawnSize(*o).x;
   if (param == "draw_height") return DrawnSize(*o).y;
@@ -346,7 +378,7 @@ Value SceneGraph::GetParams(std::string_view name) const {
   const Vec2 size = DrawnSize(*o);
   r["draw_width"] = size.x;
   r["draw_height"] = size.y;
-  r["name"] = o->name_;
+  r["name"] = o->Name();
   r["kind"] = std::string(KindName(o->kind_));
   return r;
 }
@@ -383,7 +415,7 @@ bool SceneGraph::SetHandler(std::string_view name, InputEvent e, std::optional<H
     Trace("set handler", name);
     return false;
   }
-  o->handlers[static_cast<std::size_t>(e)] = std::move(h);
+  o->handlers.Set(static_cast<std::size_t>(e), std::move(h));
   return true;
 }
 

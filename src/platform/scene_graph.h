@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/geometry.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
+#include "platform/slot_pool.h"
 
 namespace platform {
 
@@ -45,6 +45,7 @@ class SceneGraph {
   // Creates an object as the last child of `parent`; null (and a trace line)
   // when the name is taken or empty, or the parent is missing.
   Object* Create(ObjectKind kind, std::string_view name, std::string_view parent);
+  Object* Create(ObjectKind kind, std::string_view name, Object& parent);
   Object* Find(std::string_view name) const;
   bool Exists(std::string_view name) const { return Find(name) != nullptr; }
   bool IsRoot(const Object* o) const;
@@ -114,7 +115,7 @@ class SceneGraph {
   // Visits the drawn roots and their subtrees in drawing order (bottom first).
   void VisitDrawOrder(const std::function<bool(const Object&)>& enter) const;
 
-  std::size_t Count() const { return objects_.size(); }
+  std::size_t Count() const { return alive_; }
   // Grows with every change of the drawn trees (storage's changes leave it)
   // and whatever changes the input of many objects at once.
   std::uint64_t StructureRevision() const { return revisions_.structure; }
@@ -154,11 +155,14 @@ class SceneGraph {
 
  private:
   Object* MakeObject(ObjectKind kind, std::string_view name, Object* parent);
+  Object* MakeObject(ObjectKind kind, Object::NameEntry& entry, Object* parent);
+  Object::NameEntry& Entry(std::string_view name);
   void Link(Object* o, Object* parent);
   void Unlink(Object* o);
   void NoteStructureChange(Object& where);
   void ForgetDeletedRelink(Object& o);
   void DestroySubtree(Object* o, bool unlink = true);
+  void Free(Object* o);  // destroys it and gives its slot back
   bool CloneInto(const Object& src, std::string_view suffix, Object* parent, std::vector<Object*>& made);
   void MarkOrderDirty(Object* parent);
 
@@ -169,10 +173,13 @@ class SceneGraph {
   };
 
   Log& log_;
-  std::unordered_map<std::string, std::unique_ptr<Object>, NameHash, std::equal_to<>> objects_;
-  // Every name made in this world: an operation on one of them that is gone
-  // is a second deletion's kind, not a misspelt name, and traces apart.
-  std::unordered_set<std::string> made_names_;
+  SlotPool<sizeof(Object), alignof(Object)> slots_;
+  // Every name made in this world, with its object while it lives: an
+  // operation on one that is gone is a second deletion's kind, not a
+  // misspelt name, and traces apart. An object's name is its entry's key
+  // (entries stay put), so a room made again allocates no names.
+  std::unordered_map<std::string, Object*, NameHash, std::equal_to<>> names_;
+  std::size_t alive_ = 0;
   std::vector<std::function<void(Object&)>> delete_listeners_;
   TextMeasure measure_;
   std::uint64_t seq_ = 0;

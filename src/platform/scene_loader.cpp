@@ -100,7 +100,7 @@ bool SceneLoader::Build(const std::shared_ptr<const SceneTree>& tree, Object& pa
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const SceneTree::Node& node = nodes[i];
     Object& under = node.parent == SceneTree::kNoParent ? parent : *made[node.parent];
-    made[i] = scene_.Create(node.kind, node.name, under.Name());
+    made[i] = scene_.Create(node.kind, node.name, under);
     if (!made[i]) return false;
     Apply(*made[i], tree, node, owner);
   }
@@ -133,7 +133,7 @@ void SceneLoader::Apply(Object& object, const std::shared_ptr<const SceneTree>& 
     HandlerFn fn = [actions, tree, spec](const Value& sender) {
       actions->Run(spec->action, spec->args, sender);
     };
-    object.handlers[static_cast<std::size_t>(spec->event)] = Handler{owner, std::move(fn)};
+    object.handlers.Set(static_cast<std::size_t>(spec->event), Handler{owner, std::move(fn)});
   }
 }
 

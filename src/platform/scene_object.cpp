@@ -115,7 +115,7 @@ bool ShapesInput(Num n) {
   }
 }
 
-Object::Object(std::string name, ObjectKind kind) : name_(std::move(name)), kind_(kind) {
+Object::Object(NameEntry& entry, ObjectKind kind) : entry_(&entry), kind_(kind) {
   for (std::size_t i = 0; i < kNumCount; ++i) num_[i] = NumDefault(static_cast<Num>(i));
 }
 

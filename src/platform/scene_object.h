@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/lifetime.h"
@@ -103,9 +105,36 @@ struct Handler {
   HandlerFn fn;
 };
 
+// An object's handlers by event. Most objects take none, so their slots are
+// made when the first is set: a room's objects stay small.
+class HandlerSlots {
+ public:
+  HandlerSlots() = default;
+  HandlerSlots(const HandlerSlots& other) { *this = other; }
+  HandlerSlots& operator=(const HandlerSlots& other) {
+    if (this != &other) slots_ = other.slots_ ? std::make_unique<Slots>(*other.slots_) : nullptr;
+    return *this;
+  }
+  const std::optional<Handler>& operator[](std::size_t event) const {
+    static const std::optional<Handler> none;
+    return slots_ ? (*slots_)[event] : none;
+  }
+  void Set(std::size_t event, std::optional<Handler> h) {
+    if (!slots_) {
+      if (!h) return;
+      slots_ = std::make_unique<Slots>();
+    }
+    (*slots_)[event] = std::move(h);
+  }
+
+ private:
+  using Slots = std::array<std::optional<Handler>, kInputEventCount>;
+  std::unique_ptr<Slots> slots_;
+};
+
 class Object {
  public:
-  const std::string& Name() const { return name_; }
+  const std::string& Name() const { return entry_->first; }
   ObjectKind Kind() const { return kind_; }
   Object* Parent() const { return parent_; }
   const std::vector<Object*>& Children() const { return children_; }
@@ -137,11 +166,13 @@ class Object {
   // Particles: the masking object's name (drawn by the presenter).
   std::string mask;
 
-  std::array<std::optional<Handler>, kInputEventCount> handlers;
+  HandlerSlots handlers;
 
  private:
   friend class SceneGraph;
-  Object(std::string name, ObjectKind kind);
+  // The scene's name table entry: its key is the name, its value this object.
+  using NameEntry = std::pair<const std::string, Object*>;
+  Object(NameEntry& entry, ObjectKind kind);
   void NoteInputChange() {
     InputRevisions& r = *revisions_;
     if (geometry_stamp_ <= r.listed_from) {
@@ -156,7 +187,7 @@ class Object {
     geometry_stamp_ = ++r.geometry;
   }
 
-  std::string name_;
+  NameEntry* entry_;
   ObjectKind kind_;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;

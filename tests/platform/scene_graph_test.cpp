@@ -116,6 +116,33 @@ TEST_F(SceneGraphTest, CloneAddsSuffixEverywhereOrNothing) {
   EXPECT_EQ(scene.Count(), before);
 }
 
+TEST_F(SceneGraphTest, ANameMadeAgainIsAFreshObjectAndCopiesKeepTheirOwnHandlers) {
+  const std::size_t roots_only = scene.Count();
+  for (int round = 0; round < 3; ++round) {
+    Object* room = Make("obj_room_with_a_long_name", roots::kLevel, ObjectKind::Obj);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->Name(), "obj_room_with_a_long_name");
+    EXPECT_DOUBLE_EQ(room->Get(Num::alp), 1.0);
+    EXPECT_FALSE(room->handlers[static_cast<std::size_t>(InputEvent::MouseDown)]);
+    scene.SetNum(*room, Num::alp, 0.5);
+    ASSERT_TRUE(scene.SetHandler(room->Name(), InputEvent::MouseDown, Handler{}));
+    EXPECT_EQ(scene.Count(), roots_only + 1);
+    ASSERT_TRUE(scene.Delete("obj_room_with_a_long_name"));
+  }
+  EXPECT_EQ(scene.Count(), roots_only);
+
+  int original = 0;
+  int copied = 0;
+  Make("spr_knob");
+  scene.SetHandler("spr_knob", InputEvent::MouseUp, Handler{kPlatformOwner, [&](const Value&) { ++original; }});
+  ASSERT_NE(scene.Clone("spr_knob", "_2"), nullptr);
+  scene.SetHandler("spr_knob_2", InputEvent::MouseUp, Handler{kPlatformOwner, [&](const Value&) { ++copied; }});
+  scene.GetHandler("spr_knob", InputEvent::MouseUp)->fn(Value());
+  EXPECT_EQ(original, 1);
+  EXPECT_EQ(copied, 0);
+  EXPECT_FALSE(scene.GetHandler("spr_knob_2", InputEvent::MouseDown));
+}
+
 TEST_F(SceneGraphTest, DrawOrderByDepthThenAttachOrder) {
   Make("spr_late_low");
   Make("spr_high");
