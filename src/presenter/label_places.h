@@ -2,7 +2,9 @@
 // Where a frame's placeholder labels may go: not over a text that is drawn
 // (a button's own caption), not over another label. What an opaque shape
 // drawn later covers no longer counts.
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -27,12 +29,41 @@ class LabelPlaces {
   void Veil(std::size_t order);
 
  private:
+  // A coarse grid over the screen, each cell listing the boxes that touch
+  // it, so that a shape asks after the texts and labels near it only: a
+  // busy room has hundreds of each, and every opaque shape asks. The edge
+  // cells also hold whatever lies beyond them.
+  class Cells {
+   public:
+    void Clear();
+    void Add(std::uint32_t item, const platform::Rect& box);
+    // Calls `visit` with each item whose box may touch `box`, some more than once.
+    template <class Visit>
+    void Near(const platform::Rect& box, Visit visit) const;
+
+   private:
+    static constexpr int kCols = 48;
+    static constexpr int kRows = 32;
+    struct Span {
+      int col0, col1, row0, row1;
+    };
+    static Span SpanOf(const platform::Rect& box);
+    std::array<std::vector<std::uint32_t>, kCols * kRows> cells_;
+    std::vector<int> used_;  // the cells with entries, to clear
+  };
   struct Taken {
     platform::Rect box;
     std::size_t order = 0;
+    bool gone = false;
+  };
+  struct Label {
+    platform::Rect box;
+    bool gone = false;
   };
   std::vector<Taken> texts_;
-  std::vector<platform::Rect> labels_;
+  std::vector<Label> labels_;
+  Cells text_cells_;
+  Cells label_cells_;
 };
 
 }  // namespace presenter
