@@ -59,6 +59,7 @@ void FrameRecord::Add(RasterCommand c, std::span<const Vec2> polygon) {
   if (c.bounds.Empty() || polygon.size() < 3 || polygon.size() > kMaxCorners) return;
   c.first_corner = static_cast<std::uint32_t>(corners_.size());
   c.corners = static_cast<std::uint32_t>(polygon.size());
+  c.upright = UprightPixels(polygon);
   corners_.insert(corners_.end(), polygon.begin(), polygon.end());
   commands_.push_back(c);
 }
@@ -121,10 +122,8 @@ PixelBox FrameRecord::OpaqueGround() const {
   const bool opaque =
       c.blend == Blend::Replace || (c.blend == Blend::Over && (c.colour >> 24) == 255);
   if (c.kind != RasterCommand::Kind::Fill || !opaque) return {};
-  const std::span<const Vec2> polygon(corners_.data() + c.first_corner, c.corners);
-  const std::optional<PixelBox> upright = UprightPixels(polygon);
-  if (!upright) return {};
-  return Intersect(Intersect(*upright, c.clip), BoxOf(target_));
+  if (!c.upright) return {};
+  return Intersect(Intersect(*c.upright, c.clip), BoxOf(target_));
 }
 
 void FrameRecord::Draw(const PixelTarget& target, const PixelBox& only) const {

@@ -4,6 +4,7 @@
 // may touch and a key naming all of that. Drawn again whole or a box at a
 // time, it gives the very pixels drawing it straight would.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct RasterCommand {
   PixelBox clip;
   // Every pixel it may write, within the target.
   PixelBox bounds;
+  // The pixels of an upright rectangle's corners (nothing for any other
+  // shape): worked out once, as both frames of a move ask for it.
+  std::optional<PixelBox> upright;
   std::uint32_t first_corner = 0;
   std::uint32_t corners = 0;
   std::uint32_t colour = 0;  // a fill's, premultiplied

@@ -70,7 +70,8 @@ PixelBox Moved(const PixelBox& box, PixelShift by) {
 }
 
 std::optional<PixelShift> ShiftBetween(const RecordedShape& last, const RecordedShape& now) {
-  const std::optional<PixelBox> was = UprightPixels(last.polygon), is = UprightPixels(now.polygon);
+  const std::optional<PixelBox>& was = last.command.upright;
+  const std::optional<PixelBox>& is = now.command.upright;
   if (was && is && !was->Empty() && !is->Empty())
     return PixelShift{is->x0 - was->x0, is->y0 - was->y0};
   if (was || is) return std::nullopt;
@@ -90,8 +91,8 @@ bool DrawsShifted(const RecordedShape& last, const RecordedShape& now, const Mov
   if (a.kind != b.kind || a.blend != b.blend) return false;
   const bool fill = a.kind == RasterCommand::Kind::Fill;
   if (fill && a.colour != b.colour) return false;
-  const std::optional<PixelBox> up_a = UprightPixels(last.polygon);
-  const std::optional<PixelBox> up_b = UprightPixels(now.polygon);
+  const std::optional<PixelBox>& up_a = a.upright;
+  const std::optional<PixelBox>& up_b = b.upright;
   if (!up_a && !up_b) return fill && FillsShifted(last, now, frame);
   if (!up_a || !up_b) return false;
   // What each draws inside the target, as the drawing cuts it.
