@@ -6,7 +6,6 @@
 // reused last given, first taken, and kept until the pool goes. Under
 // AddressSanitizer each slot is its own allocation, so that a use after
 // delete is still caught.
-#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -55,7 +54,7 @@ class SlotPool {
 
   void Grow() {
     // Chunks double up to a limit, so a small world stays small.
-    const std::size_t count = std::min<std::size_t>(kMaxChunk, kFirstChunk << chunks_.size());
+    const std::size_t count = chunks_.size() < kDoublings ? kFirstChunk << chunks_.size() : kMaxChunk;
     chunks_.push_back(std::make_unique_for_overwrite<Slot[]>(count));
     Slot* chunk = chunks_.back().get();
     free_.reserve(free_.size() + count);
@@ -63,7 +62,8 @@ class SlotPool {
   }
 
   static constexpr std::size_t kFirstChunk = 16;
-  static constexpr std::size_t kMaxChunk = 1024;
+  static constexpr std::size_t kDoublings = 6;
+  static constexpr std::size_t kMaxChunk = kFirstChunk << kDoublings;
   std::vector<std::unique_ptr<Slot[]>> chunks_;
   std::vector<void*> free_;
 };
