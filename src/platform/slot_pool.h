@@ -57,7 +57,6 @@ class SlotPool {
     const std::size_t count = chunks_.size() < kDoublings ? kFirstChunk << chunks_.size() : kMaxChunk;
     chunks_.push_back(std::make_unique_for_overwrite<Slot[]>(count));
     Slot* chunk = chunks_.back().get();
-    free_.reserve(free_.size() + count);
     for (std::size_t k = count; k-- > 0;) free_.push_back(&chunk[k]);
   }
 
