@@ -372,9 +372,9 @@ Value SceneGraph::GetParams(std::string_view name) const {
     Trace("get all", name);
     return nullptr;
   }
-  Value r = o->extra;
+  Value r = o->extra.is_object() ? o->extra : Value::object();
   for (std::size_t i = 0; i < kNumCount; ++i) r[std::string(NumName(static_cast<Num>(i)))] = o->num_[i];
-  for (std::size_t i = 0; i < kStrCount; ++i) r[std::string(StrName(static_cast<Str>(i)))] = o->str_[i];
+  for (std::size_t i = 0; i < kStrCount; ++i) r[std::string(StrName(static_cast<Str>(i)))] = o->str_[static_cast<Str>(i)];
   const Vec2 size = DrawnSize(*o);
   r["draw_width"] = size.x;
   r["draw_height"] = size.y;

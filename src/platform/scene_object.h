@@ -132,6 +132,63 @@ class HandlerSlots {
   std::unique_ptr<Slots> slots_;
 };
 
+// An object's text parameters. A picture names its file and a text its
+// string and font; a text's fill-ins and an animation's tag are rare, so
+// their slots are made when the first is set: a room's objects stay small.
+class StrSlots {
+ public:
+  StrSlots() = default;
+  StrSlots(const StrSlots& other) { *this = other; }
+  StrSlots& operator=(const StrSlots& other) {
+    if (this != &other) {
+      common_ = other.common_;
+      rare_ = other.rare_ ? std::make_unique<Rare>(*other.rare_) : nullptr;
+    }
+    return *this;
+  }
+  const std::string& operator[](Str s) const {
+    static const std::string none;
+    const Slot slot = SlotOf(s);
+    if (slot.common) return common_[slot.index];
+    return rare_ ? (*rare_)[slot.index] : none;
+  }
+  void Set(Str s, std::string v) {
+    const Slot slot = SlotOf(s);
+    if (slot.common) {
+      common_[slot.index] = std::move(v);
+      return;
+    }
+    if (!rare_) {
+      if (v.empty()) return;
+      rare_ = std::make_unique<Rare>();
+    }
+    (*rare_)[slot.index] = std::move(v);
+  }
+
+ private:
+  struct Slot {
+    bool common;
+    std::uint8_t index;
+  };
+  static constexpr std::size_t kCommon = 3;
+  // By parameter, in the order of Str.
+  static constexpr std::array<Slot, kStrCount> kSlots{{
+      {true, 0},   // res
+      {true, 1},   // text
+      {false, 0},  // text_p1
+      {false, 1},  // text_p2
+      {false, 2},  // text_p3
+      {false, 3},  // text_p4
+      {false, 4},  // text_p5
+      {true, 2},   // font
+      {false, 5},  // anim_tag
+  }};
+  static constexpr Slot SlotOf(Str s) { return kSlots[static_cast<std::size_t>(s)]; }
+  using Rare = std::array<std::string, kStrCount - kCommon>;
+  std::array<std::string, kCommon> common_;
+  std::unique_ptr<Rare> rare_;
+};
+
 class Object {
  public:
   const std::string& Name() const { return entry_->first; }
@@ -151,17 +208,19 @@ class Object {
     slot = v;
   }
   bool Flag(Num n) const { return Get(n) != 0.0; }
-  const std::string& Get(Str s) const { return str_[static_cast<std::size_t>(s)]; }
-  void SetRaw(Str s, std::string v) { str_[static_cast<std::size_t>(s)] = std::move(v); }
+  const std::string& Get(Str s) const { return str_[s]; }
+  void SetRaw(Str s, std::string v) { str_.Set(s, std::move(v)); }
 
-  // Parameters this version does not know by name (kept as given).
-  Value extra = Value::object();
+  // Parameters this version does not know by name (kept as given): none
+  // (null) until the first is set, since an empty record costs an allocation.
+  Value extra;
   // A per-object record that code may hang on an object.
   Value user_data;
   // Baked animation: frame count and named functions, e.g.
-  // {"DoAnim": {"from": 0, "to": 59}}; video: its duration in seconds.
+  // {"DoAnim": {"from": 0, "to": 59}}, null for an object without; video:
+  // its duration in seconds.
   int anim_frames = 0;
-  Value anim_functions = Value::object();
+  Value anim_functions;
   double video_duration = 0.0;
   // Particles: the masking object's name (drawn by the presenter).
   std::string mask;
@@ -193,7 +252,7 @@ class Object {
   std::vector<Object*> children_;
   std::uint64_t attach_seq_ = 0;
   std::array<double, kNumCount> num_{};
-  std::array<std::string, kStrCount> str_{};
+  StrSlots str_;
   mutable std::vector<Object*> sorted_;
   mutable bool sorted_dirty_ = true;
   InputRevisions* revisions_ = nullptr;  // the scene's, once the object is in it

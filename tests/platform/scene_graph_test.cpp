@@ -76,6 +76,26 @@ TEST_F(SceneGraphTest, ParamsRoundTripWithSwitchesGivenAsText) {
   EXPECT_FALSE(scene.SetParam("spr_a", "draw_width", 3));
 }
 
+TEST_F(SceneGraphTest, EveryTextParameterIsItsOwnAndCopiesKeepTheirs) {
+  Make("txt_a", roots::kLevel, ObjectKind::Txt);
+  Value fresh = scene.GetParams("txt_a");
+  for (std::size_t i = 0; i < kStrCount; ++i) EXPECT_EQ(fresh[std::string(StrName(static_cast<Str>(i)))], "");
+  for (std::size_t i = 0; i < kStrCount; ++i) {
+    const std::string param(StrName(static_cast<Str>(i)));
+    ASSERT_TRUE(scene.SetParam("txt_a", param, "v_" + param));
+  }
+  ASSERT_NE(scene.Clone("txt_a", "_2"), nullptr);
+  ASSERT_TRUE(scene.SetParam("txt_a_2", "text_p3", "changed"));
+  const Object* a = scene.Find("txt_a");
+  const Object* b = scene.Find("txt_a_2");
+  for (std::size_t i = 0; i < kStrCount; ++i) {
+    const Str s = static_cast<Str>(i);
+    const std::string param(StrName(s));
+    EXPECT_EQ(a->Get(s), "v_" + param);
+    EXPECT_EQ(b->Get(s), s == Str::text_p3 ? "changed" : "v_" + param);
+  }
+}
+
 TEST_F(SceneGraphTest, AttachKeepsLocalOrScreenPosition) {
   Object* room = Make("obj_room", roots::kLevel, ObjectKind::Obj);
   scene.SetNum(*room, Num::pos_x, 100);

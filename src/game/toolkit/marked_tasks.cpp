@@ -221,9 +221,10 @@ std::function<void()> MarkedTasks::MarkedTaskHo_unmark_func(const std::string& t
     if (const platform::Object* anim = scene.Find(*e.obj_anim)) {
       // Frame 999 of the function: its last frame when it has fewer.
       int frame = kEndFrame;
-      const Value& fn = anim->anim_functions.value(*e.animfunc, Value());
-      if (fn.is_object() && fn.value("to", Value()).is_number_integer())
-        frame = std::min(frame, fn["to"].get<int>());
+      const Value& fns = anim->anim_functions;
+      const auto fn = fns.find(*e.animfunc);
+      if (fn != fns.end() && fn->is_object() && fn->value("to", Value()).is_number_integer())
+        frame = std::min(frame, (*fn)["to"].get<int>());
       p.anims().SetFrame(*e.obj_anim, frame);
     }
     if (scene.Exists(found)) {
