@@ -80,20 +80,18 @@ class RunList {
   // gone once a callback it made has returned.
   template <typename Step, typename First>
   void Tick(Step step, First first) {
-    ++tick_;
-    ++depth_;
-    first();
-    const std::size_t n = runs_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Run& r = runs_[i];
-      if (!r.dead && r.born < tick_) step(r);
-    }
-    --depth_;
-    Compact();
+    Tick(TickParts<Step, First, NoWarm>{std::move(step), std::move(first), NoWarm{}});
   }
   template <typename Step>
   void Tick(Step step) {
     Tick(std::move(step), [] {});
+  }
+  // A tick in which `warm(run)` is shown each live run a few places before
+  // its step, so that what the run points at is on its way from memory when
+  // the step needs it: a big room's objects do not fit in the cache.
+  template <typename Step, typename Warm>
+  void TickWarming(Step step, Warm warm) {
+    Tick(TickParts<Step, void (*)(), Warm>{std::move(step), [] {}, std::move(warm)});
   }
   std::uint64_t Now() const { return tick_; }
 
@@ -105,6 +103,32 @@ class RunList {
   }
 
  private:
+  struct NoWarm {
+    void operator()(const Run&) const {}
+  };
+  template <typename Step, typename First, typename Warm>
+  struct TickParts {
+    Step step;
+    First first;
+    Warm warm;
+  };
+  static constexpr std::size_t kWarmAhead = 8;
+
+  template <typename Step, typename First, typename Warm>
+  void Tick(TickParts<Step, First, Warm> parts) {
+    ++tick_;
+    ++depth_;
+    parts.first();
+    const std::size_t n = runs_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i + kWarmAhead < n && !runs_[i + kWarmAhead].dead) parts.warm(runs_[i + kWarmAhead]);
+      Run& r = runs_[i];
+      if (!r.dead && r.born < tick_) parts.step(r);
+    }
+    --depth_;
+    Compact();
+  }
+
   std::vector<Run> runs_;
   std::uint64_t tick_ = 0;
   int depth_ = 0;

@@ -210,22 +210,15 @@ class Object {
   bool Flag(Num n) const { return Get(n) != 0.0; }
   const std::string& Get(Str s) const { return str_[s]; }
   void SetRaw(Str s, std::string v) { str_.Set(s, std::move(v)); }
-
-  // Parameters this version does not know by name (kept as given): none
-  // (null) until the first is set, since an empty record costs an allocation.
-  Value extra;
-  // A per-object record that code may hang on an object.
-  Value user_data;
-  // Baked animation: frame count and named functions, e.g.
-  // {"DoAnim": {"from": 0, "to": 59}}, null for an object without; video:
-  // its duration in seconds.
-  int anim_frames = 0;
-  Value anim_functions;
-  double video_duration = 0.0;
-  // Particles: the masking object's name (drawn by the presenter).
-  std::string mask;
-
-  HandlerSlots handlers;
+  // Asks memory for what a player's step reads of the object (its parent,
+  // switches, place and alpha) while the steps before it run: a big room's
+  // objects do not stay in the cache from one tick to the next.
+  void Prefetch() const {
+    __builtin_prefetch(&parent_);
+    __builtin_prefetch(&num_[static_cast<std::size_t>(Num::pos_x)]);
+    __builtin_prefetch(&num_[static_cast<std::size_t>(Num::alp)]);
+    __builtin_prefetch(&num_[static_cast<std::size_t>(Num::active)]);
+  }
 
  private:
   friend class SceneGraph;
@@ -246,18 +239,36 @@ class Object {
     geometry_stamp_ = ++r.geometry;
   }
 
+  // What a player's step reads comes first, in as few cache lines as can be.
   NameEntry* entry_;
   ObjectKind kind_;
-  Object* parent_ = nullptr;
-  std::vector<Object*> children_;
-  std::uint64_t attach_seq_ = 0;
-  std::array<double, kNumCount> num_{};
-  StrSlots str_;
-  mutable std::vector<Object*> sorted_;
   mutable bool sorted_dirty_ = true;
+  bool relinked_ = false;  // in the scene's list of changed children
+  Object* parent_ = nullptr;
   InputRevisions* revisions_ = nullptr;  // the scene's, once the object is in it
   std::uint64_t geometry_stamp_ = 0;
-  bool relinked_ = false;  // in the scene's list of changed children
+  std::array<double, kNumCount> num_{};
+  std::vector<Object*> children_;
+  std::uint64_t attach_seq_ = 0;
+  StrSlots str_;
+  mutable std::vector<Object*> sorted_;
+
+ public:
+  // Parameters this version does not know by name (kept as given): none
+  // (null) until the first is set, since an empty record costs an allocation.
+  Value extra;
+  // A per-object record that code may hang on an object.
+  Value user_data;
+  // Baked animation: frame count and named functions, e.g.
+  // {"DoAnim": {"from": 0, "to": 59}}, null for an object without; video:
+  // its duration in seconds.
+  int anim_frames = 0;
+  Value anim_functions;
+  double video_duration = 0.0;
+  // Particles: the masking object's name (drawn by the presenter).
+  std::string mask;
+
+  HandlerSlots handlers;
 };
 
 }  // namespace platform

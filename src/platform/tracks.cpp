@@ -150,7 +150,11 @@ bool TrackPlayer::IsPlaying(std::string_view object, TrackTarget target) const {
 }
 
 void TrackPlayer::Tick(double dt) {
-  tracks_.Tick([&](Track& t) { Advance(t, dt); });
+  tracks_.TickWarming([&](Track& t) { Advance(t, dt); },
+                      [](const Track& t) {
+                        t.object->Prefetch();
+                        __builtin_prefetch(t.keys.data());
+                      });
 }
 
 void TrackPlayer::Advance(Track& t, double dt) {
