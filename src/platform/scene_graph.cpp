@@ -149,6 +149,19 @@ Object* SceneGraph::Create(ObjectKind kind, std::string_view name, Object& paren
   return MakeObject(kind, entry, &parent);
 }
 
+SceneGraph::NamePlace SceneGraph::PlaceOf(std::string_view name) {
+  auto it = names_.find(name);
+  return it == names_.end() ? nullptr : &*it;
+}
+
+Object* SceneGraph::Create(ObjectKind kind, NamePlace place, Object& parent) {
+  if (place->second) {
+    log_.Write(fmt::format("scene: create: object '{}' exists already", ForTrace(place->first)));
+    return nullptr;
+  }
+  return MakeObject(kind, *place, &parent);
+}
+
 Object* SceneGraph::Find(std::string_view name) const {
   auto it = names_.find(name);
   return it == names_.end() ? nullptr : it->second;

@@ -46,6 +46,15 @@ class SceneGraph {
   // when the name is taken or empty, or the parent is missing.
   Object* Create(ObjectKind kind, std::string_view name, std::string_view parent);
   Object* Create(ObjectKind kind, std::string_view name, Object& parent);
+  // A name's entry in the scene's table, for a caller that checks a batch
+  // of names before it makes them (the loader), so that each name is looked
+  // up once: null for a name the world never made. It holds until
+  // DeleteAllContent, the only call that drops entries.
+  using NamePlace = Object::NameEntry*;
+  NamePlace PlaceOf(std::string_view name);
+  static bool Taken(NamePlace place) { return place && place->second; }
+  // As Create under a name whose place PlaceOf gave (not null).
+  Object* Create(ObjectKind kind, NamePlace place, Object& parent);
   Object* Find(std::string_view name) const;
   bool Exists(std::string_view name) const { return Find(name) != nullptr; }
   bool IsRoot(const Object* o) const;

@@ -69,14 +69,15 @@ bool SceneLoader::Load(const std::shared_ptr<const SceneTree>& tree, std::string
                            ForTrace(fault.value_or(*tree->Fault()))));
     return false;
   }
-  if (const SceneTree::Node* taken = FirstTaken(*tree)) {
+  std::vector<SceneGraph::NamePlace> places;
+  if (const SceneTree::Node* taken = FirstTaken(*tree, places)) {
     log_.Write(
         fmt::format("scene data {}: object '{}': an object of that name exists already; "
                     "nothing loaded",
                     ForTrace(source), ForTrace(taken->name)));
     return false;
   }
-  if (!Build(tree, *parent_object)) {
+  if (!Build(tree, *parent_object, places)) {
     // Not expected after the check; undo whatever part was made.
     const std::string& root = tree->Nodes().front().name;
     if (scene_.Exists(root)) scene_.Delete(root);
@@ -87,20 +88,26 @@ bool SceneLoader::Load(const std::shared_ptr<const SceneTree>& tree, std::string
   return true;
 }
 
-const SceneTree::Node* SceneLoader::FirstTaken(const SceneTree& tree) const {
-  for (const SceneTree::Node& node : tree.Nodes())
-    if (scene_.Exists(node.name)) return &node;
+const SceneTree::Node* SceneLoader::FirstTaken(const SceneTree& tree,
+                                               std::vector<SceneGraph::NamePlace>& places) const {
+  places.reserve(tree.Nodes().size());
+  for (const SceneTree::Node& node : tree.Nodes()) {
+    places.push_back(scene_.PlaceOf(node.name));
+    if (SceneGraph::Taken(places.back())) return &node;
+  }
   return nullptr;
 }
 
-bool SceneLoader::Build(const std::shared_ptr<const SceneTree>& tree, Object& parent) {
+bool SceneLoader::Build(const std::shared_ptr<const SceneTree>& tree, Object& parent,
+                        const std::vector<SceneGraph::NamePlace>& places) {
   const std::vector<SceneTree::Node>& nodes = tree->Nodes();
   std::vector<Object*> made(nodes.size(), nullptr);
   const OwnerId owner = invoker_.CurrentOwner();
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const SceneTree::Node& node = nodes[i];
     Object& under = node.parent == SceneTree::kNoParent ? parent : *made[node.parent];
-    made[i] = scene_.Create(node.kind, node.name, under);
+    made[i] = places[i] ? scene_.Create(node.kind, places[i], under)
+                        : scene_.Create(node.kind, node.name, under);
     if (!made[i]) return false;
     Apply(*made[i], tree, node, owner);
   }

@@ -85,9 +85,13 @@ class SceneLoader {
 
   bool Load(const std::shared_ptr<const SceneTree>& tree, std::string_view parent,
             std::string_view source);
-  // The first object of the tree whose name the scene holds already.
-  const SceneTree::Node* FirstTaken(const SceneTree& tree) const;
-  bool Build(const std::shared_ptr<const SceneTree>& tree, Object& parent);
+  // The first object of the tree whose name the scene holds already; each
+  // node's name place is kept in `places`, so that the build looks up no
+  // name the scene's table has seen.
+  const SceneTree::Node* FirstTaken(const SceneTree& tree,
+                                    std::vector<SceneGraph::NamePlace>& places) const;
+  bool Build(const std::shared_ptr<const SceneTree>& tree, Object& parent,
+             const std::vector<SceneGraph::NamePlace>& places);
   void Apply(Object& object, const std::shared_ptr<const SceneTree>& tree,
              const SceneTree::Node& node, OwnerId owner);
 

@@ -229,6 +229,36 @@ class SceneFileTest : public SceneLoaderTest {
       fs::temp_directory_path() / ("hog_scene_file_" + std::to_string(std::random_device{}()));
 };
 
+TEST_F(SceneLoaderTest, NamesSeenBeforeAndNewOnesAreMadeAlikeAndARefusedLoadLeavesNoName) {
+  const Value room = {
+      {"name", "obj_room"},
+      {"kind", "obj"},
+      {"children",
+       {{{"name", "spr_seen"}, {"kind", "spr"}}, {{"name", "spr_new"}, {"kind", "spr"}}}}};
+  scene.Create(ObjectKind::Spr, "spr_seen", roots::kLevel);
+  ASSERT_TRUE(scene.Delete("spr_seen"));
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_TRUE(loader.LoadValue(room, roots::kLevel)) << round;
+    for (const char* name : {"spr_seen", "spr_new"}) {
+      ASSERT_TRUE(scene.Exists(name)) << name;
+      EXPECT_EQ(scene.Find(name)->Parent(), scene.Find("obj_room")) << name;
+    }
+    ASSERT_TRUE(scene.Delete("obj_room"));
+    if (round == 1) scene.DeleteAllContent();
+  }
+
+  scene.Create(ObjectKind::Spr, "spr_new", roots::kLevel);
+  const std::size_t before = scene.Count();
+  EXPECT_FALSE(loader.LoadValue({{"name", "obj_fresh"},
+                                 {"kind", "obj"},
+                                 {"children", {{{"name", "spr_new"}, {"kind", "spr"}}}}},
+                                roots::kLevel));
+  EXPECT_EQ(scene.Count(), before);
+  log.Clear();
+  EXPECT_FALSE(scene.Delete("obj_fresh"));
+  EXPECT_TRUE(log.Contains("no object 'obj_fresh'"));
+}
+
 TEST_F(SceneFileTest, BrokenFilesCreateNothingAndNameTheObjectAsTreesDo) {
   // Refused the same way, whether the fault lies before or after the
   // children in the file's own order.
