@@ -80,7 +80,7 @@ class RunList {
   // gone once a callback it made has returned.
   template <typename Step, typename First>
   void Tick(Step step, First first) {
-    Tick(TickParts<Step, First, NoWarm>{std::move(step), std::move(first), NoWarm{}});
+    Tick(std::move(step), std::move(first), NoWarm{});
   }
   template <typename Step>
   void Tick(Step step) {
@@ -91,7 +91,7 @@ class RunList {
   // the step needs it: a big room's objects do not fit in the cache.
   template <typename Step, typename Warm>
   void TickWarming(Step step, Warm warm) {
-    Tick(TickParts<Step, void (*)(), Warm>{std::move(step), [] {}, std::move(warm)});
+    Tick(std::move(step), [] {}, std::move(warm));
   }
   std::uint64_t Now() const { return tick_; }
 
@@ -106,24 +106,18 @@ class RunList {
   struct NoWarm {
     void operator()(const Run&) const {}
   };
-  template <typename Step, typename First, typename Warm>
-  struct TickParts {
-    Step step;
-    First first;
-    Warm warm;
-  };
   static constexpr std::size_t kWarmAhead = 8;
 
   template <typename Step, typename First, typename Warm>
-  void Tick(TickParts<Step, First, Warm> parts) {
+  void Tick(Step step, First first, Warm warm) {
     ++tick_;
     ++depth_;
-    parts.first();
+    first();
     const std::size_t n = runs_.size();
     for (std::size_t i = 0; i < n; ++i) {
-      if (i + kWarmAhead < n && !runs_[i + kWarmAhead].dead) parts.warm(runs_[i + kWarmAhead]);
+      if (i + kWarmAhead < n && !runs_[i + kWarmAhead].dead) warm(runs_[i + kWarmAhead]);
       Run& r = runs_[i];
-      if (!r.dead && r.born < tick_) parts.step(r);
+      if (!r.dead && r.born < tick_) step(r);
     }
     --depth_;
     Compact();

@@ -45,6 +45,10 @@ Object::NameEntry& SceneGraph::Entry(std::string_view name) {
   return *it;
 }
 
+Object::NameEntry& SceneGraph::NewEntry(std::string_view name) {
+  return *names_.emplace(std::string(name), nullptr).first;
+}
+
 Object* SceneGraph::MakeObject(ObjectKind kind, std::string_view name, Object* parent) {
   return MakeObject(kind, Entry(name), parent);
 }
@@ -120,33 +124,28 @@ bool SceneGraph::IsRoot(const Object* o) const {
 }
 
 Object* SceneGraph::Create(ObjectKind kind, std::string_view name, std::string_view parent) {
-  if (name.empty()) {
-    log_.Write("scene: create: empty object name");
-    return nullptr;
-  }
-  if (Exists(name)) {
-    log_.Write(fmt::format("scene: create: object '{}' exists already", ForTrace(name)));
-    return nullptr;
-  }
+  NamePlace place = nullptr;
+  if (!NameFree(name, place)) return nullptr;
   Object* p = Find(parent);
   if (!p) {
     Trace("create " + std::string(name) + " under", parent);
     return nullptr;
   }
-  return Create(kind, name, *p);
+  return MakeObject(kind, place ? *place : NewEntry(name), p);
 }
 
 Object* SceneGraph::Create(ObjectKind kind, std::string_view name, Object& parent) {
-  if (name.empty()) {
-    log_.Write("scene: create: empty object name");
+  NamePlace place = nullptr;
+  if (!NameFree(name, place)) return nullptr;
+  return MakeObject(kind, place ? *place : NewEntry(name), &parent);
+}
+
+Object* SceneGraph::Create(ObjectKind kind, NamePlace place, Object& parent) {
+  if (Taken(place)) {
+    NameTaken(place->first);
     return nullptr;
   }
-  Object::NameEntry& entry = Entry(name);
-  if (entry.second) {
-    log_.Write(fmt::format("scene: create: object '{}' exists already", ForTrace(name)));
-    return nullptr;
-  }
-  return MakeObject(kind, entry, &parent);
+  return MakeObject(kind, *place, &parent);
 }
 
 SceneGraph::NamePlace SceneGraph::PlaceOf(std::string_view name) {
@@ -154,12 +153,19 @@ SceneGraph::NamePlace SceneGraph::PlaceOf(std::string_view name) {
   return it == names_.end() ? nullptr : &*it;
 }
 
-Object* SceneGraph::Create(ObjectKind kind, NamePlace place, Object& parent) {
-  if (place->second) {
-    log_.Write(fmt::format("scene: create: object '{}' exists already", ForTrace(place->first)));
-    return nullptr;
+bool SceneGraph::NameFree(std::string_view name, NamePlace& place) {
+  if (name.empty()) {
+    log_.Write("scene: create: empty object name");
+    return false;
   }
-  return MakeObject(kind, *place, &parent);
+  place = PlaceOf(name);
+  if (!Taken(place)) return true;
+  NameTaken(name);
+  return false;
+}
+
+void SceneGraph::NameTaken(std::string_view name) const {
+  log_.Write(fmt::format("scene: create: object '{}' exists already", ForTrace(name)));
 }
 
 Object* SceneGraph::Find(std::string_view name) const {

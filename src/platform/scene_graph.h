@@ -166,6 +166,12 @@ class SceneGraph {
   Object* MakeObject(ObjectKind kind, std::string_view name, Object* parent);
   Object* MakeObject(ObjectKind kind, Object::NameEntry& entry, Object* parent);
   Object::NameEntry& Entry(std::string_view name);
+  // The entry of a name the table does not hold.
+  Object::NameEntry& NewEntry(std::string_view name);
+  // Whether a new object may take `name` (not empty, not taken), with the
+  // name's place when the world made it before; writes why not.
+  bool NameFree(std::string_view name, NamePlace& place);
+  void NameTaken(std::string_view name) const;
   void Link(Object* o, Object* parent);
   void Unlink(Object* o);
   void NoteStructureChange(Object& where);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/lazy_slots.h"
 #include "platform/lifetime.h"
 #include "platform/value.h"
 
@@ -105,64 +106,23 @@ struct Handler {
   HandlerFn fn;
 };
 
-// An object's handlers by event. Most objects take none, so their slots are
-// made when the first is set: a room's objects stay small.
-class HandlerSlots {
- public:
-  HandlerSlots() = default;
-  HandlerSlots(const HandlerSlots& other) { *this = other; }
-  HandlerSlots& operator=(const HandlerSlots& other) {
-    if (this != &other) slots_ = other.slots_ ? std::make_unique<Slots>(*other.slots_) : nullptr;
-    return *this;
-  }
-  const std::optional<Handler>& operator[](std::size_t event) const {
-    static const std::optional<Handler> none;
-    return slots_ ? (*slots_)[event] : none;
-  }
-  void Set(std::size_t event, std::optional<Handler> h) {
-    if (!slots_) {
-      if (!h) return;
-      slots_ = std::make_unique<Slots>();
-    }
-    (*slots_)[event] = std::move(h);
-  }
-
- private:
-  using Slots = std::array<std::optional<Handler>, kInputEventCount>;
-  std::unique_ptr<Slots> slots_;
-};
+// An object's handlers by event; most objects take none.
+using HandlerSlots = LazySlots<std::optional<Handler>, kInputEventCount>;
 
 // An object's text parameters. A picture names its file and a text its
-// string and font; a text's fill-ins and an animation's tag are rare, so
-// their slots are made when the first is set: a room's objects stay small.
+// string and font; a text's fill-ins and an animation's tag are rare.
 class StrSlots {
  public:
-  StrSlots() = default;
-  StrSlots(const StrSlots& other) { *this = other; }
-  StrSlots& operator=(const StrSlots& other) {
-    if (this != &other) {
-      common_ = other.common_;
-      rare_ = other.rare_ ? std::make_unique<Rare>(*other.rare_) : nullptr;
-    }
-    return *this;
-  }
   const std::string& operator[](Str s) const {
-    static const std::string none;
     const Slot slot = SlotOf(s);
-    if (slot.common) return common_[slot.index];
-    return rare_ ? (*rare_)[slot.index] : none;
+    return slot.common ? common_[slot.index] : rare_[slot.index];
   }
   void Set(Str s, std::string v) {
     const Slot slot = SlotOf(s);
-    if (slot.common) {
+    if (slot.common)
       common_[slot.index] = std::move(v);
-      return;
-    }
-    if (!rare_) {
-      if (v.empty()) return;
-      rare_ = std::make_unique<Rare>();
-    }
-    (*rare_)[slot.index] = std::move(v);
+    else
+      rare_.Set(slot.index, std::move(v));
   }
 
  private:
@@ -184,9 +144,8 @@ class StrSlots {
       {false, 5},  // anim_tag
   }};
   static constexpr Slot SlotOf(Str s) { return kSlots[static_cast<std::size_t>(s)]; }
-  using Rare = std::array<std::string, kStrCount - kCommon>;
   std::array<std::string, kCommon> common_;
-  std::unique_ptr<Rare> rare_;
+  LazySlots<std::string, kStrCount - kCommon> rare_;
 };
 
 class Object {
