@@ -7,6 +7,7 @@
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
 #include "game/start_points.h"
+#include "platform/log.h"
 
 namespace game {
 
@@ -16,6 +17,14 @@ void RegisterGameModules(platform::ModuleRegistry& modules, ReplayCatalogue& rep
   if (!options.content) return;
   RegisterMenuModules(modules);
   if (options.chapters) RegisterChapters(modules, replays, *options.chapters);
+}
+
+std::vector<std::string> GameStartPoints() {
+  platform::Log log;
+  platform::ModuleRegistry modules(log);
+  ReplayCatalogue replays;
+  RegisterGameModules(modules, replays, {});
+  return StartPoints(modules);
 }
 
 std::shared_ptr<ReplayCatalogue> InstallGame(platform::Platform& platform,

@@ -1,6 +1,8 @@
 #pragma once
 // Puts the game on an engine.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/levels/common/chapter/chapters.h"
 #include "game/shared/replays/replay_catalogue.h"
@@ -21,6 +23,11 @@ struct GameInstallOptions {
 // built chapters' replay rows.
 void RegisterGameModules(platform::ModuleRegistry& modules, ReplayCatalogue& replays,
                          const GameInstallOptions& options);
+
+// The start points of the game as `hog` installs it, found without an
+// engine, so the command line can be checked before anything touches the
+// data folder.
+std::vector<std::string> GameStartPoints();
 
 // Registers every module of the game by path and the chapters' replay rows,
 // then installs the world. The catalogue answered is the one every world of

@@ -2,7 +2,6 @@
 
 #include <fmt/printf.h>
 
-#include "game/game_install.h"
 #include "game/shared/module_paths.h"
 #include "platform/log.h"
 #include "platform/start_trigger.h"
@@ -33,14 +32,6 @@ std::vector<std::string> StartPoints(const platform::ModuleRegistry& modules) {
     if (platform::IsStartWord(point) && ChapterPath(point) == path) points.push_back(point);
   }
   return points;
-}
-
-std::vector<std::string> GameStartPoints() {
-  platform::Log log;
-  platform::ModuleRegistry modules(log);
-  ReplayCatalogue replays;
-  RegisterGameModules(modules, replays, {});
-  return StartPoints(modules);
 }
 
 }  // namespace game

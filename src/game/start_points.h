@@ -16,8 +16,4 @@ std::string ChapterPath(std::string_view point);
 // The start points whose chapter module the registry holds, sorted.
 std::vector<std::string> StartPoints(const platform::ModuleRegistry& modules);
 
-// Those of the game as `hog` installs it, found without an engine, so the
-// command line can be checked before anything touches the data folder.
-std::vector<std::string> GameStartPoints();
-
 }  // namespace game

@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/game_install.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"
 #include "game/start_points.h"
