@@ -29,10 +29,10 @@
 #include "platform/start_trigger.h"
 #include "support/platform/saved_profiles.h"
 #include "support/platform/temp_dir.h"
-#include "support/window/window_log_check.h"
-#include "support/window/test_display.h"
 #include "support/platform/test_platform_options.h"
+#include "support/window/game_window_fixture.h"
 #include "support/window/window_game_view.h"
+#include "support/window/window_log_check.h"
 #include "support/window/window_player.h"
 
 namespace presenter {
@@ -40,32 +40,15 @@ namespace {
 
 constexpr const char* kGate = "gzz_mediumsstudy_laboratory";
 
-class GameWindowTest : public ::testing::Test {
+class GameWindowTest : public testing_support::GameWindowFixture {
  protected:
   void SetUp() override {
-    if (!display.Ok()) GTEST_SKIP() << "no display and no Xvfb";
-    p = std::make_unique<platform::Platform>(
-        testing_support::TestPlatformOptions(dir, {.assets_root = HOG_SOURCE_ASSETS}));
-    game::InstallGame(*p);
+    ASSERT_NO_FATAL_FAILURE(GameWindowFixture::SetUp());
+    if (IsSkipped()) return;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow({.letterboxed = false}));
     p->bus().Subscribe(
         std::string(platform::notices::kAppClosing), [this](const platform::Value&) { closing++; },
         platform::kPlatformOwner);
-    // Video stays up for the whole test program: SDL unloads the X libraries
-    // when it goes down, and what they keep would then look like leaks.
-    static const bool kept_up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    ASSERT_TRUE(kept_up) << SDL_GetError();
-    window = std::make_unique<GameWindow>(*p);
-    ASSERT_TRUE(window->Open()) << (p->log().Lines().empty() ? "" : p->log().Lines().back());
-    // What an earlier test's window left queued (its focus loss would pause
-    // this game) is not this player's.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    player = std::make_unique<testing_support::WindowPlayer>(*p, *window);
-  }
-  void TearDown() override {
-    player.reset();
-    window.reset();
-    if (p) testing_support::ExpectNoMissingPartLines(p->log());
   }
 
   // Frames until `done`, for at most two seconds of real time.
@@ -79,12 +62,6 @@ class GameWindowTest : public ::testing::Test {
     return false;
   }
 
-  game::World* World() { return testing_support::CurrentWorld(*p); }
-  std::string Room() { return testing_support::CurrentRoom(*p); }
-  std::string Zone() { return testing_support::CurrentZone(*p); }
-  bool WindowOpen(const std::string& dialog) {
-    return testing_support::DialogWindowOpen(*p, dialog);
-  }
   bool Shows(const std::string& object) {
     const platform::Object* o = p->scene().Find(object);
     return o && p->scene().EffectivelyVisible(*o) && o->Flag(platform::Num::input);
@@ -112,11 +89,6 @@ class GameWindowTest : public ::testing::Test {
     return entry != set->second.events.end() && entry->second.done == 1;
   }
 
-  testing_support::TestDisplay& display = testing_support::SharedTestDisplay();
-  testing_support::TempDir dir;
-  std::unique_ptr<platform::Platform> p;
-  std::unique_ptr<GameWindow> window;
-  std::unique_ptr<testing_support::WindowPlayer> player;
   int closing = 0;
 };
 

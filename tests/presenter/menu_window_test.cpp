@@ -16,54 +16,24 @@
 #include "platform/platform.h"
 #include "presenter/game_window.h"
 #include "support/platform/temp_dir.h"
-#include "support/window/test_display.h"
 #include "support/platform/test_platform_options.h"
+#include "support/window/game_window_fixture.h"
 #include "support/window/window_player.h"
 
 namespace presenter {
 namespace {
 
-class MenuWindowTest : public ::testing::Test {
+class MenuWindowTest : public testing_support::GameWindowFixture {
  protected:
   void SetUp() override {
-    if (!display.Ok()) GTEST_SKIP() << "no display and no Xvfb";
-    p = std::make_unique<platform::Platform>(
-        testing_support::TestPlatformOptions(dir, {.assets_root = HOG_SOURCE_ASSETS}));
-    game::InstallGame(*p);
-    // Video stays up for the whole test program (see the window test).
-    static const bool kept_up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    ASSERT_TRUE(kept_up) << SDL_GetError();
-    window = std::make_unique<GameWindow>(*p);
-    ASSERT_TRUE(window->Open());
-    // What an earlier test's window left queued (its focus loss would pause
-    // this game) is not this player's.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    player = std::make_unique<testing_support::WindowPlayer>(*p, *window);
+    ASSERT_NO_FATAL_FAILURE(GameWindowFixture::SetUp());
+    if (IsSkipped()) return;
+    ASSERT_NO_FATAL_FAILURE(OpenWindow({.letterboxed = false}));
     p->Launch(game::paths::kCommon);
   }
-  void TearDown() override {
-    player.reset();
-    window.reset();
-  }
 
-  game::World* World() { return dynamic_cast<game::World*>(p->levels().Current()); }
-  std::string Room() {
-    game::World* w = World();
-    auto* rooms = w ? w->FindAs<game::RoomModule>(game::RoomModule::kName) : nullptr;
-    return rooms ? rooms->GetCurrent() : std::string();
-  }
-  bool WindowOpen(const std::string& dialog) {
-    return p->scene().ParentName("wnd_dialog_" + dialog) == "int_window_hub";
-  }
   void Wait(double seconds) { player->Wait(seconds); }
   bool ClickOn(const std::string& object) { return player->ClickOn(object); }
-
-  testing_support::TestDisplay& display = testing_support::SharedTestDisplay();
-  testing_support::TempDir dir;
-  std::unique_ptr<platform::Platform> p;
-  std::unique_ptr<GameWindow> window;
-  std::unique_ptr<testing_support::WindowPlayer> player;
 };
 
 TEST_F(MenuWindowTest, ANewPlayerClicksFromTheConsentIntoTheStudy) {

@@ -15,8 +15,14 @@
 #include <gtest/gtest.h>
 
 #include "game/game_install.h"
-#include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/levels/level1/level1_table.h"
+#include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
+#include "game/levels/level1/play/visit_12_chamber_mechanism.h"
+#include "game/levels/level2/play/apprentice_moves.h"
+#include "game/levels/level2/play/gear_lock_moves.h"
+#include "game/levels/level2/play/line_duel_moves.h"
+#include "game/levels/level2/play/relief_moves.h"
+#include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
 #include "game/shared/room/room_module.h"
@@ -26,23 +32,17 @@
 #include "presenter/game_window.h"
 #include "presenter/placeholder_captions.h"
 #include "presenter/screenshot.h"
+#include "support/platform/temp_dir.h"
+#include "support/platform/test_platform_options.h"
+#include "support/window/game_window_fixture.h"
 #include "support/window/letterboxed_window.h"
 #include "support/window/surface_pixels.h"
-#include "support/platform/temp_dir.h"
-#include "support/window/test_display.h"
-#include "support/platform/test_platform_options.h"
 #include "support/window/window_game_view.h"
 #include "support/window/window_hand.h"
 #include "support/window/window_log_check.h"
+#include "support/window/window_play_steps.h"
 #include "support/window/window_player.h"
 #include "support/window/window_saved_games.h"
-#include "support/window/window_play_steps.h"
-#include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
-#include "game/levels/level1/play/visit_12_chamber_mechanism.h"
-#include "game/levels/level2/play/apprentice_moves.h"
-#include "game/levels/level2/play/gear_lock_moves.h"
-#include "game/levels/level2/play/line_duel_moves.h"
-#include "game/levels/level2/play/relief_moves.h"
 
 namespace presenter {
 namespace {
@@ -56,26 +56,8 @@ constexpr const char* kToolStand = "zz_toolstand";
 
 std::string CloseButton(const std::string& zone) { return "obj_int_frame_subroom_button_" + zone; }
 
-class WindowPlayTest : public ::testing::Test {
+class WindowPlayTest : public testing_support::GameWindowFixture {
  protected:
-  void SetUp() override {
-    if (!display.Ok()) GTEST_SKIP() << "no display and no Xvfb";
-    // Video stays up for the whole test program (see the window test).
-    static const bool kept_up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    ASSERT_TRUE(kept_up) << SDL_GetError();
-  }
-  void TearDown() override { EndRun(); }
-
-  // A start of the program on the same data folder, in a window of another
-  // shape than the layout's.
-  void OpenWindow() {
-    p = std::make_unique<platform::Platform>(
-        testing_support::TestPlatformOptions(dir, {.assets_root = HOG_SOURCE_ASSETS}));
-    game::InstallGame(*p);
-    window = std::make_unique<GameWindow>(*p);
-    ASSERT_NO_FATAL_FAILURE(testing_support::OpenLetterboxedWindow(*window));
-    player = std::make_unique<testing_support::WindowPlayer>(*p, *window);
-  }
   void StartRun() {
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
     p->Launch(game::paths::kCommon);
@@ -87,19 +69,7 @@ class WindowPlayTest : public ::testing::Test {
     ASSERT_TRUE(player->WaitUntil([&] { return Room() == room; }, 30.0)) << Room();
     player->Wait(2.0);
   }
-  void EndRun() {
-    player.reset();
-    window.reset();
-    if (p) testing_support::ExpectNoMissingPartLines(p->log());
-    p.reset();
-  }
 
-  game::World* World() { return testing_support::CurrentWorld(*p); }
-  std::string Room() { return testing_support::CurrentRoom(*p); }
-  std::string Zone() { return testing_support::CurrentZone(*p); }
-  bool WindowOpen(const std::string& dialog) {
-    return testing_support::DialogWindowOpen(*p, dialog);
-  }
   // A press at the object's middle reaches the object itself.
   bool TakesClick(const std::string& object) {
     const platform::Object* o = p->scene().Find(object);
@@ -138,12 +108,6 @@ class WindowPlayTest : public ::testing::Test {
     player->Wait(1.0);  // the closing animation
     return true;
   }
-
-  testing_support::TestDisplay& display = testing_support::SharedTestDisplay();
-  testing_support::TempDir dir;
-  std::unique_ptr<platform::Platform> p;
-  std::unique_ptr<GameWindow> window;
-  std::unique_ptr<testing_support::WindowPlayer> player;
 };
 
 TEST_F(WindowPlayTest, ANewPlayerPlaysTheStudyByMouseAndKeyboardAndTheNextStartKeepsIt) {
@@ -167,8 +131,8 @@ TEST_F(WindowPlayTest, ANewPlayerPlaysTheStudyByMouseAndKeyboardAndTheNextStartK
   ASSERT_TRUE(player->WaitUntil([&] { return WindowOpen("gamemode"); }, 3.0));
   player->Wait(0.5);
   ASSERT_TRUE(player->ClickOn("dialog_gamemode_button_center"));
-  ASSERT_TRUE(player->WaitUntil(
-      [&] { return Room() == game::level1::Level1Spec().start_room; }, 10.0));
+  ASSERT_TRUE(
+      player->WaitUntil([&] { return Room() == game::level1::Level1Spec().start_room; }, 10.0));
   // The intro runs out; the study's first line comes and stays (no timer).
   ASSERT_TRUE(player->WaitUntil([&] { return LineShown(); }, 60.0, 0.25));
   ASSERT_TRUE(player->WaitUntil([&] { return TakesClick("obj_int_dialog_task"); }, 3.0, 0.1));
@@ -237,8 +201,8 @@ TEST_F(WindowPlayTest, ANewPlayerPlaysTheStudyByMouseAndKeyboardAndTheNextStartK
   ASSERT_TRUE(player->WaitUntil([&] { return WindowOpen("playchoice"); }, 3.0));
   player->Wait(0.5);
   ASSERT_TRUE(player->ClickOn("spr_dialog_playchoice_std_button_play"));
-  ASSERT_TRUE(player->WaitUntil(
-      [&] { return Room() == game::level1::Level1Spec().start_room; }, 10.0));
+  ASSERT_TRUE(
+      player->WaitUntil([&] { return Room() == game::level1::Level1Spec().start_room; }, 10.0));
   for (const char* event : {"get_ipsedativesachet", "get_keycard", "use_keycard"})
     EXPECT_TRUE(Done(event)) << event;
   // No intro again, and the study takes the player's clicks.
@@ -279,8 +243,8 @@ TEST_F(WindowPlayTest, TheHintPressedByTheMouseIsDrawnOnItsTarget) {
   ASSERT_TRUE(view.Ok());
   const std::vector<testing_support::Rgb> before = testing_support::Pixels(view.Render());
   ASSERT_TRUE(player->ClickOn(kHintButton));
-  ASSERT_TRUE(player->WaitUntil(
-      [&] { return p->log().Contains("Hint show for < get_treat >"); }, 2.0, 0.1));
+  ASSERT_TRUE(player->WaitUntil([&] { return p->log().Contains("Hint show for < get_treat >"); },
+                                2.0, 0.1));
   player->Wait(1.0);
   const platform::Object* effect = nullptr;
   p->scene().VisitDrawOrder([&](const platform::Object& o) {
@@ -291,8 +255,8 @@ TEST_F(WindowPlayTest, TheHintPressedByTheMouseIsDrawnOnItsTarget) {
   SDL_Surface* after = view.Render();
   ASSERT_NE(after, nullptr);
   const platform::Rect box = p->scene().DrawnBounds(*effect);
-  const int changed = testing_support::ChangedIn(
-      before, after, {int(box.x), int(box.y), int(box.w), int(box.h)});
+  const int changed =
+      testing_support::ChangedIn(before, after, {int(box.x), int(box.y), int(box.w), int(box.h)});
   EXPECT_GT(changed, static_cast<int>(box.w * box.h) / 4) << effect->Name();
 }
 
@@ -419,8 +383,9 @@ TEST_F(WindowPlayTest, TheLockIsWonByClicksOnItsRingsAndPieces) {
   ASSERT_TRUE(player->ClickOn("gmg_abandonedhall_mglock"));
   ASSERT_TRUE(player->WaitUntil([&] { return Room() == "mg_mglock"; }, 5.0)) << Room();
   player->Wait(1.5);
-  ExpectTextClearOf(*p, "txt_int_infopanel_text",
-                    {"obj_int_button_menu", "obj_int_button_reset_impl", "obj_int_button_skip_button"});
+  ExpectTextClearOf(
+      *p, "txt_int_infopanel_text",
+      {"obj_int_button_menu", "obj_int_button_reset_impl", "obj_int_button_skip_button"});
   for (int set = 1; set <= 2; ++set) {
     const std::string ring = "spr_mglock_" + std::to_string(set + 1) + "round";
     // Turns until the set is in: a further click would reach the next ring.
@@ -434,7 +399,8 @@ TEST_F(WindowPlayTest, TheLockIsWonByClicksOnItsRingsAndPieces) {
         ASSERT_TRUE(TakesClick(LockPiece(set, j))) << set << " " << j;
         ASSERT_TRUE(player->ClickOn(LockPiece(set, j))) << set << " " << j;
         player->Wait(0.6);
-        EXPECT_EQ(p->scene().ParentName(LockPiece(set, j)), "spr_mglock_" + std::to_string(set) + "round")
+        EXPECT_EQ(p->scene().ParentName(LockPiece(set, j)),
+                  "spr_mglock_" + std::to_string(set) + "round")
             << set << " " << j;
         ++placed;
       }
@@ -475,7 +441,8 @@ std::vector<testing_support::PlayStep> MechanismSteps() {
       Drag("inv_valve", "obj_interrogationchair_use_valve", 6.0),
   };
   for (int element : testing_support::visits::MechanismClicks())
-    steps.push_back(Click("spr_mgturningmechanism_elem_" + std::to_string(element) + "_button", 0.6));
+    steps.push_back(
+        Click("spr_mgturningmechanism_elem_" + std::to_string(element) + "_button", 0.6));
   steps.push_back(Wait(4.0));
   return steps;
 }
@@ -508,8 +475,7 @@ std::vector<testing_support::PlayStep> LineDuelSteps() {
   using namespace testing_support::play;
   return {OpenZone("gzz_forest2_summonplatform"),
           Drag("inv_memoryrune", "obj_summonplatform_use_memoryrune"),
-          Drag("inv_theresasportrait", "obj_summonplatform_use_theresasportrait", 6.0),
-          Wait(3.0)};
+          Drag("inv_theresasportrait", "obj_summonplatform_use_theresasportrait", 6.0), Wait(3.0)};
 }
 
 std::string SolveRelief(testing_support::WindowHand& hand) {
@@ -572,8 +538,8 @@ INSTANTIATE_TEST_SUITE_P(
         WindowMiniGame{"level2", "use_bluecontroller", "rm_pharmacy", "win_fridge2", FridgeSteps},
         WindowMiniGame{"level2", "use_inheritancetitle", "rm_pharmacy",
                        "win_mgpharmacistapprentice", ApprenticeSteps, SolveApprentice},
-        WindowMiniGame{"level2", "use_memoryrune", "rm_forest2", "win_mgrestriction",
-                       LineDuelSteps, SolveLineDuel},
+        WindowMiniGame{"level2", "use_memoryrune", "rm_forest2", "win_mgrestriction", LineDuelSteps,
+                       SolveLineDuel},
         WindowMiniGame{"level2", "use_stoneleg", "rm_crypt2", "win_mgmovement", ReliefSteps,
                        SolveRelief}),
     [](const ::testing::TestParamInfo<WindowMiniGame>& info) {

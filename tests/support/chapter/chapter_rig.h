@@ -27,11 +27,12 @@
 #include "platform/platform.h"
 #include "support/chapter/fixture_assets.h"
 #include "support/chapter/fixture_chapter.h"
-#include "support/platform/log_lines.h"
 #include "support/chapter/rig_chapter.h"
 #include "support/chapter/stand_in_scene.h"
+#include "support/platform/log_lines.h"
 #include "support/platform/temp_dir.h"
 #include "support/platform/test_platform_options.h"
+#include "support/play/hand_drag.h"
 
 namespace testing_support {
 
@@ -223,28 +224,7 @@ class ChapterRig {
   // As a player drags: pressed on the item in the bar, moved over a few
   // frames, released on the middle of the target. Then `settle` seconds.
   bool Drop(const std::string& item, const std::string& target, double settle = 0.0) {
-    const platform::Object* from = scene().Find(item);
-    const platform::Object* to = scene().Find(target);
-    if (!from || !to) return false;
-    const platform::Vec2 a = platform::InputAreaCentre(scene(), *from);
-    const platform::Vec2 b = platform::InputAreaCentre(scene(), *to);
-    platform::InputSystem& input = platform().input();
-    input.MouseMove(a);
-    input.MouseDown(a);
-    constexpr int kSteps = 10;
-    for (int i = 1; i <= kSteps; ++i) {
-      input.MouseMove({a.x + (b.x - a.x) * i / kSteps, a.y + (b.y - a.y) * i / kSteps});
-      Wait(0.05);
-    }
-    Wait(0.3);
-    const bool dragged = input.Dragging();
-    input.MouseUp(b);
-    if (input.Dragging()) {
-      input.MouseDown(b);
-      input.MouseUp(b);
-    }
-    if (settle > 0.0) Wait(settle);
-    return dragged;
+    return InjectorDrag(*this, item, target, {.settle = settle});
   }
   // The items of the real inventory bar, in bar order.
   std::vector<std::string> Items() {

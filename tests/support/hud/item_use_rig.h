@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "game/shared/hubs.h"
-#include "game/toolkit/ld_impl.h"
 #include "game/shared/hubs/common_impl_hints.h"
 #include "game/shared/protocols.h"
+#include "game/toolkit/ld_impl.h"
 #include "platform/hit_test.h"
 #include "support/hud/inventory_rig.h"
+#include "support/play/hand_drag.h"
 
 namespace testing_support {
 
@@ -87,29 +88,7 @@ class ItemUseRig {
   // As a player drags: the item follows the pointer over a few frames
   // before it is released on the middle of the target.
   bool Drop(const std::string& item, const std::string& target) {
-    platform::SceneGraph& scene = rig.scene();
-    const platform::Object* from = scene.Find(item);
-    const platform::Object* to = scene.Find(target);
-    if (!from || !to) return false;
-    const platform::Vec2 a = platform::InputAreaCentre(scene, *from);
-    const platform::Vec2 b = platform::InputAreaCentre(scene, *to);
-    platform::InputSystem& input = rig.platform().input();
-    input.MouseMove(a);
-    input.MouseDown(a);
-    constexpr int kSteps = 10;
-    for (int i = 1; i <= kSteps; ++i) {
-      input.MouseMove({a.x + (b.x - a.x) * i / kSteps, a.y + (b.y - a.y) * i / kSteps});
-      rig.Wait(0.05);
-    }
-    rig.Wait(0.5);
-    const bool dragged = input.Dragging();
-    input.MouseUp(b);
-    if (input.Dragging()) {  // picked, not held: the next press drops it
-      input.MouseDown(b);
-      input.MouseUp(b);
-    }
-    rig.Wait(0.1);
-    return dragged;
+    return InjectorDrag(rig, item, target, {.hold = 0.5, .settle = 0.1});
   }
   void OpenZone(const std::string& zone) {
     rig.Run([&] { rig.world().hubs().common.GotoSubRoom(zone, std::nullopt); });

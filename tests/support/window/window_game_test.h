@@ -13,22 +13,16 @@
 #include "platform/platform.h"
 #include "support/platform/log_lines.h"
 #include "support/platform/temp_dir.h"
-#include "support/window/test_display.h"
+#include "support/window/game_window_fixture.h"
 #include "support/window/window_game_run.h"
 #include "support/window/window_game_view.h"
 
 namespace testing_support {
 
-class WindowGameTest : public ::testing::Test {
+class WindowGameTest : public WindowTestBase {
  protected:
   explicit WindowGameTest(WindowScriptRunner::PlayAct acts) : run{dir, std::move(acts)} {}
 
-  void SetUp() override {
-    if (!display.Ok()) GTEST_SKIP() << "no display and no Xvfb";
-    // Video stays up for the whole test program (see the window test).
-    static const bool kept_up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    ASSERT_TRUE(kept_up) << SDL_GetError();
-  }
   void TearDown() override { run.End(); }
 
   // The common message box on screen with the text of this box.
@@ -53,7 +47,6 @@ class WindowGameTest : public ::testing::Test {
     EXPECT_TRUE(Announces(box)) << box;
   }
 
-  TestDisplay& display = SharedTestDisplay();
   TempDir dir;
   WindowGameRun run;
 };
