@@ -85,8 +85,11 @@ class ClosingRows {
     return win == place_.end() ? place : win->second;
   }
 
+  // A damaged copy may hold a circle: an event met again on its own way
+  // counts as having nothing before it.
   const std::set<std::string>& Before(const std::string& event) {
     if (const auto it = before_.find(event); it != before_.end()) return it->second;
+    before_[event];
     std::set<std::string> all;
     for (const game::ProgressRow& row : rows_) {
       if (row.event != event) continue;
