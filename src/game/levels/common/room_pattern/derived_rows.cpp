@@ -1,6 +1,7 @@
 // The rows a room's own rows imply, added once the room has described itself:
 // use places deleted, room copies of pick-ups, handlers held to their event,
-// reactions, the collectible, rewards and dialogue names.
+// reactions, the collectible, rewards, dialogue names and the map locks of
+// the rooms a first entry closes.
 #include "game/levels/common/room_pattern/derived_rows.h"
 
 #include "game/levels/common/room_pattern/room_names.h"
@@ -72,6 +73,13 @@ void DeriveRewards(RoomSpec& spec) {
   }
 }
 
+// The rooms a first entry closes are locked on the map, in their order,
+// after its own steps.
+void DeriveClosedRooms(RoomSpec& spec) {
+  for (const std::string& room : spec.first_visit.closes)
+    spec.first_visit.end.push_back(MapLock(names::Bare(room)));
+}
+
 void DeriveDialogues(RoomSpec& spec) {
   for (DialogueRow& row : spec.dialogues) {
     if (row.event.empty()) row.event = names::DialogueEvent(row.name);
@@ -89,6 +97,7 @@ void DeriveRows(RoomSpec& spec) {
   DeriveCollectible(spec);
   DeriveRewards(spec);
   DeriveDialogues(spec);
+  DeriveClosedRooms(spec);
 }
 
 }  // namespace game

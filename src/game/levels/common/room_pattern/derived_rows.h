@@ -3,7 +3,8 @@
 // described itself: each use place's deletion and reaction, each pick-up's
 // room copy deleted, the handlers that wait for their event, the
 // collectible's binding and handler, the handlers of a mini-game's rewards,
-// and a dialogue's event and speaker by the naming rule.
+// a dialogue's event and speaker by the naming rule, and the map locks of
+// the rooms a first entry closes.
 namespace game {
 
 struct RoomSpec;

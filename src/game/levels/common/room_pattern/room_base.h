@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/room_pattern/room_closings.h"
 #include "game/levels/common/room_pattern/room_tables.h"
 #include "game/levels/common/room_pattern/step_runner.h"
 #include "game/shared/protocols.h"
@@ -46,6 +47,8 @@ class RoomBase : public SceneModule, public RoomEventsHolder, private StepOwner 
   // a module it made for the purpose, outside any world: Describe only
   // builds rows.
   const CollectiblesRow& Collectibles() const { return Spec().collectibles; }
+  // What the room's events close behind the player, read the same way.
+  std::vector<RoomClosing> Closings() const;
 
  protected:
   virtual RoomSpec Describe() = 0;

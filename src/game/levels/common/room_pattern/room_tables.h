@@ -240,6 +240,9 @@ struct FirstVisitSpec {
   std::optional<std::string> text{};
   std::optional<std::string> task{};
   EndState end{};  // the instant handler's extras after the map visit
+  // The rooms this entry closes behind the player (a point of no return):
+  // the map locks them after `end`, whose steps delete the exits back.
+  std::vector<std::string> closes{};
   Steps then{};
 };
 

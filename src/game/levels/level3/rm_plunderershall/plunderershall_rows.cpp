@@ -248,7 +248,7 @@ RoomSpec PlunderersHall::Describe() {
       .ambience = {"audio/level3/aud_plunderershall_env"},
       .zones = Zones(),
       .first_visit = {.text = "bbt_plunderershall_open",
-                      .end = {MapLock("castlewall")},
+                      .closes = {"rm_castlewall"},
                       .then = {Music("audio/aud_danger_3_mus")}},
       .gets = PickUps(),
       .uses = JoinRows(ChandelierAndPassageUses(), TapestryAndInstrumentUses()),

@@ -319,8 +319,8 @@ RoomSpec Tower::Describe() {
       .zones = Zones(swap_.Hooks()),
       // The way back closes and the earlier rooms lock on the map.
       .first_visit = {.text = "bbt_tower_open",
-                      .end = {Delete("grm_tower_mediumsroom3"), MapLock("plunderershall"),
-                              MapLock("rheasroom"), MapLock("mediumsroom3")},
+                      .end = {Delete("grm_tower_mediumsroom3")},
+                      .closes = {"rm_plunderershall", "rm_rheasroom", "rm_mediumsroom3"},
                       .then = {Music("audio/aud_danger_moment2_mus")}},
       .gets = PickUps(),
       .uses = JoinRows(StoneUses(), BeddingUses(), BoardUses(),

@@ -238,7 +238,7 @@ RoomSpec Astralground::Describe() {
       .first_visit = {.from = "rm_armory",
                       .text = "bbt_astralground_open",
                       .task = "task4_13",
-                      .end = {MapLock("stashofancestors"), MapLock("armory")}},
+                      .closes = {"rm_stashofancestors", "rm_armory"}},
       .gets = PickUps(),
       .uses = Uses(),
       .use_reactions = true,

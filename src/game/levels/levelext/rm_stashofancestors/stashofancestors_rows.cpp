@@ -284,8 +284,7 @@ RoomSpec StashOfAncestors::Describe() {
       // entry follows it at once, so the first visit has no hint to show.
       .first_visit = {.text = "bbt_stashofancestors_open",
                       .task = "task4_9",
-                      .end = {MapLock("castlevillage"), MapLock("pharmacyhall"),
-                              MapLock("privateroom")},
+                      .closes = {"rm_castlevillage", "rm_pharmacyhall", "rm_privateroom"},
                       .then = {Music("audio/aud_tension2_mus")}},
       .gets = PickUps(),
       .uses = JoinRows(ChestAndGroundUses(), VestmentUses(), RoomViewUses()),

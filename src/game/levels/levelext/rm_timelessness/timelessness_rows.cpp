@@ -179,7 +179,7 @@ RoomSpec Timelessness::Describe() {
       .first_visit = {.from = "rm_astralground",
                       .text = "bbt_timelessness_open",
                       .task = "task4_15",
-                      .end = {MapLock("astralground")},
+                      .closes = {"rm_astralground"},
                       .then = {Music("audio/aud_danger_moment2_mus")}},
       .gets = Gets(),
       .uses = JoinRows(PortalAndDebrisUses(), WaterfallAndCerberusUses()),

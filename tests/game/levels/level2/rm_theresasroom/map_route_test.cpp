@@ -29,7 +29,9 @@ class MapRouteTest : public ::testing::Test {
   // In the map zone with the coordinates placed: the route has begun.
   void SetUp() override {
     rig.Enter();
-    rig.Give({"inv_mapcoordinates"});
+    // As a player holds them: the handle came with the spell, the bolts with
+    // the coordinates.
+    rig.Give({"inv_ipsecateurshandle", "inv_mapcoordinates", "inv_bolts"});
     rig.OpenZone("map2");
     rig.Drop("inv_mapcoordinates", "obj_map2_use_mapcoordinates", 3.0);
   }

@@ -29,7 +29,8 @@ TEST(TheresasRoomPictures, TheRoomTheMoonsAndTheRouteAreDrawn) {
   EXPECT_GT(testing_support::LitPixels(view.Render()), 100000);
   rig.CloseZone();
 
-  rig.Give({"inv_mapcoordinates"});
+  for (const char* item : {"inv_ipsecateurshandle", "inv_mapcoordinates", "inv_bolts"})
+    if (!rig.Has(item)) rig.Give({item});
   rig.OpenZone("map2");
   rig.Drop("inv_mapcoordinates", "obj_map2_use_mapcoordinates", 3.0);
   for (int v : {2, 5, 9}) rig.Click("obj_map2_point_" + std::to_string(v), 0.6);

@@ -46,7 +46,8 @@ TEST_P(PrivateRoomRuneTest, OnlyTheThirdRuneOpensTheCoverAfterItsOwnAnimation) {
   const RuneOrder order = GetParam();
   RoomChapterRig rig{PrivateRoomSetup()};
   rig.BeginSaved({});
-  rig.Give({"inv_protectionrune", "inv_tranquilityrune", "inv_guardrune"});
+  // The scroll comes along with the tranquility rune as its shelf closes.
+  rig.Give({"inv_protectionrune", "inv_tranquilityrune", "inv_scroll4", "inv_guardrune"});
   rig.OpenZone("undercarpet");
   const auto place = [](const char* rune) { return std::string("obj_undercarpet_use_") + rune; };
   for (const char* rune : {order.first, order.second}) {
