@@ -17,20 +17,12 @@
 #include "game/levels/common/walkthrough_file.h"
 #include "game/levels/menu/menu_modules.h"
 #include "game/shared/module_paths.h"
-#include "game/shared/room/room_module.h"
 #include "game/shared/replays/replay_catalogue.h"
+#include "game/shared/room/room_module.h"
 #include "support/bot/bot_rig.h"
 #include "support/chapter/catalogue_chapters.h"
 
 namespace testing_support {
-
-// The game's built chapters in the order of play: the story's by their
-// places, then the bonus chapter after it.
-inline std::vector<const game::ChapterSpec*> ChaptersInPlayOrder() {
-  std::vector<const game::ChapterSpec*> out;
-  for (const PlacedChapter& placed : BuiltChaptersByPlace()) out.push_back(placed.chapter.spec);
-  return out;
-}
 
 inline BotRunSetup WholeGameBotSetup() {
   const std::vector<const game::ChapterSpec*> chapters = ChaptersInPlayOrder();

@@ -1,24 +1,20 @@
 // The whole game as a new player plays it, by the player's input and the
 // clock only: the first launch from the consent to the new name's Play,
-// chapters 1, 2 and 3 each entered by the switch the one before requests,
-// with their reloads, to the story's credits; then from the main menu the
-// extras' door into the bonus chapter, played with its reloads to its
-// credits, whose exit announces the secret rooms. Every hint checked before
-// each step, input free after it and no fault in the log, throughout.
+// then every chapter of the catalogue in the order of play, by its test
+// row's script with its reloads: a story chapter entered by the switch the
+// one before requests, the story's last to its credits; then from the main
+// menu the extras' door into the bonus chapter, played to its credits, whose
+// exit announces the secret rooms. Every hint checked before each step,
+// input free after it and no fault in the log, throughout.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/levels/level1/play/level1_script.h"
-#include "game/levels/level2/play/level2_script.h"
-#include "game/levels/level3/play/level3_script.h"
-#include "game/levels/levelext/play/levelext_play.h"
-#include "game/levels/levelext/play/levelext_script.h"
-#include "game/levels/levelext/play/scene_hint_steps.h"
 #include "game/shared/hubs.h"
 #include "game/whole_game/whole_game_setup.h"
 #include "support/chapter/saved_game.h"
+#include "support/chapter/story_won_record.h"
 #include "support/play/play_menu.h"
 #include "support/play/play_reload_compare.h"
 #include "support/play/play_script_runner.h"
@@ -29,6 +25,7 @@ using testing_support::PlayRig;
 using testing_support::PlayScriptRunner;
 using testing_support::PlayStep;
 using testing_support::whole_game::UpToTheSwitch;
+using testing_support::whole_game::WholeGameChapter;
 
 // Every row of the chapter the rig is in is done.
 void ExpectEveryRowDone(PlayRig& rig) {
@@ -56,48 +53,65 @@ void ExpectTheSwitch(PlayRig& rig, const game::ChapterSpec& next) {
   rig.MoveInto(next);
 }
 
-// The story's end: the credits into the main menu that announces the
-// bonus, with the record the bonus chapter's own play-through starts from.
-void ExpectTheStoryWon(PlayRig& rig) {
+// A run's end: the credits into the main menu that announces what the win
+// opens. After the story, the record the bonus chapter's own play-through
+// starts from is the one kept, and the rig follows the menu's door into the
+// next chapter.
+void ExpectTheRunWon(PlayRig& rig, const WholeGameChapter& chapter) {
   ExpectEveryRowDone(rig);
-  testing_support::ExpectTheStoryCreditsIntoTheMenu(rig);
-  if (::testing::Test::HasFatalFailure()) return;
-  const platform::Value now = testing_support::StartRecordParts(rig.Stored());
-  EXPECT_EQ(
-      now, testing_support::StartRecordParts(testing_support::StoryWonRecord(rig.platform().log())))
-      << "the story-won record kept beside the bonus chapter's play-through reads now:\n"
-      << now.dump(2);
+  const bool story = chapter.spec->progress_type == "std";
+  if (story)
+    testing_support::ExpectTheStoryCreditsIntoTheMenu(rig);
+  else
+    testing_support::ExpectTheBonusCreditsIntoTheMenu(rig);
+  if (::testing::Test::HasFatalFailure() || !chapter.next) return;
+  if (story) {
+    const platform::Value now = testing_support::StartRecordParts(rig.Stored());
+    EXPECT_EQ(now, testing_support::StartRecordParts(
+                       testing_support::StoryWonRecord(rig.platform().log())))
+        << "the story-won record kept beside the bonus chapter's play-through reads now:\n"
+        << now.dump(2);
+  }
   rig.platform().Click("dialog_common_button_center");
   rig.Wait(1.0);
-  rig.MoveInto(game::levelext::LevelextSpec());
+  rig.MoveInto(*chapter.next);
+}
+
+// One chapter of the whole game, from the menu's door when it has one, by
+// its row's script, to its switch or its credits.
+void PlayTheChapter(PlayRig& rig, PlayScriptRunner& runner, const WholeGameChapter& chapter) {
+  const std::string& name = chapter.spec->name;
+  SCOPED_TRACE(name);
+  ASSERT_NE(chapter.row, nullptr) << name << "'s tests declare no test row";
+  const testing_support::ChapterTestRow& row = *chapter.row;
+  if (row.clear_notes) row.clear_notes();
+  if (row.from_the_menu) {
+    ASSERT_TRUE(runner.Run(row.from_the_menu()));
+    EXPECT_EQ(rig.LogCount("-> common.Start('" + name + "'"), 1) << "one switch into " << name;
+  }
+  ASSERT_TRUE(runner.Run(chapter.switches ? UpToTheSwitch(row.script()) : row.script()));
+  EXPECT_TRUE(runner.WrongHints().empty()) << runner.WrongHintsText();
+  if (row.notes) {
+    EXPECT_EQ(row.notes(), std::vector<std::string>{});
+  }
+  if (chapter.switches)
+    ExpectTheSwitch(rig, *chapter.next);
+  else
+    ExpectTheRunWon(rig, chapter);
 }
 
 void PlayTheWholeGame(const platform::DeviceProfile& device) {
   PlayRig rig({.device = device, .chapter = testing_support::whole_game::WholeGameSetup()});
   PlayScriptRunner runner(rig, testing_support::CompareAcrossTheReload);
   testing_support::whole_game::Launch(rig);
-  ASSERT_TRUE(runner.Run(testing_support::whole_game::FirstLaunchToChapterOne("Ann")));
+  ASSERT_TRUE(runner.Run(testing_support::whole_game::FirstLaunchToTheFirstChapter("Ann")));
   EXPECT_EQ(rig.platform().profiles().GetCurrent().name, "Ann");
-  EXPECT_EQ(rig.LogCount("-> common.Start('level1'"), 1) << "one switch into chapter 1";
-
-  ASSERT_TRUE(runner.Run(UpToTheSwitch(testing_support::visits::Level1Script())));
-  ExpectTheSwitch(rig, game::level2::Level2Spec());
-  ASSERT_TRUE(runner.Run(UpToTheSwitch(testing_support::level2_visits::Level2Script())));
-  ExpectTheSwitch(rig, game::level3::Level3Spec());
-  ASSERT_TRUE(runner.Run(testing_support::level3_visits::Level3Script()));
-  EXPECT_TRUE(runner.WrongHints().empty()) << runner.WrongHintsText();
-  ExpectTheStoryWon(rig);
-  ASSERT_FALSE(::testing::Test::HasFatalFailure());
-
-  testing_support::levelext_visits::SceneHintMisses().clear();
-  ASSERT_TRUE(runner.Run(testing_support::levelext_visits::ExtrasToTheBonusChapter()));
-  EXPECT_EQ(rig.LogCount("-> common.Start('levelext'"), 1) << "one switch into the bonus";
-  ASSERT_TRUE(runner.Run(testing_support::levelext_visits::LevelextScript()));
-  EXPECT_TRUE(runner.WrongHints().empty()) << runner.WrongHintsText();
-  EXPECT_EQ(testing_support::levelext_visits::SceneHintMisses(), std::vector<std::string>{});
-  ExpectEveryRowDone(rig);
-  testing_support::ExpectTheBonusCreditsIntoTheMenu(rig);
-  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  const std::vector<WholeGameChapter> chapters = testing_support::whole_game::WholeGameChapters();
+  EXPECT_EQ(rig.LogCount("-> common.Start('" + chapters.front().spec->name + "'"), 1)
+      << "one switch into the first chapter";
+  for (const WholeGameChapter& chapter : chapters) {
+    ASSERT_NO_FATAL_FAILURE(PlayTheChapter(rig, runner, chapter));
+  }
   // What the last looks did holds no fault either.
   EXPECT_TRUE(runner.Run({testing_support::play::Wait(0.5)}));
 }

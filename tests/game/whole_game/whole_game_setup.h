@@ -1,18 +1,17 @@
 #pragma once
-// The whole game as a new player meets it: the menu world and all four
-// chapters on the game's own assets, each chapter after the first noting
-// the record its start finds; and the first launch's steps from the
-// consent to chapter 1.
+// The whole game as a new player meets it: the menu world and every chapter
+// of the catalogue on the game's own assets, each chapter after the first
+// noting the record its start finds; the first launch's steps from the
+// consent to the first chapter; and each chapter's test row, in the order
+// of play.
 #include <string>
 #include <vector>
 
 #include "game/levels/common/chapter/register_chapter.h"
-#include "game/levels/level1/level1_table.h"
-#include "game/levels/level2/level2_table.h"
-#include "game/levels/level3/level3_table.h"
-#include "game/levels/levelext/levelext_table.h"
 #include "game/levels/menu/menu_modules.h"
+#include "support/chapter/catalogue_chapters.h"
 #include "support/chapter/chapter_play.h"
+#include "support/chapter/chapter_test_row.h"
 #include "support/menu/first_launch.h"
 #include "support/play/play_menu.h"
 #include "support/play/play_rig.h"
@@ -20,18 +19,48 @@
 
 namespace testing_support::whole_game {
 
-// Chapter 1 as the menu starts it; the later chapters as the switch before
-// them meets them, noting the record they start from.
+// The first chapter as the menu starts it; the later ones as the switch or
+// the menu before them meets them, noting the record they start from.
 inline ChapterRigSetup WholeGameSetup() {
-  ChapterRigSetup setup = GameAssetsSetup(game::level1::Level1Spec());
-  setup.content = [](platform::ModuleRegistry& registry, ChapterJournal& journal) {
+  const std::vector<const game::ChapterSpec*> chapters = ChaptersInPlayOrder();
+  ChapterRigSetup setup = GameAssetsSetup(*chapters.front());
+  setup.content = [chapters](platform::ModuleRegistry& registry, ChapterJournal& journal) {
     game::RegisterMenuModules(registry);
-    game::RegisterChapterModules(registry, game::level1::Level1Spec());
-    for (const game::ChapterSpec* later : {&game::level2::Level2Spec(), &game::level3::Level3Spec(),
-                                           &game::levelext::LevelextSpec()})
-      RegisterRecordNotingChapter(registry, journal, *later);
+    game::RegisterChapterModules(registry, *chapters.front());
+    for (std::size_t k = 1; k < chapters.size(); ++k)
+      RegisterRecordNotingChapter(registry, journal, *chapters[k]);
   };
   return setup;
+}
+
+// A chapter of the whole game and its place in it.
+struct WholeGameChapter {
+  const game::ChapterSpec* spec = nullptr;
+  const ChapterTestRow* row = nullptr;  // none when its tests declared none
+  // The chapter after it in the order of play, none for the last.
+  const game::ChapterSpec* next = nullptr;
+  // Its end switches into the next chapter, a run of the same kind; else
+  // its credits lead back into the menu.
+  bool switches = false;
+};
+
+inline std::vector<WholeGameChapter> WholeGameChapters() {
+  const std::vector<const game::ChapterSpec*> chapters = ChaptersInPlayOrder();
+  std::vector<WholeGameChapter> out;
+  for (std::size_t k = 0; k < chapters.size(); ++k) {
+    const game::ChapterSpec* next = k + 1 < chapters.size() ? chapters[k + 1] : nullptr;
+    out.push_back({.spec = chapters[k],
+                   .row = FindChapterTestRow(chapters[k]->name),
+                   .next = next,
+                   .switches = next && next->progress_type == chapters[k]->progress_type});
+  }
+  return out;
+}
+
+// The credits of a run of this kind lead into the main menu, which
+// announces what its win opens.
+inline std::string RunWinAnnouncement(const std::string& progress_type) {
+  return progress_type == "std" ? "bonusunlock" : "secretunlock";
 }
 
 // A chapter's script as the switch to the next chapter ends it: its
@@ -68,9 +97,9 @@ std::string WaitForTheIntroVideo(Hand& hand) {
 }
 
 // The consent, both logos (the first clicked away), the intro video, the
-// main menu's new name (the step's target) and its Play, casual mode:
-// chapter 1 starts.
-inline std::vector<PlayStep> FirstLaunchToChapterOne(const std::string& name) {
+// main menu's new name (the step's target) and its Play, casual mode: the
+// first chapter starts.
+inline std::vector<PlayStep> FirstLaunchToTheFirstChapter(const std::string& name) {
   using namespace play;
   PlayStep new_name =
       Solve(kNewNameStep,

@@ -1,14 +1,13 @@
 #pragma once
 // The whole game's steps that read the screen, played at a real window:
 // the first launch's waits and the new name typed on the keyboard, then
-// each chapter's games and scenes by the solvers its headless run uses.
+// each chapter's games and scenes by its test row's act, with the solvers
+// its headless run uses.
 #include <optional>
 #include <string>
 
-#include "game/levels/level2/play/level2_window_acts.h"
-#include "game/levels/level3/play/level3_window_acts.h"
-#include "game/levels/levelext/play/levelext_window_acts.h"
 #include "game/whole_game/whole_game_setup.h"
+#include "support/chapter/chapter_test_row.h"
 #include "support/play/play_script.h"
 #include "support/window/window_game_view.h"
 #include "support/window/window_hand.h"
@@ -38,12 +37,11 @@ inline std::optional<std::string> FirstLaunchWindowAct(const PlayStep& step, Win
 }
 
 inline std::string WholeGameWindowAct(const PlayStep& step, WindowScriptRunner& runner) {
-  WindowHand& hand = runner.hand();
-  for (const auto& act :
-       {FirstLaunchWindowAct, level2_visits::Level2WindowAct, level3_visits::Level3WindowAct})
-    if (const std::optional<std::string> done = act(step, hand)) return *done;
-  if (const std::optional<std::string> done = levelext_visits::LevelextWindowAct(step, runner))
+  if (const std::optional<std::string> done = FirstLaunchWindowAct(step, runner.hand()))
     return *done;
+  for (const auto& [chapter, row] : ChapterTestRows())
+    if (row.window_act)
+      if (const std::optional<std::string> done = row.window_act(step, runner)) return *done;
   return "nothing plays " + step.object + " at the window";
 }
 

@@ -1,23 +1,17 @@
 // The whole game played in a real window between letterbox bars, by SDL
 // mouse events (the new name by the keyboard's): a new player's first
-// launch from the consent to Play, chapters 1, 2 and 3 each entered by the
-// switch the one before requests, with their reloads, to the story's
-// credits; then the main menu's extras' door into the bonus chapter, played
-// with its reloads to its credits. The steps that read the screen are played
-// by the solvers of the headless run with the window's hand. The saved
-// profile holds both wins at the end.
+// launch from the consent to Play, then every chapter of the catalogue in
+// the order of play by its test row's script, with its reloads: a story
+// chapter entered by the switch the one before requests, the story's last
+// to its credits; then the main menu's extras' door into the bonus chapter,
+// played to its credits. The steps that read the screen are played by the
+// solvers of the headless run with the window's hand. The saved profile
+// holds both wins at the end.
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "game/levels/level1/play/level1_script.h"
-#include "game/levels/level2/level2_table.h"
-#include "game/levels/level2/play/level2_script.h"
-#include "game/levels/level3/level3_table.h"
-#include "game/levels/level3/play/level3_script.h"
-#include "game/levels/levelext/play/levelext_play.h"
-#include "game/levels/levelext/play/levelext_script.h"
 #include "game/whole_game/whole_game_setup.h"
 #include "game/whole_game/whole_game_window_acts.h"
 #include "support/platform/log_lines.h"
@@ -49,31 +43,42 @@ class WholeGameWindowTest : public testing_support::WindowGameTest {
         << "no switch into " << next.name << "'s first room; on screen: " << run.Room();
     EXPECT_EQ(Switches(next.name), 1) << next.name;
   }
+
+  // One chapter, from the menu's door when it has one, by its row's script,
+  // to the switch into the next or its credits into the menu.
+  void PlayTheChapter(const testing_support::whole_game::WholeGameChapter& chapter) {
+    const std::string& name = chapter.spec->name;
+    SCOPED_TRACE(name);
+    ASSERT_NE(chapter.row, nullptr) << name << "'s tests declare no test row";
+    if (chapter.row->from_the_menu) {
+      ASSERT_NO_FATAL_FAILURE(run.Play(chapter.row->from_the_menu()));
+      EXPECT_EQ(Switches(name), 1);
+    }
+    const std::vector<testing_support::PlayStep> script = chapter.row->script();
+    if (chapter.switches) {
+      ASSERT_NO_FATAL_FAILURE(run.Play(testing_support::whole_game::UpToTheSwitch(script)));
+      ASSERT_NO_FATAL_FAILURE(ExpectTheNextChapter(*chapter.next));
+      return;
+    }
+    ASSERT_NO_FATAL_FAILURE(run.Play(script));
+    ASSERT_NO_FATAL_FAILURE(CreditsIntoTheMenu(
+        testing_support::whole_game::RunWinAnnouncement(chapter.spec->progress_type)));
+    if (!chapter.next) return;
+    ASSERT_EQ(run.runner().Click("dialog_common_button_center"), "") << "the win's announcement";
+    run.player().Wait(1.0);
+  }
 };
 
 TEST_F(WholeGameWindowTest, ANewPlayerPlaysTheWholeGameByMouseEvents) {
   namespace whole_game = testing_support::whole_game;
   ASSERT_NO_FATAL_FAILURE(run.Start());
-  ASSERT_NO_FATAL_FAILURE(run.Play(whole_game::FirstLaunchToChapterOne("Ann")));
+  ASSERT_NO_FATAL_FAILURE(run.Play(whole_game::FirstLaunchToTheFirstChapter("Ann")));
   EXPECT_EQ(run.platform().profiles().GetCurrent().name, "Ann");
-  EXPECT_EQ(Switches("level1"), 1);
-
-  ASSERT_NO_FATAL_FAILURE(
-      run.Play(whole_game::UpToTheSwitch(testing_support::visits::Level1Script())));
-  ASSERT_NO_FATAL_FAILURE(ExpectTheNextChapter(game::level2::Level2Spec()));
-  ASSERT_NO_FATAL_FAILURE(
-      run.Play(whole_game::UpToTheSwitch(testing_support::level2_visits::Level2Script())));
-  ASSERT_NO_FATAL_FAILURE(ExpectTheNextChapter(game::level3::Level3Spec()));
-  ASSERT_NO_FATAL_FAILURE(run.Play(testing_support::level3_visits::Level3Script()));
-  ASSERT_NO_FATAL_FAILURE(CreditsIntoTheMenu("bonusunlock"));
-  ASSERT_EQ(run.runner().Click("dialog_common_button_center"), "") << "the bonus's announcement";
-  run.player().Wait(1.0);
-
-  namespace visits = testing_support::levelext_visits;
-  ASSERT_NO_FATAL_FAILURE(run.Play(visits::ExtrasToTheBonusChapter()));
-  EXPECT_EQ(Switches("levelext"), 1);
-  ASSERT_NO_FATAL_FAILURE(run.Play(visits::LevelextScript()));
-  ASSERT_NO_FATAL_FAILURE(CreditsIntoTheMenu("secretunlock"));
+  const std::vector<whole_game::WholeGameChapter> chapters = whole_game::WholeGameChapters();
+  EXPECT_EQ(Switches(chapters.front().spec->name), 1);
+  for (const whole_game::WholeGameChapter& chapter : chapters) {
+    ASSERT_NO_FATAL_FAILURE(PlayTheChapter(chapter));
+  }
   ASSERT_TRUE(run.player().CloseWindow());
   const std::optional<game::ProfileRecord> saved =
       testing_support::SavedCurrentRecord(dir.path() / "data");

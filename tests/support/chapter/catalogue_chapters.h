@@ -74,6 +74,14 @@ inline std::vector<PlacedChapter> BuiltChaptersByPlace() {
   return out;
 }
 
+// The game's built chapters in the order of play: the story's by their
+// places, then the bonus chapter after it.
+inline std::vector<const game::ChapterSpec*> ChaptersInPlayOrder() {
+  std::vector<const game::ChapterSpec*> out;
+  for (const PlacedChapter& placed : BuiltChaptersByPlace()) out.push_back(placed.chapter.spec);
+  return out;
+}
+
 // The story the chapter plays in.
 inline std::shared_ptr<const game::ChapterCatalogue> StoryOf(const CatalogueChapter& chapter) {
   return chapter.chapters ? chapter.chapters : game::DefaultChapterCatalogue();

@@ -1,0 +1,10 @@
+// Chapter 1 in the tests over the whole catalogue.
+#include "game/levels/level1/play/level1_script.h"
+#include "support/chapter/chapter_test_row.h"
+
+namespace {
+
+const testing_support::ChapterTestRowEntry kLevel1Row(
+    "level1", {.script = testing_support::visits::Level1Script});
+
+}  // namespace

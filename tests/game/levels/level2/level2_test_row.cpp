@@ -1,0 +1,17 @@
+// Chapter 2 in the tests over the whole catalogue.
+#include "game/levels/level2/play/level2_script.h"
+#include "game/levels/level2/play/level2_window_acts.h"
+#include "support/chapter/chapter_test_row.h"
+
+namespace {
+
+namespace visits = testing_support::level2_visits;
+
+const testing_support::ChapterTestRowEntry kLevel2Row(
+    "level2", {.script = visits::Level2Script,
+               .window_act = [](const testing_support::PlayStep& step,
+                                testing_support::WindowScriptRunner& runner) {
+                 return visits::Level2WindowAct(step, runner.hand());
+               }});
+
+}  // namespace

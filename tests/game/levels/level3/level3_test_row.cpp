@@ -1,0 +1,17 @@
+// Chapter 3 in the tests over the whole catalogue.
+#include "game/levels/level3/play/level3_script.h"
+#include "game/levels/level3/play/level3_window_acts.h"
+#include "support/chapter/chapter_test_row.h"
+
+namespace {
+
+namespace visits = testing_support::level3_visits;
+
+const testing_support::ChapterTestRowEntry kLevel3Row(
+    "level3", {.script = visits::Level3Script,
+               .window_act = [](const testing_support::PlayStep& step,
+                                testing_support::WindowScriptRunner& runner) {
+                 return visits::Level3WindowAct(step, runner.hand());
+               }});
+
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// What the tests over the whole catalogue need of one chapter, declared once
+// in the chapter's own test folder (`<chapter>_test_row.cpp`): its
+// play-through script, how the main menu leads into it when no chapter
+// before switches into it, its steps that read the screen at a window, and
+// what its screen-reading steps noted. The whole-game tests take the
+// chapters in the catalogue's order and read each one's row, so a new
+// chapter joins them by its row and edits no common test.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/play/play_script.h"
+#include "support/window/window_script_runner.h"
+
+namespace testing_support {
+
+struct ChapterTestRow {
+  // The chapter's play-through, as its own run plays it from its start.
+  std::function<std::vector<PlayStep>()> script = {};
+  // From the main menu into the chapter, for a chapter the menu opens (a
+  // run of its own kind); none when the chapter before switches into it.
+  std::function<std::vector<PlayStep>()> from_the_menu = {};
+  // A step of the script that reads the screen, played at a window; nothing
+  // when the step is not this chapter's.
+  std::function<std::optional<std::string>(const PlayStep&, WindowScriptRunner&)> window_act = {};
+  // What the chapter's own looks noted during the run (hints a scene's steps
+  // missed), cleared before it; none when it notes nothing.
+  std::function<void()> clear_notes = {};
+  std::function<std::vector<std::string>()> notes = {};
+};
+
+inline std::map<std::string, ChapterTestRow, std::less<>>& ChapterTestRows() {
+  static std::map<std::string, ChapterTestRow, std::less<>> rows;
+  return rows;
+}
+
+// The row of a catalogue chapter, or none when its tests declared none.
+inline const ChapterTestRow* FindChapterTestRow(std::string_view chapter) {
+  const auto& rows = ChapterTestRows();
+  const auto it = rows.find(chapter);
+  return it == rows.end() ? nullptr : &it->second;
+}
+
+// A chapter's test folder declares its row with one of these at namespace
+// scope; the test program holds every row before its first test runs.
+struct ChapterTestRowEntry {
+  ChapterTestRowEntry(std::string chapter, ChapterTestRow row) {
+    ChapterTestRows()[std::move(chapter)] = std::move(row);
+  }
+};
+
+}  // namespace testing_support
