@@ -46,6 +46,9 @@ class RoomBase : public SceneModule, public RoomEventsHolder, private StepOwner 
   // a module it made for the purpose, outside any world: Describe only
   // builds rows.
   const CollectiblesRow& Collectibles() const { return Spec().collectibles; }
+  // The room's in-room puzzles, read the same way (the checks over every
+  // chapter feed their saved states).
+  const std::vector<RoomPuzzle*>& Puzzles() const { return Spec().puzzles; }
 
  protected:
   virtual RoomSpec Describe() = 0;

@@ -11,6 +11,7 @@
 
 #include "game/levels/common/chapter/chapters.h"
 #include "game/shared/interface/widget_ids.h"
+#include "support/scenes/damaged_states.h"
 #include "support/scenes/mini_game_rig.h"
 
 namespace game {
@@ -19,6 +20,9 @@ namespace {
 using platform::Value;
 using testing_support::MiniGameChapterRows;
 using testing_support::MiniGameRig;
+using testing_support::damaged::Lengthen;
+using testing_support::damaged::Retype;
+using testing_support::damaged::Widen;
 
 struct SweptGame {
   const ChapterSpec* spec;
@@ -49,47 +53,6 @@ MiniGameChapterRows RowsOf(const SweptGame& g) {
           .more_widgets = {InterfaceWidget_BtnMap, InterfaceWidget_DialogCharacter,
                            InterfaceWidget_Window},
           .folders = {"shared/dialogs"}};
-}
-
-// Each integer of `v` with 2^32 added (or, below zero, taken away); false
-// when it holds none.
-bool Widen(Value& v) {
-  constexpr long long kWrap = 1LL << 32;
-  if (v.is_number_integer()) {
-    const long long n = v.get<long long>();
-    v = n < 0 ? n - kWrap : n + kWrap;
-    return true;
-  }
-  bool any = false;
-  if (v.is_structured())
-    for (Value& child : v) any = Widen(child) || any;
-  return any;
-}
-
-// Each list of `v` grown by copies of its last row as saved; false when it
-// holds none.
-bool Lengthen(Value& v) {
-  constexpr int kMore = 1000;
-  if (!v.is_structured()) return false;
-  // An empty list grows by numbers, which no list of a game holds so many of.
-  const Value last = !v.is_array() ? Value() : v.empty() ? Value(1) : v.back();
-  bool any = false;
-  for (Value& child : v) any = Lengthen(child) || any;
-  if (last.is_null()) return any;
-  for (int i = 0; i < kMore; ++i) v.push_back(last);
-  return true;
-}
-
-// Each boolean of `v` written as a text; false when it holds none.
-bool Retype(Value& v) {
-  if (v.is_boolean()) {
-    v = v.get<bool>() ? "true" : "false";
-    return true;
-  }
-  bool any = false;
-  if (v.is_structured())
-    for (Value& child : v) any = Retype(child) || any;
-  return any;
 }
 
 // What the log says of saved states, for a failure's message.
