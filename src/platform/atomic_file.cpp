@@ -240,7 +240,10 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 
 StoredText ReadStoredFile(const fs::path& file) { return ReadUpTo(file, kMaxStoredBytes); }
 
-bool MoveAside(const fs::path& file, Log& log) {
+namespace {
+
+// "<file>.damaged-YYYYmmdd-HHMMSS[-n]", the first n whose name is free.
+std::optional<fs::path> FreeAsideName(const fs::path& file) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -250,13 +253,44 @@ bool MoveAside(const fs::path& file, Log& log) {
   for (int n = 0; n < 1000; ++n) {
     const fs::path aside = n == 0 ? fs::path(base) : fs::path(fmt::format("{}-{}", base, n));
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(aside, ec))) continue;
-    if (::rename(file.c_str(), aside.c_str()) != 0) break;
-    log.Write(fmt::format("store: damaged file {} kept as {}", ForTrace(file), ForTrace(aside)));
+    if (!fs::exists(fs::symlink_status(aside, ec))) return aside;
+  }
+  return std::nullopt;
+}
+
+// A second name of the file's bytes; where the file system has no hard
+// links, a flushed copy under a temporary name renamed into place.
+bool LinkOrCopy(const fs::path& file, const fs::path& aside, Log& log) {
+  if (::link(file.c_str(), aside.c_str()) == 0) return true;
+  const std::optional<std::string> text = ReadFile(file);
+  const fs::path tmp = TemporaryPath(aside);
+  if (text && WriteAndSync(tmp, *text, log) && RenameOver(tmp, aside, log)) return true;
+  RemoveQuietly(tmp);
+  return false;
+}
+
+}  // namespace
+
+bool MoveAside(const fs::path& file, Log& log) {
+  const std::optional<fs::path> aside = FreeAsideName(file);
+  if (aside && ::rename(file.c_str(), aside->c_str()) == 0) {
+    log.Write(fmt::format("store: damaged file {} kept as {}", ForTrace(file), ForTrace(*aside)));
     return true;
   }
   log.Write(
       fmt::format("store: damaged file {} could not be moved aside: {}", ForTrace(file), Reason()));
+  return false;
+}
+
+bool CopyAside(const fs::path& file, Log& log) {
+  const std::optional<fs::path> aside = FreeAsideName(file);
+  if (aside && LinkOrCopy(file, *aside, log)) {
+    SyncFolder(file.parent_path(), log);
+    log.Write(fmt::format("store: file {} was mended on reading; its bytes kept as {}",
+                          ForTrace(file), ForTrace(*aside)));
+    return true;
+  }
+  log.Write(fmt::format("store: mended file {} could not be kept aside", ForTrace(file)));
   return false;
 }
 

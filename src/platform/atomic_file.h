@@ -61,6 +61,11 @@ void RemoveStaleTemporaries(const std::filesystem::path& file, Log& log);
 // an existing file, and traces the old and new names.
 bool MoveAside(const std::filesystem::path& file, Log& log);
 
+// Keeps the file's bytes as they are under the name MoveAside would give it,
+// leaving the file in place (for a file about to be rewritten from a record
+// that had to be mended).
+bool CopyAside(const std::filesystem::path& file, Log& log);
+
 // Parses stored JSON text; nullopt when it is not JSON, is larger than
 // kMaxStoredBytes or nests deeper than the stores ever write (deep nesting
 // would exhaust the stack later on).

@@ -347,7 +347,7 @@ bool ProfileStore::LoadStored(const Entry& e) {
   const fs::path main = RecordPath(e.id);
   const fs::path bak = BackupPath(main);
   if (std::optional<Value> v = ReadGoodRecord(main)) {
-    loaded_ = Loaded{e.id, DumpStored(*v, log_)};
+    loaded_ = Loaded{e.id, DumpStored(*v, log_), main};
     record_ = std::move(*v);
     return true;
   }
@@ -358,7 +358,7 @@ bool ProfileStore::LoadStored(const Entry& e) {
                            ForTrace(e.name), ForTrace(main), main_present ? "damaged" : "missing"));
     if (main_present) MoveAside(main, log_);
     // The main file does not hold it: the next save writes it there.
-    loaded_ = Loaded{e.id, std::nullopt};
+    loaded_ = Loaded{e.id, std::nullopt, bak};
     record_ = std::move(*v);
     return true;
   }
@@ -392,9 +392,26 @@ bool ProfileStore::SaveRecord(const Entry& e) {
   }
   std::string text = DumpStored(record_, log_);
   if (loaded_->text == text) return true;
+  if (!KeptAside()) return false;
   if (!WriteChecked(RecordPath(e.id), text, IsProfileRecordText)) return false;
   loaded_->text = std::move(text);
   fresh_ids_.erase(e.id);
+  return true;
+}
+
+void ProfileStore::KeepAsideBeforeRewrite() {
+  if (current_id_ && IsLoaded(*current_id_) && loaded_->source) loaded_->keep_aside = true;
+}
+
+// The mended record's source file is kept before anything replaces it; while
+// that fails, nothing is written.
+bool ProfileStore::KeptAside() {
+  if (!loaded_->keep_aside) return true;
+  if (Exists(*loaded_->source) && !CopyAside(*loaded_->source, log_)) {
+    log_.Write("profiles: save: the mended record could not be kept aside; not written");
+    return false;
+  }
+  loaded_->keep_aside = false;
   return true;
 }
 

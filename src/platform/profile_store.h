@@ -75,6 +75,10 @@ class ProfileStore {
   // it changed. A record that was not loaded is left as it is on disk, with a
   // trace line; that is no failure.
   bool SaveAll();
+  // The game had to mend the loaded record (a field read as its default):
+  // before the record's file is first rewritten, its bytes are kept aside
+  // as they were, so nothing the mend replaced is lost.
+  void KeepAsideBeforeRewrite();
   // Takes the in-memory record as it stands: the next LoadCurrent, once,
   // yields it instead of the stored record (the level switch calls this, so
   // the new world's first load sees what the old world left, saved or not).
@@ -99,6 +103,10 @@ class ProfileStore {
   struct Loaded {
     std::string id;
     std::optional<std::string> text;
+    // The file the record was read from, and whether its bytes are to be
+    // kept aside before the next write.
+    std::optional<std::filesystem::path> source{};
+    bool keep_aside = false;
   };
 
   struct Carried {
@@ -119,6 +127,7 @@ class ProfileStore {
   bool LoadCarried(Carried carried, const Entry& e);
   bool LoadStored(const Entry& e);
   bool SaveRecord(const Entry& e);
+  bool KeptAside();
   bool IsLoaded(const std::string& id) const { return loaded_ && loaded_->id == id; }
   std::optional<std::string> NewId() const;
   std::filesystem::path IndexPath() const;

@@ -6,6 +6,7 @@
 
 #include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
+#include "game/shared/profile/field_reader.h"
 
 namespace game {
 
@@ -35,7 +36,12 @@ World::World(platform::Platform& platform, std::shared_ptr<const ReplayCatalogue
   PullRecord();
 }
 
-void World::PullRecord() { record_ = ProfileRecordFromValue(platform_.profiles().Record(), log()); }
+void World::PullRecord() {
+  DefaultedFields defaulted;
+  record_ = ProfileRecordFromValue(platform_.profiles().Record(), log(), &defaulted);
+  // What a default replaced must survive the rewrite of the record.
+  if (!defaulted.fields.empty()) platform_.profiles().KeepAsideBeforeRewrite();
+}
 
 void World::PushRecord() { platform_.profiles().Record() = ProfileRecordToValue(record_); }
 

@@ -19,14 +19,20 @@ bool IntegerIn(const Value& v, long long min, long long max) {
   return i >= min && i <= max;
 }
 
-FieldReader::FieldReader(const Value& record, std::string where, platform::Log& log)
-    : rest_(record.is_object() ? record : Value()), where_(std::move(where)), log_(log) {
-  if (!record.is_object() && !record.is_null())
-    log_.Write(fmt::format("profile record: '{}' is not a record; defaults used", where_));
+FieldReader::FieldReader(const Value& record, std::string where, platform::Log& log,
+                         DefaultedFields* defaulted)
+    : rest_(record.is_object() ? record : Value()),
+      where_(std::move(where)),
+      log_(log),
+      defaulted_(defaulted) {
+  if (record.is_object() || record.is_null()) return;
+  log_.Write(fmt::format("profile record: '{}' is not a record; defaults used", where_));
+  if (defaulted_) defaulted_->fields.push_back(where_);
 }
 
 void FieldReader::Damaged(std::string_view key, std::string_view what) {
   log_.Write(fmt::format("profile record: '{}.{}' {}; default used", where_, key, what));
+  if (defaulted_) defaulted_->fields.push_back(fmt::format("{}.{}", where_, key));
 }
 
 std::optional<Value> FieldReader::Take(std::string_view key) {
@@ -44,6 +50,16 @@ std::optional<bool> FieldReader::Bool(std::string_view key) {
   std::optional<Value> v = Take(key);
   if (!v) return std::nullopt;
   if (v->is_boolean()) return v->get<bool>();
+  Damaged(key, "is not a boolean");
+  return std::nullopt;
+}
+
+std::optional<bool> FieldReader::Flag(std::string_view key) {
+  std::optional<Value> v = Take(key);
+  if (!v) return std::nullopt;
+  if (v->is_boolean()) return v->get<bool>();
+  if (*v == "true" || IntegerIn(*v, 1, 1)) return true;
+  if (*v == "false" || IntegerIn(*v, 0, 0)) return false;
   Damaged(key, "is not a boolean");
   return std::nullopt;
 }

@@ -6,20 +6,32 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/value.h"
 
 namespace game {
 
+// The fields a read took as their defaults, over all the readers of one
+// profile record ("progress.std.common.gamewin").
+struct DefaultedFields {
+  std::vector<std::string> fields;
+};
+
 class FieldReader {
  public:
-  // `where` names the record in trace lines ("profile", "progress.std.common").
-  FieldReader(const platform::Value& record, std::string where, platform::Log& log);
+  // `where` names the record in trace lines ("profile", "progress.std.common");
+  // each defaulted field is also listed in `defaulted`, when given.
+  FieldReader(const platform::Value& record, std::string where, platform::Log& log,
+              DefaultedFields* defaulted = nullptr);
 
   bool IsRecord() const { return rest_.is_object(); }
 
   std::optional<bool> Bool(std::string_view key);
+  // A flag that keeps a player's win or unlock: besides a boolean, the text
+  // "true" or "false" and the integer 1 or 0 are read as what they say.
+  std::optional<bool> Flag(std::string_view key);
   // Integers only: a real or a boolean is not an integer.
   std::optional<int> Int(std::string_view key, int min, int max);
   // Any number.
@@ -34,6 +46,7 @@ class FieldReader {
   void Damaged(std::string_view key, std::string_view what);
   platform::Log& log() const { return log_; }
   const std::string& where() const { return where_; }
+  DefaultedFields* defaulted() const { return defaulted_; }
 
   // The fields not taken.
   platform::Value Rest() && { return std::move(rest_); }
@@ -44,6 +57,7 @@ class FieldReader {
   platform::Value rest_;
   std::string where_;
   platform::Log& log_;
+  DefaultedFields* defaulted_;
 };
 
 // Writes an optional field, or removes a stale copy of it from `v`.

@@ -18,8 +18,8 @@ namespace {
 constexpr int kIntMin = std::numeric_limits<int>::min();
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
-ProjectRecord ProjectFromValue(const Value& v, platform::Log& log) {
-  FieldReader in(v, "project", log);
+ProjectRecord ProjectFromValue(const Value& v, platform::Log& log, DefaultedFields* defaulted) {
+  FieldReader in(v, "project", log, defaulted);
   ProjectRecord p;
   p.name = in.Text("name").value_or("");
   p.version = in.Text("version").value_or("");
@@ -34,8 +34,8 @@ Value ProjectToValue(const ProjectRecord& p) {
   return v;
 }
 
-GamemodeCustom CustomFromValue(const Value& v, platform::Log& log) {
-  FieldReader in(v, "gamemode_custom", log);
+GamemodeCustom CustomFromValue(const Value& v, platform::Log& log, DefaultedFields* defaulted) {
+  FieldReader in(v, "gamemode_custom", log, defaulted);
   GamemodeCustom c;
   for (auto [key, field] : {std::pair{"skip", &c.skip},
                             {"hint", &c.hint},
@@ -68,9 +68,10 @@ Value CustomToValue(const GamemodeCustom& c) {
   return v;
 }
 
-std::optional<ExpeditionRecord> ExpeditionFromValue(std::optional<Value> v, platform::Log& log) {
+std::optional<ExpeditionRecord> ExpeditionFromValue(std::optional<Value> v, platform::Log& log,
+                                                    DefaultedFields* defaulted) {
   if (!v) return std::nullopt;
-  FieldReader in(*v, "expedition", log);
+  FieldReader in(*v, "expedition", log, defaulted);
   ExpeditionRecord e;
   e.current_page = in.Int("current_page", 1, 8).value_or(1);
   e.extra = std::move(in).Rest();
@@ -135,7 +136,7 @@ void ReadProgress(FieldReader& in, ProfileRecord& r, platform::Log& log) {
   if (!progress) return;
   for (auto it = progress->begin(); it != progress->end(); ++it) {
     if (it.value().is_object())
-      r.progress.emplace(it.key(), ProgressSetFromValue(it.value(), log));
+      r.progress.emplace(it.key(), ProgressSetFromValue(it.value(), it.key(), log, in.defaulted()));
     else
       in.Damaged("progress." + it.key(), "is not a progress set");
   }
@@ -169,12 +170,15 @@ NameMap<int> ReadProgressCounts(const Value& v, FieldReader& in) {
 
 }  // namespace
 
-ProfileRecord ProfileRecordFromValue(const Value& v, platform::Log& log) {
-  FieldReader in(v, "profile", log);
+ProfileRecord ProfileRecordFromValue(const Value& v, platform::Log& log,
+                                     DefaultedFields* defaulted) {
+  FieldReader in(v, "profile", log, defaulted);
   ProfileRecord r;
-  if (std::optional<Value> p = in.Record("project")) r.project = ProjectFromValue(*p, log);
+  if (std::optional<Value> p = in.Record("project"))
+    r.project = ProjectFromValue(*p, log, defaulted);
   r.gamemode = in.Int("gamemode", 0, 3).value_or(0);
-  r.gamemode_custom = CustomFromValue(in.Record("gamemode_custom").value_or(Value()), log);
+  r.gamemode_custom =
+      CustomFromValue(in.Record("gamemode_custom").value_or(Value()), log, defaulted);
   r.inventory_autohide = in.Bool("inventory_autohide").value_or(false);
   r.currentprogress = in.Text("currentprogress").value_or("std");
   ReadProgress(in, r, log);
@@ -185,9 +189,9 @@ ProfileRecord ProfileRecordFromValue(const Value& v, platform::Log& log) {
   r.collect = in.Record("collect");
   r.investigation = in.Int("investigation", kIntMin, kIntMax).value_or(1);
   r.progress_count = ReadProgressCounts(v, in);
-  r.bonusunlock = in.Bool("bonusunlock");
-  r.secretunlock = in.Bool("secretunlock");
-  r.expedition = ExpeditionFromValue(in.Record("expedition"), log);
+  r.bonusunlock = in.Flag("bonusunlock");
+  r.secretunlock = in.Flag("secretunlock");
+  r.expedition = ExpeditionFromValue(in.Record("expedition"), log, defaulted);
   r.strategy_guide_page = in.Int("strategy_guide_page", -1, kIntMax);
   r.bbt = MapFromValue<int>(in, "bbt", AnyInt);
   r.wrongapply = MapFromValue<int>(in, "wrongapply", AnyInt);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/log.h"
 #include "platform/value.h"
@@ -116,10 +117,15 @@ struct ProfileRecord {
 
 // Reads a record; values of the wrong type or out of range are replaced by
 // their defaults with a trace line, never trusted.
-ProfileRecord ProfileRecordFromValue(const platform::Value& v, platform::Log& log);
+// Each field read as its default is listed in `defaulted`, when given.
+struct DefaultedFields;
+ProfileRecord ProfileRecordFromValue(const platform::Value& v, platform::Log& log,
+                                     DefaultedFields* defaulted = nullptr);
 platform::Value ProfileRecordToValue(const ProfileRecord& r);
 
-ProgressSet ProgressSetFromValue(const platform::Value& v, platform::Log& log);
+// `type` is the set's key in the profile ("std"), for the trace lines.
+ProgressSet ProgressSetFromValue(const platform::Value& v, std::string_view type,
+                                 platform::Log& log, DefaultedFields* defaulted);
 platform::Value ProgressSetToValue(const ProgressSet& s);
 
 }  // namespace game

@@ -21,8 +21,9 @@ int TakeFlag(FieldReader& in, std::string_view key) {
   return 0;
 }
 
-ProgressEntry EntryFromValue(const Value& v, const std::string& where, platform::Log& log) {
-  FieldReader in(v, where, log);
+ProgressEntry EntryFromValue(const Value& v, const std::string& where, platform::Log& log,
+                             DefaultedFields* defaulted) {
+  FieldReader in(v, where, log, defaulted);
   ProgressEntry e;
   e.done = TakeFlag(in, "done");
   e.start = TakeFlag(in, "start");
@@ -56,11 +57,12 @@ Value EntryToValue(const ProgressEntry& e) {
   return v;
 }
 
-ProgressCommon CommonFromValue(const Value& v, const std::string& where, platform::Log& log) {
-  FieldReader in(v, where, log);
+ProgressCommon CommonFromValue(const Value& v, const std::string& where, platform::Log& log,
+                               DefaultedFields* defaulted) {
+  FieldReader in(v, where, log, defaulted);
   ProgressCommon c;
   c.gamestart = in.Bool("gamestart");
-  c.gamewin = in.Bool("gamewin").value_or(false);
+  c.gamewin = in.Flag("gamewin").value_or(false);
   c.chapter = in.Text("chapter").value_or("level");
   c.currentroom = in.Text("currentroom");
   c.hinttimer = in.Real("hinttimer", 0.0, 1.0).value_or(0.0);
@@ -83,17 +85,21 @@ bool IsEventKey(const std::string& key) { return key.find('_') != std::string::n
 
 }  // namespace
 
-ProgressSet ProgressSetFromValue(const Value& v, platform::Log& log) {
+ProgressSet ProgressSetFromValue(const Value& v, std::string_view type, platform::Log& log,
+                                 DefaultedFields* defaulted) {
   ProgressSet s;
-  FieldReader in(v, "progress set", log);
+  // Trace lines name the run: "progress.std.common.gamewin".
+  const std::string where = fmt::format("progress.{}", type);
+  FieldReader in(v, where, log, defaulted);
   if (!in.IsRecord()) return s;
-  s.common = CommonFromValue(in.Any("common").value_or(Value()), "progress.common", log);
+  s.common = CommonFromValue(in.Any("common").value_or(Value()), where + ".common", log, defaulted);
   s.mysteryroom = in.Record("mysteryroom");
   s.hint_clk = in.Bool("hint_clk");
   Value rest = std::move(in).Rest();
   for (auto it = rest.begin(); it != rest.end(); ++it) {
     if (IsEventKey(it.key()) && it.value().is_object())
-      s.events.emplace(it.key(), EntryFromValue(it.value(), "progress." + it.key(), log));
+      s.events.emplace(it.key(),
+                       EntryFromValue(it.value(), where + "." + it.key(), log, defaulted));
     else
       s.extra[it.key()] = it.value();
   }

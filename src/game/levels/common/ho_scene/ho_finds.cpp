@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/profile/saved_state.h"
 #include "platform/log.h"
 
 namespace game {
@@ -47,6 +48,14 @@ std::vector<HoFind> ValidFinds(const HoFindsRequest& request, platform::Log* log
   std::vector<HoFind> finds;
   if (!request.found || !request.found->is_array() || !request.names) return finds;
   const std::vector<std::string>& names = *request.names;
+  // More rows than the scene has finds were never saved by it.
+  if (!saved::List(*request.found, names.size())) {
+    if (log) {
+      const std::string where = "ho_" + request.scene;
+      saved::Fits(*request.found, names.size(), {.where = where, .what = "finds"}, *log);
+    }
+    return finds;
+  }
   std::size_t index = 0;
   for (const Value& row : *request.found) {
     const std::string key = KeyOf(row, request.key_prefix);
@@ -61,8 +70,7 @@ std::vector<HoFind> ValidFinds(const HoFindsRequest& request, platform::Log* log
       if (log)
         log->Write(fmt::format("ho_{}: saved find {} skipped: {}", request.scene, index, fault));
     } else {
-      finds.push_back(
-          {key, TextOf(row, "object"), TextOf(row, "target"), index, Seen(finds, key)});
+      finds.push_back({key, TextOf(row, "object"), TextOf(row, "target"), index, Seen(finds, key)});
     }
     ++index;
   }

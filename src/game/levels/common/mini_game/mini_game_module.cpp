@@ -137,6 +137,9 @@ void MiniGameModule::LoadState() {
   std::string why;
   if (state && !state->is_object()) why = "not a record";
   if (state && state->is_object() && ReadState(*state, why)) {
+    // A state taken with a mend says what was mended.
+    if (!why.empty())
+      stage_->Trace(fmt::format("saved state of '{}' taken mended ({})", win_event_, why));
     controller_->PlaceFromModel();
     return;
   }

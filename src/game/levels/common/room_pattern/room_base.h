@@ -49,6 +49,9 @@ class RoomBase : public SceneModule, public RoomEventsHolder, private StepOwner 
   const CollectiblesRow& Collectibles() const { return Spec().collectibles; }
   // What the room's events close behind the player, read the same way.
   std::vector<RoomClosing> Closings() const;
+  // The room's in-room puzzles, read the same way (the checks over every
+  // chapter feed their saved states).
+  const std::vector<RoomPuzzle*>& Puzzles() const { return Spec().puzzles; }
 
  protected:
   virtual RoomSpec Describe() = 0;

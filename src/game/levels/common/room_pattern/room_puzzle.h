@@ -67,6 +67,8 @@ class RoomPuzzle {
   RoomPuzzle(PuzzleSpec spec, PuzzleState& state) : spec_(std::move(spec)), state_(state) {}
 
   std::string WinEvent() const { return spec_.event.empty() ? "win_" + spec_.name : spec_.event; }
+  const std::string& Name() const { return spec_.name; }
+  PuzzleState& State() const { return state_; }
   // Whether a skip or reset request naming `event` is this puzzle's.
   bool Serves(const std::string& event) const;
   // The saved state in the win event's entry, if any.

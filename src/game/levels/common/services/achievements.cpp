@@ -5,6 +5,7 @@
 #include "game/levels/common/runs/run_context.h"
 #include "game/levels/common/services_records.h"
 #include "game/shared/hubs.h"
+#include "game/shared/profile/saved_state.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -41,7 +42,7 @@ std::string MissingTimer(const std::string& timer) {
   return fmt::format("Error: timer '{}' does not exist. Can't check achievements.", timer);
 }
 
-int IntOf(const Value& v) { return v.is_number() ? v.get<int>() : 0; }
+int IntOf(const Value& v) { return saved::Count(v); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/levels/common/services_records.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
+#include "game/shared/profile/saved_state.h"
 #include "game/shared/world.h"
 
 namespace game {
@@ -24,8 +25,13 @@ constexpr std::size_t kItemNameFrom = 17;     // after "get_collect_item_"
 constexpr std::size_t kSuffixLength = 3;      // "<chapter>_<n>"
 
 std::optional<int> PieceNumber(const Value& v) {
-  if (v.is_number_integer()) return v.get<int>();
-  if (v.is_number()) return static_cast<int>(v.get<double>());
+  // Judged before it is narrowed: a piece number is small.
+  if (v.is_number_integer()) return saved::Int(v, -saved::kMostCount, saved::kMostCount);
+  if (v.is_number()) {
+    const std::optional<double> d = saved::Real(v, -saved::kMostCount, saved::kMostCount);
+    if (!d) return std::nullopt;
+    return static_cast<int>(*d);
+  }
   if (!v.is_string()) return std::nullopt;
   const std::string text = v.get<std::string>();
   int n = 0;
@@ -78,10 +84,7 @@ void Collectibles::GetCollect2(int number, const CollectOptions& options) {
   achievements_.CountGetCollect2();
   Value& pieces = Pieces();
   pieces[event]["done"] = true;
-  const int total = (pieces.value("count", Value(0)).is_number()
-                         ? pieces.value("count", Value(0)).get<int>()
-                         : 0) +
-                    count.value_or(1);
+  const int total = saved::Count(pieces.value("count", Value(0))) + count.value_or(1);
   pieces["count"] = total;
   if (!sprite) {
     Fire(event);

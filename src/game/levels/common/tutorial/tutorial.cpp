@@ -5,6 +5,7 @@
 #include "game/shared/hubs.h"
 #include "game/shared/operation_args.h"
 #include "game/shared/profile/game_mode.h"
+#include "game/shared/profile/saved_state.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -79,7 +80,7 @@ Value* Tutorial::State() const {
 int Tutorial::Field(const Value* record, std::string_view key) const {
   if (!record) return 0;
   auto it = record->find(std::string(key));
-  return it != record->end() && it->is_number() ? it->get<int>() : 0;
+  return it != record->end() ? saved::Count(*it) : 0;
 }
 
 bool Tutorial::IsTutorialShown(const std::string& page) const {

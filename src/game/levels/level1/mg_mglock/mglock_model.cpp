@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/levels/level1/mg_mglock/mglock_tables.h"
+#include "game/shared/profile/saved_state.h"
 
 namespace game::level1 {
 
@@ -68,10 +69,6 @@ void MglockModel::Write(Value& entry) const {
 
 namespace {
 
-bool WholeIn(const Value& v, int low, int high) {
-  return v.is_number_integer() && v.get<long long>() >= low && v.get<long long>() <= high;
-}
-
 bool ReadSet(const Value& set, std::map<std::string, double>& out, std::string& why) {
   if (!set.is_object()) {
     why = "a set of 'value' is not an object";
@@ -79,7 +76,8 @@ bool ReadSet(const Value& set, std::map<std::string, double>& out, std::string& 
   }
   for (const auto& [key, angle] : set.items()) {
     const bool known = key.size() == 1 && key[0] >= '1' && key[0] <= '8';
-    if (!known || !angle.is_number()) {
+    // A piece is placed at the ring's angle, which never passes one round of turns.
+    if (!known || !saved::Real(angle, -kLines * kTurnStep, kLines * kTurnStep)) {
       why = "'value' holds the entry '" + key + "'";
       return false;
     }
@@ -94,11 +92,11 @@ bool MglockModel::Read(const Value& entry, std::string& why) {
   const Value stage = entry.value("cur_stage", Value());
   const Value count = entry.value("cur_count", Value());
   const Value sets = entry.value("value", Value());
-  if (!WholeIn(stage, 1, 2) || !WholeIn(count, 0, 8)) {
+  if (!saved::Int(stage, 1, 2) || !saved::Int(count, 0, 8)) {
     why = "cur_stage or cur_count out of range";
     return false;
   }
-  if (!sets.is_array() || sets.size() != kSets) {
+  if (!saved::ListOf(sets, kSets)) {
     why = "'value' is not a list of two sets";
     return false;
   }

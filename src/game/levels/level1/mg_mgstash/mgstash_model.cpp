@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "game/shared/profile/saved_state.h"
+
 namespace game::level1 {
 
 using platform::Value;
@@ -17,12 +19,12 @@ constexpr std::array<int, 3> kFixed = {5, 11, 14};
 
 // 19 whole numbers within [low, high].
 bool ReadList(const Value& list, int low, int high, std::array<int, MgstashModel::kTiles>& out) {
-  if (!list.is_array() || list.size() != MgstashModel::kTiles) return false;
+  const Value* tiles = saved::ListOf(list, MgstashModel::kTiles);
+  if (!tiles) return false;
   for (int i = 0; i < MgstashModel::kTiles; ++i) {
-    const Value& v = list[i];
-    if (!v.is_number_integer() || v.get<long long>() < low || v.get<long long>() > high)
-      return false;
-    out[i] = v.get<int>();
+    const std::optional<int> v = saved::Int((*tiles)[i], low, high);
+    if (!v) return false;
+    out[i] = *v;
   }
   return true;
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/shared/profile/saved_state.h"
+
 namespace game::level1 {
 
 using platform::Value;
@@ -56,12 +58,12 @@ bool Model::Read(const Value& entry, std::string& why) {
   std::array<bool, kSigns> lit = lit_;
   for (int k = 0; k < kSigns; ++k) {
     if (!entry.contains(kKeys[k])) continue;
-    const Value& flag = entry[kKeys[k]];
-    if (!flag.is_boolean()) {
+    const std::optional<bool> flag = saved::Bool(entry[kKeys[k]]);
+    if (!flag) {
       why = std::string("'") + kKeys[k] + "' is not a boolean";
       return false;
     }
-    if (flag.get<bool>()) lit[k] = true;
+    if (*flag) lit[k] = true;
   }
   lit_ = lit;
   return true;

@@ -59,9 +59,11 @@ void FakewallSearch::DropUnknownFinds() {
   ProgressEntry* entry = CurrentEntry(world().record(), kWinEvent);
   if (!entry || !entry->found) return;
   const bool listed = state_.Load(*entry->found);
-  for (const std::string& row : state_.left_out)
+  if (state_.left_out > 0)
     world().log().Write(fmt::format(
-        "rm_basementcorridor: the false wall's find {} is unknown or repeated; left out", row));
+        "rm_basementcorridor: {} of the false wall's finds unknown, repeated or beyond its "
+        "tasks; left out",
+        state_.left_out));
   if (!listed) {
     world().log().Write(
         "rm_basementcorridor: the false wall's finds are not a list; started afresh");

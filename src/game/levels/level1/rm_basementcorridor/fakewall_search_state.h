@@ -17,12 +17,13 @@ class FakewallSearchState : public PuzzleState {
 
   void Reset() override { model_.found = platform::Value::array(); }
   platform::Value Save() const override { return model_.found; }
-  // Keeps the known rows, once each, and lists every other one in
-  // `left_out`; false when the saved value is no list at all.
+  // Keeps the known rows, once each, and counts every other one in
+  // `left_out` (all of a list longer than the tasks); false when the saved
+  // value is no list at all.
   bool Load(const platform::Value& saved) override;
 
-  // The rows the last load left out, as their text.
-  std::vector<std::string> left_out{};
+  // How many rows the last load left out.
+  std::size_t left_out = 0;
 
  private:
   FakewallSearchModel& model_;

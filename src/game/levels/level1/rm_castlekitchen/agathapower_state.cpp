@@ -1,7 +1,8 @@
 #include "game/levels/level1/rm_castlekitchen/agathapower_state.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "game/shared/profile/saved_state.h"
 
 namespace game::level1 {
 
@@ -9,16 +10,11 @@ using platform::Value;
 
 namespace {
 
-bool WholeIn(const Value& v, int low, int high) {
-  if (!v.is_number()) return false;
-  const double n = v.get<double>();
-  return n >= low && n <= high && std::floor(n) == n;
-}
-
 // Distinct sign texts "1" to "4".
 bool ValidChoices(const Value& v, std::vector<std::string>& out) {
-  if (!v.is_array()) return false;
-  for (const Value& entry : v) {
+  const Value* list = saved::List(v, AgathaPowerModel::kSigns);
+  if (!list) return false;
+  for (const Value& entry : *list) {
     if (!entry.is_string()) return false;
     const std::string text = entry.get<std::string>();
     if (text.size() != 1 || text[0] < '1' || text[0] > '0' + AgathaPowerModel::kSigns) return false;
@@ -38,16 +34,16 @@ Value AgathaPowerState::Save() const {
 
 bool AgathaPowerState::Load(const Value& saved) {
   if (!saved.is_object()) return false;
-  const Value round = saved.value("cur_round", Value());
-  const Value count = saved.value("clk_count", Value());
+  const std::optional<int> round =
+      saved::Whole(saved.value("cur_round", Value()), 0, AgathaPowerModel::kMaxRound + 1);
+  const std::optional<int> count =
+      saved::Whole(saved.value("clk_count", Value()), 0, AgathaPowerModel::kMaxChoices);
   std::vector<std::string> choices;
-  if (!WholeIn(round, 0, AgathaPowerModel::kMaxRound + 1) ||
-      !WholeIn(count, 0, AgathaPowerModel::kMaxChoices) ||
-      !ValidChoices(saved.value("cur_choices", Value()), choices) ||
-      static_cast<double>(choices.size()) != count.get<double>())
+  if (!round || !count || !ValidChoices(saved.value("cur_choices", Value()), choices) ||
+      static_cast<int>(choices.size()) != *count)
     return false;
-  model_.cur_round = static_cast<int>(round.get<double>());
-  model_.clk_count = static_cast<int>(count.get<double>());
+  model_.cur_round = *round;
+  model_.clk_count = *count;
   model_.cur_choices = std::move(choices);
   return true;
 }

@@ -1,14 +1,13 @@
 #include "game/levels/level1/rm_torturechamber/crackinthewall_state.h"
 
-#include <cmath>
+#include "game/shared/profile/saved_state.h"
 
 namespace game::level1 {
 
 bool CrackInTheWallState::Load(const platform::Value& saved) {
-  if (!saved.is_number()) return false;
-  const double value = saved.get<double>();
-  if (value < 1 || value > CrackInTheWallModel::kSteps || value != std::floor(value)) return false;
-  model_.step = static_cast<int>(value);
+  const std::optional<int> step = saved::Whole(saved, 1, CrackInTheWallModel::kSteps);
+  if (!step) return false;
+  model_.step = *step;
   return true;
 }
 

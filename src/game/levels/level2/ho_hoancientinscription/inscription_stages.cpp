@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/profile/field_reader.h"
+#include "game/shared/profile/saved_state.h"
 #include "platform/log.h"
 #include "platform/scene_graph.h"
 
@@ -33,9 +34,7 @@ const std::array<std::vector<std::string>, kInscriptionStages> kStageTable = {{
 
 std::optional<int> WholeNumber(const Value& v) {
   // Checked at full width: a narrowed 4294967297 would read as 1.
-  if (!IntegerIn(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
-    return std::nullopt;
-  return static_cast<int>(v.get<long long>());
+  return saved::Int(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 bool StageComplete(int stage, const std::vector<HoFind>& finds) {
@@ -78,7 +77,9 @@ std::string InscriptionBoard(int stage) {
   return fmt::format("anm_hoancientinscription_anim_board_{}", stage);
 }
 
-std::string InscriptionStatic(const std::string& task) { return InscriptionSprite(task) + "_static"; }
+std::string InscriptionStatic(const std::string& task) {
+  return InscriptionSprite(task) + "_static";
+}
 
 std::optional<TaskPlace> PlaceOf(const std::string& task) {
   for (int s = 1; s <= kInscriptionStages; ++s) {
@@ -119,13 +120,15 @@ std::optional<SpriteLook> SavedLook(const Value& table, const std::string& task,
   const auto res = row.find("res");
   const auto x = row.find("pos_x");
   const auto y = row.find("pos_y");
-  if (res == row.end() || !res->is_string() || x == row.end() || !x->is_number() ||
-      y == row.end() || !y->is_number())
-    return std::nullopt;
+  // A found sprite stood in the field: a place far beyond it is no saved look.
+  constexpr double kFar = 10000.0;
+  const std::optional<double> at_x = x == row.end() ? std::nullopt : saved::Real(*x, -kFar, kFar);
+  const std::optional<double> at_y = y == row.end() ? std::nullopt : saved::Real(*y, -kFar, kFar);
+  if (res == row.end() || !res->is_string() || !at_x || !at_y) return std::nullopt;
   SpriteLook look = fallback;
   look.res = res->get<std::string>();
-  look.x = x->get<double>();
-  look.y = y->get<double>();
+  look.x = *at_x;
+  look.y = *at_y;
   return look;
 }
 
@@ -134,7 +137,8 @@ void MakeStaticCopy(platform::SceneGraph& scene, const std::string& scene_name,
   const std::string name = InscriptionStatic(task);
   if (scene.Exists(name)) return;
   if (!scene.Exists(kObjects)) {
-    scene.GetLog().Write(fmt::format("{}: no '{}' for the copy of '{}'", scene_name, kObjects, task));
+    scene.GetLog().Write(
+        fmt::format("{}: no '{}' for the copy of '{}'", scene_name, kObjects, task));
     return;
   }
   platform::Object* copy = scene.Create(platform::ObjectKind::Spr, name, kObjects);
@@ -169,10 +173,11 @@ StageState CheckedStage(const SavedStageRequest& request, platform::Log& log) {
   const std::optional<int> stage = has_stage ? WholeNumber(extra[kStageField]) : std::nullopt;
   const std::optional<int> count = has_finds ? WholeNumber(extra[kFindsField]) : std::nullopt;
   if (stage && count && Agrees({*stage, *count}, finds)) return {*stage, *count};
-  log.Write(fmt::format("{}: saved stage {} with {} finds does not match the finds; stage {} "
-                        "taken from them",
-                        request.scene, has_stage ? extra[kStageField].dump() : "none",
-                        has_finds ? extra[kFindsField].dump() : "none", computed.stage));
+  log.Write(
+      fmt::format("{}: saved stage {} with {} finds does not match the finds; stage {} "
+                  "taken from them",
+                  request.scene, has_stage ? extra[kStageField].dump() : "none",
+                  has_finds ? extra[kFindsField].dump() : "none", computed.stage));
   return computed;
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/levels/common/ho_scene/ho_task_numbers.h"
 #include "game/shared/hubs/common_impl_hints.h"
+#include "game/shared/profile/saved_state.h"
 #include "game/shared/world.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -122,7 +123,8 @@ void HoHonest::ShowOwnPanel() { Act().ShowOwnTaskPanel(SceneName(), true); }
 
 void HoHonest::box_hh() {
   Act().Lock(true);
-  Act().Play(kShake, [this] { Act().Lock(false); }, std::string(kShakeSound));
+  Act().Play(
+      kShake, [this] { Act().Lock(false); }, std::string(kShakeSound));
 }
 
 void HoHonest::GetWinObject() { Find(kWinTask, kBracelet); }
@@ -157,6 +159,8 @@ void HoHonest::Restore(const std::vector<HoFind>& finds) {
 void HoHonest::RepairObjects() {
   ProgressEntry* entry = Entry();
   if (!entry || !entry->found || !entry->found->is_array()) return;
+  // A list longer than the scene's finds is refused whole where it is read.
+  if (!saved::List(*entry->found, ListNames().size())) return;
   for (Value& row : *entry->found) {
     if (!row.is_object() || !row.contains("task") || !row["task"].is_string()) continue;
     const std::string task = row["task"].get<std::string>();

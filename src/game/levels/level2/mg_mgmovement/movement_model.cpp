@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "game/shared/profile/saved_state.h"
+
 namespace game::level2 {
 
 using platform::Value;
@@ -75,18 +77,18 @@ void MovementModel::Write(Value& entry) const {
 bool MovementModel::Read(const Value& entry, std::string& why) {
   const auto it = entry.find("cur_value");
   if (it == entry.end() || (it->is_array() && it->empty())) return true;
-  if (!it->is_array() || it->size() != kSegments) {
+  if (!saved::ListOf(*it, kSegments)) {
     why = "'cur_value' is not a list of eight states";
     return false;
   }
   std::array<int, kSegments> state{};
   for (int i = 0; i < kSegments; ++i) {
-    const Value& v = (*it)[i];
-    if (!v.is_number_integer() || v.get<long long>() < 1 || v.get<long long>() > kStates) {
+    const std::optional<int> v = saved::Int((*it)[i], 1, kStates);
+    if (!v) {
       why = "'cur_value' holds a state that is not 1, 2 or 3";
       return false;
     }
-    state[i] = v.get<int>();
+    state[i] = *v;
   }
   state_ = state;
   kept_ = true;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/shared/profile/field_reader.h"
+#include "game/shared/profile/saved_state.h"
 
 namespace game::level2 {
 
@@ -27,8 +28,8 @@ bool SameSlot(const ApprenticeStageRow& row, Vec2 a, Vec2 b) {
 
 std::optional<double> NumberAt(const Value& record, const char* key) {
   const auto it = record.find(key);
-  if (it == record.end() || !it->is_number()) return std::nullopt;
-  return it->get<double>();
+  if (it == record.end()) return std::nullopt;
+  return saved::Finite(*it);
 }
 
 std::optional<Vec2> SlotOf(const ApprenticeStageRow& row, const Value& record) {

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "game/shared/profile/saved_state.h"
+
 namespace game::level2 {
 
 using platform::Value;
@@ -24,29 +26,25 @@ constexpr RestrictionField kStartField = {{{1, 2, 3, 4, 1, 2},
 constexpr int kCutType = 4;
 constexpr const char* kSelectSound = "audio/level2/aud_select_chip_{}";
 
-bool WholeIn(const Value& v, int low, int high) {
-  if (!v.is_number_integer()) return false;
-  const auto n = v.get<long long>();
-  return n >= low && n <= high;
-}
-
 bool ReadPoints(const Value& list, int cap, std::array<int, 3>& out) {
-  if (!list.is_array() || list.size() != out.size()) return false;
+  if (!saved::ListOf(list, out.size())) return false;
   for (std::size_t k = 0; k < out.size(); ++k) {
-    if (!WholeIn(list[k], 0, cap)) return false;
-    out[k] = list[k].get<int>();
+    const std::optional<int> v = saved::Int(list[k], 0, cap);
+    if (!v) return false;
+    out[k] = *v;
   }
   return true;
 }
 
 bool ReadField(const Value& rows, RestrictionField& out) {
-  if (!rows.is_array() || rows.size() != out.size()) return false;
+  if (!saved::ListOf(rows, out.size())) return false;
   for (std::size_t r = 0; r < out.size(); ++r) {
     const Value& row = rows[r];
-    if (!row.is_array() || row.size() != out[r].size()) return false;
+    if (!saved::ListOf(row, out[r].size())) return false;
     for (std::size_t c = 0; c < out[r].size(); ++c) {
-      if (!WholeIn(row[c], 1, RestrictionModel::items_type_count)) return false;
-      out[r][c] = row[c].get<int>();
+      const std::optional<int> v = saved::Int(row[c], 1, RestrictionModel::items_type_count);
+      if (!v) return false;
+      out[r][c] = *v;
     }
   }
   return true;

@@ -1,20 +1,20 @@
 #include "game/levels/level2/rm_pharmacy/fridge_gearlock_state.h"
 
+#include "game/shared/profile/saved_state.h"
+
 namespace game::level2 {
 
 using Model = FridgeGearLockModel;
 
 std::optional<FridgeGearLockState::State> FridgeGearLockState::FromSaved(
     const platform::Value& saved) {
-  if (!saved.is_array() || saved.size() != static_cast<std::size_t>(Model::kGears))
-    return std::nullopt;
+  const platform::Value* gears = saved::ListOf(saved, static_cast<std::size_t>(Model::kGears));
+  if (!gears) return std::nullopt;
   State state{};
   for (int gear = 0; gear < Model::kGears; ++gear) {
-    const platform::Value& v = saved[gear];
-    if (!v.is_number_integer()) return std::nullopt;
-    const auto position = v.get<long long>();
-    if (position < 0 || position >= Model::kPositions) return std::nullopt;
-    state[gear] = static_cast<int>(position);
+    const std::optional<int> position = saved::Int((*gears)[gear], 0, Model::kPositions - 1);
+    if (!position) return std::nullopt;
+    state[gear] = *position;
   }
   if (!Model::Reachable(state)) return std::nullopt;
   return state;

@@ -1,14 +1,17 @@
 #include "game/levels/level2/rm_theresasroom/map_route_state.h"
 
+#include "game/shared/profile/saved_state.h"
+
 namespace game::level2 {
 
 bool MapRouteState::Load(const platform::Value& saved) {
   const std::vector<int>& winning = MapRouteModel::kWinning;
-  if (!saved.is_array() || saved.empty() || saved.size() >= winning.size()) return false;
+  // The whole route is a win, never a saved state.
+  const platform::Value* steps = saved::List(saved, winning.size() - 1);
+  if (!steps || steps->empty()) return false;
   std::vector<int> out;
-  for (std::size_t i = 0; i < saved.size(); ++i) {
-    const platform::Value& v = saved[i];
-    if (!v.is_number() || v.get<double>() != winning[i]) return false;
+  for (std::size_t i = 0; i < steps->size(); ++i) {
+    if (saved::Whole((*steps)[i], winning[i], winning[i]) != winning[i]) return false;
     out.push_back(winning[i]);
   }
   model_.route = std::move(out);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/shared/profile/saved_state.h"
+
 namespace game::level2 {
 
 using platform::Value;
@@ -19,6 +21,11 @@ bool SymbolPairsState::Load(const Value& saved) {
   left_out = 0;
   if (!saved.is_array()) return false;
   Value kept = Value::array();
+  if (!saved::List(saved, SymbolPairsModel::kMostFinds)) {
+    left_out = static_cast<int>(saved.size());
+    model_.found = std::move(kept);
+    return true;
+  }
   for (const Value& row : saved) {
     const int pair = row.is_object() ? SymbolPairsModel::PairOf(row.value("task", Value())) : 0;
     const Value object = row.is_object() ? row.value("object", Value()) : Value();

@@ -1,8 +1,10 @@
 #include "game/levels/level3/mg_mgfight3/fight_model.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include "game/shared/profile/saved_state.h"
 
 namespace game::level3 {
 
@@ -16,10 +18,11 @@ bool Fail(std::string& why, const char* reason) {
 }
 
 bool ReadFlags(const Value& v, std::size_t n, bool* out) {
-  if (!v.is_array() || v.size() != n) return false;
+  if (!saved::ListOf(v, n)) return false;
   for (std::size_t i = 0; i < n; ++i) {
-    if (!v[i].is_boolean()) return false;
-    out[i] = v[i].get<bool>();
+    const std::optional<bool> flag = saved::Bool(v[i]);
+    if (!flag) return false;
+    out[i] = *flag;
   }
   return true;
 }
@@ -84,9 +87,10 @@ std::string FightModel::Describe() const {
 }
 
 void FightModel::Write(Value& entry) const {
-  entry["state"] = Value{{"lvl", state_.lvl},
-                         {"button", Value(state_.button)},
-                         {"symbol", Value::array({Value(state_.level1), Value::array({state_.level2})})}};
+  entry["state"] =
+      Value{{"lvl", state_.lvl},
+            {"button", Value(state_.button)},
+            {"symbol", Value::array({Value(state_.level1), Value::array({state_.level2})})}};
 }
 
 bool FightModel::Read(const Value& entry, std::string& why) {
@@ -98,23 +102,21 @@ bool FightModel::Read(const Value& entry, std::string& why) {
   if (!it->is_object()) return Fail(why, "'state' is not a record");
   FightState read;
   const Value& s = *it;
-  const auto lvl = s.find("lvl");
-  if (lvl == s.end() || !lvl->is_number_integer() || lvl->get<long long>() < 1 ||
-      lvl->get<long long>() > 3)
-    return Fail(why, "'lvl' is not 1 to 3");
-  read.lvl = lvl->get<int>();
-  const auto button = s.find("button");
-  if (button == s.end() || !button->is_array() || button->size() != kRings)
+  const Value* lvl = saved::Field(s, "lvl");
+  const std::optional<int> level = lvl ? saved::Int(*lvl, 1, 3) : std::nullopt;
+  if (!level) return Fail(why, "'lvl' is not 1 to 3");
+  read.lvl = *level;
+  const Value* button = saved::Field(s, "button");
+  if (!button || !saved::ListOf(*button, kRings))
     return Fail(why, "'button' is not three ring values");
   for (int k = 0; k < kRings; ++k) {
-    const Value& v = (*button)[k];
-    if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() >= kSigns)
-      return Fail(why, "'button' holds a value that is not 0 to 4");
-    read.button[k] = v.get<int>();
+    const std::optional<int> v = saved::Int((*button)[k], 0, kSigns - 1);
+    if (!v) return Fail(why, "'button' holds a value that is not 0 to 4");
+    read.button[k] = *v;
   }
-  const auto symbol = s.find("symbol");
+  const Value* symbol = saved::Field(s, "symbol");
   bool level2[1] = {false};
-  if (symbol == s.end() || !symbol->is_array() || symbol->size() != kLevels ||
+  if (!symbol || !saved::ListOf(*symbol, kLevels) ||
       !ReadFlags((*symbol)[0], 4, read.level1.data()) || !ReadFlags((*symbol)[1], 1, level2))
     return Fail(why, "'symbol' is not {{four booleans}, {one boolean}}");
   read.level2 = level2[0];

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "game/shared/profile/saved_state.h"
+
 namespace game::level3 {
 
 using platform::Value;
@@ -25,15 +27,13 @@ bool ReadBranch(const Value& s, PotionState& out, std::string& why) {
 
 bool ReadPan(const Value& s, PotionState& out, std::string& why) {
   if (const auto it = s.find("scales_item"); it != s.end()) {
-    if (!it->is_number_integer() || it->get<long long>() < 2 || it->get<long long>() > 6)
-      return Fail(why, "'scales_item' is not an ingredient of 2 to 6");
-    out.scales_item = it->get<int>();
+    out.scales_item = saved::Int(*it, 2, 6);
+    if (!out.scales_item) return Fail(why, "'scales_item' is not an ingredient of 2 to 6");
   }
-  const auto count = s.find("scales_count");
-  if (count == s.end() || !count->is_number_integer() || count->get<long long>() < 0 ||
-      count->get<long long>() > 1000000)
-    return Fail(why, "'scales_count' is not a whole number");
-  out.scales_count = count->get<int>();
+  const Value* count = saved::Field(s, "scales_count");
+  const std::optional<int> n = count ? saved::Int(*count, 0, 1000000) : std::nullopt;
+  if (!n) return Fail(why, "'scales_count' is not a whole number");
+  out.scales_count = *n;
   if ((out.scales_count == 0) != !out.scales_item)
     return Fail(why, "'scales_count' and 'scales_item' disagree");
   return true;
@@ -41,25 +41,25 @@ bool ReadPan(const Value& s, PotionState& out, std::string& why) {
 
 bool ReadWeights(const Value& s, PotionState& out, std::string& why) {
   const auto it = s.find("weights");
-  if (it == s.end() || !it->is_array() || it->size() != PotionModel::kWeights)
+  if (it == s.end() || !saved::ListOf(*it, PotionModel::kWeights))
     return Fail(why, "'weights' is not four booleans");
   for (int k = 0; k < PotionModel::kWeights; ++k) {
-    if (!(*it)[k].is_boolean()) return Fail(why, "'weights' is not four booleans");
-    out.weights[k] = (*it)[k].get<bool>();
+    const std::optional<bool> weight = saved::Bool((*it)[k]);
+    if (!weight) return Fail(why, "'weights' is not four booleans");
+    out.weights[k] = *weight;
   }
   return true;
 }
 
 bool ReadCauldron(const Value& s, PotionState& out, std::string& why) {
   const auto it = s.find("cauldron");
-  if (it == s.end() || !it->is_array() || it->size() != PotionModel::kItems)
+  if (it == s.end() || !saved::ListOf(*it, PotionModel::kItems))
     return Fail(why, "'cauldron' is not six amounts");
   for (int i = 0; i < PotionModel::kItems; ++i) {
-    const Value& v = (*it)[i];
-    if (!v.is_number() || !HalfStep(v.get<double>()) || v.get<double>() < 0 ||
-        v.get<double>() > PotionModel::kTarget[i])
+    const std::optional<double> v = saved::Real((*it)[i], 0.0, PotionModel::kTarget[i]);
+    if (!v || !HalfStep(*v))
       return Fail(why, "'cauldron' holds an amount off its steps or above its target");
-    out.cauldron[i] = v.get<double>();
+    out.cauldron[i] = *v;
   }
   return true;
 }

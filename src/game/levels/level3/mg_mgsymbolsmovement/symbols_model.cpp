@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "game/shared/profile/saved_state.h"
+
 namespace game::level3 {
 
 using platform::Value;
 
 namespace {
 
-constexpr std::array<platform::Vec2, SymbolsModel::kPlaces> kCentres = {{
-    {512, 114}, {701, 240}, {700, 447}, {517, 577}, {323, 448}, {330, 238}}};
+constexpr std::array<platform::Vec2, SymbolsModel::kPlaces> kCentres = {
+    {{512, 114}, {701, 240}, {700, 447}, {517, 577}, {323, 448}, {330, 238}}};
 
 const SymbolMove kDownRL{"MoveElemDownRL", {2, 5, 4, 3}};
 const SymbolMove kUpLR{"MoveElemUpLR", {5, 2, 3, 4}};
@@ -25,8 +27,8 @@ struct ChordRow {
   int b;
   const SymbolMove* move;
 };
-const std::array<ChordRow, 4> kChords = {{
-    {2, 5, &kDownRL}, {5, 2, &kUpLR}, {6, 3, &kDownLR}, {3, 6, &kUpRL}}};
+const std::array<ChordRow, 4> kChords = {
+    {{2, 5, &kDownRL}, {5, 2, &kUpLR}, {6, 3, &kDownLR}, {3, 6, &kUpRL}}};
 
 bool ValidPlace(int place) { return place >= 1 && place <= SymbolsModel::kPlaces; }
 
@@ -84,18 +86,18 @@ void SymbolsModel::Write(Value& entry) const { entry["value"] = Value(state_); }
 
 bool SymbolsModel::Read(const Value& entry, std::string& why) {
   const auto it = entry.find("value");
-  if (it == entry.end() || !it->is_array() || it->size() != kPlaces) {
+  if (it == entry.end() || !saved::ListOf(*it, kPlaces)) {
     why = "'value' is not a list of six symbols";
     return false;
   }
   Arrangement read{};
   for (int i = 0; i < kPlaces; ++i) {
-    const Value& v = (*it)[i];
-    if (!v.is_number_integer() || v.get<long long>() < 1 || v.get<long long>() > kPlaces) {
+    const std::optional<int> v = saved::Int((*it)[i], 1, kPlaces);
+    if (!v) {
       why = "'value' holds a symbol that is not 1 to 6";
       return false;
     }
-    read[i] = v.get<int>();
+    read[i] = *v;
   }
   Arrangement sorted = read;
   std::sort(sorted.begin(), sorted.end());

@@ -12,13 +12,14 @@ namespace game::level3 {
 struct BlackthornPairsModel {
   static constexpr int kLevels = 3;
   static constexpr int kWon = 4;
+  // Card types run from 1 to kTypes.
+  static constexpr int kTypes = 3;
   // The root's y while each level is played, and after the last.
   static constexpr std::array<double, 4> kLevelY = {-195.0, -65.0, 65.0, 195.0};
 
   struct State {
-    std::array<std::vector<bool>, kLevels> button = {std::vector<bool>(4, false),
-                                                     std::vector<bool>(6, false),
-                                                     std::vector<bool>(4, false)};
+    std::array<std::vector<bool>, kLevels> button = {
+        std::vector<bool>(4, false), std::vector<bool>(6, false), std::vector<bool>(4, false)};
     int lvl = 1;
     std::optional<int> last_type{};
     bool operator==(const State&) const = default;

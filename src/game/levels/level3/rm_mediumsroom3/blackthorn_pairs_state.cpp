@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/shared/profile/saved_state.h"
+
 namespace game::level3 {
 
 using Model = BlackthornPairsModel;
@@ -9,12 +11,13 @@ using Model = BlackthornPairsModel;
 namespace {
 
 std::optional<std::vector<bool>> Cards(const platform::Value& list, int level) {
-  if (!list.is_array() || list.size() != static_cast<std::size_t>(Model::Cards(level)))
-    return std::nullopt;
+  const platform::Value* rows = saved::ListOf(list, static_cast<std::size_t>(Model::Cards(level)));
+  if (!rows) return std::nullopt;
   std::vector<bool> cards;
-  for (const platform::Value& v : list) {
-    if (!v.is_boolean()) return std::nullopt;
-    cards.push_back(v.get<bool>());
+  for (const platform::Value& v : *rows) {
+    const std::optional<bool> open = saved::Bool(v);
+    if (!open) return std::nullopt;
+    cards.push_back(*open);
   }
   return cards;
 }
@@ -44,26 +47,24 @@ bool LevelsAgree(const Model::State& s) {
 
 std::optional<BlackthornPairsState::State> BlackthornPairsState::FromSaved(
     const platform::Value& saved) {
-  if (!saved.is_object() || !saved.contains("button") || !saved.contains("lvl"))
-    return std::nullopt;
-  const platform::Value& lists = saved["button"];
-  if (!lists.is_array() || lists.size() != static_cast<std::size_t>(Model::kLevels))
-    return std::nullopt;
+  const platform::Value* button = saved::Field(saved, "button");
+  const platform::Value* lists =
+      button ? saved::ListOf(*button, static_cast<std::size_t>(Model::kLevels)) : nullptr;
+  const platform::Value* lvl = saved::Field(saved, "lvl");
+  if (!lists || !lvl) return std::nullopt;
   State s;
   for (int level = 1; level <= Model::kLevels; ++level) {
-    std::optional<std::vector<bool>> cards = Cards(lists[level - 1], level);
+    std::optional<std::vector<bool>> cards = Cards((*lists)[level - 1], level);
     if (!cards) return std::nullopt;
     s.button[level - 1] = std::move(*cards);
   }
-  const platform::Value& lvl = saved["lvl"];
-  if (!lvl.is_number_integer()) return std::nullopt;
-  const auto level = lvl.get<long long>();
-  if (level < 1 || level > Model::kLevels) return std::nullopt;
-  s.lvl = static_cast<int>(level);
-  if (saved.contains("last_type") && !saved["last_type"].is_null()) {
-    const platform::Value& type = saved["last_type"];
-    if (!type.is_number_integer()) return std::nullopt;
-    s.last_type = static_cast<int>(type.get<long long>());
+  const std::optional<int> level = saved::Int(*lvl, 1, Model::kLevels);
+  if (!level) return std::nullopt;
+  s.lvl = *level;
+  const platform::Value* type = saved::Field(saved, "last_type");
+  if (type && !type->is_null()) {
+    s.last_type = saved::Int(*type, 1, Model::kTypes);
+    if (!s.last_type) return std::nullopt;
   }
   if (!LevelsAgree(s)) return std::nullopt;
   return s;

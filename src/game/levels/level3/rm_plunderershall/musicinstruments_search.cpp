@@ -8,6 +8,7 @@
 #include "game/levels/common/counted_part.h"
 #include "game/shared/hubs/interface_panels.h"
 #include "game/shared/profile/current_entry.h"
+#include "game/shared/profile/saved_state.h"
 #include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
 
@@ -69,9 +70,9 @@ World& MusicInstrumentsSearch::world() const { return owner_.world(); }
 void MusicInstrumentsSearch::Bind(const std::string& object, std::function<void()> fn) {
   platform::Platform& p = world().platform();
   if (!p.scene().Exists(object)) return;
-  p.scene().SetHandler(object, platform::InputEvent::MouseDown,
-                       platform::Handler{p.lifetime().Current(),
-                                         [fn = std::move(fn)](const Value&) { fn(); }});
+  p.scene().SetHandler(
+      object, platform::InputEvent::MouseDown,
+      platform::Handler{p.lifetime().Current(), [fn = std::move(fn)](const Value&) { fn(); }});
 }
 
 void MusicInstrumentsSearch::Define() {
@@ -116,21 +117,25 @@ void MusicInstrumentsSearch::DropUnknownFinds() {
   ProgressEntry* entry = CurrentEntry(world().record(), kWinEvent);
   if (!entry || !entry->found) return;
   if (!entry->found->is_array()) {
-    world().log().Write(
-        "rm_plunderershall: the instruments' finds are not a list; started afresh");
+    world().log().Write("rm_plunderershall: the instruments' finds are not a list; started afresh");
     entry->found = Value::array();
     return;
   }
+  const saved::ListTrace trace{.where = "rm_plunderershall", .what = "instruments' finds"};
   Value kept = Value::array();
+  if (!saved::Fits(*entry->found, Tasks().size(), trace, world().log())) {
+    entry->found = std::move(kept);
+    return;
+  }
+  std::size_t dropped = 0;
   for (const Value& row : *entry->found) {
     if (KnownRow(row) && !HasTask(kept, row["task"].get<std::string>())) {
       kept.push_back(row);
       continue;
     }
-    world().log().Write(fmt::format(
-        "rm_plunderershall: the instruments' find {} is unknown or repeated; left out",
-        row.dump()));
+    ++dropped;
   }
+  saved::RowsDropped(dropped, trace, world().log());
   entry->found = std::move(kept);
 }
 

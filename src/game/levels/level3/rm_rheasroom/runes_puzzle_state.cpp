@@ -1,19 +1,19 @@
 #include "game/levels/level3/rm_rheasroom/runes_puzzle_state.h"
 
+#include "game/shared/profile/saved_state.h"
+
 namespace game::level3 {
 
 using Model = RunesPuzzleModel;
 
 std::optional<RunesPuzzleState::Layout> RunesPuzzleState::FromSaved(const platform::Value& saved) {
-  if (!saved.is_array() || saved.size() != static_cast<std::size_t>(Model::kSlots))
-    return std::nullopt;
+  const platform::Value* slots = saved::ListOf(saved, static_cast<std::size_t>(Model::kSlots));
+  if (!slots) return std::nullopt;
   Layout layout{};
   for (int slot = 0; slot < Model::kSlots; ++slot) {
-    const platform::Value& v = saved[slot];
-    if (!v.is_number_integer()) return std::nullopt;
-    const auto entry = v.get<long long>();
-    if (entry < 0 || entry > Model::kRunes) return std::nullopt;
-    layout[slot] = static_cast<int>(entry);
+    const std::optional<int> entry = saved::Int((*slots)[slot], 0, Model::kRunes);
+    if (!entry) return std::nullopt;
+    layout[slot] = *entry;
   }
   if (!Model::Valid(layout)) return std::nullopt;
   return layout;

@@ -1,20 +1,20 @@
 #include "game/levels/level3/rm_tower/ghostlystone_swap_state.h"
 
+#include "game/shared/profile/saved_state.h"
+
 namespace game::level3 {
 
 using Model = GhostlyStoneSwapModel;
 
 std::optional<GhostlyStoneSwapState::Order> GhostlyStoneSwapState::FromSaved(
     const platform::Value& saved) {
-  if (!saved.is_array() || saved.size() != static_cast<std::size_t>(Model::kStones))
-    return std::nullopt;
+  const platform::Value* stones = saved::ListOf(saved, static_cast<std::size_t>(Model::kStones));
+  if (!stones) return std::nullopt;
   Order order{};
   for (int stone = 0; stone < Model::kStones; ++stone) {
-    const platform::Value& v = saved[stone];
-    if (!v.is_number_integer()) return std::nullopt;
-    const auto position = v.get<long long>();
-    if (position < 1 || position > Model::kStones) return std::nullopt;
-    order[stone] = static_cast<int>(position);
+    const std::optional<int> position = saved::Int((*stones)[stone], 1, Model::kStones);
+    if (!position) return std::nullopt;
+    order[stone] = *position;
   }
   if (!Model::IsArrangement(order)) return std::nullopt;
   return order;

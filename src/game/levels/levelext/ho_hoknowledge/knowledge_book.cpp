@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/shared/profile/field_reader.h"
+#include "game/shared/profile/saved_state.h"
 #include "platform/log.h"
 
 namespace game::levelext {
@@ -43,9 +44,9 @@ std::array<bool, kBookPages> CheckedFlags(const Value& extra, const std::string&
   BookState fresh;
   const auto it = extra.find(kFlagsField);
   if (it == extra.end()) return fresh.show_bbt;
-  const bool well_formed = it->is_array() && it->size() == kBookPages &&
-                           std::all_of(it->begin(), it->end(),
-                                       [](const Value& v) { return v.is_boolean(); });
+  const bool well_formed =
+      it->is_array() && it->size() == kBookPages &&
+      std::all_of(it->begin(), it->end(), [](const Value& v) { return v.is_boolean(); });
   if (!well_formed) {
     Traced(log, scene, kFlagsField, *it, "the first entry's flags");
     return fresh.show_bbt;
@@ -65,17 +66,19 @@ std::vector<std::string> CheckedFlowers(const Value& extra, const std::string& s
     Traced(log, scene, kFlowersField, *it, "no flower");
     return flowers;
   }
-  for (std::size_t i = 0; i < it->size(); ++i) {
-    const Value& row = (*it)[i];
+  const saved::ListTrace trace{.where = scene, .what = "flowers"};
+  if (!saved::Fits(*it, FlowerNames().size(), trace, log)) return flowers;
+  std::size_t dropped = 0;
+  for (const Value& row : *it) {
     const bool flower = row.is_string() && IsFlower(row.get<std::string>());
-    if (flower && std::find(flowers.begin(), flowers.end(), row.get<std::string>()) ==
-                      flowers.end()) {
+    if (flower &&
+        std::find(flowers.begin(), flowers.end(), row.get<std::string>()) == flowers.end()) {
       flowers.push_back(row.get<std::string>());
       continue;
     }
-    log.Write(fmt::format("{}: saved flower {} ({}) dropped: not a flower of the book, or again",
-                          scene, i, platform::ForTrace(row.dump())));
+    ++dropped;
   }
+  saved::RowsDropped(dropped, trace, log);
   return flowers;
 }
 
@@ -108,8 +111,8 @@ bool IsFlower(const std::string& name) {
 std::string ItemOf(const std::string& name) { return IsFlower(name) ? kFlowerItem : name; }
 
 const std::vector<std::string>& PanelOrder() {
-  static const std::vector<std::string> kOrder = {"obj_1", "obj_3",  "obj_4",  "obj_5",
-                                                  "obj_6", "obj_7",  "obj_8",  "obj_9",
+  static const std::vector<std::string> kOrder = {"obj_1",  "obj_3",  "obj_4",  "obj_5",
+                                                  "obj_6",  "obj_7",  "obj_8",  "obj_9",
                                                   "obj_10", "obj_11", "obj_12", "obj_2"};
   return kOrder;
 }

@@ -2,33 +2,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "game/shared/profile/saved_state.h"
 
 namespace game::levelext {
 
 using platform::Value;
 
-const GroupsModel::Layout GroupsModel::kDefault = {{
-    {787, 487, 0}, {474, 346, 0}, {572, 159, 0}, {958, 282, 0}, {733, 331, 0}}};
-const GroupsModel::Layout GroupsModel::kWin = {{
-    {587, 375, -1.3}, {858, 366, 0}, {540, 175, -1.42}, {748, 118, -9.06}, {679, 567, -7.1}}};
+const GroupsModel::Layout GroupsModel::kDefault = {
+    {{787, 487, 0}, {474, 346, 0}, {572, 159, 0}, {958, 282, 0}, {733, 331, 0}}};
+const GroupsModel::Layout GroupsModel::kWin = {
+    {{587, 375, -1.3}, {858, 366, 0}, {540, 175, -1.42}, {748, 118, -9.06}, {679, 567, -7.1}}};
 
 namespace {
 
-constexpr std::array<std::array<int, 2>, GroupsModel::kLines> kLineTable = {{
-    {1, 3}, {1, 9}, {3, 4}, {3, 10}, {1, 2}, {2, 5}, {4, 6}, {6, 7}, {6, 8}}};
+constexpr std::array<std::array<int, 2>, GroupsModel::kLines> kLineTable = {
+    {{1, 3}, {1, 9}, {3, 4}, {3, 10}, {1, 2}, {2, 5}, {4, 6}, {6, 7}, {6, 8}}};
 
 }  // namespace
 
 std::string_view GroupsModel::SideName(GroupSide side) {
   switch (side) {
-    case GroupSide::Up: return "up";
-    case GroupSide::Down: return "down";
-    case GroupSide::Left: return "left";
-    case GroupSide::Right: return "right";
-    case GroupSide::Turn: return "turn";
+    case GroupSide::Up:
+      return "up";
+    case GroupSide::Down:
+      return "down";
+    case GroupSide::Left:
+      return "left";
+    case GroupSide::Right:
+      return "right";
+    case GroupSide::Turn:
+      return "turn";
   }
   return "";
 }
@@ -63,11 +71,21 @@ bool GroupsModel::Step(const GroupMove& move) {
   if (move.group < 1 || move.group > kGroups) return false;
   GroupRow& row = state_[move.group - 1];
   switch (move.side) {
-    case GroupSide::Up: row.y -= kStep; break;
-    case GroupSide::Down: row.y += kStep; break;
-    case GroupSide::Left: row.x -= kStep; break;
-    case GroupSide::Right: row.x += kStep; break;
-    case GroupSide::Turn: row.ang -= kTurnStep; break;
+    case GroupSide::Up:
+      row.y -= kStep;
+      break;
+    case GroupSide::Down:
+      row.y += kStep;
+      break;
+    case GroupSide::Left:
+      row.x -= kStep;
+      break;
+    case GroupSide::Right:
+      row.x += kStep;
+      break;
+    case GroupSide::Turn:
+      row.ang -= kTurnStep;
+      break;
   }
   row.x = std::clamp(row.x, kLeft, kRight);
   row.y = std::clamp(row.y, kTop, kBottom);
@@ -87,37 +105,45 @@ bool GroupsModel::Read(const Value& entry, std::string& why) {
     Reset();
     return true;
   }
-  const Value* rows = it->is_object() && it->contains("group_params") ? &(*it)["group_params"]
-                                                                      : nullptr;
+  const Value* rows =
+      it->is_object() && it->contains("group_params") ? &(*it)["group_params"] : nullptr;
   if (!rows || !rows->is_array() || rows->size() != kGroups) {
     why = "'group_params' is not five rows";
     return false;
   }
   Layout read{};
   for (int g = 0; g < kGroups; ++g) {
-    const Value& r = (*rows)[g];
-    const bool numbers = r.is_array() && r.size() == 3 &&
-                         std::all_of(r.begin(), r.end(), [](const Value& v) {
-                           return v.is_number() && std::isfinite(v.get<double>());
-                         });
-    if (!numbers) {
+    const Value* r = saved::ListOf((*rows)[g], 3);
+    const std::optional<double> x = r ? saved::Finite((*r)[0]) : std::nullopt;
+    const std::optional<double> y = r ? saved::Finite((*r)[1]) : std::nullopt;
+    const std::optional<double> ang = r ? saved::Finite((*r)[2]) : std::nullopt;
+    if (!x || !y || !ang) {
       why = "a row of 'group_params' is not three finite numbers";
       return false;
     }
-    read[g] = {r[0].get<double>(), r[1].get<double>(), r[2].get<double>()};
-    if (read[g].x < kLeft || read[g].x > kRight || read[g].y < kTop || read[g].y > kBottom) {
+    if (!saved::Real(*x, kLeft, kRight) || !saved::Real(*y, kTop, kBottom)) {
       why = "a group of 'group_params' stands outside the field";
       return false;
     }
+    read[g] = {*x, *y, *ang};
   }
   state_ = read;
+  NormaliseAngles(why);
   return true;
+}
+
+// The same turn, within one turn of zero, for an angle too far out to turn.
+void GroupsModel::NormaliseAngles(std::string& why) {
+  for (GroupRow& row : state_) {
+    if (std::abs(row.ang) <= kMostAngle) continue;
+    row.ang = std::remainder(row.ang, 2.0 * std::numbers::pi);
+    why = "an angle of 'group_params' was beyond the game's turns; taken within one turn";
+  }
 }
 
 std::string GroupsModel::Describe() const {
   std::string out;
-  for (const GroupRow& row : state_)
-    out += fmt::format("{{{}, {}, {}}}", row.x, row.y, row.ang);
+  for (const GroupRow& row : state_) out += fmt::format("{{{}, {}, {}}}", row.x, row.y, row.ang);
   return out;
 }
 

@@ -40,14 +40,17 @@ class GroupsModel {
   static constexpr double kTop = 50.0;
   static constexpr double kRight = 1145.0;
   static constexpr double kBottom = 600.0;
+  // Turns only ever go one way, so a long play drives an angle far below
+  // zero; beyond this many radians a saved angle is taken within one turn,
+  // where the turn step still moves it.
+  static constexpr double kMostAngle = 1e5;
   using Layout = std::array<GroupRow, kGroups>;
   using Points = std::array<platform::Vec2, kItems>;
   using Lit = std::array<bool, kItems>;
   static const Layout kDefault;
   static const Layout kWin;
-  static constexpr std::array<GroupSide, 5> kSides = {GroupSide::Up, GroupSide::Down,
-                                                     GroupSide::Left, GroupSide::Right,
-                                                     GroupSide::Turn};
+  static constexpr std::array<GroupSide, 5> kSides = {
+      GroupSide::Up, GroupSide::Down, GroupSide::Left, GroupSide::Right, GroupSide::Turn};
 
   static std::string_view SideName(GroupSide side);
   // The two items that may light target t (1 to 10).
@@ -71,12 +74,15 @@ class GroupsModel {
   void Write(platform::Value& entry) const;
   // An absent `state` is the default layout; otherwise five rows of three
   // finite numbers, each position inside the field. False, with the
-  // reason, when it fails (then nothing was taken over).
+  // reason, when it fails (then nothing was taken over); an angle beyond
+  // kMostAngle is taken within one turn, with the reason in `why`.
   bool Read(const platform::Value& entry, std::string& why);
   // The rows as the trace line shows them.
   std::string Describe() const;
 
  private:
+  void NormaliseAngles(std::string& why);
+
   Layout state_ = kDefault;
 };
 

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/shared/profile/saved_state.h"
+
 namespace game::levelext {
 
 using platform::Value;
@@ -11,11 +13,11 @@ using platform::Value;
 namespace {
 
 constexpr std::array<ChalkEdge, ChalkModel::kEdges> kEdgeTable = {{
-    {1, 2},   {2, 3},   {3, 4},   {4, 5},   {5, 6},   {6, 7},   {7, 8},   {8, 9},   {9, 10},
-    {10, 11}, {11, 12}, {12, 13}, {13, 14}, {14, 15}, {15, 16}, {16, 1},  {1, 3},   {1, 12},
-    {1, 13},  {2, 12},  {2, 16},  {2, 14},  {2, 4},   {2, 5},   {3, 16},  {3, 13},  {3, 10},
-    {3, 9},   {3, 11},  {4, 16},  {4, 11},  {5, 11},  {5, 9},   {6, 8},   {6, 9},   {6, 10},
-    {7, 12},  {7, 14},  {7, 15},  {8, 10},  {8, 13},  {8, 14},  {9, 11},  {10, 13}, {10, 14},
+    {1, 2},   {2, 3},   {3, 4},   {4, 5},   {5, 6},   {6, 7},   {7, 8},  {8, 9},   {9, 10},
+    {10, 11}, {11, 12}, {12, 13}, {13, 14}, {14, 15}, {15, 16}, {16, 1}, {1, 3},   {1, 12},
+    {1, 13},  {2, 12},  {2, 16},  {2, 14},  {2, 4},   {2, 5},   {3, 16}, {3, 13},  {3, 10},
+    {3, 9},   {3, 11},  {4, 16},  {4, 11},  {5, 11},  {5, 9},   {6, 8},  {6, 9},   {6, 10},
+    {7, 12},  {7, 14},  {7, 15},  {8, 10},  {8, 13},  {8, 14},  {9, 11}, {10, 13}, {10, 14},
     {10, 16}, {12, 15}, {12, 16}, {13, 15}, {13, 16},
 }};
 
@@ -25,10 +27,9 @@ bool ReadVertex(const Value& state, const char* key, int& out) {
   const auto it = state.find(key);
   out = 0;
   if (it == state.end() || it->is_null()) return true;
-  if (!it->is_number_integer()) return false;
-  const long long v = it->get<long long>();
-  if (v < 1 || v > ChalkModel::kVertices) return false;
-  out = static_cast<int>(v);
+  const std::optional<int> v = saved::Int(*it, 1, ChalkModel::kVertices);
+  if (!v) return false;
+  out = *v;
   return true;
 }
 
@@ -116,7 +117,7 @@ bool ChalkModel::Read(const Value& entry, std::string& why) {
     return false;
   }
   const auto lines = it->find("line_check");
-  if (lines == it->end() || !lines->is_array() || lines->size() != kEdges ||
+  if (lines == it->end() || !saved::ListOf(*lines, kEdges) ||
       !std::all_of(lines->begin(), lines->end(), [](const Value& v) { return v.is_boolean(); })) {
     why = "'line_check' is not fifty booleans";
     return false;

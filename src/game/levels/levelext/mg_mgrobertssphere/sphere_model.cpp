@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/shared/profile/saved_state.h"
+
 namespace game::levelext {
 
 using platform::Value;
@@ -13,8 +15,8 @@ namespace {
 constexpr std::array<double, SphereModel::kTurns> kAngles = {0.0, -1.58, -3.15, -4.75};
 constexpr std::array<std::array<int, 2>, SphereModel::kStages> kSphereSymbols = {
     {{2, 4}, {1, 3}, {1, 2}, {3, 5}, {4, 5}}};
-constexpr std::array<SphereModel::Positions, SphereModel::kStages> kStarts = {{
-    {2, 4, 3, 2, 1}, {4, 2, 3, 3, 4}, {2, 3, 2, 4, 1}, {3, 1, 2, 1, 2}, {2, 2, 4, 2, 2}}};
+constexpr std::array<SphereModel::Positions, SphereModel::kStages> kStarts = {
+    {{2, 4, 3, 2, 1}, {4, 2, 3, 3, 4}, {2, 3, 2, 4, 1}, {3, 1, 2, 1, 2}, {2, 2, 4, 2, 2}}};
 
 int StageIndex(int stage) { return std::clamp(stage, 1, SphereModel::kStages) - 1; }
 
@@ -80,11 +82,12 @@ bool SphereModel::Read(const Value& entry, std::string& why) {
   const auto it = entry.find("stage");
   int stage = 1;
   if (it != entry.end()) {
-    if (!it->is_number_integer() || it->get<long long>() < 1 || it->get<long long>() > kStages) {
+    const std::optional<int> v = saved::Int(*it, 1, kStages);
+    if (!v) {
       why = "'stage' is not a whole number 1 to 5";
       return false;
     }
-    stage = it->get<int>();
+    stage = *v;
   }
   stage_ = stage;
   StartStage();

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/shared/profile/saved_state.h"
+
 namespace game::levelext {
 
 using platform::Value;
@@ -27,18 +29,18 @@ bool RingsModel::Read(const Value& entry, std::string& why) {
     Reset();
     return true;
   }
-  if (!it->is_array() || it->size() != kRings) {
+  if (!saved::ListOf(*it, kRings)) {
     why = "'state' is not a list of five positions";
     return false;
   }
   Positions read{};
   for (int i = 0; i < kRings; ++i) {
-    const Value& v = (*it)[i];
-    if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() >= kPositions) {
+    const std::optional<int> v = saved::Int((*it)[i], 0, kPositions - 1);
+    if (!v) {
       why = "'state' holds a position that is not a whole number 0 to 7";
       return false;
     }
-    read[i] = v.get<int>();
+    read[i] = *v;
   }
   state_ = read;
   return true;

@@ -2,19 +2,22 @@
 
 #include <cstddef>
 
+#include "game/shared/profile/saved_state.h"
+
 namespace game::levelext {
 
 using Model = SilverwaterfallPathModel;
 
 std::optional<std::vector<int>> SilverwaterfallPathState::FromSaved(const platform::Value& saved) {
-  if (!saved.is_array() || saved.size() >= static_cast<std::size_t>(Model::kWayLength))
-    return std::nullopt;
+  // A whole way is a win, never a saved state.
+  const platform::Value* steps =
+      saved::List(saved, static_cast<std::size_t>(Model::kWayLength) - 1);
+  if (!steps) return std::nullopt;
   std::vector<int> route;
-  for (const platform::Value& v : saved) {
-    if (!v.is_number_integer()) return std::nullopt;
-    const auto direction = v.get<long long>();
-    if (direction < 1 || direction > Model::kDirections) return std::nullopt;
-    route.push_back(static_cast<int>(direction));
+  for (const platform::Value& v : *steps) {
+    const std::optional<int> direction = saved::Int(v, 1, Model::kDirections);
+    if (!direction) return std::nullopt;
+    route.push_back(*direction);
   }
   return route;
 }

@@ -3,6 +3,7 @@
 #include "game/levels/common/content/menu_actions.h"
 #include "game/levels/menu/focus_hover.h"
 #include "game/shared/chapter_directory.h"
+#include "game/shared/common/run_place.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
@@ -29,11 +30,12 @@ void ExtraDoors::BonusChapter() {
     // that holds no set of this run yet.
     record.progress[kBonusProgress].common.chapter = world_.chapters().FirstOfType(kBonusProgress);
     act.ShowDialog({.dialog = "gamemode", .param = "newgame"});
-  } else {
+  } else if (const std::optional<std::string> chapter =
+                 CheckedRunChapter(world_, std::string(kBonusProgress))) {
     ShowCursor(world_, "CURSOR_DEFAULT");
     act.SetInMenu(false);
     Report("extra_bonus_chapter");
-    act.SwitchChapter(run.chapter);
+    act.SwitchChapter(*chapter);
   }
 }
 

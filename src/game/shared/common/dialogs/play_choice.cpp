@@ -7,6 +7,7 @@
 
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/common/dialogs/dialog_state.h"
+#include "game/shared/common/run_place.h"
 #include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
@@ -70,7 +71,8 @@ bool PlayChoiceDialog::IsRoomOf(const std::string& chapter, const std::string& r
              fmt::sprintf(paths::kChapterModuleFormat, chapter, room, room.substr(cut + 1)));
 }
 
-std::string PlayChoiceDialog::RoomPicture(const std::string& type, const ProgressCommon& run) const {
+std::string PlayChoiceDialog::RoomPicture(const std::string& type,
+                                          const ProgressCommon& run) const {
   std::string chapter = run.chapter;
   std::string room = run.currentroom.value_or(std::string());
   // A run with no room yet shows the story's last room, of its last chapter.
@@ -78,12 +80,14 @@ std::string PlayChoiceDialog::RoomPicture(const std::string& type, const Progres
     const std::vector<std::string> story = world_.chapters().NamesOfType("std");
     if (!story.empty()) chapter = story.back();
   }
-  if (!run.currentroom || room == "rm_credits") room = type == "std" ? "rm_skysquare" : "rm_castlevillage";
+  if (!run.currentroom || room == "rm_credits")
+    room = type == "std" ? "rm_skysquare" : "rm_castlevillage";
   // Saved data names the picture: only a room of a chapter of this game may.
   if (!IsRoomOf(chapter, room)) {
-    world_.log().Write(fmt::format("dialog.playchoice: '{}/{}' is no room of the game; the {} "
-                                   "panel shows the common picture",
-                                   chapter, room, type));
+    world_.log().Write(
+        fmt::format("dialog.playchoice: '{}/{}' is no room of the game; the {} "
+                    "panel shows the common picture",
+                    chapter, room, type));
     return CommonPicture(type);
   }
   return "assets/levels/" + chapter + "/" + room + "/miniback";
@@ -91,8 +95,8 @@ std::string PlayChoiceDialog::RoomPicture(const std::string& type, const Progres
 
 void PlayChoiceDialog::Fill(const std::string& type) {
   const auto set = world_.record().progress.find(type);
-  const ProgressCommon run = set != world_.record().progress.end() ? set->second.common
-                                                                     : ProgressCommon{};
+  const ProgressCommon run =
+      set != world_.record().progress.end() ? set->second.common : ProgressCommon{};
   std::string caption = "str_dialog_playchoice_continue";
   double font_size = 22;
   bool reset_input = true;
@@ -125,14 +129,20 @@ void PlayChoiceDialog::Play(const std::string& type) {
   }
   dialogs::Hide(world_, std::string(kName));
   record.currentprogress = type;
-  if (!run.gamestart.value_or(false)) {
+  const bool started = run.gamestart.value_or(false);
+  if (!started) {
     run.gamestart = true;
     if (type == "ext" && world_.hubs().port.inDevices() == 1)
       world_.platform().bridge().Call("analyticsEvent", Value{{"event", "bonus_start"}});
   }
+  // Only a run that was played names its place; a new one goes where the
+  // game mode dialog put it.
+  const std::optional<std::string> chapter =
+      started ? CheckedRunChapter(world_, type) : std::optional<std::string>(run.chapter);
+  if (!chapter) return;
   dialogs::SetCursor(world_, "CURSOR_DEFAULT");
   world_.hubs().cmn.is_inmenunow = false;
-  world_.hubs().common.LevelSwitch(run.chapter, std::nullopt);
+  world_.hubs().common.LevelSwitch(*chapter, std::nullopt);
 }
 
 void PlayChoiceDialog::Reset(const std::string& type) {

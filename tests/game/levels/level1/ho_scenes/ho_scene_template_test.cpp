@@ -47,7 +47,8 @@ TEST(HoSceneSavedFindsTest, DamagedFoundListsAreSkippedWithATraceLineEach) {
     const char* what;
     Value found;
     int skipped;
-    int page;  // the book's page from the valid finds
+    int page;            // the book's page from the valid finds
+    bool whole = false;  // refused as a whole, in one line
   };
   Value beyond = Rows({"obj1", "obj2", "obj3", "obj4", "obj5", "obj7", "obj8", "obj10", "obj11",
                        "obj12", "obj6", "obj9", "obj13"});
@@ -59,7 +60,8 @@ TEST(HoSceneSavedFindsTest, DamagedFoundListsAreSkippedWithATraceLineEach) {
        Value::array({Value{{"task", 7}, {"object", "rm_mediumsstudy"}}, Row("obj1")}), 1, 1},
       {"repeated", Value::array({Row("obj1"), Row("obj1"), Row("obj1")}), 2, 1},
       {"not a record", Value::array({"obj1", 3, Value(), Row("obj1"), Row("obj2")}), 3, 2},
-      {"beyond the list", beyond, 2, 8},
+      // More rows than the scene has finds: refused whole, in one line.
+      {"beyond the list", beyond, 0, 1, true},
   };
   for (const Case& c : cases) {
     HoSceneRig rig{{.spec = Level1Spec()}};
@@ -67,6 +69,8 @@ TEST(HoSceneSavedFindsTest, DamagedFoundListsAreSkippedWithATraceLineEach) {
     rig.Save(Saved("std", "win_homediumagatha", c.found));
     rig.Launch();
     EXPECT_EQ(rig.LogCount("ho_homediumagatha: saved find"), c.skipped) << c.what;
+    EXPECT_EQ(rig.LogCount("ho_homediumagatha: the saved finds hold 15 rows"), c.whole ? 1 : 0)
+        << c.what;
     auto* book = rig.world().FindAs<HoHomediumagatha>("ho_homediumagatha");
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->CurrentPage(), c.page) << c.what;

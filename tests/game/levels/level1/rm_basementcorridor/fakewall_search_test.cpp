@@ -144,7 +144,7 @@ TEST(FakewallSearchTest, TheStopwatchAddsUpOverVisitsAndReloads) {
 }
 
 // A find naming no task of the wall, or another object than its task's,
-// would delete what it names: each is left out with a trace.
+// would delete what it names: each is left out, and one trace counts them.
 TEST(FakewallSearchTest, SavedFindsOfUnknownTasksAreLeftOut) {
   RoomChapterRig rig{testing_support::BasementCorridorSetup()};
   rig.Begin(
@@ -158,7 +158,8 @@ TEST(FakewallSearchTest, SavedFindsOfUnknownTasksAreLeftOut) {
                           Value{{"task", 3}, {"object", "spr_fakewall_obj3"}}, Value("obj4")});
       });
   rig.OpenZone("fakewall");
-  EXPECT_EQ(rig.LogCount("false wall's find"), 4);
+  EXPECT_EQ(rig.LogCount("false wall's find"), 1);
+  EXPECT_EQ(rig.LogCount("4 of the false wall's finds"), 1);
   EXPECT_TRUE(rig.Exists("gzz_basementcorridor_guardsbench"));
   EXPECT_TRUE(rig.Exists("grm_basementcorridor_spiritsroom"));
   for (int n = 1; n <= 6; ++n) EXPECT_TRUE(rig.Input(Object(n))) << n;

@@ -32,9 +32,7 @@ std::string Area(const std::string& t, int j) { return CloudHalf{t, j}.Area(); }
 std::string Cloud(const std::string& t, int j) { return CloudHalf{t, j}.Cloud(); }
 std::string Picture(const std::string& t, int j) { return CloudHalf{t, j}.Picture(); }
 
-Value PairFind(const std::string& task) {
-  return Value{{"task", task}, {"object", Area(task, 1)}};
-}
+Value PairFind(const std::string& task) { return Value{{"task", task}, {"object", Area(task, 1)}}; }
 
 class MemoryPairsTest : public testing::Test {
  protected:
@@ -105,8 +103,8 @@ TEST_F(MemoryPairsTest, PlayedFromTheFirstShowThroughTwelvePairsToTheReward) {
   bool pictures_seen = false;
   double locked = 0;
   while (!rig.InputFree() && locked < 5.0) {
-    pictures_seen = pictures_seen || (rig.Alpha(Picture("aaa", 1)) == 1.0 &&
-                                      rig.Alpha(Cloud("aaa", 1)) == 0.0);
+    pictures_seen =
+        pictures_seen || (rig.Alpha(Picture("aaa", 1)) == 1.0 && rig.Alpha(Cloud("aaa", 1)) == 0.0);
     rig.Wait(0.1);
     locked += 0.1;
   }
@@ -272,7 +270,7 @@ TEST_F(MemoryPairsTest, SavedFindsThatAreNoListAreTracedAndTheSceneStartsWithNoP
         r.Run([&] { r.hubs().common.LevelSwitch("level2", std::nullopt); });
         r.Wait(2.0);
       }
-      EXPECT_GE(r.LogCount("'progress.win_hosubmission.found' is not a list"), 1);
+      EXPECT_GE(r.LogCount("'progress.std.win_hosubmission.found' is not a list"), 1);
       r.Enter(kScene);
       ASSERT_EQ(r.room().GetCurrent(), kScene);
       auto* scene = r.world().FindAs<HoHosubmission>(kScene);

@@ -340,7 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFinds{"ASpriteOfAnotherPair", Value::array({Row(3, Sym(4, 1))}), 0, 1, Sym(4, 1)},
         BadFinds{"APairBeyondSix", Value::array({Row(7, "spr_treetrunk2_mho_7_1")}), 0, 1},
         BadFinds{"ARepeatedSprite", Value::array({Row(2, Sym(2, 1)), Row("2", Sym(2, 1))}), 1, 1},
-        BadFinds{"MoreThanTen", Finds(6), 10, 1, Sym(6, 2)},
+        // More rows than the game ever holds: refused as a whole, nothing deleted.
+        BadFinds{"MoreThanTen", Finds(6), 0, 1, Sym(6, 2)},
         BadFinds{"NoListAtAll", Value("junk"), 0, 1, {}, "is not a list"}),
     [](const auto& info) { return info.param.name; });
 

@@ -36,10 +36,10 @@ TEST(BlackthornPairsModelTest, PairsOpenAWrongOneClosesTheLevelAndAFullLevelMove
   EXPECT_TRUE(model.Won());
 }
 
-Value Saved(std::vector<bool> a, std::vector<bool> b, std::vector<bool> c, int lvl,
-            std::optional<int> last = std::nullopt) {
-  Value v = {{"button", Value::array({Value(a), Value(b), Value(c)})}, {"lvl", lvl}};
-  if (last) v["last_type"] = *last;
+Value Saved(std::vector<bool> a, std::vector<bool> b, std::vector<bool> c, Value lvl,
+            Value last = Value()) {
+  Value v = {{"button", Value::array({Value(a), Value(b), Value(c)})}, {"lvl", std::move(lvl)}};
+  if (!last.is_null()) v["last_type"] = std::move(last);
   return v;
 }
 
@@ -52,13 +52,14 @@ TEST(BlackthornPairsStateTest, OnlyStatesThePlayCanReachAreTakenFromASave) {
   };
   const std::vector<Row> rows = {
       {"the default", Saved(closed4, closed6, closed4, 1), true},
-      {"level 2, a first card open", Saved(open4, {false, false, true, false, false, false},
-                                           closed4, 2, 2), true},
+      {"level 2, a first card open",
+       Saved(open4, {false, false, true, false, false, false}, closed4, 2, 2), true},
       {"level 3, a pair open", Saved(open4, open6, {true, true, false, false}, 3), true},
-      {"an open card with no pair under way", Saved({true, false, false, false}, closed6, closed4, 1),
-       false},
+      {"an open card with no pair under way",
+       Saved({true, false, false, false}, closed6, closed4, 1), false},
       {"a pair under way with no card", Saved(closed4, closed6, closed4, 1, 1), false},
-      {"the type of no open card", Saved({true, false, false, false}, closed6, closed4, 1, 2), false},
+      {"the type of no open card", Saved({true, false, false, false}, closed6, closed4, 1, 2),
+       false},
       {"a level below not cleared", Saved(closed4, closed6, closed4, 2), false},
       {"a level above begun", Saved(closed4, {true, true, false, false, false, false}, closed4, 1),
        false},
@@ -68,6 +69,12 @@ TEST(BlackthornPairsStateTest, OnlyStatesThePlayCanReachAreTakenFromASave) {
       {"a short list", Saved(closed4, closed4, closed4, 1), false},
       {"no level", Value{{"button", Value::array()}}, false},
       {"not a record", Value::array({1, 2}), false},
+      // Types 1 once narrowed to 32 bits: read at full width, none is a type.
+      {"a type past 32 bits", Saved({true, false, false, false}, closed6, closed4, 1, 4294967297LL),
+       false},
+      {"a type near 2^64",
+       Saved({true, false, false, false}, closed6, closed4, 1, 18446744069414584321ULL), false},
+      {"a level past 32 bits", Saved(closed4, closed6, closed4, 4294967297LL), false},
   };
   for (const Row& row : rows)
     EXPECT_EQ(BlackthornPairsState::FromSaved(row.saved).has_value(), row.taken) << row.what;

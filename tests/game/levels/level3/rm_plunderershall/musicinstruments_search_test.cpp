@@ -24,9 +24,9 @@ constexpr const char* kWin = "win_musicinstruments3";
 constexpr const char* kNote = "spr_musicinstruments3_note";
 constexpr const char* kNoteBig = "spr_musicinstruments3_note_big";
 
-const std::initializer_list<const char*> kFluteUsed = {
-    "get_tuningpegset", "use_tuningpegset", "get_strings", "use_strings", "get_flute3",
-    "use_flute3"};
+const std::initializer_list<const char*> kFluteUsed = {"get_tuningpegset", "use_tuningpegset",
+                                                       "get_strings",      "use_strings",
+                                                       "get_flute3",       "use_flute3"};
 
 // A saved game with the flute used and these finds in the search's entry.
 void BeginSearch(RoomChapterRig& rig, const std::vector<int>& finds, double seconds = 0.0) {
@@ -149,14 +149,15 @@ TEST(MusicInstrumentsSearchTest, SavedFindsOfUnknownTasksAreLeftOutAndDeleteNoth
   rig.Begin(kFluteUsed, [](game::ProfileRecord& record) {
     game::ProgressEntry& entry = record.progress["std"].events[kWin];
     entry.start = 1;
-    entry.found = Value::array({Value{{"task", "obj9"}, {"object", "gzz_plunderershall_tapestry"}},
-                                Value{{"task", "obj2"}, {"object", "spr_plunderershall_back"}},
-                                Value{{"task", "obj3"}, {"object", SearchObject(3)}},
-                                Value{{"task", "obj3"}, {"object", SearchObject(3)}},
-                                Value("obj4")});
+    entry.found =
+        Value::array({Value{{"task", "obj9"}, {"object", "gzz_plunderershall_tapestry"}},
+                      Value{{"task", "obj2"}, {"object", "spr_plunderershall_back"}},
+                      Value{{"task", "obj3"}, {"object", SearchObject(3)}},
+                      Value{{"task", "obj3"}, {"object", SearchObject(3)}}, Value("obj4")});
   });
   rig.OpenZone("musicinstruments3");
-  EXPECT_EQ(rig.LogCount("instruments' find"), 4);
+  EXPECT_EQ(rig.LogCount("instruments' find"), 1);
+  EXPECT_EQ(rig.LogCount("4 of the saved instruments' finds dropped"), 1);
   EXPECT_TRUE(rig.Exists("gzz_plunderershall_tapestry"));
   EXPECT_TRUE(rig.Exists("spr_plunderershall_back"));
   EXPECT_FALSE(rig.Exists(SearchObject(3)));

@@ -3,6 +3,7 @@
 // the lines, the steps with the field's clamps, turns far below minus two
 // pi kept, and the saved rows' checks.
 #include <cmath>
+#include <numbers>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -104,6 +105,26 @@ TEST(GroupsModelTest, TurnsFarBelowMinusTwoPiAreSavedAndReadAsTheyAre) {
   EXPECT_EQ(back.State(), Model::kWin);
   back.Reset();
   EXPECT_EQ(back.State(), Model::kDefault);
+}
+
+// From 1e16 on a turn step moves an angle by nothing: a saved angle that far
+// out is taken as the same turn within one turn of zero, with the reason.
+TEST(GroupsModelTest, AnAngleFarBeyondTheTurnsIsTakenWithinOneTurn) {
+  for (const Value& far :
+       {Value(1e300), Value(-1e300), Value(18446744073709551615ULL), Value(-1e16)}) {
+    SCOPED_TRACE(far.dump());
+    Value entry = Value::object();
+    Model().Write(entry);
+    entry["state"]["group_params"][0] = Value::array({787, 487, far});
+    Model m;
+    std::string why;
+    ASSERT_TRUE(m.Read(entry, why));
+    EXPECT_FALSE(why.empty());
+    const double taken = m.Row(1).ang;
+    EXPECT_LE(std::abs(taken), std::numbers::pi);
+    m.Step({1, GroupSide::Turn});
+    EXPECT_NEAR(m.Row(1).ang, taken - Model::kTurnStep, 1e-9) << "a turn moves it again";
+  }
 }
 
 TEST(GroupsModelTest, SavedRowsAreCheckedBeforeTheyPlaceAGroup) {

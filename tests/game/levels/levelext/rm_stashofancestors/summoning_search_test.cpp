@@ -20,18 +20,21 @@ constexpr const char* kSearchWin = "win_summoningground";
 
 std::string Object(int k) { return "spr_summoningground_mho_obj" + std::to_string(k); }
 std::string Icon(int k) { return "spr_summoningground_mho_icon_" + std::to_string(k); }
-std::string Copy(int k) { return "spr_stashofancestors_summoningground_mho_obj" + std::to_string(k); }
+std::string Copy(int k) {
+  return "spr_stashofancestors_summoningground_mho_obj" + std::to_string(k);
+}
 Value Row(int k) { return Value{{"task", "obj" + std::to_string(k)}, {"object", Object(k)}}; }
 
 // A saved game with the gargoyle laid and this `found` list in the search's entry.
 void BeginSearch(RoomChapterRig& rig, const std::optional<Value>& found) {
-  rig.BeginSaved({"opn_stashofancestors", "get_gargoylefigurine", "use_lift", "use_gargoylefigurine"},
-                 [&](game::ProfileRecord& record) {
-                   if (!found) return;
-                   game::ProgressEntry& entry = record.progress["ext"].events[kSearchWin];
-                   entry.start = 1;
-                   entry.found = *found;
-                 });
+  rig.BeginSaved(
+      {"opn_stashofancestors", "get_gargoylefigurine", "use_lift", "use_gargoylefigurine"},
+      [&](game::ProfileRecord& record) {
+        if (!found) return;
+        game::ProgressEntry& entry = record.progress["ext"].events[kSearchWin];
+        entry.start = 1;
+        entry.found = *found;
+      });
 }
 
 int ToFind(RoomChapterRig& rig) {
@@ -104,8 +107,9 @@ TEST(SummoningSearchTest, TheClothingCodeComesOnlyWhenTheCompletionDialogCloses)
   EXPECT_FALSE(rig.hubs().interface.TaskMiniPanelShown());
 }
 
-// A save is outside input: rows out of order, naming another object, or
-// beyond six are left out with one trace line, and what they name stays.
+// A save is outside input: rows out of order or naming another object are
+// left out with one trace line, and what they name stays; a list of more
+// rows than the six tasks is refused as a whole.
 TEST(SummoningSearchTest, ADamagedFoundListKeepsOnlyItsValidPrefix) {
   struct Case {
     const char* name;
@@ -113,8 +117,10 @@ TEST(SummoningSearchTest, ADamagedFoundListKeepsOnlyItsValidPrefix) {
     std::size_t kept;
   };
   const Case cases[] = {
-      {"an unknown task", Value::array({Row(1), Value{{"task", "obj9"}, {"object", "gzz_stashofancestors_chest"}}}), 1},
-      {"seven rows", Value::array({Row(1), Row(2), Row(3), Row(3), Row(3), Row(3), Row(3)}), 3},
+      {"an unknown task",
+       Value::array({Row(1), Value{{"task", "obj9"}, {"object", "gzz_stashofancestors_chest"}}}),
+       1},
+      {"seven rows", Value::array({Row(1), Row(2), Row(3), Row(3), Row(3), Row(3), Row(3)}), 0},
       {"out of order", Value::array({Row(1), Row(3), Row(2)}), 1},
   };
   for (const Case& c : cases) {
