@@ -169,10 +169,11 @@ StageState CheckedStage(const SavedStageRequest& request, platform::Log& log) {
   const std::optional<int> stage = has_stage ? WholeNumber(extra[kStageField]) : std::nullopt;
   const std::optional<int> count = has_finds ? WholeNumber(extra[kFindsField]) : std::nullopt;
   if (stage && count && Agrees({*stage, *count}, finds)) return {*stage, *count};
-  log.Write(fmt::format("{}: saved stage {} with {} finds does not match the finds; stage {} "
-                        "taken from them",
-                        request.scene, has_stage ? extra[kStageField].dump() : "none",
-                        has_finds ? extra[kFindsField].dump() : "none", computed.stage));
+  log.Write(
+      fmt::format("{}: saved stage {} with {} finds does not match the finds; stage {} "
+                  "taken from them",
+                  request.scene, has_stage ? platform::ForTrace(extra[kStageField]) : "none",
+                  has_finds ? platform::ForTrace(extra[kFindsField]) : "none", computed.stage));
   return computed;
 }
 

@@ -127,9 +127,9 @@ void MusicInstrumentsSearch::DropUnknownFinds() {
       kept.push_back(row);
       continue;
     }
-    world().log().Write(fmt::format(
-        "rm_plunderershall: the instruments' find {} is unknown or repeated; left out",
-        row.dump()));
+    world().log().Write(
+        fmt::format("rm_plunderershall: the instruments' find {} is unknown or repeated; left out",
+                    platform::ForTrace(row)));
   }
   entry->found = std::move(kept);
 }

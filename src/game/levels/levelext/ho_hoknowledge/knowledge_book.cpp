@@ -27,7 +27,7 @@ const std::array<std::vector<std::string>, kBookPages> kPageTable = {{
 void Traced(platform::Log& log, const std::string& scene, const char* field, const Value& value,
             const std::string& taken) {
   log.Write(fmt::format("{}: saved {} {} is not well formed; {} taken", scene, field,
-                        platform::ForTrace(value.dump()), taken));
+                        platform::ForTrace(value), taken));
 }
 
 int CheckedPage(const Value& extra, const std::string& scene, platform::Log& log) {
@@ -74,7 +74,7 @@ std::vector<std::string> CheckedFlowers(const Value& extra, const std::string& s
       continue;
     }
     log.Write(fmt::format("{}: saved flower {} ({}) dropped: not a flower of the book, or again",
-                          scene, i, platform::ForTrace(row.dump())));
+                          scene, i, platform::ForTrace(row)));
   }
   return flowers;
 }

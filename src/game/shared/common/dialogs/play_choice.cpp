@@ -11,6 +11,7 @@
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
+#include "platform/trace_text.h"
 
 namespace game {
 
@@ -81,9 +82,10 @@ std::string PlayChoiceDialog::RoomPicture(const std::string& type, const Progres
   if (!run.currentroom || room == "rm_credits") room = type == "std" ? "rm_skysquare" : "rm_castlevillage";
   // Saved data names the picture: only a room of a chapter of this game may.
   if (!IsRoomOf(chapter, room)) {
-    world_.log().Write(fmt::format("dialog.playchoice: '{}/{}' is no room of the game; the {} "
-                                   "panel shows the common picture",
-                                   chapter, room, type));
+    world_.log().Write(
+        fmt::format("dialog.playchoice: '{}/{}' is no room of the game; the {} "
+                    "panel shows the common picture",
+                    platform::ForTrace(chapter), platform::ForTrace(room), type));
     return CommonPicture(type);
   }
   return "assets/levels/" + chapter + "/" + room + "/miniback";
