@@ -26,7 +26,9 @@ TEST(LogTest, OutsideTextNeverBreaksATraceLine) {
       {"sep\xe2\x80\xa8par\xe2\x80\xa9", "sep\\xe2\\x80\\xa8par\\xe2\\x80\\xa9"},
       {"Ünïcødé 名前 \xc2\xa0", "Ünïcødé 名前 \xc2\xa0"},
       {"cut\xc2", "cut\\xc2"},
-      {"Ann\xe2\x80\xaeevil", "Ann\\xe2\\x80\\xaeevil"},
+      {"Ann\xe2\x80\xae"
+       "evil",
+       "Ann\\xe2\\x80\\xaeevil"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(ForTrace(in), out) << out;
   EXPECT_EQ(ForTrace(std::filesystem::path("dir\n/x")), "dir\\n/x");

@@ -9,7 +9,7 @@
 
 #include "game/shared/hub_fn.h"
 #include "game/shared/hubs.h"
-#include "game/toolkit/lock_and_trace.h"
+#include "game/toolkit/value_text.h"
 #include "support/framework/framework_rig.h"
 #include "support/platform/unsafe_text.h"
 
@@ -34,7 +34,8 @@ const std::vector<TraceKind>& TraceKinds() {
        }},
       {"toolkit trace",
        [](FrameworkRig& rig, const std::string& text) {
-         game::toolkit::LdTrace(rig.world(), {Value(text)});
+         // As the toolkit's LogTrace writes it (its hub is set in chapter worlds).
+         rig.platform().log().Write(game::toolkit::TraceText({Value(text), Value{{text, text}}}));
        }},
       {"hub trace", [](FrameworkRig&, const std::string& text) { game::HubTrace(text); }},
       {"scene trace",

@@ -206,6 +206,10 @@ TEST(PlayChoiceTest, ADamagedRunsRoomIsQuotedEscaped) {
   DialogsRig rig;
   rig.AddProfiles({"anna"});
   rig.LaunchToMenu();
+  // The bonus run is offered once the story is won.
+  game::ProgressCommon& std_run = rig.record().progress["std"].common;
+  std_run.gamewin = true;
+  std_run.chapter = "level1";
   game::ProgressCommon& ext_run = rig.record().progress["ext"].common;
   ext_run.gamestart = true;
   ext_run.chapter = "levelext";
