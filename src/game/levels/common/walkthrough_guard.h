@@ -14,7 +14,7 @@
 namespace game {
 
 // A real chapter's walkthrough is some tens of kilobytes.
-inline constexpr std::uintmax_t kMaxWalkthroughBytes = 1024u * 1024u;
+inline constexpr std::uintmax_t kMaxWalkthroughBytes = 4u * 1024u * 1024u;
 // {"rows": [{"prerequisites": [...]}]}: four levels.
 inline constexpr int kMaxWalkthroughDepth = 4;
 
