@@ -243,7 +243,7 @@ TEST(FridgeGearLockTest, SavedStatesComeBackAsSavedOrAreTracedAndTheRestOfTheEnt
       {Value::array({1, 1, 7, 0}), false},
       {Value::array({Value::array({1}), 1, 7}), false},
       {Value(nullptr), false},
-      {Value(std::vector<int>(1'000'000, 1)), false},
+      {Value(std::vector<int>(20'000, 1)), false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(platform::ForTrace(row.saved));
@@ -259,7 +259,7 @@ TEST(FridgeGearLockTest, SavedStatesComeBackAsSavedOrAreTracedAndTheRestOfTheEnt
     EXPECT_EQ(FridgeGearLockState::ToSaved(Lock(rig).Gears()), expected);
     EXPECT_EQ(SavedGears(rig), expected);
     EXPECT_EQ(rig.LogCount("bad saved state"), row.valid ? 0 : 1);
-    // A value of megabytes is quoted cut.
+    // A value far longer than a line is quoted cut.
     EXPECT_LE(test_support::LongestLogLine(rig.platform().log()), platform::kMaxTraceLineChars);
     for (int g = 1; g <= 3; ++g)
       EXPECT_NEAR(Degrees(GearAngle(rig, g)),

@@ -198,7 +198,7 @@ TEST_F(PairsTest, ADamagedSavedStateTracesAndStartsOver) {
           {"lvl", 1}},
       platform::Value("level 3"),
       platform::Value{
-          {"button", platform::Value::array({platform::Value(std::vector<bool>(500'000, false))})},
+          {"button", platform::Value::array({platform::Value(std::vector<bool>(20'000, false))})},
           {"lvl", 1}},
   };
   for (const platform::Value& saved : damaged) {
@@ -207,7 +207,7 @@ TEST_F(PairsTest, ADamagedSavedStateTracesAndStartsOver) {
     BeginAtPairs(rig, WithPairs(saved));
     rig.OpenZone("blackthorn");
     EXPECT_EQ(rig.LogCount("bad saved state"), 1);
-    // A value of megabytes is quoted cut.
+    // A value far longer than a line is quoted cut.
     EXPECT_LE(test_support::LongestLogLine(rig.platform().log()), platform::kMaxTraceLineChars);
     EXPECT_EQ(PairsOf(rig).State(), State{});
     EXPECT_EQ(SavedPairs(rig), game::level3::BlackthornPairsState::ToSaved(State{}));

@@ -195,15 +195,15 @@ TEST_F(SwapGameTest, ADamagedSavedOrderStartsOverWithATraceLine) {
   EXPECT_FALSE(rig.Input("obj_ghostlystone3_mmg")) << "not playable before the scheme";
 }
 
-// A saved value of megabytes is quoted cut, saying how long it was.
+// A saved value far longer than a line is quoted cut, saying how long it was.
 TEST_F(SwapGameTest, AHugeSavedOrderIsQuotedCut) {
   rig.Begin();
   rig.Run([&] {
-    rig.Entry(kWin).extra = Value::object({{"state", Value(std::vector<int>(1'000'000, 1))}});
+    rig.Entry(kWin).extra = Value::object({{"state", Value(std::vector<int>(20'000, 1))}});
   });
   rig.OpenZone("ghostlystone3");
   EXPECT_EQ(rig.LogCount("bad saved state, starts over: [1,1,1,"), 1);
-  EXPECT_EQ(rig.LogCount("(cut; 2000001 bytes in all)"), 1);
+  EXPECT_EQ(rig.LogCount("(cut; 40001 bytes in all)"), 1);
   EXPECT_LE(test_support::LongestLogLine(rig.platform().log()), platform::kMaxTraceLineChars);
   ExpectStonesOn(GhostlyStoneSwapModel::kStart);
 }

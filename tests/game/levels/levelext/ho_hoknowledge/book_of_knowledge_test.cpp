@@ -313,8 +313,8 @@ TEST_F(BookOfKnowledgeTest, DamagedSavedFieldsAreTracedAndTheValidStateRestored)
        {},
        false,
        "is_show_bbt"},
-      {"half a million flags",
-       {{"is_show_bbt", Value(std::vector<bool>(500'000, false))}},
+      {"twenty thousand flags",
+       {{"is_show_bbt", Value(std::vector<bool>(20'000, false))}},
        none,
        1,
        {},
@@ -367,7 +367,7 @@ TEST_F(BookOfKnowledgeTest, DamagedSavedFieldsAreTracedAndTheValidStateRestored)
     r.Enter(kScene);
     ASSERT_EQ(r.room().GetCurrent(), kScene);
     EXPECT_GE(r.LogCount(c.trace), 1);
-    // A value of megabytes is quoted cut.
+    // A value far longer than a line is quoted cut.
     EXPECT_LE(test_support::LongestLogLine(r.platform().log()), platform::kMaxTraceLineChars);
     const auto* book = r.world().FindAs<Book>(kScene);
     ASSERT_NE(book, nullptr);

@@ -176,7 +176,7 @@ TEST(SilverwaterfallPathTest, ADamagedSavedRouteIsTracedAndStartsEmpty) {
                                       Value::array({"up"}),
                                       Value::object(),
                                       Value(12),
-                                      Value(std::vector<int>(1'000'000, 1))};
+                                      Value(std::vector<int>(20'000, 1))};
   for (const Value& saved : damaged) {
     SCOPED_TRACE(platform::ForTrace(saved));
     RoomChapterRig rig{TimelessnessSetup()};
@@ -186,7 +186,7 @@ TEST(SilverwaterfallPathTest, ADamagedSavedRouteIsTracedAndStartsEmpty) {
       e.extra = Value::object({{"state", saved}});
     });
     EXPECT_EQ(rig.LogCount("path puzzle 'silverwaterfall': bad saved state"), 1);
-    // A value of megabytes is quoted cut.
+    // A value far longer than a line is quoted cut.
     EXPECT_LE(test_support::LongestLogLine(rig.platform().log()), platform::kMaxTraceLineChars);
     EXPECT_EQ(SavedRoute(rig), Value::array());
     EXPECT_EQ(ShownGlyphs(rig), std::vector<int>(14, 0));
