@@ -41,7 +41,8 @@ int RunHeadless(platform::Platform& engine, const presenter::RunOptions& run) {
   AdvanceUntilQuit(engine, run.seconds.value_or(kHeadlessSeconds));
   bool ok = true;
   if (run.screenshot && !presenter::SaveScreenshot(engine, *run.screenshot)) {
-    std::fprintf(stderr, "hog: cannot write the screenshot %s\n", run.screenshot->string().c_str());
+    std::fprintf(stderr, "hog: cannot write the screenshot %s\n",
+                 platform::ForTrace(*run.screenshot).c_str());
     ok = false;
   }
   engine.Close();
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
   if (run->start) game::RequestDeveloperStart(engine, kFramework, *run->start);
   if (run->scene && !engine.loader().LoadFile(*run->scene, platform::roots::kLevel)) {
     std::fprintf(stderr, "hog: cannot load the scene %s (see the log)\n",
-                 run->scene->string().c_str());
+                 platform::ForTrace(*run->scene).c_str());
     return 1;
   }
   return run->headless ? RunHeadless(engine, *run) : RunWindowed(engine, *run);

@@ -1,13 +1,14 @@
 #pragma once
 // The debug log: one text per entry, kept in memory for tests, written to a
 // log file in the data folder and, in developer runs, echoed to stderr.
-#include <concepts>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/trace_text.h"
 
 namespace platform {
 
@@ -24,6 +25,7 @@ class Log {
   bool OpenFile(const std::filesystem::path& file);
   void SetEcho(bool to_stderr) { echo_ = to_stderr; }
 
+  // Writes `text` as one line in its TraceLine form (escaped and bounded).
   void Write(std::string_view text);
 
   // The entries written since start (bounded: the oldest are dropped).
@@ -41,15 +43,5 @@ class Log {
   bool echo_ = false;
   std::function<void(std::string_view)> tap_;
 };
-
-// Text from outside the game (names, paths) as it may enter a trace line:
-// control characters and the backslash escaped, so it can never end the line
-// or forge another one.
-std::string ForTrace(std::string_view outside);
-// Paths only (a template, so a std::string or a literal picks the one above).
-template <typename P>
-requires std::same_as<P, std::filesystem::path> std::string ForTrace(const P& outside) {
-  return ForTrace(std::string_view(outside.native()));
-}
 
 }  // namespace platform

@@ -128,7 +128,7 @@ Object* SceneGraph::Create(ObjectKind kind, std::string_view name, std::string_v
   if (!NameFree(name, place)) return nullptr;
   Object* p = Find(parent);
   if (!p) {
-    Trace("create " + std::string(name) + " under", parent);
+    Trace("create " + ForTrace(name) + " under", parent);
     return nullptr;
   }
   return MakeObject(kind, place ? *place : NewEntry(name), p);
@@ -315,7 +315,7 @@ Object* SceneGraph::Clone(std::string_view name, std::string_view suffix, std::s
 Value SceneGraph::GetParam(std::string_view name, std::string_view param) const {
   const Object* o = Find(name);
   if (!o) {
-    Trace("get " + std::string(param), name);
+    Trace("get " + ForTrace(param), name);
     return nullptr;
   }
   if (auto n = NumFromName(param)) return o->Get(*n);
@@ -362,7 +362,7 @@ std::string AsText(const Value& v) {
 bool SceneGraph::SetParam(std::string_view name, std::string_view param, const Value& value) {
   Object* o = Find(name);
   if (!o) {
-    Trace("set " + std::string(param), name);
+    Trace("set " + ForTrace(param), name);
     return false;
   }
   if (auto n = NumFromName(param)) {

@@ -64,7 +64,10 @@ std::string ValueText(const platform::Value& v) {
 }
 
 std::string IdentityText(const platform::Value& table) {
-  return fmt::format("table: {:016x}", Fnv1a(table.dump()));
+  // Text made in the game may hold bytes that are no UTF-8: a trace of its
+  // table must not throw.
+  const std::string text = table.dump(-1, ' ', false, platform::Value::error_handler_t::replace);
+  return fmt::format("table: {:016x}", Fnv1a(text));
 }
 
 std::string TableString(const platform::Value& table, const std::string& indent) {

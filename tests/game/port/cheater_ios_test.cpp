@@ -250,13 +250,13 @@ TEST_F(CheaterIos, TheLogWindowShowsLinesTracedSinceItFirstOpened) {
   EXPECT_DOUBLE_EQ(rig.Num(IosLogWindow::kWindow, Num::visible), 1.0);
   rig.world().log().Write("traced\twith a tab");
   EXPECT_EQ(rig.Text(std::string(IosLogWindow::kText)).find("before"), std::string::npos);
-  // The debug log keeps its lines too.
-  EXPECT_EQ(rig.rig().LogCount("traced\twith a tab"), 1);
+  // The debug log keeps its lines too, escaped as it writes them.
+  EXPECT_EQ(rig.rig().LogCount("traced\\twith a tab"), 1);
   ASSERT_TRUE(rig.Tap(std::string(IosLogWindow::kButton)));
   EXPECT_DOUBLE_EQ(rig.Num(IosLogWindow::kWindow, Num::visible), 0.0);
   EXPECT_EQ(rig.Text(std::string(IosLogWindow::kText)), "");
   ASSERT_TRUE(rig.Tap(std::string(IosLogWindow::kButton)));
-  EXPECT_NE(rig.Text(std::string(IosLogWindow::kText)).find(" \ntraced    with a tab"),
+  EXPECT_NE(rig.Text(std::string(IosLogWindow::kText)).find(" \ntraced\\twith a tab"),
             std::string::npos);
 }
 

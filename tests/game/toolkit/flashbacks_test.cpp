@@ -121,8 +121,8 @@ TEST_F(LdFlashbacks, TheTreeDumpIsOneEntryOfIndentedLines) {
   w.Make(ObjectKind::Spr, "spr_tree_b", "obj_tree");
   w.scene().SetNum("spr_tree_b", Num::alp, 0.5);
   w.ld_impl->ShowObjTree("obj_tree", Value("alp"), std::nullopt, "");
-  EXPECT_TRUE(
-      w.log().Contains("\nobj_tree   alp = 1\n| spr_tree_a   alp = 1\n| spr_tree_b   alp = 0.5\n"));
+  EXPECT_TRUE(w.log().Contains(
+      "\\nobj_tree   alp = 1\\n| spr_tree_a   alp = 1\\n| spr_tree_b   alp = 0.5\\n"));
   const std::optional<std::string> text =
       w.ld_impl->ShowObjTree("obj_tree", Value::array({"alp", "visible"}), "", "> ");
   EXPECT_EQ(text,

@@ -94,7 +94,8 @@ TEST(LdImplTrace, WritesPlainEntries) {
     w.log().Clear();
     w.ld().LogTrace(c.values);
     ASSERT_EQ(w.log().Lines().size(), 1u);
-    EXPECT_EQ(w.log().Lines().back(), c.entry);
+    // The log writes the entry escaped, in one line.
+    EXPECT_EQ(w.log().Lines().back(), platform::TraceLine(c.entry));
   }
 }
 
@@ -103,8 +104,9 @@ TEST(LdImplTrace, TablesAmongOtherValuesGetTheirOwnLines) {
   w.log().Clear();
   const Value t = Value::parse(R"({"x": 1})");
   w.ld().LogTrace({"t", t});
-  const std::string id = w.log().Lines().back().substr(4, w.log().Lines().back().find('\t') - 4);
-  EXPECT_EQ(w.log().Lines().back(), "t; \n" + id + "\t\n\t\tx => 1\n");
+  const std::string& line = w.log().Lines().back();
+  const std::string id = line.substr(line.find("table: "), std::string("table: ").size() + 16);
+  EXPECT_EQ(line, platform::TraceLine("t; \n" + id + "\t\n\t\tx => 1\n"));
   EXPECT_TRUE(id.starts_with("table: "));
   w.ld().LogTrace({"u", Value::parse(R"({"x": 2})")});
   EXPECT_EQ(w.log().Lines().back().find(id), std::string::npos);

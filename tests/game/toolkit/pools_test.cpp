@@ -116,7 +116,7 @@ TEST_F(LdImplPool, ShowStateCountsFreeObjects) {
   p->obj_prepare("item", 3);
   p->obj_get("item", std::nullopt);
   p->show_state();
-  EXPECT_TRUE(w.log().Contains("2\n\titem created=3 pooled=2\n"));
+  EXPECT_TRUE(w.log().Contains(platform::TraceLine("2\n\titem created=3 pooled=2\n")));
 }
 
 }  // namespace

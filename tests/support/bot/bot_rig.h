@@ -103,9 +103,10 @@ class BotRun {
   std::vector<std::string> ReportLines() {
     std::vector<std::string> out;
     for (const std::string& line : rig_.platform().log().Lines()) {
-      // The collected logs' dump holds report lines too, on several lines.
+      // The collected logs' dump holds report lines too, among its escaped
+      // line breaks.
       const std::size_t at = line.find("bot: ");
-      if (at == std::string::npos || line.find('\n') != std::string::npos) continue;
+      if (at == std::string::npos || line.find("\\n") != std::string::npos) continue;
       if (IsOutcome(line.substr(at + 5))) out.push_back(line.substr(at));
     }
     return out;

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/walkthrough_cache.h"
+#include "game/levels/common/walkthrough_guard.h"
 #include "platform/file_stamp.h"
 
 namespace game {
@@ -215,6 +216,16 @@ void FindCycles(const std::vector<ReadRow>& rows,
   }
 }
 
+// The file's value within the walkthrough's bounds, read through the scene
+// loader's guarded reader, or why there is none.
+GuardedWalkthrough ReadGuarded(platform::SceneLoader& loader, const std::filesystem::path& file) {
+  if (std::string fault = WalkthroughSizeFault(file); !fault.empty())
+    return {std::nullopt, std::move(fault)};
+  const std::optional<std::string> text = loader.ReadSceneText(file);
+  if (!text) return {std::nullopt, "the file does not load"};
+  return ParseWalkthroughText(*text);
+}
+
 }  // namespace
 
 std::string WalkthroughFileOf(std::string_view chapter) {
@@ -229,12 +240,12 @@ WalkthroughTable LoadWalkthroughFile(platform::SceneLoader& loader, platform::Lo
   if (stamp)
     if (const std::shared_ptr<const WalkthroughCache::Rows> kept = cache.Find(file, *stamp))
       return {.rows = *kept, .faults = 0};
-  const std::optional<platform::Value> value = loader.ReadSceneFile(file);
-  if (!value) {
-    Checker(source.file, log).Fault(0, "", "the file does not load");
+  const GuardedWalkthrough guarded = ReadGuarded(loader, file);
+  if (!guarded.value) {
+    Checker(source.file, log).Fault(0, "", guarded.fault);
     return {.rows = {}, .faults = 1};
   }
-  WalkthroughTable table = ReadWalkthrough(*value, source.file, log);
+  WalkthroughTable table = ReadWalkthrough(*guarded.value, source.file, log);
   if (stamp && table.Ok()) cache.Keep(file, *stamp, table.rows);
   return table;
 }

@@ -42,7 +42,8 @@ struct WalkthroughTable {
 // "levels/<chapter>/walkthrough.json".
 std::string WalkthroughFileOf(std::string_view chapter);
 
-// Reads the file through the scene loader's guarded reader, then checks it.
+// Reads the file through the scene loader's guarded reader within the
+// walkthrough's bounds (walkthrough_guard.h), then checks it.
 WalkthroughTable LoadWalkthroughFile(platform::SceneLoader& loader, platform::Log& log,
                                      const WalkthroughSource& source);
 

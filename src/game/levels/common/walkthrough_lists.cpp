@@ -1,22 +1,18 @@
 #include "game/levels/common/walkthrough_lists.h"
 
-#include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 
 #include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/walkthrough_file.h"
+#include "game/levels/common/walkthrough_guard.h"
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/value.h"
 
 namespace game {
 
 namespace {
-
-// As the scene loader's bound on a data file.
-constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
 
 bool IsStep(std::string_view event) {
   for (std::string_view kind : {"opn_", "get_", "use_", "win_"})
@@ -25,16 +21,10 @@ bool IsStep(std::string_view event) {
 }
 
 std::optional<platform::Value> ReadQuietly(const std::filesystem::path& file) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec || size > kMaxFileBytes) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  platform::Value value = platform::Value::parse(std::istreambuf_iterator<char>(in),
-                                                 std::istreambuf_iterator<char>(), nullptr,
-                                                 /*allow_exceptions=*/false);
-  if (value.is_discarded()) return std::nullopt;
-  return value;
+  if (!WalkthroughSizeFault(file).empty()) return std::nullopt;
+  const std::optional<std::string> text = platform::ReadFile(file);
+  if (!text) return std::nullopt;
+  return ParseWalkthroughText(*text).value;
 }
 
 }  // namespace

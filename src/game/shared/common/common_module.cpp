@@ -15,6 +15,7 @@
 #include "game/shared/world.h"
 #include "platform/notices.h"
 #include "platform/start_trigger.h"
+#include "platform/trace_text.h"
 
 #ifdef HOG_CHEATS
 #include "game/shared/cheater/cheater_module.h"
@@ -186,15 +187,15 @@ platform::StartTrigger CommonModule::SwitchStart(const std::string& level,
   // this game never becomes a switch.
   if (!platform::IsStartWord(level) ||
       !world().platform().modules().Exists(fmt::sprintf(paths::kChapterFormat, level, level))) {
-    world().log().Write(
-        fmt::format("common.LevelSwitch: '{}' names no chapter; going to the menu", level));
+    world().log().Write(fmt::format("common.LevelSwitch: '{}' names no chapter; going to the menu",
+                                    platform::ForTrace(level)));
     return MenuGameStart();
   }
   std::optional<platform::StartTrigger> start = platform::StartTrigger::Make(level, param);
   if (!start) {
     world().log().Write(
         fmt::format("common.LevelSwitch: '{}' is no start parameter of '{}'; going to the menu",
-                    *param, level));
+                    platform::ForTrace(*param), platform::ForTrace(level)));
     return MenuGameStart();
   }
   return *std::move(start);

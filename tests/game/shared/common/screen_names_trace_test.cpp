@@ -199,9 +199,10 @@ TEST(CommonTrace, StampedTraceOfCmn) {
   cmn.LogTrace(Values{Value{{"a", "x"}}});
   cmn.LogTrace(Values{1, Value{{"a", 2}}});
   const std::string s = stamp;
-  EXPECT_THAT(rig.platform().log().Lines(),
-              testing::ElementsAre(s + " 5; x; ", s + " alone", s + " \ta = 'x'\n",
-                                   s + " 1; \ntable\n\ta = 2\n"));
+  EXPECT_THAT(
+      rig.platform().log().Lines(),
+      testing::ElementsAre(s + " 5; x; ", s + " alone", platform::TraceLine(s + " \ta = 'x'\n"),
+                           platform::TraceLine(s + " 1; \ntable\n\ta = 2\n")));
 }
 
 TEST(CommonTrace, Dumps) {

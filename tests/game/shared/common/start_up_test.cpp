@@ -8,6 +8,7 @@
 #include "platform/notices.h"
 #include "support/framework/framework_rig.h"
 #include "support/platform/test_platform_options.h"
+#include "support/platform/unsafe_text.h"
 
 namespace {
 
@@ -117,7 +118,10 @@ TEST(CommonModuleLevelSwitch, BuildsTheTriggerThatStartsTheChapter) {
 }
 
 TEST(CommonModuleLevelSwitch, NamesOfNoChapterFallBackToTheMenu) {
-  for (const std::string level : {"level9", "lev el1", "level1');x('", "../level1"}) {
+  // A damaged run's chapter may hold anything; the trace quotes it escaped.
+  const std::string forged = "levelext\nFORGED line\x1b[2J";
+  for (const std::string level :
+       {"level9", "lev el1", "level1');x('", "../level1", forged.c_str()}) {
     SCOPED_TRACE(level);
     FrameworkRig rig;
     rig.Framework();
@@ -125,6 +129,11 @@ TEST(CommonModuleLevelSwitch, NamesOfNoChapterFallBackToTheMenu) {
     rig.Run([&](game::World& w) { w.hubs().common.LevelSwitch(level, std::nullopt); });
     EXPECT_EQ(rig.LogCount("names no chapter; going to the menu"), 1);
     EXPECT_EQ(rig.journal().lines.back(), "start menu game bus screen");
+    for (const std::string& line : rig.platform().log().Lines())
+      EXPECT_TRUE(testing_support::NoControlByte(line)) << line;
+    if (level == forged) {
+      EXPECT_EQ(rig.LogCount("common.LevelSwitch: 'levelext\\nFORGED line\\x1b[2J' names no"), 1);
+    }
   }
 }
 

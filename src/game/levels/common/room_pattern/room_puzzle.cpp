@@ -89,8 +89,8 @@ void RoomPuzzle::Restore(World& world, const std::string& why) {
   state_.Reset();
   const platform::Value* saved = Saved(world);
   if (!saved || state_.Load(*saved)) return;
-  world.log().Write("room puzzle '" + spec_.name + "': bad saved state, starts over: " +
-                    saved->dump() + " " + why);
+  world.log().Write("room puzzle '" + spec_.name +
+                    "': bad saved state, starts over: " + platform::ForTrace(*saved) + " " + why);
   state_.Reset();
   Save(world);
 }

@@ -28,7 +28,8 @@ std::vector<UseCheck> ItemActions::UseChecks(const Value& args) const {
     const std::optional<std::string> module = TextArg(pair, 0);
     const std::optional<std::string> use = TextArg(pair, 1);
     if (!pair.is_array() || !module || !use) {
-      world_.log().Write(fmt::format("UseItem: not a [module, use] pair: {}", pair.dump()));
+      world_.log().Write(
+          fmt::format("UseItem: not a [module, use] pair: {}", platform::ForTrace(pair)));
       continue;
     }
     checks.push_back([this, m = *module, u = *use] { return TryUse(m, u); });

@@ -32,8 +32,9 @@ std::optional<int> CastleKitchen::SavedClicks() const {
     const double n = v.get<double>();
     if (n >= 0.0 && n <= 3.0 && std::floor(n) == n) return static_cast<int>(n);
   }
-  world().log().Write(fmt::format(
-      "{}: saved stone clicks '{}' are no count from 0 to 3; none counted", Name(), v.dump()));
+  world().log().Write(
+      fmt::format("{}: saved stone clicks '{}' are no count from 0 to 3; none counted", Name(),
+                  platform::ForTrace(v)));
   return std::nullopt;
 }
 

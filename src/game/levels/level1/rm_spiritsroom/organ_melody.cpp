@@ -125,8 +125,9 @@ int OrganMelody::SavedNote() {
   if (!found) return 1;
   const platform::Value& saved = *found;
   if (OrganMelodyModel read; OrganMelodyState(read).Load(saved)) return read.cur_note;
-  world().log().Write(fmt::format(
-      "rm_spiritsroom: saved cur_note {} is not 1 to 6; the melody starts over", saved.dump()));
+  world().log().Write(
+      fmt::format("rm_spiritsroom: saved cur_note {} is not 1 to 6; the melody starts over",
+                  platform::ForTrace(saved)));
   return 1;
 }
 

@@ -184,7 +184,7 @@ std::optional<int> CrackInTheWall::Saved() const {
   const platform::Value& value = *saved;
   if (CrackInTheWallModel read; CrackInTheWallState(read).Load(value)) return read.step;
   world_->log().Write(fmt::format("{}: saved step {} is none of 1 to {}; starts from the first",
-                                  kWin, value.dump(), kSteps));
+                                  kWin, platform::ForTrace(value), kSteps));
   return {};
 }
 

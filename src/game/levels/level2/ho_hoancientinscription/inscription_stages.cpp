@@ -176,8 +176,8 @@ StageState CheckedStage(const SavedStageRequest& request, platform::Log& log) {
   log.Write(
       fmt::format("{}: saved stage {} with {} finds does not match the finds; stage {} "
                   "taken from them",
-                  request.scene, has_stage ? extra[kStageField].dump() : "none",
-                  has_finds ? extra[kFindsField].dump() : "none", computed.stage));
+                  request.scene, has_stage ? platform::ForTrace(extra[kStageField]) : "none",
+                  has_finds ? platform::ForTrace(extra[kFindsField]) : "none", computed.stage));
   return computed;
 }
 

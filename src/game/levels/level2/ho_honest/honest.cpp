@@ -168,7 +168,7 @@ void HoHonest::RepairObjects() {
     if (!IsListed(task) || row.value("object", Value()) == Value(own)) continue;
     Act().Trace(fmt::format("saved find of '{}' named '{}', not its own object; set to '{}'",
                             platform::ForTrace(task),
-                            platform::ForTrace(row.value("object", Value()).dump()), own));
+                            platform::ForTrace(row.value("object", Value())), own));
     row["object"] = own;
   }
 }

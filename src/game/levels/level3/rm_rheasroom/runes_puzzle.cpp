@@ -85,8 +85,8 @@ void RunesPuzzle::Load() {
   state_.Reset();
   const platform::Value* saved = puzzle_.Saved(world());
   if (saved && !state_.Load(*saved)) {
-    world().log().Write("room puzzle 'runes': bad saved layout, starts over: " + saved->dump() +
-                        " is not each rune once on fifteen slots");
+    world().log().Write("room puzzle 'runes': bad saved layout, starts over: " +
+                        platform::ForTrace(*saved) + " is not each rune once on fifteen slots");
     state_.Reset();
     puzzle_.Save(world());
   }

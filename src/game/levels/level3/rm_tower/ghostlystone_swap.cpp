@@ -80,7 +80,7 @@ void GhostlyStoneSwap::LoadSaved() {
   const platform::Value* saved = puzzle_.Saved(world());
   if (!saved || state_.Load(*saved)) return;
   world().log().Write("room puzzle 'ghostlystone3': bad saved state, starts over: " +
-                      saved->dump() + " is no order of the eight stones");
+                      platform::ForTrace(*saved) + " is no order of the eight stones");
   model_.order = Model::kStart;
   puzzle_.Save(world());
 }

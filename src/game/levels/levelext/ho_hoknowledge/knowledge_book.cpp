@@ -28,7 +28,7 @@ const std::array<std::vector<std::string>, kBookPages> kPageTable = {{
 void Traced(platform::Log& log, const std::string& scene, const char* field, const Value& value,
             const std::string& taken) {
   log.Write(fmt::format("{}: saved {} {} is not well formed; {} taken", scene, field,
-                        platform::ForTrace(value.dump()), taken));
+                        platform::ForTrace(value), taken));
 }
 
 int CheckedPage(const Value& extra, const std::string& scene, platform::Log& log) {

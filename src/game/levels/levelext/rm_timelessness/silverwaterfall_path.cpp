@@ -93,7 +93,7 @@ void SilverwaterfallPath::Load() {
   if (!extra || !extra->contains(kSavedField)) return;
   if (state_.Load((*extra)[kSavedField])) return;
   Acts(owner_).Trace("path puzzle '" + std::string(kName) + "': bad saved state " +
-                     (*extra)[kSavedField].dump() + "; starts empty");
+                     platform::ForTrace((*extra)[kSavedField]) + "; starts empty");
   model_.Reset();
   Save();
 }

@@ -25,7 +25,7 @@ int SavedIndex(const platform::Value& saved, const SavedIndexCheck& check) {
       return static_cast<int>(d);
   }
   check.log.Write(fmt::format("rm_mysteryroom: saved {} index {} out of 1..{}, 1 taken",
-                              platform::ForTrace(check.what), platform::ForTrace(saved.dump()),
+                              platform::ForTrace(check.what), platform::ForTrace(saved),
                               check.length));
   return 1;
 }

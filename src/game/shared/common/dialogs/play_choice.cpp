@@ -12,6 +12,7 @@
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
+#include "platform/trace_text.h"
 
 namespace game {
 
@@ -87,7 +88,7 @@ std::string PlayChoiceDialog::RoomPicture(const std::string& type,
     world_.log().Write(
         fmt::format("dialog.playchoice: '{}/{}' is no room of the game; the {} "
                     "panel shows the common picture",
-                    chapter, room, type));
+                    platform::ForTrace(chapter), platform::ForTrace(room), type));
     return CommonPicture(type);
   }
   return "assets/levels/" + chapter + "/" + room + "/miniback";

@@ -21,12 +21,15 @@
 #include "game/levels/common/chapter/chapter_collectibles.h"
 #include "game/levels/common/ho_scene/ho_scene.h"
 #include "game/levels/common/walkthrough_file.h"
+#include "game/levels/common/walkthrough_guard.h"
+#include "game/levels/common/walkthrough_lists.h"
 #include "game/levels/level1/level1_table.h"
 #include "game/levels/level2/level2_table.h"
 #include "game/levels/level3/level3_table.h"
 #include "game/levels/levelext/levelext_table.h"
 #include "game/shared/content_check.h"
 #include "platform/action_registry.h"
+#include "platform/atomic_file.h"
 #include "platform/invoker.h"
 #include "platform/lifetime.h"
 #include "platform/module_registry.h"
@@ -264,6 +267,42 @@ TEST_P(ChapterWalkthroughTest, LoadsWithoutAFaultAndOpensAtTheStartRoom) {
   const WalkthroughFacts& rules = FactsOf(GetParam());
   if (!rules.story.empty()) {
     EXPECT_EQ(first.event, rules.story.front().event);
+  }
+}
+
+// The file's bounds stand far from any chapter's walkthrough, and its copy
+// grown past them, or nested deeper than rows go, is refused before its rows
+// are read, by the loader and by the menu's lists alike.
+TEST_P(ChapterWalkthroughTest, StandsFarInsideTheFilesBoundsAndACopyPastThemIsRefused) {
+  const std::string file = WalkthroughFileOf(GetParam().Name());
+  const std::optional<std::string> text = platform::ReadFile(assets_ / file);
+  ASSERT_TRUE(text);
+  EXPECT_LT(text->size(), kMaxWalkthroughBytes / 8);
+  EXPECT_FALSE(WalkthroughSteps(assets_, GetParam().Name()).empty());
+  nlohmann::json deeper = nlohmann::json::parse(*text);
+  deeper["rows"][0]["prerequisites"] = nlohmann::json::array({nlohmann::json::array()});
+  const std::filesystem::path damaged = dir_.path() / "damaged";
+  std::filesystem::create_directories((damaged / file).parent_path());
+  struct Copy {
+    std::string text;
+    std::string trace;
+  };
+  const Copy copies[] = {
+      {*text + std::string(kMaxWalkthroughBytes, ' '),
+       fmt::format("the file has {} bytes, more than {}", text->size() + kMaxWalkthroughBytes,
+                   kMaxWalkthroughBytes)},
+      {deeper.dump(), "the file nests deeper than 4 levels"},
+      {std::string(kMaxWalkthroughBytes, '['), "the file nests deeper than 4 levels"},
+  };
+  for (const Copy& copy : copies) {
+    SCOPED_TRACE(copy.trace);
+    std::ofstream(damaged / file, std::ios::trunc) << copy.text;
+    platform::Log log;
+    testing_support::WalkthroughReader reader;
+    EXPECT_FALSE(reader.Read(damaged, file).Ok());
+    EXPECT_THAT(reader.log.Lines(),
+                ::testing::ElementsAre("walkthrough " + file + " row 0 '': " + copy.trace));
+    EXPECT_THAT(WalkthroughSteps(damaged, GetParam().Name()), IsEmpty());
   }
 }
 

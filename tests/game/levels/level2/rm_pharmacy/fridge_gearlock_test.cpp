@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/levels/level2/rm_pharmacy/pharmacy_moves.h"
+#include "support/platform/log_lines.h"
 
 namespace {
 
@@ -242,9 +243,10 @@ TEST(FridgeGearLockTest, SavedStatesComeBackAsSavedOrAreTracedAndTheRestOfTheEnt
       {Value::array({1, 1, 7, 0}), false},
       {Value::array({Value::array({1}), 1, 7}), false},
       {Value(nullptr), false},
+      {Value(std::vector<int>(20'000, 1)), false},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.saved.dump());
+    SCOPED_TRACE(platform::ForTrace(row.saved));
     RoomChapterRig rig{PharmacySetup()};
     BeginAtLock(rig, [&](game::ProfileRecord& r) {
       game::ProgressEntry& entry = r.progress["std"].events[kWin];
@@ -257,6 +259,8 @@ TEST(FridgeGearLockTest, SavedStatesComeBackAsSavedOrAreTracedAndTheRestOfTheEnt
     EXPECT_EQ(FridgeGearLockState::ToSaved(Lock(rig).Gears()), expected);
     EXPECT_EQ(SavedGears(rig), expected);
     EXPECT_EQ(rig.LogCount("bad saved state"), row.valid ? 0 : 1);
+    // A value far longer than a line is quoted cut.
+    EXPECT_LE(test_support::LongestLogLine(rig.platform().log()), platform::kMaxTraceLineChars);
     for (int g = 1; g <= 3; ++g)
       EXPECT_NEAR(Degrees(GearAngle(rig, g)),
                   Degrees(FridgeGearLockModel::Angle(expected[g - 1].get<int>())), 1e-6)

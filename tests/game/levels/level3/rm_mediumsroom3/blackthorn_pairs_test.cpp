@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/levels/level3/rm_mediumsroom3/mediumsroom3_moves.h"
+#include "support/platform/log_lines.h"
 #include "support/room/room_test_base.h"
 
 namespace {
@@ -189,18 +190,25 @@ TEST_F(PairsTest, TheWinCrumblesTheBlackthornDarkensTheRoomAndGoesToTheTower) {
 TEST_F(PairsTest, ADamagedSavedStateTracesAndStartsOver) {
   const std::vector<platform::Value> damaged = {
       platform::Value{{"button", "none"}, {"lvl", 1}},
-      platform::Value{{"button", platform::Value::array({platform::Value::array({true, false, false, false}),
-                                                         platform::Value::array({false, false, false, false, false, false}),
-                                                         platform::Value::array({false, false, false, false})})},
-                      {"lvl", 1}},
+      platform::Value{
+          {"button", platform::Value::array(
+                         {platform::Value::array({true, false, false, false}),
+                          platform::Value::array({false, false, false, false, false, false}),
+                          platform::Value::array({false, false, false, false})})},
+          {"lvl", 1}},
       platform::Value("level 3"),
+      platform::Value{
+          {"button", platform::Value::array({platform::Value(std::vector<bool>(20'000, false))})},
+          {"lvl", 1}},
   };
   for (const platform::Value& saved : damaged) {
     RoomChapterRig rig{testing_support::MediumsRoom3Setup()};
-    SCOPED_TRACE(saved.dump());
+    SCOPED_TRACE(platform::ForTrace(saved));
     BeginAtPairs(rig, WithPairs(saved));
     rig.OpenZone("blackthorn");
     EXPECT_EQ(rig.LogCount("bad saved state"), 1);
+    // A value far longer than a line is quoted cut.
+    EXPECT_LE(test_support::LongestLogLine(rig.platform().log()), platform::kMaxTraceLineChars);
     EXPECT_EQ(PairsOf(rig).State(), State{});
     EXPECT_EQ(SavedPairs(rig), game::level3::BlackthornPairsState::ToSaved(State{}));
   }

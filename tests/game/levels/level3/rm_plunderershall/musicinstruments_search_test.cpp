@@ -153,11 +153,15 @@ TEST(MusicInstrumentsSearchTest, SavedFindsOfUnknownTasksAreLeftOutAndDeleteNoth
         Value::array({Value{{"task", "obj9"}, {"object", "gzz_plunderershall_tapestry"}},
                       Value{{"task", "obj2"}, {"object", "spr_plunderershall_back"}},
                       Value{{"task", "obj3"}, {"object", SearchObject(3)}},
-                      Value{{"task", "obj3"}, {"object", SearchObject(3)}}, Value("obj4")});
+                      Value{{"task", "obj3"}, {"object", SearchObject(3)}}, Value("obj4"),
+                      Value{{"task", "x\nFORGED"}, {"object", "y\u2028FORGED"}}});
   });
   rig.OpenZone("musicinstruments3");
   EXPECT_EQ(rig.LogCount("instruments' find"), 1);
-  EXPECT_EQ(rig.LogCount("4 of the saved instruments' finds dropped"), 1);
+  EXPECT_EQ(rig.LogCount("5 of the saved instruments' finds dropped"), 1);
+  // The damaged row's separator reaches no line raw.
+  for (const std::string& line : rig.platform().log().Lines())
+    EXPECT_EQ(line.find("\u2028"), std::string::npos) << line;
   EXPECT_TRUE(rig.Exists("gzz_plunderershall_tapestry"));
   EXPECT_TRUE(rig.Exists("spr_plunderershall_back"));
   EXPECT_FALSE(rig.Exists(SearchObject(3)));

@@ -8,6 +8,7 @@
 
 #include "game/levels/common/hints/hint_rules.h"
 #include "game/levels/level3/rm_rheasroom/rheasroom_moves.h"
+#include "support/platform/log_lines.h"
 #include "support/room/room_test_base.h"
 
 namespace {
@@ -182,13 +183,16 @@ TEST_F(RunesTest, ADamagedSavedLayoutTracesAndStartsOver) {
   const std::vector<platform::Value> damaged = {
       platform::Value::array({5, 5, 0, 0, 0, 0, 0, 0, 8, 1, 7, 3, 2, 4, 6}),
       platform::Value::array({1, 2, 3}), platform::Value("runes"),
-      platform::Value::array({99, 0, 0, 0, 0, 0, 0, 0, 8, 1, 7, 3, 2, 4, 6})};
+      platform::Value::array({99, 0, 0, 0, 0, 0, 0, 0, 8, 1, 7, 3, 2, 4, 6}),
+      platform::Value(std::vector<int>(20'000, 1))};
   for (const platform::Value& saved : damaged) {
     RoomChapterRig rig{RheasRoomSetup()};
-    SCOPED_TRACE(saved.dump());
+    SCOPED_TRACE(platform::ForTrace(saved));
     BeginAtRunes(rig, WithLayout(saved));
     rig.OpenZone(kZone);
     EXPECT_EQ(rig.LogCount("bad saved layout"), 1);
+    // A value far longer than a line is quoted cut.
+    EXPECT_LE(test_support::LongestLogLine(rig.platform().log()), platform::kMaxTraceLineChars);
     EXPECT_EQ(Now(rig), kStart);
     EXPECT_EQ(SavedLayout(rig), AsSaved(kStart));
     ExpectOnSlots(rig, kStart);

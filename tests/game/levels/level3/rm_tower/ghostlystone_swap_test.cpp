@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/levels/level3/rm_tower/tower_moves.h"
+#include "support/platform/log_lines.h"
 #include "support/room/room_test_base.h"
 
 namespace {
@@ -192,6 +193,19 @@ TEST_F(SwapGameTest, ADamagedSavedOrderStartsOverWithATraceLine) {
   ExpectStonesOn(GhostlyStoneSwapModel::kStart);
   EXPECT_EQ(SavedOrder(rig), Saved(GhostlyStoneSwapModel::kStart));
   EXPECT_FALSE(rig.Input("obj_ghostlystone3_mmg")) << "not playable before the scheme";
+}
+
+// A saved value far longer than a line is quoted cut, saying how long it was.
+TEST_F(SwapGameTest, AHugeSavedOrderIsQuotedCut) {
+  rig.Begin();
+  rig.Run([&] {
+    rig.Entry(kWin).extra = Value::object({{"state", Value(std::vector<int>(20'000, 1))}});
+  });
+  rig.OpenZone("ghostlystone3");
+  EXPECT_EQ(rig.LogCount("bad saved state, starts over: [1,1,1,"), 1);
+  EXPECT_EQ(rig.LogCount("(cut; 40001 bytes in all)"), 1);
+  EXPECT_LE(test_support::LongestLogLine(rig.platform().log()), platform::kMaxTraceLineChars);
+  ExpectStonesOn(GhostlyStoneSwapModel::kStart);
 }
 
 }  // namespace

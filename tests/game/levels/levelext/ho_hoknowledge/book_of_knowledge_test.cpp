@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/levelext/levelext_scene_rig.h"
 #include "game/levels/levelext/ho_hoknowledge/hoknowledge.h"
+#include "game/levels/levelext/levelext_scene_rig.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
+#include "support/platform/log_lines.h"
 
 namespace game::levelext {
 namespace {
@@ -277,30 +278,83 @@ TEST_F(BookOfKnowledgeTest, DamagedSavedFieldsAreTracedAndTheValidStateRestored)
   const Case cases[] = {
       {"a page that is text", {{"current_page", "3"}}, none, 1, {}, false, "current_page"},
       {"a page past the book", {{"current_page", 5}}, none, 1, {}, false, "current_page"},
-      {"a page that is no whole number", {{"current_page", 2.5}}, none, 1, {}, false,
+      {"a page that is no whole number",
+       {{"current_page", 2.5}},
+       none,
+       1,
+       {},
+       false,
        "current_page"},
-      {"a page far past the book", {{"current_page", 4294967298LL}}, none, 1, {}, false,
+      {"a page far past the book",
+       {{"current_page", 4294967298LL}},
+       none,
+       1,
+       {},
+       false,
        "current_page"},
-      {"flags that are no list", {{"current_page", 2}, {"is_show_bbt", true}}, none, 2, {}, false,
+      {"flags that are no list",
+       {{"current_page", 2}, {"is_show_bbt", true}},
+       none,
+       2,
+       {},
+       false,
        "is_show_bbt"},
-      {"three flags", {{"is_show_bbt", Value::array({false, true, true})}}, none, 1, {}, false,
+      {"three flags",
+       {{"is_show_bbt", Value::array({false, true, true})}},
+       none,
+       1,
+       {},
+       false,
        "is_show_bbt"},
-      {"a flag that is no boolean", {{"is_show_bbt", Value::array({false, 1, true, true})}}, none,
-       1, {}, false, "is_show_bbt"},
-      {"flowers that are no list", {{"flowers_found", "obj_6_1"}}, none, 1, {}, false,
+      {"a flag that is no boolean",
+       {{"is_show_bbt", Value::array({false, 1, true, true})}},
+       none,
+       1,
+       {},
+       false,
+       "is_show_bbt"},
+      {"twenty thousand flags",
+       {{"is_show_bbt", Value(std::vector<bool>(20'000, false))}},
+       none,
+       1,
+       {},
+       false,
+       "is_show_bbt"},
+      {"flowers that are no list",
+       {{"flowers_found", "obj_6_1"}},
+       none,
+       1,
+       {},
+       false,
        "flowers_found"},
       {"an unknown and a repeated flower",
-       {{"flowers_found", Value::array({"obj_6_2", "obj_7", "obj_6_2", 3})}}, none, 1, {"obj_6_2"},
-       false, "dropped"},
-      {"the flower item without its flowers", {{"flowers_found", Value::array({"obj_6_1"})}},
-       ItemRows({"obj_6"}), 1, {"obj_6_1", "obj_6_2", "obj_6_3", "obj_6_4"}, true,
+       {{"flowers_found", Value::array({"obj_6_2", "obj_7", "obj_6_2", 3})}},
+       none,
+       1,
+       {"obj_6_2"},
+       false,
+       "dropped"},
+      {"the flower item without its flowers",
+       {{"flowers_found", Value::array({"obj_6_1"})}},
+       ItemRows({"obj_6"}),
+       1,
+       {"obj_6_1", "obj_6_2", "obj_6_3", "obj_6_4"},
+       true,
        "fewer than four flowers"},
       {"four flowers without the flower item",
-       {{"flowers_found", Value::array({"obj_6_1", "obj_6_2", "obj_6_3", "obj_6_4"})}}, none, 1,
-       {"obj_6_1", "obj_6_2", "obj_6_3", "obj_6_4"}, true, "without the flower item"},
+       {{"flowers_found", Value::array({"obj_6_1", "obj_6_2", "obj_6_3", "obj_6_4"})}},
+       none,
+       1,
+       {"obj_6_1", "obj_6_2", "obj_6_3", "obj_6_4"},
+       true,
+       "without the flower item"},
       {"a find naming another object",
-       Value::object(), Value::array({Value{{"item", "obj_3"}, {"object", Book::Object("obj_9")}}}),
-       1, {}, false, "not its own object"},
+       Value::object(),
+       Value::array({Value{{"item", "obj_3"}, {"object", Book::Object("obj_9")}}}),
+       1,
+       {},
+       false,
+       "not its own object"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -313,6 +367,8 @@ TEST_F(BookOfKnowledgeTest, DamagedSavedFieldsAreTracedAndTheValidStateRestored)
     r.Enter(kScene);
     ASSERT_EQ(r.room().GetCurrent(), kScene);
     EXPECT_GE(r.LogCount(c.trace), 1);
+    // A value far longer than a line is quoted cut.
+    EXPECT_LE(test_support::LongestLogLine(r.platform().log()), platform::kMaxTraceLineChars);
     const auto* book = r.world().FindAs<Book>(kScene);
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->Page(), c.page);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/platform/log_lines.h"
 #include "timelessness_moves.h"
 
 namespace {
@@ -170,10 +171,14 @@ TEST(SilverwaterfallPathTest, ThirteenSavedShowAtOnceAfterAReloadAndTheNextPress
 TEST(SilverwaterfallPathTest, ADamagedSavedRouteIsTracedAndStartsEmpty) {
   Value fourteen = Value::array();
   for (int d : SilverwaterfallPathModel::WinRoute()) fourteen.push_back(d);
-  const std::vector<Value> damaged = {fourteen, Value::array({1, 7}), Value::array({"up"}),
-                                      Value::object(), Value(12)};
+  const std::vector<Value> damaged = {fourteen,
+                                      Value::array({1, 7}),
+                                      Value::array({"up"}),
+                                      Value::object(),
+                                      Value(12),
+                                      Value(std::vector<int>(20'000, 1))};
   for (const Value& saved : damaged) {
-    SCOPED_TRACE(saved.dump());
+    SCOPED_TRACE(platform::ForTrace(saved));
     RoomChapterRig rig{TimelessnessSetup()};
     BeginAtPath(rig, [&saved](game::ProfileRecord& record) {
       game::ProgressEntry& e = record.progress["ext"].events[kWin];
@@ -181,6 +186,8 @@ TEST(SilverwaterfallPathTest, ADamagedSavedRouteIsTracedAndStartsEmpty) {
       e.extra = Value::object({{"state", saved}});
     });
     EXPECT_EQ(rig.LogCount("path puzzle 'silverwaterfall': bad saved state"), 1);
+    // A value far longer than a line is quoted cut.
+    EXPECT_LE(test_support::LongestLogLine(rig.platform().log()), platform::kMaxTraceLineChars);
     EXPECT_EQ(SavedRoute(rig), Value::array());
     EXPECT_EQ(ShownGlyphs(rig), std::vector<int>(14, 0));
     PressArrow(rig, 2);

@@ -8,6 +8,7 @@
 #include "platform/engine_version.h"
 #include "support/framework/dialogs_rig.h"
 #include "support/platform/temp_dir.h"
+#include "support/platform/unsafe_text.h"
 
 namespace {
 
@@ -198,6 +199,29 @@ TEST(PlayChoiceTest, PanelsPicturesAndPlay) {
   EXPECT_TRUE(rig.Open("gamemode"));
   EXPECT_TRUE(rig.Visible("dialog_gamemode_button_center"));
   EXPECT_FALSE(rig.Visible("dialog_gamemode_button_left"));
+}
+
+// A damaged run's room is quoted escaped: it cannot write a line of its own.
+TEST(PlayChoiceTest, ADamagedRunsRoomIsQuotedEscaped) {
+  DialogsRig rig;
+  rig.AddProfiles({"anna"});
+  rig.LaunchToMenu();
+  // The bonus run is offered once the story is won.
+  game::ProgressCommon& std_run = rig.record().progress["std"].common;
+  std_run.gamewin = true;
+  std_run.chapter = "level1";
+  game::ProgressCommon& ext_run = rig.record().progress["ext"].common;
+  ext_run.gamestart = true;
+  ext_run.chapter = "levelext";
+  ext_run.currentroom = "rm_x\nFORGED line\x1b[2J";
+  rig.platform().log().Clear();
+  rig.Run([&] { rig.hubs().common.MenuPlay(); });
+  rig.Settle();
+  ASSERT_TRUE(rig.Open("playchoice"));
+  EXPECT_TRUE(rig.platform().log().Contains(
+      "dialog.playchoice: 'levelext/rm_x\\nFORGED line\\x1b[2J' is no room of the game"));
+  for (const std::string& line : rig.platform().log().Lines())
+    EXPECT_TRUE(testing_support::NoControlByte(line)) << line;
 }
 
 TEST(DifficultyDialogsTest, ModeLightsAndCustomSliders) {
