@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/common/walkthrough_file.h"
 #include "game/levels/menu/menu_modules.h"
 #include "game/shared/profile/game_mode.h"
 #include "platform/device_info.h"
 #include "support/bot/bot_rig.h"
+#include "support/chapter/saved_game.h"
 #include "support/play/play_rig.h"
 
 namespace testing_support {
@@ -86,6 +88,22 @@ inline void ApplyBotSettingRow(BotRunSetup& setup, const BotSettingRow& row) {
     r.gamemode = mode;
     return r;
   };
+}
+
+// Why the setting cannot play the chapter yet: a pending row of the
+// chapter's table whose event its walkthrough still lets come before what
+// it awaits; empty when none.
+inline std::string PendingReasonOf(ChapterRig& rig, const game::ChapterSpec& spec,
+                                   const std::string& setting) {
+  platform::Platform& p = rig.platform();
+  const std::vector<game::ProgressRow> rows =
+      game::LoadWalkthroughFile(p.loader(), p.log(),
+                                {rig.AssetsRoot(), game::WalkthroughFileOf(spec.name)})
+          .rows;
+  for (const game::PendingBotSetting& pending : spec.facts.bot.pending_settings)
+    if (pending.setting == setting && !FollowersOf(rows, pending.awaits).count(pending.event))
+      return spec.name + ": " + pending.reason;
+  return "";
 }
 
 }  // namespace testing_support
