@@ -31,8 +31,11 @@ struct BotSettingRow {
   bool menu = false;
   // The profile's mode; none: the one it has.
   std::optional<game::GameMode> mode = std::nullopt;
-  // Played by the sanitizer build too: one row of each kind of setting
-  // there, the rest in the normal build only, which costs a tenth.
+  // Played by the sanitizer build too. The forced quits reload a chapter
+  // after every action: their four chapters' runs cost more than all the
+  // other rows together, so there the pharmacy hall's reload runs play
+  // them. The modes, the phone and the long wait take no path of the bot's
+  // that the other rows leave out.
   bool in_every_build = false;
 };
 
@@ -42,16 +45,13 @@ inline const std::vector<BotSettingRow>& BotSettingRows() {
       {.name = "AlternateOrder",
        .settings = {{"use_alternate_progress", "true"}},
        .in_every_build = true},
-      {.name = "HintOnStep", .settings = {{"hint_on_step", "true"}}},
-      {.name = "ForceQuit",
-       .settings = {{"force_quit", "1"}},
-       .menu = true,
-       .in_every_build = true},
+      {.name = "HintOnStep", .settings = {{"hint_on_step", "true"}}, .in_every_build = true},
+      {.name = "ForceQuit", .settings = {{"force_quit", "1"}}, .menu = true},
       {.name = "ShortStepWait", .settings = {{"step_wait_time", "0.3"}}, .in_every_build = true},
       {.name = "LongStepWait", .settings = {{"step_wait_time", "3"}}},
       {.name = "Phone", .phone = true},
       {.name = "AdvancedMode", .mode = GameMode::advanced},
-      {.name = "HardcoreMode", .mode = GameMode::hardcore, .in_every_build = true},
+      {.name = "HardcoreMode", .mode = GameMode::hardcore},
       {.name = "CustomMode", .mode = GameMode::custom},
   };
   return rows;
