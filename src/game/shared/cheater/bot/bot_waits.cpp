@@ -151,10 +151,10 @@ BotController::LockAnswer BotController::IsGameLocked() {
     locked = true;
     // A tutorial page shown over the dialogue takes the clicks meant for it:
     // it is answered first, however soon after the dialogue's start it came.
-    if (AnswerTutorial()) {
-    } else if (run_.lock_count < config_.game_prg_repeats_count / 2)
+    const bool tutorial = AnswerTutorial();
+    if (!tutorial && run_.lock_count < config_.game_prg_repeats_count / 2)
       BotMouseClick(kFieldMiddle);
-    else if (world().hubs().common_impl.DialogCharacterSkipClick)
+    else if (!tutorial && world().hubs().common_impl.DialogCharacterSkipClick)
       world().hubs().common_impl.DialogCharacterSkipClick();
   }
   run_.lock_count = locked ? run_.lock_count + 1 : 0;
