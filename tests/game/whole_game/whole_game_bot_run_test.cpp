@@ -7,11 +7,13 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/whole_game/whole_game_bot_setup.h"
+#include "support/bot/bot_settings_table.h"
 #include "support/chapter/chapter_play.h"
 
 namespace {
@@ -35,13 +37,43 @@ void ExpectChapterCompleted(BotRun& run, const std::optional<std::string>& repor
     EXPECT_EQ(run.rig().LogCount(fault), 0) << fault;
 }
 
-TEST(WholeGameBotRunTest, ANewPlayerPlaysEveryChapterToTheBonusCredits) {
+// The plain run, and one under each row of the bot's settings; the
+// profile's mode is set as each chapter comes up, after the mode dialog's
+// casual choice.
+std::vector<testing_support::BotSettingRow> WholeGameRuns() {
+  std::vector<testing_support::BotSettingRow> runs = {{.name = "Plain"}};
+#ifndef HOG_TESTS_SANITIZED
+  for (testing_support::BotSettingRow row : testing_support::BotSettingRows()) {
+    // The chapters' runs play their forced quits through the game's menu
+    // already; over the whole game they would only cost a minute more.
+    if (row.menu) continue;
+    runs.push_back(row);
+  }
+#endif
+  return runs;
+}
+
+class WholeGameBotRunTest : public ::testing::TestWithParam<testing_support::BotSettingRow> {};
+
+TEST_P(WholeGameBotRunTest, ANewPlayerPlaysEveryChapterToTheBonusCredits) {
   const std::vector<const game::ChapterSpec*> chapters = testing_support::ChaptersInPlayOrder();
   ASSERT_EQ(chapters.size(), 4u);
-  BotRun run(testing_support::WholeGameBotSetup());
+  testing_support::BotRunSetup setup = testing_support::WholeGameBotSetup();
+  testing_support::BotSettingRow row = GetParam();
+  const std::optional<game::GameMode> mode = std::exchange(row.mode, std::nullopt);
+  testing_support::ApplyBotSettingRow(setup, row);
+  testing_support::ChapterStartStep at_start;
+  if (mode) at_start = [mode](game::World& w) { w.record().gamemode = static_cast<int>(*mode); };
+  BotRun run(std::move(setup));
+  for (const game::ChapterSpec* chapter : chapters)
+    if (const std::string pending =
+            testing_support::PendingReasonOf(run.rig(), *chapter, GetParam().name);
+        !pending.empty())
+      GTEST_SKIP() << pending;
   std::vector<std::string> ended;
   const testing_support::WholeGameOutcome outcome = testing_support::PlayTheWholeGame(
-      run, [&](const game::ChapterSpec& chapter, const std::optional<std::string>& report) {
+      run,
+      [&](const game::ChapterSpec& chapter, const std::optional<std::string>& report) {
         ended.push_back(chapter.name);
         ExpectChapterCompleted(run, report, chapter);
         // Within the story the chapter's own end switched into the next one.
@@ -55,7 +87,8 @@ TEST(WholeGameBotRunTest, ANewPlayerPlaysEveryChapterToTheBonusCredits) {
         if (chapter.name != chapters[2]->name) return;
         EXPECT_EQ(testing_support::CurrentRoom(run), "rm_credits");
         EXPECT_TRUE(run.rig().world().record().progress["std"].common.gamewin);
-      });
+      },
+      at_start);
   ASSERT_EQ(outcome.missing_screen, "");
   EXPECT_EQ(ended.size(), chapters.size());
   // Their quit into the main menu, which announced the bonus once.
@@ -69,11 +102,15 @@ TEST(WholeGameBotRunTest, ANewPlayerPlaysEveryChapterToTheBonusCredits) {
   // world came up once.
   const std::vector<std::string> reports = run.ReportLines();
   EXPECT_EQ(reports.size(), chapters.size());
-  for (const std::string& line : reports)
-    EXPECT_EQ(line.rfind("bot: completed", 0), 0u) << line;
+  for (const std::string& line : reports) EXPECT_EQ(line.rfind("bot: completed", 0), 0u) << line;
   for (const game::ChapterSpec* chapter : chapters)
     EXPECT_EQ(run.rig().LogCount("-> common.Start('" + chapter->name + "'"), 1) << chapter->name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, WholeGameBotRunTest, ::testing::ValuesIn(WholeGameRuns()),
+                         [](const ::testing::TestParamInfo<testing_support::BotSettingRow>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 

@@ -138,7 +138,11 @@ using ChapterEndCheck =
 // The whole game: the first launch into the first chapter, each chapter
 // played by the bot to its end, the story's credits into the menu and its
 // extras' door into the bonus chapter.
+// Called in each chapter's world before the bot starts there.
+using ChapterStartStep = std::function<void(game::World&)>;
+
 inline WholeGameOutcome PlayTheWholeGame(BotRun& run, const ChapterEndCheck& at_end,
+                                         const ChapterStartStep& at_start = {},
                                          double max_game_seconds_per_chapter = 3.0 * 3600.0) {
   const std::vector<const game::ChapterSpec*> chapters = ChaptersInPlayOrder();
   WholeGameOutcome outcome;
@@ -148,6 +152,8 @@ inline WholeGameOutcome PlayTheWholeGame(BotRun& run, const ChapterEndCheck& at_
     const bool bonus = chapter->progress_type != "std";
     if (bonus && !CreditsToTheBonusChapter(run, chapter->name, outcome.bonus_announced))
       return {"the extras' door", outcome.bonus_announced};
+    if (at_start && PlayUntil(run, 30.0, [&] { return InChapter(run, chapter->name); }))
+      run.rig().Run([&] { at_start(run.rig().world()); });
     if (!StartTheBotIn(run, chapter->name)) return {chapter->name, outcome.bonus_announced};
     at_end(*chapter, run.Continue(max_game_seconds_per_chapter));
   }

@@ -18,8 +18,8 @@
 #include "game/shared/cheater/bot/bot_controller.h"
 #include "game/shared/cheater/bot/bot_paths.h"
 #include "game/shared/hubs.h"
-#include "support/chapter/chapter_rig.h"
 #include "support/bot/playable_chapter.h"
+#include "support/chapter/chapter_rig.h"
 
 namespace testing_support {
 
@@ -43,6 +43,8 @@ struct BotRunSetup {
   std::function<game::ProfileRecord(ChapterRig&)> start_record = {};
   // No profile at all, as at the game's first launch: the menu asks for one.
   bool first_launch = false;
+  // The desktop unless told.
+  platform::DeviceProfile device = {};
 };
 
 class BotRun {
@@ -54,6 +56,7 @@ class BotRun {
         rig_(ChapterRigSetup{.assets_root = setup_.assets_root,
                              .laid_over = setup_.laid_over,
                              .content = setup_.content,
+                             .device = setup_.device,
                              .chapters = setup_.chapters,
                              .chapter = setup_.chapter}) {
     if (!setup_.first_launch) {

@@ -194,10 +194,7 @@ WalkthroughFacts Walkthrough() {
 
 ChapterFacts Level2Facts() {
   return {.walkthrough = Walkthrough(),
-          .bot = {.settings = {{"get_collect", "true"}},
-                  .variants = {{"HintOnStep", {{"hint_on_step", "true"}}},
-                               {"AlternateOrder", {{"use_alternate_progress", "true"}}}},
-                  .next_room = "rm_castlewall"},
+          .bot = {.settings = {{"get_collect", "true"}}, .next_room = "rm_castlewall"},
           .start = {.counter = "stainedglasspart66",
                     .parts = 6,
                     .composite = "inv_iprightglove",

@@ -267,7 +267,14 @@ ChapterFacts Level3Facts() {
   // The runes on Rhea's windowsill have no bot action: their step skip opens
   // the cap.
   return {.walkthrough = Walkthrough(),
-          .bot = {.settings = {{"get_collect", "true"}, {"allow_skip.opn_cap", "true"}}},
+          .bot = {.settings = {{"get_collect", "true"}, {"allow_skip.opn_cap", "true"}},
+                  // The tower's first entry closes Rhea's room, whose cloth
+                  // the tower's last use needs.
+                  .pending_settings = {{.setting = "AlternateOrder",
+                                        .event = "opn_tower",
+                                        .awaits = "get_clotofmagic",
+                                        .reason = "the alternate order reaches the tower before "
+                                                  "Rhea's room is done"}}},
           .start = {.counter = "mirrorshard44",
                     .parts = 4,
                     .composite = "inv_ipweakeningspell",

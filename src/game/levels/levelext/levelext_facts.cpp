@@ -331,9 +331,7 @@ WalkthroughFacts Walkthrough() {
 
 ChapterFacts LevelextFacts() {
   return {.walkthrough = Walkthrough(),
-          .bot = {.settings = {{"get_collect", "true"}},
-                  .variants = {{"HintOnStep", {{"hint_on_step", "true"}}},
-                               {"AlternateOrder", {{"use_alternate_progress", "true"}}}}},
+          .bot = {.settings = {{"get_collect", "true"}}},
           .saved = {.composites_built = {"get_ipslingshot", "get_rubber", "use_rubber"}},
           .start = {.counter = "headmansbracer55",
                     .parts = 5,

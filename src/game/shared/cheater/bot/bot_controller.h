@@ -30,6 +30,9 @@ class BotController : public ServiceModule {
   static constexpr const char* kLockTimer = "tmr_cheater_bot_step_wait_lock";
   static constexpr const char* kLockPollTimer = "tmr_cheater_bot_lock_poll";
   static constexpr const char* kAutoStartTimer = "tmr_cheater_bot_autostart";
+  static constexpr const char* kAwaitTimer = "tmr_cheater_bot_await";
+  // The longest wait for a click target to take input or a dialogue to come.
+  static constexpr double kAwaitSeconds = 10.0;
   static constexpr double kAutoStartDelay = 0.5;
   static constexpr double kDropDelay = 0.65;
   static constexpr double kCollectCheckDelay = 1.0;
@@ -120,6 +123,7 @@ class BotController : public ServiceModule {
   // deferred work, guarded by the run number
   void Later(const std::string& timer, double seconds, std::function<void()> fn);
   void StepWait(double steps);
+  void StepWaitAtLeast(double steps, double seconds);
 
   // the step loop (bot_step.cpp)
   void Step();
@@ -148,6 +152,21 @@ class BotController : public ServiceModule {
     int count = 0;
   };
   LockAnswer IsGameLocked();
+  struct AwaitState {
+    std::function<bool()> ready;
+    double give_up_at = 0.0;
+    double step_at = 0.0;
+  };
+  void WaitUntil(std::function<bool()> ready);
+  void WaitFor(AwaitState await);
+  // A click target that is there but takes no input yet is waited for, once
+  // for the event, before its click counts as failed; true when waiting.
+  bool AwaitClickable(const std::string& event, const std::string& object);
+  // In the room of an opening not yet set: waits for it, once; true then.
+  bool AwaitOpening(const std::string& event);
+  // After the click that starts a dialogue: waits until it shows.
+  void AwaitDialogue();
+  bool ShowsWhatTheBotAnswers();
   bool TakesInput(const std::string& object);
   bool Exists(const std::string& object);
   void StepSkip(const std::string& event, const std::string& reason);
@@ -178,6 +197,7 @@ class BotController : public ServiceModule {
   bool TryHoDialogClick(const std::optional<std::string>& event);
   bool TryUsePlaceClick(const std::string& place);
   bool TryTouch();
+  bool CloseTouchedNote();
   void ToucherObjects(const std::string& root, std::vector<std::string>& list);
   bool TryLocationClick();
 

@@ -37,6 +37,10 @@ struct RunState {
   std::map<std::string, int> click_counter;
   std::map<std::string, std::map<std::string, int>> map_open;
   std::optional<std::string> opening_place;
+  // Seconds until the last find's own later click (0: none).
+  double find_click_delay = 0.0;
+  // The event and click target waited for last ("event object").
+  std::string awaited;
   // The last action that failed, named in a stuck report.
   std::string last_failure;
   std::vector<std::string> errors;

@@ -122,12 +122,15 @@ bool BotController::TryClickHoObj() {
 }
 
 bool BotController::TryHoFind(const std::vector<std::string>& objects) {
+  run_.find_click_delay = 0.0;
   if (objects.size() == 1) {
     CommonImpl& rules = world().hubs().common_impl;
     const bool note = rules.GetOpenedNoteName && !rules.GetOpenedNoteName().empty();
     if (!TryObjClick(objects[0])) return false;
-    if (note)
+    if (note) {
       Later("tmr_cheater_bot_note_close", kNoteCloseDelay, [this] { BotMouseClick(kNoteCloser); });
+      run_.find_click_delay = kNoteCloseDelay;
+    }
     return true;
   }
   if (objects.size() != 2) return false;
@@ -148,6 +151,7 @@ bool BotController::TryHoFind(const std::vector<std::string>& objects) {
     if (!TryObjClick(objects[0])) return false;
     Later("tmr_cheater_bot_pair_second", kPairSecondClickDelay,
           [this, second = objects[1]] { TryObjClick(second); });
+    run_.find_click_delay = kPairSecondClickDelay;
     return true;
   }
   // An object hinted with its panel silhouette or entry: the find is the one

@@ -103,6 +103,18 @@ bool BotController::TryTouch() {
   return false;
 }
 
+// A note that a touch opened is closed before a use, as its big picture's
+// click would close it: left open, it keeps the use from going through,
+// and its big picture need not lie where a click reaches it.
+bool BotController::CloseTouchedNote() {
+  CommonImpl& rules = world().hubs().common_impl;
+  if (!rules.GetOpenedNoteName || !rules.NoteScale) return false;
+  const std::string note = rules.GetOpenedNoteName();
+  if (note.empty() || !run_.touched.count(note)) return false;
+  rules.NoteScale(NoteRequest{.event = "close", .source_name = note});
+  return true;
+}
+
 // The place's clickable objects, depth first, that are still to be touched.
 void BotController::ToucherObjects(const std::string& root, std::vector<std::string>& list) {
   platform::SceneGraph& scene = world().platform().scene();

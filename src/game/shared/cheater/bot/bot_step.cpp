@@ -143,6 +143,7 @@ void BotController::PlayNext() {
     StepSkip(event, "a collectibles event is not played");
   } else if (TryHoDialogClick(prg_previous_) || TryMapOpen(event)) {
     StepWait(1);
+  } else if (AwaitOpening(event)) {
   } else if (std::optional<HintRecord> hint = Hint(event);
              hint && !(Begins(event, "opn_") && NamesNoPlace(*hint))) {
     PlayWithHint(event, *hint);
@@ -192,14 +193,14 @@ void BotController::ActGet(const std::string& event, const HintRecord& hint) {
   const std::string object = hint.get_obj.value_or("");
   if (TryObjClick(object))
     AfterAction(event, 1);
-  else
+  else if (!AwaitClickable(event, object))
     StepSkip(event, "the click on " + (object.empty() ? "its get_obj" : object) + " failed");
 }
 
 void BotController::ActUse(const std::string& event, const HintRecord& hint) {
   const std::string item = hint.inv_obj.value_or("");
   const std::string place = hint.use_place.value_or("");
-  if (!InvObjShow(item)) {
+  if (CloseTouchedNote() || !InvObjShow(item)) {
     StepWait(1);
     return;
   }
@@ -226,8 +227,8 @@ void BotController::ActClick(const std::string& event, const HintRecord& hint) {
       BotMouseClick(kFieldMiddle);
       StepWait(1);
     } else if (TryObjClick(place)) {
-      StepWait(1);
-    } else {
+      AwaitDialogue();
+    } else if (!AwaitClickable(event, place)) {
       StepSkip(event, failed);
     }
     return;
@@ -237,7 +238,7 @@ void BotController::ActClick(const std::string& event, const HintRecord& hint) {
       AfterAction(event, 2);
     else if (TryObjClick(place))
       StepWait(1);
-    else
+    else if (!AwaitClickable(event, place))
       StepSkip(event, failed);
     return;
   }
@@ -245,7 +246,7 @@ void BotController::ActClick(const std::string& event, const HintRecord& hint) {
   // points at (a printed sheet to read before the item can be taken).
   if (TryObjClick(place))
     AfterAction(event, 1);
-  else
+  else if (!AwaitClickable(event, place))
     StepSkip(event, failed);
 }
 
@@ -266,7 +267,10 @@ void BotController::ActWin(const std::string& event, const HintRecord&) {
     return;
   }
   if (!config_.ho_skip && TryClickHoObj()) {
-    StepWait(2.5);
+    // A find's own later click (a pair's second card) comes before the next
+    // step, and the game has a moment to answer it, whatever the step wait.
+    const double own = run_.find_click_delay;
+    StepWaitAtLeast(2.5, own > 0.0 ? own + config_.lock_wait_time : 0.0);
     return;
   }
   BotSendKey(kSkipKey);

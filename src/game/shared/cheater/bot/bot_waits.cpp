@@ -4,6 +4,7 @@
 
 #ifdef HOG_CHEATS
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -36,6 +37,10 @@ void BotController::StepWait(double steps) {
   Later(kStepTimer, steps * config_.step_wait_time, [this] { Step(); });
 }
 
+void BotController::StepWaitAtLeast(double steps, double seconds) {
+  Later(kStepTimer, std::max(steps * config_.step_wait_time, seconds), [this] { Step(); });
+}
+
 // Polls at every tick while the game is locked and steps on 0.4 s after the
 // lock ends. Only steps count locked checks: the long timer stands for the
 // checks a lock outlasting it would have cost, and then runs the step, so a
@@ -62,6 +67,67 @@ void BotController::BotStepWaitLock() {
   Later(kStepTimer, config_.lock_wait_time, [this] { Step(); });
 }
 
+// Waits in game seconds, not steps: what a click needs (a room's objects
+// taking input after its entry, a dialogue coming up after its click) takes
+// its own time, whatever the step wait. Polls at every tick, for a bounded
+// time, and steps on a moment after it holds, never before a step's wait
+// from the start has passed.
+void BotController::WaitUntil(std::function<bool()> ready) {
+  const platform::Platform& p = world().platform();
+  WaitFor({.ready = std::move(ready),
+           .give_up_at = p.Now() + kAwaitSeconds,
+           .step_at = p.Now() + config_.step_wait_time});
+}
+
+void BotController::WaitFor(AwaitState await) {
+  const double now = world().platform().Now();
+  if (now >= await.give_up_at || await.ready()) {
+    Later(kStepTimer, std::max(config_.lock_wait_time, await.step_at - now), [this] { Step(); });
+    return;
+  }
+  Later(kAwaitTimer, platform::Platform::kTick,
+        [this, await = std::move(await)]() mutable { WaitFor(std::move(await)); });
+}
+
+bool BotController::AwaitClickable(const std::string& event, const std::string& object) {
+  const std::string awaited = event + " " + object;
+  if (run_.awaited == awaited || !Exists(object) || InStorage(object) || TakesInput(object))
+    return false;
+  run_.awaited = awaited;
+  WaitUntil([this, object] { return TakesInput(object) || ShowsWhatTheBotAnswers(); });
+  return true;
+}
+
+// The room an opening opens, once entered, is not left before its
+// opening has had its time: its first visit may set it a while after the
+// entry.
+bool BotController::AwaitOpening(const std::string& event) {
+  if (!Begins(event, "opn_")) return false;
+  const std::string room = world().hubs().common.GetCurrentRoom().value_or("");
+  const std::string name = event.substr(4);
+  const std::string awaited = event + " " + room;
+  if (run_.awaited == awaited || (room != "rm_" + name && room != "ho_" + name)) return false;
+  run_.awaited = awaited;
+  WaitUntil([this, event] { return IsProgressDone(event) || ShowsWhatTheBotAnswers(); });
+  return true;
+}
+
+void BotController::AwaitDialogue() {
+  run_.awaited.clear();
+  WaitUntil([this] { return ShowsWhatTheBotAnswers(); });
+}
+
+// A dialogue, a video, a lock or a tutorial page: what the next step deals
+// with before any event.
+bool BotController::ShowsWhatTheBotAnswers() {
+  platform::SceneGraph& scene = world().platform().scene();
+  if (scene.Exists("int_lock"))
+    for (const std::string& child : scene.ChildNames("int_lock"))
+      if (TakesInput(child)) return true;
+  return TakesInput("int_dialog_character") || TakesInput("int_dialog_video") ||
+         (TakesInput("int_tutorial") && TakesInput("int_tutorial_impl"));
+}
+
 bool BotController::Exists(const std::string& object) {
   return world().platform().scene().Exists(object);
 }
@@ -83,9 +149,12 @@ BotController::LockAnswer BotController::IsGameLocked() {
   }
   if (!locked && TakesInput("int_dialog_character")) {
     locked = true;
-    if (run_.lock_count < config_.game_prg_repeats_count / 2)
+    // A tutorial page shown over the dialogue takes the clicks meant for it:
+    // it is answered first, however soon after the dialogue's start it came.
+    const bool tutorial = AnswerTutorial();
+    if (!tutorial && run_.lock_count < config_.game_prg_repeats_count / 2)
       BotMouseClick(kFieldMiddle);
-    else if (world().hubs().common_impl.DialogCharacterSkipClick)
+    else if (!tutorial && world().hubs().common_impl.DialogCharacterSkipClick)
       world().hubs().common_impl.DialogCharacterSkipClick();
   }
   run_.lock_count = locked ? run_.lock_count + 1 : 0;

@@ -2,7 +2,7 @@
 // start finds it plays every room, scene and puzzle of the chapter headless
 // up to the switch into the next one, in the walkthrough's order, and in
 // each further way the chapter's table names (the hint pressed on every
-// step, the alternate order).
+// step, the alternate order), and under every setting the bot offers.
 #ifdef HOG_CHEATS
 
 #include <optional>
@@ -13,8 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "support/bot/bot_rig.h"
-#include "support/chapter/catalogue_chapters.h"
+#include "support/bot/bot_settings_table.h"
 #include "support/bot/chapter_bot_setup.h"
+#include "support/chapter/catalogue_chapters.h"
 #include "support/chapter/chapter_play.h"
 
 namespace {
@@ -59,14 +60,15 @@ void ExpectNextChapterStarted(BotRun& run, const CatalogueChapter& chapter) {
 }
 
 // One run: a chapter of the catalogue, with one of its variants' settings
-// beside its own.
+// beside its own, or under a row of the bot's settings.
 struct ChapterBotRun {
   CatalogueChapter chapter;
   game::BotRunVariant variant = {};
+  testing_support::BotSettingRow setting = {};
 
   std::string Name() const {
-    return testing_support::CatalogueChapterName(chapter) +
-           (variant.name.empty() ? "" : "_" + variant.name);
+    const std::string& extra = variant.name.empty() ? setting.name : variant.name;
+    return testing_support::CatalogueChapterName(chapter) + (extra.empty() ? "" : "_" + extra);
   }
 };
 
@@ -81,6 +83,8 @@ std::vector<ChapterBotRun> CatalogueRuns() {
     runs.push_back({chapter});
     for (const game::BotRunVariant& variant : chapter.spec->facts.bot.variants)
       runs.push_back({chapter, variant});
+    for (const testing_support::BotSettingRow& row : testing_support::BotSettingRowsOfThisBuild())
+      runs.push_back({.chapter = chapter, .setting = row});
   }
   return runs;
 }
@@ -92,7 +96,12 @@ TEST_P(ChapterBotRunTest, PlaysTheChapterToTheSwitchToTheNextOne) {
   if (!unfinished.empty()) GTEST_SKIP() << unfinished;
   testing_support::BotRunSetup setup = testing_support::ChapterBotSetup(GetParam().chapter);
   for (const auto& [name, value] : GetParam().variant.settings) setup.settings[name] = value;
+  testing_support::ApplyBotSettingRow(setup, GetParam().setting);
   BotRun run(std::move(setup));
+  if (const std::string pending = testing_support::PendingReasonOf(
+          run.rig(), *GetParam().chapter.spec, GetParam().setting.name);
+      !pending.empty())
+    GTEST_SKIP() << pending;
   const std::optional<std::string> report = run.Play(3.0 * 3600.0);
   ExpectCompleted(run, report);
   ExpectNextChapterStarted(run, GetParam().chapter);
