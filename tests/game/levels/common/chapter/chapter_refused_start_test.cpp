@@ -153,6 +153,14 @@ std::vector<DamagedChapterFile> DamagedFiles() {
       HandlerEventMoved("level2", "pharmacy", "gzz_pharmacy_desk2"),
       Place("level2", 3, "rm_mediumsstudy", "place_of_another_chapter"),
       Place("level2", 4, "rm_nosuchroom", "place_of_no_room"),
+      // Exits and zone backs that only the rows name, and a piece's picture.
+      Missing("level1", "castlekitchen", "grm_castlekitchen_abandonedhall"),
+      Missing("level2", "pharmacy", "grm_pharmacy_villagesquare"),
+      Missing("level3", "rheasroom", "grm_rheasroom_plunderershall"),
+      Missing("level3", "mediumsroom3", "grm_mediumsroom3_plunderershall"),
+      Missing("levelext", "privateroom", "spr_undercarpet_back"),
+      Renamed("levelext", "hideout", "spr_hideout_oven_collect2", "spr_hideout_oven_collect9",
+              "piece_picture_renamed"),
   };
 }
 
@@ -205,7 +213,12 @@ TEST_P(ChapterRefusedStartTest, TheChapterIsRefusedAndTheSaveStaysAsItWas) {
   const fs::path profiles = rig.DataDir() / "profiles";
   const auto before = FolderBytes(profiles);
 
-  ASSERT_TRUE(rig.PlayFromChoice());
+  // The story run continues from the play choice; the bonus run is started
+  // as the choice's bonus door starts it, by the switch into its chapter.
+  if (spec->progress_type == "std")
+    ASSERT_TRUE(rig.PlayFromChoice()) << ::testing::PrintToString(rig.platform().log().Lines());
+  else
+    rig.Start();
   rig.Wait(2.0);
 
   EXPECT_EQ(rig.LogCount(damage.trace), 1)
