@@ -85,6 +85,21 @@ DamagedChapterFile Renamed(const std::string& chapter, const std::string& room,
           }};
 }
 
+// The object a step's hint record points at, and nothing else names, is
+// gone from its room's scene data.
+DamagedChapterFile HintTarget(const std::string& chapter, const std::string& room,
+                              const std::string& object, const std::string& event,
+                              const std::string& field) {
+  return {.label = chapter + "_" + object + "_of_a_hint_deleted",
+          .chapter = chapter,
+          .file = RoomFile(chapter, room),
+          .damage = [=] {
+            return Damage{testing_support::WithoutObject(RoomFile(chapter, room), object),
+                          "common.LevelLoad: the hint of '" + event + "' points at '" + object +
+                              "' (" + field + "), which is in no scene data its world loads"};
+          }};
+}
+
 // Row `row` (from 1) of the chapter's walkthrough names `place`.
 DamagedChapterFile Place(const std::string& chapter, int row, const std::string& place,
                          const std::string& label) {
@@ -161,6 +176,8 @@ std::vector<DamagedChapterFile> DamagedFiles() {
       Missing("levelext", "privateroom", "spr_undercarpet_back"),
       Renamed("levelext", "hideout", "spr_hideout_oven_collect2", "spr_hideout_oven_collect9",
               "piece_picture_renamed"),
+      HintTarget("levelext", "astralground", "obj_astralground_robert3_talk", "dlg_robert3",
+                 "clk_place"),
   };
 }
 
