@@ -233,6 +233,12 @@ std::string Describe(const ContentFault& fault) {
       return fmt::format("'{}' in {} names '{}' for '{}', which its world does not hold",
                          platform::ForTrace(fault.object), platform::ForTrace(fault.source),
                          platform::ForTrace(fault.name), platform::ForTrace(fault.action));
+    case ContentFaultKind::kHint:
+      return fmt::format(
+          "the hint of '{}' points at '{}' ({}), which is in no scene data its "
+          "world loads",
+          platform::ForTrace(fault.source), platform::ForTrace(fault.name),
+          platform::ForTrace(fault.action));
     case ContentFaultKind::kAnimResource:
       if (fault.action.empty())
         return fmt::format("animation resource '{}' has no placeholder data",

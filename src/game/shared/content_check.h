@@ -49,14 +49,15 @@ struct ContentCheckSetup {
 };
 
 enum class ContentFaultKind {
-  kSceneData,  // a scene file does not load
-  kObject,     // a declared object is in no scene data
-  kText,       // a declared text id is in no string table
-  kModule,     // a module of the chapter cannot be made
-  kAction,     // a handler names no action
-  kEvent,      // a handler stands on an input event its action does not run on
-  kTarget,     // a handler's args name what its world does not hold
-  kAnimResource  // a played animation resource has no data or lacks its function
+  kSceneData,     // a scene file does not load
+  kObject,        // a declared object is in no scene data
+  kText,          // a declared text id is in no string table
+  kModule,        // a module of the chapter cannot be made
+  kAction,        // a handler names no action
+  kEvent,         // a handler stands on an input event its action does not run on
+  kTarget,        // a handler's args name what its world does not hold
+  kAnimResource,  // a played animation resource has no data or lacks its function
+  kHint           // a step's hint record points at what the world does not hold
 };
 
 struct ContentFault {
@@ -66,7 +67,8 @@ struct ContentFault {
   // holds the handler or shows the text id.
   std::string source = {};
   // The object, text id, action, input event or named target; empty for a
-  // scene file or a module.
+  // scene file or a module. For a hint record `source` is its event and
+  // `action` the record's field that names the object.
   std::string name = {};
   // For a handler: the object that holds it and the action it names.
   std::string object = {};

@@ -62,7 +62,31 @@ ChapterFacts Level1Facts() {
                                  {"use_ceiling_hook", "inv_iplead"},
                                  {"get_hanging_ball", "inv_iplead"}},
                       // The basement corridor's search gives the map from the fake wall.
-                      .handed_over = {{"inv_landmap", "win_fakewall"}}},
+                      .handed_over = {{"inv_landmap", "win_fakewall"}},
+                      // Steps the hint never shows: the start, the tutorial question, the
+                      // dialogues that follow others, the cut-scenes and the collectibles.
+                      .unhinted = {"beg_level1",
+                                   "clk_tutorialcheck",
+                                   "dlg_ethan2",
+                                   "dlg_ethan3",
+                                   "dlg_martha",
+                                   "see_ethan",
+                                   "see_castleroad",
+                                   "see_enter",
+                                   "see_skeletonrats",
+                                   "see_magicalsight",
+                                   "see_riseskeleton",
+                                   "see_falling",
+                                   "see_outro",
+                                   "get_collect_item_1_1",
+                                   "get_collect_item_1_2",
+                                   "get_collect_item_1_3",
+                                   "get_collect2_obj_1",
+                                   "get_collect2_obj_2",
+                                   "get_collect2_obj_3",
+                                   "get_collect2_obj_4",
+                                   "get_collect2_obj_5",
+                                   "get_collect2_obj_6"}},
       // The collectible items are walkthrough rows too.
       .bot = {.settings = {{"get_collect", "true"}}, .next_room = "rm_villagesquare"},
       // The first composite items built: the sachet and the empty vessels.

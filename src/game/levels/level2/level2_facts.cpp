@@ -187,7 +187,31 @@ WalkthroughFacts Walkthrough() {
           .bus_events = {"open_box"},
           .bus_event_prefixes = {"update_performance_mode_"},
           .bus_event_suffixes = {"_inv", "_zz", "_loc", "_beg", "_end"},
-          .start_items = {"inv_potionofallseeing", "inv_iprightglove"}};
+          .start_items = {"inv_potionofallseeing", "inv_iprightglove"},
+          // Steps the hint never shows: the start, a dialogue that follows
+          // another, the cut-scenes and markers, and the collectibles.
+          .unhinted = {"beg_level2",
+                       "dlg_pharmacist2",
+                       "see_zoomguard",
+                       "see_greetings",
+                       "see_afterhoancientinscription",
+                       "see_animdoorpharmacy",
+                       "see_animkeeperhouse",
+                       "see_afterhosubmission",
+                       "see_totheforest",
+                       "see_afterdlgtheresa1",
+                       "see_afterhonest",
+                       "see_aftermgmovement",
+                       "see_outro2",
+                       "get_collect_item_2_1",
+                       "get_collect_item_2_2",
+                       "get_collect_item_2_3",
+                       "get_collect2_obj_7",
+                       "get_collect2_obj_8",
+                       "get_collect2_obj_9",
+                       "get_collect2_obj_10",
+                       "get_collect2_obj_11",
+                       "get_collect2_obj_12"}};
 }
 
 }  // namespace

@@ -258,7 +258,35 @@ WalkthroughFacts Walkthrough() {
           .handed_over = {{"inv_bronzeknob", "win_hoplunderersstory"},
                           {"inv_rheasball", "win_firstvictim"},
                           {"inv_handbones3", "win_hoimmersion"},
-                          {"inv_heartofdarkness", "win_treeoflife3"}}};
+                          {"inv_heartofdarkness", "win_treeoflife3"}},
+          // Steps the hint never shows: the start and its room's opening, the
+          // scene entry and the steps set after a scene or game, the
+          // cut-scenes and the collectibles.
+          .unhinted = {"beg_level3",
+                       "opn_castlewall",
+                       "opn_hoimmersion",
+                       "clk_afterhoplunderersstory",
+                       "clk_afterfirstvictim",
+                       "clk_aftermgpotion",
+                       "clk_aftermgfight3",
+                       "see_opengazebo",
+                       "see_animcaretaker_1",
+                       "see_animcaretaker_2",
+                       "see_collapse",
+                       "see_ghostlyarmy",
+                       "see_blackthorncrumblesdown",
+                       "see_agathaliesdown",
+                       "see_armysubjugation",
+                       "see_outro3",
+                       "get_collect_item_3_1",
+                       "get_collect_item_3_2",
+                       "get_collect_item_3_3",
+                       "get_collect2_obj_13",
+                       "get_collect2_obj_14",
+                       "get_collect2_obj_15",
+                       "get_collect2_obj_16",
+                       "get_collect2_obj_17",
+                       "get_collect2_obj_18"}};
 }
 
 }  // namespace

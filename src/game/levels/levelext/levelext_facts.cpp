@@ -324,7 +324,19 @@ WalkthroughFacts Walkthrough() {
                           {"inv_unlockingspell", "win_hosearch"},
                           {"inv_clothingcode", "win_summoningground"},
                           {"inv_diamondpendant", "win_hodeathfunnel"},
-                          {"inv_materializationcloak", "win_hoknowledge"}}};
+                          {"inv_materializationcloak", "win_hoknowledge"}},
+          // Steps the hint never shows: the start, the crown the chest gives
+          // with the king's, Rhea's dialogue, the steps set after a scene, the
+          // astral ground's click, the cut-scenes and the collectibles.
+          .unhinted = {"beg_levelext", "get_crownofqueen", "dlg_rhea", "clk_afterhohappened",
+                       "clk_afterhodeathfunnel", "clk_astralground", "see_attack",
+                       "see_fallingext", "see_escapefire", "see_opendoorprivateroom",
+                       "see_transition", "see_animmarauder", "see_tower", "see_spiritangry",
+                       "see_chainedlibraryeyes", "see_chainedlibrarybook", "see_agathapotion",
+                       "see_spiritappearance", "see_outro4", "get_collect_item_4_1",
+                       "get_collect_item_4_2", "get_collect_item_4_3", "get_collect2_obj_19",
+                       "get_collect2_obj_20", "get_collect2_obj_21", "get_collect2_obj_22",
+                       "get_collect2_obj_23", "get_collect2_obj_24"}};
 }
 
 }  // namespace

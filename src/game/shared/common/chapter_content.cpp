@@ -10,6 +10,7 @@
 #include <fmt/printf.h>
 
 #include "game/shared/common/object_names.h"
+#include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/scene_wiring.h"
 #include "game/shared/world.h"
@@ -21,6 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kNoRoom = "rm_";
+
 class WorldCheck {
  public:
   WorldCheck(World& world, const std::string& level)
@@ -30,6 +33,7 @@ class WorldCheck {
     ListedModules();
     for (const std::string& path : platform_.modules().Paths())
       if (ChapterOfModule(path) == level_) Module(path);
+    HintTargets();
     Wiring();
     return std::move(faults_);
   }
@@ -57,6 +61,42 @@ class WorldCheck {
     SceneFile(platform_.loader().ScenePath(platform_.AssetsRoot(), path));
     const ContentDeclaration declared = live->DeclaredContent();
     CheckDeclared(platform_, {.source = path, .declared = declared, .texts = false}, faults_);
+  }
+
+  // What each step's hint record points at or opens, once the modules'
+  // Init has registered the records: a hint that names a missing gate or
+  // place would lead the player nowhere. An object that a module's own
+  // declaration already reported is told once.
+  void HintTargets() {
+    CommonImpl& rules = world_.hubs().common_impl;
+    if (!rules.FindHintRecord) return;
+    using Field = std::optional<std::string> HintRecord::*;
+    static constexpr std::pair<const char*, Field> kFields[] = {
+        {"zz", &HintRecord::zz},
+        {"zz_gate", &HintRecord::zz_gate},
+        {"get_obj", &HintRecord::get_obj},
+        {"inv_obj", &HintRecord::inv_obj},
+        {"use_place", &HintRecord::use_place},
+        {"clk_place", &HintRecord::clk_place},
+        {"clk_obj", &HintRecord::clk_obj},
+    };
+    std::set<std::string> told;
+    for (const ContentFault& fault : faults_)
+      if (fault.kind == ContentFaultKind::kObject) told.insert(fault.name);
+    for (const std::string& event : world_.game().progress_names) {
+      const std::optional<HintRecord> record = rules.FindHintRecord(event);
+      // The start room's opening names the exit of no room, as saved
+      // records expect: it is entered through none.
+      if (!record || record->room == kNoRoom) continue;
+      for (const auto& [field, member] : kFields) {
+        const std::optional<std::string>& target = (*record).*member;
+        if (!target || target->empty() || platform_.scene().Exists(*target) ||
+            !told.insert(*target).second)
+          continue;
+        faults_.push_back(
+            {.kind = ContentFaultKind::kHint, .source = event, .name = *target, .action = field});
+      }
+    }
   }
 
   // A load is all or nothing: a file whose root object is missing was refused.

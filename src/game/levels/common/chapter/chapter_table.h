@@ -74,6 +74,10 @@ struct WalkthroughFacts {
   // Items a room's hook hands over on a step that no record names as its
   // reward: item -> that step.
   std::map<std::string, std::string> handed_over = {};
+  // The rows whose steps have no hint record: the hint never points at them
+  // (scenes, dialogues that start by themselves, collectibles, steps done
+  // along with another). Every other row has its record.
+  std::vector<std::string> unhinted = {};
 };
 
 // A run of the auto-play bot beside the plain one, with settings of its own.

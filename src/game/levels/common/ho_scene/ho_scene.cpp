@@ -72,7 +72,8 @@ void HoScene::RegisterWin() {
   hint.type = "win";
   hint.room = record_.exit_room;
   hint.zz = Name();
-  hint.zz_gate = record_.entry_gate;
+  // A scene entered from no gate names none: the hint would light nothing.
+  if (!record_.entry_gate.empty()) hint.zz_gate = record_.entry_gate;
   act.Hint(WinEvent(), hint);
   const std::string event = WinEvent();
   const std::string reward = record_.reward;

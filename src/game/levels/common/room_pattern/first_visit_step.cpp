@@ -16,7 +16,7 @@ void RoomBase::RegisterFirstVisit() {
     HintRecord hint;
     hint.type = "click";
     hint.clk_place = names::Exit(visit.from, Name());
-    hint.room = Name();
+    hint.room = visit.hint == OpeningHint::AtExit ? visit.from : Name();
     hubs().common_impl.AddHintRecord(event, hint);
   }
   Subscribe(

@@ -123,6 +123,14 @@ void DeclareSequences(ContentDeclaration& d, const RoomSpec& spec) {
   }
 }
 
+// The way in from the room before and the way back to it.
+void DeclareExits(ContentDeclaration& d, const RoomSpec& spec) {
+  const FirstVisitSpec& visit = spec.first_visit;
+  if (visit.from.empty()) return;
+  Add(d.objects, names::Exit(visit.from, spec.room));
+  if (visit.way_back) Add(d.objects, names::Exit(spec.room, visit.from));
+}
+
 }  // namespace
 
 ContentDeclaration RoomBase::DeclaredContent() const {
@@ -134,10 +142,12 @@ ContentDeclaration RoomBase::DeclaredContent() const {
     Add(d.objects, zone.zone);
     // The gate in the room view is the only way in.
     Add(d.objects, names::ZoneGate(spec.room, zone.zone));
+    Add(d.objects, names::ZoneBack(zone.zone));
     for (const std::string& event : ZoneEvents(spec, zone)) Add(d.events, event);
     Declare(d, zone.on_open);
     Declare(d, zone.on_close);
   }
+  DeclareExits(d, spec);
   if (spec.first_visit.text) Add(d.texts, *spec.first_visit.text);
   Declare(d, spec.first_visit.end);
   Declare(d, spec.first_visit.then);
@@ -150,6 +160,7 @@ ContentDeclaration RoomBase::DeclaredContent() const {
   if (const std::optional<PieceSpec>& piece = spec.collectibles.piece) {
     Add(d.events, names::PieceEvent(piece->number));
     Add(d.objects, names::PieceObject(piece->zone));
+    Declare(d, piece->room_end);
   }
   for (const OpenCheck& check : spec.open_checks) {
     Add(d.events, check.done);

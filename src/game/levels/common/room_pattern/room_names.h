@@ -17,6 +17,8 @@ inline std::string FirstVisit(std::string_view room) { return "opn_" + Bare(room
 inline std::string ZoneGate(std::string_view room, std::string_view zone) {
   return "gzz_" + Bare(room) + "_" + Bare(zone);
 }
+// The zone's back, which spans the zone and gives it its drawn size.
+inline std::string ZoneBack(std::string_view zone) { return "spr_" + Bare(zone) + "_back"; }
 inline std::string Exit(std::string_view from, std::string_view to) {
   return "grm_" + Bare(from) + "_" + Bare(to);
 }

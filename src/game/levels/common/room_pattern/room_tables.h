@@ -235,8 +235,18 @@ struct CollectiblesRow {
   std::optional<CollectibleSpec> item{};
 };
 
+// Where the first visit's hint record sends the player: into this room
+// by the hint's travel (the exit named only), or to the exit itself in the
+// room it stands in.
+enum class OpeningHint { Travel, AtExit };
+
 struct FirstVisitSpec {
-  std::string from{};  // the room the player comes from: the hint's exit
+  // The room the player comes from: its exit grm_{from}_{room} is the hint's
+  // place and, with the exit back grm_{room}_{from}, one of the room's exits.
+  std::string from{};
+  OpeningHint hint = OpeningHint::Travel;
+  // False where no exit leads back (a cut-scene brought the player here).
+  bool way_back = true;
   std::optional<std::string> text{};
   std::optional<std::string> task{};
   EndState end{};  // the instant handler's extras after the map visit

@@ -2,6 +2,7 @@
 // the fall into the spirits room.
 #include <fmt/format.h>
 
+#include "game/levels/common/room_pattern/room_names.h"
 #include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
 #include "game/shared/world.h"
 
@@ -46,6 +47,15 @@ void CastleKitchen::RegisterStoryHandlers() {
   act.Subscribe(
       kStoneEvent, [this] { StoneZoneHandler(); }, std::string(kStoneZone));
   act.Hint(AgathaPower::kWinEvent, ClickHint(kRoom, agathapower_names::kLayer, kStoneZone));
+  // The lock element lies on the stone: its hint leads into the stone's
+  // zone, though its step runs without the zone's handlers.
+  HintRecord element;
+  element.type = "get";
+  element.room = kRoom;
+  element.zz = kStoneZone;
+  element.zz_gate = room_names::ZoneGate(kRoom, kStoneZone);
+  element.get_obj = "spr_firststone_lockelement13";
+  act.Hint("get_lockelement13", element);
   act.Subscribe(
       AgathaPower::kWinEvent, [this] { agatha_.RoomHandler(); }, std::string(kRoom));
 }

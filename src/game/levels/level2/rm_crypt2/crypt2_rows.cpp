@@ -224,7 +224,9 @@ RoomSpec Crypt2::Describe() {
   return {
       .room = kRoom,
       .zones = Zones(),
-      .first_visit = {.from = "rm_forest2", .then = {Music("audio/aud_danger_moment2_mus")}},
+      .first_visit = {.from = "rm_forest2",
+                      .hint = OpeningHint::AtExit,
+                      .then = {Music("audio/aud_danger_moment2_mus")}},
       .gets = PickUps(),
       .uses = JoinRows(
           WindowAndReliefUses(),

@@ -151,6 +151,7 @@ RoomSpec Forest2::Describe() {
       .ambience = {"audio/level2/aud_forest2_env"},
       .zones = Zones(),
       .first_visit = {.from = "rm_theresasroom",
+                      .hint = OpeningHint::AtExit,
                       .text = "bbt_forest2_open",
                       .task = "task2_8",
                       .closes = {"rm_villagesquare", "rm_pharmacy", "rm_theresasroom"},

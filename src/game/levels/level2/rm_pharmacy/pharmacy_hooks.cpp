@@ -41,8 +41,6 @@ void Pharmacy::DefineOperations() {
 bool Pharmacy::Init() {
   const bool ok = RoomBase::Init();
   RegisterStoryHandlers();
-  // The first visit's hint leads through the square's door.
-  Act().Hint("opn_pharmacy", ClickHint("rm_villagesquare", "grm_villagesquare_pharmacy"));
   // The title is taken as the printed sheet closes: the hint shows the sheet.
   HintRecord title = ClickHint(kRoom, kNote, "zz_desk2");
   title.clk_obj = std::string(kNote) + "_big";

@@ -365,7 +365,7 @@ RoomSpec TheresasRoom::Describe() {
       .room = kRoom,
       .ambience = {"audio/level2/aud_theresasroom_env"},
       .zones = Zones(route_.Hooks()),
-      .first_visit = {.from = "rm_pharmacy"},
+      .first_visit = {.from = "rm_pharmacy", .hint = OpeningHint::AtExit},
       .gets = PickUps(),
       .uses = JoinRows(std::vector<UseSpec>{MapUse()}, ClosetUses(), BoardUses(), LibraryUses()),
       .use_reactions = true,

@@ -27,8 +27,6 @@ bool TreeHouse::Init() {
   act.Subscribe(win + "_loc", Later({steps::CheckZone(kTrunk)}), Name());
   act.Subscribe(
       win + "_zz", [] {}, std::string(kTrunk));
-  // The way in is the forest's exit: its hint stands in the forest.
-  act.Hint(kFirstVisit, ClickHint("rm_forest2", "grm_forest2_treehouse"));
   pairs_.Define(Later({steps::CutScene("outro")}));
   return ok;
 }

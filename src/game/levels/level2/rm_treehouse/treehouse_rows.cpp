@@ -237,7 +237,7 @@ RoomSpec TreeHouse::Describe() {
       .room = kRoom,
       .ambience = {"audio/level2/aud_treehouse_env"},
       .zones = Zones(),
-      .first_visit = {.from = "rm_forest2", .end = {Delete(kOpening)}},
+      .first_visit = {.from = "rm_forest2", .hint = OpeningHint::AtExit, .end = {Delete(kOpening)}},
       .gets = PickUps(),
       .uses = JoinRows(StoveAndCellsUses(), SleepingPlaceUses(), TrunkUses()),
       .use_reactions = true,

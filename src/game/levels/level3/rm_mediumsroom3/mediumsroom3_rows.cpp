@@ -279,7 +279,9 @@ RoomSpec MediumsRoom3::Describe() {
   return {
       .room = kRoom,
       .zones = Zones(FountainHooks(), pairs_.Hooks()),
-      .first_visit = {.from = "rm_plunderershall", .then = {Music("audio/aud_danger_moment2_mus")}},
+      .first_visit = {.from = "rm_plunderershall",
+                      .hint = OpeningHint::AtExit,
+                      .then = {Music("audio/aud_danger_moment2_mus")}},
       .gets = PickUps(),
       .uses = JoinRows(TableUses(), FountainAndThornUses(), MirrorUses()),
       .use_reactions = true,

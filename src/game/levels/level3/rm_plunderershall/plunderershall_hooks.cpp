@@ -29,7 +29,6 @@ bool PlunderersHall::Init() {
   if (!RoomBase::Init()) return false;
   search_.Define();
   room_events["zz_plunderershall"] = {};
-  Act().Hint("opn_plunderershall", ClickHint("rm_castlewall", "grm_castlewall_plunderershall"));
   return true;
 }
 

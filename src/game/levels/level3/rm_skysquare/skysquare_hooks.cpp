@@ -46,7 +46,6 @@ bool SkySquare::Init() {
       std::nullopt);
   const bool ok = RoomBase::Init();
   search_.Define();
-  Act().Hint("opn_skysquare", ClickHint("rm_tower", "grm_tower_skysquare"));
   // Theresa's dialogue starts by itself in the square: its hint leads there.
   Act().Hint("dlg_theresa2", ClickHint(kRoom, "gzz_skysquare_theresa"));
   return ok;

@@ -41,7 +41,6 @@ bool Tower::Init() {
   const std::string win = kSwapWin;
   act.Subscribe(win + "_zz", Later({steps::Sequence("stone_risen_zone")}), std::string(kStone));
   act.Subscribe(win + "_loc", Later({steps::Sequence("stone_risen_room")}), Name());
-  act.Hint("opn_tower", ClickHint("rm_mediumsroom3", "grm_mediumsroom3_tower"));
   return ok;
 }
 

@@ -318,7 +318,9 @@ RoomSpec Tower::Describe() {
       .ambience = {kAmbience},
       .zones = Zones(swap_.Hooks()),
       // The way back closes and the earlier rooms lock on the map.
-      .first_visit = {.text = "bbt_tower_open",
+      .first_visit = {.from = "rm_mediumsroom3",
+                      .hint = OpeningHint::AtExit,
+                      .text = "bbt_tower_open",
                       .end = {Delete("grm_tower_mediumsroom3")},
                       .closes = {"rm_plunderershall", "rm_rheasroom", "rm_mediumsroom3"},
                       .then = {Music("audio/aud_danger_moment2_mus")}},

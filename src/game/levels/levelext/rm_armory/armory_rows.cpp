@@ -243,6 +243,7 @@ RoomSpec Armory::Describe() {
       .ambience = {"audio/levelext/aud_armory_env"},
       .zones = Zones(),
       .first_visit = {.from = "rm_stashofancestors",
+                      .hint = OpeningHint::AtExit,
                       .task = "task4_11",
                       .then = {Music("audio/aud_danger_1_mus")}},
       .gets = PickUps(),

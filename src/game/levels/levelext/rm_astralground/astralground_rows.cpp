@@ -188,7 +188,10 @@ std::vector<HandlerSpec> StoryHandlers() {
            .end = {Hide("anm_astralground_robert"), Hide("anm_astralground_static_sphere"),
                    Show("anm_astralground_robert_sphere"), Disable(kSphereGate),
                    Show("spr_astralground_broken")},
-           .while_done = true}};
+           .while_done = true},
+          // Robert's dialogue starts at the entry after the game; its hint
+          // shows him.
+          {.event = "dlg_robert3", .hint = ClickHint(kRoom, "obj_astralground_robert3_talk")}};
 }
 
 Steps SpiritAngry() {
@@ -236,6 +239,7 @@ RoomSpec Astralground::Describe() {
       .room = kRoom,
       .zones = Zones(),
       .first_visit = {.from = "rm_armory",
+                      .hint = OpeningHint::AtExit,
                       .text = "bbt_astralground_open",
                       .task = "task4_13",
                       .closes = {"rm_stashofancestors", "rm_armory"}},

@@ -22,7 +22,6 @@ class BrokenAstralSquare : public RoomBase {
 
   BrokenAstralSquare();
 
-  bool Init() override;
   bool PreOpen() override;
   bool Open() override;
 

@@ -42,13 +42,6 @@ void BrokenAstralSquare::PlayRoomEnv() {
     Act().Ambience({kSquareEnv});
 }
 
-bool BrokenAstralSquare::Init() {
-  const bool ok = RoomBase::Init();
-  // The square is first opened from the hideout's exit.
-  Act().Hint("opn_brokenastralsquare", ClickHint("rm_hideout", "grm_hideout_brokenastralsquare"));
-  return ok;
-}
-
 bool BrokenAstralSquare::PreOpen() {
   // The expedition's replay returns before the rows' entry steps.
   if (IsExpedition()) PlayRoomEnv();

@@ -246,7 +246,9 @@ RoomSpec BrokenAstralSquare::Describe() {
   return {
       .room = kRoom,
       .zones = Zones(std::move(tree)),
-      .first_visit = {.from = "rm_hideout", .then = {Sequence("opening_zoom")}},
+      .first_visit = {.from = "rm_hideout",
+                      .hint = OpeningHint::AtExit,
+                      .then = {Sequence("opening_zoom")}},
       .gets = JoinRows(PortalGets(), TreeGets()),
       .uses = JoinRows(PortalUses(), TreeAndSquareUses()),
       .use_reactions = true,

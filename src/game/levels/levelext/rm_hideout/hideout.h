@@ -19,7 +19,6 @@ class Hideout : public RoomBase {
 
   Hideout();
 
-  bool Init() override;
   bool PreOpen() override;
 
  protected:

@@ -45,13 +45,6 @@ void Hideout::PlayRoomEnv(bool monster) {
   Act().Ambience(set);
 }
 
-bool Hideout::Init() {
-  const bool ok = RoomBase::Init();
-  // The hideout is first opened from the timelessness room's exit.
-  Act().Hint("opn_hideout", ClickHint("rm_timelessness", "grm_timelessness_hideout"));
-  return ok;
-}
-
 bool Hideout::PreOpen() {
   // The expedition's replay returns before the rows' entry steps.
   if (IsExpedition()) PlayRoomEnv();

@@ -288,7 +288,9 @@ RoomSpec Hideout::Describe() {
   return {
       .room = kRoom,
       .zones = Zones(),
-      .first_visit = {.from = "rm_timelessness", .then = {Music("audio/aud_danger_1_mus")}},
+      .first_visit = {.from = "rm_timelessness",
+                      .hint = OpeningHint::AtExit,
+                      .then = {Music("audio/aud_danger_1_mus")}},
       .gets = JoinRows(MirrorAndOvenGets(), LibraryGets(), CornerGets()),
       .uses = JoinRows(MirrorUses(), OvenAndLibraryUses(), CornerUses()),
       .use_reactions = true,

@@ -14,8 +14,6 @@ PharmacyHall::PharmacyHall() : RoomBase(kRoom) {
 bool PharmacyHall::Init() {
   const bool ok = RoomBase::Init();
   const ContentActions act = Act();
-  // The first visit's hint leads through the village's exit.
-  act.Hint("opn_pharmacyhall", ClickHint("rm_castlevillage", "grm_castlevillage_pharmacyhall"));
   HintRecord note = ClickHint(kRoom, kNote, "zz_coctorium");
   note.clk_obj = std::string(kNote) + "_big";
   act.Hint("get_maraudersnote", note);

@@ -280,9 +280,12 @@ RoomSpec StashOfAncestors::Describe() {
       .room = kRoom,
       .ambience = {kAmbience},
       .zones = Zones(),
-      // No exit leads here: the private room's cut-scene does, and the first
-      // entry follows it at once, so the first visit has no hint to show.
-      .first_visit = {.text = "bbt_stashofancestors_open",
+      // The private room's cut-scene leads here, past its gate into the
+      // stash; no exit leads back.
+      .first_visit = {.from = "rm_privateroom",
+                      .hint = OpeningHint::AtExit,
+                      .way_back = false,
+                      .text = "bbt_stashofancestors_open",
                       .task = "task4_9",
                       .closes = {"rm_castlevillage", "rm_pharmacyhall", "rm_privateroom"},
                       .then = {Music("audio/aud_tension2_mus")}},

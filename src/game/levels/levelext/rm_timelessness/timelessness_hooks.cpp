@@ -57,8 +57,6 @@ bool Timelessness::Init() {
   const bool ok = RoomBase::Init();
   RegisterGlassCounts();
   RegisterStoryHandlers();
-  // The first visit's hint leads through the astral ground's exit.
-  Act().Hint("opn_timelessness", ClickHint("rm_astralground", "grm_astralground_timelessness"));
   return ok;
 }
 

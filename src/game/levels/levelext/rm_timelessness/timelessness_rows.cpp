@@ -177,6 +177,7 @@ RoomSpec Timelessness::Describe() {
       .room = kRoom,
       .zones = Zones(CerberusHooks(), WaterfallHooks()),
       .first_visit = {.from = "rm_astralground",
+                      .hint = OpeningHint::AtExit,
                       .text = "bbt_timelessness_open",
                       .task = "task4_15",
                       .closes = {"rm_astralground"},

@@ -85,6 +85,21 @@ DamagedChapterFile Renamed(const std::string& chapter, const std::string& room,
           }};
 }
 
+// The object a step's hint record points at, and nothing else names, is
+// gone from its room's scene data.
+DamagedChapterFile HintTarget(const std::string& chapter, const std::string& room,
+                              const std::string& object, const std::string& event,
+                              const std::string& field) {
+  return {.label = chapter + "_" + object + "_of_a_hint_deleted",
+          .chapter = chapter,
+          .file = RoomFile(chapter, room),
+          .damage = [=] {
+            return Damage{testing_support::WithoutObject(RoomFile(chapter, room), object),
+                          "common.LevelLoad: the hint of '" + event + "' points at '" + object +
+                              "' (" + field + "), which is in no scene data its world loads"};
+          }};
+}
+
 // Row `row` (from 1) of the chapter's walkthrough names `place`.
 DamagedChapterFile Place(const std::string& chapter, int row, const std::string& place,
                          const std::string& label) {
@@ -153,6 +168,16 @@ std::vector<DamagedChapterFile> DamagedFiles() {
       HandlerEventMoved("level2", "pharmacy", "gzz_pharmacy_desk2"),
       Place("level2", 3, "rm_mediumsstudy", "place_of_another_chapter"),
       Place("level2", 4, "rm_nosuchroom", "place_of_no_room"),
+      // Exits and zone backs that only the rows name, and a piece's picture.
+      Missing("level1", "castlekitchen", "grm_castlekitchen_abandonedhall"),
+      Missing("level2", "pharmacy", "grm_pharmacy_villagesquare"),
+      Missing("level3", "rheasroom", "grm_rheasroom_plunderershall"),
+      Missing("level3", "mediumsroom3", "grm_mediumsroom3_plunderershall"),
+      Missing("levelext", "privateroom", "spr_undercarpet_back"),
+      Renamed("levelext", "hideout", "spr_hideout_oven_collect2", "spr_hideout_oven_collect9",
+              "piece_picture_renamed"),
+      HintTarget("levelext", "astralground", "obj_astralground_robert3_talk", "dlg_robert3",
+                 "clk_place"),
   };
 }
 
@@ -205,7 +230,12 @@ TEST_P(ChapterRefusedStartTest, TheChapterIsRefusedAndTheSaveStaysAsItWas) {
   const fs::path profiles = rig.DataDir() / "profiles";
   const auto before = FolderBytes(profiles);
 
-  ASSERT_TRUE(rig.PlayFromChoice());
+  // The story run continues from the play choice; the bonus run is started
+  // as the choice's bonus door starts it, by the switch into its chapter.
+  if (spec->progress_type == "std")
+    ASSERT_TRUE(rig.PlayFromChoice()) << ::testing::PrintToString(rig.platform().log().Lines());
+  else
+    rig.Start();
   rig.Wait(2.0);
 
   EXPECT_EQ(rig.LogCount(damage.trace), 1)

@@ -21,6 +21,7 @@
 #include "game/shared/world.h"
 #include "platform/platform.h"
 #include "support/chapter/chapter_rig.h"
+#include "support/chapter/hint_record_faults.h"
 #include "support/chapter/use_pair_faults.h"
 
 namespace game {
@@ -102,7 +103,10 @@ class ChapterUsePairsTest : public ::testing::TestWithParam<const ChapterSpec*> 
       GTEST_SKIP() << "no item of " << spec.name << " drops into a module built yet";
     ASSERT_FALSE(pairs_.empty());
     for (const ProgressRow& row : table.rows)
-      if (!unbuilt.contains(row.place)) world_.rows.insert(row.event);
+      if (!unbuilt.contains(row.place)) {
+        world_.rows.insert(row.event);
+        row_events_.push_back(row.event);
+      }
     world_.item_of_use = [this](const std::string& event) -> std::optional<std::string> {
       const std::optional<HintRecord> record = rig_.hubs().common_impl.FindHintRecord(event);
       if (!record || record->type != "use") return std::nullopt;
@@ -115,6 +119,8 @@ class ChapterUsePairsTest : public ::testing::TestWithParam<const ChapterSpec*> 
   std::vector<UsePair> pairs_;
   testing_support::UsePairWorld world_;
   std::set<std::string> unbuilt_;
+  // The built places' rows, in the file's order.
+  std::vector<std::string> row_events_;
 };
 
 TEST_P(ChapterUsePairsTest, EveryUseStepIsAPairOfItsItemAndEveryPairAUseOfIt) {
@@ -196,6 +202,55 @@ TEST_P(ChapterUsePairsTest, EveryHintTargetOfAStepExists) {
     }
   }
   EXPECT_THAT(faults, IsEmpty());
+}
+
+// Every step the hint can show has its record, and every record marks what
+// lies where it leads the player; the rows without one are the chapter's
+// facts' list. Damaged copies: a record lost, a record led to another room.
+TEST_P(ChapterUsePairsTest, EveryStepHasAHintRecordMarkingWhereItLeads) {
+  const platform::SceneGraph& scene = rig_.scene();
+  testing_support::HintRecordWorld hints{
+      .rows = row_events_,
+      .unhinted = GetParam()->facts.walkthrough.unhinted,
+      .record =
+          [this](const std::string& event) {
+            return rig_.hubs().common_impl.FindHintRecord(event);
+          },
+      .lies_in =
+          [&scene](const std::string& object, const std::string& place) {
+            for (std::string at = object; !at.empty(); at = scene.ParentName(at))
+              if (at == place) return true;
+            return false;
+          }};
+  EXPECT_THAT(testing_support::MissingHintFaults(hints), IsEmpty());
+  EXPECT_THAT(testing_support::HintPlaceFaults(hints), IsEmpty());
+
+  const auto recorded = std::find_if(row_events_.begin(), row_events_.end(), [&](const auto& e) {
+    return hints.record(e) && !testing_support::Listed(hints.unhinted, e);
+  });
+  ASSERT_NE(recorded, row_events_.end());
+  const std::string lost = *recorded;
+  testing_support::HintRecordWorld without = hints;
+  without.record = [&hints, lost](const std::string& event) {
+    return event == lost ? std::nullopt : hints.record(event);
+  };
+  EXPECT_THAT(testing_support::MissingHintFaults(without),
+              ::testing::ElementsAre(lost + ": no hint record, and none is said to lack one"));
+
+  const auto in_room = std::find_if(row_events_.begin(), row_events_.end(), [&](const auto& e) {
+    const std::optional<HintRecord> r = hints.record(e);
+    return r && r->type == "get" && !r->zz;
+  });
+  ASSERT_NE(in_room, row_events_.end());
+  const std::string moved = *in_room;
+  testing_support::HintRecordWorld elsewhere = hints;
+  elsewhere.record = [&hints, moved](const std::string& event) {
+    std::optional<HintRecord> r = hints.record(event);
+    if (r && event == moved) r->room = "rm_nosuchroom";
+    return r;
+  };
+  EXPECT_THAT(testing_support::HintPlaceFaults(elsewhere),
+              ::testing::ElementsAre(::testing::StartsWith(moved + ": get_obj '")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ChapterUsePairsTest, ::testing::ValuesIn(BuiltChapters()),
