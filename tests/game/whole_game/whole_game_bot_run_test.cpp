@@ -65,11 +65,6 @@ TEST_P(WholeGameBotRunTest, ANewPlayerPlaysEveryChapterToTheBonusCredits) {
   testing_support::ChapterStartStep at_start;
   if (mode) at_start = [mode](game::World& w) { w.record().gamemode = static_cast<int>(*mode); };
   BotRun run(std::move(setup));
-  for (const game::ChapterSpec* chapter : chapters)
-    if (const std::string pending =
-            testing_support::PendingReasonOf(run.rig(), *chapter, GetParam().name);
-        !pending.empty())
-      GTEST_SKIP() << pending;
   std::vector<std::string> ended;
   const testing_support::WholeGameOutcome outcome = testing_support::PlayTheWholeGame(
       run,

@@ -90,22 +90,6 @@ inline void ApplyBotSettingRow(BotRunSetup& setup, const BotSettingRow& row) {
   };
 }
 
-// Why the setting cannot play the chapter yet: a pending row of the
-// chapter's table whose event its walkthrough still lets come before what
-// it awaits; empty when none.
-inline std::string PendingReasonOf(ChapterRig& rig, const game::ChapterSpec& spec,
-                                   const std::string& setting) {
-  platform::Platform& p = rig.platform();
-  const std::vector<game::ProgressRow> rows =
-      game::LoadWalkthroughFile(p.loader(), p.log(),
-                                {rig.AssetsRoot(), game::WalkthroughFileOf(spec.name)})
-          .rows;
-  for (const game::PendingBotSetting& pending : spec.facts.bot.pending_settings)
-    if (pending.setting == setting && !FollowersOf(rows, pending.awaits).count(pending.event))
-      return spec.name + ": " + pending.reason;
-  return "";
-}
-
 }  // namespace testing_support
 
 #endif  // HOG_CHEATS

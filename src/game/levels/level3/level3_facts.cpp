@@ -243,7 +243,7 @@ WalkthroughFacts Walkthrough() {
                             {10, {"get_leftlever"}},
                             {11, {"use_rightlever3", "use_leftlever"}},
                             {12, {"use_rightlever3", "use_leftlever"}},
-                            {13, {"get_file3"}},
+                            {13, {"get_ipcrustaceanhouse", "get_file3"}},
                             {14, {"use_file3"}},
                             {15, {"get_agateheart"}},
                             {16, {"get_stoneheart"}},
@@ -295,14 +295,7 @@ ChapterFacts Level3Facts() {
   // The runes on Rhea's windowsill have no bot action: their step skip opens
   // the cap.
   return {.walkthrough = Walkthrough(),
-          .bot = {.settings = {{"get_collect", "true"}, {"allow_skip.opn_cap", "true"}},
-                  // The tower's first entry closes Rhea's room, whose cloth
-                  // the tower's last use needs.
-                  .pending_settings = {{.setting = "AlternateOrder",
-                                        .event = "opn_tower",
-                                        .awaits = "get_clotofmagic",
-                                        .reason = "the alternate order reaches the tower before "
-                                                  "Rhea's room is done"}}},
+          .bot = {.settings = {{"get_collect", "true"}, {"allow_skip.opn_cap", "true"}}},
           .start = {.counter = "mirrorshard44",
                     .parts = 4,
                     .composite = "inv_ipweakeningspell",

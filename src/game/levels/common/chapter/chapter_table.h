@@ -86,16 +86,6 @@ struct BotRunVariant {
   std::map<std::string, std::string> settings = {};
 };
 
-// A setting the bot cannot play the chapter under yet, while the walkthrough
-// lets `event` come before `awaits` (neither directly nor through others
-// waits for it): the reason, and the pair whose order mends it.
-struct PendingBotSetting {
-  std::string setting = {};
-  std::string event = {};
-  std::string awaits = {};
-  std::string reason = {};
-};
-
 // How the auto-play bot plays the chapter through.
 struct BotPlayFacts {
   // "bot." settings of every run.
@@ -107,7 +97,6 @@ struct BotPlayFacts {
   // Where the bot cannot play on yet, while the chapter is being built;
   // empty: it plays the chapter through.
   std::string unfinished = {};
-  std::vector<PendingBotSetting> pending_settings = {};
 };
 
 // A saved game the start benchmark loads beside the new profile and the

@@ -98,10 +98,6 @@ TEST_P(ChapterBotRunTest, PlaysTheChapterToTheSwitchToTheNextOne) {
   for (const auto& [name, value] : GetParam().variant.settings) setup.settings[name] = value;
   testing_support::ApplyBotSettingRow(setup, GetParam().setting);
   BotRun run(std::move(setup));
-  if (const std::string pending = testing_support::PendingReasonOf(
-          run.rig(), *GetParam().chapter.spec, GetParam().setting.name);
-      !pending.empty())
-    GTEST_SKIP() << pending;
   const std::optional<std::string> report = run.Play(3.0 * 3600.0);
   ExpectCompleted(run, report);
   ExpectNextChapterStarted(run, GetParam().chapter);

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "game/levels/common/chapter/chapter_collectibles.h"
 #include "game/levels/common/ho_scene/ho_scene.h"
@@ -88,8 +88,8 @@ void AddOrderFaults(const WalkthroughTable& table, std::vector<std::string>& fau
 void AddListFaults(const WalkthroughTable& table, std::vector<std::string>& faults) {
   for (std::size_t i = 0; i + 1 < table.rows.size(); ++i)
     if (table.rows[i].prerequisites.empty())
-      faults.push_back(fmt::format("row {} '{}' has no prerequisite list", i + 1,
-                                   table.rows[i].event));
+      faults.push_back(
+          fmt::format("row {} '{}' has no prerequisite list", i + 1, table.rows[i].event));
 }
 
 void AddPlaceFaults(const WalkthroughTable& table, const ChapterSpec& spec,
@@ -192,6 +192,40 @@ std::optional<std::vector<std::string>> SourceOfUse(const std::string& use, cons
   return std::nullopt;
 }
 
+// The events a row waits for, directly or through others.
+std::set<std::string> WaitsFor(const WalkthroughTable& table, const ProgressRow& row) {
+  std::map<std::string, const ProgressRow*> rows;
+  for (const ProgressRow& r : table.rows) rows[r.event] = &r;
+  std::set<std::string> seen;
+  std::vector<std::string> open(row.prerequisites.begin(), row.prerequisites.end());
+  while (!open.empty()) {
+    const std::string event = open.back();
+    open.pop_back();
+    if (!seen.insert(event).second) continue;
+    if (const auto it = rows.find(event); it != rows.end())
+      open.insert(open.end(), it->second->prerequisites.begin(), it->second->prerequisites.end());
+  }
+  return seen;
+}
+
+// A step in a composite item's window waits, directly or through others,
+// for what puts the item in the bar: the window opens only from the bar, so
+// a step let come first is one that no player can do (and one the bot
+// skips, leaving the item behind a room that may close).
+void AddWindowSourceFaults(const WalkthroughTable& table, const SourceQuery& query,
+                           std::vector<std::string>& faults) {
+  for (const ProgressRow& row : table.rows) {
+    if (!row.place.starts_with("inv_")) continue;
+    const std::optional<std::vector<std::string>> source =
+        SourceOfUse("use_" + row.place.substr(4), query);
+    if (!source) continue;
+    const std::set<std::string> waits = WaitsFor(table, row);
+    for (const std::string& need : *source)
+      if (need != row.event && !waits.contains(need))
+        faults.push_back(row.event + " in " + row.place + " does not wait for " + need);
+  }
+}
+
 // Every use row names its item's source among its prerequisites: a hint
 // sent to a use before its item is in hand points at nothing the player holds.
 void AddSourceFaults(const WalkthroughTable& table, const WalkthroughFacts& rules,
@@ -211,6 +245,7 @@ void AddSourceFaults(const WalkthroughTable& table, const WalkthroughFacts& rule
           row.prerequisites.end())
         faults.push_back(row.event + " does not wait for " + need);
   }
+  AddWindowSourceFaults(table, query, faults);
 }
 
 // Every fault of the file against the chapter's rules.
@@ -464,8 +499,9 @@ nlohmann::json& RowOf(nlohmann::json& file, const std::string& event) {
 FileBreak RowRemoved(const char* event) {
   return {"a row removed", [event](nlohmann::json& file) {
             nlohmann::json& rows = file["rows"];
-            rows.erase(std::find_if(rows.begin(), rows.end(),
-                                    [event](const nlohmann::json& r) { return r["event"] == event; }));
+            rows.erase(std::find_if(rows.begin(), rows.end(), [event](const nlohmann::json& r) {
+              return r["event"] == event;
+            }));
           }};
 }
 
@@ -475,9 +511,8 @@ FileBreak PlaceChanged(const char* event, const char* place) {
 }
 
 FileBreak Prerequisites(const char* label, const char* event, std::vector<std::string> needs) {
-  return {label, [event, needs](nlohmann::json& file) {
-            RowOf(file, event)["prerequisites"] = needs;
-          }};
+  return {label,
+          [event, needs](nlohmann::json& file) { RowOf(file, event)["prerequisites"] = needs; }};
 }
 
 // The row of `event` moved to stand right before the row of `before`.
@@ -538,8 +573,7 @@ TEST(ChapterWalkthroughRulesTest, ChapterThreesRulesRefuseABrokenCopy) {
       level3::Level3Spec(),
       {RowRemoved("get_collect2_obj_13"), PlaceChanged("use_macefire", "rm_castlewall"),
        Prerequisites("a prerequisite on a later row", "get_chain", {"see_outro3"}),
-       Prerequisites("a use row without its item's source", "use_pedal",
-                     {"opn_plunderershall"})});
+       Prerequisites("a use row without its item's source", "use_pedal", {"opn_plunderershall"})});
 }
 
 // The bonus chapter's copies likewise, one more row written without a list
@@ -550,8 +584,7 @@ TEST(ChapterWalkthroughRulesTest, TheBonusChaptersRulesRefuseABrokenCopy) {
       levelext::LevelextSpec(),
       {RowRemoved("get_collect2_obj_19"), PlaceChanged("use_rubber", "rm_castlevillage"),
        Prerequisites("a prerequisite on a later row", "get_bucket", {"see_outro4"}),
-       Prerequisites("a use row without its item's source", "use_water",
-                     {"opn_castlevillage"}),
+       Prerequisites("a use row without its item's source", "use_water", {"opn_castlevillage"}),
        ListRemoved("get_bucket"), RowMovedBefore("use_water", "get_water"),
        RowMovedBefore("use_valve4", "get_valve4")});
 }
