@@ -200,6 +200,62 @@ TEST(PlayChoiceTest, PanelsPicturesAndPlay) {
   EXPECT_FALSE(rig.Visible("dialog_gamemode_button_left"));
 }
 
+// The tutorial-funnel steps the bridge was given, in order.
+std::vector<Value> FunnelSteps(DialogsRig& rig) {
+  std::vector<Value> steps;
+  for (const Value& call : rig.platform().bridge().Journal()) {
+    const Value& fields = call["fields"];
+    if (call["name"] == "analyticsEvent" && fields.value("event", "") == "tutorial")
+      steps.push_back(Value{{"step", fields["step"]}, {"step_number", fields["step_number"]}});
+  }
+  return steps;
+}
+
+// Phones and tablets hear of the dialog's closing and of the main story's
+// reset; what the dialog does stays the same everywhere.
+TEST(PlayChoiceTest, PhonesReportClosingAndTheStoryResetAsFunnelSteps) {
+  const Value close = {{"step", "main_game_clouse"}, {"step_number", 12}};
+  const Value reset = {{"step", "main_game_reset"}, {"step_number", 10}};
+  struct Case {
+    std::string platform;
+    std::string button;
+    std::vector<Value> steps;
+    std::string open_after;
+  };
+  const Case cases[] = {
+      {"android", "dialog_playchoice_button_center", {close}, ""},
+      {"ios", "dialog_playchoice_button_center", {close}, ""},
+      {"pc", "dialog_playchoice_button_center", {}, ""},
+      {"android", "spr_dialog_playchoice_std_button_reset", {reset}, "common"},
+      {"ios", "spr_dialog_playchoice_std_button_reset", {reset}, "common"},
+      {"pc", "spr_dialog_playchoice_std_button_reset", {}, "common"},
+      {"android", "spr_dialog_playchoice_ext_button_reset", {}, "common"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.platform + " " + c.button);
+    DialogsRig rig(c.platform);
+    rig.AddProfiles({"anna"});
+    rig.LaunchToMenu();
+    game::ProfileRecord& record = rig.record();
+    record.bonusunlock = true;
+    for (const char* type : {"std", "ext"}) {
+      record.progress[type].common.gamestart = true;
+      record.progress[type].common.chapter = "level1";
+    }
+    rig.Run([&] { rig.hubs().common.MenuPlay(); });
+    rig.Settle();
+    ASSERT_TRUE(rig.Open("playchoice"));
+    rig.platform().bridge().ClearJournal();
+    EXPECT_TRUE(rig.Click(c.button));
+    EXPECT_EQ(FunnelSteps(rig), c.steps);
+    EXPECT_EQ(rig.Open("playchoice"), !c.open_after.empty());
+    if (!c.open_after.empty()) {
+      EXPECT_TRUE(rig.Open(c.open_after));
+      EXPECT_EQ(rig.Text("txt_dialog_common"), "str_dialog_common_reset");
+    }
+  }
+}
+
 TEST(DifficultyDialogsTest, ModeLightsAndCustomSliders) {
   DialogsRig rig;
   rig.AddProfiles({"anna"});
