@@ -1,11 +1,13 @@
 // The framework's dialogs driven by injected clicks: message boxes, launch
 // checks, profiles, play choice, difficulty and options.
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "game/shared/hubs.h"
 #include "platform/engine_version.h"
+#include "platform/hit_test.h"
 #include "support/framework/dialogs_rig.h"
 #include "support/platform/temp_dir.h"
 
@@ -169,6 +171,74 @@ TEST(ProfileDialogsTest, FiveProfilesGreyNewAndDeletingKeepsOrMovesTheSelection)
   EXPECT_TRUE(rig.Click("dialog_profile_button_right"));
   EXPECT_TRUE(rig.Click("dialog_common_button_left"));
   EXPECT_EQ(rig.store().GetCurrent().name, "b2");
+}
+
+// The profile list stays open, shaded, beneath the add-profile dialog that
+// the deletion of the only profile opens; where the dialog above leaves a
+// gap (its hidden Cancel and Back, a strip above its OK) the list's own
+// buttons lie bare.
+TEST(ProfileDialogsTest, NoWayThroughTheProfileScreenLeavesNeitherAProfileNorADialog) {
+  struct Way {
+    std::string label;
+    std::function<void(DialogsRig&)> steps;
+  };
+  const auto press_beneath = [](DialogsRig& rig, const std::string& button, double up) {
+    const platform::Object* o = rig.scene().Find(button);
+    ASSERT_NE(o, nullptr);
+    platform::Vec2 p = platform::InputAreaCentre(rig.scene(), *o);
+    p.y -= up;
+    const platform::Object* hit = rig.platform().input().HitAt(p);
+    ASSERT_TRUE(hit && hit->Name() == button) << button << " is not bare";
+    rig.platform().injector().Click(p.x, p.y);
+    rig.Settle();
+  };
+  const Way ways[] = {
+      {"the list's Delete, then the box's No",
+       [&](DialogsRig& rig) {
+         press_beneath(rig, "dialog_profile_button_right", 0);
+         rig.Click("dialog_common_button_right");
+       }},
+      {"the list's Delete, then the box's Yes",
+       [&](DialogsRig& rig) {
+         press_beneath(rig, "dialog_profile_button_right", 0);
+         rig.Click("dialog_common_button_left");
+       }},
+      {"the list's New, then Cancel, then the list's OK",
+       [&](DialogsRig& rig) {
+         press_beneath(rig, "dialog_profile_button_center", 22);
+         rig.Click("dialog_addprofile_button_right");
+         press_beneath(rig, "dialog_profile_button_left", 0);
+       }},
+      {"the dialog's Close, as the back step calls it",
+       [](DialogsRig& rig) {
+         rig.Run([&] { rig.hubs().interface.WindowDialogClose("addprofile"); });
+         rig.Settle();
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.label);
+    DialogsRig rig("android");
+    rig.AddProfiles({"anna"});
+    rig.LaunchToMenu();
+    rig.record().progress["std"].common.gamestart = true;
+    rig.Run([&] { rig.hubs().common.MenuProfile(); });
+    rig.Settle();
+    ASSERT_TRUE(rig.Click("dialog_profile_button_right"));
+    ASSERT_TRUE(rig.Click("dialog_common_button_left"));
+    ASSERT_TRUE(rig.store().Names().empty());
+    ASSERT_TRUE(rig.Open("addprofile"));
+    way.steps(rig);
+    EXPECT_FALSE(rig.Open("common")) << "a box over the add-profile dialog";
+    EXPECT_TRUE(rig.Open("addprofile"));
+    EXPECT_FALSE(rig.Visible("dialog_addprofile_button_right")) << "a way to cancel";
+    // Play asks for a player too, and nothing starts.
+    rig.Run([&] { rig.hubs().common.MenuPlay(); });
+    rig.Settle();
+    EXPECT_FALSE(rig.Open("playchoice"));
+    EXPECT_TRUE(rig.Open("addprofile"));
+    EXPECT_FALSE(rig.platform().levels().Pending());
+    EXPECT_EQ(rig.starts, std::vector<std::string>{"-"});
+  }
 }
 
 TEST(PlayChoiceTest, PanelsPicturesAndPlay) {
