@@ -23,6 +23,7 @@
 #include "game/shared/world.h"
 #include "platform/platform.h"
 #include "support/platform/log_lines.h"
+#include "support/platform/player_profile.h"
 #include "support/platform/temp_dir.h"
 #include "support/platform/test_platform_options.h"
 
@@ -137,6 +138,8 @@ class FrameworkRig {
         TestPlatformOptions(dir_, {.assets_root = std::string(HOG_TEST_FIXTURES) + "/services",
                                    .device = std::move(device)}));
     platform_->device().SetFixedTime(std::time_t{0});
+    // Chapters start only for a current player.
+    AddPlayerProfile(platform_->profiles());
     game::InstallWorld(*platform_);
   }
 

@@ -58,6 +58,11 @@ void ChapterLoad::LevelLoad(const std::string& level, const std::string& prg_typ
   const std::optional<std::string>& key_f_id = options.cheater_key;
   const std::optional<std::vector<std::string>>& menu_moduls = options.menu_modules;
   Hubs& hubs = world_.hubs();
+  // However the chapter was reached, it has nobody to save for.
+  if (!HasCurrentProfile(world_)) {
+    RefuseChapter(world_, level, "no profile is current");
+    return;
+  }
   InitLevelModules(level);
   if (menu_moduls) InitLevelModules(std::string(kMenuFolder), menu_moduls);
   if (!ContentHolds(level)) {

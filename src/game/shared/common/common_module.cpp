@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/printf.h>
 
+#include "game/shared/common/chapter_refusal.h"
 #include "game/shared/common/cheat_build.h"
 #include "game/shared/common/dialogs/message_box.h"
 #include "game/shared/common/drop_guard.h"
@@ -163,6 +164,10 @@ void CommonModule::LoadStringTables() {
 }
 
 void CommonModule::LevelSwitch(const std::string& level, const std::optional<std::string>& param) {
+  if (level != kMenu && !HasCurrentProfile(world())) {
+    AskForProfileInstead(world(), level);
+    return;
+  }
   platform::Platform& platform = world().platform();
   DestroyHudWidgets();
   platform::StartTrigger start = SwitchStart(level, param);

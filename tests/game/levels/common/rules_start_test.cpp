@@ -15,6 +15,7 @@
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
+#include "support/platform/player_profile.h"
 #include "support/platform/temp_dir.h"
 #include "support/platform/test_platform_options.h"
 
@@ -97,6 +98,7 @@ TEST_F(CommonImplStartTest, GameModeChosenBeforeASwitchIsWhatTheNextLoadYields) 
 }
 
 TEST_F(CommonImplStartTest, AliasesReachTheCurrentWorldsRulesLayer) {
+  testing_support::AddPlayerProfile(platform->profiles());  // chapters start only for one
   ASSERT_TRUE(platform->Launch(paths::kCommon));
   auto play = [](World& w) {
     w.record().progress["std"].events["opn_hall"] = ProgressEntry{};

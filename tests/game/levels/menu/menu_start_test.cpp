@@ -3,10 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/developer_start.h"
+#include "game/levels/common/chapter/chapters.h"
 #include "game/levels/menu/menu_chapter.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_dialog_video/dialog_video_widget.h"
+#include "game/shared/module_paths.h"
 #include "platform/native_stand_in_startup.h"
 #include "support/chapter/chapter_spy.h"
 #include "support/menu/menu_rig.h"
@@ -240,6 +246,84 @@ TEST(MenuStart, ADeveloperStartWithoutAProfileStaysInTheMenuUntilAPlayerIsMade) 
   rig.platform().profiles().Add("Ann");
   rig.platform().profiles().SetCurrent("Ann");
   EXPECT_TRUE(MayStart(rig.platform(), *start));
+}
+
+// A way of asking for a chapter while no profile is current.
+struct ChapterAsk {
+  std::string label;
+  std::string chapter;
+  std::function<void(MenuRig&)> ask;
+  std::string refusal;  // the trace line of the step that refused
+};
+
+// The phone's way to the bonus chapter after the only profile was deleted,
+// and every chapter of the catalogue, asked for by a level switch from the
+// menu or started by the engine past it.
+std::vector<ChapterAsk> ChapterAsks() {
+  std::vector<ChapterAsk> asks = {{"Play, then the bonus play", "levelext",
+                                   [](MenuRig& rig) {
+                                     rig.Run([](World& w) { w.hubs().common.MenuPlay(); });
+                                     rig.Advance(1.0);
+                                     if (rig.WindowOpen("playchoice"))
+                                       rig.platform().Click(
+                                           "spr_dialog_playchoice_ext_button_play");
+                                   },
+                                   "common.MenuPlay: no current profile"}};
+  for (const ChapterEntry& entry : DefaultChapterCatalogue()->Entries()) {
+    if (!entry.spec) continue;
+    const std::string name = entry.name;
+    asks.push_back({"a switch to " + name, name,
+                    [name](MenuRig& rig) {
+                      rig.Run([&](World& w) { w.hubs().common.LevelSwitch(name, std::nullopt); });
+                    },
+                    "common.LevelSwitch: no current profile for '" + name + "'"});
+    asks.push_back({"a start of " + name + " past the switch", name,
+                    [name](MenuRig& rig) {
+                      rig.Run([&](World& w) {
+                        w.platform().levels().Request(
+                            {.framework_path = std::string(paths::kCommon),
+                             .start = *platform::StartTrigger::Make(name)});
+                      });
+                    },
+                    name + ": no profile is current; back to the menu"});
+  }
+  return asks;
+}
+
+TEST(MenuStart, NoChapterStartsWithoutAProfileAndTheMenuAsksForOne) {
+  for (const ChapterAsk& c : ChapterAsks()) {
+    SCOPED_TRACE(c.label);
+    MenuRig rig({.device = DeviceOn("android"), .answers = Value{{"obbCheck", "ready"}}});
+    testing_support::ConsentGiven(rig);
+    rig.Run([](World& w) {
+      w.platform().profiles().Add("Ann");
+      w.platform().profiles().SetCurrent("Ann");
+      w.record().bonusunlock = true;
+      for (const char* type : {"std", "ext"}) w.record().progress[type].common.gamestart = true;
+      w.record().progress["ext"].common.chapter = "levelext";
+      w.hubs().common.SaveAll();
+    });
+    testing_support::EnterMenu(rig);
+    // The only profile deleted from the profile list.
+    rig.Run([](World& w) { w.hubs().common.MenuProfile(); });
+    rig.Advance(1.0);
+    ASSERT_TRUE(rig.platform().Click("dialog_profile_button_right"));
+    rig.Advance(1.0);
+    ASSERT_TRUE(rig.platform().Click("dialog_common_button_left"));
+    rig.Advance(1.0);
+    ASSERT_TRUE(rig.platform().profiles().Names().empty());
+
+    c.ask(rig);
+    for (double t = 0; t < 60.0 && !(rig.Current() == "rm_menu" && rig.WindowOpen("addprofile"));
+         t += 0.5)
+      rig.Advance(0.5);
+    EXPECT_FALSE(rig.world().Has(c.chapter));
+    EXPECT_EQ(rig.Current(), "rm_menu");
+    EXPECT_TRUE(rig.WindowOpen("addprofile"));
+    EXPECT_EQ(rig.LogCount("FATAL ERROR!!! Save doesn't exist!"), 0);
+    EXPECT_EQ(rig.LogCount("no progress type is current"), 0);
+    EXPECT_EQ(rig.LogCount(c.refusal), 1);
+  }
 }
 
 }  // namespace

@@ -119,13 +119,13 @@ TEST_F(ChapterLoadTest, SavedRoomWinsWhenItIsOneOfTheChaptersRooms) {
   }
 }
 
-TEST_F(ChapterLoadTest, MissingSaveSkipsTheProgressStepsButEntersTheStartRoom) {
+// Nobody to save for: without a current profile the chapter is not
+// started, and none of its modules is set up.
+TEST_F(ChapterLoadTest, WithoutAProfileTheChapterDoesNotStart) {
   rig.Start();  // no profile at all
-  EXPECT_EQ(rig.LogCount("FATAL ERROR!!! Save doesn't exist!"), 1);
-  EXPECT_EQ(rig.hubs().prg.current, std::nullopt);
-  EXPECT_EQ(rig.world().record().progress["std"].events.size(), 0u);
-  EXPECT_EQ(rig.room().GetCurrent(), "rm_hall");
-  EXPECT_TRUE(rig.room().Autosave());
+  EXPECT_EQ(rig.LogCount("FATAL ERROR!!! Save doesn't exist!"), 0);
+  EXPECT_EQ(rig.LogCount("no current profile for"), 1);
+  EXPECT_THAT(rig.journal().With({"rm_", "ho_", "mg_"}), testing::IsEmpty());
 }
 
 TEST_F(ChapterLoadTest, MenuModulesAreInitialisedButNeverLoaded) {

@@ -189,7 +189,7 @@ TEST(CommonModuleStart, StringTablesLoadBeforeTheLaunchStartAndAfterIt) {
 TEST(CommonModuleStart, TheRecordCarriedOverASwitchIsWhatTheNextLoadYields) {
   FrameworkRig rig;
   rig.Framework();
-  ASSERT_EQ(rig.platform().profiles().Add("Ann"), 1);
+  ASSERT_GT(rig.platform().profiles().Add("Ann"), 0);
   ASSERT_TRUE(rig.platform().profiles().SetCurrent("Ann"));
   ASSERT_TRUE(rig.Launch());
   rig.Run([](game::World& w) {

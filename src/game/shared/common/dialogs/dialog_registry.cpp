@@ -1,10 +1,14 @@
 #include "game/shared/common/dialogs/dialog_registry.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/common/dialogs/message_box.h"
 #include "game/shared/hubs.h"
+#include "game/shared/interface/widgets/int_window/window_widget.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/world.h"
 
@@ -53,8 +57,27 @@ void DialogRegistry::DialogWindowHide(const std::string& name) {
   world_.hubs().interface.WindowHide(WindowOf(name));
 }
 
+std::optional<std::string> DialogRegistry::WindowAbove(const std::string& name) const {
+  const auto* windows = world_.FindAs<WindowWidget>(WindowWidget::kName);
+  if (!windows) return std::nullopt;
+  const std::vector<std::string>& stack = windows->Stack();
+  const auto it = std::ranges::find(stack, WindowOf(name));
+  if (it == stack.end() || std::next(it) == stack.end()) return std::nullopt;
+  return stack.back();
+}
+
 void DialogRegistry::ButtonMouseDown(const std::string& name, const std::string& button,
                                      const std::string& param) {
+  // The window's own objects keep their input while it is shaded, so a press
+  // can reach them where the window above leaves a gap: the profile list's
+  // Delete beneath the add-profile dialog would ask to delete nobody.
+  if (const std::optional<std::string> above = WindowAbove(name)) {
+    world_.log().Write(
+        fmt::format("dialog.ButtonMouseDown: '{}' lies beneath '{}'; the press on "
+                    "'{}' is ignored",
+                    name, *above, button));
+    return;
+  }
   world_.hubs().common_impl.DialogButtonMouseDown(name, button, param);
   const DialogHandler* dialog = Find(name);
   if (!dialog || !dialog->ButtonMouseDown) {

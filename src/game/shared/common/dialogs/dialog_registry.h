@@ -25,7 +25,8 @@ class DialogRegistry {
   void DialogWindowShow(const std::string& name, const std::optional<std::string>& param,
                         bool from_pointer);
   void DialogWindowHide(const std::string& name);
-  // The click sound, then the dialog's own reaction.
+  // The click sound, then the dialog's own reaction; a press on a window
+  // that lies shaded beneath another reaches nothing.
   void ButtonMouseDown(const std::string& name, const std::string& button,
                        const std::string& param);
   // Flags 1..3 of table[key] switch the left, center and right buttons.
@@ -38,6 +39,9 @@ class DialogRegistry {
 
  private:
   void RunOpen(const std::string& name, const std::string& param, platform::Vec2 at);
+  // The window open above the dialog's own, or nothing when it is the top
+  // window or not open.
+  std::optional<std::string> WindowAbove(const std::string& name) const;
 
   World& world_;
   std::map<std::string, DialogHandler, std::less<>> dialogs_;

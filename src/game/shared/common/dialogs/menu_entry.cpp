@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/common/chapter_refusal.h"
 #include "game/shared/common/common_module.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/common/dialogs/launch_checks.h"
@@ -75,6 +76,12 @@ void MenuEntry::MenuCheckStart() {
 bool MenuEntry::MenuGetFirstPlay() const { return !dialogs::MenuFromGame(world_); }
 
 void MenuEntry::MenuPlay() {
+  // Nobody to play for: the menu asks for a player instead.
+  if (!HasCurrentProfile(world_)) {
+    world_.log().Write("common.MenuPlay: no current profile; the profile check asks for one");
+    world_.hubs().common.ProfileCheck();
+    return;
+  }
   const ProfileRecord& record = world_.record();
   const auto std_set = record.progress.find("std");
   const bool fresh =

@@ -29,6 +29,10 @@ std::string CommonPicture(const std::string& type) {
   return "assets/levels/common/playchoice/playchoice_" + type + "_miniback";
 }
 
+// The funnel steps this dialog reports.
+constexpr PlayChoiceDialog::FunnelStep kStoryResetStep{"main_game_reset", 10};
+constexpr PlayChoiceDialog::FunnelStep kCloseStep{"main_game_clouse", 12};
+
 }  // namespace
 
 DialogHandler PlayChoiceDialog::Handler() {
@@ -148,10 +152,21 @@ void PlayChoiceDialog::Play(const std::string& type) {
 
 void PlayChoiceDialog::Reset(const std::string& type) {
   if (!KnownType(type)) return;
+  if (type == "std") ReportFunnel(kStoryResetStep);
   state_.resetprogress = type;
   dialogs::Show(world_, "common", std::string("reset"), true);
 }
 
-void PlayChoiceDialog::Close() { dialogs::Hide(world_, std::string(kName)); }
+void PlayChoiceDialog::Close() {
+  ReportFunnel(kCloseStep);
+  dialogs::Hide(world_, std::string(kName));
+}
+
+void PlayChoiceDialog::ReportFunnel(const FunnelStep& step) {
+  if (world_.hubs().port.inDevices() != 1) return;
+  world_.platform().bridge().Call(
+      "analyticsEvent",
+      Value{{"event", "tutorial"}, {"step", step.step}, {"step_number", step.number}});
+}
 
 }  // namespace game

@@ -30,10 +30,18 @@ class PlayChoiceDialog {
   // and room are registered, the common picture of the type otherwise.
   std::string RoomPicture(const std::string& type, const ProgressCommon& run) const;
 
+  // A step of the phones' tutorial funnel.
+  struct FunnelStep {
+    std::string_view step;
+    int number = 0;
+  };
+
  private:
   void LayOut(bool bonus);
   void Fill(const std::string& type);
   bool IsRoomOf(const std::string& chapter, const std::string& room) const;
+  // On phones and tablets only.
+  void ReportFunnel(const FunnelStep& step);
 
   World& world_;
   DialogState& state_;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/shared/common/chapter_refusal.h"
 #include "game/shared/common/dialogs/dialog_helpers.h"
 #include "game/shared/common/dialogs/dialog_registry.h"
 #include "game/shared/common/dialogs/dialog_state.h"
@@ -70,6 +71,10 @@ void AddProfileDialog::Open(const std::string& variant) {
   state_.newprofileclick = 1;
   if (world_.hubs().port.inDevices() == 1)
     world_.platform().bridge().Call("analyticsEvent", Value{{"event", "profile_name_window"}});
+  SetVariant(variant);
+}
+
+void AddProfileDialog::SetVariant(const std::string& variant) {
   ok_button_ = variant == "add" ? "left" : "center";
   const Value buttons = {{"new", {false, true, false}}, {"add", {true, false, true}}};
   world_.hubs().common.DialogButtonsSet(std::string(kName), buttons, variant);
@@ -191,7 +196,16 @@ void AddProfileDialog::Down() {
   Close();
 }
 
-void AddProfileDialog::Close() { dialogs::Hide(world_, std::string(kName)); }
+void AddProfileDialog::Close() {
+  // While nobody can play, this dialog is the only way on: it stays, as for
+  // a first profile, with no way to cancel.
+  if (!HasCurrentProfile(world_)) {
+    world_.log().Write("dialog.addprofile: no profile is current; the dialog stays");
+    SetVariant("new");
+    return;
+  }
+  dialogs::Hide(world_, std::string(kName));
+}
 
 DialogHandler ProfileDialog::Handler() {
   DialogHandler h;

@@ -24,6 +24,7 @@ class AddProfileDialog {
   DialogHandler Handler();
   void Open(const std::string& variant);
   void Down();
+  // Refused while no profile is current.
   void Close();
   void ButtonTap(const std::string& character);
   void BackspaceTap();
@@ -35,6 +36,8 @@ class AddProfileDialog {
   void KeyPressed(int code);
 
  private:
+  // The buttons of "new" (OK alone) or "add" (OK and Cancel).
+  void SetVariant(const std::string& variant);
   bool TakesKeyboard() const;
   std::string Field() const;
   void SetField(const std::string& text);

@@ -1,11 +1,13 @@
 // The framework's dialogs driven by injected clicks: message boxes, launch
 // checks, profiles, play choice, difficulty and options.
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "game/shared/hubs.h"
 #include "platform/engine_version.h"
+#include "platform/hit_test.h"
 #include "support/framework/dialogs_rig.h"
 #include "support/platform/temp_dir.h"
 #include "support/platform/unsafe_text.h"
@@ -172,6 +174,74 @@ TEST(ProfileDialogsTest, FiveProfilesGreyNewAndDeletingKeepsOrMovesTheSelection)
   EXPECT_EQ(rig.store().GetCurrent().name, "b2");
 }
 
+// The profile list stays open, shaded, beneath the add-profile dialog that
+// the deletion of the only profile opens; where the dialog above leaves a
+// gap (its hidden Cancel and Back, a strip above its OK) the list's own
+// buttons lie bare.
+TEST(ProfileDialogsTest, NoWayThroughTheProfileScreenLeavesNeitherAProfileNorADialog) {
+  struct Way {
+    std::string label;
+    std::function<void(DialogsRig&)> steps;
+  };
+  const auto press_beneath = [](DialogsRig& rig, const std::string& button, double up) {
+    const platform::Object* o = rig.scene().Find(button);
+    ASSERT_NE(o, nullptr);
+    platform::Vec2 p = platform::InputAreaCentre(rig.scene(), *o);
+    p.y -= up;
+    const platform::Object* hit = rig.platform().input().HitAt(p);
+    ASSERT_TRUE(hit && hit->Name() == button) << button << " is not bare";
+    rig.platform().injector().Click(p.x, p.y);
+    rig.Settle();
+  };
+  const Way ways[] = {
+      {"the list's Delete, then the box's No",
+       [&](DialogsRig& rig) {
+         press_beneath(rig, "dialog_profile_button_right", 0);
+         rig.Click("dialog_common_button_right");
+       }},
+      {"the list's Delete, then the box's Yes",
+       [&](DialogsRig& rig) {
+         press_beneath(rig, "dialog_profile_button_right", 0);
+         rig.Click("dialog_common_button_left");
+       }},
+      {"the list's New, then Cancel, then the list's OK",
+       [&](DialogsRig& rig) {
+         press_beneath(rig, "dialog_profile_button_center", 22);
+         rig.Click("dialog_addprofile_button_right");
+         press_beneath(rig, "dialog_profile_button_left", 0);
+       }},
+      {"the dialog's Close, as the back step calls it",
+       [](DialogsRig& rig) {
+         rig.Run([&] { rig.hubs().interface.WindowDialogClose("addprofile"); });
+         rig.Settle();
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.label);
+    DialogsRig rig("android");
+    rig.AddProfiles({"anna"});
+    rig.LaunchToMenu();
+    rig.record().progress["std"].common.gamestart = true;
+    rig.Run([&] { rig.hubs().common.MenuProfile(); });
+    rig.Settle();
+    ASSERT_TRUE(rig.Click("dialog_profile_button_right"));
+    ASSERT_TRUE(rig.Click("dialog_common_button_left"));
+    ASSERT_TRUE(rig.store().Names().empty());
+    ASSERT_TRUE(rig.Open("addprofile"));
+    way.steps(rig);
+    EXPECT_FALSE(rig.Open("common")) << "a box over the add-profile dialog";
+    EXPECT_TRUE(rig.Open("addprofile"));
+    EXPECT_FALSE(rig.Visible("dialog_addprofile_button_right")) << "a way to cancel";
+    // Play asks for a player too, and nothing starts.
+    rig.Run([&] { rig.hubs().common.MenuPlay(); });
+    rig.Settle();
+    EXPECT_FALSE(rig.Open("playchoice"));
+    EXPECT_TRUE(rig.Open("addprofile"));
+    EXPECT_FALSE(rig.platform().levels().Pending());
+    EXPECT_EQ(rig.starts, std::vector<std::string>{"-"});
+  }
+}
+
 TEST(PlayChoiceTest, PanelsPicturesAndPlay) {
   DialogsRig rig;
   rig.AddProfiles({"anna"});
@@ -222,6 +292,62 @@ TEST(PlayChoiceTest, ADamagedRunsRoomIsQuotedEscaped) {
       "dialog.playchoice: 'levelext/rm_x\\nFORGED line\\x1b[2J' is no room of the game"));
   for (const std::string& line : rig.platform().log().Lines())
     EXPECT_TRUE(testing_support::NoControlByte(line)) << line;
+}
+
+// The tutorial-funnel steps the bridge was given, in order.
+std::vector<Value> FunnelSteps(DialogsRig& rig) {
+  std::vector<Value> steps;
+  for (const Value& call : rig.platform().bridge().Journal()) {
+    const Value& fields = call["fields"];
+    if (call["name"] == "analyticsEvent" && fields.value("event", "") == "tutorial")
+      steps.push_back(Value{{"step", fields["step"]}, {"step_number", fields["step_number"]}});
+  }
+  return steps;
+}
+
+// Phones and tablets hear of the dialog's closing and of the main story's
+// reset; what the dialog does stays the same everywhere.
+TEST(PlayChoiceTest, PhonesReportClosingAndTheStoryResetAsFunnelSteps) {
+  const Value close = {{"step", "main_game_clouse"}, {"step_number", 12}};
+  const Value reset = {{"step", "main_game_reset"}, {"step_number", 10}};
+  struct Case {
+    std::string platform;
+    std::string button;
+    std::vector<Value> steps;
+    std::string open_after;
+  };
+  const Case cases[] = {
+      {"android", "dialog_playchoice_button_center", {close}, ""},
+      {"ios", "dialog_playchoice_button_center", {close}, ""},
+      {"pc", "dialog_playchoice_button_center", {}, ""},
+      {"android", "spr_dialog_playchoice_std_button_reset", {reset}, "common"},
+      {"ios", "spr_dialog_playchoice_std_button_reset", {reset}, "common"},
+      {"pc", "spr_dialog_playchoice_std_button_reset", {}, "common"},
+      {"android", "spr_dialog_playchoice_ext_button_reset", {}, "common"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.platform + " " + c.button);
+    DialogsRig rig(c.platform);
+    rig.AddProfiles({"anna"});
+    rig.LaunchToMenu();
+    game::ProfileRecord& record = rig.record();
+    record.bonusunlock = true;
+    for (const char* type : {"std", "ext"}) {
+      record.progress[type].common.gamestart = true;
+      record.progress[type].common.chapter = "level1";
+    }
+    rig.Run([&] { rig.hubs().common.MenuPlay(); });
+    rig.Settle();
+    ASSERT_TRUE(rig.Open("playchoice"));
+    rig.platform().bridge().ClearJournal();
+    EXPECT_TRUE(rig.Click(c.button));
+    EXPECT_EQ(FunnelSteps(rig), c.steps);
+    EXPECT_EQ(rig.Open("playchoice"), !c.open_after.empty());
+    if (!c.open_after.empty()) {
+      EXPECT_TRUE(rig.Open(c.open_after));
+      EXPECT_EQ(rig.Text("txt_dialog_common"), "str_dialog_common_reset");
+    }
+  }
 }
 
 TEST(DifficultyDialogsTest, ModeLightsAndCustomSliders) {
