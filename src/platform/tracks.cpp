@@ -143,11 +143,6 @@ void TrackPlayer::StopAll(std::string_view object) {
   if (const Object* o = scene_.Find(object)) StopWhere(o, [](const Track&) { return true; });
 }
 
-std::size_t TrackPlayer::Finishing() const {
-  return tracks_.CountWhere(
-      [this](const Track& t) { return !t.loop && t.object && scene_.Advances(*t.object); });
-}
-
 bool TrackPlayer::IsPlaying(std::string_view object, TrackTarget target) const {
   const Object* o = scene_.Find(object);
   if (!o || !per_object_.count(o)) return false;

@@ -63,8 +63,6 @@ class TrackPlayer {
   void StopAll(std::string_view object);
   bool IsPlaying(std::string_view object, TrackTarget target) const;
   std::size_t Count() const { return live_; }
-  // Tracks that will end and move now: not looped, not in a still subtree.
-  std::size_t Finishing() const;
 
   void Tick(double dt);
 
