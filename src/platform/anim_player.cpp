@@ -126,6 +126,11 @@ bool AnimPlayer::IsPlaying(std::string_view object) const {
 
 std::size_t AnimPlayer::Count() const { return runs_.Live(); }
 
+std::size_t AnimPlayer::Finishing() const {
+  return runs_.CountWhere(
+      [this](const Run& r) { return !r.loop && r.object && scene_.Advances(*r.object); });
+}
+
 bool AnimPlayer::Seek(std::string_view object, int frame) {
   const Object* o = scene_.Find(object);
   Run* r = o ? runs_.Find([o](const Run& run) { return run.object == o; }) : nullptr;

@@ -37,6 +37,8 @@ class AnimPlayer {
   bool Seek(std::string_view object, int frame);
   bool IsPlaying(std::string_view object) const;
   std::size_t Count() const;
+  // Runs that will end and move now: not looped, not in a still subtree.
+  std::size_t Finishing() const;
 
   void Tick(double dt);
 

@@ -209,6 +209,12 @@ bool Platform::Idle() const {
          !bridge_.HasDueNotices();
 }
 
+bool Platform::Animating() const {
+  // Tracks are left out: rooms keep short one-shot tracks going all the time.
+  const std::size_t moving = anims_.Finishing() + videos_.Finishing() + transporter_.Finishing();
+  return moving > 0 || levels_.Pending();
+}
+
 bool Platform::RunUntilIdle(double max_seconds) {
   const auto max_ticks = static_cast<std::uint64_t>(std::max(0.0, max_seconds) / kTick);
   for (std::uint64_t i = 0; i < max_ticks; ++i) {

@@ -95,6 +95,9 @@ class Platform {
   // Nothing is waiting to happen: no timer, track, animation, video or
   // flight runs and no level switch is pending.
   bool Idle() const;
+  // Something that will end moves now: an animation, video or flight that
+  // is not looped and not in a still subtree, or a level switch is due.
+  bool Animating() const;
   // Ticks until Idle(), for at most max_seconds; answers whether it got there.
   bool RunUntilIdle(double max_seconds = 120.0);
 

@@ -169,6 +169,12 @@ bool Transporter::IsFlying(std::string_view object) const {
 
 std::size_t Transporter::Count() const { return flights_.Live(); }
 
+std::size_t Transporter::Finishing() const {
+  return flights_.CountWhere([this](const Flight& f) {
+    return f.kind != FlightKind::ToCursor && f.object && scene_.Advances(*f.object);
+  });
+}
+
 void Transporter::Tick(double dt) {
   flights_.Tick([&](Flight& f) { Advance(f, dt); });
 }

@@ -51,6 +51,9 @@ class Transporter {
   void StopAll(std::string_view object);
   bool IsFlying(std::string_view object) const;
   std::size_t Count() const;
+  // Flights that will end and move now: not one following the cursor, not
+  // in a still subtree.
+  std::size_t Finishing() const;
 
   // The flight time for a distance in scene pixels.
   static double FlightTime(double distance);

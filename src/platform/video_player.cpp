@@ -145,6 +145,13 @@ std::size_t VideoPlayer::Count() const {
   return orphans_.size() + videos_.CountWhere([](const Video& v) { return v.playing; });
 }
 
+std::size_t VideoPlayer::Finishing() const {
+  return videos_.CountWhere([this](const Video& v) {
+    return v.playing && !v.paused && v.object && !v.object->Flag(Num::looped) &&
+           scene_.Advances(*v.object);
+  });
+}
+
 void VideoPlayer::Tick(double dt) {
   // Missing videos end first, once the tick has begun.
   videos_.Tick([&](Video& v) { Advance(v, dt); }, [this] { EndOrphans(); });

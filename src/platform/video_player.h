@@ -40,6 +40,9 @@ class VideoPlayer {
   double Position(std::string_view object) const;
   // Plays under way (paused ones included) and pending ends of missing videos.
   std::size_t Count() const;
+  // Plays that will end and move now: not looped, not paused, not in a
+  // still subtree.
+  std::size_t Finishing() const;
 
   void Tick(double dt);
 

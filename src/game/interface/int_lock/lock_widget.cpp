@@ -19,11 +19,18 @@ void LockWidget::Init(int pos_z) {
   if (!scene.Exists(kName)) return;
   scene.Attach(kName, hub);
   scene.SetNum(kName, Num::pos_z, pos_z);
+  watch_.emplace(world(), std::string(kName));
 }
 
 void LockWidget::SetLayer(std::string_view layer, bool on) {
   platform::SceneGraph& scene = world().platform().scene();
-  if (scene.Exists(layer)) scene.SetNum(layer, Num::input, on ? 1.0 : 0.0);
+  if (!scene.Exists(layer)) return;
+  scene.SetNum(layer, Num::input, on ? 1.0 : 0.0);
+  if (!watch_) return;
+  if (on)
+    watch_->Wake();
+  else if (!AnyLayerOn())
+    watch_->Calm();
 }
 
 void LockWidget::Show() { SetLayer(kLayer, true); }
@@ -42,6 +49,14 @@ void LockWidget::CustomShow(const std::string& name) {
 
 void LockWidget::CustomHide(const std::string& name) {
   SetLayer(std::string(kLayer) + "_" + name, false);
+}
+
+bool LockWidget::AnyLayerOn() const {
+  const platform::SceneGraph& scene = world().platform().scene();
+  if (!scene.Exists(kName)) return false;
+  for (const std::string& child : scene.ChildNames(kName))
+    if (scene.GetNum(child, Num::input) != 0.0) return true;
+  return false;
 }
 
 }  // namespace game

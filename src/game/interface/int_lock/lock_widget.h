@@ -2,9 +2,11 @@
 // The input lock `int_lock`: one plain input-catching layer and any number of
 // named ones, each an independent on/off switch (no counting). Input below
 // the widget is blocked while any layer is on.
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "game/interface/int_lock/lock_watch.h"
 #include "game/shared/protocols.h"
 
 namespace game {
@@ -27,9 +29,13 @@ class LockWidget : public HudWidget {
   bool Hide() override;
   void CustomShow(const std::string& name);
   void CustomHide(const std::string& name);
+  // Some layer, plain or named, takes input now.
+  bool AnyLayerOn() const;
 
  private:
   void SetLayer(std::string_view layer, bool on);
+
+  std::optional<LockWatch> watch_;
 };
 
 }  // namespace game

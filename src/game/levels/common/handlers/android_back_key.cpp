@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/interface/int_lock/lock_widget.h"
 #include "game/levels/common/handlers/main_menu_query.h"
 #include "game/levels/common/rules_state.h"
 #include "game/levels/common/services/service_tables.h"
@@ -128,14 +129,26 @@ void AndroidBackKey::RunStep(Step step) {
       const auto* menu = dynamic_cast<const MainMenuQuery*>(world_.Find(kMainMenu));
       if (menu && menu->SubMenuActive())
         CallRoom(kMainMenu, "closeGearSubMenu");
-      else
+      else if (!UnderLock("the quit box"))
         world_.hubs().common.MenuQuit();
       return;
     }
   }
 }
 
+// A dialog opened under a lock layer could never be pressed: the lock lies
+// above the windows, and the options pause what would release it (a zone
+// still closing holds its own lock).
+bool AndroidBackKey::UnderLock(std::string_view dialog) {
+  const auto* lock = world_.FindAs<LockWidget>(LockWidget::kName);
+  if (!lock || !lock->AnyLayerOn()) return false;
+  world_.log().Write(
+      fmt::format("AndroidBackPressed: input is locked; {} does not open under the lock", dialog));
+  return true;
+}
+
 void AndroidBackKey::OpenOptions() {
+  if (UnderLock("the options")) return;
   world_.platform().bus().Send(Event_ButtonMenu_Click, platform::Value::object());
 }
 

@@ -35,6 +35,8 @@ class AndroidBackKey {
   void InRoom(const std::string& room);
   void RunStep(Step step);
   void OpenOptions();
+  // True, traced, when a lock layer is on: no dialog opens beneath it.
+  bool UnderLock(std::string_view dialog);
   // A menu room's own operation by name; traced and skipped when missing.
   void CallRoom(std::string_view room, std::string_view op);
 
