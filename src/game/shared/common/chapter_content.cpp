@@ -70,16 +70,6 @@ class WorldCheck {
   void HintTargets() {
     CommonImpl& rules = world_.hubs().common_impl;
     if (!rules.FindHintRecord) return;
-    using Field = std::optional<std::string> HintRecord::*;
-    static constexpr std::pair<const char*, Field> kFields[] = {
-        {"zz", &HintRecord::zz},
-        {"zz_gate", &HintRecord::zz_gate},
-        {"get_obj", &HintRecord::get_obj},
-        {"inv_obj", &HintRecord::inv_obj},
-        {"use_place", &HintRecord::use_place},
-        {"clk_place", &HintRecord::clk_place},
-        {"clk_obj", &HintRecord::clk_obj},
-    };
     std::set<std::string> told;
     for (const ContentFault& fault : faults_)
       if (fault.kind == ContentFaultKind::kObject) told.insert(fault.name);
@@ -88,7 +78,7 @@ class WorldCheck {
       // The start room's opening names the exit of no room, as saved
       // records expect: it is entered through none.
       if (!record || record->room == kNoRoom) continue;
-      for (const auto& [field, member] : kFields) {
+      for (const auto& [field, member] : kHintTargetFields) {
         const std::optional<std::string>& target = (*record).*member;
         if (!target || target->empty() || platform_.scene().Exists(*target) ||
             !told.insert(*target).second)

@@ -28,6 +28,22 @@ struct HintRecord {
   CustomHintFn custom_hint_func;
 };
 
+// The fields of a record that name an object the hint marks or opens, by
+// their saved names: each must exist for the hint to show anything.
+struct HintTargetField {
+  const char* name;
+  std::optional<std::string> HintRecord::*member;
+};
+inline constexpr HintTargetField kHintTargetFields[] = {
+    {"zz", &HintRecord::zz},
+    {"zz_gate", &HintRecord::zz_gate},
+    {"get_obj", &HintRecord::get_obj},
+    {"inv_obj", &HintRecord::inv_obj},
+    {"use_place", &HintRecord::use_place},
+    {"clk_place", &HintRecord::clk_place},
+    {"clk_obj", &HintRecord::clk_obj},
+};
+
 // `common_impl`: hint records, hint search and hint effects.
 struct CommonImplHints {
   // (hint state: the button was charged)

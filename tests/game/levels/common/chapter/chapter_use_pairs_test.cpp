@@ -173,19 +173,6 @@ TEST_P(ChapterUsePairsTest, ACopyWithoutAUsePairLeavesItsUseStepUnoffered) {
 // What a step's hint marks or opens is in the chapter world: a hint whose
 // target is missing shows nothing and still spends its charge.
 TEST_P(ChapterUsePairsTest, EveryHintTargetOfAStepExists) {
-  struct Field {
-    const char* name;
-    std::optional<std::string> HintRecord::*member;
-  };
-  const std::vector<Field> fields = {
-      {"zz", &HintRecord::zz},
-      {"zz_gate", &HintRecord::zz_gate},
-      {"get_obj", &HintRecord::get_obj},
-      {"inv_obj", &HintRecord::inv_obj},
-      {"use_place", &HintRecord::use_place},
-      {"clk_place", &HintRecord::clk_place},
-      {"clk_obj", &HintRecord::clk_obj},
-  };
   std::vector<std::string> faults;
   for (const std::string& event : world_.rows) {
     const std::optional<HintRecord> record = rig_.hubs().common_impl.FindHintRecord(event);
@@ -194,7 +181,7 @@ TEST_P(ChapterUsePairsTest, EveryHintTargetOfAStepExists) {
     if (!record || record->room == "rm_") continue;
     // A room not built yet has only its root: its targets come with it.
     if (Unbuilt(*GetParam(), record->room)) continue;
-    for (const Field& field : fields) {
+    for (const game::HintTargetField& field : game::kHintTargetFields) {
       const std::optional<std::string>& target = (*record).*field.member;
       if (ExitOfUnbuiltRoom(target, unbuilt_)) continue;
       if (target && !target->empty() && !rig_.scene().Exists(*target))

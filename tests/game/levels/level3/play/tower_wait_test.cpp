@@ -10,12 +10,9 @@
 #include <vector>
 
 #include "game/interface/int_map_impl/map_look.h"
-#include "game/levels/common/common_impl_module.h"
-#include "game/levels/common/hint_table.h"
-#include "game/levels/common/hints/hint_screen.h"
-#include "game/levels/common/hints/hint_search.h"
 #include "game/levels/level3/level3_table.h"
 #include "game/shared/hubs.h"
+#include "support/chapter/hinted_event.h"
 #include "support/chapter/chapter_play.h"
 #include "support/chapter/saved_game.h"
 #include "support/play/play_rig.h"
@@ -38,16 +35,6 @@ std::vector<std::string> DoneBeforeTheGloves(PlayRig& rig) {
   return testing_support::DoneAt(rows, {.room = kRoom,
                                         .before = static_cast<std::size_t>(gloves - rows.begin()),
                                         .undone = {kLeft, "get_alpinistsgloves", "get_skull"}});
-}
-
-std::optional<std::string> Hinted(PlayRig& rig) {
-  auto* impl = rig.world().FindAs<game::CommonImplModule>("common_impl");
-  const game::HintTable* table = impl ? impl->hints().records().Table() : nullptr;
-  if (!table) return std::nullopt;
-  const game::HintScreen screen(rig.world());
-  return game::HintSearch::Find(
-      rig.world().game(), table->records,
-      [&screen](const std::string& event) { return screen.IsEventDone(event); }, screen.Scene());
 }
 
 bool MapMarksTask(PlayRig& rig, std::string_view room) {
@@ -76,7 +63,7 @@ TEST(TowerWaitTest, TheGlovesWaitForTheClothOfMagicAndTheHintLeadsToRheasRoom) {
   EXPECT_FALSE(rig.IsDone(kGloves));
   EXPECT_TRUE(rig.Has("inv_alpinistsgloves"));
 
-  EXPECT_EQ(Hinted(rig), std::optional<std::string>(kLeft));
+  EXPECT_EQ(testing_support::HintedEvent(rig.world()), std::optional<std::string>(kLeft));
   const std::optional<game::HintRecord> record = rig.hubs().common_impl.FindHintRecord(kLeft);
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->room, "rm_rheasroom");

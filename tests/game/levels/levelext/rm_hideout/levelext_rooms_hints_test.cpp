@@ -8,11 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/common/common_impl_module.h"
-#include "game/levels/common/hint_table.h"
 #include "game/levels/common/hints/hint_rules.h"
-#include "game/levels/common/hints/hint_screen.h"
-#include "game/levels/common/hints/hint_search.h"
 #include "game/levels/levelext/rm_armory/armory_setup.h"
 #include "game/levels/levelext/rm_astralground/astralground_setup.h"
 #include "game/levels/levelext/rm_brokenastralsquare/brokenastralsquare_setup.h"
@@ -23,6 +19,7 @@
 #include "game/levels/levelext/rm_stashofancestors/stashofancestors_setup.h"
 #include "game/levels/levelext/rm_timelessness/timelessness_setup.h"
 #include "game/shared/hubs.h"
+#include "support/chapter/hinted_event.h"
 
 namespace rooms_hints {
 
@@ -34,16 +31,6 @@ struct HintCase {
   std::vector<std::string> done;
   std::vector<std::string> bring;  // items of other rooms, in the bar
 };
-
-std::optional<std::string> Hinted(RoomChapterRig& rig) {
-  auto* impl = rig.world().FindAs<game::CommonImplModule>("common_impl");
-  const game::HintTable* table = impl ? impl->hints().records().Table() : nullptr;
-  if (!table) return std::nullopt;
-  const game::HintScreen screen(rig.world());
-  return game::HintSearch::Find(
-      rig.world().game(), table->records,
-      [&screen](const std::string& event) { return screen.IsEventDone(event); }, screen.Scene());
-}
 
 // The objects of which one must take the click for the step itself.
 std::vector<std::string> Targets(const game::HintRecord& r) {
@@ -69,7 +56,7 @@ TEST_P(LevelextRoomsHintsTest, TheHintNamesAStepThatTakesAClickNow) {
   rig.BeginSaved(c.done);
   for (const std::string& item : c.bring) rig.Bring(item);
   rig.Wait(1.0);
-  const std::optional<std::string> event = Hinted(rig);
+  const std::optional<std::string> event = testing_support::HintedEvent(rig.world());
   ASSERT_TRUE(event.has_value()) << "no hint at all";
   SCOPED_TRACE(*event);
   const std::optional<game::HintRecord> r = rig.hubs().common_impl.FindHintRecord(*event);
