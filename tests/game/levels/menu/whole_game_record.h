@@ -1,39 +1,49 @@
 #pragma once
-// The profile a whole game leaves: every row of the four chapters'
-// walkthrough files done, the story and the bonus chapter won, their
-// announcements made, and every puzzle piece and collectible item the rows
-// pick up written as the pickups write them. Read from the files, so the
-// rows' order does not matter.
+// The profile a whole game leaves: every row of the walkthrough files of the
+// catalogue's chapters done, each run (the story, the bonus chapter) won in
+// the last room of its last chapter, their announcements made, and every
+// puzzle piece and collectible item the rows pick up written as the pickups
+// write them. Read from the files, so the rows' order does not matter.
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "game/levels/level1/level1_table.h"
-#include "game/levels/level2/level2_table.h"
-#include "game/levels/level3/level3_table.h"
-#include "game/levels/levelext/levelext_table.h"
 #include "game/shared/profile/profile_record.h"
+#include "support/chapter/catalogue_chapters.h"
 #include "support/menu/chapters_menu_setup.h"
 
 namespace testing_support {
 
-inline ChapterTables WholeGameChapters() {
-  return {&game::level1::Level1Spec(), &game::level2::Level2Spec(), &game::level3::Level3Spec(),
-          &game::levelext::LevelextSpec()};
+inline ChapterTables WholeGameChapters() { return ChaptersInPlayOrder(); }
+
+// The rows of a chapter's walkthrough file, in their order.
+inline nlohmann::json WalkthroughRowsOf(const std::string& chapter) {
+  std::ifstream file(std::string(HOG_SOURCE_ASSETS) + "/levels/" + chapter + "/walkthrough.json");
+  const nlohmann::json rows = nlohmann::json::parse(file, nullptr, false);
+  if (!rows.is_object() || !rows.contains("rows") || !rows["rows"].is_array())
+    return nlohmann::json::array();
+  return rows["rows"];
 }
 
 // The events of a chapter's walkthrough file, in its rows' order.
 inline std::vector<std::string> WalkthroughEvents(const std::string& chapter) {
-  std::ifstream file(std::string(HOG_SOURCE_ASSETS) + "/levels/" + chapter + "/walkthrough.json");
-  const nlohmann::json rows = nlohmann::json::parse(file, nullptr, false);
   std::vector<std::string> events;
-  if (!rows.is_object() || !rows.contains("rows") || !rows["rows"].is_array()) return events;
-  for (const nlohmann::json& row : rows["rows"])
+  for (const nlohmann::json& row : WalkthroughRowsOf(chapter))
     if (row.is_object() && row.contains("event") && row["event"].is_string())
       events.push_back(row["event"].get<std::string>());
   return events;
+}
+
+// Where a chapter ends: the place of its last row.
+inline std::string LastRoomOf(const std::string& chapter) {
+  const nlohmann::json rows = WalkthroughRowsOf(chapter);
+  if (rows.empty() || !rows.back().is_object() || !rows.back().contains("place") ||
+      !rows.back()["place"].is_string())
+    return "";
+  return rows.back()["place"].get<std::string>();
 }
 
 constexpr const char* kPiecePrefix = "get_collect2_obj_";
@@ -41,25 +51,24 @@ constexpr const char* kItemPrefix = "get_collect_item_";
 
 inline game::ProfileRecord WholeGameWon() {
   game::ProfileRecord record;
-  record.currentprogress = "ext";
   record.bonusunlock = true;
   record.secretunlock = true;
   platform::Value pieces = platform::Value::object();
   platform::Value items = platform::Value::array();
-  struct Run {
-    const char* type;
-    std::vector<const char*> chapters;
-    const char* last_room;
-  };
-  const Run runs[] = {{"std", {"level1", "level2", "level3"}, "rm_skysquare"},
-                      {"ext", {"levelext"}, "rm_brokenastralsquare"}};
-  for (const Run& run : runs) {
-    game::ProgressSet& set = record.progress[run.type];
-    set.common.chapter = run.chapters.back();
-    set.common.currentroom = run.last_room;
+  // The runs in the order of play: the chapters of one progress type each.
+  std::vector<std::pair<std::string, std::vector<std::string>>> runs;
+  for (const game::ChapterSpec* chapter : WholeGameChapters()) {
+    if (runs.empty() || runs.back().first != chapter->progress_type)
+      runs.push_back({chapter->progress_type, {}});
+    runs.back().second.push_back(chapter->name);
+  }
+  for (const auto& [type, chapters] : runs) {
+    game::ProgressSet& set = record.progress[type];
+    set.common.chapter = chapters.back();
+    set.common.currentroom = LastRoomOf(chapters.back());
     set.common.gamewin = true;
     set.common.gamestart = false;
-    for (const char* chapter : run.chapters)
+    for (const std::string& chapter : chapters)
       for (const std::string& event : WalkthroughEvents(chapter)) {
         set.events[event].done = 1;
         set.events[event].start = 1;
@@ -68,6 +77,7 @@ inline game::ProfileRecord WholeGameWon() {
           items.push_back(event.substr(std::string(kItemPrefix).size()));
       }
   }
+  if (!runs.empty()) record.currentprogress = runs.back().first;
   pieces["count"] = static_cast<int>(pieces.size());
   record.collectibles2 = pieces;
   record.collect = platform::Value{{"objects_name", items}};
