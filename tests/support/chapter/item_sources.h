@@ -15,6 +15,7 @@
 #include "game/levels/common/ho_scene/ho_scene.h"
 #include "platform/log.h"
 #include "platform/module_registry.h"
+#include "support/chapter/chapter_facts.h"
 
 namespace testing_support {
 
@@ -45,7 +46,7 @@ inline std::string Stem(const std::string& name) {
 // The chapter's events, its rules and its scenes' rewards.
 struct SourceQuery {
   const std::set<std::string>& events;
-  const game::WalkthroughFacts& rules;
+  const WalkthroughFacts& rules;
   const RewardWins& wins;
 };
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/chapter/chapter_facts.h"
 #include "game/levels/common/composite/chapter_inventory_module.h"
 #include "game/levels/common/walkthrough_file.h"
 #include "support/chapter/chapter_rig.h"
@@ -81,7 +82,7 @@ inline std::vector<ChapterComposite> ChapterComposites(const game::ChapterSpec& 
   std::set<std::string> events;
   for (const game::ProgressRow& row : table.rows) events.insert(row.event);
   const RewardWins wins = RewardWinsOf(spec);
-  const SourceQuery query{events, spec.facts.walkthrough, wins};
+  const SourceQuery query{events, FactsOf(spec).walkthrough, wins};
   const game::InventoryTable inventory = InventoryTableOf(spec);
   std::vector<ChapterComposite> out;
   for (const game::CompositeItem& item : inventory.items) {

@@ -35,6 +35,7 @@
 #include "platform/module_registry.h"
 #include "support/chapter/bad_walkthroughs.h"
 #include "support/chapter/catalogue_chapters.h"
+#include "support/chapter/chapter_facts.h"
 #include "support/chapter/item_sources.h"
 #include "support/platform/temp_dir.h"
 #include "support/platform/walkthrough_reader.h"
@@ -44,20 +45,23 @@ namespace {
 
 using ::testing::IsEmpty;
 using testing_support::CatalogueChapter;
+using testing_support::PlacedEvent;
 using testing_support::RewardWins;
+using testing_support::RowPrerequisites;
 using testing_support::SourceOfUse;
 using testing_support::SourceQuery;
 using testing_support::Stem;
+using testing_support::WalkthroughFacts;
 
 // What a chapter's story holds, as its table tells it.
 const WalkthroughFacts& FactsOf(const CatalogueChapter& chapter) {
-  return chapter.spec->facts.walkthrough;
+  return testing_support::FactsOf(*chapter.spec).walkthrough;
 }
 
 // The rows that stand at a place whatever their order: the chapter's own,
 // and its collectibles in the rooms that hold them.
 std::vector<PlacedEvent> PlacesOf(const ChapterSpec& spec) {
-  std::vector<PlacedEvent> places = spec.facts.walkthrough.places;
+  std::vector<PlacedEvent> places = testing_support::FactsOf(spec).walkthrough.places;
   for (const CollectibleRow& row : ChapterCollectibles(spec)) {
     for (const std::string& piece : row.piece_events) places.push_back({piece, row.room});
     if (!row.item_event.empty()) places.push_back({row.item_event, row.room});
@@ -67,7 +71,7 @@ std::vector<PlacedEvent> PlacesOf(const ChapterSpec& spec) {
 
 void AddStoryFaults(const WalkthroughTable& table, const ChapterSpec& spec,
                     std::vector<std::string>& faults) {
-  const WalkthroughFacts& rules = spec.facts.walkthrough;
+  const WalkthroughFacts& rules = testing_support::FactsOf(spec).walkthrough;
   for (std::size_t i = 0; i < rules.story.size(); ++i) {
     const PlacedEvent& want = rules.story[i];
     if (i >= table.rows.size() || table.rows[i].event != want.event ||
@@ -99,7 +103,7 @@ void AddListFaults(const WalkthroughTable& table, std::vector<std::string>& faul
 
 void AddPlaceFaults(const WalkthroughTable& table, const ChapterSpec& spec,
                     std::vector<std::string>& faults) {
-  const WalkthroughFacts& rules = spec.facts.walkthrough;
+  const WalkthroughFacts& rules = testing_support::FactsOf(spec).walkthrough;
   std::map<std::string, std::string> place_of;
   for (const ProgressRow& row : table.rows) place_of[row.event] = row.place;
   std::set<std::string> named;
@@ -204,8 +208,8 @@ std::vector<std::string> RuleFaults(const WalkthroughTable& table, const Chapter
   AddOrderFaults(table, faults);
   AddListFaults(table, faults);
   AddPlaceFaults(table, spec, faults);
-  AddBusEventFaults(table, spec.facts.walkthrough, faults);
-  AddSourceFaults(table, spec.facts.walkthrough, wins, faults);
+  AddBusEventFaults(table, testing_support::FactsOf(spec).walkthrough, faults);
+  AddSourceFaults(table, testing_support::FactsOf(spec).walkthrough, wins, faults);
   return faults;
 }
 
