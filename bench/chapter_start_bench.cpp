@@ -26,6 +26,7 @@
 #include "game/shared/world.h"
 #include "installed_game.h"
 #include "support/chapter/catalogue_chapters.h"
+#include "support/chapter/chapter_facts.h"
 #include "unbuilt_scenes.h"
 
 namespace {
@@ -39,7 +40,7 @@ enum class Saved { fresh = 0, composites_built = 1, all_but_last = 2 };
 
 game::ProfileRecord CompositesBuilt(const game::ChapterSpec& spec) {
   game::ProfileRecord record;
-  for (const std::string& e : spec.facts.saved.composites_built)
+  for (const std::string& e : testing_support::FactsOf(spec).saved.composites_built)
     record.progress[spec.progress_type].events[e].done = 1;
   return record;
 }
@@ -174,7 +175,7 @@ std::vector<StartCase> StartCases() {
             ? std::to_string(game::DefaultChapterCatalogue()->OrderOf(chapter.Name()))
             : testing_support::CatalogueChapterName(chapter);
     cases.push_back({chapter, key, Saved::fresh});
-    if (!chapter.spec->facts.saved.composites_built.empty())
+    if (!testing_support::FactsOf(*chapter.spec).saved.composites_built.empty())
       cases.push_back({chapter, key, Saved::composites_built});
     cases.push_back({chapter, key, Saved::all_but_last});
   }

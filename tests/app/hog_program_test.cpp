@@ -65,7 +65,7 @@ TEST(HogProgram, StartLevel1OnAFinishedChapterPlaysItFromItsOwnStartRoom) {
   {
     platform::Log log;
     platform::ProfileStore store(log, dir.path() / "profiles");
-    testing_support::AddPlayerWithRecord(store, testing_support::FinishedChapter1Record());
+    testing_support::AddPlayerWithRecord(store, testing_support::StoryRecordAtStartOf("level2"));
   }
   ASSERT_EQ(RunHogProgram(HeadlessThreeSeconds(dir.path(), {"--cheat", "--start", "level1"})), 0);
   const auto record = testing_support::SavedCurrentRecord(dir.path());
@@ -82,7 +82,7 @@ TEST(HogProgram, StartLevel2OnAFinishedChapter1EntersTheVillageSquare) {
   {
     platform::Log log;
     platform::ProfileStore store(log, dir.path() / "profiles");
-    testing_support::AddPlayerWithRecord(store, testing_support::FinishedChapter1Record());
+    testing_support::AddPlayerWithRecord(store, testing_support::StoryRecordAtStartOf("level2"));
   }
   const fs::path picture = dir.path() / "villagesquare.png";
   ASSERT_EQ(RunHogProgram(HeadlessThreeSeconds(

@@ -207,7 +207,7 @@ TEST(DeveloperStartOnAFinishedChapter, StartsChapter1WithoutSavingChapter2sRoomA
   testing_support::AddPlayerProfile(rig.platform().profiles());
   // Through the world, whose record the closing of the run writes back.
   rig.Run([](World& w) {
-    w.record() = testing_support::FinishedChapter1Record();
+    w.record() = testing_support::StoryRecordAtStartOf("level2");
     ASSERT_TRUE(w.hubs().common.SaveAll());
   });
   ConsentGiven(rig);

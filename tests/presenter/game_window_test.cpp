@@ -177,7 +177,8 @@ TEST_F(GameWindowTest, ANewPlayerOpensTheLaboratoryByRealClicksAndTheCloseSavesI
 
 TEST_F(GameWindowTest, AFinishedChapterOnePlayerTakesTheNetInChapterTwoAndTheCloseSavesIt) {
   // A player who finished chapter 1 and gave consent in an earlier run.
-  testing_support::AddPlayerWithRecord(p->profiles(), testing_support::FinishedChapter1Record());
+  testing_support::AddPlayerWithRecord(p->profiles(),
+                                       testing_support::StoryRecordAtStartOf("level2"));
   p->bridge().Call("setConsent", platform::Value{{"value", 1}});
   p->Launch(game::paths::kCommon);
   const auto start = platform::StartTrigger::Make("level2");
@@ -206,7 +207,8 @@ TEST_F(GameWindowTest, AFinishedChapterOnePlayerTakesTheNetInChapterTwoAndTheClo
 }
 
 TEST_F(GameWindowTest, AFinishedChapterTwoPlayerTakesTheNetInChapterThreeAndTheCloseSavesIt) {
-  testing_support::AddPlayerWithRecord(p->profiles(), testing_support::FinishedChapter2Record());
+  testing_support::AddPlayerWithRecord(p->profiles(),
+                                       testing_support::StoryRecordAtStartOf("level3"));
   p->bridge().Call("setConsent", platform::Value{{"value", 1}});
   p->Launch(game::paths::kCommon);
   const auto start = platform::StartTrigger::Make("level3");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/chapter/chapter_facts.h"
 #include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/chapter/register_chapter.h"
 #include "game/levels/common/walkthrough_file.h"
@@ -28,7 +29,7 @@ inline BotRunSetup WholeGameBotSetup() {
   const std::vector<const game::ChapterSpec*> chapters = ChaptersInPlayOrder();
   std::map<std::string, std::string> settings;
   for (const game::ChapterSpec* spec : chapters)
-    for (const auto& [name, value] : spec->facts.bot.settings) settings[name] = value;
+    for (const auto& [name, value] : testing_support::FactsOf(*spec).bot.settings) settings[name] = value;
   return {.assets_root = HOG_SOURCE_ASSETS,
           .content =
               [](platform::ModuleRegistry& registry, ChapterJournal&) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/chapter/chapter_facts.h"
 #include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/chapter/register_chapter.h"
 #include "game/levels/menu/rm_credits/credits.h"
@@ -81,7 +82,7 @@ inline BotRunSetup ChapterBotSetup(const CatalogueChapter& chapter) {
               },
           .chapter = *chapter.spec,
           .chapters = chapter.chapters,
-          .settings = chapter.spec->facts.bot.settings,
+          .settings = FactsOf(*chapter.spec).bot.settings,
           .start_record = StartRecordOf(chapter)};
 }
 

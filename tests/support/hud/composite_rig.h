@@ -21,8 +21,9 @@
 #include "platform/hit_test.h"
 #include "support/chapter/chapter_rig.h"
 #include "support/chapter/room_gets.h"
-#include "support/hud/composite_window_rig.h"
 #include "support/chapter/table_chapter.h"
+#include "support/hud/chapter_inv_rig.h"
+#include "support/hud/composite_window_rig.h"
 
 namespace testing_support {
 
@@ -39,28 +40,34 @@ struct CompositeSpec {
   std::string result;
 };
 
-inline const std::vector<CompositeSpec> kCompositeSpecs = {
-    {"ipemptyvessels", {"corks", "allseeingbasis"}, "allseeingsolution"},
-    {"ipritualbox", {"casketkernel", "boxhandle"}, "magicturn"},
-    {"ipspellofpresence", {"alcohol", "silverneedle", "landmap"}, "eternalpresence"},
-    {"iplead", {"thorns44", "ceiling_hook"}, "hanging_ball"},
-    {"ipsedativesachet", {"chamomile", "lavender", "melissa"}, "sedative"},
-};
+// As chapter 1's own inventory table gives them.
+inline const std::vector<CompositeSpec>& CompositeSpecs() {
+  static const std::vector<CompositeSpec> specs = [] {
+    std::vector<CompositeSpec> out;
+    for (const ChapterComposite& c : CompositesOf(game::level1::Level1Spec()))
+      out.push_back({c.composite, c.PartNames(), c.Result()});
+    return out;
+  }();
+  return specs;
+}
 
+// The rig's gets of a part: its own, or each of a counted stack's.
 inline std::vector<std::string> PartGets(const std::string& part) {
-  if (part == "thorns44") return {"get_thorns14", "get_thorns24", "get_thorns34", "get_thorns44"};
+  for (const ChapterComposite& c : CompositesOf(game::level1::Level1Spec()))
+    for (const ItemSource& source : c.parts)
+      if (source.item == part && source.events.size() > 1) return source.events;
   return {"get_" + part};
 }
 
 inline std::vector<CompositeRow> CompositeRows() {
   std::vector<CompositeRow> rows;
-  for (const CompositeSpec& spec : kCompositeSpecs) {
+  for (const CompositeSpec& spec : CompositeSpecs()) {
     rows.push_back({"get_" + spec.composite, "rm_hall", {""}});
     for (const std::string& part : spec.parts)
       for (const std::string& get : PartGets(part)) rows.push_back({get, "rm_hall", {""}});
   }
   rows.push_back({"get_ipenvelope", "rm_hall", {""}});
-  for (const CompositeSpec& spec : kCompositeSpecs) {
+  for (const CompositeSpec& spec : CompositeSpecs()) {
     std::vector<std::string> steps;
     for (const std::string& part : spec.parts) {
       std::vector<std::string> needs = {"get_" + spec.composite};

@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/profile_store.h"
 #include "platform/value.h"
+#include "support/chapter/catalogue_chapters.h"
 
 namespace testing_support {
 
@@ -97,16 +98,19 @@ inline game::ProfileRecord StoryRecord(const StoryPoint& point) {
   return record;
 }
 
-// Every event of chapter 1's walkthrough done, the story set at chapter 2's
-// start room, as the end of chapter 1 writes it before it asks for chapter 2.
-inline game::ProfileRecord FinishedChapter1Record() {
-  return StoryRecord({.finished = {"level1"}, .chapter = "level2", .room = "rm_villagesquare"});
-}
-
-// Chapters 1 and 2 done, the story at chapter 3's start room.
-inline game::ProfileRecord FinishedChapter2Record() {
-  return StoryRecord(
-      {.finished = {"level1", "level2"}, .chapter = "level3", .room = "rm_castlewall"});
+// Every story chapter before `chapter` in the order of play done, the story
+// set at `chapter`'s start room, as the end of the one before writes it
+// before it asks for `chapter`.
+inline game::ProfileRecord StoryRecordAtStartOf(const std::string& chapter) {
+  StoryPoint point{.finished = {}, .chapter = chapter, .room = {}};
+  for (const game::ChapterSpec* spec : ChaptersInPlayOrder()) {
+    if (spec->name == chapter) {
+      point.room = spec->start_room;
+      break;
+    }
+    if (spec->progress_type == "std") point.finished.push_back(spec->name);
+  }
+  return StoryRecord(point);
 }
 
 // Chapter 1's walkthrough done up to its first `rows` rows, the story set in

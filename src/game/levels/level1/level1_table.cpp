@@ -1,6 +1,5 @@
 #include "game/levels/level1/level1_table.h"
 
-#include "game/levels/level1/level1_facts.h"
 #include "game/levels/level1/ho_hofamilyhistory/hofamilyhistory.h"
 #include "game/levels/level1/ho_homediumagatha/homediumagatha.h"
 #include "game/levels/level1/ho_hospiritsvictim/hospiritsvictim.h"
@@ -43,7 +42,6 @@ ChapterSpec Build() {
                  {kRoom, "torturechamber", MakeModule<TortureChamber>},
                  {kGame, "mgturningmechanism", MakeModule<Mgturningmechanism>}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
-      .facts = Level1Facts(),
   };
 }
 

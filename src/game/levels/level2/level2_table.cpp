@@ -1,6 +1,5 @@
 #include "game/levels/level2/level2_table.h"
 
-#include "game/levels/level2/level2_facts.h"
 #include "game/levels/level2/ho_hoancientinscription/hoancientinscription.h"
 #include "game/levels/level2/ho_honest/honest.h"
 #include "game/levels/level2/ho_hosubmission/hosubmission.h"
@@ -44,7 +43,6 @@ ChapterSpec Build() {
                  {kRoom, "crypt2", MakeModule<Crypt2>},
                  {kRoom, "treehouse", MakeModule<TreeHouse>}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
-      .facts = Level2Facts(),
   };
 }
 

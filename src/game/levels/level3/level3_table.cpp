@@ -3,7 +3,6 @@
 #include "game/levels/level3/ho_firstvictim/firstvictim.h"
 #include "game/levels/level3/ho_hoimmersion/hoimmersion.h"
 #include "game/levels/level3/ho_hoplunderersstory/hoplunderersstory.h"
-#include "game/levels/level3/level3_facts.h"
 #include "game/levels/level3/level3_inv/level3_inv_module.h"
 #include "game/levels/level3/mg_mgfight3/mgfight3.h"
 #include "game/levels/level3/mg_mgpotion/mgpotion.h"
@@ -42,7 +41,6 @@ ChapterSpec Build() {
                  {kRoom, "skysquare", MakeModule<SkySquare>},
                  {kGame, "mgfight3", MakeModule<Mgfight3>}},
       .menu_modules = {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"},
-      .facts = Level3Facts(),
   };
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/levels/levelext/ho_hodeathfunnel/hodeathfunnel.h"
 #include "game/levels/levelext/ho_hoknowledge/hoknowledge.h"
-#include "game/levels/levelext/levelext_facts.h"
 #include "game/levels/levelext/ho_hohappened/hohappened.h"
 #include "game/levels/levelext/ho_hosearch/hosearch.h"
 #include "game/levels/levelext/ho_hovillagehistory/hovillagehistory.h"
@@ -57,7 +56,6 @@ ChapterSpec Build() {
       // Six of the nine rooms are cards of the expedition.
       .expedition_rooms = {{"rm_privateroom", "rm_stashofancestors", "rm_astralground",
                             "rm_timelessness", "rm_hideout", "rm_brokenastralsquare"}},
-      .facts = LevelextFacts(),
   };
 }
 

@@ -39,95 +39,6 @@ struct CollectibleRow {
   std::vector<std::string> piece_events = {};
 };
 
-// What the checks over every chapter (its walkthrough file, the bot's run,
-// the benchmarks) know of the chapter beyond its modules.
-
-// A walkthrough row's event and the place that owns it.
-struct PlacedEvent {
-  std::string event = {};
-  std::string place = {};
-};
-
-// A walkthrough row's prerequisites, by its place in the file (0 for the first row).
-struct RowPrerequisites {
-  std::size_t row = 0;
-  std::vector<std::string> prerequisites = {};
-};
-
-// What the chapter's walkthrough file holds, told from the story's side.
-struct WalkthroughFacts {
-  // The rows the file opens with, in story order.
-  std::vector<PlacedEvent> story = {};
-  std::vector<RowPrerequisites> prerequisites = {};
-  // Rows that stand at a place whatever their order: composite steps and
-  // results in their item's window (the collectibles stand in their rooms).
-  std::vector<PlacedEvent> places = {};
-  // The story rows, the places and the collectibles are every row of the file.
-  bool exact = false;
-  // Bus events that are not progress events: no row is named so.
-  std::vector<std::string> bus_events = {};
-  std::vector<std::string> bus_event_prefixes = {};
-  std::vector<std::string> bus_event_suffixes = {};
-  // Items the inventory module gives at the start: no get row, no use
-  // waits for one.
-  std::vector<std::string> start_items = {};
-  // Items a room's hook hands over on a step that no record names as its
-  // reward: item -> that step.
-  std::map<std::string, std::string> handed_over = {};
-  // The rows whose steps have no hint record: the hint never points at them
-  // (scenes, dialogues that start by themselves, collectibles, steps done
-  // along with another). Every other row has its record.
-  std::vector<std::string> unhinted = {};
-};
-
-// A run of the auto-play bot beside the plain one, with settings of its own.
-struct BotRunVariant {
-  std::string name = {};
-  std::map<std::string, std::string> settings = {};
-};
-
-// How the auto-play bot plays the chapter through.
-struct BotPlayFacts {
-  // "bot." settings of every run.
-  std::map<std::string, std::string> settings = {};
-  std::vector<BotRunVariant> variants = {};
-  // The room of the next chapter where the chapter's end leaves the player;
-  // empty: the end switches to no chapter.
-  std::string next_room = {};
-  // Where the bot cannot play on yet, while the chapter is being built;
-  // empty: it plays the chapter through.
-  std::string unfinished = {};
-};
-
-// A saved game the start benchmark loads beside the new profile and the
-// one with every event but the last done: these events done.
-struct SavedProgressFacts {
-  std::vector<std::string> composites_built = {};
-};
-
-// What a new start of the chapter shows beside its table's rows; no saved
-// room: the chapter's start is proven by a test of its own.
-struct StartFacts {
-  // A counted item whose counter the bar shows at 0 of its parts; empty: none.
-  std::string counter = {};
-  int parts = 0;
-  // A composite item the bar shows at the start, and the rows that finish
-  // it; empty: none.
-  std::string composite = {};
-  std::vector<std::string> composite_rows = {};
-  // A room other than the start room, entered from a saved game.
-  std::string saved_room = {};
-  // What the start room sets at its first opening.
-  std::vector<std::string> start_room_sets = {};
-};
-
-struct ChapterFacts {
-  WalkthroughFacts walkthrough = {};
-  BotPlayFacts bot = {};
-  SavedProgressFacts saved = {};
-  StartFacts start = {};
-};
-
 struct ChapterSpec {
   std::string name = {};           // its folder under levels/, and its start point
   std::string progress_type = {};  // "std"; the bonus chapter "ext"
@@ -140,8 +51,6 @@ struct ChapterSpec {
   std::optional<std::vector<std::string>> expedition_rooms = std::nullopt;
   // None: the whole story HUD. A small chapter names the rows it needs.
   std::optional<ChapterHudRows> hud = std::nullopt;
-  // The checks' knowledge of the chapter.
-  ChapterFacts facts = {};
 };
 
 // The factory of a module class, for a chapter table's rows.

@@ -32,6 +32,8 @@ class ChapterInventoryModule : public LevelInventoryModule {
   ContentDeclaration DeclaredContent() const final;
   bool Skip(const std::string& event) override;
   bool Reset(const std::string& event) override;
+  // The chapter's table as it stands, for the content checks.
+  InventoryTable Contents() const { return Table(); }
 
  protected:
   // Made afresh at every start and declaration.

@@ -16,6 +16,7 @@
 #include "support/bot/bot_settings_table.h"
 #include "support/bot/chapter_bot_setup.h"
 #include "support/chapter/catalogue_chapters.h"
+#include "support/chapter/chapter_facts.h"
 #include "support/chapter/chapter_play.h"
 
 namespace {
@@ -42,7 +43,7 @@ void ExpectCompleted(BotRun& run, const std::optional<std::string>& report) {
 // chapter's world comes up without the bot (only the clock runs on), or the
 // next one's stand-in notes its start at the room.
 void ExpectNextChapterStarted(BotRun& run, const CatalogueChapter& chapter) {
-  const std::string& room = chapter.spec->facts.bot.next_room;
+  const std::string& room = testing_support::FactsOf(*chapter.spec).bot.next_room;
   if (room.empty()) return;
   const game::ChapterEntry* next = testing_support::NextChapterOf(chapter);
   ASSERT_NE(next, nullptr) << "no chapter after " << chapter.Name();
@@ -63,7 +64,7 @@ void ExpectNextChapterStarted(BotRun& run, const CatalogueChapter& chapter) {
 // beside its own, or under a row of the bot's settings.
 struct ChapterBotRun {
   CatalogueChapter chapter;
-  game::BotRunVariant variant = {};
+  testing_support::BotRunVariant variant = {};
   testing_support::BotSettingRow setting = {};
 
   std::string Name() const {
@@ -81,7 +82,8 @@ std::vector<ChapterBotRun> CatalogueRuns() {
   for (const CatalogueChapter& chapter : testing_support::CatalogueChapters()) {
     if (!testing_support::WholeChapter(*chapter.spec)) continue;
     runs.push_back({chapter});
-    for (const game::BotRunVariant& variant : chapter.spec->facts.bot.variants)
+    for (const testing_support::BotRunVariant& variant :
+         testing_support::FactsOf(*chapter.spec).bot.variants)
       runs.push_back({chapter, variant});
     for (const testing_support::BotSettingRow& row : testing_support::BotSettingRowsOfThisBuild())
       runs.push_back({.chapter = chapter, .setting = row});
@@ -92,7 +94,7 @@ std::vector<ChapterBotRun> CatalogueRuns() {
 class ChapterBotRunTest : public ::testing::TestWithParam<ChapterBotRun> {};
 
 TEST_P(ChapterBotRunTest, PlaysTheChapterToTheSwitchToTheNextOne) {
-  const std::string& unfinished = GetParam().chapter.spec->facts.bot.unfinished;
+  const std::string& unfinished = testing_support::FactsOf(*GetParam().chapter.spec).bot.unfinished;
   if (!unfinished.empty()) GTEST_SKIP() << unfinished;
   testing_support::BotRunSetup setup = testing_support::ChapterBotSetup(GetParam().chapter);
   for (const auto& [name, value] : GetParam().variant.settings) setup.settings[name] = value;

@@ -27,6 +27,7 @@
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "game/shared/protocols.h"
 #include "support/chapter/catalogue_chapters.h"
+#include "support/chapter/chapter_facts.h"
 #include "support/chapter/chapter_rig.h"
 #include "support/chapter/chapter_spy.h"
 #include "support/chapter/saved_game.h"
@@ -35,6 +36,8 @@
 
 namespace game {
 namespace {
+
+using testing_support::StartFacts;
 
 using ::testing::Contains;
 using ::testing::ElementsAreArray;
@@ -53,7 +56,7 @@ using ChapterStartCase = testing_support::CatalogueChapter;
 std::vector<ChapterStartCase> ChapterStartCases() {
   std::vector<ChapterStartCase> cases;
   for (const testing_support::CatalogueChapter& chapter : testing_support::CatalogueChapters())
-    if (!chapter.spec->facts.start.saved_room.empty()) cases.push_back(chapter);
+    if (!testing_support::FactsOf(*chapter.spec).start.saved_room.empty()) cases.push_back(chapter);
   return cases;
 }
 
@@ -80,7 +83,7 @@ std::vector<testing_support::StandInRow> MenuStandIns(const ChapterSpec& spec) {
 class ChapterStartTest : public ::testing::TestWithParam<ChapterStartCase> {
  protected:
   const ChapterSpec& Spec() const { return *GetParam().spec; }
-  const StartFacts& Facts() const { return Spec().facts.start; }
+  const StartFacts& Facts() const { return testing_support::FactsOf(Spec()).start; }
 
   // The chapter on its assets, its modules registered as the install does,
   // and stand-ins for those not built yet.
@@ -205,7 +208,8 @@ TEST_P(ChapterStartTest, ANewSetRunsTheStepsAndOpensTheStartRoomWithTheStartItem
   if (Facts().start_room_sets.empty()) {
     EXPECT_THAT(rig.journal().Texts(), Contains(Spec().start_room + ".Open"));
   }
-  const std::vector<std::string>& start_items = Spec().facts.walkthrough.start_items;
+  const std::vector<std::string>& start_items =
+      testing_support::FactsOf(Spec()).walkthrough.start_items;
   EXPECT_THAT(rig.Items(), ElementsAreArray(start_items));
   EXPECT_THAT(bar_at_load, ElementsAreArray(start_items));
   EXPECT_EQ(flights_at_load, 0);
@@ -231,23 +235,40 @@ TEST_P(ChapterStartOfEveryChapterTest, TheThirtyFiveWidgetsLieAtTheirZ) {
   rig.Start();
   rig.Wait(1.0);
   const std::vector<std::pair<std::string, int>> expected = {
-      {"int_pause", 10000000},      {"int_button_menu", 15},
-      {"int_button_hint", 15},      {"int_button_skip", 15},
-      {"int_infopanel", 12},        {"int_inventory", 14},
-      {"int_taskpanel", 12},        {"int_itempanel", 11},
-      {"int_effects", 15},          {"int_button_map", 15},
-      {"int_dialog_ho", 16},        {"int_frame_subroom", 8},
-      {"int_popup", 30},            {"int_blackbartext", 1480},
-      {"int_dialog", 15},           {"int_dialog_video", 26},
-      {"int_dialog_character", 26}, {"int_strategy_guide", 18},
-      {"int_window", 664},          {"int_tutorial", 27},
-      {"int_map", 26},              {"int_button_guide", 16},
-      {"int_button_lock", 0},       {"int_button_task", 0},
-      {"int_button_reset", 0},      {"int_button_cd", 0},
-      {"int_lock", 1490},           {"int_dialog_hint", 0},
-      {"int_dialog_task", 20},      {"int_deploy_inv", 10},
-      {"int_taskminipanel", 11},    {"int_cluepopup", 20},
-      {"int_button_collectibles2", 25}, {"int_button_collectibles", 25},
+      {"int_pause", 10000000},
+      {"int_button_menu", 15},
+      {"int_button_hint", 15},
+      {"int_button_skip", 15},
+      {"int_infopanel", 12},
+      {"int_inventory", 14},
+      {"int_taskpanel", 12},
+      {"int_itempanel", 11},
+      {"int_effects", 15},
+      {"int_button_map", 15},
+      {"int_dialog_ho", 16},
+      {"int_frame_subroom", 8},
+      {"int_popup", 30},
+      {"int_blackbartext", 1480},
+      {"int_dialog", 15},
+      {"int_dialog_video", 26},
+      {"int_dialog_character", 26},
+      {"int_strategy_guide", 18},
+      {"int_window", 664},
+      {"int_tutorial", 27},
+      {"int_map", 26},
+      {"int_button_guide", 16},
+      {"int_button_lock", 0},
+      {"int_button_task", 0},
+      {"int_button_reset", 0},
+      {"int_button_cd", 0},
+      {"int_lock", 1490},
+      {"int_dialog_hint", 0},
+      {"int_dialog_task", 20},
+      {"int_deploy_inv", 10},
+      {"int_taskminipanel", 11},
+      {"int_cluepopup", 20},
+      {"int_button_collectibles2", 25},
+      {"int_button_collectibles", 25},
       {"int_achievements", 25},
   };
   std::vector<std::pair<std::string, int>> seen;
@@ -322,7 +343,7 @@ TEST_P(ChapterStartTest, ACompositeItemWithAllItsRowsDoneIsLeftOutOfTheBar) {
 // replayed picture and its used part gone, and its next step's sources,
 // done too, light its plus.
 TEST_P(ChapterStartTest, ASavedRunReplaysItsCompositeStepsBeforeThePlusMarkersAreSet) {
-  const std::vector<std::string>& built = Spec().facts.saved.composites_built;
+  const std::vector<std::string>& built = testing_support::FactsOf(Spec()).saved.composites_built;
   if (built.empty() || Facts().composite.empty())
     GTEST_SKIP() << "the chapter saves no composite steps done";
   const std::string& composite = Facts().composite;

@@ -20,6 +20,7 @@
 #include "game/shared/protocols.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
+#include "support/chapter/chapter_facts.h"
 #include "support/chapter/chapter_rig.h"
 #include "support/chapter/hint_record_faults.h"
 #include "support/chapter/use_pair_faults.h"
@@ -138,9 +139,9 @@ TEST_P(ChapterUsePairsTest, ACopyWithAPairNamingAWrongUseIsRefused) {
   const std::string lost = copy.front().use;
   copy.front().use = other->use;
   const std::vector<std::string> pair_faults = testing_support::UsePairFaults(copy, world_);
-  EXPECT_THAT(pair_faults, ::testing::Contains(::testing::HasSubstr(
-                               testing_support::Describe(copy.front()) + ": the use takes " +
-                               other->item)));
+  EXPECT_THAT(pair_faults,
+              ::testing::Contains(::testing::HasSubstr(testing_support::Describe(copy.front()) +
+                                                       ": the use takes " + other->item)));
   const std::vector<std::string> row_faults = testing_support::UseRowFaults(copy, world_);
   EXPECT_EQ(row_faults.size() == 1 && row_faults.front().starts_with(lost + ": not among"), true)
       << ::testing::PrintToString(row_faults);
@@ -198,7 +199,7 @@ TEST_P(ChapterUsePairsTest, EveryStepHasAHintRecordMarkingWhereItLeads) {
   const platform::SceneGraph& scene = rig_.scene();
   testing_support::HintRecordWorld hints{
       .rows = row_events_,
-      .unhinted = GetParam()->facts.walkthrough.unhinted,
+      .unhinted = testing_support::FactsOf(*GetParam()).walkthrough.unhinted,
       .record =
           [this](const std::string& event) {
             return rig_.hubs().common_impl.FindHintRecord(event);

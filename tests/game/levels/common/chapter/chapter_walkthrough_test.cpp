@@ -35,6 +35,8 @@
 #include "platform/module_registry.h"
 #include "support/chapter/bad_walkthroughs.h"
 #include "support/chapter/catalogue_chapters.h"
+#include "support/chapter/chapter_facts.h"
+#include "support/chapter/item_sources.h"
 #include "support/platform/temp_dir.h"
 #include "support/platform/walkthrough_reader.h"
 
@@ -43,16 +45,23 @@ namespace {
 
 using ::testing::IsEmpty;
 using testing_support::CatalogueChapter;
+using testing_support::PlacedEvent;
+using testing_support::RewardWins;
+using testing_support::RowPrerequisites;
+using testing_support::SourceOfUse;
+using testing_support::SourceQuery;
+using testing_support::Stem;
+using testing_support::WalkthroughFacts;
 
 // What a chapter's story holds, as its table tells it.
 const WalkthroughFacts& FactsOf(const CatalogueChapter& chapter) {
-  return chapter.spec->facts.walkthrough;
+  return testing_support::FactsOf(*chapter.spec).walkthrough;
 }
 
 // The rows that stand at a place whatever their order: the chapter's own,
 // and its collectibles in the rooms that hold them.
 std::vector<PlacedEvent> PlacesOf(const ChapterSpec& spec) {
-  std::vector<PlacedEvent> places = spec.facts.walkthrough.places;
+  std::vector<PlacedEvent> places = testing_support::FactsOf(spec).walkthrough.places;
   for (const CollectibleRow& row : ChapterCollectibles(spec)) {
     for (const std::string& piece : row.piece_events) places.push_back({piece, row.room});
     if (!row.item_event.empty()) places.push_back({row.item_event, row.room});
@@ -62,7 +71,7 @@ std::vector<PlacedEvent> PlacesOf(const ChapterSpec& spec) {
 
 void AddStoryFaults(const WalkthroughTable& table, const ChapterSpec& spec,
                     std::vector<std::string>& faults) {
-  const WalkthroughFacts& rules = spec.facts.walkthrough;
+  const WalkthroughFacts& rules = testing_support::FactsOf(spec).walkthrough;
   for (std::size_t i = 0; i < rules.story.size(); ++i) {
     const PlacedEvent& want = rules.story[i];
     if (i >= table.rows.size() || table.rows[i].event != want.event ||
@@ -94,7 +103,7 @@ void AddListFaults(const WalkthroughTable& table, std::vector<std::string>& faul
 
 void AddPlaceFaults(const WalkthroughTable& table, const ChapterSpec& spec,
                     std::vector<std::string>& faults) {
-  const WalkthroughFacts& rules = spec.facts.walkthrough;
+  const WalkthroughFacts& rules = testing_support::FactsOf(spec).walkthrough;
   std::map<std::string, std::string> place_of;
   for (const ProgressRow& row : table.rows) place_of[row.event] = row.place;
   std::set<std::string> named;
@@ -130,66 +139,8 @@ void AddBusEventFaults(const WalkthroughTable& table, const WalkthroughFacts& ru
   }
 }
 
-// The item of a hidden-object scene's win, read from the scenes' records:
-// item -> win event.
-using RewardWins = std::map<std::string, std::string>;
-
 RewardWins RewardWinsOf(const CatalogueChapter& chapter) {
-  platform::Log log;
-  platform::ModuleRegistry registry(log);
-  chapter.Register(registry);
-  RewardWins wins;
-  for (const std::string& path : registry.Paths()) {
-    const std::unique_ptr<platform::Module> made = registry.Create(path);
-    const auto* scene = dynamic_cast<const HoScene*>(made.get());
-    if (scene && !scene->record().reward.empty()) wins[scene->record().reward] = scene->WinEvent();
-  }
-  return wins;
-}
-
-// A name without its trailing digits ("stainedglasspart66" -> "stainedglasspart").
-std::string Stem(const std::string& name) {
-  std::size_t end = name.size();
-  while (end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9') --end;
-  return name.substr(0, end);
-}
-
-// What a use row's item comes from, as the file and the chapter's data
-// tell it: no value when nothing names a source, an empty list for a start
-// item. The use may name its item with a digit of its own
-// ("use_allseeingsolution2" takes "inv_allseeingsolution").
-struct SourceQuery {
-  const std::set<std::string>& events;
-  const WalkthroughFacts& rules;
-  const RewardWins& wins;
-};
-
-std::optional<std::vector<std::string>> SourceOfUse(const std::string& use, const SourceQuery& q) {
-  const std::string name = use.substr(4);
-  const std::string stem = Stem(name);
-  std::vector<std::string> names = {name};
-  if (stem != name && !stem.empty()) names.push_back(stem);
-  for (const std::string& n : names)
-    if (std::find(q.rules.start_items.begin(), q.rules.start_items.end(), "inv_" + n) !=
-        q.rules.start_items.end())
-      return std::vector<std::string>{};
-  // A stack: several gets of one stem with a number each, all of them
-  // needed before the whole is put to use.
-  std::vector<std::string> stack;
-  if (stem != name)
-    for (const std::string& e : q.events)
-      if (e.starts_with("get_" + stem) && e.size() > 4 + stem.size() && Stem(e.substr(4)) == stem)
-        stack.push_back(e);
-  if (stack.size() >= 2) return stack;
-  for (const std::string& n : names)
-    if (q.events.contains("get_" + n)) return std::vector<std::string>{"get_" + n};
-  for (const std::string& n : names) {
-    if (auto it = q.wins.find("inv_" + n); it != q.wins.end())
-      return std::vector<std::string>{it->second};
-    if (auto it = q.rules.handed_over.find("inv_" + n); it != q.rules.handed_over.end())
-      return std::vector<std::string>{it->second};
-  }
-  return std::nullopt;
+  return testing_support::RewardWinsOf(*chapter.spec);
 }
 
 // The events a row waits for, directly or through others.
@@ -257,8 +208,8 @@ std::vector<std::string> RuleFaults(const WalkthroughTable& table, const Chapter
   AddOrderFaults(table, faults);
   AddListFaults(table, faults);
   AddPlaceFaults(table, spec, faults);
-  AddBusEventFaults(table, spec.facts.walkthrough, faults);
-  AddSourceFaults(table, spec.facts.walkthrough, wins, faults);
+  AddBusEventFaults(table, testing_support::FactsOf(spec).walkthrough, faults);
+  AddSourceFaults(table, testing_support::FactsOf(spec).walkthrough, wins, faults);
   return faults;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/chapter/catalogue_chapters.h"
 #include "support/port/port_rig.h"
 
 namespace {
@@ -38,21 +39,22 @@ class ExitGlowTest : public ::testing::Test {
 };
 
 TEST_F(ExitGlowTest, TheListsAreTheChaptersExits) {
-  EXPECT_EQ(rig.port().list_gates_1.size(), 15u);
-  EXPECT_EQ(rig.port().list_gates_2.size(), 15u);
-  EXPECT_EQ(rig.port().list_gates_3.size(), 16u);
-  EXPECT_EQ(rig.port().list_gates_4.size(), 25u);
-  struct Case {
-    const char* chapter;
-    const game::GateGlowList* list;
-  };
-  const Case cases[] = {
-      {"level1", &rig.port().list_gates_1}, {"level2", &rig.port().list_gates_2},
-      {"level3", &rig.port().list_gates_3}, {"levelext", &rig.port().list_gates_4},
-      {"level", &rig.port().list_gates_1},  {"levelscr", &rig.port().list_gates_1}};
-  for (const Case& c : cases) {
-    Chapter(c.chapter);
-    EXPECT_EQ(rig.port().GetCurListGates(), c.list) << c.chapter;
+  // The hub's lists stand by the place of their chapter in the story.
+  const game::GateGlowList* by_place[] = {nullptr, &rig.port().list_gates_1,
+                                          &rig.port().list_gates_2, &rig.port().list_gates_3,
+                                          &rig.port().list_gates_4};
+  for (const testing_support::PlacedChapter& placed : testing_support::BuiltChaptersByPlace()) {
+    const std::string& name = placed.chapter.Name();
+    ASSERT_LT(placed.order, 5) << name;
+    const game::GateGlowList* list = by_place[placed.order];
+    EXPECT_FALSE(list->empty()) << name;
+    Chapter(name);
+    EXPECT_EQ(rig.port().GetCurListGates(), list) << name;
+  }
+  // The expedition and the mystery room play on the first chapter's list.
+  for (const char* other : {"level", "levelscr"}) {
+    Chapter(other);
+    EXPECT_EQ(rig.port().GetCurListGates(), &rig.port().list_gates_1) << other;
   }
   rig.world().record().currentprogress = "";
   EXPECT_EQ(rig.port().GetCurListGates(), nullptr);
@@ -118,6 +120,7 @@ TEST_F(ExitGlowTest, TheBonusChapterUsesItsOwnList) {
 }
 
 TEST_F(ExitGlowTest, AnEventFlagLastsUntilTheNextStart) {
+  const std::size_t rows = rig.port().list_gates_1.size();
   rig.port().list_gates_1.push_back({"rm_study", "grm_study_hall_focus", 0});
   Glow("grm_study_hall_focus");
   rig.Run([&] { rig.port().GrmEventLightOn("grm_study_hall_focus"); });
@@ -127,7 +130,7 @@ TEST_F(ExitGlowTest, AnEventFlagLastsUntilTheNextStart) {
   rig.Restart();
   rig.Start();
   rig.Wait(1.0);
-  EXPECT_EQ(rig.port().list_gates_1.size(), 15u);
+  EXPECT_EQ(rig.port().list_gates_1.size(), rows);
   EXPECT_EQ(rig.port().list_gates_1[10].flag, 0);
 }
 

@@ -16,6 +16,8 @@
 #include "platform/invoker.h"
 #include "platform/lifetime.h"
 #include "platform/scene_graph.h"
+#include "platform/value.h"
+#include "support/chapter/catalogue_chapters.h"
 #include "support/chapter/chapter_rig.h"
 #include "support/platform/temp_dir.h"
 
@@ -60,9 +62,17 @@ TEST_F(PortData, TheExitGlowsAreEachChaptersRowsInTheirOrder) {
   EXPECT_EQ(first[7].flag, 1);
   EXPECT_EQ(first[8].glow, "grm_basementcorridor_torturechamber_focus");
   EXPECT_EQ(first[8].flag, 0);
-  EXPECT_EQ(glows.Of("level2").size(), 15u);
-  EXPECT_EQ(glows.Of("level3").size(), 16u);
-  ASSERT_EQ(glows.Of("levelext").size(), 25u);
+  // Every chapter of the catalogue has its list, each row of the file read.
+  std::ifstream in(kGame / "port" / "exit_glows.json");
+  const platform::Value file = platform::Value::parse(in, nullptr, false);
+  for (const testing_support::PlacedChapter& placed : testing_support::BuiltChaptersByPlace()) {
+    const std::string& name = placed.chapter.Name();
+    const platform::Value& rows = file["chapters"][name];
+    ASSERT_TRUE(rows.is_array()) << name;
+    EXPECT_EQ(glows.Of(name).size(), rows.size()) << name;
+    EXPECT_FALSE(glows.Of(name).empty()) << name;
+  }
+  ASSERT_GT(glows.Of("levelext").size(), 9u);
   EXPECT_EQ(glows.Of("levelext")[9].glow, "grm_armory_stashofancestors_focus");
   // The expedition and the mystery room have no rows of their own.
   for (const char* unknown : {"level", "levelscr", "", "LEVEL1"})
@@ -107,8 +117,8 @@ TEST_F(PortData, AMissingFileGivesOneTraceAndNoTable) {
   EXPECT_TRUE(LoadExitGlows(loader_, log_, empty).chapters.empty());
   EXPECT_TRUE(LoadVideoResizeNames(loader_, log_, empty).empty());
   EXPECT_TRUE(LoadChapterJumps(loader_, log_, empty).empty());
-  for (const char* file : {"exit_glows.json", "video_resize_whole_names.json",
-                           "cheater_chapter_jumps.json"})
+  for (const char* file :
+       {"exit_glows.json", "video_resize_whole_names.json", "cheater_chapter_jumps.json"})
     EXPECT_EQ(Traced(std::string("port data port/") + file + ": the file does not load"), 1)
         << file;
 }
@@ -121,8 +131,8 @@ TEST_F(PortData, TheVideoResizeKeepsEveryInventoryModuleNameWhole) {
   for (const std::string text : {R"({"names": "level1_inv"})", R"({"names": ["a", 3]})",
                                  R"({"names": ["a", ""]})", R"({"list": []})"}) {
     log_.Clear();
-    EXPECT_TRUE(LoadVideoResizeNames(loader_, log_, Root("video_resize_whole_names.json", text))
-                    .empty())
+    EXPECT_TRUE(
+        LoadVideoResizeNames(loader_, log_, Root("video_resize_whole_names.json", text)).empty())
         << text;
     EXPECT_EQ(Traced("port data port/video_resize_whole_names.json: "), 1) << text;
   }

@@ -20,14 +20,14 @@ namespace {
 using platform::Num;
 using testing_support::CompositeRig;
 using testing_support::CompositeSpec;
-using testing_support::kCompositeSpecs;
+using testing_support::CompositeSpecs;
 
 constexpr int kLast = 319;  // the placeholder animations' last frame
 constexpr int kHeld = 300;
 constexpr double kStep = 4.0;  // longer than any part animation with its build
 
 const CompositeSpec& Spec(const std::string& composite) {
-  return *std::find_if(kCompositeSpecs.begin(), kCompositeSpecs.end(),
+  return *std::find_if(CompositeSpecs().begin(), CompositeSpecs().end(),
                        [&](const CompositeSpec& s) { return s.composite == composite; });
 }
 
@@ -138,7 +138,7 @@ struct OrderCase {
 
 std::vector<OrderCase> EveryOrder() {
   std::vector<OrderCase> cases;
-  for (const CompositeSpec& spec : kCompositeSpecs) {
+  for (const CompositeSpec& spec : CompositeSpecs()) {
     std::vector<std::string> order = spec.parts;
     std::sort(order.begin(), order.end());
     do cases.push_back({spec.composite, order});
@@ -192,7 +192,7 @@ TEST(CompositeItemsTest, EveryItemInEveryPartOrderBuildsAndGivesItsResult) {
 }
 
 TEST(CompositeItemsTest, InputStaysLockedOverTheLastPartAndItsBuild) {
-  for (const CompositeSpec& spec : kCompositeSpecs) {
+  for (const CompositeSpec& spec : CompositeSpecs()) {
     SCOPED_TRACE(spec.composite);
     CompositeRig rig;
     rig.Begin();
@@ -246,7 +246,7 @@ TEST(CompositeItemsTest, DropsInAnotherWindowOrBeforeThePrerequisitesAreRefused)
 }
 
 TEST(CompositeItemsTest, ClosingAfterTheLastStepGrantsTheResult) {
-  for (const CompositeSpec& spec : kCompositeSpecs) {
+  for (const CompositeSpec& spec : CompositeSpecs()) {
     SCOPED_TRACE(spec.composite);
     CompositeRig rig;
     rig.Begin();
@@ -325,7 +325,7 @@ TEST(CompositeItemsTest, TheSedativeStartsEthansEntranceOnce) {
 }
 
 TEST(CompositeItemsTest, AReloadRebuildsSomeStepsAndAFinishedItem) {
-  for (const CompositeSpec& spec : kCompositeSpecs) {
+  for (const CompositeSpec& spec : CompositeSpecs()) {
     SCOPED_TRACE(spec.composite);
     CompositeRig rig;
     rig.Begin();

@@ -14,7 +14,7 @@ namespace {
 using platform::Num;
 using testing_support::CompositeRig;
 using testing_support::CompositeSpec;
-using testing_support::kCompositeSpecs;
+using testing_support::CompositeSpecs;
 
 constexpr double kPartStep = 4.0;   // longer than any part animation with its build
 constexpr double kLastFrame = 319;  // the placeholder animations' last frame
@@ -114,9 +114,9 @@ const std::vector<PoseCase> kCases = {
 };
 
 const CompositeSpec& SpecOf(const std::string& composite) {
-  for (const CompositeSpec& s : kCompositeSpecs)
+  for (const CompositeSpec& s : CompositeSpecs())
     if (s.composite == composite) return s;
-  return kCompositeSpecs.front();
+  return CompositeSpecs().front();
 }
 
 void ExpectPicture(CompositeRig& rig, const std::vector<Look>& picture) {

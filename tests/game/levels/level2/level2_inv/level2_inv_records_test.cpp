@@ -6,37 +6,37 @@
 
 #include <gtest/gtest.h>
 
+#include "game/levels/level2/level2_inv/level2_inv_chapter.h"
 #include "game/levels/level2/level2_inv/level2_inv_module.h"
-#include "game/levels/level2/level2_inv/level2_inv_rig.h"
 
 namespace game {
 namespace {
 
-using testing_support::kLevel2Composites;
-using testing_support::Level2Composite;
-using testing_support::Level2InvRig;
+using testing_support::ChapterComposite;
+using testing_support::ChapterInvRig;
+using namespace testing_support::level2_inv;
 
 TEST(Level2InvRecordsTest, EachItemHasItsEntryAndAHintForEveryStepAndItsResult) {
-  Level2InvRig rig;
+  ChapterInvRig rig(InvSetup());
   rig.Begin();
   const auto* inv = rig.world().FindAs<level2::Level2InvModule>("level2_inv");
   ASSERT_NE(inv, nullptr);
-  EXPECT_EQ(inv->deploy_inventory.size(), kLevel2Composites.size());
+  EXPECT_EQ(inv->deploy_inventory.size(), Composites().size());
   int hints = 0;
-  for (const Level2Composite& c : kLevel2Composites) {
+  for (const ChapterComposite& c : Composites()) {
     SCOPED_TRACE(c.composite);
     const auto entry = inv->deploy_inventory.find(c.composite);
     ASSERT_NE(entry, inv->deploy_inventory.end());
     std::vector<std::string> steps;
-    for (const std::string& part : c.parts) steps.push_back("use_" + part);
+    for (const std::string& part : c.PartNames()) steps.push_back("use_" + part);
     EXPECT_EQ(entry->second.events, steps);
-    EXPECT_EQ(entry->second.result, "get_" + c.result);
+    EXPECT_EQ(entry->second.result, "get_" + c.Result());
     const auto in_window = [&](const HintRecord& h) {
       EXPECT_EQ(h.room, "int_deploy_inv");
       EXPECT_EQ(h.zz, "deploy_inv_" + c.composite);
       EXPECT_EQ(h.zz_gate, "inv_" + c.composite);
     };
-    for (const std::string& part : c.parts) {
+    for (const std::string& part : c.PartNames()) {
       const std::optional<HintRecord> h = rig.hubs().common_impl.FindHintRecord("use_" + part);
       ASSERT_TRUE(h.has_value()) << part;
       EXPECT_EQ(h->type, "use");
@@ -45,11 +45,11 @@ TEST(Level2InvRecordsTest, EachItemHasItsEntryAndAHintForEveryStepAndItsResult) 
       in_window(*h);
       ++hints;
     }
-    const std::optional<HintRecord> h = rig.hubs().common_impl.FindHintRecord("get_" + c.result);
+    const std::optional<HintRecord> h = rig.hubs().common_impl.FindHintRecord("get_" + c.Result());
     ASSERT_TRUE(h.has_value());
     EXPECT_EQ(h->type, "get");
     const std::string from = c.composite == "ipoldstairs" ? "anm_ipoldstairs_use_planks"
-                                                          : "spr_" + c.composite + "_" + c.result;
+                                                          : "spr_" + c.composite + "_" + c.Result();
     EXPECT_EQ(h->get_obj, from);
     in_window(*h);
     ++hints;

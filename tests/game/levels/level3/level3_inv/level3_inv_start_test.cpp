@@ -7,16 +7,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/levels/level3/level3_inv/level3_inv_rig.h"
+#include "game/levels/level3/level3_inv/level3_inv_chapter.h"
 
 namespace game {
 namespace {
 
 using ::testing::Contains;
 using ::testing::Not;
-using testing_support::Level3InvRig;
+using testing_support::ChapterInvRig;
+using namespace testing_support::level3_inv;
 
-void StartWith(Level3InvRig& rig, const std::vector<std::string>& done) {
+void StartWith(ChapterInvRig& rig, const std::vector<std::string>& done) {
   rig.NewProfile();
   ProfileRecord record;
   ProgressSet& set = record.progress[rig.Table().progress_type];
@@ -32,7 +33,7 @@ const std::vector<std::string> kHouseDone = {"get_ipcrustaceanhouse", "get_file3
                                              "get_agateheart"};
 
 TEST(Level3ChapterStartTest, AReloadAfterTheCrustaceanHouseShowsTheHeartAlone) {
-  Level3InvRig rig;
+  ChapterInvRig rig(InvSetup());
   StartWith(rig, kHouseDone);
   EXPECT_THAT(rig.Items(), Not(Contains("inv_file3")));
   EXPECT_THAT(rig.Items(), Not(Contains("inv_ipcrustaceanhouse")));
@@ -40,7 +41,7 @@ TEST(Level3ChapterStartTest, AReloadAfterTheCrustaceanHouseShowsTheHeartAlone) {
 }
 
 TEST(Level3ChapterStartTest, AReloadWithTheHouseOpenAndTheHeartWaitingRebuildsTheWindow) {
-  Level3InvRig rig;
+  ChapterInvRig rig(InvSetup());
   StartWith(rig, {"get_ipcrustaceanhouse", "get_file3", "use_file3"});
   EXPECT_THAT(rig.Items(), Not(Contains("inv_file3")));
   EXPECT_THAT(rig.Items(), Contains("inv_ipcrustaceanhouse"));
@@ -52,12 +53,12 @@ TEST(Level3ChapterStartTest, AReloadWithTheHouseOpenAndTheHeartWaitingRebuildsTh
 // The replay takes the fitted cord out of the bar before the chapter sets
 // the plus markers: the weapon's marker lights only for a part still held.
 TEST(Level3ChapterStartTest, AHalfBuiltWeaponReplaysItsStepsBeforeThePlusMarkers) {
-  const auto lit = [](Level3InvRig& rig) {
+  const auto lit = [](ChapterInvRig& rig) {
     return rig.scene().GetNum("inv_ipweapon3_plus_add", platform::Num::visible) != 0.0;
   };
   const std::vector<std::string> cord = {"get_ipweapon3", "get_leathercord", "use_leathercord"};
   {
-    Level3InvRig rig;
+    ChapterInvRig rig(InvSetup());
     StartWith(rig, cord);
     EXPECT_THAT(rig.Items(), Contains("inv_ipweapon3"));
     EXPECT_THAT(rig.Items(), Not(Contains("inv_leathercord")));
@@ -67,7 +68,7 @@ TEST(Level3ChapterStartTest, AHalfBuiltWeaponReplaysItsStepsBeforeThePlusMarkers
   {
     std::vector<std::string> with_thorns = cord;
     with_thorns.push_back("get_weaponthorns");
-    Level3InvRig rig;
+    ChapterInvRig rig(InvSetup());
     StartWith(rig, with_thorns);
     EXPECT_THAT(rig.Items(), Contains("inv_weaponthorns"));
     EXPECT_TRUE(lit(rig));
@@ -75,13 +76,13 @@ TEST(Level3ChapterStartTest, AHalfBuiltWeaponReplaysItsStepsBeforeThePlusMarkers
 }
 
 TEST(Level3ChapterStartTest, AReloadWithTheMaceTakenLeavesTheSpellOut) {
-  Level3InvRig rig;
+  ChapterInvRig rig(InvSetup());
   StartWith(rig, {"get_macefastening", "get_macefire", "use_macefastening", "use_macefire",
                   "get_weakeningmace"});
   EXPECT_THAT(rig.Items(), Not(Contains("inv_ipweakeningspell")));
   EXPECT_THAT(rig.Items(), Contains("inv_weakeningmace"));
   // The replay calls no scene: the castle wall's opening plays it.
-  EXPECT_EQ(rig.CaretakerCalls(), 0);
+  EXPECT_EQ(rig.Calls(kCaretaker), 0);
 }
 
 }  // namespace

@@ -12,83 +12,43 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/levels/levelext/levelext_inv/levelext_inv_rig.h"
+#include "game/levels/levelext/levelext_inv/levelext_inv_chapter.h"
+#include "support/hud/composite_looks.h"
 
 namespace game {
 namespace {
 
 using platform::Num;
-using testing_support::kLevelextComposites;
-using testing_support::LevelextComposite;
-using testing_support::LevelextCompositeOf;
-using testing_support::LevelextInvRig;
+using testing_support::ChapterComposite;
+using testing_support::ChapterInvRig;
+using namespace testing_support::levelext_inv;
+using testing_support::composite_looks::Active;
+using testing_support::composite_looks::Alpha;
+using testing_support::composite_looks::Depth;
+using testing_support::composite_looks::Expect;
+using testing_support::composite_looks::Frame;
+using testing_support::composite_looks::Function;
+using testing_support::composite_looks::FunctionAt;
+using testing_support::composite_looks::Gone;
+using testing_support::composite_looks::Image;
+using testing_support::composite_looks::Input;
+using testing_support::composite_looks::Look;
+using testing_support::composite_looks::Place;
+using testing_support::composite_looks::PlayCase;
+using testing_support::composite_looks::Playing;
 
 constexpr double kStep = 6.0;  // longer than any part with its chain
 constexpr int kEnd = 999;
-const std::string kPictures = "assets/levels/levelext/inv_deploy/";
 
-struct Look {
-  enum class What { Gone, Alpha, Frame, Input, Active, Image, Function, Depth, Playing };
-  What what;
-  std::string object;
-  double value = 0.0;
-  std::string text{};
-};
-Look Gone(std::string o) { return {Look::What::Gone, std::move(o)}; }
-Look Alpha(std::string o, double v) { return {Look::What::Alpha, std::move(o), v}; }
 // Shown at its end.
 Look AtEnd(std::string o) { return {Look::What::Frame, std::move(o), kEnd}; }
-Look Input(std::string o, double v) { return {Look::What::Input, std::move(o), v}; }
-Look Active(std::string o, double v) { return {Look::What::Active, std::move(o), v}; }
-Look Depth(std::string o, double v) { return {Look::What::Depth, std::move(o), v}; }
-Look Playing(std::string video) { return {Look::What::Playing, std::move(video), 1.0}; }
-Look Image(const std::string& composite, const std::string& picture) {
-  return {Look::What::Image, "inv_" + composite, 0.0,
-          kPictures + "inv_" + composite + "/inv/" + picture};
+// The composite item's picture, by its file name.
+Look Picture(const std::string& composite, const std::string& picture) {
+  return Image("inv_" + composite, picture);
 }
 // At the end of the function, shown.
 Look FunctionEnd(std::string anim, std::string f) {
-  return {Look::What::Function, std::move(anim), kEnd, std::move(f)};
-}
-
-void Expect(LevelextInvRig& rig, const Look& l) {
-  SCOPED_TRACE(l.object);
-  if (l.what == Look::What::Image) {
-    EXPECT_EQ(rig.Image(l.object), l.text);
-    return;
-  }
-  if (l.what == Look::What::Gone) {
-    EXPECT_FALSE(rig.Exists(l.object));
-    return;
-  }
-  ASSERT_TRUE(rig.Exists(l.object));
-  switch (l.what) {
-    case Look::What::Alpha:
-      EXPECT_EQ(rig.Alpha(l.object), l.value);
-      return;
-    case Look::What::Function:
-      EXPECT_EQ(rig.Function(l.object), l.text);
-      [[fallthrough]];
-    case Look::What::Frame:
-      EXPECT_EQ(rig.Frame(l.object), l.value);
-      EXPECT_EQ(rig.Alpha(l.object), 1.0);
-      return;
-    case Look::What::Input:
-      EXPECT_EQ(rig.Num(l.object, Num::input), l.value);
-      return;
-    case Look::What::Active:
-      EXPECT_EQ(rig.Num(l.object, Num::active), l.value);
-      return;
-    case Look::What::Depth:
-      EXPECT_EQ(rig.Num(l.object, Num::pos_z), l.value);
-      return;
-    case Look::What::Playing:
-      EXPECT_TRUE(rig.platform().videos().IsPlaying(l.object));
-      EXPECT_EQ(rig.Alpha(l.object), 1.0);
-      return;
-    default:
-      return;
-  }
+  return FunctionAt(std::move(anim), std::move(f), kEnd);
 }
 
 // The state sprites of a composite item shown, the others of 1..n hidden.
@@ -106,26 +66,20 @@ std::vector<Look> Plus(std::vector<Look> a, const std::vector<Look>& b) {
   return a;
 }
 
-// The parts in, in this order, and what stands after each.
-struct PlayCase {
-  std::string composite;
-  std::vector<std::string> order;
-  std::vector<std::vector<Look>> after;
-};
-
 // --- the slingshot, the waist bag and the spirits bowl ----------------------
 
 const char* const kSlingResult = "spr_ipslingshot_loadedslingshot";
 const char* const kBowlResult = "spr_ipspiritsbowl_magicfood";
 
 std::vector<PlayCase> FirstThree() {
-  const std::vector<Look> sling_made = {Image("ipslingshot", "inv_loadedslingshot"),
+  const std::vector<Look> sling_made = {Picture("ipslingshot", "inv_loadedslingshot"),
                                         AtEnd("anm_ipslingshot_use_coin"),
                                         Alpha("anm_ipslingshot_coin", 0),
                                         Alpha("anm_ipslingshot_use_rubber", 0),
-                                        Input(kSlingResult, 1), Active(kSlingResult, 1)};
+                                        Input(kSlingResult, 1),
+                                        Active(kSlingResult, 1)};
   const std::vector<Look> bowl_made = {
-      Image("ipspiritsbowl", "inv_magicfood"), Gone("spr_ipspiritsbowl_3"),
+      Picture("ipspiritsbowl", "inv_magicfood"), Gone("spr_ipspiritsbowl_3"),
       Gone("anm_ipspiritsbowl_potion"), Gone("vid_ipspiritsbowl_bowl_smoke"),
       Gone("anm_ipspiritsbowl_deploy_offering"), Gone("vid_ipspiritsbowl_use_offering"),
       Playing("vid_ipspiritsbowl_blue_smoke"),
@@ -134,18 +88,18 @@ std::vector<PlayCase> FirstThree() {
   return {
       {"ipslingshot",
        {"rubber", "grandmacoin1"},
-       {{Image("ipslingshot", "inv_ipslingshot_3"), Alpha("anm_ipslingshot_use_rubber", 0),
+       {{Picture("ipslingshot", "inv_ipslingshot_3"), Alpha("anm_ipslingshot_use_rubber", 0),
          Alpha("anm_ipslingshot_coin_hh", 1), Input(kSlingResult, 0)},
         // The coin's glow stays shown.
         Plus(sling_made, {Alpha("anm_ipslingshot_coin_hh", 1)})}},
       {"ipslingshot",
        {"grandmacoin1", "rubber"},
-       {{Image("ipslingshot", "inv_ipslingshot_2"), AtEnd("anm_ipslingshot_coin"),
+       {{Picture("ipslingshot", "inv_ipslingshot_2"), AtEnd("anm_ipslingshot_coin"),
          Alpha("anm_ipslingshot_coin_hh", 0), Input(kSlingResult, 0)},
         Plus(sling_made, {Alpha("anm_ipslingshot_coin_hh", 0)})}},
       {"ipwaistbag",
        {"masterkey"},
-       {{Image("ipwaistbag", "inv_ipwaistbag"), AtEnd("anm_ipwaistbag_use_master_key"),
+       {{Picture("ipwaistbag", "inv_ipwaistbag"), AtEnd("anm_ipwaistbag_use_master_key"),
          Input("spr_ipwaistbag_veilspell", 1), Input("spr_ipwaistbag_livingherbs", 1),
          Input("spr_ipwaistbag_note", 1), Active("spr_ipwaistbag_note", 1)}}},
       {"ipspiritsbowl",
@@ -155,12 +109,12 @@ std::vector<PlayCase> FirstThree() {
         bowl_made}},
       {"ipspiritsbowl",
        {"offeringforspirit", "imprintpotion"},
-       {{Image("ipspiritsbowl", "inv_magicfood_2"), Alpha("spr_ipspiritsbowl_3", 0),
+       {{Picture("ipspiritsbowl", "inv_magicfood_2"), Alpha("spr_ipspiritsbowl_3", 0),
          Gone("anm_ipspiritsbowl_deploy_offering"), Gone("vid_ipspiritsbowl_use_offering"),
          Playing("vid_ipspiritsbowl_bowl_smoke"), Input(kBowlResult, 0)},
         // The potion's sprite, never shown, stays.
         Plus(std::vector<Look>(bowl_made.begin() + 2, bowl_made.end()),
-             {Image("ipspiritsbowl", "inv_magicfood"), Alpha("spr_ipspiritsbowl_3", 0)})}},
+             {Picture("ipspiritsbowl", "inv_magicfood"), Alpha("spr_ipspiritsbowl_3", 0)})}},
   };
 }
 
@@ -251,7 +205,8 @@ std::vector<PlayCase> LastThree() {
 
 std::vector<PlayCase> AllPlays() {
   std::vector<PlayCase> out = FirstThree();
-  for (auto more : {SummoningOrders(), LastThree()}) out.insert(out.end(), more.begin(), more.end());
+  for (auto more : {SummoningOrders(), LastThree()})
+    out.insert(out.end(), more.begin(), more.end());
   return out;
 }
 
@@ -261,13 +216,13 @@ std::string Joined(const std::vector<std::string>& parts) {
   return out;
 }
 
-void PutIn(LevelextInvRig& rig, const LevelextComposite& c, const std::vector<std::string>& parts) {
+void PutIn(ChapterInvRig& rig, const ChapterComposite& c, const std::vector<std::string>& parts) {
   for (const std::string& part : parts)
     ASSERT_TRUE(rig.Drop("inv_" + part, c.Place(part), kStep)) << part;
 }
 
 // The summoning's click steps, in their order.
-void ClickThrough(LevelextInvRig& rig, int steps) {
+void ClickThrough(ChapterInvRig& rig, int steps) {
   for (int n = 1; n <= steps; ++n) {
     ASSERT_TRUE(rig.platform().Click("obj_iprheassummoning_clk_rheassummoning" + std::to_string(n)))
         << n;
@@ -276,7 +231,7 @@ void ClickThrough(LevelextInvRig& rig, int steps) {
 }
 
 // Every step in and each result taken by its click.
-void TakeResults(LevelextInvRig& rig, const LevelextComposite& c) {
+void TakeResults(ChapterInvRig& rig, const ChapterComposite& c) {
   for (const std::string& result : c.results) {
     const std::string prefix = c.composite == "ipslingshot" || c.composite == "ipwaistbag" ||
                                        c.composite == "ipspiritsbowl"
@@ -290,9 +245,9 @@ void TakeResults(LevelextInvRig& rig, const LevelextComposite& c) {
 TEST(LevelextCompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClicksTakeTheResults) {
   for (const PlayCase& c : AllPlays()) {
     SCOPED_TRACE(c.composite + ": " + Joined(c.order));
-    LevelextInvRig rig;
+    ChapterInvRig rig(InvSetup());
     rig.Begin();
-    const LevelextComposite& item = LevelextCompositeOf(c.composite);
+    const ChapterComposite& item = CompositeOf(c.composite);
     rig.GetAll(item);
     ASSERT_TRUE(rig.Open(c.composite));
     ASSERT_EQ(rig.Window(), item.Window());
@@ -309,7 +264,7 @@ TEST(LevelextCompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClicksTakeT
     if (c.composite == "iprheassummoning") ClickThrough(rig, 3);
     for (std::size_t i = 0; i < item.results.size(); ++i) {
       EXPECT_EQ(rig.Window(), item.Window());
-      TakeResults(rig, {item.composite, item.module, {}, {item.results[i]}});
+      TakeResults(rig, {.composite = item.composite, .results = {item.results[i]}});
       EXPECT_TRUE(rig.IsDone("get_" + item.results[i]));
       EXPECT_TRUE(rig.Has("inv_" + item.results[i]));
     }
@@ -322,12 +277,12 @@ TEST(LevelextCompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClicksTakeT
 TEST(LevelextCompositeItemsTest, InputStaysLockedOverEachStepAndItsChain) {
   for (const PlayCase& c : AllPlays()) {
     SCOPED_TRACE(c.composite + ": " + Joined(c.order));
-    LevelextInvRig rig;
+    ChapterInvRig rig(InvSetup());
     rig.Begin();
-    rig.GetAll(LevelextCompositeOf(c.composite));
+    rig.GetAll(CompositeOf(c.composite));
     rig.Open(c.composite);
     for (const std::string& part : c.order) {
-      ASSERT_TRUE(rig.Drop("inv_" + part, LevelextCompositeOf(c.composite).Place(part)));
+      ASSERT_TRUE(rig.Drop("inv_" + part, CompositeOf(c.composite).Place(part)));
       int samples = 0;
       while (!rig.IsDone("use_" + part) && samples < 200) {
         ASSERT_TRUE(rig.Locked()) << part << " after " << samples * 0.05 << " s";
@@ -354,12 +309,12 @@ TEST(LevelextCompositeItemsTest, OnlyTheSecondPartPlaysTheMaking) {
       {"ipmaterializationcage", "aud_making_otherworldcage"},
   };
   for (const auto& c : cases) {
-    const LevelextComposite& item = LevelextCompositeOf(c.composite);
+    const ChapterComposite& item = CompositeOf(c.composite);
     for (bool reversed : {false, true}) {
       std::vector<std::string> order = item.PartNames();
       if (reversed) std::reverse(order.begin(), order.end());
       SCOPED_TRACE(c.composite + ": " + Joined(order));
-      LevelextInvRig rig;
+      ChapterInvRig rig(InvSetup());
       rig.Begin();
       rig.GetAll(item);
       rig.Open(c.composite);
@@ -374,8 +329,8 @@ TEST(LevelextCompositeItemsTest, OnlyTheSecondPartPlaysTheMaking) {
 // The compass base's parts sound as the chapter has them: the arrows the
 // flask's sound, the flask the making's; the arrows' own plays in the making.
 TEST(LevelextCompositeItemsTest, TheCompassBasesPartsKeepTheirSwappedSounds) {
-  const LevelextComposite& item = LevelextCompositeOf("ipcompassbase");
-  LevelextInvRig rig;
+  const ChapterComposite& item = CompositeOf("ipcompassbase");
+  ChapterInvRig rig(InvSetup());
   rig.Begin();
   rig.GetAll(item);
   rig.Open("ipcompassbase");
@@ -398,8 +353,8 @@ TEST(LevelextCompositeItemsTest, DepthsChangeInPlayOnly) {
   const std::string whip = "anm_ipritualweapon_use_whip4";
   for (bool second : {false, true}) {
     SCOPED_TRACE(second ? "whip second" : "whip first");
-    const LevelextComposite& item = LevelextCompositeOf("ipritualweapon");
-    LevelextInvRig rig;
+    const ChapterComposite& item = CompositeOf("ipritualweapon");
+    ChapterInvRig rig(InvSetup());
     rig.Begin();
     rig.GetAll(item);
     rig.Open("ipritualweapon");
@@ -420,8 +375,8 @@ TEST(LevelextCompositeItemsTest, DepthsChangeInPlayOnly) {
     rig.Reload();
     EXPECT_EQ(rig.Num(whip, Num::pos_z), scene_depth);
   }
-  const LevelextComposite& item = LevelextCompositeOf("iprheassummoning");
-  LevelextInvRig rig;
+  const ChapterComposite& item = CompositeOf("iprheassummoning");
+  ChapterInvRig rig(InvSetup());
   rig.Begin();
   rig.GetAll(item);
   rig.Open("iprheassummoning");
@@ -431,14 +386,15 @@ TEST(LevelextCompositeItemsTest, DepthsChangeInPlayOnly) {
   EXPECT_EQ(rig.Num("anm_iprheassummoning_use_corners", Num::pos_z), 10.0);
 }
 
-TEST(LevelextCompositeItemsTest, DropsOnTheOtherPlaceInAForeignWindowWithNoneOpenOrTooEarlyAreRefused) {
-  LevelextInvRig rig;
+TEST(LevelextCompositeItemsTest,
+     DropsOnTheOtherPlaceInAForeignWindowWithNoneOpenOrTooEarlyAreRefused) {
+  ChapterInvRig rig(InvSetup());
   rig.Begin();
-  const LevelextComposite& sling = LevelextCompositeOf("ipslingshot");
-  const LevelextComposite& bowl = LevelextCompositeOf("ipspiritsbowl");
+  const ChapterComposite& sling = CompositeOf("ipslingshot");
+  const ChapterComposite& bowl = CompositeOf("ipspiritsbowl");
   rig.GetAll(sling);
   rig.GetAll(bowl);
-  const auto unchanged = [&](const LevelextComposite& c, const std::string& part) {
+  const auto unchanged = [&](const ChapterComposite& c, const std::string& part) {
     EXPECT_FALSE(rig.IsDone("use_" + part)) << part;
     EXPECT_TRUE(rig.Has("inv_" + part)) << part;
     EXPECT_TRUE(rig.Exists(c.Place(part))) << part;
@@ -462,15 +418,14 @@ TEST(LevelextCompositeItemsTest, DropsOnTheOtherPlaceInAForeignWindowWithNoneOpe
   rig.Fire("get_magnetizedarrows");
   rig.Wait(1.0);
   rig.Open("ipcompassbase");
-  rig.Drop("inv_magnetizedarrows", LevelextCompositeOf("ipcompassbase").Place("magnetizedarrows"),
-           kStep);
-  unchanged(LevelextCompositeOf("ipcompassbase"), "magnetizedarrows");
+  rig.Drop("inv_magnetizedarrows", CompositeOf("ipcompassbase").Place("magnetizedarrows"), kStep);
+  unchanged(CompositeOf("ipcompassbase"), "magnetizedarrows");
 }
 
 TEST(LevelextCompositeItemsTest, ClosingACompleteWindowGrantsTheResultButTheBagsItemsWait) {
-  for (const LevelextComposite& item : kLevelextComposites) {
+  for (const ChapterComposite& item : Composites()) {
     SCOPED_TRACE(item.composite);
-    LevelextInvRig rig;
+    ChapterInvRig rig(InvSetup());
     rig.Begin();
     rig.GetAll(item);
     rig.Open(item.composite);
@@ -492,9 +447,9 @@ TEST(LevelextCompositeItemsTest, ClosingACompleteWindowGrantsTheResultButTheBags
 TEST(LevelextCompositeItemsTest, TheWaistBagsRemainingItemWaitsAfterCloseAndReopen) {
   for (const std::string first : {"veilspell", "livingherbs"}) {
     SCOPED_TRACE(first);
-    const LevelextComposite& item = LevelextCompositeOf("ipwaistbag");
+    const ChapterComposite& item = CompositeOf("ipwaistbag");
     const std::string other = first == "veilspell" ? "livingherbs" : "veilspell";
-    LevelextInvRig rig;
+    ChapterInvRig rig(InvSetup());
     rig.Begin();
     rig.GetAll(item);
     rig.Open("ipwaistbag");
@@ -545,8 +500,8 @@ TEST(LevelextCompositeItemsTest, AClickOnEachPlacePlaysItsReactionAndShowsItsTex
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.part);
-    const LevelextComposite& item = LevelextCompositeOf(c.composite);
-    LevelextInvRig rig;
+    const ChapterComposite& item = CompositeOf(c.composite);
+    ChapterInvRig rig(InvSetup());
     rig.Begin();
     std::vector<std::string> texts;
     rig.hubs().interface.BBTShow = [&texts](const std::string& id,
@@ -568,14 +523,14 @@ TEST(LevelextCompositeItemsTest, AClickOnEachPlacePlaysItsReactionAndShowsItsTex
 }
 
 TEST(LevelextCompositeItemsTest, TheCoinsPlaceDoesNothingBeforeTheRubber) {
-  LevelextInvRig rig;
+  ChapterInvRig rig(InvSetup());
   rig.Begin();
   std::vector<std::string> texts;
   rig.hubs().interface.BBTShow = [&texts](const std::string& id,
                                           const std::optional<platform::Value>&) {
     texts.push_back(id);
   };
-  rig.GetAll(LevelextCompositeOf("ipslingshot"));
+  rig.GetAll(CompositeOf("ipslingshot"));
   rig.Open("ipslingshot");
   ASSERT_TRUE(rig.platform().Click("obj_ipslingshot_use_grandmacoin1"));
   EXPECT_FALSE(rig.Locked());
@@ -593,8 +548,8 @@ TEST(LevelextCompositeItemsTest, TheNotesZoomAndShowTheirText) {
   } cases[] = {{"ipwaistbag", {"masterkey"}}, {"ipmaterializationcage", {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.composite);
-    const LevelextComposite& item = LevelextCompositeOf(c.composite);
-    LevelextInvRig rig;
+    const ChapterComposite& item = CompositeOf(c.composite);
+    ChapterInvRig rig(InvSetup());
     rig.Begin();
     std::vector<std::string> texts;
     rig.hubs().interface.BBTShow = [&texts](const std::string& id,
@@ -616,12 +571,12 @@ TEST(LevelextCompositeItemsTest, TheNotesZoomAndShowTheirText) {
 // The cage takes clicks anywhere in its rectangle, corners included, once
 // both parts are in; before, not even in its middle.
 TEST(LevelextCompositeItemsTest, TheCagesRectangleTakesClicksOnlyOnceBothPartsAreIn) {
-  const LevelextComposite& item = LevelextCompositeOf("ipmaterializationcage");
+  const ChapterComposite& item = CompositeOf("ipmaterializationcage");
   const std::string cage = "obj_ipmaterializationcage_otherworldcage";
   const std::pair<double, double> corners[] = {{-199, -299}, {199, -299}, {-199, 204}, {199, 204}};
   for (const auto& corner : corners) {
     SCOPED_TRACE(std::to_string(corner.first) + " " + std::to_string(corner.second));
-    LevelextInvRig rig;
+    ChapterInvRig rig(InvSetup());
     rig.Begin();
     rig.GetAll(item);
     rig.Open(item.composite);
@@ -648,10 +603,12 @@ TEST(LevelextCompositeItemsTest, TheCagesRectangleTakesClicksOnlyOnceBothPartsAr
 // area replays the gleam with its sound and sets nothing; each click step
 // puts its animation in the place of its part's, and the third frees the spell.
 TEST(LevelextCompositeItemsTest, TheSummoningsClicksGoInOrderAndAGleamSetsNothing) {
-  const LevelextComposite& item = LevelextCompositeOf("iprheassummoning");
-  const auto clk = [](int n) { return "obj_iprheassummoning_clk_rheassummoning" + std::to_string(n); };
+  const ChapterComposite& item = CompositeOf("iprheassummoning");
+  const auto clk = [](int n) {
+    return "obj_iprheassummoning_clk_rheassummoning" + std::to_string(n);
+  };
   const auto done = [](int n) { return "clk_rheassummoning" + std::to_string(n); };
-  LevelextInvRig rig;
+  ChapterInvRig rig(InvSetup());
   rig.Begin();
   rig.GetAll(item);
   rig.Open("iprheassummoning");
@@ -668,7 +625,8 @@ TEST(LevelextCompositeItemsTest, TheSummoningsClicksGoInOrderAndAGleamSetsNothin
   EXPECT_FALSE(rig.Locked());
   EXPECT_EQ(rig.Sounds("aud_xx_gleam"), 1);
   EXPECT_FALSE(rig.IsDone(done(1)));
-  const char* const sounds[] = {"aud_clk_magiccrystal", "aud_clk_disassembledcube", "aud_clk_corners"};
+  const char* const sounds[] = {"aud_clk_magiccrystal", "aud_clk_disassembledcube",
+                                "aud_clk_corners"};
   const char* const parts[] = {"magiccrystal", "disassembledcube", "corners"};
   for (int n = 1; n <= 3; ++n) {
     SCOPED_TRACE(n);
@@ -699,7 +657,7 @@ struct ReloadCase {
 
 std::vector<ReloadCase> ReloadCases() {
   std::vector<ReloadCase> out;
-  for (const LevelextComposite& c : kLevelextComposites) {
+  for (const ChapterComposite& c : Composites()) {
     std::vector<std::string> order = c.PartNames();
     std::sort(order.begin(), order.end());
     do {
@@ -707,8 +665,9 @@ std::vector<ReloadCase> ReloadCases() {
         out.push_back({c.composite, {order.begin(), order.begin() + static_cast<long>(n)}});
     } while (std::next_permutation(order.begin(), order.end()));
   }
-  const std::vector<std::string> summoning = LevelextCompositeOf("iprheassummoning").PartNames();
-  for (int clicks = 1; clicks <= 3; ++clicks) out.push_back({"iprheassummoning", summoning, clicks});
+  const std::vector<std::string> summoning = CompositeOf("iprheassummoning").PartNames();
+  for (int clicks = 1; clicks <= 3; ++clicks)
+    out.push_back({"iprheassummoning", summoning, clicks});
   out.push_back({"ipwaistbag", {"masterkey"}, 0, {"veilspell"}});
   out.push_back({"ipwaistbag", {"masterkey"}, 0, {"livingherbs"}});
   return out;
@@ -721,8 +680,8 @@ TEST(LevelextCompositeItemsTest, AReloadInEveryStateRebuildsWhatPlayLeft) {
   for (const ReloadCase& c : ReloadCases()) {
     SCOPED_TRACE(c.composite + ": " + Joined(c.in) + " clicks " + std::to_string(c.clicks) +
                  " taken " + Joined(c.taken));
-    const LevelextComposite& item = LevelextCompositeOf(c.composite);
-    LevelextInvRig rig;
+    const ChapterComposite& item = CompositeOf(c.composite);
+    ChapterInvRig rig(InvSetup());
     rig.Begin();
     rig.GetAll(item);
     rig.Open(c.composite);
@@ -777,8 +736,8 @@ TEST(LevelextCompositeItemsTest, AReloadKeepsTheSceneDataOfWhatOnlyPlayTouched) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.object);
-    const LevelextComposite& item = LevelextCompositeOf(c.composite);
-    LevelextInvRig rig;
+    const ChapterComposite& item = CompositeOf(c.composite);
+    ChapterInvRig rig(InvSetup());
     rig.Begin();
     const double scene_data = rig.Num(c.object, c.n);
     rig.GetAll(item);

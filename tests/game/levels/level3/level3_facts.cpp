@@ -1,8 +1,12 @@
-#include "game/levels/level3/level3_facts.h"
+// What the checks over every chapter know of this chapter: its walkthrough's
+// story, how the bot plays it, the saved games its start is measured with.
+#include "game/levels/level3/level3_table.h"
+#include "support/chapter/chapter_facts.h"
 
 #include <vector>
 
-namespace game::level3 {
+namespace testing_support {
+namespace {
 
 namespace {
 
@@ -15,24 +19,11 @@ struct PlaceRows {
 std::vector<PlacedEvent> LaterPlaces() {
   const std::vector<PlaceRows> later = {
       {"rm_castlewall",
-       {"get_collect2_obj_13",
-        "get_macefire",
-        "get_copperknob",
-        "see_animcaretaker_2",
-        "use_weakeningmace",
-        "win_hoplunderersstory",
-        "clk_afterhoplunderersstory",
-        "use_copperknob",
-        "use_bronzeknob",
-        "get_screwdriver3",
-        "get_rheasmedallion",
-        "use_screwdriver3",
-        "get_statuenameplate",
-        "use_statuenameplate",
-        "get_picklock",
-        "get_pedal",
-        "use_picklock",
-        "see_collapse"}},
+       {"get_collect2_obj_13", "get_macefire", "get_copperknob", "see_animcaretaker_2",
+        "use_weakeningmace", "win_hoplunderersstory", "clk_afterhoplunderersstory",
+        "use_copperknob", "use_bronzeknob", "get_screwdriver3", "get_rheasmedallion",
+        "use_screwdriver3", "get_statuenameplate", "use_statuenameplate", "get_picklock",
+        "get_pedal", "use_picklock", "see_collapse"}},
       {"rm_plunderershall",
        {"opn_plunderershall",
         "get_chain",
@@ -184,24 +175,12 @@ std::vector<PlacedEvent> LaterPlaces() {
         "clk_aftermgfight3",
         "use_hostesssamulet",
         "see_outro3"}},
-      {"inv_ipweakeningspell",
-       {"use_macefastening",
-        "use_macefire",
-        "get_weakeningmace"}},
+      {"inv_ipweakeningspell", {"use_macefastening", "use_macefire", "get_weakeningmace"}},
       {"inv_ipdecorationstand",
-       {"use_hooksofstand",
-        "use_handsofstand",
-        "use_standbase",
-        "get_pearlstand"}},
-      {"inv_ipscalebase",
-       {"use_newbowl3",
-        "use_oldbowl",
-        "get_scales"}},
+       {"use_hooksofstand", "use_handsofstand", "use_standbase", "get_pearlstand"}},
+      {"inv_ipscalebase", {"use_newbowl3", "use_oldbowl", "get_scales"}},
       {"inv_ipweapon3",
-       {"use_weaponthorns",
-        "use_leathercord",
-        "use_whipfastening",
-        "use_agathasstrength3",
+       {"use_weaponthorns", "use_leathercord", "use_whipfastening", "use_agathasstrength3",
         "get_magicalwhip"}},
   };
   std::vector<PlacedEvent> places;
@@ -304,4 +283,8 @@ ChapterFacts Level3Facts() {
                     .start_room_sets = {"beg_level3", "opn_castlewall"}}};
 }
 
-}  // namespace game::level3
+}  // namespace
+
+const ChapterFactsEntry kLevel3Facts(game::level3::Level3Spec(), Level3Facts());
+
+}  // namespace testing_support

@@ -1,6 +1,10 @@
-#include "game/levels/level1/level1_facts.h"
+// What the checks over every chapter know of this chapter: its walkthrough's
+// story, how the bot plays it, the saved games its start is measured with.
+#include "game/levels/level1/level1_table.h"
+#include "support/chapter/chapter_facts.h"
 
-namespace game::level1 {
+namespace testing_support {
+namespace {
 
 ChapterFacts Level1Facts() {
   return {
@@ -97,4 +101,8 @@ ChapterFacts Level1Facts() {
   };
 }
 
-}  // namespace game::level1
+}  // namespace
+
+const ChapterFactsEntry kLevel1Facts(game::level1::Level1Spec(), Level1Facts());
+
+}  // namespace testing_support

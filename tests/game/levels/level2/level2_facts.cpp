@@ -1,8 +1,12 @@
-#include "game/levels/level2/level2_facts.h"
+// What the checks over every chapter know of this chapter: its walkthrough's
+// story, how the bot plays it, the saved games its start is measured with.
+#include "game/levels/level2/level2_table.h"
+#include "support/chapter/chapter_facts.h"
 
 #include <vector>
 
-namespace game::level2 {
+namespace testing_support {
+namespace {
 
 namespace {
 
@@ -227,4 +231,8 @@ ChapterFacts Level2Facts() {
                     .start_room_sets = {"beg_level2", "opn_villagesquare"}}};
 }
 
-}  // namespace game::level2
+}  // namespace
+
+const ChapterFactsEntry kLevel2Facts(game::level2::Level2Spec(), Level2Facts());
+
+}  // namespace testing_support
