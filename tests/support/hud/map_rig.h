@@ -7,15 +7,21 @@
 // screen. Each room reports its visit from PreOpen and its opening from its
 // "opn_" handler, as chapter rooms do; the kitchen's opening closes the study
 // for good. Chapter 1's walkthrough holds hint records and a puzzle-piece
-// row; chapter 2's opens its six rooms in turn. Restart() is the next run on
+// row; chapter 2's opens its six rooms in turn. Any other chapter can stand
+// on its map screen's rooms (MapScreenChapter). Restart() is the next run on
 // the same data folder.
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/game_install.h"
 #include "game/interface/int_map_impl/map_look.h"
+#include "game/interface/int_map_impl/map_rooms.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_map/map_widget.h"
@@ -24,24 +30,16 @@
 #include "game/shared/world.h"
 #include "platform/platform.h"
 #include "support/chapter/fixture_assets.h"
-#include "support/platform/player_profile.h"
 #include "support/chapter/table_chapter.h"
+#include "support/platform/player_profile.h"
 #include "support/platform/temp_dir.h"
 #include "support/platform/test_platform_options.h"
 
 namespace testing_support {
 
-struct MapRigSetup {
-  platform::DeviceProfile device = {};
-  bool bonus_room = false;         // the puzzle screen's module exists
-  bool report_visits = true;       // the rooms call VisitMapRoom
-  std::string look_layout = {};    // another layout of the look under tests/fixtures/map
-  std::string chapter = "level1";  // or "level2", "level3", "levelext"
-};
-
 struct MapFixtureRow {
-  const char* event;
-  const char* place;
+  std::string event;
+  std::string place;
   std::vector<std::string> prerequisites;
   bool hint;
 };
@@ -53,6 +51,18 @@ struct MapFixtureChapter {
   std::vector<std::string> rooms;
   std::vector<MapFixtureRow> rows;
   std::string progress_type = "std";
+};
+
+struct MapRigSetup {
+  platform::DeviceProfile device = {};
+  bool bonus_room = false;         // the puzzle screen's module exists
+  bool report_visits = true;       // the rooms call VisitMapRoom
+  std::string look_layout = {};    // another layout of the look under tests/fixtures/map
+  std::string chapter = "level1";  // or "level2", "level3", "levelext"
+  // Another chapter than the four above, named `chapter`.
+  std::optional<MapFixtureChapter> fixture = std::nullopt;
+  bool game_texts = false;                      // the game's text table, not the fixture's
+  std::vector<std::string> removed_texts = {};  // left out of the rig's text table
 };
 
 inline const MapFixtureChapter& MapFixtureLevel1() {
@@ -117,6 +127,23 @@ inline const MapFixtureChapter& MapFixtureLevelext() {
           {"opn_brokenastralsquare", "rm_brokenastralsquare", {"opn_hideout"}, false},
       },
       "ext"};
+  return chapter;
+}
+
+// A chapter on one screen of the map: its rooms opened in the map's order,
+// the first entered at the start and the only one built.
+inline MapFixtureChapter MapScreenChapter(const std::string& name, int screen,
+                                          const std::string& progress_type) {
+  MapFixtureChapter chapter{.name = name, .rooms = {}, .rows = {}, .progress_type = progress_type};
+  std::string before;
+  for (const game::MapRoomRow& row : game::kMapRooms) {
+    if (row.screen != screen) continue;
+    const std::string room = "rm_" + std::string(row.room);
+    if (chapter.rooms.empty()) chapter.rooms.push_back(room);
+    const std::string opened = "opn_" + std::string(row.room);
+    chapter.rows.push_back({opened, room, {before}, false});
+    before = opened;
+  }
   return chapter;
 }
 
@@ -216,7 +243,12 @@ class MapRig {
     if (!setup_.look_layout.empty())
       fs::copy_file(fixtures / setup_.look_layout, assets / "interface/int_map_impl/scene.json",
                     fs::copy_options::overwrite_existing);
-    const MapFixtureChapter& chapter = MapFixtureChapterOf(setup_.chapter);
+    chapter_ = setup_.fixture ? *setup_.fixture : MapFixtureChapterOf(setup_.chapter);
+    const MapFixtureChapter& chapter = chapter_;
+    if (setup_.game_texts)
+      fs::copy_file(fs::path(HOG_SOURCE_ASSETS) / "strings.json", assets / "strings.json",
+                    fs::copy_options::overwrite_existing);
+    if (!setup_.removed_texts.empty()) LeaveOutTexts(assets / "strings.json");
     WriteWalkthrough(assets, chapter.name, MapProgressRows(chapter));
     // The rows' rooms beyond the few built here are the chapter's by their
     // folders, as a walkthrough's places must be.
@@ -247,9 +279,7 @@ class MapRig {
   game::Hubs& hubs() { return world().hubs(); }
   game::MapLook& look() { return *world().FindAs<game::MapLook>(game::MapLook::kName); }
   game::MapWidget& map() { return *world().FindAs<game::MapWidget>(game::MapWidget::kName); }
-  game::ProgressSet& progress() {
-    return world().record().progress[MapFixtureChapterOf(setup_.chapter).progress_type];
-  }
+  game::ProgressSet& progress() { return world().record().progress[chapter_.progress_type]; }
   std::string RoomOnScreen() {
     const auto* room = world().FindAs<game::RoomModule>(game::RoomModule::kName);
     return room ? room->GetCurrent() : std::string();
@@ -291,7 +321,7 @@ class MapRig {
     game::InstallGame(*platform_, {.content = false});
     platform::ModuleRegistry& registry = platform_->modules();
     const bool bonus = setup_.bonus_room;
-    const MapFixtureChapter* chapter = &MapFixtureChapterOf(setup_.chapter);
+    const MapFixtureChapter* chapter = &chapter_;
     const std::string folder = "assets/levels/" + chapter->name + "/";
     registry.Register(folder + "mod_" + chapter->name, [chapter, bonus] {
       return std::make_unique<TableChapter>(MapChapterTable(*chapter, bonus));
@@ -307,7 +337,14 @@ class MapRig {
                         [] { return std::make_unique<MapBonusRoom>(); });
   }
 
+  void LeaveOutTexts(const std::filesystem::path& file) {
+    platform::Value table = platform::Value::parse(std::ifstream(file));
+    for (const std::string& id : setup_.removed_texts) table.erase(id);
+    std::ofstream(file) << table.dump(1);
+  }
+
   MapRigSetup setup_;
+  MapFixtureChapter chapter_;
   TempDir dir_;
   std::unique_ptr<platform::Platform> platform_;
 };

@@ -54,7 +54,8 @@ void MapLook::MarkCloudsPlayed(const std::string& event) {
   if (ProgressEntry* entry = EntryOf(world(), event)) entry->anm_map = platform::Value(true);
 }
 
-// The input waits with the clouds; the timer's end gives it back.
+// The input waits with the clouds; the timer's end gives it back. Played
+// out, the clouds have cleared the way and are gone.
 void MapLook::AnimDelay(const std::string& animation, double delay) {
   World* w = &world();
   platform::Platform& platform = w->platform();
@@ -67,7 +68,8 @@ void MapLook::AnimDelay(const std::string& animation, double delay) {
     platform::Platform& p = w->platform();
     w->hubs().common_impl.Lock(false);
     p.scene().SetNum(animation, Num::visible, 1.0);
-    p.anims().Play(animation, "DoAnim");
+    p.anims().Play(animation, "DoAnim",
+                   [w, animation] { w->platform().scene().SetNum(animation, Num::visible, 0.0); });
     p.scene().Delete(timer);
     if (auto* look = w->FindAs<MapLook>(kName)) std::erase(look->cloud_timers_, timer);
   });
