@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "presenter/place_captions.h"
+
 namespace presenter {
 namespace {
 
@@ -64,7 +66,8 @@ std::optional<std::string> PlaceCaption(const StringTables& strings, const Objec
   const std::string room(res.substr(slash + 1));
   if (!room.starts_with("rm_") || room.find('/') != std::string::npos) return std::nullopt;
   const std::string bare = room.substr(3);
-  const std::string chapter_text = TextOf(strings, std::string(kCaptionPrefix) + chapter).value_or(chapter);
+  const std::string chapter_text =
+      TextOf(strings, std::string(kCaptionPrefix) + chapter).value_or(chapter);
   const std::string room_text = TextOf(strings, "pop_" + bare).value_or(bare);
   return chapter_text + "\n" + room_text;
 }
@@ -75,11 +78,16 @@ std::optional<std::string> CaptionOf(const StringTables& strings, const Object& 
   if (auto own = TextOf(strings, std::string(kCaptionPrefix) + o.Name())) return own;
   if (auto found = FindableCaption(strings, o)) return found;
   if (auto room = MapRoomCaption(strings, o)) return room;
-  return PlaceCaption(strings, o);
+  if (auto place = PlaceCaption(strings, o)) return place;
+  return KindCaption(strings, o);
 }
 
 bool CaptionShownAbove(const StringTables& strings, const Object& o, const std::string& caption) {
-  const auto same = [&](const Object* other) { return CaptionOf(strings, *other) == caption; };
+  // Only what is drawn: a stack's pictures of parts not yet found are not.
+  const auto same = [&](const Object* other) {
+    return other->Flag(platform::Num::visible) && other->Get(platform::Num::alp) > 0.0 &&
+           CaptionOf(strings, *other) == caption;
+  };
   if (std::any_of(o.Children().begin(), o.Children().end(), same)) return true;
   if (!o.Parent()) return false;
   const std::vector<Object*>& siblings = o.Parent()->Children();

@@ -15,6 +15,13 @@ bool IsGateName(std::string_view name) {
 
 bool IsItemName(std::string_view name) { return name.starts_with("inv_"); }
 
+const platform::Object* ShownItem(const platform::Object& o) {
+  if (IsItemName(o.Name())) return &o;
+  const platform::Object* up = o.Parent();
+  if (o.Kind() == ObjectKind::Spr && up && IsItemName(up->Name())) return up;
+  return nullptr;
+}
+
 bool IsZoneName(std::string_view name) { return name.starts_with("zz_"); }
 
 bool AlwaysNamed(const platform::Object& o) {

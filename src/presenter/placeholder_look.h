@@ -30,6 +30,10 @@ Look LookOf(const platform::Object& o);
 bool IsGateName(std::string_view name);
 // Inventory items, in the bar, flying to it or lying about, are "inv_".
 bool IsItemName(std::string_view name);
+// The item an object shows: the item itself, or a picture of it drawn over
+// it in the bar (a part of a stack, a part of a combined item); none for
+// anything else.
+const platform::Object* ShownItem(const platform::Object& o);
 // A close-up shown over its room.
 bool IsZoneName(std::string_view name);
 // Whether the object carries its name whether or not the pointer is on it:

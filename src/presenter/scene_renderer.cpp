@@ -92,6 +92,20 @@ bool Opaque(const Placed& p, Look look) {
   return !p.frame_only && p.alpha >= 1.0 && PaletteOf(look).fill.a >= 1.0;
 }
 
+// An item's count ("2/4") stands in its lower part: the item's name keeps
+// above it rather than be crowded out.
+void KeepAboveCount(const platform::SceneGraph& scene, const Object& item, const Placed& p,
+                    LabelSpec& label) {
+  const Rect bounds = p.world.Bounds(label.area);
+  if (!(bounds.h > 0)) return;
+  for (const Object* child : item.Children()) {
+    if (child->Kind() != platform::ObjectKind::Txt || !child->Flag(Num::visible)) continue;
+    const Rect count = scene.DrawnBounds(*child);
+    if (!(count.y > bounds.y) || !(count.y < bounds.y + bounds.h)) continue;
+    label.area.h = std::min(label.area.h, (count.y - bounds.y) * label.area.h / bounds.h);
+  }
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(platform::Platform& platform)
@@ -219,11 +233,14 @@ void SceneRenderer::DrawPlaceholderLabel(const Placed& p, Look look) {
     return;
   std::optional<LabelSpec> label = LabelOf(ctx_, p, look, LabelName::Short);
   if (!label) return;
+  const Object* item = ShownItem(p.object);
+  if (item) KeepAboveCount(platform_.scene(), *item, p, *label);
   // Where the top of the shape is taken (a title over a picture), lower
   // down in it, a line at a time.
   const Rect bounds = p.world.Bounds(label->area);
-  // A shape with a caption of its own says what it is.
-  if (places_.HoldsText(bounds)) return;
+  // A shape with a caption of its own says what it is; an item's count is
+  // no name of it.
+  if (!item && places_.HoldsText(bounds)) return;
   const double line = bounds.h > 0 ? kLabelLine * label->area.h / bounds.h : 0.0;
   for (int tries = 0; tries < kLabelTries && label->area.h >= line; ++tries) {
     const Rect box = LabelBox(ctx_, p, *label);

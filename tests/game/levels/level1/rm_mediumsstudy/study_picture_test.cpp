@@ -82,11 +82,13 @@ TEST_F(MediumsStudyPicture, GatesAreNamedAndAnOpenCloseUpStandsOverTheDimmedRoom
     EXPECT_GT(InkIn({b.x + 1, b.y + 1, b.w - 2, b.h - 2}), 10) << name;
     EXPECT_EQ(InkIn({b.x + b.w - 3, b.y, 3, b.h}), 0) << name;
   }
-  // A one-word name wider than its box is never cut within the word: it
-  // stays on its first line, to the box's edge and on.
+  // A word wider than its box is never cut within the word: "All-seeing"
+  // stays whole on its first line, to the box's edge and on, and "ball"
+  // alone takes the second, short of the box's right half.
   const Rect ball = Box("spr_toolstand_allseeingball");
   EXPECT_GT(InkIn({ball.x + 1, ball.y + 1, ball.w - 2, 14}), 10);
-  EXPECT_EQ(InkIn({ball.x + 1, ball.y + 16, ball.w - 2, ball.h - 17}), 0);
+  EXPECT_GT(InkIn({ball.x + 1, ball.y + 16, ball.w / 2, ball.h - 17}), 5);
+  EXPECT_EQ(InkIn({ball.x + ball.w / 2, ball.y + 16, ball.w / 2 - 1, ball.h - 17}), 0);
   testing_support::KeepPicture(view, "study_toolstand.png");
   // "paper" fits its box; under the pointer the full name reads, past it.
   const Rect paper = Box("spr_toolstand_paper");
