@@ -27,6 +27,19 @@ std::string Strike(int line) { return fmt::format("spr_taskminipanel_task_line_{
 std::string Group(int line) { return fmt::format("obj_int_taskminipanel_task_{}", line); }
 std::string Highlight(int line) { return fmt::format("spr_int_taskminipanel_task_{}", line); }
 
+// Half a line's height and the margin to the frame's edge.
+constexpr double kLineRoom = 24.0;
+
+// The lines shown stand in the middle of the frame, and the frame is tall
+// enough to hold them: a list never runs out of its panel.
+double CentreLines(platform::SceneGraph& scene, std::size_t lines, double height) {
+  if (lines == 0) return height;
+  const double first = scene.GetNum(Group(1), Num::pos_y);
+  const double last = scene.GetNum(Group(static_cast<int>(lines)), Num::pos_y);
+  scene.SetNum(TaskMiniPanelWidget::kTasks, Num::pos_y, -(first + last) / 2);
+  return std::max(height, last - first + 2 * kLineRoom);
+}
+
 double Field(const std::optional<Value>& table, const char* key, double fallback) {
   if (!table || !table->is_object() || !table->contains(key) || !(*table)[key].is_number())
     return fallback;
@@ -115,7 +128,8 @@ void TaskMiniPanelWidget::ShowAnim(const std::string& event_id,
   }
   const double width = std::max(160.0, Field(size, "w", 160));
   const double height =
-      std::clamp(Field(size, "h", static_cast<double>(lines) * 20 + 100), 10.0, 500.0);
+      CentreLines(scene, lines,
+                  std::clamp(Field(size, "h", static_cast<double>(lines) * 20 + 100), 10.0, 500.0));
   const GridParams grid{width, height, 63, 67, 4, 4};
   world().hubs().interface.FrameGridSet(std::string(kName), grid);
   ShowFrame(grid);
