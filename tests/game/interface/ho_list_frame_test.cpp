@@ -2,7 +2,8 @@
 // is read whole on each screen shape the game runs on: shown with its
 // longest form of each line (a count after it), a scene's list stands inside
 // its panel and the picture, no line over another, and a search's list
-// inside its frame even when the search asks for the smallest frame.
+// inside its frame and the picture even when the search asks for the
+// smallest frame at the screen's edge.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -27,7 +28,8 @@ using testing_support::ChapterRig;
 
 constexpr double kSlack = 0.5;
 constexpr double kFrameH = 768.0;
-constexpr int kLongestCount = 10;
+// The most finds any task of the game's lists takes.
+constexpr int kLongestCount = 2;
 
 struct Shape {
   const char* name;
@@ -133,16 +135,20 @@ class ListFrames {
     auto* panel = rig_.world().FindAs<game::TaskMiniPanelWidget>(game::TaskMiniPanelWidget::kName);
     ASSERT_NE(panel, nullptr);
     const platform::Value smallest{{"w", 10}, {"h", 10}};
-    rig_.Run([&] { panel->Show(Longest(ids), std::nullopt, smallest); });
+    // A place at the screen's top edge, as a search may ask for.
+    const platform::Value edge{{"x", 280}, {"y", -40}};
+    rig_.Run([&] { panel->Show(Longest(ids), edge, smallest); });
     rig_.Wait(1.0);
     const std::optional<Rect> frame = rig_.scene().DrawnBounds("grd_int_taskminipanel");
     ASSERT_TRUE(frame);
+    if (!Inside(*frame, screen_))
+      faults_.push_back(fmt::format("{}: its frame at {} leaves the picture", where, Box(*frame)));
     for (std::size_t i = 1; i <= std::min<std::size_t>(ids.size(), 12); ++i) {
       const std::string text = fmt::format("txt_int_taskminipanel_task_{}", i);
       const Rect box = rig_.scene().DrawnBounds(text).value_or(Rect{});
-      if (!Inside(box, *frame))
+      if (!Inside(box, *frame) || !Inside(box, screen_))
         faults_.push_back(
-            fmt::format("{}: {} at {} leaves its frame at {}", where, text, Box(box), Box(*frame)));
+            fmt::format("{}: {} at {} leaves its frame at {} or the picture", where, text, Box(box), Box(*frame)));
     }
     rig_.Run([&] { panel->Hide(); });
     rig_.Wait(1.0);

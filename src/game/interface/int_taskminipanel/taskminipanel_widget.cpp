@@ -29,6 +29,7 @@ std::string Highlight(int line) { return fmt::format("spr_int_taskminipanel_task
 
 // Half a line's height and the margin to the frame's edge.
 constexpr double kLineRoom = 24.0;
+constexpr double kScreenH = 768.0;
 
 // The lines shown stand in the middle of the frame, and the frame is tall
 // enough to hold them: a list never runs out of its panel.
@@ -133,6 +134,7 @@ void TaskMiniPanelWidget::ShowAnim(const std::string& event_id,
   const GridParams grid{width, height, 63, 67, 4, 4};
   world().hubs().interface.FrameGridSet(std::string(kName), grid);
   ShowFrame(grid);
+  KeepOnScreen();
   const double alpha = scene.GetNum(kName, Num::alp);
   World* w = &world();
   platform.tracks().Play(kName, TrackTarget::Of(Num::alp),
@@ -144,6 +146,28 @@ void TaskMiniPanelWidget::ShowAnim(const std::string& event_id,
   platform.tracks().Play(
       kContent, TrackTarget::Of(Num::pos_x),
       {{0.0, 0, {content_x_ - 50}}, {0.3, 0, {content_x_ - 50}}, {0.5, 0, {content_x_}}}, false);
+}
+
+// A place asked for near the screen's edge still shows the whole frame: the
+// slide moves in by what would be cut, the content at its resting place.
+void TaskMiniPanelWidget::KeepOnScreen() {
+  platform::Platform& platform = world().platform();
+  platform::SceneGraph& scene = platform.scene();
+  const std::optional<platform::Rect> frame = scene.DrawnBounds("grd_" + std::string(kName));
+  const double grid_w = scene.GetNum("grd_" + std::string(kName), Num::width);
+  if (!frame || frame->w <= 0 || grid_w <= 0) return;
+  const double scale = frame->w / grid_w;
+  const double resting = content_x_ - scene.GetNum(kContent, Num::pos_x);
+  const double left = frame->x + resting * scale;
+  const double screen_w = platform.device().AppSize().w;
+  const auto inward = [](double low, double size, double limit) {
+    if (low < 0) return -low;
+    return low + size > limit ? std::max(-low, limit - low - size) : 0.0;
+  };
+  const double dx = inward(left, frame->w, screen_w);
+  const double dy = inward(frame->y, frame->h, kScreenH);
+  scene.SetNum(kSlide, Num::pos_x, scene.GetNum(kSlide, Num::pos_x) + dx / scale);
+  scene.SetNum(kSlide, Num::pos_y, scene.GetNum(kSlide, Num::pos_y) + dy / scale);
 }
 
 // The grid's corners say where it lets clicks through; its drawn size is

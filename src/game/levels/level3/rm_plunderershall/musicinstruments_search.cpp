@@ -149,9 +149,10 @@ void MusicInstrumentsSearch::Start() {
                                           : HoHintAlternative{{Object(task)}, kZone};
     act.AddSearchTask(list, {.task = task, .count = 1, .marked = 0, .hints = {hint}});
   }
+  // Left of the close-up, where the list covers none of it.
   act.ShowSearchPanel(
       list,
-      {.zone = kZone, .at = Value{{"x", 280}, {"y", -40}}, .size = Value{{"w", 70}, {"h", 240}}});
+      {.zone = kZone, .at = Value{{"x", 95}, {"y", 364}}, .size = Value{{"w", 70}, {"h", 240}}});
   zoomed_ = false;
   NoteInputs(false);
   if (NoteFinds() >= 3) world().platform().scene().SetNum(kNote, Num::input, 0.0);
