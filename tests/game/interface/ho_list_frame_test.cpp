@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "game/interface/int_taskminipanel/taskminipanel_widget.h"
+#include "game/levels/common/content/search_panel_place.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
 #include "platform/platform.h"
@@ -130,14 +131,14 @@ class ListFrames {
     rig_.Wait(1.0);
   }
 
-  // A search's list on the mini panel, asked for the smallest frame.
-  void Search(const std::vector<std::string>& ids, const std::string& where) {
+  // A search's list on the mini panel, asked for the smallest frame at a
+  // place: the searches' own, or the screen's top edge.
+  void Search(const std::vector<std::string>& ids, const std::string& where,
+              const platform::Value& place) {
     auto* panel = rig_.world().FindAs<game::TaskMiniPanelWidget>(game::TaskMiniPanelWidget::kName);
     ASSERT_NE(panel, nullptr);
     const platform::Value smallest{{"w", 10}, {"h", 10}};
-    // A place at the screen's top edge, as a search may ask for.
-    const platform::Value edge{{"x", 280}, {"y", -40}};
-    rig_.Run([&] { panel->Show(Longest(ids), edge, smallest); });
+    rig_.Run([&] { panel->Show(Longest(ids), place, smallest); });
     rig_.Wait(1.0);
     const std::optional<Rect> frame = rig_.scene().DrawnBounds("grd_int_taskminipanel");
     ASSERT_TRUE(frame);
@@ -182,7 +183,9 @@ TEST(HoListFrame, EveryListOfTheCatalogueStandsInsideItsPanelOnEachShape) {
       if (list.Scene())
         frames.Scene(list.ids, list.module);
       else
-        frames.Search(list.ids, list.module);
+        for (const platform::Value& place :
+             {game::SearchPanelPlace(), platform::Value{{"x", 280}, {"y", -40}}})
+          frames.Search(list.ids, list.module, place);
     }
     for (const std::string& fault : frames.faults_) ADD_FAILURE() << fault;
   }
