@@ -26,15 +26,28 @@ std::string_view AfterFirstWord(std::string_view name) {
   return cut == std::string_view::npos ? std::string_view{} : name.substr(cut + 1);
 }
 
+// An entry of a scene's item panel, "itm_<scene>_<item>", is its own text id
+// wherever the panel holds it.
+std::optional<std::string> PanelEntryCaption(const StringTables& strings, const Object& o) {
+  if (!o.Name().starts_with("itm_")) return std::nullopt;
+  return TextOf(strings, o.Name());
+}
+
 // A findable object of a hidden-object scene is "<kind>_<scene>_<task>"
-// inside "ho_<scene>"; its list line is the task's or the item's text.
+// inside "ho_<scene>", or inside the close-up "zz_<scene>" that holds a
+// small search; its list line is the task's or the item's text.
 std::optional<std::string> FindableCaption(const StringTables& strings, const Object& o) {
   for (const Object* up = o.Parent(); up; up = up->Parent()) {
     const std::string_view owner = up->Name();
-    if (!owner.starts_with("ho_")) continue;
+    if (!owner.starts_with("ho_") && !owner.starts_with("zz_")) continue;
     const std::string scene(owner.substr(3));
     const std::string_view own = AfterFirstWord(o.Name());
-    if (!own.starts_with(scene + "_") || own.size() == scene.size() + 1) return std::nullopt;
+    if (!own.starts_with(scene + "_") || own.size() == scene.size() + 1) {
+      // A close-up's object named after its room rather than the close-up
+      // may still lie inside a scene further up.
+      if (owner.starts_with("zz_")) continue;
+      return std::nullopt;
+    }
     const std::string task(own.substr(scene.size() + 1));
     for (const std::string_view list : {"tsk_", "itm_"})
       if (auto text = TextOf(strings, std::string(list) + scene + "_" + task)) return text;
@@ -76,6 +89,7 @@ std::optional<std::string> PlaceCaption(const StringTables& strings, const Objec
 
 std::optional<std::string> CaptionOf(const StringTables& strings, const Object& o) {
   if (auto own = TextOf(strings, std::string(kCaptionPrefix) + o.Name())) return own;
+  if (auto entry = PanelEntryCaption(strings, o)) return entry;
   if (auto found = FindableCaption(strings, o)) return found;
   if (auto room = MapRoomCaption(strings, o)) return room;
   if (auto place = PlaceCaption(strings, o)) return place;

@@ -27,6 +27,20 @@ std::string Strike(int line) { return fmt::format("spr_taskminipanel_task_line_{
 std::string Group(int line) { return fmt::format("obj_int_taskminipanel_task_{}", line); }
 std::string Highlight(int line) { return fmt::format("spr_int_taskminipanel_task_{}", line); }
 
+// Half a line's height and the margin to the frame's edge.
+constexpr double kLineRoom = 24.0;
+constexpr double kScreenH = 768.0;
+
+// The lines shown stand in the middle of the frame, and the frame is tall
+// enough to hold them: a list never runs out of its panel.
+double CentreLines(platform::SceneGraph& scene, std::size_t lines, double height) {
+  if (lines == 0) return height;
+  const double first = scene.GetNum(Group(1), Num::pos_y);
+  const double last = scene.GetNum(Group(static_cast<int>(lines)), Num::pos_y);
+  scene.SetNum(TaskMiniPanelWidget::kTasks, Num::pos_y, -(first + last) / 2);
+  return std::max(height, last - first + 2 * kLineRoom);
+}
+
 double Field(const std::optional<Value>& table, const char* key, double fallback) {
   if (!table || !table->is_object() || !table->contains(key) || !(*table)[key].is_number())
     return fallback;
@@ -115,10 +129,12 @@ void TaskMiniPanelWidget::ShowAnim(const std::string& event_id,
   }
   const double width = std::max(160.0, Field(size, "w", 160));
   const double height =
-      std::clamp(Field(size, "h", static_cast<double>(lines) * 20 + 100), 10.0, 500.0);
+      CentreLines(scene, lines,
+                  std::clamp(Field(size, "h", static_cast<double>(lines) * 20 + 100), 10.0, 500.0));
   const GridParams grid{width, height, 63, 67, 4, 4};
   world().hubs().interface.FrameGridSet(std::string(kName), grid);
   ShowFrame(grid);
+  KeepOnScreen();
   const double alpha = scene.GetNum(kName, Num::alp);
   World* w = &world();
   platform.tracks().Play(kName, TrackTarget::Of(Num::alp),
@@ -130,6 +146,28 @@ void TaskMiniPanelWidget::ShowAnim(const std::string& event_id,
   platform.tracks().Play(
       kContent, TrackTarget::Of(Num::pos_x),
       {{0.0, 0, {content_x_ - 50}}, {0.3, 0, {content_x_ - 50}}, {0.5, 0, {content_x_}}}, false);
+}
+
+// A place asked for near the screen's edge still shows the whole frame: the
+// slide moves in by what would be cut, the content at its resting place.
+void TaskMiniPanelWidget::KeepOnScreen() {
+  platform::Platform& platform = world().platform();
+  platform::SceneGraph& scene = platform.scene();
+  const std::optional<platform::Rect> frame = scene.DrawnBounds("grd_" + std::string(kName));
+  const double grid_w = scene.GetNum("grd_" + std::string(kName), Num::width);
+  if (!frame || frame->w <= 0 || grid_w <= 0) return;
+  const double scale = frame->w / grid_w;
+  const double resting = content_x_ - scene.GetNum(kContent, Num::pos_x);
+  const double left = frame->x + resting * scale;
+  const double screen_w = platform.device().AppSize().w;
+  const auto inward = [](double low, double size, double limit) {
+    if (low < 0) return -low;
+    return low + size > limit ? std::max(-low, limit - low - size) : 0.0;
+  };
+  const double dx = inward(left, frame->w, screen_w);
+  const double dy = inward(frame->y, frame->h, kScreenH);
+  scene.SetNum(kSlide, Num::pos_x, scene.GetNum(kSlide, Num::pos_x) + dx / scale);
+  scene.SetNum(kSlide, Num::pos_y, scene.GetNum(kSlide, Num::pos_y) + dy / scale);
 }
 
 // The grid's corners say where it lets clicks through; its drawn size is

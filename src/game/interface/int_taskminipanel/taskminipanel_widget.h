@@ -70,6 +70,7 @@ class TaskMiniPanelWidget : public HudWidget {
   void ShowAnim(const std::string& event_id, const std::optional<platform::Value>& position,
                 const std::optional<platform::Value>& size, std::size_t lines);
   void ShowFrame(const GridParams& grid);
+  void KeepOnScreen();
   void HideAnim(const std::string& event_id);
   void CompleteTaskAnim(const std::string& object, int line, const std::string& event_id);
   void EndCollect(const AnimRecord& rec);

@@ -1,5 +1,7 @@
 #include "game/interface/int_taskpanel_impl/taskpanel_look.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/shared/interface/widget_layout.h"
@@ -21,6 +23,25 @@ constexpr std::string_view kBack = "spr_int_taskpanel";
 constexpr std::string_view kTitle = "spr_int_taskpanel_title";
 constexpr std::string_view kLinePattern = "str_int_taskpanel_pattern";
 constexpr std::string_view kCountedLinePattern = "str_int_taskpanel_pattern_multiple";
+constexpr double kFieldH = 768;
+// A line's height (its text hangs from its place) and a margin under it.
+constexpr double kLineRoom = 28;
+
+// The panel rises as far as its lowest line needs, so that no line is cut
+// by the screen's bottom; a short list shows at the usual height.
+double ShownTop(const platform::SceneGraph& scene) {
+  if (scene.GetNum(kPanel, Num::visible) == 0) return TaskPanelLook::kPosYTop;
+  double lowest = -1;
+  for (int i = 1; i <= TaskPanelWidget::kLines; ++i) {
+    const platform::Value text =
+        scene.GetParam(fmt::format("txt_int_taskpanel_task_{}", i), "text");
+    if (!text.is_string() || text.get<std::string>().empty()) continue;
+    lowest =
+        std::max(lowest, scene.GetNum(fmt::format("obj_int_taskpanel_task_{}", i), Num::pos_y));
+  }
+  if (lowest < 0) return TaskPanelLook::kPosYTop;
+  return std::min(TaskPanelLook::kPosYTop, kFieldH - lowest - kLineRoom);
+}
 }  // namespace
 
 void SetTaskLineColour(platform::SceneGraph& scene, const std::string& text, const Rgb& colour) {
@@ -68,10 +89,22 @@ void TaskPanelLook::Slide(double from, double to, int kind, const std::string& e
                     overlays::ReportEnd(world(), TaskPanelWidget::kName, event_id));
 }
 
-void TaskPanelLook::ShowAnim(const std::string& event_id) { Slide(kPosYBot, kPosYTop, 2, event_id); }
-void TaskPanelLook::HideAnim(const std::string& event_id) { Slide(kPosYTop, kPosYBot, 1, event_id); }
+void TaskPanelLook::ShowAnim(const std::string& event_id) {
+  Slide(kPosYBot, ShownTop(world().platform().scene()), 2, event_id);
+}
+// From wherever the panel stands, also halfway up.
+void TaskPanelLook::HideAnim(const std::string& event_id) {
+  Slide(world().platform().scene().GetNum(kRoot, Num::pos_y, kPosYTop), kPosYBot, 1, event_id);
+}
 
 void TaskPanelLook::SetTask(int line, const TaskLine& record) {
+  // A line the list does not reach shows nothing of an earlier list.
+  if (record.name.empty()) {
+    platform::SceneGraph& scene = world().platform().scene();
+    scene.SetParam(fmt::format("txt_int_taskpanel_task_{}", line), "text", "");
+    scene.SetNum(fmt::format("spr_taskpanel_task_line_{}", line), Num::visible, 0);
+    return;
+  }
   DrawTaskLine(world().platform(), fmt::format("txt_int_taskpanel_task_{}", line),
                fmt::format("spr_taskpanel_task_line_{}", line),
                fmt::format("obj_int_taskpanel_task_{}", line), record);

@@ -38,13 +38,14 @@ TEST(TaskMiniPanelWidget, RestoresFindsHintsAndReportsTheWinToItsZone) {
   auto* panel = rig.world().FindAs<game::TaskMiniPanelWidget>("int_taskminipanel");
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(rig.hud().TaskMiniPanelShown());
-  // The show's place is on the screen, whatever the root's own place.
+  // The show's place is on the screen, whatever the root's own place; at
+  // the top edge the frame (300 high) comes down by its half to show whole.
   EXPECT_DOUBLE_EQ(rig.scene().GetNum("obj_int_taskminipanel_slide", Num::pos_x) +
                        rig.scene().GetNum("int_taskminipanel", Num::pos_x),
                    400);
   EXPECT_DOUBLE_EQ(rig.scene().GetNum("obj_int_taskminipanel_slide", Num::pos_y) +
                        rig.scene().GetNum("int_taskminipanel", Num::pos_y),
-                   0);
+                   150);
   EXPECT_DOUBLE_EQ(rig.scene().GetNum("int_taskminipanel", Num::alp), 1);
   ASSERT_TRUE(panel->Line(1));
   EXPECT_EQ(panel->Line(1)->name, "tsk_fakewall_a");

@@ -312,6 +312,10 @@ ContentDeclaration HoScene::DeclaredContent() const {
   if (record_.list == HoListKind::task_panel)
     for (const std::string& task : ListNames())
       declared.texts.push_back("tsk_" + scene_ + "_" + task);
+  // An item panel's entry reads as its own text id.
+  if (record_.list == HoListKind::item_panel)
+    for (const std::string& item : ListNames())
+      if (item != record_.hidden_entry) declared.texts.push_back(ItemId(item));
   return declared;
 }
 

@@ -35,6 +35,24 @@ NoteRequest RequestOf(const Value& args) {
   return r;
 }
 
+// The big picture opens above everything else its close-up holds, whatever
+// depth the scene data gave it; it stays there, unseen, once closed.
+void RaiseAboveSiblings(platform::SceneGraph& scene, const std::string& big) {
+  const platform::Object* o = scene.Find(big);
+  if (!o || !o->Parent()) return;
+  double top = o->Get(Num::pos_z);
+  bool below = false;
+  for (const platform::Object* sibling : o->Parent()->Children()) {
+    if (sibling == o) continue;
+    const double z = sibling->Get(Num::pos_z);
+    if (z >= top) {
+      top = z;
+      below = true;
+    }
+  }
+  if (below) scene.SetNum(big, Num::pos_z, top + 1.0);
+}
+
 }  // namespace
 
 void ScaledNotes::Publish(const GameModule::OperationDefiner& define) {
@@ -182,6 +200,7 @@ void ScaledNotes::Open(const Parts& p, const NoteRequest& request) {
                                       {});
   scene.SetNum(p.big, Num::active, 1.0);
   scene.SetNum(p.big, Num::input, 1.0);
+  RaiseAboveSiblings(scene, p.big);
   // A click anywhere closes the open note.
   scene.SetNum(p.big, Num::inputrect_init, 1.0);
   scene.SetNum(p.big, Num::inputrect_x, -1000.0);

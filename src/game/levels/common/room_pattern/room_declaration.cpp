@@ -92,6 +92,9 @@ void DeclareSteps(ContentDeclaration& d, const RoomSpec& spec) {
   for (const NoteSpec& n : spec.notes) {
     Add(d.objects, n.picture);
     Add(d.objects, n.picture + "_big");
+    // Opened big, a plain note shows its words in the black bar.
+    if (n.text && n.on_close.empty() && n.on_open.empty())
+      Add(d.texts, "bbt_" + names::Bare(n.picture));
     Declare(d, n.on_close);
     Declare(d, n.on_open);
   }

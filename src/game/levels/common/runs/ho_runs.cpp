@@ -51,6 +51,8 @@ void HoRuns::ProcessHoStart(const std::string& scene) {
     if (!row.is_object() || !row.contains("task") || !row.value("object", Value()).is_string())
       continue;
     const std::string object = row["object"].get<std::string>();
+    // Taken at its find or by an earlier entry of this world: nothing to do.
+    if (!graph.Exists(object)) continue;
     if (InsideScene(graph, scene, object))
       graph.Delete(object);
     else

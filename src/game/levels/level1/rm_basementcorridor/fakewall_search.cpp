@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/search_panel_place.h"
 #include "game/shared/hubs/interface_panels.h"
 #include "game/shared/profile/current_entry.h"
 #include "game/shared/subroom/subroom_module.h"
@@ -84,8 +85,7 @@ void FakewallSearch::Start() {
                        .marked = 0,
                        .hints = {HoHintAlternative{{FakewallSearchModel::Object(task)}, kZone}}});
   act.ShowSearchPanel(
-      list,
-      {.zone = kZone, .at = Value{{"x", 400}, {"y", 0}}, .size = Value{{"w", 70}, {"h", 300}}});
+      list, {.zone = kZone, .at = SearchPanelPlace(), .size = Value{{"w", 70}, {"h", 300}}});
   // The objects take clicks only once the panel lists them.
   platform::SceneGraph& scene = world().platform().scene();
   for (const std::string& task : FakewallSearchModel::Tasks())

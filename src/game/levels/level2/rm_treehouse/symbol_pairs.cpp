@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/search_panel_place.h"
 #include "game/levels/common/room_pattern/end_state.h"
 #include "game/shared/hubs/interface_panels.h"
 #include "game/shared/profile/current_entry.h"
@@ -109,8 +110,7 @@ void SymbolPairs::Start() {
          .hints = {HoHintAlternative{
              {SymbolPairsModel::Sprite({pair, 1}), SymbolPairsModel::Sprite({pair, 2})}, kZone}}});
   act.ShowSearchPanel(
-      list,
-      {.zone = kZone, .at = Value{{"x", 400}, {"y", 0}}, .size = Value{{"w", 70}, {"h", 300}}});
+      list, {.zone = kZone, .at = SearchPanelPlace(), .size = Value{{"w", 70}, {"h", 300}}});
   ApplyEndState(world(), {GateOn(kSymbols)});
   platform::SceneGraph& scene = world().platform().scene();
   scene.SetNum(kCrop, Num::alp, 0.65);

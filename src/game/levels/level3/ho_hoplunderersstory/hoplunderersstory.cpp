@@ -69,10 +69,13 @@ HoHoplunderersstory::HoHoplunderersstory() : HoScene([this] {
 }
 
 // Every object id in the panel's order, with its one hint alternative.
+// Before the first shuffle (a declaration of the scene's content), the
+// objects in their own order.
 std::vector<HoListRow> HoHoplunderersstory::StoryList() const {
   std::vector<HoListRow> rows;
-  for (const std::string& task : order_)
-    rows.push_back({task, {{{"spr_hoplunderersstory_" + task, "itm_hoplunderersstory_" + task}, ""}}});
+  for (const std::string& task : order_.empty() ? FindNames() : order_)
+    rows.push_back(
+        {task, {{{"spr_hoplunderersstory_" + task, "itm_hoplunderersstory_" + task}, ""}}});
   return rows;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/search_panel_place.h"
 #include "game/levels/common/counted_part.h"
 #include "game/shared/hubs/interface_panels.h"
 #include "game/shared/profile/current_entry.h"
@@ -150,8 +151,7 @@ void MusicInstrumentsSearch::Start() {
     act.AddSearchTask(list, {.task = task, .count = 1, .marked = 0, .hints = {hint}});
   }
   act.ShowSearchPanel(
-      list,
-      {.zone = kZone, .at = Value{{"x", 280}, {"y", -40}}, .size = Value{{"w", 70}, {"h", 240}}});
+      list, {.zone = kZone, .at = SearchPanelPlace(), .size = Value{{"w", 70}, {"h", 240}}});
   zoomed_ = false;
   NoteInputs(false);
   if (NoteFinds() >= 3) world().platform().scene().SetNum(kNote, Num::input, 0.0);

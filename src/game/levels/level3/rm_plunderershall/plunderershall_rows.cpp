@@ -240,6 +240,14 @@ Steps OpeningAnimation() {
           Set({Hide(kOpenGame)}), Unlock()};
 }
 
+// The instruments' list lines, each the words of its object.
+std::vector<std::string> SearchTexts() {
+  std::vector<std::string> texts;
+  for (const std::string& task : MusicInstrumentsSearch::Tasks())
+    texts.push_back("tsk_" + std::string(MusicInstrumentsSearch::kName) + "_" + task);
+  return texts;
+}
+
 }  // namespace
 
 RoomSpec PlunderersHall::Describe() {
@@ -273,6 +281,7 @@ RoomSpec PlunderersHall::Describe() {
                                                    "grm_plunderershall_castlewall",
                                                    "grm_plunderershall_castlewall_focus"}),
       .events = {"opn_rheasroom", kWinGame},
+      .texts = SearchTexts(),
   };
 }
 

@@ -1,5 +1,7 @@
 #include "game/levels/level3/rm_skysquare/treeoflife_search.h"
 
+#include "game/levels/common/content/search_panel_place.h"
+
 namespace game::level3 {
 
 using Model = TreeOfLifeSearchModel;
@@ -14,7 +16,7 @@ OrderedSearchSpec TreeOfLifeSearch::Spec() {
           .picture = &Model::Picture,
           .picture_by_alpha = true,
           .strip = kStrip,
-          .panel_at = platform::Value{{"x", 280}, {"y", -40}},
+          .panel_at = SearchPanelPlace(),
           .panel_size = platform::Value{{"w", 70}, {"h", 160}},
           .win_music = "audio/aud_danger_2_mus"};
 }

@@ -1,5 +1,7 @@
 #include "game/levels/levelext/rm_stashofancestors/summoning_search.h"
 
+#include "game/levels/common/content/search_panel_place.h"
+
 namespace game::levelext {
 
 using Model = SummoningSearchModel;
@@ -14,7 +16,7 @@ OrderedSearchSpec SummoningSearch::Spec() {
           .picture = &Model::Icon,
           .room_copy = &Model::RoomCopy,
           .strip = kIcons,
-          .panel_at = platform::Value{{"x", 350}, {"y", 0}},
+          .panel_at = SearchPanelPlace(),
           .panel_size = platform::Value{{"w", 70}, {"h", 240}}};
 }
 

@@ -154,6 +154,28 @@ TEST(RunRulesHoReloadTest, FindsAndMarksComeBackAfterAReload) {
   EXPECT_EQ(rig.progress().events["win_desk"].start, 1);
 }
 
+// Each entry of a started scene runs the clean-up again: what an earlier
+// entry of the same world took is gone, and that is no fault to report.
+TEST(RunRulesHoReloadTest, AnEntryAfterTheFoundObjectsAreGoneWritesNoTrace) {
+  ChapterRig rig{testing_support::FixtureChapterSetup()};
+  rig.NewProfile();
+  rig.Start();
+  rig.GotoRoom("ho_desk");
+  rig.Wait(0.6);
+  rig.Run([&] {
+    rig.hubs().cmn.InitHo("desk");
+    rig.hubs().cmn.HoTaskFind("spr_desk_pen", Value(3), true);
+  });
+  for (int entry = 0; entry < 2; ++entry)
+    rig.Run([&] { rig.hubs().common_impl.ProcessHoStart("desk"); });
+  EXPECT_FALSE(rig.scene().Exists("spr_desk_pen"));
+  EXPECT_EQ(rig.LogCount("is not of the scene"), 0);
+  // A row naming what lies outside the scene is still told.
+  rig.progress().events["win_desk"].found->push_back(Value{{"task", 9}, {"object", "rm_study"}});
+  rig.Run([&] { rig.hubs().common_impl.ProcessHoStart("desk"); });
+  EXPECT_EQ(rig.LogCount("'rm_study' is not of the scene"), 1);
+}
+
 TEST(RunRulesHoCompletionTest, CompletionWinsTheSceneAndItsDialogLeadsToTheExitRoom) {
   ChapterRig rig{testing_support::FixtureChapterSetup()};
   rig.NewProfile();

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "game/levels/level1/rm_basementcorridor/basementcorridor.h"
 #include "game/levels/level1/rm_basementcorridor/basementcorridor_setup.h"
 #include "game/shared/hubs.h"
+#include "presenter/screenshot.h"
+#include "support/window/kept_pictures.h"
 
 namespace {
 
@@ -175,6 +178,25 @@ TEST(FakewallSearchTest, BeforeTheTongsTheZoneShowsNoPanelAndItsObjectsTakeNoCli
   EXPECT_FALSE(rig.hubs().interface.TaskMiniPanelShown());
   EXPECT_FALSE(rig.Input(Object(1)));
   EXPECT_EQ(rig.Entry(kWin).start, 0);
+}
+
+// The list stands beside the close-up, covering none of its frame, and is
+// drawn whole. With HOG_TEST_PICTURES set, the picture is written there.
+TEST(FakewallSearchTest, TheListStandsWholeBesideTheCloseUp) {
+  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
+  BeginSearch(rig, {});
+  rig.OpenZone("fakewall");
+  rig.Wait(1.0);
+  const std::optional<platform::Rect> list = rig.scene().DrawnBounds("grd_int_taskminipanel");
+  const std::optional<platform::Rect> zone = rig.scene().DrawnBounds("spr_fakewall_back");
+  ASSERT_TRUE(list && zone);
+  EXPECT_LE(list->x + list->w, zone->x);
+  EXPECT_GE(list->y, 0.0);
+  EXPECT_LE(list->y + list->h, 768.0);
+  presenter::OffscreenView view(rig.platform());
+  ASSERT_TRUE(view.Ok());
+  ASSERT_NE(view.Render(), nullptr);
+  testing_support::KeepPicture(view, "zz_fakewall.png");
 }
 
 }  // namespace

@@ -73,6 +73,8 @@ TEST(MusicInstrumentsSearchTest, LeftAfterThreeFindsTheZoneReopensWithTheRestToF
   for (int n : {2, 3, 6}) EXPECT_FALSE(rig.Exists(SearchObject(n))) << n;
   EXPECT_TRUE(rig.Reachable(kNote));
   EXPECT_FALSE(rig.IsDone(kWin));
+  // What the first visit took is simply gone: no line says otherwise.
+  EXPECT_EQ(rig.LogCount("is not of the scene"), 0);
 }
 
 TEST(MusicInstrumentsSearchTest, AReloadHalfWayDeletesTheFindsAndTheStopwatchGoesOn) {

@@ -123,6 +123,8 @@ void TaskPanelWidget::Open(const TaskPanelList& list, bool for_header) {
     task_params_[line] = {task.name, task.count, task.marked};
     if (look) look->SetTask(line, task_params_[line]);
   }
+  for (int line = static_cast<int>(m_tasks_data_->size()) + 1; line <= kLines; ++line)
+    if (look) look->SetTask(line, TaskLine{});
   Slide(true, for_header);
 }
 
