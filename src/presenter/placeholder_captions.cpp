@@ -13,6 +13,7 @@ using platform::StringTables;
 constexpr std::string_view kCaptionPrefix = "lbl_";
 constexpr std::string_view kPlacesRoot = "assets/levels/";
 constexpr std::string_view kPlacePicture = "/miniback";
+constexpr std::string_view kCloseUpCopy = "_zz_";
 
 std::optional<std::string> TextOf(const StringTables& strings, const std::string& id) {
   if (!strings.Has(id)) return std::nullopt;
@@ -64,15 +65,26 @@ std::optional<std::string> PlaceCaption(const StringTables& strings, const Objec
   const std::string room(res.substr(slash + 1));
   if (!room.starts_with("rm_") || room.find('/') != std::string::npos) return std::nullopt;
   const std::string bare = room.substr(3);
-  const std::string chapter_text = TextOf(strings, std::string(kCaptionPrefix) + chapter).value_or(chapter);
+  const std::string chapter_text =
+      TextOf(strings, std::string(kCaptionPrefix) + chapter).value_or(chapter);
   const std::string room_text = TextOf(strings, "pop_" + bare).value_or(bare);
   return chapter_text + "\n" + room_text;
+}
+
+// A widget's piece copied for one close-up, "<piece>_zz_<zone>" (the
+// close-up frame's close button), reads as the piece it was copied from.
+std::optional<std::string> CopyCaption(const StringTables& strings, const Object& o) {
+  const std::string_view name = o.Name();
+  const std::size_t cut = name.find(kCloseUpCopy);
+  if (cut == std::string_view::npos || cut == 0) return std::nullopt;
+  return TextOf(strings, std::string(kCaptionPrefix) + std::string(name.substr(0, cut)));
 }
 
 }  // namespace
 
 std::optional<std::string> CaptionOf(const StringTables& strings, const Object& o) {
   if (auto own = TextOf(strings, std::string(kCaptionPrefix) + o.Name())) return own;
+  if (auto copy = CopyCaption(strings, o)) return copy;
   if (auto found = FindableCaption(strings, o)) return found;
   if (auto room = MapRoomCaption(strings, o)) return room;
   return PlaceCaption(strings, o);
