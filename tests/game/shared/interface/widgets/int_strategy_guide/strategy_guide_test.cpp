@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "game/levels/common/services/delayed_calls.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_strategy_guide/page_content_data.h"
-#include "game/levels/common/services/delayed_calls.h"
 #include "platform/notices.h"
 #include "support/framework/guide_rig.h"
 
@@ -119,6 +119,21 @@ TEST_F(StrategyGuideTest, ButtonsAndRowsLeadAsTheNavigationTableSays) {
   EXPECT_FALSE(Guide().isActive());
   EXPECT_FALSE(rig_.scene().Exists(objects::kRoot) &&
                rig_.scene().ParentName(objects::kRoot) == rig_.hud().originhub);
+}
+
+TEST_F(StrategyGuideTest, AContentsLineTakesAClickOnItsWordsAsDrawn) {
+  rig_.Open(-1);
+  const platform::Rect words = rig_.scene().DrawnBounds(*rig_.scene().Find(objects::TocRowText(3)));
+  ASSERT_GT(words.h, 0.0);
+  // Its middle and low on its letters, as a person points at a line.
+  for (const double down : {0.5, 0.8}) {
+    SCOPED_TRACE(down);
+    ASSERT_TRUE(rig_.Click(std::string(objects::kTocButton)));
+    rig_.platform().Click(words.x + words.w / 2, words.y + down * words.h);
+    rig_.Wait(1.0);
+    EXPECT_EQ(Guide().CurrentPage(), 8);
+    EXPECT_EQ(Shown(), "page");
+  }
 }
 
 TEST_F(StrategyGuideTest, LaysOutPagesOfZeroToSixImages) {
