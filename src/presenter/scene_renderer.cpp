@@ -84,6 +84,13 @@ bool CoversScreen(const Placed& p, Look look) {
   return r.w >= kFieldRect.w && r.h >= kFieldRect.h;
 }
 
+// The close-up the object stands in: its frame is drawn over its edges.
+const Object* CloseUpOf(const Object& o) {
+  for (const Object* up = o.Parent(); up; up = up->Parent())
+    if (LookOf(*up) == Look::Zone) return up;
+  return nullptr;
+}
+
 // Whether the shape hides what was drawn under it.
 bool Opaque(const Placed& p, Look look) {
   if (look == Look::Text || look == Look::Particles || look == Look::Group ||
@@ -219,6 +226,8 @@ void SceneRenderer::DrawPlaceholderLabel(const Placed& p, Look look) {
     return;
   std::optional<LabelSpec> label = LabelOf(ctx_, p, look, LabelName::Short);
   if (!label) return;
+  if (const Object* zone = CloseUpOf(p.object))
+    KeepLabelInside(p, platform_.scene().DrawnBounds(*zone), *label);
   // Where the top of the shape is taken (a title over a picture), lower
   // down in it, a line at a time.
   const Rect bounds = p.world.Bounds(label->area);

@@ -135,6 +135,19 @@ TEST_F(PlaceholderLabelsTest, ALabelShrinksThenBreaksBetweenWordsAndNeverWithinO
     EXPECT_EQ(At(gate.x + gate.w + 1, y), floor) << y;
 }
 
+TEST_F(PlaceholderLabelsTest, AShapeReachingPastItsCloseUpsEdgeIsNamedInsideTheCloseUp) {
+  ASSERT_TRUE(loaded);
+  p->scene().SetNum("zz_labels_desk", Num::visible, 1);
+  Render();
+  // The close-up's frame is drawn over what lies past its edge: the name
+  // starts inside, where it reads.
+  const Rect zone = Box("zz_labels_desk");
+  const Rect ledge = Box("spr_desk_ledge");
+  ASSERT_LT(ledge.x, zone.x);
+  EXPECT_EQ(InkIn({ledge.x, ledge.y, zone.x - ledge.x, ledge.h}), 0);
+  EXPECT_GT(InkIn({zone.x, ledge.y, ledge.x + ledge.w - zone.x, ledge.h}), 20);
+}
+
 TEST_F(PlaceholderLabelsTest, AnOpenCloseUpStandsOverItsRoomDimmed) {
   ASSERT_TRUE(loaded);
   const Rgb floor_before = (Render(), At(kRoomX + 1000, 740));
