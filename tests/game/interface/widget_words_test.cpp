@@ -83,9 +83,9 @@ class WordsCheck {
     for (const Object* o : order_) {
       if (!TakesClicks(*o)) continue;
       const Rect area = *Area(*o);
-      for (const Object* t : o->Children()) {
+      for (const Object* t : CaptionsOf(*o, area)) {
         const Rect box = scene_.DrawnBounds(*t);
-        if (!IsText(*t) || !(box.h > 0)) continue;
+        if (!(box.h > 0)) continue;
         const double off = (box.y + box.h / 2) - (area.y + area.h / 2);
         if (std::abs(off) > kCentreSlack)
           faults.push_back(fmt::format("{} {:+.0f}", t->Name(), off));
@@ -95,6 +95,20 @@ class WordsCheck {
   }
 
  private:
+  // A button's captions: its texts, and the texts after it beside it whose
+  // anchors lie on it.
+  std::vector<const Object*> CaptionsOf(const Object& o, const Rect& area) const {
+    std::vector<const Object*> texts;
+    for (const Object* t : o.Children())
+      if (IsText(*t)) texts.push_back(t);
+    if (!o.Parent()) return texts;
+    const std::vector<Object*>& siblings = o.Parent()->Children();
+    for (auto it = std::find(siblings.begin(), siblings.end(), &o); it != siblings.end(); ++it)
+      if (IsText(**it) && area.Contains(scene_.WorldTransform(**it).Apply({0.0, 0.0})))
+        texts.push_back(*it);
+    return texts;
+  }
+
   void Collect(const Object& o) {
     order_.push_back(&o);
     for (const Object* child : o.Children()) Collect(*child);
