@@ -65,8 +65,7 @@ std::optional<std::string> PlaceCaption(const StringTables& strings, const Objec
   const std::string room(res.substr(slash + 1));
   if (!room.starts_with("rm_") || room.find('/') != std::string::npos) return std::nullopt;
   const std::string bare = room.substr(3);
-  const std::string chapter_text =
-      TextOf(strings, std::string(kCaptionPrefix) + chapter).value_or(chapter);
+  const std::string chapter_text = TextOf(strings, std::string(kCaptionPrefix) + chapter).value_or(chapter);
   const std::string room_text = TextOf(strings, "pop_" + bare).value_or(bare);
   return chapter_text + "\n" + room_text;
 }

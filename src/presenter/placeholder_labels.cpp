@@ -41,10 +41,10 @@ std::string VideoLabel(DrawContext& ctx, const platform::Object& o, const std::s
 
 // The label as the look words it, before the size check.
 std::optional<LabelSpec> LookLabel(DrawContext& ctx, const Placed& p, Look look, LabelName naming) {
-  const std::string name =
-      naming == LabelName::Full
-          ? p.object.Name()
-          : CaptionOf(ctx.platform.strings(), p.object).value_or(ShortName(p.object));
+  const std::string name = naming == LabelName::Full
+                               ? p.object.Name()
+                               : CaptionOf(ctx.platform.strings(), p.object)
+                                     .value_or(ShortName(p.object));
   const Rect area = ShapeArea(p, look);
   switch (look) {
     case Look::Room:
@@ -112,8 +112,7 @@ std::optional<LabelSpec> LabelOf(DrawContext& ctx, const Placed& p, Look look, L
   std::optional<LabelSpec> label = LookLabel(ctx, p, look, naming);
   if (!label || !(label->alpha > 0.0)) return std::nullopt;
   // A see-through gate or glow is named only while it can be clicked.
-  if (!(p.alpha > 0.0) && !platform::TakesInput(ctx.platform.scene(), p.object))
-    return std::nullopt;
+  if (!(p.alpha > 0.0) && !platform::TakesInput(ctx.platform.scene(), p.object)) return std::nullopt;
   const Rect bounds = p.world.Bounds(label->area);
   if (!(bounds.w >= kMinLabelW) || !(bounds.h >= kMinLabelH)) return std::nullopt;
   return label;

@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "game/levels/common/services/delayed_calls.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widgets/int_strategy_guide/page_content_data.h"
+#include "game/levels/common/services/delayed_calls.h"
 #include "platform/notices.h"
 #include "support/framework/guide_rig.h"
 
