@@ -1,7 +1,7 @@
 // What a person sees of the widgets and dialogs without art, drawn headless
 // in chapter 1's study: a close-up's close button, the difficulty and
 // options dialogs, the strategy guide, the scene-complete dialog and a
-// combination window read as words.
+// combination window read as words, as the jigsaw toast's close part does.
 // With HOG_TEST_PICTURES set, the pictures are written there.
 #include <SDL.h>
 
@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/interface/int_button_collectibles/collectibles_toast.h"
+#include "game/interface/int_button_collectibles2/coins_toast.h"
 #include "presenter/screenshot.h"
 #include "presenter/text_renderer.h"
 #include "support/play/play_rig.h"
@@ -106,6 +108,16 @@ TEST_F(WidgetPictures, TheGuideTheSceneCompleteDialogAndACombinationWindowReadAs
   ExpectReads("int_dialog_ho.png", "obj_int_dialog_ho_button", "Continue");
   ASSERT_TRUE(rig.platform().Click("obj_int_dialog_ho_button"));
   rig.Wait(2.0);
+
+  // The jigsaw toast at rest, and the curio toast beside it.
+  rig.Run([&] {
+    if (auto* toast = rig.world().FindAs<game::CoinsToast>(game::CoinsToast::kName)) toast->Show();
+    if (auto* toast = rig.world().FindAs<game::CollectiblesToast>(game::CollectiblesToast::kName))
+      toast->Show(1, "1_1");
+  });
+  rig.Wait(1.0);
+  ExpectReads("int_button_collectibles.png", "obj_int_button_collectibles2_other", "Hide");
+  rig.Wait(5.0);
 
   rig.Run([&] { rig.hubs().interface.InventoryItemAdd("inv_ipenvelope", {}); });
   rig.Wait(2.0);
