@@ -15,6 +15,7 @@
 #include "game/interface/int_button_collectibles2/coins_toast.h"
 #include "presenter/screenshot.h"
 #include "presenter/text_renderer.h"
+#include "support/menu/menu_rig.h"
 #include "support/play/play_rig.h"
 #include "support/play/play_script_runner.h"
 #include "support/window/kept_pictures.h"
@@ -124,6 +125,16 @@ TEST_F(WidgetPictures, TheGuideTheSceneCompleteDialogAndACombinationWindowReadAs
   ASSERT_TRUE(rig.platform().Click("inv_ipenvelope"));
   rig.Wait(2.0);
   ExpectReads("deploy_inv_ipenvelope.png", "spr_int_deploy_inv_close", "Close");
+}
+
+TEST(WidgetMenuPicture, TheMainMenu) {
+  testing_support::MenuRig rig;
+  testing_support::EnterMenu(rig);
+  rig.Advance(2.0);
+  presenter::OffscreenView view(rig.platform());
+  ASSERT_TRUE(view.Ok());
+  ASSERT_NE(view.Render(), nullptr);
+  testing_support::KeepPicture(view, "rm_menu.png");
 }
 
 }  // namespace
