@@ -37,6 +37,12 @@ bool LaidOutFrame(const platform::SceneGraph& scene, const Object& o) {
   return !(bounds.w > 0 && bounds.h > 0);
 }
 
+// A use place's reaction, "anm_<item>_<part>_hh", is a glow over the place:
+// drawn as its outline, so the place and its name show through.
+bool IsUseGlow(const Object& o) {
+  return o.Kind() == platform::ObjectKind::Anim && o.Name().ends_with("_hh");
+}
+
 // Such a frame is drawn over its input rectangle.
 Rect DrawnArea(const platform::SceneGraph& scene, const Object& o) {
   return LaidOutFrame(scene, o) ? scene.InputRect(o) : scene.LocalBounds(o);
@@ -183,7 +189,7 @@ bool SceneRenderer::Enter(const Object& o) {
   if (IsZoneName(o.Name()) && frame.alpha > 0.0) DimRoomUnder(frame);
   canvas_.SetClip(frame.clip);
   DrawObject({o, frame.world, DrawnArea(platform_.scene(), o), frame.alpha, parent_alpha,
-              LaidOutFrame(platform_.scene(), o)});
+              LaidOutFrame(platform_.scene(), o) || IsUseGlow(o)});
   // A fully transparent object hides its subtree.
   if (frame.alpha <= 0.0) return false;
   stack_.push_back(std::move(frame));

@@ -148,6 +148,18 @@ TEST_F(PlaceholderLabelsTest, AShapeReachingPastItsCloseUpsEdgeIsNamedInsideTheC
   EXPECT_GT(InkIn({zone.x, ledge.y, ledge.x + ledge.w - zone.x, ledge.h}), 20);
 }
 
+TEST_F(PlaceholderLabelsTest, AUsePlacesGlowLetsThePlaceAndItsNameShowThrough) {
+  ASSERT_TRUE(loaded);
+  Render();
+  // The glow drawn after the place is its outline: the place's fill and
+  // name show inside it.
+  EXPECT_NEAR(InkWidthOnFirstLine("obj_labels_use_ink"),
+              p->text().Measure("", TextRenderer::kLabelSize, "use_ink").x - 2, 3);
+  const Rect glow = Box("anm_labels_ink_hh");
+  const Rgba fill = PaletteOf(Look::InputArea).fill;
+  EXPECT_NEAR(At(glow.x + glow.w / 2, glow.y + glow.h - 20).b, fill.b * 255, 40);
+}
+
 TEST_F(PlaceholderLabelsTest, AnOpenCloseUpStandsOverItsRoomDimmed) {
   ASSERT_TRUE(loaded);
   const Rgb floor_before = (Render(), At(kRoomX + 1000, 740));
