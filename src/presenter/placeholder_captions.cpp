@@ -15,6 +15,7 @@ using platform::StringTables;
 constexpr std::string_view kCaptionPrefix = "lbl_";
 constexpr std::string_view kPlacesRoot = "assets/levels/";
 constexpr std::string_view kPlacePicture = "/miniback";
+constexpr std::string_view kCloseUpCopy = "_zz_";
 
 std::optional<std::string> TextOf(const StringTables& strings, const std::string& id) {
   if (!strings.Has(id)) return std::nullopt;
@@ -85,11 +86,21 @@ std::optional<std::string> PlaceCaption(const StringTables& strings, const Objec
   return chapter_text + "\n" + room_text;
 }
 
+// A widget's piece copied for one close-up, "<piece>_zz_<zone>" (the
+// close-up frame's close button), reads as the piece it was copied from.
+std::optional<std::string> CopyCaption(const StringTables& strings, const Object& o) {
+  const std::string_view name = o.Name();
+  const std::size_t cut = name.find(kCloseUpCopy);
+  if (cut == std::string_view::npos || cut == 0) return std::nullopt;
+  return TextOf(strings, std::string(kCaptionPrefix) + std::string(name.substr(0, cut)));
+}
+
 }  // namespace
 
 std::optional<std::string> CaptionOf(const StringTables& strings, const Object& o) {
   if (auto own = TextOf(strings, std::string(kCaptionPrefix) + o.Name())) return own;
   if (auto entry = PanelEntryCaption(strings, o)) return entry;
+  if (auto copy = CopyCaption(strings, o)) return copy;
   if (auto found = FindableCaption(strings, o)) return found;
   if (auto room = MapRoomCaption(strings, o)) return room;
   if (auto place = PlaceCaption(strings, o)) return place;

@@ -120,6 +120,15 @@ std::optional<LabelSpec> LabelOf(DrawContext& ctx, const Placed& p, Look look, L
   return label;
 }
 
+void KeepLabelInside(const Placed& p, const Rect& world_area, LabelSpec& label) {
+  const Rect shape = p.world.Bounds(label.area);
+  const double x0 = std::max(shape.x, world_area.x), y0 = std::max(shape.y, world_area.y);
+  const double x1 = std::min(shape.x + shape.w, world_area.x + world_area.w);
+  const double y1 = std::min(shape.y + shape.h, world_area.y + world_area.h);
+  if (!(x1 > x0 && y1 > y0)) return;
+  label.area = p.world.Inverse().Bounds({x0, y0, x1 - x0, y1 - y0});
+}
+
 Rect LabelBox(DrawContext& ctx, const Placed& p, const LabelSpec& label) {
   const LabelPlacing placing = PlacingOf(p, label);
   return ctx.text.LabelBox(placing.at, label.text, placing.style);

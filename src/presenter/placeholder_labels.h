@@ -32,6 +32,9 @@ enum class LabelName {
 // frames), a shape too small for one, or a see-through one that takes no
 // input.
 std::optional<LabelSpec> LabelOf(DrawContext& ctx, const Placed& p, Look look, LabelName naming);
+// Narrows the label's area to what of it lies inside `world_area` (a close-up
+// whose frame covers whatever reaches past its edge); as it is where nothing does.
+void KeepLabelInside(const Placed& p, const platform::Rect& world_area, LabelSpec& label);
 // The label at the top left of its area, as large as fits it whole (down to
 // the smallest size that reads, then broken between words, then short of
 // the lines its area cannot hold), cut only by the clip region in force.

@@ -97,7 +97,11 @@ void DrawGroup(DrawContext& ctx, const Placed& p) {
   ctx.canvas.Frame(p.world, p.local, WithAlpha(pal.edge, p.alpha), 1.0);
 }
 
-void DrawAnimation(DrawContext& ctx, const Placed& p) { Box(ctx, p, p.local, p.alpha, 1.0); }
+void DrawAnimation(DrawContext& ctx, const Placed& p) {
+  if (!p.frame_only) return Box(ctx, p, p.local, p.alpha, 1.0);
+  const Palette& pal = PaletteOf(Look::Animation);
+  ctx.canvas.Frame(p.world, p.local, WithAlpha(pal.edge, p.alpha), 1.0);
+}
 
 void DrawVideo(DrawContext& ctx, const Placed& p) {
   Box(ctx, p, p.local, p.alpha, 1.0);

@@ -24,8 +24,9 @@ struct Placed {
   platform::Rect local;       // the scene graph's local bounds
   double alpha = 1.0;         // its own alpha times its ancestors'
   double parent_alpha = 1.0;  // the ancestors' alone
-  // A frame laid out around something else (a close-up's frame): only its
-  // border is drawn, so what it frames shows through, as with its art.
+  // A frame laid out around something else (a close-up's frame, a use
+  // place's glow): only its border is drawn, so what it frames shows
+  // through, as with its art.
   bool frame_only = false;
 };
 

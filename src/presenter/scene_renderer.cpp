@@ -37,6 +37,12 @@ bool LaidOutFrame(const platform::SceneGraph& scene, const Object& o) {
   return !(bounds.w > 0 && bounds.h > 0);
 }
 
+// A use place's reaction, "anm_<item>_<part>_hh", is a glow over the place:
+// drawn as its outline, so the place and its name show through.
+bool IsUseGlow(const Object& o) {
+  return o.Kind() == platform::ObjectKind::Anim && o.Name().ends_with("_hh");
+}
+
 // Such a frame is drawn over its input rectangle.
 Rect DrawnArea(const platform::SceneGraph& scene, const Object& o) {
   return LaidOutFrame(scene, o) ? scene.InputRect(o) : scene.LocalBounds(o);
@@ -82,6 +88,13 @@ bool CoversScreen(const Placed& p, Look look) {
   if (look == Look::Room || look == Look::Zone || !p.object.Flag(Num::input)) return false;
   const Rect r = p.world.Bounds(p.local);
   return r.w >= kFieldRect.w && r.h >= kFieldRect.h;
+}
+
+// The close-up the object stands in: its frame is drawn over its edges.
+const Object* CloseUpOf(const Object& o) {
+  for (const Object* up = o.Parent(); up; up = up->Parent())
+    if (LookOf(*up) == Look::Zone) return up;
+  return nullptr;
 }
 
 // Whether the shape hides what was drawn under it.
@@ -190,7 +203,7 @@ bool SceneRenderer::Enter(const Object& o) {
   if (IsZoneName(o.Name()) && frame.alpha > 0.0) DimRoomUnder(frame);
   canvas_.SetClip(frame.clip);
   DrawObject({o, frame.world, DrawnArea(platform_.scene(), o), frame.alpha, parent_alpha,
-              LaidOutFrame(platform_.scene(), o)});
+              LaidOutFrame(platform_.scene(), o) || IsUseGlow(o)});
   // A fully transparent object hides its subtree.
   if (frame.alpha <= 0.0) return false;
   stack_.push_back(std::move(frame));
@@ -235,6 +248,8 @@ void SceneRenderer::DrawPlaceholderLabel(const Placed& p, Look look) {
   if (!label) return;
   const Object* item = ShownItem(p.object);
   if (item) KeepAboveCount(platform_.scene(), *item, p, *label);
+  if (const Object* zone = CloseUpOf(p.object))
+    KeepLabelInside(p, platform_.scene().DrawnBounds(*zone), *label);
   // Where the top of the shape is taken (a title over a picture), lower
   // down in it, a line at a time.
   const Rect bounds = p.world.Bounds(label->area);

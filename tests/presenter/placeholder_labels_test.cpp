@@ -135,6 +135,31 @@ TEST_F(PlaceholderLabelsTest, ALabelShrinksThenBreaksBetweenWordsAndNeverWithinO
     EXPECT_EQ(At(gate.x + gate.w + 1, y), floor) << y;
 }
 
+TEST_F(PlaceholderLabelsTest, AShapeReachingPastItsCloseUpsEdgeIsNamedInsideTheCloseUp) {
+  ASSERT_TRUE(loaded);
+  p->scene().SetNum("zz_labels_desk", Num::visible, 1);
+  Render();
+  // The close-up's frame is drawn over what lies past its edge: the name
+  // starts inside, where it reads.
+  const Rect zone = Box("zz_labels_desk");
+  const Rect ledge = Box("spr_desk_ledge");
+  ASSERT_LT(ledge.x, zone.x);
+  EXPECT_EQ(InkIn({ledge.x, ledge.y, zone.x - ledge.x, ledge.h}), 0);
+  EXPECT_GT(InkIn({zone.x, ledge.y, ledge.x + ledge.w - zone.x, ledge.h}), 20);
+}
+
+TEST_F(PlaceholderLabelsTest, AUsePlacesGlowLetsThePlaceAndItsNameShowThrough) {
+  ASSERT_TRUE(loaded);
+  Render();
+  // The glow drawn after the place is its outline: the place's fill and
+  // name show inside it.
+  EXPECT_NEAR(InkWidthOnFirstLine("obj_labels_use_ink"),
+              p->text().Measure("", TextRenderer::kLabelSize, "use_ink").x - 2, 3);
+  const Rect glow = Box("anm_labels_ink_hh");
+  const Rgba fill = PaletteOf(Look::InputArea).fill;
+  EXPECT_NEAR(At(glow.x + glow.w / 2, glow.y + glow.h - 20).b, fill.b * 255, 40);
+}
+
 TEST_F(PlaceholderLabelsTest, AnOpenCloseUpStandsOverItsRoomDimmed) {
   ASSERT_TRUE(loaded);
   const Rgb floor_before = (Render(), At(kRoomX + 1000, 740));

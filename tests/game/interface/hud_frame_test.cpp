@@ -3,7 +3,9 @@
 // (a bar or catcher, not a text, may run across the whole picture), nothing is cut by the
 // crop of the notched phone, and no two HUD buttons lie over each other. The
 // same holds for every text the HUD shows, each at its longest: every
-// message box, tutorial page, pop-up and toast, and a part counter.
+// message box, tutorial page, pop-up and toast, and a part counter; and for
+// every chapter of the catalogue its own longest room title and each counter
+// of its items of several parts.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include "game/interface/int_achievements/achievements_toast.h"
 #include "game/interface/int_button_collectibles/collectibles_toast.h"
 #include "game/interface/int_button_collectibles2/coins_toast.h"
+#include "game/levels/common/chapter/chapters.h"
 #include "game/levels/common/tutorial/tutorial_pages.h"
 #include "game/shared/common/dialogs/message_box.h"
 #include "game/shared/hubs.h"
@@ -367,10 +370,10 @@ bool OnScreen(testing_support::ChapterRig& rig, const std::string& name) {
   return true;
 }
 
-testing_support::ChapterRig* StartOn(const Shape& shape,
-                                     std::unique_ptr<testing_support::ChapterRig>& keep) {
-  testing_support::ChapterRigSetup setup =
-      testing_support::GameAssetsSetup(testing_support::GameChapter("level1"));
+testing_support::ChapterRig* StartOn(
+    const Shape& shape, std::unique_ptr<testing_support::ChapterRig>& keep,
+    const game::ChapterSpec& chapter = testing_support::GameChapter("level1")) {
+  testing_support::ChapterRigSetup setup = testing_support::GameAssetsSetup(chapter);
   setup.device = shape.device;
   keep = std::make_unique<testing_support::ChapterRig>(setup);
   testing_support::ChapterRig& rig = *keep;
@@ -401,6 +404,89 @@ TEST(HudFrame, EveryTextOfTheHudStandsInsideTheFrameOfEachShape) {
     }
   }
 }
+
+// The chapter's items of several parts, by their slot names ("thorns44"):
+// those in its inventory's scene data that end in the same digit twice.
+std::vector<std::string> CountedSlots(const game::ChapterSpec& chapter) {
+  std::ifstream in(std::filesystem::path(HOG_SOURCE_ASSETS) / "levels" / chapter.name /
+                   "scene.json");
+  const platform::Value tree = platform::Value::parse(in, nullptr, false);
+  std::vector<std::string> slots;
+  const std::function<void(const platform::Value&)> visit = [&](const platform::Value& node) {
+    if (!node.is_object()) return;
+    const std::string name = node.value("name", std::string());
+    const std::size_t n = name.size();
+    if (name.starts_with("inv_") && n > 6 && name[n - 1] == name[n - 2] && name[n - 1] >= '2' &&
+        name[n - 1] <= '9')
+      slots.push_back(name.substr(4));
+    if (node.contains("children"))
+      for (const platform::Value& child : node["children"]) visit(child);
+  };
+  visit(tree);
+  return slots;
+}
+
+// The chapter's own texts: its longest room title, and each counter of its
+// items of several parts at its last count short of whole.
+std::vector<TextShow> ChapterTexts(testing_support::ChapterRig& rig,
+                                   const game::ChapterSpec& chapter) {
+  std::vector<TextShow> shows;
+  std::string title;
+  for (const game::SceneModuleRow& row : chapter.scenes) {
+    const std::string id = "pop_" + row.name;
+    if (row.kind == game::SceneKind::Room && rig.platform().strings().Has(id) &&
+        rig.platform().strings().Text(id).size() > rig.platform().strings().Text(title).size())
+      title = id;
+  }
+  if (!title.empty())
+    shows.push_back(
+        {"room title " + title,
+         [title](testing_support::ChapterRig& r) { r.hubs().interface.PopupShow(title, {"fast"}); },
+         "obj_int_popup_impl",
+         [](testing_support::ChapterRig& r) { r.hubs().interface.PopupHide(); }});
+  for (const std::string& slot : CountedSlots(chapter))
+    shows.push_back({"part counter of " + slot,
+                     [slot](testing_support::ChapterRig& r) {
+                       r.hubs().interface.InventoryItemAdd("inv_" + slot, {});
+                       for (int n = 1; n < slot.back() - '0'; ++n)
+                         r.hubs().common_impl.CountInv(slot);
+                     },
+                     "txt_inv_" + slot + "_count", nullptr});
+  return shows;
+}
+
+class ChapterTextsInFrame : public ::testing::TestWithParam<std::string> {};
+
+// Every chapter's own texts, on each shape.
+TEST_P(ChapterTextsInFrame, EveryTextOfTheChapterStandsInsideTheFrameOfEachShape) {
+  const game::ChapterSpec& chapter = testing_support::GameChapter(GetParam());
+  for (const Shape& shape : Shapes()) {
+    std::unique_ptr<testing_support::ChapterRig> keep;
+    testing_support::ChapterRig& rig = *StartOn(shape, keep, chapter);
+    const Rect frame{0.0, 0.0, static_cast<double>(rig.platform().device().AppSize().w), kFrameH};
+    for (const TextShow& text : ChapterTexts(rig, chapter)) {
+      SCOPED_TRACE(fmt::format("{}, {}", shape.name, text.name));
+      rig.Run([&] { text.show(rig); });
+      rig.Wait(1.0);
+      EXPECT_TRUE(OnScreen(rig, text.shown)) << text.shown << " is not shown";
+      ExpectInsideFrame(rig, frame);
+      if (text.hide) rig.Run([&] { text.hide(rig); });
+      rig.Wait(1.0);
+    }
+  }
+}
+
+std::vector<std::string> BuiltChapterNames() {
+  std::vector<std::string> names;
+  for (const game::ChapterEntry& entry : game::DefaultChapterCatalogue()->Entries())
+    if (entry.spec) names.push_back(entry.spec->name);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ChapterTextsInFrame, ::testing::ValuesIn(BuiltChapterNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
 
 // The check itself: a box whose text grows past the frame is caught, by name.
 TEST(HudFrame, ATextLengthenedPastTheFrameIsCaught) {

@@ -117,7 +117,7 @@ TEST(MainMenu, TheGearSubmenuOpensAndClosesAfterHalfASecondOfBlockedTaps) {
   EXPECT_EQ(scene.GetNum(MainMenuRoom::kSubMenu, Num::visible), 0.0);
 }
 
-TEST(MainMenu, TheQuitButtonStandsOnDesktopsOnlyAndMoreGamesOnlyReports) {
+TEST(MainMenu, TheQuitButtonStandsOnDesktopsOnlyAndMoreGamesOnceThereAndOnlyReports) {
   for (const char* on : {"pc", "android", "ios"}) {
     SCOPED_TRACE(on);
     MenuRig rig({.device = DeviceOn(on)});
@@ -129,7 +129,10 @@ TEST(MainMenu, TheQuitButtonStandsOnDesktopsOnlyAndMoreGamesOnlyReports) {
       EXPECT_EQ(scene.GetNum("menu_but_quit", Num::pos_x), 128);
     }
     EXPECT_TRUE(rig.Room<MainMenuRoom>()->MoreGamesOn());
-    EXPECT_EQ(scene.GetNum("menu_button_moregames", Num::input), 1.0);
+    // One More Games entry: the column's on a desktop, both on a phone.
+    EXPECT_EQ(scene.GetNum("obj_menu_but_moregames", Num::visible), 1.0);
+    EXPECT_EQ(scene.GetNum("menu_button_moregames", Num::visible), desktop ? 0.0 : 1.0);
+    EXPECT_EQ(scene.GetNum("menu_button_moregames", Num::input), desktop ? 0.0 : 1.0);
     rig.Run([](World& w) {
       const auto h =
           w.platform().scene().GetHandler("menu_button_moregames", platform::InputEvent::MouseDown);

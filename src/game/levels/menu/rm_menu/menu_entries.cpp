@@ -144,7 +144,8 @@ void MainMenuRoom::ApplyMoreGames() {
   const double on = more_games_ ? 1.0 : 0.0;
   MenuActions(w).SetNum("obj_menu_but_moregames", Num::visible, on);
   MenuActions(w).SetNum("obj_menu_but_moregames", Num::input, on);
-  MenuActions(w).ShowGroup("menu_button_moregames", more_games_);
+  // The corner entry belongs to the phone layout: a desktop has the column's.
+  MenuActions(w).ShowGroup("menu_button_moregames", more_games_ && MenuActions(w).OnPhoneSystem());
 }
 
 void MainMenuRoom::ButtonClick(const std::string& name) {

@@ -34,6 +34,8 @@ void BlackBarTextWidget::Init(int pos_z) {
   isalreadyshow_ = false;
   pending_.reset();
   SetRootInput(false);
+  // Parked above the screen until a line comes: not drawn there.
+  platform.scene().SetNum(kName, Num::visible, 0.0);
   if (reload_ != platform::kNoSubscription) platform.bus().Unsubscribe(reload_);
   World* w = &world();
   reload_ = platform.bus().Subscribe(std::string(platform::notices::kTexturesReloaded),
@@ -72,6 +74,7 @@ void BlackBarTextWidget::Show(const std::string& text, const std::optional<Value
 void BlackBarTextWidget::ShowNow(const std::string& text) {
   isalreadyshow_ = true;
   SetRootInput(false);
+  world().platform().scene().SetNum(kName, Num::visible, 1.0);
   world().platform().scene().SetParam(kText, "text", text);
   if (auto* look = Look()) look->ShowAnim("show");
 }
@@ -106,7 +109,8 @@ void BlackBarTextWidget::EventAnimEnd(const std::string& event_id) {
     if (scene.Exists(speaker)) scene.SetNum(speaker, Num::visible, 0);
   std::optional<Line> next = std::move(pending_);
   pending_.reset();
-  if (next && next->extended) ShowNow(next->text);
+  if (next && next->extended) return ShowNow(next->text);
+  if (!isalreadyshow_) scene.SetNum(kName, Num::visible, 0.0);
 }
 
 ContentDeclaration BlackBarTextWidget::DeclaredContent() const {

@@ -60,9 +60,10 @@ void StrategyGuideWidget::PlaceTocRows() {
                                       scene.GetNum(row, Num::pos_y));
     scene.SetNum(row, Num::pos_y, y);
     scene.SetNum(row, Num::input, 1.0);
+    // A text hangs below its anchor: the row takes clicks on its words.
     scene.SetParams(row, {{"inputrect_init", 1},
                           {"inputrect_x", -0.5 * size.x},
-                          {"inputrect_y", -0.4 * size.y},
+                          {"inputrect_y", 0.1 * size.y},
                           {"inputrect_w", size.x},
                           {"inputrect_h", 0.8 * size.y}});
     previous_y = y;

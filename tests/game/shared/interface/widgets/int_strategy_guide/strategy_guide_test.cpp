@@ -121,6 +121,21 @@ TEST_F(StrategyGuideTest, ButtonsAndRowsLeadAsTheNavigationTableSays) {
                rig_.scene().ParentName(objects::kRoot) == rig_.hud().originhub);
 }
 
+TEST_F(StrategyGuideTest, AContentsLineTakesAClickOnItsWordsAsDrawn) {
+  rig_.Open(-1);
+  const platform::Rect words = rig_.scene().DrawnBounds(*rig_.scene().Find(objects::TocRowText(3)));
+  ASSERT_GT(words.h, 0.0);
+  // Its middle and low on its letters, as a person points at a line.
+  for (const double down : {0.5, 0.8}) {
+    SCOPED_TRACE(down);
+    ASSERT_TRUE(rig_.Click(std::string(objects::kTocButton)));
+    rig_.platform().Click(words.x + words.w / 2, words.y + down * words.h);
+    rig_.Wait(1.0);
+    EXPECT_EQ(Guide().CurrentPage(), 8);
+    EXPECT_EQ(Shown(), "page");
+  }
+}
+
 TEST_F(StrategyGuideTest, LaysOutPagesOfZeroToSixImages) {
   rig_.Open(1);
   for (int n = 0; n <= 6; ++n) {
