@@ -124,6 +124,7 @@ void SceneRenderer::Draw(const PixelTarget& target, const FrameOptions& options)
   drawn_ = 0;
   pointer_ = options.pointer;
   hovered_.reset();
+  words_.clear();
   CollectTexts();
   order_ = 0;
   grounds_.clear();
@@ -230,6 +231,7 @@ void SceneRenderer::DrawPlaceholderLabel(const Placed& p, Look look) {
     if (places_.Free(box)) {
       DrawLabel(ctx_, p, *label);
       places_.TakeLabel(box);
+      words_.push_back({label->text, box, ShownWord::Kind::Label});
       return;
     }
     label->area.y += line;
@@ -334,7 +336,10 @@ void SceneRenderer::DrawText(const Placed& p) {
                   Unit(o.Get(Num::font_color_g)) * Unit(o.Get(Num::color_g)),
                   Unit(o.Get(Num::font_color_b)) * Unit(o.Get(Num::color_b)), p.alpha};
   style.ground = GroundUnder(p.world.Bounds(p.local));
-  text_.Draw(canvas_, p.world, p.local, style, TextOf(o));
+  const std::string text = TextOf(o);
+  text_.Draw(canvas_, p.world, p.local, style, text);
+  if (p.alpha > 0.0 && !text.empty())
+    words_.push_back({text, p.world.Bounds(p.local), ShownWord::Kind::Text});
 }
 
 }  // namespace presenter
