@@ -1,6 +1,7 @@
 #pragma once
-// Chapter 3's steps that read the screen, played with the window's hand by
-// the same solvers as the headless run.
+// Chapter 3's steps that read the screen, played with the window's hand: the
+// symbol ring by what the window shows, the rest by the same solvers as the
+// headless run.
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "game/levels/level3/play/potion_moves.h"
 #include "game/levels/level3/play/runes_moves.h"
 #include "game/levels/level3/play/stone_swap_moves.h"
+#include "game/levels/level3/play/symbol_ring_looks.h"
 #include "game/levels/level3/play/symbol_ring_moves.h"
 #include "support/play/play_script.h"
 #include "support/window/window_hand.h"
@@ -18,7 +20,7 @@ namespace testing_support::level3_visits {
 // What the step's play gives, or nothing when the step is not this
 // chapter's.
 inline std::optional<std::string> Level3WindowAct(const PlayStep& step, WindowHand& hand) {
-  if (step.object == "the symbol ring") return PlaySymbolRingWith(hand);
+  if (step.object == "the symbol ring") return SolveSymbolRingByLooking(hand);
   if (step.object == "the potion") return PlayPotionWith(hand);
   if (step.object == "the stone's swap game") return PlayStoneSwapWith(hand);
   if (step.object == "the fight") return PlayFightWith(hand);
