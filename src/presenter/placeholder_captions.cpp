@@ -64,7 +64,8 @@ std::optional<std::string> PlaceCaption(const StringTables& strings, const Objec
   const std::string room(res.substr(slash + 1));
   if (!room.starts_with("rm_") || room.find('/') != std::string::npos) return std::nullopt;
   const std::string bare = room.substr(3);
-  const std::string chapter_text = TextOf(strings, std::string(kCaptionPrefix) + chapter).value_or(chapter);
+  const std::string chapter_text =
+      TextOf(strings, std::string(kCaptionPrefix) + chapter).value_or(chapter);
   const std::string room_text = TextOf(strings, "pop_" + bare).value_or(bare);
   return chapter_text + "\n" + room_text;
 }
@@ -78,13 +79,18 @@ std::optional<std::string> CaptionOf(const StringTables& strings, const Object& 
   return PlaceCaption(strings, o);
 }
 
-bool CaptionShownAbove(const StringTables& strings, const Object& o, const std::string& caption) {
+bool CaptionShownAbove(const platform::SceneGraph& scene, const StringTables& strings,
+                       const Object& o, const std::string& caption) {
   const auto same = [&](const Object* other) { return CaptionOf(strings, *other) == caption; };
   if (std::any_of(o.Children().begin(), o.Children().end(), same)) return true;
   if (!o.Parent()) return false;
+  const platform::Rect own = scene.DrawnBounds(o);
+  const auto on_it = [&](const Object* other) {
+    return same(other) && scene.DrawnBounds(*other).Intersects(own);
+  };
   const std::vector<Object*>& siblings = o.Parent()->Children();
   const auto at = std::find(siblings.begin(), siblings.end(), &o);
-  return at != siblings.end() && std::any_of(at + 1, siblings.end(), same);
+  return at != siblings.end() && std::any_of(at + 1, siblings.end(), on_it);
 }
 
 }  // namespace presenter

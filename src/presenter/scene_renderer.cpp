@@ -216,7 +216,8 @@ void SceneRenderer::DrawPlaceholderLabel(const Placed& p, Look look) {
   const std::optional<std::string> caption = CaptionOf(platform_.strings(), p.object);
   if (!AlwaysNamed(p.object) && !caption) return;
   // An empty caption: what lies on the shape (a bar's items) says what it is.
-  if (caption && (caption->empty() || CaptionShownAbove(platform_.strings(), p.object, *caption)))
+  if (caption && (caption->empty() ||
+                  CaptionShownAbove(platform_.scene(), platform_.strings(), p.object, *caption)))
     return;
   std::optional<LabelSpec> label = LabelOf(ctx_, p, look, LabelName::Short);
   if (!label) return;

@@ -1,11 +1,11 @@
 #pragma once
 // Chapter 3's steps that read the screen, played with the window's hand: the
-// symbol ring by what the window shows, the rest by the same solvers as the
-// headless run.
+// symbol ring and the fight by what the window shows, the rest by the same
+// solvers as the headless run.
 #include <optional>
 #include <string>
 
-#include "game/levels/level3/play/fight_moves.h"
+#include "game/levels/level3/play/fight_looks.h"
 #include "game/levels/level3/play/immersion_moves.h"
 #include "game/levels/level3/play/potion_moves.h"
 #include "game/levels/level3/play/runes_moves.h"
@@ -23,7 +23,7 @@ inline std::optional<std::string> Level3WindowAct(const PlayStep& step, WindowHa
   if (step.object == "the symbol ring") return SolveSymbolRingByLooking(hand);
   if (step.object == "the potion") return PlayPotionWith(hand);
   if (step.object == "the stone's swap game") return PlayStoneSwapWith(hand);
-  if (step.object == "the fight") return PlayFightWith(hand);
+  if (step.object == "the fight") return FightByLookingThenWait(hand);
   for (int rune = 1; rune <= game::level3::RunesPuzzleModel::kRunes; ++rune)
     if (step.object == RuneStep(rune)) return LayRune(hand, rune);
   for (const ImmersionDrop& drop : ImmersionDrops())
