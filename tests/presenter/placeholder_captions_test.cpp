@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -47,11 +46,11 @@ TEST_F(PlaceholderCaptionsTest, PlaceholdersReadTheirWordsFromTheTextTable) {
     const char* reads;
   };
   const Case cases[] = {
-      {"spr_captions_obj1", "Feather"},           // its list line
-      {"spr_captions_obj2", "obj2"},              // no line: its short name
-      {"obj_map_screen_1_study_popup", "Study"},  // the room's title
-      {"spr_captions_miniback", "Chapter 1"},     // the place's chapter, then its room
-      {"obj_captions_menu", "Menu"},              // its own caption
+      {"spr_captions_obj1", "Feather"},            // its list line
+      {"spr_captions_obj2", "obj2"},               // no line: its short name
+      {"obj_map_screen_1_study_popup", "Study"},   // the room's title
+      {"spr_captions_miniback", "Chapter 1"},      // the place's chapter, then its room
+      {"obj_captions_menu", "Menu"},               // its own caption
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object);
