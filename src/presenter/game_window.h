@@ -60,6 +60,8 @@ class GameWindow {
   // The layout's place in the window as it is now.
   LayoutFit Fit() const;
   const FrameCosts& LastFrameCosts() const { return costs_; }
+  // What the last frame drew; none before the window opened.
+  const SceneRenderer* Scene() const { return scene_.get(); }
 
  private:
   void ApplyScreenMode();

@@ -107,7 +107,8 @@ std::optional<std::string> CaptionOf(const StringTables& strings, const Object& 
   return KindCaption(strings, o);
 }
 
-bool CaptionShownAbove(const StringTables& strings, const Object& o, const std::string& caption) {
+bool CaptionShownAbove(const platform::SceneGraph& scene, const StringTables& strings,
+                       const Object& o, const std::string& caption) {
   // Only what is drawn: a stack's pictures of parts not yet found are not.
   const auto same = [&](const Object* other) {
     return other->Flag(platform::Num::visible) && other->Get(platform::Num::alp) > 0.0 &&
@@ -115,9 +116,13 @@ bool CaptionShownAbove(const StringTables& strings, const Object& o, const std::
   };
   if (std::any_of(o.Children().begin(), o.Children().end(), same)) return true;
   if (!o.Parent()) return false;
+  const platform::Rect own = scene.DrawnBounds(o);
+  const auto on_it = [&](const Object* other) {
+    return same(other) && scene.DrawnBounds(*other).Intersects(own);
+  };
   const std::vector<Object*>& siblings = o.Parent()->Children();
   const auto at = std::find(siblings.begin(), siblings.end(), &o);
-  return at != siblings.end() && std::any_of(at + 1, siblings.end(), same);
+  return at != siblings.end() && std::any_of(at + 1, siblings.end(), on_it);
 }
 
 }  // namespace presenter

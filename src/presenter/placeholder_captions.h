@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/scene_graph.h"
 #include "platform/scene_object.h"
 #include "platform/string_tables.h"
 
@@ -15,10 +16,11 @@ namespace presenter {
 
 std::optional<std::string> CaptionOf(const platform::StringTables& strings,
                                      const platform::Object& o);
-// Whether a shape drawn over `o` (a later sibling or a child) carries the
-// same caption: a button's click area and its picture both named would show
-// the name twice, the one beneath cut by the picture.
-bool CaptionShownAbove(const platform::StringTables& strings, const platform::Object& o,
-                       const std::string& caption);
+// Whether a shape drawn over `o` (a child, or a later sibling lying on it)
+// carries the same caption: a button's click area and its picture both
+// named would show the name twice, the one beneath cut by the picture. Equal
+// words elsewhere (the same sign on two dials) are each shown.
+bool CaptionShownAbove(const platform::SceneGraph& scene, const platform::StringTables& strings,
+                       const platform::Object& o, const std::string& caption);
 
 }  // namespace presenter

@@ -151,6 +151,7 @@ void SceneRenderer::Draw(const PixelTarget& target, const FrameOptions& options)
   drawn_ = 0;
   pointer_ = options.pointer;
   hovered_.reset();
+  words_.clear();
   CollectTexts();
   order_ = 0;
   grounds_.clear();
@@ -242,7 +243,8 @@ void SceneRenderer::DrawPlaceholderLabel(const Placed& p, Look look) {
   const std::optional<std::string> caption = CaptionOf(platform_.strings(), p.object);
   if (!AlwaysNamed(p.object) && !caption) return;
   // An empty caption: what lies on the shape (a bar's items) says what it is.
-  if (caption && (caption->empty() || CaptionShownAbove(platform_.strings(), p.object, *caption)))
+  if (caption && (caption->empty() ||
+                  CaptionShownAbove(platform_.scene(), platform_.strings(), p.object, *caption)))
     return;
   std::optional<LabelSpec> label = LabelOf(ctx_, p, look, LabelName::Short);
   if (!label) return;
@@ -262,6 +264,7 @@ void SceneRenderer::DrawPlaceholderLabel(const Placed& p, Look look) {
     if (places_.Free(box)) {
       DrawLabel(ctx_, p, *label);
       places_.TakeLabel(box);
+      words_.push_back({label->text, box, ShownWord::Kind::Label});
       return;
     }
     label->area.y += line;
@@ -366,7 +369,10 @@ void SceneRenderer::DrawText(const Placed& p) {
                   Unit(o.Get(Num::font_color_g)) * Unit(o.Get(Num::color_g)),
                   Unit(o.Get(Num::font_color_b)) * Unit(o.Get(Num::color_b)), p.alpha};
   style.ground = GroundUnder(p.world.Bounds(p.local));
-  text_.Draw(canvas_, p.world, p.local, style, TextOf(o));
+  const std::string text = TextOf(o);
+  text_.Draw(canvas_, p.world, p.local, style, text);
+  if (p.alpha > 0.0 && !text.empty())
+    words_.push_back({text, p.world.Bounds(p.local), ShownWord::Kind::Text});
 }
 
 }  // namespace presenter

@@ -14,6 +14,7 @@
 #include "presenter/label_places.h"
 #include "presenter/placeholders.h"
 #include "presenter/retained_frame.h"
+#include "presenter/shown_words.h"
 #include "presenter/text_renderer.h"
 
 namespace presenter {
@@ -44,6 +45,9 @@ class SceneRenderer {
   std::size_t DrawnCount() const { return drawn_; }
   // Whether the last Draw left every pixel as the frame before had it.
   bool FrameUnchanged() const { return unchanged_; }
+  // What the last Draw asked of the pixel backend, and the words it wrote.
+  const FrameRecord& Record() const { return record_; }
+  const ShownWords& Words() const { return words_; }
 
  private:
   struct Frame {
@@ -103,6 +107,7 @@ class SceneRenderer {
   void LayGround(const platform::Rect& box, std::optional<Rgba> colour);
   std::optional<Rgba> GroundUnder(const platform::Rect& box) const;
   std::vector<Ground> grounds_;
+  ShownWords words_;
   std::size_t order_ = 0;  // of the object being drawn, in drawing order
   std::size_t drawn_ = 0;
   bool unchanged_ = false;

@@ -5,6 +5,7 @@
 // see-through object that takes no input.
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -78,6 +79,26 @@ TEST_F(PlaceholderCaptionsTest, NoLabelCoversATextOrAnotherLabelOrNamesAScreenOr
   Render();
   EXPECT_GT(InkIn(Box("obj_captions_key_a")), 20);
   EXPECT_GT(InkIn(Box("gho_captions_stone")), 20);
+}
+
+// What the frame shows in words, as a reader of the screen finds them: a
+// picture over its click area names the two once, while the same word on
+// two shapes apart (one sign on two dials) is shown on each.
+TEST_F(PlaceholderCaptionsTest, EqualWordsApartAreEachShownAndOneOverItsAreaOnce) {
+  ASSERT_TRUE(loaded);
+  Render();
+  const auto count = [&](const std::string& text) {
+    int n = 0;
+    for (const ShownWord& w : view->Scene()->Words())
+      n += w.kind == ShownWord::Kind::Label && w.text == text;
+    return n;
+  };
+  EXPECT_EQ(count("Moon"), 2);
+  EXPECT_EQ(count("Map"), 1);
+  const auto texts = std::count_if(
+      view->Scene()->Words().begin(), view->Scene()->Words().end(),
+      [](const ShownWord& w) { return w.kind == ShownWord::Kind::Text && w.text == "Red words"; });
+  EXPECT_EQ(texts, 1);
 }
 
 TEST_F(PlaceholderCaptionsTest, OneNameForOneThingAndNoneWhereWhatLiesOnItSaysIt) {

@@ -31,6 +31,8 @@ class WindowHand : public ScriptHand {
   game::World& world() { return *CurrentWorld(p_); }
   platform::SceneGraph& scene() { return p_.scene(); }
   platform::Platform& platform() override { return p_; }
+  // What the window drew last, to read the screen by.
+  const presenter::SceneRenderer* Screen() const { return player_.window().Scene(); }
   void Wait(double seconds) override { player_.Wait(seconds); }
   double IdleBound() const override { return kIdleBound; }
 

@@ -23,6 +23,8 @@ class WindowPlayer {
   WindowPlayer(platform::Platform& platform, presenter::GameWindow& window)
       : platform_(platform), window_(window) {}
 
+  const presenter::GameWindow& window() const { return window_; }
+
   // Game time from the clock, then a frame that draws it.
   void Wait(double seconds) {
     platform_.Advance(seconds);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/developer_start.h"
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
 #include "platform/platform.h"
@@ -18,8 +19,10 @@ namespace testing_support {
 inline game::ProfileRecord ChapterRecordBefore(const std::string& chapter, const std::string& event,
                                                const std::string& room) {
   game::ProfileRecord record;
-  record.currentprogress = "std";
-  game::ProgressSet& set = record.progress["std"];
+  // The bonus chapter keeps its own progress beside the story's.
+  const game::ChapterEntry* entry = game::DefaultChapterCatalogue()->Find(chapter);
+  record.currentprogress = entry ? entry->progress_type : "std";
+  game::ProgressSet& set = record.progress[record.currentprogress];
   set.common.gamestart = true;
   set.common.chapter = chapter;
   set.common.currentroom = room;

@@ -1,13 +1,15 @@
 #pragma once
 // The bonus chapter's steps that read the screen, played with the window's
-// hand: the games by their solvers, a scene's hinted step as its plain step.
+// hand: the chalk figure and the things of ancestors by what the window
+// shows, the other games by their solvers, a scene's hinted step as its
+// plain step.
 #include <optional>
 #include <string>
 
-#include "game/levels/levelext/play/chalk_moves.h"
+#include "game/levels/levelext/play/chalk_looks.h"
 #include "game/levels/levelext/play/groups_moves.h"
 #include "game/levels/levelext/play/path_moves.h"
-#include "game/levels/levelext/play/rings_moves.h"
+#include "game/levels/levelext/play/rings_looks.h"
 #include "game/levels/levelext/play/scene_hint_steps.h"
 #include "game/levels/levelext/play/sphere_moves.h"
 #include "game/levels/levelext/play/what_happened_finds.h"
@@ -24,8 +26,8 @@ inline std::optional<std::string> LevelextWindowAct(const PlayStep& step,
   WindowHand& hand = runner.hand();
   // A look at the map's state, no move: the headless run makes it.
   if (step.object == "the map's locks") return "";
-  if (step.object == "the chalk figure") return PlayChalkFigure(hand);
-  if (step.object == "the things of ancestors") return PlayRings(hand);
+  if (step.object == "the chalk figure") return PlayChalkFigureByLooking(hand);
+  if (step.object == "the things of ancestors") return PlayRingsByLooking(hand);
   if (step.object == "Robert's sphere") return PlaySphere(hand);
   if (step.object == "the silver waterfall's path") return PlayPath(hand);
   if (step.object == "Agatha's point groups") return PlayGroups(hand);

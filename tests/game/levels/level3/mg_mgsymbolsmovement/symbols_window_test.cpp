@@ -1,0 +1,39 @@
+// The symbol ring won at a real window by a player who only reads the
+// screen: the names on the symbols, the name written by each place and the
+// strokes of the ring and its lines across, by SDL mouse events.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/levels/level3/play/symbol_ring_looks.h"
+#include "support/window/game_window_fixture.h"
+#include "support/window/window_hand.h"
+#include "support/window/window_saved_games.h"
+
+namespace game::level3 {
+namespace {
+
+class SymbolsWindowTest : public testing_support::GameWindowFixture {
+ protected:
+  static constexpr const char* kHall = "rm_plunderershall";
+  static constexpr const char* kGame = "mg_mgsymbolsmovement";
+  static constexpr const char* kWin = "win_mgsymbolsmovement";
+};
+
+TEST_F(SymbolsWindowTest, APlayerWhoReadsTheScreenWinsTheRing) {
+  ASSERT_NO_FATAL_FAILURE(OpenWindow());
+  ASSERT_TRUE(testing_support::StartSavedChapter(*p, "level3", kWin, kHall));
+  ASSERT_TRUE(player->WaitUntil([&] { return Room() == kHall; }, 30.0)) << Room();
+  player->Wait(2.0);
+  ASSERT_TRUE(player->ClickOn("gmg_plunderershall_mgsymbolsmovement"));
+  ASSERT_TRUE(player->WaitUntil([&] { return Room() == kGame; }, 10.0)) << Room();
+  player->Wait(2.0);
+
+  testing_support::WindowHand hand(*p, *player);
+  EXPECT_EQ(testing_support::level3_visits::SolveSymbolRingByLooking(hand), "");
+  EXPECT_TRUE(player->WaitUntil([&] { return hand.IsDone(kWin); }, 3.0));
+  EXPECT_TRUE(player->WaitUntil([&] { return Room() == kHall; }, 15.0)) << Room();
+}
+
+}  // namespace
+}  // namespace game::level3
