@@ -32,6 +32,8 @@ void DialogTaskWidget::Init(int pos_z) {
                                                  [this](const Value&) { Place(); });
   show_ = false;
   task_.clear();
+  platform::Platform& platform = world().platform();
+  if (!platform.scene().Exists(kHoldTimer)) platform.timers().Create(kHoldTimer, kName);
   Bind();
   Place();
 }
@@ -68,12 +70,14 @@ void DialogTaskWidget::Show(const KeyTaskRecord& record) {
   scene.SetParam(kDescription, "text", "");
   func_end_ = record.func_end;
   task_ = record.task;
+  StopHold();
   Lock(true);
   scene.SetParam(kDescription, "text", "str_dialog_task_" + record.task);
   scene.SetNum(kBody, Num::visible, 1);
   const bool lock = record.lock.value_or(false);
   scene.SetNum(kOverlay, Num::visible, lock ? 1.0 : 0.0);
   scene.SetNum(kOverlay, Num::input, lock ? 1.0 : 0.0);
+  leaves_by_itself_ = !lock;
   Sound("audio/aud_achievement_show");
   SlideIn();
 }
@@ -95,9 +99,26 @@ void DialogTaskWidget::ShowEnded() {
   world().platform().scene().SetNum(kBody, Num::input, 1);
   Lock(false);
   show_ = true;
+  if (leaves_by_itself_) StartHold();
+}
+
+// Read, it goes as a notice does, so it never stays over what the player
+// came to click; only the click-anywhere variant waits for its click.
+void DialogTaskWidget::StartHold() {
+  platform::Platform& platform = world().platform();
+  if (!platform.scene().Exists(kHoldTimer)) return;
+  platform.timers().Start(kHoldTimer, kHoldTime, [this] {
+    if (show_) Hide();
+  });
+}
+
+void DialogTaskWidget::StopHold() {
+  platform::Platform& platform = world().platform();
+  if (platform.scene().Exists(kHoldTimer)) platform.timers().Stop(kHoldTimer);
 }
 
 bool DialogTaskWidget::Hide() {
+  StopHold();
   Sound("audio/aud_achievement_hide");
   Lock(true);
   platform::Platform& platform = world().platform();
