@@ -30,8 +30,8 @@ class DialogTaskWidget : public HudWidget, public KeyTaskDialogCalls {
   static constexpr double kBackdropWideX = -396;
   static constexpr double kNarrowShift = 171;
   static constexpr std::string_view kHoldTimer = "tmr_int_dialog_task_hold";
-  // Long enough to read a task's two lines.
-  static constexpr double kHoldTime = 5.0;
+  // Long enough to read a task's two lines, a little longer than a toast.
+  static constexpr double kHoldTime = 4.0;
 
   DialogTaskWidget();
   ContentDeclaration DeclaredContent() const override {
