@@ -108,7 +108,7 @@ void DialogTaskWidget::StartHold() {
   platform::Platform& platform = world().platform();
   if (!platform.scene().Exists(kHoldTimer)) return;
   platform.timers().Start(kHoldTimer, kHoldTime, [this] {
-    if (show_) Hide();
+    if (show_) SlideOut(false);
   });
 }
 
@@ -118,20 +118,29 @@ void DialogTaskWidget::StopHold() {
 }
 
 bool DialogTaskWidget::Hide() {
-  StopHold();
-  Sound("audio/aud_achievement_hide");
-  Lock(true);
-  platform::Platform& platform = world().platform();
-  const double x = platform.scene().GetNum(kBody, Num::pos_x);
-  platform.tracks().Play(kBody, TrackTarget::Of(Num::pos_x),
-                         {{0.0, kSlideKind, {x}}, {kSlideTime, kSlideKind, {kStartX}}}, false,
-                         [this] { HideEnded(); });
+  SlideOut(true);
   return true;
 }
 
-void DialogTaskWidget::HideEnded() {
+// Leaving by itself it takes no lock: the player, who did not ask for it
+// to go, may be clicking the room just then.
+void DialogTaskWidget::SlideOut(bool locked) {
+  StopHold();
+  Sound("audio/aud_achievement_hide");
+  platform::Platform& platform = world().platform();
+  if (locked)
+    Lock(true);
+  else
+    platform.scene().SetNum(kBody, Num::input, 0);
+  const double x = platform.scene().GetNum(kBody, Num::pos_x);
+  platform.tracks().Play(kBody, TrackTarget::Of(Num::pos_x),
+                         {{0.0, kSlideKind, {x}}, {kSlideTime, kSlideKind, {kStartX}}}, false,
+                         [this, locked] { HideEnded(locked); });
+}
+
+void DialogTaskWidget::HideEnded(bool locked) {
   platform::SceneGraph& scene = world().platform().scene();
-  Lock(false);
+  if (locked) Lock(false);
   show_ = false;
   scene.SetNum(kBody, Num::input, 0);
   // Its start x lies only part of the panel's width beyond the screen's

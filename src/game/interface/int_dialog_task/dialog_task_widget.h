@@ -53,7 +53,8 @@ class DialogTaskWidget : public HudWidget, public KeyTaskDialogCalls {
   void Place();
   void SlideIn();
   void ShowEnded();
-  void HideEnded();
+  void SlideOut(bool locked);
+  void HideEnded(bool locked);
   void StartHold();
   void StopHold();
   void Lock(bool on);

@@ -160,7 +160,13 @@ TEST_F(KeyTaskWidgetsTest, ANewTaskLeavesByItselfOnceRead) {
     ASSERT_TRUE(Dialog().IsShown());
     rig.Wait(DialogTaskWidget::kHoldTime - 0.5);
     EXPECT_TRUE(Dialog().IsShown()) << "long enough to read";
-    rig.Wait(0.5 + 0.6);
+    rig.Wait(0.5 + 0.3);
+    if (c.leaves) {
+      EXPECT_LT(BodyX(), 0);
+      EXPECT_FALSE(Locked()) << "leaving by itself, it holds off no click";
+      EXPECT_EQ(rig.Num(kBody, Num::input), 0);
+    }
+    rig.Wait(0.3);
     EXPECT_EQ(Dialog().IsShown(), !c.leaves);
     if (c.leaves) {
       EXPECT_EQ(rig.Num(kBody, Num::visible), 0);
