@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::string_view kDeployRoom = "int_deploy_inv";
 constexpr std::string_view kDialogKey = "dialog";
-constexpr std::string_view kWindowClose = "spr_int_deploy_inv_close";
 
 }  // namespace
 
@@ -112,8 +111,6 @@ void HintButton::Click(bool hint_state) {
 void HintButton::ShowStep(const std::string& event, const std::string& room) {
   const std::optional<HintRecord> r = records_.Find(event);
   if (!r) return;
-  const std::string window = screen_.CurrentInv();
-  if (!window.empty()) return ShowStepFromWindow(event, *r, window);
   if (room == r->room || (r->zz && room == *r->zz)) {
     if (r->zz)
       dispatch_.CheckRoomState(event, room);
@@ -125,6 +122,11 @@ void HintButton::ShowStep(const std::string& event, const std::string& room) {
     return;
   }
   if (r->room == kDeployRoom) {
+    const std::string window = screen_.CurrentInv();
+    if (r->zz && !window.empty() && *r->zz == window) {
+      dispatch_.CheckHintType(event, true);
+      return;
+    }
     hud_.DeployInvHide();
     hud_.InventoryShowAnim();
     if (r->zz_gate) effects_.ShowAnim(*r->zz_gate);
@@ -139,18 +141,6 @@ void HintButton::ShowStep(const std::string& event, const std::string& room) {
   hud_.DeployInvHide();
   hud_.CloseSubRoomAll();
   hud_.DialogHintShow(r->room);
-}
-
-// The player's open composite window stays: a step in it is shown there;
-// one under or beyond it is pointed to by its close button, as a zone's
-// is over the room.
-void HintButton::ShowStepFromWindow(const std::string& event, const HintRecord& r,
-                                    const std::string& window) {
-  if (r.room == kDeployRoom && r.zz && *r.zz == window) {
-    dispatch_.CheckHintType(event, true);
-    return;
-  }
-  effects_.ShowAnim(std::string(kWindowClose), true);
 }
 
 }  // namespace game

@@ -14,7 +14,6 @@ class HintScreen;
 class HintEffects;
 class HintDispatch;
 class HintHud;
-struct HintRecord;
 
 class HintButton {
  public:
@@ -45,8 +44,6 @@ class HintButton {
   void NoteHintUse(const std::string& room);
   void HoHint(const std::string& room);
   void ShowStep(const std::string& event, const std::string& room);
-  void ShowStepFromWindow(const std::string& event, const HintRecord& record,
-                          const std::string& window);
 
   World& world_;
   const HintRecords& records_;

@@ -20,8 +20,7 @@ std::string_view TextOf(const platform::Value& record, const char* key) {
 int HintSearch::ClassOf(const platform::Value& record, const HintScene& at) {
   const std::string_view room = TextOf(record, "room");
   const std::string_view zz = TextOf(record, "zz");
-  // An open composite window is over the room as a zone is.
-  if (zz.empty() && !at.zone && at.window.empty() && at.room == room) return 0;
+  if (zz.empty() && !at.zone && at.room == room) return 0;
   if (HasFragment(zz, "zz") && at.zone && zz == *at.zone) return 1;
   if (HasFragment(zz, "inv") && zz == at.window) return 2;
   if (HasFragment(zz, "zz") && at.room == room) return 3;

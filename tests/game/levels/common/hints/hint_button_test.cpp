@@ -140,44 +140,6 @@ TEST_F(HintButtonTest, CompositeStepMarksTheItemOrTheStepInTheWindow) {
   EXPECT_FALSE(rig.Exists(h));
 }
 
-// The player's open composite window is never closed by the hint: a step
-// in the room under it, or in another room, or in another composite, is
-// pointed to by the window's close button, and the button stays charged.
-TEST_F(HintButtonTest, AnOpenCompositeWindowStaysAndItsCloseButtonPointsAway) {
-  struct Case {
-    const char* what;
-    std::string event;
-    HintRecord record;
-  };
-  HintRecord here = Record("get", "rm_hall");
-  here.get_obj = "spr_hall_key";
-  HintRecord elsewhere = Record("use", "rm_study");
-  elsewhere.inv_obj = "inv_letter";
-  elsewhere.use_place = "spr_study_door";
-  HintRecord other = Record("click", "int_deploy_inv");
-  other.zz = "deploy_inv_ipbox";
-  other.zz_gate = "inv_ipbox";
-  other.clk_obj = "spr_ipbox_lid";
-  const std::vector<Case> cases = {{"the room under it", "get_key", here},
-                                   {"another room", "use_letter", elsewhere},
-                                   {"another composite", "get_vase", other}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    HintsRig rig;
-    DoneBefore(rig, c.event);
-    rig.MakeObject("spr_hall_key", "rm_hall", 100.0, 100.0);
-    rig.MakeObject("spr_int_deploy_inv_close", std::string(platform::roots::kHudLayer), 900.0,
-                   100.0);
-    rig.Add(c.event, c.record);
-    rig.window = "deploy_inv_ipvase";
-    rig.Click(true);
-    EXPECT_EQ(rig.Count("DeployInvHide"), 0);
-    EXPECT_THAT(rig.Live(), ElementsAre("obj_hint_spr_int_deploy_inv_close"));
-    EXPECT_FALSE(rig.rules().state().show_hint.contains("dialog"));
-    EXPECT_FALSE(rig.Discharged());
-  }
-}
-
 // With a note open its large picture is marked and the button stays charged.
 TEST_F(HintButtonTest, OpenNoteMarksItsLargePicture) {
   Add(rig);

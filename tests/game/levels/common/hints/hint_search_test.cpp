@@ -53,7 +53,6 @@ TEST(HintSearchTest, ClassOfEachPlace) {
        {"rm_hall", std::nullopt, "deploy_inv_ipvase"},
        2},
       {Rec("int_deploy_inv", "deploy_inv_ipvase"), kHall, 5},
-      {Rec("rm_hall"), {"rm_hall", std::nullopt, "deploy_inv_ipvase"}, 4},
       {Rec("rm_hall", "zz_cabinet"), kHall, 3},
       {Rec("rm_hall", "zz_drawer"), kCabinetOpen, 3},
       {Rec("rm_study", "ho_desk"), {"ho_desk", std::nullopt, ""}, 4},
@@ -83,9 +82,6 @@ TEST(HintSearchTest, LowestClassWinsThenWalkthroughOrder) {
        {Rec("rm_hall"), Rec("rm_hall", "zz_cabinet")}, kCabinetOpen, "e1"},
       {"the open composite window beats a closed zone",
        {Rec("rm_hall", "zz_cabinet"), Rec("int_deploy_inv", "deploy_inv_ipvase")},
-       {"rm_hall", std::nullopt, "deploy_inv_ipvase"}, "e1"},
-      {"the open composite window beats the room under it",
-       {Rec("rm_hall"), Rec("int_deploy_inv", "deploy_inv_ipvase")},
        {"rm_hall", std::nullopt, "deploy_inv_ipvase"}, "e1"},
       {"elsewhere only: the first", {Rec("rm_study"), Rec("rm_study")}, kHall, "e0"},
   };
