@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/scene_graph.h"
+
 namespace presenter {
 namespace {
 
@@ -43,6 +45,23 @@ Rect FieldFrame(const Placed& p) {
   box.w = std::max(box.w, 6.0 * size);
   box.h = std::max(box.h, 1.25 * size);
   return {box.x - 4.0, box.y - 2.0, box.w + 8.0, box.h + 4.0};
+}
+
+constexpr Rgba kPlayedColour{0.82, 0.35, 0.35, 1.0};
+constexpr Rgba kHeldColour{0.45, 0.8, 0.95, 1.0};
+
+bool InHud(const platform::Object& o) {
+  for (const platform::Object* up = o.Parent(); up; up = up->Parent())
+    if (up->Name() == platform::roots::kHudLayer) return true;
+  return false;
+}
+
+// A bar along the bottom of the shape, filled to `done` of its width.
+void ProgressBar(DrawContext& ctx, const Placed& p, double done, Rgba colour) {
+  const double bar_h = std::min(kBarHeight, p.local.h / 4.0);
+  const Rect track{p.local.x, p.local.y + p.local.h - bar_h, p.local.w, bar_h};
+  ctx.canvas.Fill(p.world, track, WithAlpha(PaletteOf(LookOf(p.object)).edge, 0.35 * p.alpha));
+  ctx.canvas.Fill(p.world, {track.x, track.y, track.w * done, track.h}, WithAlpha(colour, p.alpha));
 }
 
 // A fixed pseudo-random number in 0..1 for a dot of a system, so the dots
@@ -98,9 +117,19 @@ void DrawGroup(DrawContext& ctx, const Placed& p) {
 }
 
 void DrawAnimation(DrawContext& ctx, const Placed& p) {
-  if (!p.frame_only) return Box(ctx, p, p.local, p.alpha, 1.0);
-  const Palette& pal = PaletteOf(Look::Animation);
-  ctx.canvas.Frame(p.world, p.local, WithAlpha(pal.edge, p.alpha), 1.0);
+  if (p.frame_only) {
+    const Palette& pal = PaletteOf(Look::Animation);
+    ctx.canvas.Frame(p.world, p.local, WithAlpha(pal.edge, p.alpha), 1.0);
+    return;
+  }
+  Box(ctx, p, p.local, p.alpha, 1.0);
+  // A meter of the HUD held part-way (a recharge dial set frame by frame)
+  // tells how far it stands, as its art would; a room's held frame is a
+  // state of its picture, and a playing one only moves.
+  const int frames = p.object.anim_frames;
+  const double frame = p.object.Get(Num::frame);
+  if (frames < 2 || p.object.Flag(Num::playing) || !(frame > 0.0) || !InHud(p.object)) return;
+  ProgressBar(ctx, p, std::clamp(frame / (frames - 1), 0.0, 1.0), kHeldColour);
 }
 
 void DrawVideo(DrawContext& ctx, const Placed& p) {
@@ -108,11 +137,7 @@ void DrawVideo(DrawContext& ctx, const Placed& p) {
   const double duration = p.object.video_duration;
   const double position = ctx.platform.videos().Position(p.object.Name());
   const double done = duration > 0 ? std::clamp(position / duration, 0.0, 1.0) : 0.0;
-  const double bar_h = std::min(kBarHeight, p.local.h / 4.0);
-  const Rect track{p.local.x, p.local.y + p.local.h - bar_h, p.local.w, bar_h};
-  ctx.canvas.Fill(p.world, track, WithAlpha(PaletteOf(Look::Video).edge, 0.35 * p.alpha));
-  ctx.canvas.Fill(p.world, {track.x, track.y, track.w * done, track.h},
-                  WithAlpha(Rgba{0.82, 0.35, 0.35, 1.0}, p.alpha));
+  ProgressBar(ctx, p, done, kPlayedColour);
 }
 
 void DrawParticles(DrawContext& ctx, const Placed& p) {

@@ -43,6 +43,17 @@ bool IsUseGlow(const Object& o) {
   return o.Kind() == platform::ObjectKind::Anim && o.Name().ends_with("_hh");
 }
 
+// A frame laid out to the text beside it is a box (a message, a question)
+// and hides what lies under it; one without a text frames something else
+// (a close-up, a picture) and lets it show through, as its art would.
+bool FramesSomethingElse(const Object& o) {
+  const Object* parent = o.Parent();
+  if (!parent) return true;
+  for (const Object* sibling : parent->Children())
+    if (sibling->Kind() == platform::ObjectKind::Txt) return false;
+  return true;
+}
+
 // Such a frame is drawn over its input rectangle.
 Rect DrawnArea(const platform::SceneGraph& scene, const Object& o) {
   return LaidOutFrame(scene, o) ? scene.InputRect(o) : scene.LocalBounds(o);
@@ -203,8 +214,9 @@ bool SceneRenderer::Enter(const Object& o) {
   }
   if (IsZoneName(o.Name()) && frame.alpha > 0.0) DimRoomUnder(frame);
   canvas_.SetClip(frame.clip);
+  const bool laid_out = LaidOutFrame(platform_.scene(), o);
   DrawObject({o, frame.world, DrawnArea(platform_.scene(), o), frame.alpha, parent_alpha,
-              LaidOutFrame(platform_.scene(), o) || IsUseGlow(o)});
+              (laid_out && FramesSomethingElse(o)) || IsUseGlow(o)});
   // A fully transparent object hides its subtree.
   if (frame.alpha <= 0.0) return false;
   stack_.push_back(std::move(frame));

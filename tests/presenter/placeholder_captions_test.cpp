@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "presenter/placeholder_look.h"
 #include "presenter/screenshot.h"
 #include "presenter/text_renderer.h"
 #include "support/window/fixture_picture.h"
@@ -133,6 +134,35 @@ TEST_F(PlaceholderCaptionsTest, AFrameLaidOutAtRunTimeIsDrawnAroundItsInputRecta
   EXPECT_NE(std::tie(band.r, band.g, band.b), std::tie(room.r, room.g, room.b));
   // What it frames (a close-up under a zone's frame) shows through its middle.
   EXPECT_EQ(std::tie(middle.r, middle.g, middle.b), std::tie(room.r, room.g, room.b));
+}
+
+// A box laid out to its own text (a message, a question) hides what lies
+// under it: neither the room nor a label of the room reads through it.
+TEST_F(PlaceholderCaptionsTest, AFrameLaidOutToItsTextIsAnOpaqueBox) {
+  ASSERT_TRUE(loaded);
+  platform::SceneGraph& scene = p->scene();
+  ASSERT_NE(scene.Create(platform::ObjectKind::Obj, "wnd_captions_box", "rm_captions"), nullptr);
+  scene.SetNum("wnd_captions_box", Num::pos_x, 40);
+  scene.SetNum("wnd_captions_box", Num::pos_y, 40);
+  scene.SetNum("wnd_captions_box", Num::pos_z, 50);
+  ASSERT_NE(scene.Create(platform::ObjectKind::Grd, "grd_captions_box", "wnd_captions_box"),
+            nullptr);
+  ASSERT_TRUE(scene.SetParams("grd_captions_box",
+                              {{"inputrect_init", 1}, {"inputrect_w", 440}, {"inputrect_h", 100}}));
+  ASSERT_NE(scene.Create(platform::ObjectKind::Txt, "txt_captions_box", "wnd_captions_box"),
+            nullptr);
+  ASSERT_TRUE(scene.SetParams("txt_captions_box", {{"text", "Quit?"}, {"raw_text", true}}));
+  Render();
+  // Over the two labelled shapes at the top left; away from its own text.
+  const Rect under{kRoomX + 160, 42, 270, 90};
+  EXPECT_EQ(InkIn(under), 0) << "a label of the room shows through";
+  const Rgb middle = At(kRoomX + 40 + 220, 40 + 60);
+  const Rgb edge = At(kRoomX + 40 + 2, 40 + 50);
+  EXPECT_NE(std::tie(middle.r, middle.g, middle.b), std::tie(edge.r, edge.g, edge.b));
+  const Rgba fill = PaletteOf(Look::Grid).fill;
+  EXPECT_NEAR(middle.r, fill.r * 255, 3);
+  EXPECT_NEAR(middle.g, fill.g * 255, 3);
+  EXPECT_NEAR(middle.b, fill.b * 255, 3);
 }
 
 TEST_F(PlaceholderCaptionsTest, ATextThatDoesNotReadOnItsGroundGetsAnEdgeThatDoes) {

@@ -164,6 +164,42 @@ TEST_F(ScreenshotTest, VideoShowsItsProgress) {
   EXPECT_FALSE(Near(RoomAt(s, 90 + 165, 300 + 137), done, 20));
 }
 
+// A recharge dial of the HUD is an animation set frame by frame: held
+// part-way, it shows how far it stands; playing, at its first frame, or as
+// the held state of a room's picture, it shows none.
+TEST_F(ScreenshotTest, AMeterOfTheHudHeldPartWayShowsHowFarItStands) {
+  ASSERT_TRUE(loaded);
+  platform::Object* dial =
+      p->scene().Create(platform::ObjectKind::Anim, "anm_hud_dial", platform::roots::kHudLayer);
+  ASSERT_NE(dial, nullptr);
+  ASSERT_TRUE(p->scene().SetParams(
+      "anm_hud_dial",
+      {{"pos_x", 600}, {"pos_y", 600}, {"width", 100}, {"height", 100}, {"pos_z", 100}}));
+  dial->anim_frames = 61;
+  const Rgb held{115, 204, 242};
+  // Along the bottom of the dial at (600, 600), and of the room's clock,
+  // whose data holds it at frame 12 of 60.
+  const auto filled = [&](SDL_Surface* s, double share) {
+    return Near(RoomAt(s, 600 + share * 100, 600 + 97), held, 20);
+  };
+  const auto clock_filled = [&](SDL_Surface* s) {
+    return Near(RoomAt(s, 320 + 5, 110 + 187), held, 20);
+  };
+  SDL_Surface* s = Render();
+  EXPECT_FALSE(filled(s, 0.05));
+  EXPECT_FALSE(clock_filled(s));
+  ASSERT_TRUE(p->anims().SetFrame("anm_hud_dial", 30));
+  s = Render();
+  EXPECT_TRUE(filled(s, 0.05));
+  EXPECT_TRUE(filled(s, 0.45));
+  EXPECT_FALSE(filled(s, 0.6));
+  ASSERT_TRUE(p->anims().SetFrame("anm_hud_dial", 60));
+  EXPECT_TRUE(filled(Render(), 0.95));
+  ASSERT_TRUE(p->anims().Play("anm_hud_dial", "DoAnim"));
+  p->Advance(0.25);
+  EXPECT_FALSE(filled(Render(), 0.05));
+}
+
 TEST_F(ScreenshotTest, GammaMultipliesTheColours) {
   ASSERT_TRUE(loaded);
   ASSERT_TRUE(p->settings().SetGamma(0.5));

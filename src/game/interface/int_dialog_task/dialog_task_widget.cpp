@@ -32,6 +32,8 @@ void DialogTaskWidget::Init(int pos_z) {
                                                  [this](const Value&) { Place(); });
   show_ = false;
   task_.clear();
+  platform::Platform& platform = world().platform();
+  if (!platform.scene().Exists(kHoldTimer)) platform.timers().Create(kHoldTimer, kName);
   Bind();
   Place();
 }
@@ -68,12 +70,14 @@ void DialogTaskWidget::Show(const KeyTaskRecord& record) {
   scene.SetParam(kDescription, "text", "");
   func_end_ = record.func_end;
   task_ = record.task;
+  StopHold();
   Lock(true);
   scene.SetParam(kDescription, "text", "str_dialog_task_" + record.task);
   scene.SetNum(kBody, Num::visible, 1);
   const bool lock = record.lock.value_or(false);
   scene.SetNum(kOverlay, Num::visible, lock ? 1.0 : 0.0);
   scene.SetNum(kOverlay, Num::input, lock ? 1.0 : 0.0);
+  leaves_by_itself_ = !lock;
   Sound("audio/aud_achievement_show");
   SlideIn();
 }
@@ -95,22 +99,48 @@ void DialogTaskWidget::ShowEnded() {
   world().platform().scene().SetNum(kBody, Num::input, 1);
   Lock(false);
   show_ = true;
+  if (leaves_by_itself_) StartHold();
+}
+
+// Read, it goes as a notice does, so it never stays over what the player
+// came to click; only the click-anywhere variant waits for its click.
+void DialogTaskWidget::StartHold() {
+  platform::Platform& platform = world().platform();
+  if (!platform.scene().Exists(kHoldTimer)) return;
+  platform.timers().Start(kHoldTimer, kHoldTime, [this] {
+    if (show_) SlideOut(false);
+  });
+}
+
+void DialogTaskWidget::StopHold() {
+  platform::Platform& platform = world().platform();
+  if (platform.scene().Exists(kHoldTimer)) platform.timers().Stop(kHoldTimer);
 }
 
 bool DialogTaskWidget::Hide() {
-  Sound("audio/aud_achievement_hide");
-  Lock(true);
-  platform::Platform& platform = world().platform();
-  const double x = platform.scene().GetNum(kBody, Num::pos_x);
-  platform.tracks().Play(kBody, TrackTarget::Of(Num::pos_x),
-                         {{0.0, kSlideKind, {x}}, {kSlideTime, kSlideKind, {kStartX}}}, false,
-                         [this] { HideEnded(); });
+  SlideOut(true);
   return true;
 }
 
-void DialogTaskWidget::HideEnded() {
+// Leaving by itself it takes no lock: the player, who did not ask for it
+// to go, may be clicking the room just then.
+void DialogTaskWidget::SlideOut(bool locked) {
+  StopHold();
+  Sound("audio/aud_achievement_hide");
+  platform::Platform& platform = world().platform();
+  if (locked)
+    Lock(true);
+  else
+    platform.scene().SetNum(kBody, Num::input, 0);
+  const double x = platform.scene().GetNum(kBody, Num::pos_x);
+  platform.tracks().Play(kBody, TrackTarget::Of(Num::pos_x),
+                         {{0.0, kSlideKind, {x}}, {kSlideTime, kSlideKind, {kStartX}}}, false,
+                         [this, locked] { HideEnded(locked); });
+}
+
+void DialogTaskWidget::HideEnded(bool locked) {
   platform::SceneGraph& scene = world().platform().scene();
-  Lock(false);
+  if (locked) Lock(false);
   show_ = false;
   scene.SetNum(kBody, Num::input, 0);
   // Its start x lies only part of the panel's width beyond the screen's

@@ -1,7 +1,9 @@
 #pragma once
 // The key-task dialog `int_dialog_task`, core and look in one module: slides
 // in from the left with a task's header and description and out again on a
-// press, under the named input lock "dialog_task" while it moves.
+// press or, a few seconds after it came in, by itself (the click-anywhere
+// variant waits for its click), under the named input lock "dialog_task"
+// while it moves.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,9 @@ class DialogTaskWidget : public HudWidget, public KeyTaskDialogCalls {
   static constexpr double kSlideTime = 0.6;
   static constexpr double kBackdropWideX = -396;
   static constexpr double kNarrowShift = 171;
+  static constexpr std::string_view kHoldTimer = "tmr_int_dialog_task_hold";
+  // Long enough to read a task's two lines, a little longer than a toast.
+  static constexpr double kHoldTime = 4.0;
 
   DialogTaskWidget();
   ContentDeclaration DeclaredContent() const override {
@@ -48,11 +53,15 @@ class DialogTaskWidget : public HudWidget, public KeyTaskDialogCalls {
   void Place();
   void SlideIn();
   void ShowEnded();
-  void HideEnded();
+  void SlideOut(bool locked);
+  void HideEnded(bool locked);
+  void StartHold();
+  void StopHold();
   void Lock(bool on);
   void Sound(std::string_view path);
 
   bool show_ = false;
+  bool leaves_by_itself_ = true;
   std::string task_;
   std::function<void()> func_end_;
   platform::SubscriptionId textures_ = platform::kNoSubscription;

@@ -146,6 +146,52 @@ TEST_F(KeyTaskWidgetsTest, OverlayFlagShowsTheLockAndAPressAnywhereCloses) {
   EXPECT_EQ(rig.Num("obj_int_dialog_task_lock", Num::input), 0);
 }
 
+// A new task is a notice: read, it leaves by itself and takes no click
+// meant for what lies under it; only the click-anywhere variant waits.
+TEST_F(KeyTaskWidgetsTest, ANewTaskLeavesByItselfOnceRead) {
+  struct Case {
+    std::optional<bool> lock;
+    bool leaves;
+  };
+  for (const Case& c : {Case{std::nullopt, true}, Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(c.lock ? (*c.lock ? "overlay" : "no overlay") : "as content calls it");
+    AddTask("task1_1", c.lock);
+    rig.Wait(0.6);
+    ASSERT_TRUE(Dialog().IsShown());
+    rig.Wait(DialogTaskWidget::kHoldTime - 0.5);
+    EXPECT_TRUE(Dialog().IsShown()) << "long enough to read";
+    rig.Wait(0.5 + 0.3);
+    if (c.leaves) {
+      EXPECT_LT(BodyX(), 0);
+      EXPECT_FALSE(Locked()) << "leaving by itself, it holds off no click";
+      EXPECT_EQ(rig.Num(kBody, Num::input), 0);
+    }
+    rig.Wait(0.3);
+    EXPECT_EQ(Dialog().IsShown(), !c.leaves);
+    if (c.leaves) {
+      EXPECT_EQ(rig.Num(kBody, Num::visible), 0);
+      EXPECT_EQ(rig.Num(kBody, Num::input), 0);
+      EXPECT_FALSE(Locked());
+      continue;
+    }
+    rig.Run([&] { rig.hud().DialogTaskHide(); });
+    rig.Wait(0.6);
+  }
+}
+
+TEST_F(KeyTaskWidgetsTest, ClosedByHandItDoesNotCloseAgainOnItsOwn) {
+  AddTask("task1_1");
+  rig.Wait(0.6 + 1.0);
+  ASSERT_TRUE(rig.Click(kBody));
+  rig.Wait(0.6);
+  ASSERT_FALSE(Dialog().IsShown());
+  // Shown again from the button before the first hold would have run out.
+  ASSERT_TRUE(rig.Click(kButton));
+  rig.Wait(0.6 + DialogTaskWidget::kHoldTime - 1.5);
+  EXPECT_TRUE(Dialog().IsShown());
+  EXPECT_EQ(rig.Sounds("aud_achievement_hide"), 1);
+}
+
 TEST_F(KeyTaskWidgetsTest, HoverOpensTheInventoryBarAndLeavingLetsItClose) {
   constexpr double kShownY = 0;
   constexpr double kHiddenY = 94;

@@ -124,6 +124,29 @@ TEST_F(DialogCharacterWidgetTest, SkipGoesToTheServicesLayerAndTheDefaultContinu
   EXPECT_EQ(skips, 2);
 }
 
+// A black-bar line shown during a dialogue lies over the top of the screen,
+// above every widget: the skip button and its caption stay clear of it.
+TEST_F(DialogCharacterWidgetTest, SkipButtonStaysClearOfTheBlackBar) {
+  rig_.Add(game::InterfaceWidget_BlackBarText, 1480);
+  int skips = 0;
+  rig_.modules().Register("test/mod_skip",
+                          [&skips] { return std::make_unique<SkipRecorder>(skips); });
+  rig_.world().LoadModule("test/mod_skip");
+  view_->Show("ethan1");
+  rig_.Wait(0.65);
+  rig_.hud().BBTShow("bbt_a_line_said_while_talking", std::nullopt);
+  rig_.Wait(0.35);
+  const std::optional<platform::Rect> bar = rig_.scene().DrawnBounds("obj_int_blackbartext");
+  ASSERT_TRUE(bar.has_value());
+  for (std::string_view part : {"obj_int_dialog_character_skip", "txt_int_dialog_character_skip"}) {
+    const std::optional<platform::Rect> box = rig_.scene().DrawnBounds(part);
+    ASSERT_TRUE(box.has_value()) << part;
+    EXPECT_FALSE(box->Intersects(*bar)) << part;
+  }
+  EXPECT_TRUE(rig_.platform().Click("obj_int_dialog_character_skip"));
+  EXPECT_EQ(skips, 1);
+}
+
 TEST_F(DialogCharacterWidgetTest, SkipButtonFollowsTheScreenWidth) {
   rig_.platform().SetWidescreen(false);
   rig_.hud().WideScreenUpdate("dialog_character");

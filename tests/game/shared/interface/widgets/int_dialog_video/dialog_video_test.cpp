@@ -132,6 +132,36 @@ TEST_F(DialogVideoWidgetTest, SkipButtonFollowsTheScreenWidth) {
   EXPECT_EQ(rig_.Num(kSkip, Num::pos_x), 583);
 }
 
+// Where a player looks for it: the bottom right corner, clear of the
+// subtitle line and of the click-through caption.
+TEST_F(DialogVideoWidgetTest, SkipButtonStandsInTheBottomRightCorner) {
+  rig_.platform().SetWidescreen(false);
+  rig_.platform().bus().Send(platform::notices::kTexturesReloaded);
+  Play(0);
+  rig_.hud().DialogVideoSubtitleShow("str_a_subtitle_line_as_long_as_the_longest_of_the_game");
+  rig_.Wait(0.35);
+  const std::optional<platform::Rect> skip = rig_.scene().DrawnBounds(kSkip);
+  ASSERT_TRUE(skip.has_value());
+  EXPECT_GE(skip->x, 0.75 * 1024);
+  EXPECT_LE(skip->x + skip->w, 1024);
+  EXPECT_GE(skip->y, 0.9 * 768);
+  EXPECT_LE(skip->y + skip->h, 768);
+  rig_.scene().SetNum("txt_int_dialog_video_continue", Num::visible, 1);
+  for (std::string_view text : {"txt_int_dialog_video_subtitle", "txt_int_dialog_video_continue"}) {
+    const std::optional<platform::Rect> box = rig_.scene().DrawnBounds(text);
+    ASSERT_TRUE(box.has_value()) << text;
+    EXPECT_FALSE(box->Intersects(*skip)) << text;
+  }
+  // On a wide screen, at the bottom right of the screen's own width.
+  rig_.platform().SetWidescreen(true);
+  rig_.platform().bus().Send(platform::notices::kTexturesReloaded);
+  const platform::Rect wide = rig_.scene().DrawnBounds(kSkip).value_or(platform::Rect{});
+  const double screen = rig_.platform().device().AppSize().w;
+  EXPECT_GE(wide.x, 0.75 * screen);
+  EXPECT_LE(wide.x + wide.w, screen);
+  EXPECT_EQ(wide.y, skip->y);
+}
+
 TEST_F(DialogVideoWidgetTest, PartedCutSceneIsClickedThroughToItsLastPart) {
   rig_.scene().Create(platform::ObjectKind::Obj, "obj_hall_story", "rm_hall");
   for (int i = 1; i <= 3; ++i) Video("obj_hall_story_p" + std::to_string(i), "rm_hall", 2.0);
