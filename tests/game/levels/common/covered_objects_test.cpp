@@ -96,6 +96,8 @@ struct DamagedCopy {
   CoveredTarget found = {};
 };
 
+void PrintTo(const DamagedCopy& copy, std::ostream* out) { *out << copy.name; }
+
 bool MoveBehind(platform::Value& scene, const std::string& object, const std::string& sibling) {
   std::function<bool(platform::Value&)> visit = [&](platform::Value& node) {
     const auto children = node.find("children");
