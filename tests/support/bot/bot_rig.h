@@ -6,6 +6,7 @@
 // menu and chapter load). Time goes in large steps until the run reports.
 #ifdef HOG_CHEATS
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -79,11 +80,12 @@ class BotRun {
     return Continue(max_game_seconds);
   }
 
-  // Plays on until the run reports or the time runs out.
+  // Plays on until the run reports or the time runs out; a time shorter
+  // than a slice is played as it is.
   std::optional<std::string> Continue(double max_game_seconds) {
     const std::size_t reports = ReportLines().size();
     for (double t = 0.0; t < max_game_seconds; t += kSlice) {
-      rig_.platform().Advance(kSlice);
+      rig_.platform().Advance(std::min(kSlice, max_game_seconds - t));
       OnEachWorld();
       if (ReportLines().size() > reports) return ReportLines().back();
     }

@@ -2,10 +2,10 @@
 // What the tests over the whole catalogue need of one chapter, declared once
 // in the chapter's own test folder (`<chapter>_test_row.cpp`): its
 // play-through script, how the main menu leads into it when no chapter
-// before switches into it, its steps that read the screen at a window, and
-// what its screen-reading steps noted. The whole-game tests take the
-// chapters in the catalogue's order and read each one's row, so a new
-// chapter joins them by its row and edits no common test.
+// before switches into it, its steps that read the screen at a window, what
+// its screen-reading steps noted, and the screens its play shows. The
+// whole-game tests take the chapters in the catalogue's order and read each
+// one's row, so a new chapter joins them by its row and edits no common test.
 #include <functional>
 #include <map>
 #include <optional>
@@ -31,6 +31,9 @@ struct ChapterTestRow {
   // missed), cleared before it; none when it notes nothing.
   std::function<void()> clear_notes = {};
   std::function<std::vector<std::string>()> notes = {};
+  // Rooms, close-ups and composite windows the bot's play of the chapter
+  // shows, at the least: the looks for covered objects must have seen them.
+  std::vector<std::string> screens_in_play = {};
 };
 
 inline std::map<std::string, ChapterTestRow, std::less<>>& ChapterTestRows() {

@@ -5,6 +5,9 @@
 namespace {
 
 const testing_support::ChapterTestRowEntry kLevel1Row(
-    "level1", {.script = testing_support::visits::Level1Script});
+    "level1",
+    {.script = testing_support::visits::Level1Script,
+     .screens_in_play = {"rm_mediumsstudy", "zz_filecabinet", "rm_abandonedhall", "zz_thickets",
+                         "rm_castlekitchen", "rm_torturechamber", "zz_rack"}});
 
 }  // namespace

@@ -8,10 +8,13 @@ namespace {
 namespace visits = testing_support::level2_visits;
 
 const testing_support::ChapterTestRowEntry kLevel2Row(
-    "level2", {.script = visits::Level2Script,
-               .window_act = [](const testing_support::PlayStep& step,
-                                testing_support::WindowScriptRunner& runner) {
-                 return visits::Level2WindowAct(step, runner.hand());
-               }});
+    "level2",
+    {.script = visits::Level2Script,
+     .window_act =
+         [](const testing_support::PlayStep& step, testing_support::WindowScriptRunner& runner) {
+           return visits::Level2WindowAct(step, runner.hand());
+         },
+     .screens_in_play = {"rm_villagesquare", "zz_well2", "rm_pharmacy", "zz_desk2", "rm_treehouse",
+                         "zz_coctory", "rm_forest2", "zz_summonplatform"}});
 
 }  // namespace

@@ -15,6 +15,9 @@ const testing_support::ChapterTestRowEntry kLevelextRow(
                  .from_the_menu = visits::ExtrasToTheBonusChapter,
                  .window_act = visits::LevelextWindowAct,
                  .clear_notes = [] { visits::SceneHintMisses().clear(); },
-                 .notes = [] { return visits::SceneHintMisses(); }});
+                 .notes = [] { return visits::SceneHintMisses(); },
+                 .screens_in_play = {"rm_castlevillage", "zz_performancearea",
+                                     "zz_informationboard", "zz_well4", "deploy_inv_ipslingshot",
+                                     "rm_hideout", "zz_oven", "rm_privateroom", "zz_undercarpet"}});
 
 }  // namespace

@@ -49,7 +49,7 @@ CompositeItem SecateursItem() {
       {.when = {"use_secateursblade"},
        .show = {Hide(kStage[0]), Show(kStage[1]), Hide(kBladeHh), AtFrame(kBlade, kDone)}},
       {.when = {"use_bolts", "use_secateursblade"},
-       .show = {Enable(kResult), Hide(kStage[0]), Hide(kStage[1]), Show(kStage[2]),
+       .show = {Enable(kResult), Show(kResult), Hide(kStage[0]), Hide(kStage[1]), Show(kStage[2]),
                 Hide(kBladeHh), AtFrame(kBolts, kDone), AtFrame(kBlade, kDone)}},
   };
   return item;

@@ -59,7 +59,8 @@ CompositeItem SlingshotItem() {
       {.when = {kRubberStep}, .show = {Hide(kRubber), Show(kCoinGlow)}},
       {.when = {kCoinStep}, .show = {AtFrame(kCoin, kEnd)}},
       {.when = {kRubberStep, kCoinStep},
-       .show = {Hide(kRubber), Hide(kCoin), AtFrame(kMaking, kEnd), Enable(kResult)}},
+       .show = {Hide(kRubber), Hide(kCoin), AtFrame(kMaking, kEnd), Enable(kResult),
+                Show(kResult)}},
   };
   item.build = {Set({Hide(kCoin)}), Play(kMaking, "aud_making_slingshot")};
   return item;

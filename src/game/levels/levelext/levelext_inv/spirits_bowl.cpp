@@ -65,7 +65,7 @@ CompositeItem SpiritsBowlItem() {
       {.when = {kOfferingStep}, .show = {Delete(kOffering), Delete(kOfferingVideo), Loop(kSmoke)}},
       {.when = {kPotionStep, kOfferingStep},
        .show = {Delete(kOffering), Delete(kOfferingVideo), Delete(kSmoke), Delete(kPotion),
-                Loop(kBlueSmoke), Enable(kResult)}},
+                Loop(kBlueSmoke), Enable(kResult), Show(kResult)}},
   };
   item.build = {
       Set({Hide(kOfferingVideo), Hide(kSmoke), Show(kChange)}),

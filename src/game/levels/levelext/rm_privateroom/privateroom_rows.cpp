@@ -75,8 +75,7 @@ std::vector<GetSpec> PickUps() {
       Get(kScrolls, "tranquilityrune", {},
           {Delete("spr_scrolls_tranquilityrune_sh"), Enable("spr_scrolls_scroll4")},
           {Say("bbt_scrolls_scroll")}),
-      Get(kScrolls, "scroll4", {Delete("spr_privateroom_scrolls_scroll4")},
-          {Delete(kScrollAnim)}),
+      Get(kScrolls, "scroll4", {Delete("spr_privateroom_scrolls_scroll4")}, {Delete(kScrollAnim)}),
   };
 }
 
@@ -131,7 +130,9 @@ std::vector<UseSpec> Uses() {
        .hide = food_hidden,
        .zone_end = {LoopFunction(food, "func_static_close"), Delete(food_hidden[0]),
                     Delete(food_hidden[1]), Delete(food_hidden[2])},
-       .room_end = {Delete("anm_privateroom_otherworldlywarbrobe_monster")},
+       // The monster stood over the scene's gate: it opens as it goes.
+       .room_end = {Delete("anm_privateroom_otherworldlywarbrobe_monster"),
+                    GateOn("gho_privateroom_hohappened")},
        .then = {Goto("ho_hohappened")},
        .reaction = {.anim = food_hidden[0],
                     .sound = "aud_xx_drawer",

@@ -49,7 +49,7 @@ const char* const kShears[] = {"spr_inv_ipsecateurshandle_1", "spr_inv_ipsecateu
 const char* const kTar[] = {"spr_inv_iptar_1", "spr_inv_iptar_2", "spr_inv_iptar_3"};
 
 const std::vector<Look> kShearsDone = {Input("spr_ipsecateurshandle_secateurs", 1),
-                                       Alpha("spr_ipsecateurshandle_secateurs", 0),
+                                       Alpha("spr_ipsecateurshandle_secateurs", 1),
                                        Alpha(kShears[0], 0),
                                        Alpha(kShears[1], 0),
                                        Alpha(kShears[2], 1),
