@@ -25,6 +25,7 @@
 #include "platform/value.h"
 #include "support/bot/bot_rig.h"
 #include "support/bot/chapter_bot_setup.h"
+#include "support/chapter/chapter_facts.h"
 #include "support/chapter/catalogue_chapters.h"
 #include "support/chapter/chapter_play.h"
 #include "support/chapter/chapter_rig.h"
@@ -245,7 +246,7 @@ class CoveredObjectsInPlay : public ::testing::TestWithParam<CoveredCase> {};
 
 TEST_P(CoveredObjectsInPlay, NothingToTakeUseOrGoThroughIsCovered) {
   const CoveredCase& c = GetParam();
-  const std::string& unfinished = c.chapter.spec->facts.bot.unfinished;
+  const std::string& unfinished = testing_support::FactsOf(*c.chapter.spec).bot.unfinished;
   if (!unfinished.empty()) GTEST_SKIP() << unfinished;
   testing_support::BotRunSetup setup = testing_support::ChapterBotSetup(c.chapter);
   const bool wide = c.widescreen;
