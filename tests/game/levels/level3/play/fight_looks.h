@@ -5,6 +5,7 @@
 // it shows its sign, then the symbol is struck; when the symbols are burnt
 // the final button reads "Strike". The game's state is never asked.
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -25,11 +26,19 @@ inline std::vector<std::string> FirstLineWords(const std::string& text) {
   return words;
 }
 
-// The symbols still glowing: labels of three words.
+// A sign's name: letters only (a gate's arrow is no sign).
+inline bool IsSignWord(const std::string& word) {
+  return !word.empty() &&
+         std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isalpha(c); });
+}
+
+// The symbols still glowing: labels of three signs.
 inline std::vector<presenter::ShownWord> GlowingSymbols(const ScreenReading& screen) {
   std::vector<presenter::ShownWord> out;
-  for (const presenter::ShownWord& w : screen.Words(presenter::ShownWord::Kind::Label))
-    if (FirstLineWords(w.text).size() == 3) out.push_back(w);
+  for (const presenter::ShownWord& w : screen.Words(presenter::ShownWord::Kind::Label)) {
+    const std::vector<std::string> words = FirstLineWords(w.text);
+    if (words.size() == 3 && std::all_of(words.begin(), words.end(), IsSignWord)) out.push_back(w);
+  }
   return out;
 }
 
@@ -95,7 +104,12 @@ std::string FightByLooking(Hand& hand) {
   if (!scene) return "nothing is drawn";
   const ScreenReading screen(*scene);
   const std::vector<platform::Vec2> rings = RingsOnScreen(screen);
-  if (rings.size() != 3) return "the rings show no signs that the symbols name";
+  if (rings.size() != 3) {
+    std::string read;
+    for (const presenter::ShownWord& w : screen.Words(presenter::ShownWord::Kind::Label))
+      read += " [" + w.text + "]";
+    return "the rings show no signs that the symbols name; labels:" + read;
+  }
   for (int round = 0; round < kRoundsAtMost; ++round) {
     if (const auto strike = LabelReading(screen, kFinalStrike)) {
       ClickAtReading(hand, strike->box.Center());
