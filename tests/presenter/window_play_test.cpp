@@ -22,6 +22,7 @@
 #include "game/levels/level2/play/gear_lock_moves.h"
 #include "game/levels/level2/play/line_duel_moves.h"
 #include "game/levels/level2/play/relief_moves.h"
+#include "game/levels/level3/play/runes_by_looking.h"
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
@@ -500,6 +501,17 @@ std::string SolveApprentice(testing_support::WindowHand& hand) {
   return "";
 }
 
+// The set of runes put on the windowsill; the runes then read by their words.
+std::vector<testing_support::PlayStep> RunesSteps() {
+  using namespace testing_support::play;
+  return {OpenZone("gzz_rheasroom_windowsillofpotions"),
+          Drag("inv_setofrunes", "obj_windowsillofpotions_use_setofrunes", 4.0)};
+}
+
+std::string SolveRunes(testing_support::WindowHand& hand) {
+  return testing_support::level3_visits::PlayRunesByLooking(hand, "zz_windowsillofpotions", 8);
+}
+
 class WindowMiniGameTest : public WindowPlayTest,
                            public ::testing::WithParamInterface<WindowMiniGame> {};
 
@@ -545,6 +557,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
       return std::string(info.param.won).substr(4);
     });
+
+// The in-room puzzles of chapter 3, solved from what the screen shows.
+INSTANTIATE_TEST_SUITE_P(ChapterThreePuzzles, WindowMiniGameTest,
+                         ::testing::Values(WindowMiniGame{"level3", "use_setofrunes",
+                                                          "rm_rheasroom", "opn_cap", RunesSteps,
+                                                          SolveRunes}),
+                         [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
+                           return std::string(info.param.won).substr(4);
+                         });
 
 }  // namespace
 }  // namespace presenter
