@@ -22,7 +22,9 @@
 #include "game/levels/level2/play/gear_lock_moves.h"
 #include "game/levels/level2/play/line_duel_moves.h"
 #include "game/levels/level2/play/relief_moves.h"
+#include "game/levels/level3/play/pairs_by_looking.h"
 #include "game/levels/level3/play/runes_by_looking.h"
+#include "game/levels/level3/play/stone_swap_by_looking.h"
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
@@ -512,6 +514,28 @@ std::string SolveRunes(testing_support::WindowHand& hand) {
   return testing_support::level3_visits::PlayRunesByLooking(hand, "zz_windowsillofpotions", 8);
 }
 
+// The gloves put on the blackthorn; its cards then read by their faces.
+std::vector<testing_support::PlayStep> PairsSteps() {
+  using namespace testing_support::play;
+  return {OpenZone("gzz_mediumsroom3_blackthorn"),
+          Drag("inv_alpinistsgloves", "obj_blackthorn_use_alpinistsgloves", 3.0)};
+}
+
+std::string SolvePairs(testing_support::WindowHand& hand) {
+  return testing_support::level3_visits::PlayPairsByLooking(hand, "zz_blackthorn", 40);
+}
+
+// The scheme laid on the ghostly stone; the stones then read by their words.
+std::vector<testing_support::PlayStep> StoneSwapSteps() {
+  using namespace testing_support::play;
+  return {OpenZone("gzz_tower_ghostlystone3"),
+          Drag("inv_schemeofdangers", "obj_ghostlystone3_use_schemeofdangers", 3.0)};
+}
+
+std::string SolveStoneSwap(testing_support::WindowHand& hand) {
+  return testing_support::level3_visits::PlayStoneSwapByLooking(hand, "zz_ghostlystone3", 8);
+}
+
 class WindowMiniGameTest : public WindowPlayTest,
                            public ::testing::WithParamInterface<WindowMiniGame> {};
 
@@ -559,13 +583,17 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The in-room puzzles of chapter 3, solved from what the screen shows.
-INSTANTIATE_TEST_SUITE_P(ChapterThreePuzzles, WindowMiniGameTest,
-                         ::testing::Values(WindowMiniGame{"level3", "use_setofrunes",
-                                                          "rm_rheasroom", "opn_cap", RunesSteps,
-                                                          SolveRunes}),
-                         [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
-                           return std::string(info.param.won).substr(4);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ChapterThreePuzzles, WindowMiniGameTest,
+    ::testing::Values(WindowMiniGame{"level3", "use_setofrunes", "rm_rheasroom", "opn_cap",
+                                     RunesSteps, SolveRunes},
+                      WindowMiniGame{"level3", "use_alpinistsgloves", "rm_mediumsroom3",
+                                     "win_blackthorn", PairsSteps, SolvePairs},
+                      WindowMiniGame{"level3", "use_schemeofdangers", "rm_tower",
+                                     "win_ghostlystone3", StoneSwapSteps, SolveStoneSwap}),
+    [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
+      return std::string(info.param.won).substr(4);
+    });
 
 }  // namespace
 }  // namespace presenter

@@ -19,15 +19,29 @@ struct ShapeOnScreen {
   platform::Rect box;
 };
 
+// The smallest shape that carries a label.
+inline constexpr double kLabelledW = 16.0;
+inline constexpr double kLabelledH = 10.0;
+
+// Whether the shape's word is drawn on it: a caption, on a shape large
+// enough for one, not left off for the same word drawn over it.
+inline bool WordDrawnOn(platform::Platform& p, const platform::Object& o, std::string& word) {
+  const auto caption = presenter::CaptionOf(p.strings(), o);
+  if (!caption || caption->empty() || presenter::CaptionShownAbove(p.strings(), o, *caption))
+    return false;
+  const platform::Rect box = p.scene().DrawnBounds(o);
+  if (box.w < kLabelledW || box.h < kLabelledH) return false;
+  word = *caption;
+  return true;
+}
+
 // Every shown shape under `under` that reads a word, by its word.
 inline void ShapesReading(platform::Platform& p, const platform::Object& under,
                           std::map<std::string, std::vector<ShapeOnScreen>>& out) {
   for (const platform::Object* child : under.Children()) {
     if (!child->Flag(platform::Num::visible) || child->Get(platform::Num::alp) <= 0.0) continue;
-    const platform::Rect box = p.scene().DrawnBounds(*child);
-    const auto word = presenter::CaptionOf(p.strings(), *child);
-    if (word && !word->empty() && box.w > 0 && box.h > 0)
-      out[*word].push_back({child->Name(), box});
+    if (std::string word; WordDrawnOn(p, *child, word))
+      out[word].push_back({child->Name(), p.scene().DrawnBounds(*child)});
     ShapesReading(p, *child, out);
   }
 }
