@@ -39,6 +39,7 @@
 #include "support/platform/test_platform_options.h"
 #include "support/window/game_window_fixture.h"
 #include "support/window/letterboxed_window.h"
+#include "support/window/search_by_looking.h"
 #include "support/window/surface_pixels.h"
 #include "support/window/window_game_view.h"
 #include "support/window/window_hand.h"
@@ -525,6 +526,18 @@ std::string SolvePairs(testing_support::WindowHand& hand) {
   return testing_support::level3_visits::PlayPairsByLooking(hand, "zz_blackthorn", 40);
 }
 
+// The stash handle set into the tree of life; its six objects then found by
+// the words the panel shows.
+std::vector<testing_support::PlayStep> TreeOfLifeSteps() {
+  using namespace testing_support::play;
+  return {OpenZone("gzz_skysquare_treeoflife3"),
+          Drag("inv_stashhandle3", "obj_treeoflife3_use_stashhandle3", 4.0)};
+}
+
+std::string SolveTreeOfLife(testing_support::WindowHand& hand) {
+  return testing_support::PlaySearchByLooking(hand, "zz_treeoflife3", 6);
+}
+
 // The scheme laid on the ghostly stone; the stones then read by their words.
 std::vector<testing_support::PlayStep> StoneSwapSteps() {
   using namespace testing_support::play;
@@ -590,7 +603,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowMiniGame{"level3", "use_alpinistsgloves", "rm_mediumsroom3",
                                      "win_blackthorn", PairsSteps, SolvePairs},
                       WindowMiniGame{"level3", "use_schemeofdangers", "rm_tower",
-                                     "win_ghostlystone3", StoneSwapSteps, SolveStoneSwap}),
+                                     "win_ghostlystone3", StoneSwapSteps, SolveStoneSwap},
+                      WindowMiniGame{"level3", "use_stashhandle3", "rm_skysquare",
+                                     "win_treeoflife3", TreeOfLifeSteps, SolveTreeOfLife}),
     [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
       return std::string(info.param.won).substr(4);
     });

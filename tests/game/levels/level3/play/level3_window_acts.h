@@ -8,8 +8,9 @@
 #include "game/levels/level3/play/immersion_moves.h"
 #include "game/levels/level3/play/potion_moves.h"
 #include "game/levels/level3/play/runes_moves.h"
-#include "game/levels/level3/play/stone_swap_moves.h"
+#include "game/levels/level3/play/stone_swap_by_looking.h"
 #include "game/levels/level3/play/symbol_ring_moves.h"
+#include "game/levels/level3/rm_tower/ghostlystone_swap.h"
 #include "support/play/play_script.h"
 #include "support/window/window_hand.h"
 
@@ -20,7 +21,9 @@ namespace testing_support::level3_visits {
 inline std::optional<std::string> Level3WindowAct(const PlayStep& step, WindowHand& hand) {
   if (step.object == "the symbol ring") return PlaySymbolRingWith(hand);
   if (step.object == "the potion") return PlayPotionWith(hand);
-  if (step.object == "the stone's swap game") return PlayStoneSwapWith(hand);
+  if (step.object == "the stone's swap game")
+    return PlayStoneSwapByLooking(hand, game::level3::GhostlyStoneSwap::kZone,
+                                  game::level3::GhostlyStoneSwapModel::kStones);
   if (step.object == "the fight") return PlayFightWith(hand);
   for (int rune = 1; rune <= game::level3::RunesPuzzleModel::kRunes; ++rune)
     if (step.object == RuneStep(rune)) return LayRune(hand, rune);
