@@ -25,6 +25,7 @@
 #include "game/levels/level3/play/pairs_by_looking.h"
 #include "game/levels/level3/play/runes_by_looking.h"
 #include "game/levels/level3/play/stone_swap_by_looking.h"
+#include "game/levels/levelext/play/vestment_code_by_looking.h"
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
@@ -549,6 +550,19 @@ std::string SolveStoneSwap(testing_support::WindowHand& hand) {
   return testing_support::level3_visits::PlayStoneSwapByLooking(hand, "zz_ghostlystone3", 8);
 }
 
+// The clothing code laid on the ritual vestment; its symbols then pressed in
+// the order the code reads.
+std::vector<testing_support::PlayStep> VestmentCodeSteps() {
+  using namespace testing_support::play;
+  return {OpenZone("gzz_stashofancestors_ritualvestment"),
+          Drag("inv_clothingcode", "obj_ritualvestment_use_clothingcode", 3.0)};
+}
+
+std::string SolveVestmentCode(testing_support::WindowHand& hand) {
+  return testing_support::levelext_visits::PlayVestmentCodeByLooking(
+      hand, "zz_ritualvestment", "anm_ritualvestment_use_clothingcode");
+}
+
 class WindowMiniGameTest : public WindowPlayTest,
                            public ::testing::WithParamInterface<WindowMiniGame> {};
 
@@ -562,9 +576,7 @@ TEST_P(WindowMiniGameTest, IsWonByMouseEvents) {
     testing_support::WindowHand hand(*p, *player);
     EXPECT_EQ(game.solve(hand), "");
   }
-  const std::string progress = game.chapter == std::string("level1")
-                                   ? game::level1::Level1Spec().progress_type
-                                   : std::string("std");
+  const std::string progress = testing_support::ChapterProgressType(game.chapter);
   EXPECT_TRUE(player->WaitUntil(
       [&] {
         game::World* w = World();
@@ -609,6 +621,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
       return std::string(info.param.won).substr(4);
     });
+
+// The in-room puzzles of the bonus chapter, solved from what the screen shows.
+INSTANTIATE_TEST_SUITE_P(BonusChapterPuzzles, WindowMiniGameTest,
+                         ::testing::Values(WindowMiniGame{"levelext", "use_clothingcode",
+                                                          "rm_stashofancestors", "win_clothingcode",
+                                                          VestmentCodeSteps, SolveVestmentCode}),
+                         [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
+                           return std::string(info.param.won).substr(4);
+                         });
 
 }  // namespace
 }  // namespace presenter

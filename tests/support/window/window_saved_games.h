@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/developer_start.h"
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
 #include "platform/platform.h"
@@ -15,11 +16,18 @@
 
 namespace testing_support {
 
+// The progress set the catalogue keeps the chapter in ("std" when unknown).
+inline std::string ChapterProgressType(const std::string& chapter) {
+  const auto catalogue = game::DefaultChapterCatalogue();
+  const game::ChapterEntry* entry = catalogue ? catalogue->Find(chapter) : nullptr;
+  return entry && !entry->progress_type.empty() ? entry->progress_type : std::string("std");
+}
+
 inline game::ProfileRecord ChapterRecordBefore(const std::string& chapter, const std::string& event,
                                                const std::string& room) {
   game::ProfileRecord record;
-  record.currentprogress = "std";
-  game::ProgressSet& set = record.progress["std"];
+  record.currentprogress = ChapterProgressType(chapter);
+  game::ProgressSet& set = record.progress[record.currentprogress];
   set.common.gamestart = true;
   set.common.chapter = chapter;
   set.common.currentroom = room;
