@@ -1,5 +1,6 @@
 #pragma once
-// Chapter 3's steps that read the screen, played with the window's hand by
+// Chapter 3's steps that read the screen, played with the window's hand:
+// the rooms' runes and stone swap from the words drawn alone, the games by
 // the same solvers as the headless run.
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include "game/levels/level3/play/fight_moves.h"
 #include "game/levels/level3/play/immersion_moves.h"
 #include "game/levels/level3/play/potion_moves.h"
+#include "game/levels/level3/play/runes_by_looking.h"
 #include "game/levels/level3/play/runes_moves.h"
 #include "game/levels/level3/play/stone_swap_by_looking.h"
 #include "game/levels/level3/play/symbol_ring_moves.h"
@@ -26,7 +28,9 @@ inline std::optional<std::string> Level3WindowAct(const PlayStep& step, WindowHa
                                   game::level3::GhostlyStoneSwapModel::kStones);
   if (step.object == "the fight") return PlayFightWith(hand);
   for (int rune = 1; rune <= game::level3::RunesPuzzleModel::kRunes; ++rune)
-    if (step.object == RuneStep(rune)) return LayRune(hand, rune);
+    if (step.object == RuneStep(rune))
+      return LayRuneByLooking(hand, game::level3::RunesPuzzle::kZone,
+                              game::level3::RunesPuzzleModel::kRunes, rune);
   for (const ImmersionDrop& drop : ImmersionDrops())
     if (step.object == ImmersionStep(drop)) return DropImmersionEntry(hand, drop.object, drop.onto);
   return std::nullopt;

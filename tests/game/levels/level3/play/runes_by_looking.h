@@ -30,4 +30,22 @@ std::string PlayRunesByLooking(Hand& hand, const std::string& zone, int runes) {
   return "the runes are not all on their places after " + std::to_string(runes) + " drags";
 }
 
+// One step of a play that lays the runes one by one: the `index`-th place
+// as the screen reads them (top to bottom, left to right) given its rune.
+template <class Hand>
+std::string LayRuneByLooking(Hand& hand, const std::string& zone, int runes, int index) {
+  platform::Platform& p = hand.platform();
+  const std::vector<PieceAndPlace> pairs = PiecesAndPlaces(p, zone);
+  if (static_cast<int>(pairs.size()) != runes || index < 1 || index > runes)
+    return std::to_string(pairs.size()) + " words stand on a rune and a place, not " +
+           std::to_string(runes);
+  const PieceAndPlace& pair = pairs[static_cast<std::size_t>(index - 1)];
+  if (pair.Home()) return "";
+  const platform::Object* rune = p.scene().Find(pair.piece.object);
+  if (!rune) return "the rune reading " + pair.word + " is gone";
+  level2_visits::DragPieceTo(hand, *rune, pair.place.box.Center());
+  hand.Wait(0.2);
+  return "";
+}
+
 }  // namespace testing_support::level3_visits
