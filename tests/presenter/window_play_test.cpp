@@ -550,6 +550,18 @@ std::string SolveStoneSwap(testing_support::WindowHand& hand) {
   return testing_support::level3_visits::PlayStoneSwapByLooking(hand, "zz_ghostlystone3", 8);
 }
 
+// The gargoyle set on the summoning ground; its six objects then found by the
+// words the panel shows.
+std::vector<testing_support::PlayStep> SummoningSteps() {
+  using namespace testing_support::play;
+  return {OpenZone("gzz_stashofancestors_summoningground"),
+          Drag("inv_gargoylefigurine", "obj_summoningground_use_gargoylefigurine", 4.0)};
+}
+
+std::string SolveSummoning(testing_support::WindowHand& hand) {
+  return testing_support::PlaySearchByLooking(hand, "zz_summoningground", 6);
+}
+
 // The clothing code laid on the ritual vestment; its symbols then pressed in
 // the order the code reads.
 std::vector<testing_support::PlayStep> VestmentCodeSteps() {
@@ -623,13 +635,15 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The in-room puzzles of the bonus chapter, solved from what the screen shows.
-INSTANTIATE_TEST_SUITE_P(BonusChapterPuzzles, WindowMiniGameTest,
-                         ::testing::Values(WindowMiniGame{"levelext", "use_clothingcode",
-                                                          "rm_stashofancestors", "win_clothingcode",
-                                                          VestmentCodeSteps, SolveVestmentCode}),
-                         [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
-                           return std::string(info.param.won).substr(4);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    BonusChapterPuzzles, WindowMiniGameTest,
+    ::testing::Values(WindowMiniGame{"levelext", "use_gargoylefigurine", "rm_stashofancestors",
+                                     "win_summoningground", SummoningSteps, SolveSummoning},
+                      WindowMiniGame{"levelext", "use_clothingcode", "rm_stashofancestors",
+                                     "win_clothingcode", VestmentCodeSteps, SolveVestmentCode}),
+    [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
+      return std::string(info.param.won).substr(4);
+    });
 
 }  // namespace
 }  // namespace presenter
