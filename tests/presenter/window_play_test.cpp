@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_install.h"
+#include "game/levels/common/chapter/chapters.h"
 #include "game/levels/level1/level1_table.h"
 #include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
 #include "game/levels/level1/play/visit_12_chamber_mechanism.h"
@@ -22,10 +23,6 @@
 #include "game/levels/level2/play/gear_lock_moves.h"
 #include "game/levels/level2/play/line_duel_moves.h"
 #include "game/levels/level2/play/relief_moves.h"
-#include "game/levels/level3/play/pairs_by_looking.h"
-#include "game/levels/level3/play/runes_by_looking.h"
-#include "game/levels/level3/play/stone_swap_by_looking.h"
-#include "game/levels/levelext/play/vestment_code_by_looking.h"
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
@@ -36,11 +33,11 @@
 #include "presenter/game_window.h"
 #include "presenter/placeholder_captions.h"
 #include "presenter/screenshot.h"
+#include "support/chapter/chapter_test_row.h"
 #include "support/platform/temp_dir.h"
 #include "support/platform/test_platform_options.h"
 #include "support/window/game_window_fixture.h"
 #include "support/window/letterboxed_window.h"
-#include "support/window/search_by_looking.h"
 #include "support/window/surface_pixels.h"
 #include "support/window/window_game_view.h"
 #include "support/window/window_hand.h"
@@ -505,76 +502,6 @@ std::string SolveApprentice(testing_support::WindowHand& hand) {
   return "";
 }
 
-// The set of runes put on the windowsill; the runes then read by their words.
-std::vector<testing_support::PlayStep> RunesSteps() {
-  using namespace testing_support::play;
-  return {OpenZone("gzz_rheasroom_windowsillofpotions"),
-          Drag("inv_setofrunes", "obj_windowsillofpotions_use_setofrunes", 4.0)};
-}
-
-std::string SolveRunes(testing_support::WindowHand& hand) {
-  return testing_support::level3_visits::PlayRunesByLooking(hand, "zz_windowsillofpotions", 8);
-}
-
-// The gloves put on the blackthorn; its cards then read by their faces.
-std::vector<testing_support::PlayStep> PairsSteps() {
-  using namespace testing_support::play;
-  return {OpenZone("gzz_mediumsroom3_blackthorn"),
-          Drag("inv_alpinistsgloves", "obj_blackthorn_use_alpinistsgloves", 3.0)};
-}
-
-std::string SolvePairs(testing_support::WindowHand& hand) {
-  return testing_support::level3_visits::PlayPairsByLooking(hand, "zz_blackthorn", 40);
-}
-
-// The stash handle set into the tree of life; its six objects then found by
-// the words the panel shows.
-std::vector<testing_support::PlayStep> TreeOfLifeSteps() {
-  using namespace testing_support::play;
-  return {OpenZone("gzz_skysquare_treeoflife3"),
-          Drag("inv_stashhandle3", "obj_treeoflife3_use_stashhandle3", 4.0)};
-}
-
-std::string SolveTreeOfLife(testing_support::WindowHand& hand) {
-  return testing_support::PlaySearchByLooking(hand, "zz_treeoflife3", 6);
-}
-
-// The scheme laid on the ghostly stone; the stones then read by their words.
-std::vector<testing_support::PlayStep> StoneSwapSteps() {
-  using namespace testing_support::play;
-  return {OpenZone("gzz_tower_ghostlystone3"),
-          Drag("inv_schemeofdangers", "obj_ghostlystone3_use_schemeofdangers", 3.0)};
-}
-
-std::string SolveStoneSwap(testing_support::WindowHand& hand) {
-  return testing_support::level3_visits::PlayStoneSwapByLooking(hand, "zz_ghostlystone3", 8);
-}
-
-// The gargoyle set on the summoning ground; its six objects then found by the
-// words the panel shows.
-std::vector<testing_support::PlayStep> SummoningSteps() {
-  using namespace testing_support::play;
-  return {OpenZone("gzz_stashofancestors_summoningground"),
-          Drag("inv_gargoylefigurine", "obj_summoningground_use_gargoylefigurine", 4.0)};
-}
-
-std::string SolveSummoning(testing_support::WindowHand& hand) {
-  return testing_support::PlaySearchByLooking(hand, "zz_summoningground", 6);
-}
-
-// The clothing code laid on the ritual vestment; its symbols then pressed in
-// the order the code reads.
-std::vector<testing_support::PlayStep> VestmentCodeSteps() {
-  using namespace testing_support::play;
-  return {OpenZone("gzz_stashofancestors_ritualvestment"),
-          Drag("inv_clothingcode", "obj_ritualvestment_use_clothingcode", 3.0)};
-}
-
-std::string SolveVestmentCode(testing_support::WindowHand& hand) {
-  return testing_support::levelext_visits::PlayVestmentCodeByLooking(
-      hand, "zz_ritualvestment", "anm_ritualvestment_use_clothingcode");
-}
-
 class WindowMiniGameTest : public WindowPlayTest,
                            public ::testing::WithParamInterface<WindowMiniGame> {};
 
@@ -619,31 +546,45 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.won).substr(4);
     });
 
-// The in-room puzzles of chapter 3, solved from what the screen shows.
-INSTANTIATE_TEST_SUITE_P(
-    ChapterThreePuzzles, WindowMiniGameTest,
-    ::testing::Values(WindowMiniGame{"level3", "use_setofrunes", "rm_rheasroom", "opn_cap",
-                                     RunesSteps, SolveRunes},
-                      WindowMiniGame{"level3", "use_alpinistsgloves", "rm_mediumsroom3",
-                                     "win_blackthorn", PairsSteps, SolvePairs},
-                      WindowMiniGame{"level3", "use_schemeofdangers", "rm_tower",
-                                     "win_ghostlystone3", StoneSwapSteps, SolveStoneSwap},
-                      WindowMiniGame{"level3", "use_stashhandle3", "rm_skysquare",
-                                     "win_treeoflife3", TreeOfLifeSteps, SolveTreeOfLife}),
-    [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
-      return std::string(info.param.won).substr(4);
-    });
+// Every chapter's in-room puzzles, as its test row declares them, each won
+// from a saved game by its solver from what the screen shows.
+struct CataloguePuzzle {
+  std::string chapter;
+  testing_support::WindowPuzzle puzzle;
+};
 
-// The in-room puzzles of the bonus chapter, solved from what the screen shows.
-INSTANTIATE_TEST_SUITE_P(
-    BonusChapterPuzzles, WindowMiniGameTest,
-    ::testing::Values(WindowMiniGame{"levelext", "use_gargoylefigurine", "rm_stashofancestors",
-                                     "win_summoningground", SummoningSteps, SolveSummoning},
-                      WindowMiniGame{"levelext", "use_clothingcode", "rm_stashofancestors",
-                                     "win_clothingcode", VestmentCodeSteps, SolveVestmentCode}),
-    [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
-      return std::string(info.param.won).substr(4);
-    });
+std::vector<CataloguePuzzle> CataloguePuzzles() {
+  std::vector<CataloguePuzzle> out;
+  const auto catalogue = game::DefaultChapterCatalogue();
+  if (!catalogue) return out;
+  for (const game::ChapterEntry& entry : catalogue->Entries()) {
+    const testing_support::ChapterTestRow* row = testing_support::FindChapterTestRow(entry.name);
+    if (!row || !row->window_puzzles) continue;
+    for (testing_support::WindowPuzzle& puzzle : row->window_puzzles())
+      out.push_back({entry.name, std::move(puzzle)});
+  }
+  return out;
+}
+
+class WindowPuzzleTest : public WindowPlayTest,
+                         public ::testing::WithParamInterface<CataloguePuzzle> {};
+
+TEST_P(WindowPuzzleTest, IsWonFromWhatTheScreenShows) {
+  const CataloguePuzzle& entry = GetParam();
+  const testing_support::WindowPuzzle& puzzle = entry.puzzle;
+  ASSERT_NO_FATAL_FAILURE(StartSaved(entry.chapter, puzzle.before, puzzle.room));
+  testing_support::WindowPlaySteps steps(*p, *player);
+  EXPECT_EQ(steps.Run(puzzle.steps()), "");
+  ASSERT_NE(World(), nullptr);
+  testing_support::WindowHand hand(*p, *player);
+  EXPECT_EQ(puzzle.solve(hand), "");
+  EXPECT_TRUE(player->WaitUntil([&] { return hand.IsDone(puzzle.won); }, 10.0)) << puzzle.won;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, WindowPuzzleTest, ::testing::ValuesIn(CataloguePuzzles()),
+                         [](const ::testing::TestParamInfo<CataloguePuzzle>& info) {
+                           return info.param.chapter + "_" + info.param.puzzle.won;
+                         });
 
 }  // namespace
 }  // namespace presenter

@@ -3,7 +3,8 @@
 // in the chapter's own test folder (`<chapter>_test_row.cpp`): its
 // play-through script, how the main menu leads into it when no chapter
 // before switches into it, its steps that read the screen at a window, and
-// what its screen-reading steps noted. The whole-game tests take the
+// what its screen-reading steps noted, and its in-room puzzles as a window
+// plays them. The whole-game tests take the
 // chapters in the catalogue's order and read each one's row, so a new
 // chapter joins them by its row and edits no common test.
 #include <functional>
@@ -18,6 +19,17 @@
 
 namespace testing_support {
 
+// An in-room puzzle won at a window from a saved game standing just before
+// `before` in `room`: its steps lead into it, then its solver, which reads
+// only what the screen draws, plays it until `won` is done.
+struct WindowPuzzle {
+  std::string before;
+  std::string room;
+  std::string won;
+  std::function<std::vector<PlayStep>()> steps = {};
+  std::function<std::string(WindowHand&)> solve = {};
+};
+
 struct ChapterTestRow {
   // The chapter's play-through, as its own run plays it from its start.
   std::function<std::vector<PlayStep>()> script = {};
@@ -31,6 +43,8 @@ struct ChapterTestRow {
   // missed), cleared before it; none when it notes nothing.
   std::function<void()> clear_notes = {};
   std::function<std::vector<std::string>()> notes = {};
+  // The chapter's in-room puzzles, each won at a window from the screen.
+  std::function<std::vector<WindowPuzzle>()> window_puzzles = {};
 };
 
 inline std::map<std::string, ChapterTestRow, std::less<>>& ChapterTestRows() {

@@ -1,6 +1,7 @@
 // Chapter 3 in the tests over the whole catalogue.
 #include "game/levels/level3/play/level3_script.h"
 #include "game/levels/level3/play/level3_window_acts.h"
+#include "game/levels/level3/play/level3_window_puzzles.h"
 #include "support/chapter/chapter_test_row.h"
 
 namespace {
@@ -8,10 +9,12 @@ namespace {
 namespace visits = testing_support::level3_visits;
 
 const testing_support::ChapterTestRowEntry kLevel3Row(
-    "level3", {.script = visits::Level3Script,
-               .window_act = [](const testing_support::PlayStep& step,
-                                testing_support::WindowScriptRunner& runner) {
-                 return visits::Level3WindowAct(step, runner.hand());
-               }});
+    "level3",
+    {.script = visits::Level3Script,
+     .window_act =
+         [](const testing_support::PlayStep& step, testing_support::WindowScriptRunner& runner) {
+           return visits::Level3WindowAct(step, runner.hand());
+         },
+     .window_puzzles = visits::Level3WindowPuzzles});
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/levels/levelext/play/levelext_play.h"
 #include "game/levels/levelext/play/levelext_script.h"
 #include "game/levels/levelext/play/levelext_window_acts.h"
+#include "game/levels/levelext/play/levelext_window_puzzles.h"
 #include "game/levels/levelext/play/scene_hint_steps.h"
 #include "support/chapter/chapter_test_row.h"
 
@@ -15,6 +16,7 @@ const testing_support::ChapterTestRowEntry kLevelextRow(
                  .from_the_menu = visits::ExtrasToTheBonusChapter,
                  .window_act = visits::LevelextWindowAct,
                  .clear_notes = [] { visits::SceneHintMisses().clear(); },
-                 .notes = [] { return visits::SceneHintMisses(); }});
+                 .notes = [] { return visits::SceneHintMisses(); },
+                 .window_puzzles = visits::LevelextWindowPuzzles});
 
 }  // namespace
