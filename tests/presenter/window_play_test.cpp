@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_install.h"
+#include "game/levels/common/chapter/chapters.h"
 #include "game/levels/level1/level1_table.h"
 #include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
 #include "game/levels/level1/play/visit_12_chamber_mechanism.h"
@@ -32,6 +33,7 @@
 #include "presenter/game_window.h"
 #include "presenter/placeholder_captions.h"
 #include "presenter/screenshot.h"
+#include "support/chapter/chapter_test_row.h"
 #include "support/platform/temp_dir.h"
 #include "support/platform/test_platform_options.h"
 #include "support/window/game_window_fixture.h"
@@ -513,9 +515,7 @@ TEST_P(WindowMiniGameTest, IsWonByMouseEvents) {
     testing_support::WindowHand hand(*p, *player);
     EXPECT_EQ(game.solve(hand), "");
   }
-  const std::string progress = game.chapter == std::string("level1")
-                                   ? game::level1::Level1Spec().progress_type
-                                   : std::string("std");
+  const std::string progress = testing_support::ChapterProgressType(game.chapter);
   EXPECT_TRUE(player->WaitUntil(
       [&] {
         game::World* w = World();
@@ -545,6 +545,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
       return std::string(info.param.won).substr(4);
     });
+
+// Every chapter's in-room puzzles, as its test row declares them, each won
+// from a saved game by its solver from what the screen shows.
+struct CataloguePuzzle {
+  std::string chapter;
+  testing_support::WindowPuzzle puzzle;
+};
+
+std::vector<CataloguePuzzle> CataloguePuzzles() {
+  std::vector<CataloguePuzzle> out;
+  const auto catalogue = game::DefaultChapterCatalogue();
+  if (!catalogue) return out;
+  for (const game::ChapterEntry& entry : catalogue->Entries()) {
+    const testing_support::ChapterTestRow* row = testing_support::FindChapterTestRow(entry.name);
+    if (!row || !row->window_puzzles) continue;
+    for (testing_support::WindowPuzzle& puzzle : row->window_puzzles())
+      out.push_back({entry.name, std::move(puzzle)});
+  }
+  return out;
+}
+
+class WindowPuzzleTest : public WindowPlayTest,
+                         public ::testing::WithParamInterface<CataloguePuzzle> {};
+
+TEST_P(WindowPuzzleTest, IsWonFromWhatTheScreenShows) {
+  const CataloguePuzzle& entry = GetParam();
+  const testing_support::WindowPuzzle& puzzle = entry.puzzle;
+  ASSERT_NO_FATAL_FAILURE(StartSaved(entry.chapter, puzzle.before, puzzle.room));
+  testing_support::WindowPlaySteps steps(*p, *player);
+  EXPECT_EQ(steps.Run(puzzle.steps()), "");
+  ASSERT_NE(World(), nullptr);
+  testing_support::WindowHand hand(*p, *player);
+  EXPECT_EQ(puzzle.solve(hand), "");
+  EXPECT_TRUE(player->WaitUntil([&] { return hand.IsDone(puzzle.won); }, 10.0)) << puzzle.won;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, WindowPuzzleTest, ::testing::ValuesIn(CataloguePuzzles()),
+                         [](const ::testing::TestParamInfo<CataloguePuzzle>& info) {
+                           return info.param.chapter + "_" + info.param.puzzle.won;
+                         });
 
 }  // namespace
 }  // namespace presenter

@@ -3,9 +3,10 @@
 // in the chapter's own test folder (`<chapter>_test_row.cpp`): its
 // play-through script, how the main menu leads into it when no chapter
 // before switches into it, its steps that read the screen at a window, what
-// its screen-reading steps noted, and the screens its play shows. The
-// whole-game tests take the chapters in the catalogue's order and read each
-// one's row, so a new chapter joins them by its row and edits no common test.
+// its screen-reading steps noted, the screens its play shows and its in-room
+// puzzles as a window plays them. The whole-game tests take the chapters in
+// the catalogue's order and read each one's row, so a new chapter joins them
+// by its row and edits no common test.
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,6 +18,17 @@
 #include "support/window/window_script_runner.h"
 
 namespace testing_support {
+
+// An in-room puzzle won at a window from a saved game standing just before
+// `before` in `room`: its steps lead into it, then its solver, which reads
+// only what the screen draws, plays it until `won` is done.
+struct WindowPuzzle {
+  std::string before;
+  std::string room;
+  std::string won;
+  std::function<std::vector<PlayStep>()> steps = {};
+  std::function<std::string(WindowHand&)> solve = {};
+};
 
 struct ChapterTestRow {
   // The chapter's play-through, as its own run plays it from its start.
@@ -34,6 +46,8 @@ struct ChapterTestRow {
   // Rooms, close-ups and composite windows the bot's play of the chapter
   // shows, at the least: the looks for covered objects must have seen them.
   std::vector<std::string> screens_in_play = {};
+  // The chapter's in-room puzzles, each won at a window from the screen.
+  std::function<std::vector<WindowPuzzle>()> window_puzzles = {};
 };
 
 inline std::map<std::string, ChapterTestRow, std::less<>>& ChapterTestRows() {

@@ -16,12 +16,17 @@
 
 namespace testing_support {
 
+// The progress set the catalogue keeps the chapter in ("std" when unknown).
+inline std::string ChapterProgressType(const std::string& chapter) {
+  const auto catalogue = game::DefaultChapterCatalogue();
+  const game::ChapterEntry* entry = catalogue ? catalogue->Find(chapter) : nullptr;
+  return entry && !entry->progress_type.empty() ? entry->progress_type : std::string("std");
+}
+
 inline game::ProfileRecord ChapterRecordBefore(const std::string& chapter, const std::string& event,
                                                const std::string& room) {
   game::ProfileRecord record;
-  // The bonus chapter keeps its own progress beside the story's.
-  const game::ChapterEntry* entry = game::DefaultChapterCatalogue()->Find(chapter);
-  record.currentprogress = entry ? entry->progress_type : "std";
+  record.currentprogress = ChapterProgressType(chapter);
   game::ProgressSet& set = record.progress[record.currentprogress];
   set.common.gamestart = true;
   set.common.chapter = chapter;

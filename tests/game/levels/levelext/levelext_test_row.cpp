@@ -3,6 +3,7 @@
 #include "game/levels/levelext/play/levelext_play.h"
 #include "game/levels/levelext/play/levelext_script.h"
 #include "game/levels/levelext/play/levelext_window_acts.h"
+#include "game/levels/levelext/play/levelext_window_puzzles.h"
 #include "game/levels/levelext/play/scene_hint_steps.h"
 #include "support/chapter/chapter_test_row.h"
 
@@ -18,6 +19,7 @@ const testing_support::ChapterTestRowEntry kLevelextRow(
                  .notes = [] { return visits::SceneHintMisses(); },
                  .screens_in_play = {"rm_castlevillage", "zz_performancearea",
                                      "zz_informationboard", "zz_well4", "deploy_inv_ipslingshot",
-                                     "rm_hideout", "zz_oven", "rm_privateroom", "zz_undercarpet"}});
+                                     "rm_hideout", "zz_oven", "rm_privateroom", "zz_undercarpet"},
+                 .window_puzzles = visits::LevelextWindowPuzzles});
 
 }  // namespace

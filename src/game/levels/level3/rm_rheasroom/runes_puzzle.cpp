@@ -61,21 +61,48 @@ void RunesPuzzle::ZonePreOpen() {
 
 void RunesPuzzle::SetUp() {
   won_ = false;
+  pressed_ = 0;
+  for (int rune = 1; rune <= Model::kRunes; ++rune) BindRune(rune);
+  PlacesTakeClicks(true);
+}
+
+void RunesPuzzle::BindRune(int rune) {
   platform::SceneGraph& scene = world().platform().scene();
   const platform::OwnerId life = world().platform().lifetime().Current();
-  for (int rune = 1; rune <= Model::kRunes; ++rune) {
-    const std::string name = Rune(rune);
-    if (!scene.Exists(name)) {
-      world().log().Write("runes: no rune '" + name + "' to drag");
+  const std::string name = Rune(rune);
+  if (!scene.Exists(name)) {
+    world().log().Write("runes: no rune '" + name + "' to drag");
+    return;
+  }
+  scene.SetNum(name, Num::input, 1.0);
+  scene.SetNum(name, Num::drag, 1.0);
+  scene.SetNum(name, Num::realdrag, 1.0);
+  const auto on = [&](InputEvent e, void (RunesPuzzle::*fn)(int)) {
+    scene.SetHandler(name, e, platform::Handler{life, [this, fn, rune](const platform::Value&) {
+                                                  (this->*fn)(rune);
+                                                }});
+  };
+  on(InputEvent::DragStart, &RunesPuzzle::Drag);
+  on(InputEvent::Drop, &RunesPuzzle::Drop);
+  on(InputEvent::MouseDown, &RunesPuzzle::Press);
+  on(InputEvent::MouseUp, &RunesPuzzle::Release);
+}
+
+// An empty place clicked says how runes get there; with the cap open the
+// places ride the lid and must not keep the things freed under it.
+void RunesPuzzle::PlacesTakeClicks(bool on) {
+  platform::SceneGraph& scene = world().platform().scene();
+  const platform::OwnerId life = world().platform().lifetime().Current();
+  for (int place = 1; place <= Model::kPlaces; ++place) {
+    const std::string name = Place(place);
+    if (!scene.Exists(name)) continue;
+    scene.SetNum(name, Num::input, on ? 1.0 : 0.0);
+    if (!on) {
+      scene.SetHandler(name, InputEvent::MouseUp, std::nullopt);
       continue;
     }
-    scene.SetNum(name, Num::input, 1.0);
-    scene.SetNum(name, Num::drag, 1.0);
-    scene.SetNum(name, Num::realdrag, 1.0);
-    scene.SetHandler(name, InputEvent::DragStart,
-                     platform::Handler{life, [this, rune](const platform::Value&) { Drag(rune); }});
-    scene.SetHandler(name, InputEvent::Drop,
-                     platform::Handler{life, [this, rune](const platform::Value&) { Drop(rune); }});
+    scene.SetHandler(name, InputEvent::MouseUp,
+                     platform::Handler{life, [this](const platform::Value&) { ClickPlace(); }});
   }
 }
 
@@ -95,6 +122,7 @@ void RunesPuzzle::Load() {
 
 void RunesPuzzle::Drag(int rune) {
   if (won_) return;
+  carried_ = true;
   // Carried above the cap and the set while it follows the pointer.
   world().platform().scene().Attach(Rune(rune), kTransporter, true);
   Acts(owner_).Sound(kTakeSound);
@@ -104,11 +132,31 @@ void RunesPuzzle::Drag(int rune) {
 // anything moves; no place hit puts it back on its own slot.
 void RunesPuzzle::Drop(int rune) {
   if (won_) return;
-  model_.layout = Model::Dropped(model_.layout, rune, PlaceHit(rune));
+  const std::optional<int> place = PlaceHit(rune);
+  model_.layout = Model::Dropped(model_.layout, rune, place);
   PutOnSlots();
-  Acts(owner_).Sound(kPutSound);
+  const ContentActions act = Acts(owner_);
+  act.Sound(kPutSound);
   puzzle_.Save(world());
+  if (!place) act.Say(kOffCapText);
   if (Model::IsWin(model_.layout)) Won();
+}
+
+void RunesPuzzle::Press(int rune) {
+  pressed_ = rune;
+  carried_ = false;
+}
+
+// After a drag the release lands on the rune too: only a press let go
+// without carrying is a click.
+void RunesPuzzle::Release(int rune) {
+  const bool clicked = pressed_ == rune && !carried_;
+  pressed_ = 0;
+  if (clicked && !won_) Acts(owner_).Say(kClickedText);
+}
+
+void RunesPuzzle::ClickPlace() {
+  if (!won_) Acts(owner_).Say(kClickedText);
 }
 
 std::optional<int> RunesPuzzle::PlaceHit(int rune) const {
@@ -142,9 +190,11 @@ void RunesPuzzle::Won() {
     if (!scene.Exists(name)) continue;
     scene.SetNum(name, Num::drag, 0.0);
     scene.SetNum(name, Num::input, 0.0);
-    scene.SetHandler(name, InputEvent::DragStart, std::nullopt);
-    scene.SetHandler(name, InputEvent::Drop, std::nullopt);
+    for (const InputEvent e :
+         {InputEvent::DragStart, InputEvent::Drop, InputEvent::MouseDown, InputEvent::MouseUp})
+      scene.SetHandler(name, e, std::nullopt);
   }
+  PlacesTakeClicks(false);
   if (win_) win_();
 }
 

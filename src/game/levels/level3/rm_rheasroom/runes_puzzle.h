@@ -4,7 +4,8 @@
 // a taken place swapping with the one there, until each lies on its own
 // place and the cap opens (opn_cap). The layout is saved in `value` of the
 // entry of opn_cap after every drop; the cap's opening sequence is the
-// room's rows.
+// room's rows. A rune or place only clicked, and a rune let go off the cap,
+// say on the black bar why nothing moved.
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ class RunesPuzzle {
   static constexpr const char* kTransporter = "obj_windowsillofpotions_transporter";
   static constexpr const char* kTakeSound = "audio/level3/aud_take_rune";
   static constexpr const char* kPutSound = "audio/level3/aud_put_rune";
+  static constexpr const char* kClickedText = "bbt_windowsillofpotions_runes_clicked";
+  static constexpr const char* kOffCapText = "bbt_windowsillofpotions_runes_off_cap";
 
   // `owner` is the room; `win` its cap-opening sequence.
   RunesPuzzle(const GameModule& owner, StepFn win);
@@ -46,6 +49,10 @@ class RunesPuzzle {
   void Load();
   void Drag(int rune);
   void Drop(int rune);
+  // A press and a release on a rune; a release with no drag between is a click.
+  void Press(int rune);
+  void Release(int rune);
+  void ClickPlace();
   // The hint: the first place without its rune, and that rune.
   std::vector<std::string> HintTargets() const;
 
@@ -56,6 +63,8 @@ class RunesPuzzle {
   World& world() const;
   // The lowest place the rune's middle lies on now.
   std::optional<int> PlaceHit(int rune) const;
+  void BindRune(int rune);
+  void PlacesTakeClicks(bool on);
   void PutOnSlots() const;
   void PutOn(int rune, int slot) const;
   void Won();
@@ -66,6 +75,9 @@ class RunesPuzzle {
   RunesPuzzleState state_{model_};
   RoomPuzzle puzzle_;
   bool won_ = false;
+  // The rune pressed last, and whether it was carried since.
+  int pressed_ = 0;
+  bool carried_ = false;
 };
 
 }  // namespace game::level3

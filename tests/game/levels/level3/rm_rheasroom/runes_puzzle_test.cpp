@@ -3,6 +3,7 @@
 // the hint, and the set of runes put down while the shard still lies there.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,9 @@ TEST_F(RunesTest, EachDropLandsOnTheLowestPlaceItHitsSwapsAndIsSaved) {
   };
   const std::vector<Row> rows = {
       {"holder 1 onto the empty place 8", 8, 8, {5, 0, 0, 0, 0, 0, 0, 8, 0, 1, 7, 3, 2, 4, 6}},
-      {"holder 2 onto place 1, rune 5 goes to holder 2", 1, 1,
+      {"holder 2 onto place 1, rune 5 goes to holder 2",
+       1,
+       1,
        {1, 0, 0, 0, 0, 0, 0, 0, 8, 5, 7, 3, 2, 4, 6}},
       {"place 1 onto place 5", 5, 5, {0, 0, 0, 0, 5, 0, 0, 0, 8, 1, 7, 3, 2, 4, 6}},
       {"over places 3 and 4 at once", 3, 0, {5, 0, 3, 0, 0, 0, 0, 0, 8, 1, 7, 0, 2, 4, 6}},
@@ -82,6 +85,48 @@ TEST_F(RunesTest, EachDropLandsOnTheLowestPlaceItHitsSwapsAndIsSaved) {
     EXPECT_EQ(rig.Plays("aud_take_rune"), takes + 1);
     EXPECT_EQ(rig.Plays("aud_put_rune"), puts + 1);
     ExpectOnSlots(rig, row.after);
+  }
+}
+
+// What a person tries besides a drop on a place: nothing moves, and the
+// black bar says why; a drop on a place says nothing.
+TEST_F(RunesTest, AClickAndADropOffTheCapSayWhyNothingMoved) {
+  struct Row {
+    const char* what;
+    std::function<void(RoomChapterRig&)> act;
+    Layout after;
+    const char* said;  // nullptr: nothing
+  };
+  const std::vector<Row> rows = {
+      {"a rune in the set clicked", [](RoomChapterRig& rig) { rig.Click(Runes::Rune(1)); }, kStart,
+       Runes::kClickedText},
+      {"a rune on the cap clicked", [](RoomChapterRig& rig) { rig.Click(Runes::Rune(5)); }, kStart,
+       Runes::kClickedText},
+      {"an empty place clicked", [](RoomChapterRig& rig) { rig.Click(Runes::Place(3)); }, kStart,
+       Runes::kClickedText},
+      {"a rune let go off the cap",
+       [](RoomChapterRig& rig) {
+         DragRuneTo(rig, 7, Middle(rig, "spr_windowsillofpotions_mirrorshard24"));
+       },
+       kStart, Runes::kOffCapText},
+      {"a rune dropped on a taken place",
+       [](RoomChapterRig& rig) { DragRuneOnto(rig, 1, 1); },
+       {1, 0, 0, 0, 0, 0, 0, 0, 8, 5, 7, 3, 2, 4, 6},
+       nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    RoomChapterRig rig{RheasRoomSetup()};
+    BeginAtRunes(rig, WithLayout(AsSaved(kStart)));
+    rig.OpenZone(kZone);
+    texts_.clear();
+    Record(rig);
+    row.act(rig);
+    EXPECT_EQ(Now(rig), row.after);
+    if (row.said)
+      EXPECT_EQ(texts_, std::vector<std::string>{row.said});
+    else
+      EXPECT_TRUE(texts_.empty()) << texts_.front();
   }
 }
 

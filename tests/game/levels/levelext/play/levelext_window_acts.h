@@ -8,11 +8,12 @@
 
 #include "game/levels/levelext/play/chalk_looks.h"
 #include "game/levels/levelext/play/groups_moves.h"
-#include "game/levels/levelext/play/path_moves.h"
+#include "game/levels/levelext/play/path_by_looking.h"
 #include "game/levels/levelext/play/rings_looks.h"
 #include "game/levels/levelext/play/scene_hint_steps.h"
 #include "game/levels/levelext/play/sphere_moves.h"
 #include "game/levels/levelext/play/what_happened_finds.h"
+#include "game/levels/levelext/rm_timelessness/silverwaterfall_path_model.h"
 #include "support/play/play_script.h"
 #include "support/window/window_hand.h"
 #include "support/window/window_script_runner.h"
@@ -29,7 +30,9 @@ inline std::optional<std::string> LevelextWindowAct(const PlayStep& step,
   if (step.object == "the chalk figure") return PlayChalkFigureByLooking(hand);
   if (step.object == "the things of ancestors") return PlayRingsByLooking(hand);
   if (step.object == "Robert's sphere") return PlaySphere(hand);
-  if (step.object == "the silver waterfall's path") return PlayPath(hand);
+  if (step.object == "the silver waterfall's path")
+    return PlayPathByLooking(hand, "zz_silverwaterfall",
+                             game::levelext::SilverwaterfallPathModel::kWayLength);
   if (step.object == "Agatha's point groups") return PlayGroups(hand);
   for (std::size_t k = 0; k < game::levelext::HoHohappened::kPictures; ++k)
     if (step.object == HappenedPictureStep(k)) return FindHappenedPicture(hand, k);
