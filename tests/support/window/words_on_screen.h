@@ -27,7 +27,8 @@ inline constexpr double kLabelledH = 10.0;
 // enough for one, not left off for the same word drawn over it.
 inline bool WordDrawnOn(platform::Platform& p, const platform::Object& o, std::string& word) {
   const auto caption = presenter::CaptionOf(p.strings(), o);
-  if (!caption || caption->empty() || presenter::CaptionShownAbove(p.strings(), o, *caption))
+  if (!caption || caption->empty() ||
+      presenter::CaptionShownAbove(p.scene(), p.strings(), o, *caption))
     return false;
   const platform::Rect box = p.scene().DrawnBounds(o);
   if (box.w < kLabelledW || box.h < kLabelledH) return false;

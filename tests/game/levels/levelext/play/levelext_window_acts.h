@@ -1,8 +1,8 @@
 #pragma once
 // The bonus chapter's steps that read the screen, played with the window's
-// hand: the chalk figure and the things of ancestors by what the window
-// shows, the other games by their solvers, a scene's hinted step as its
-// plain step.
+// hand: the chalk figure, the things of ancestors and the silver waterfall's
+// path by what the window shows, the other games by their solvers, a scene's
+// hinted step as its plain step.
 #include <optional>
 #include <string>
 
