@@ -18,6 +18,7 @@
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
 #include "platform/platform.h"
 #include "support/chapter/chapter_rig.h"
+#include "support/platform/screen_shapes.h"
 #include "support/scenes/declared_lists.h"
 
 namespace ho_list_frame_test {
@@ -27,45 +28,12 @@ using platform::Num;
 using platform::Rect;
 using testing_support::ChapterRig;
 
-constexpr double kSlack = 0.5;
-constexpr double kFrameH = 768.0;
+constexpr double kFrameH = testing_support::kShapeFrameH;
 // The most finds any task of the game's lists takes.
 constexpr int kLongestCount = 2;
 
-struct Shape {
-  const char* name;
-  bool widescreen;
-  platform::DeviceProfile device;
-  bool fullscreen = false;
-  std::optional<bool> switched_to = std::nullopt;
-};
-
-platform::DeviceProfile NotchedPhone() {
-  platform::DeviceProfile device;
-  device.platform = "ios";
-  device.device = "phone";
-  device.model = "iPhone X";
-  device.screen_w = 2436;
-  device.screen_h = 1125;
-  return device;
-}
-
-const std::vector<Shape>& Shapes() {
-  static const std::vector<Shape> shapes = {
-      {"desktop 1366x768", true, {}},
-      {"desktop 4:3", false, {}},
-      {"desktop full screen", true, {}, true},
-      {"desktop 4:3 after wide", true, {}, false, false},
-      {"desktop wide after 4:3", false, {}, false, true},
-      {"phone", true, NotchedPhone()},
-  };
-  return shapes;
-}
-
 bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
-         inner.x + inner.w <= outer.x + outer.w + kSlack &&
-         inner.y + inner.h <= outer.y + outer.h + kSlack;
+  return testing_support::InsideBox(inner, outer);
 }
 
 // Written over each other: more than the glyphs' descent shared.
@@ -148,8 +116,8 @@ class ListFrames {
       const std::string text = fmt::format("txt_int_taskminipanel_task_{}", i);
       const Rect box = rig_.scene().DrawnBounds(text).value_or(Rect{});
       if (!Inside(box, *frame) || !Inside(box, screen_))
-        faults_.push_back(
-            fmt::format("{}: {} at {} leaves its frame at {} or the picture", where, text, Box(box), Box(*frame)));
+        faults_.push_back(fmt::format("{}: {} at {} leaves its frame at {} or the picture", where,
+                                      text, Box(box), Box(*frame)));
     }
     rig_.Run([&] { panel->Hide(); });
     rig_.Wait(1.0);
@@ -163,7 +131,7 @@ class ListFrames {
 };
 
 TEST(HoListFrame, EveryListOfTheCatalogueStandsInsideItsPanelOnEachShape) {
-  for (const Shape& shape : Shapes()) {
+  for (const testing_support::ScreenShape& shape : testing_support::ScreenShapes()) {
     SCOPED_TRACE(shape.name);
     testing_support::ChapterRigSetup setup =
         testing_support::GameAssetsSetup(testing_support::GameChapter("level1"));

@@ -28,6 +28,7 @@
 #include "game/shared/hubs.h"
 #include "platform/hit_test.h"
 #include "support/chapter/chapter_rig.h"
+#include "support/platform/screen_shapes.h"
 
 namespace {
 
@@ -35,39 +36,8 @@ using platform::Num;
 using platform::Object;
 using platform::Rect;
 
-constexpr double kSlack = 0.5;  // half a pixel of rounding
-constexpr double kFrameH = 768.0;
-
-struct Shape {
-  const char* name;
-  bool widescreen;
-  platform::DeviceProfile device;
-  bool fullscreen = false;
-  // The wide-screen setting switched in play, after the chapter started.
-  std::optional<bool> switched_to = std::nullopt;
-};
-
-platform::DeviceProfile NotchedPhone() {
-  platform::DeviceProfile device;
-  device.platform = "ios";
-  device.device = "phone";
-  device.model = "iPhone X";
-  device.screen_w = 2436;
-  device.screen_h = 1125;
-  return device;
-}
-
-const std::vector<Shape>& Shapes() {
-  static const std::vector<Shape> shapes = {
-      {"desktop 1366x768", true, {}},
-      {"desktop 4:3", false, {}},
-      {"desktop full screen", true, {}, true},
-      {"desktop 4:3 after wide", true, {}, false, false},
-      {"desktop wide after 4:3", false, {}, false, true},
-      {"phone", true, NotchedPhone()},
-  };
-  return shapes;
-}
+constexpr double kSlack = testing_support::kShapeSlack;
+constexpr double kFrameH = testing_support::kShapeFrameH;
 
 // What the HUD shows at the story's start, in a mini-game, and once the
 // first key task has slid out again.
@@ -101,9 +71,7 @@ const std::vector<std::string>& Buttons() {
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
-         inner.x + inner.w <= outer.x + outer.w + kSlack &&
-         inner.y + inner.h <= outer.y + outer.h + kSlack;
+  return testing_support::InsideBox(inner, outer);
 }
 
 // Runs across the picture from edge to edge in one direction at least, and
@@ -174,7 +142,8 @@ class HudFrameCheck {
 
   // A bar may run across the picture; a text is read whole or not at all.
   static bool Fits(const Object& o, const Rect& box, const Rect& frame) {
-    const bool text = o.Kind() == platform::ObjectKind::Txt || o.Kind() == platform::ObjectKind::Ted;
+    const bool text =
+        o.Kind() == platform::ObjectKind::Txt || o.Kind() == platform::ObjectKind::Ted;
     return Inside(box, frame) || (!text && Spans(box, frame));
   }
 
@@ -219,7 +188,7 @@ void ExpectButtonsApart(testing_support::ChapterRig& rig) {
 }
 
 TEST(HudFrame, EveryHudElementStandsInsideTheFrameOfEachShape) {
-  for (const Shape& shape : Shapes()) {
+  for (const testing_support::ScreenShape& shape : testing_support::ScreenShapes()) {
     for (const HudState& state : States()) {
       SCOPED_TRACE(fmt::format("{}, {}", shape.name, state.name));
       testing_support::ChapterRigSetup setup =
@@ -298,14 +267,13 @@ std::vector<TextShow> MessageBoxes() {
   std::vector<TextShow> shows;
   for (const auto& entry : game::MessageBox::FrameworkRows()) {
     const std::string type = entry.first;
-    shows.push_back({"message box " + type,
-                     [type](testing_support::ChapterRig& rig) {
-                       rig.hubs().common.DialogWindowShow("common", type, false);
-                     },
-                     "wnd_dialog_common",
-                     [](testing_support::ChapterRig& rig) {
-                       rig.hubs().common.DialogWindowHide("common");
-                     }});
+    shows.push_back(
+        {"message box " + type,
+         [type](testing_support::ChapterRig& rig) {
+           rig.hubs().common.DialogWindowShow("common", type, false);
+         },
+         "wnd_dialog_common",
+         [](testing_support::ChapterRig& rig) { rig.hubs().common.DialogWindowHide("common"); }});
   }
   return shows;
 }
@@ -371,7 +339,7 @@ bool OnScreen(testing_support::ChapterRig& rig, const std::string& name) {
 }
 
 testing_support::ChapterRig* StartOn(
-    const Shape& shape, std::unique_ptr<testing_support::ChapterRig>& keep,
+    const testing_support::ScreenShape& shape, std::unique_ptr<testing_support::ChapterRig>& keep,
     const game::ChapterSpec& chapter = testing_support::GameChapter("level1")) {
   testing_support::ChapterRigSetup setup = testing_support::GameAssetsSetup(chapter);
   setup.device = shape.device;
@@ -389,7 +357,7 @@ testing_support::ChapterRig* StartOn(
 }
 
 TEST(HudFrame, EveryTextOfTheHudStandsInsideTheFrameOfEachShape) {
-  for (const Shape& shape : Shapes()) {
+  for (const testing_support::ScreenShape& shape : testing_support::ScreenShapes()) {
     std::unique_ptr<testing_support::ChapterRig> keep;
     testing_support::ChapterRig& rig = *StartOn(shape, keep);
     const Rect frame{0.0, 0.0, static_cast<double>(rig.platform().device().AppSize().w), kFrameH};
@@ -460,7 +428,7 @@ class ChapterTextsInFrame : public ::testing::TestWithParam<std::string> {};
 // Every chapter's own texts, on each shape.
 TEST_P(ChapterTextsInFrame, EveryTextOfTheChapterStandsInsideTheFrameOfEachShape) {
   const game::ChapterSpec& chapter = testing_support::GameChapter(GetParam());
-  for (const Shape& shape : Shapes()) {
+  for (const testing_support::ScreenShape& shape : testing_support::ScreenShapes()) {
     std::unique_ptr<testing_support::ChapterRig> keep;
     testing_support::ChapterRig& rig = *StartOn(shape, keep, chapter);
     const Rect frame{0.0, 0.0, static_cast<double>(rig.platform().device().AppSize().w), kFrameH};
@@ -491,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ChapterTextsInFrame, ::testing::ValuesIn(Bui
 // The check itself: a box whose text grows past the frame is caught, by name.
 TEST(HudFrame, ATextLengthenedPastTheFrameIsCaught) {
   std::unique_ptr<testing_support::ChapterRig> keep;
-  testing_support::ChapterRig& rig = *StartOn(Shapes().front(), keep);
+  testing_support::ChapterRig& rig = *StartOn(testing_support::ScreenShapes().front(), keep);
   const Rect frame{0.0, 0.0, static_cast<double>(rig.platform().device().AppSize().w), kFrameH};
   rig.Run([&] { rig.hubs().common.DialogWindowShow("common", std::string("nosave"), false); });
   rig.Wait(1.0);
