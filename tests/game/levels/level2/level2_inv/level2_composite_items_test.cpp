@@ -118,14 +118,6 @@ void PutIn(ChapterInvRig& rig, const std::string& composite,
     ASSERT_TRUE(rig.Drop("inv_" + part, Place(composite, part), kStep)) << part;
 }
 
-// What a reload rebuilds of a look: all but the highlight of the bar's plus
-// marker, which play and a reload of a complete item do not yet agree on.
-std::map<std::string, std::string> Rebuildable(std::map<std::string, std::string> look) {
-  for (auto& [name, line] : look)
-    if (name.ends_with("_plus_add")) line = "";
-  return look;
-}
-
 TEST(Level2CompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClickGrantsTheResult) {
   for (const PlayCase& c : kPlays) {
     SCOPED_TRACE(c.composite + " from " + c.order.front());
@@ -400,7 +392,7 @@ TEST(Level2CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
     rig.Open(c.composite);
     PutIn(rig, c.composite, c.in);
     rig.Close();
-    const auto played = Rebuildable(rig.Look(CompositeOf(c.composite)));
+    const auto played = rig.Look(CompositeOf(c.composite));
     // The replay gives the items back in walkthrough order.
     const auto bar = [&rig] {
       std::vector<std::string> items = rig.Items();
@@ -409,7 +401,7 @@ TEST(Level2CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
     };
     const std::vector<std::string> played_bar = bar();
     rig.Reload();
-    EXPECT_EQ(Rebuildable(rig.Look(CompositeOf(c.composite))), played);
+    EXPECT_EQ(rig.Look(CompositeOf(c.composite)), played);
     EXPECT_EQ(bar(), played_bar);
   }
 }

@@ -247,14 +247,6 @@ std::string Joined(const std::vector<std::string>& parts) {
   return out;
 }
 
-// What a reload rebuilds of a look: all but the highlight of the bar's plus
-// marker, which play and a reload of a complete item do not yet agree on.
-std::map<std::string, std::string> Rebuildable(std::map<std::string, std::string> look) {
-  for (auto& [name, line] : look)
-    if (name.ends_with("_plus_add")) line = "";
-  return look;
-}
-
 TEST(Level3CompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClickGrantsTheResult) {
   for (const PlayCase& c : AllPlays()) {
     SCOPED_TRACE(c.composite + ": " + Joined(c.order));
@@ -633,7 +625,7 @@ TEST(Level3CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
     rig.Open(c.composite);
     PutIn(rig, c.composite, c.in);
     rig.Close();
-    const auto played = Rebuildable(rig.Look(CompositeOf(c.composite)));
+    const auto played = rig.Look(CompositeOf(c.composite));
     const auto bar = [&rig] {
       std::vector<std::string> items = rig.Items();
       std::sort(items.begin(), items.end());
@@ -641,7 +633,7 @@ TEST(Level3CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
     };
     const std::vector<std::string> played_bar = bar();
     rig.Reload();
-    EXPECT_EQ(Rebuildable(rig.Look(CompositeOf(c.composite))), played);
+    EXPECT_EQ(rig.Look(CompositeOf(c.composite)), played);
     EXPECT_EQ(bar(), played_bar);
   }
 }
