@@ -1,8 +1,9 @@
 // Chapter 2's composite items played through the inventory bar and the
 // composite-item window on the real chapter: every part order its rows
 // allow, the pictures after each part, the pen's follow-up, the diary's
-// unclicked result, refused drops, the lock, the grant on closing, click
-// reactions, the book, the counter and the rebuild after a reload.
+// unclicked result, the lock, click reactions, the book, the counter and
+// the rebuild after a reload. What every chapter shares is checked over
+// the catalogue (composite_shared_rules_test.cpp).
 #include <algorithm>
 #include <map>
 #include <string>
@@ -194,33 +195,6 @@ TEST(Level2CompositeItemsTest, TheDiaryGivesItsTreatAtTheEndOfTheSmokeAndCloses)
   EXPECT_FALSE(rig.Locked());
 }
 
-TEST(Level2CompositeItemsTest, DropsInAForeignWindowWithNoneOpenOrTooEarlyAreRefused) {
-  ChapterInvRig rig(InvSetup());
-  rig.Begin();
-  rig.GetAll(CompositeOf("iprightglove"));
-  rig.GetAll(CompositeOf("iptar"));
-  const auto unchanged = [&](const std::string& composite, const std::string& part) {
-    EXPECT_FALSE(rig.IsDone("use_" + part)) << part;
-    EXPECT_TRUE(rig.Has("inv_" + part)) << part;
-    EXPECT_TRUE(rig.Exists(Place(composite, part))) << part;
-    EXPECT_FALSE(rig.Locked()) << part;
-  };
-  // None open: the glove's place lies hidden under the windows' group.
-  rig.Drop("inv_leftglove", Place("iprightglove", "leftglove"), kStep);
-  unchanged("iprightglove", "leftglove");
-  // The tar's window open: the glove goes over the tar's place.
-  rig.Open("iptar");
-  rig.Drop("inv_leftglove", Place("iptar", "turpentine"), kStep);
-  unchanged("iprightglove", "leftglove");
-  unchanged("iptar", "turpentine");
-  rig.Close();
-  // The pen before the glove it needs.
-  rig.Open("iprightglove");
-  rig.Run([&] { rig.scene().SetNum(Place("iprightglove", "ballpen2"), Num::input, 1.0); });
-  rig.Drop("inv_ballpen2", Place("iprightglove", "ballpen2"), kStep);
-  unchanged("iprightglove", "ballpen2");
-}
-
 TEST(Level2CompositeItemsTest, InputStaysLockedOverEachStepAndItsFollowUp) {
   for (const PlayCase& c : kPlays) {
     SCOPED_TRACE(c.composite + " from " + c.order.front());
@@ -240,25 +214,6 @@ TEST(Level2CompositeItemsTest, InputStaysLockedOverEachStepAndItsFollowUp) {
       EXPECT_FALSE(rig.Locked());
       EXPECT_GT(samples * 0.05, 0.5) << part;
     }
-  }
-}
-
-TEST(Level2CompositeItemsTest, ClosingAfterTheLastStepGrantsTheResult) {
-  for (const ChapterComposite& item : Composites()) {
-    if (item.composite == "ipdiaryofcare") continue;  // granted at its last step
-    SCOPED_TRACE(item.composite);
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(item);
-    rig.Open(item.composite);
-    std::vector<std::string> order = item.PartNames();
-    if (item.composite == "iptar") order = {"turpentine", "dresspiece"};
-    PutIn(rig, item.composite, order);
-    rig.Close();
-    EXPECT_TRUE(rig.IsDone("get_" + item.Result()));
-    EXPECT_TRUE(rig.Has("inv_" + item.Result()));
-    EXPECT_FALSE(rig.Has("inv_" + item.composite));
-    EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 1);
   }
 }
 
