@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "support/chapter/chapter_facts.h"
 #include "game/levels/common/composite/chapter_inventory_module.h"
 #include "game/levels/common/walkthrough_file.h"
+#include "support/chapter/chapter_facts.h"
 #include "support/chapter/chapter_rig.h"
 #include "support/chapter/item_sources.h"
 #include "support/hud/composite_window_rig.h"
@@ -42,6 +42,23 @@ struct ChapterComposite {
   // The parts whose places answer a click with a text, once their turn
   // comes.
   std::vector<std::string> answering_parts = {};
+  // The parts in the order the walkthrough takes them: an order the window
+  // accepts.
+  std::vector<std::string> walk_order = {};
+  // Per part, the steps of other parts its own step waits for.
+  std::map<std::string, std::vector<std::string>> waits_for = {};
+  // Per part whose place answers a click with a text, its reaction: its
+  // sound, its text and the step it waits for.
+  std::map<std::string, game::CompositeReaction> reactions = {};
+  // The window's result, taken by a click once every step is in.
+  std::string result_sprite = {};
+  // Without an entry to grant, closing the window never grants (a bag).
+  bool listed = true;
+  // The last step grants the result itself and the window closes.
+  bool result_on_last_step = false;
+
+  // Closing the window once every step is in grants the results.
+  bool GrantedOnClose() const { return listed && !result_on_last_step && !results.empty(); }
 
   std::string Item() const { return "inv_" + composite; }
   std::string Window() const { return "deploy_inv_" + composite; }
@@ -73,6 +90,25 @@ inline std::vector<std::string> SourceEventsOf(const std::string& item, const So
   return SourceOfUse("use_" + item, query).value_or(std::vector<std::string>{});
 }
 
+// The parts of `c` in walkthrough order, and what each waits for of the
+// others.
+inline void WalkOf(ChapterComposite& c, const game::WalkthroughTable& table) {
+  std::set<std::string> steps;
+  for (const std::string& part : c.PartNames()) steps.insert("use_" + part);
+  for (const game::ProgressRow& row : table.rows) {
+    if (!steps.contains(row.event)) continue;
+    const std::string part = row.event.substr(4);
+    if (std::find(c.walk_order.begin(), c.walk_order.end(), part) != c.walk_order.end()) continue;
+    c.walk_order.push_back(part);
+    for (const std::string& parent : row.prerequisites)
+      if (steps.contains(parent)) c.waits_for[part].push_back(parent);
+  }
+  // A part the walkthrough does not name goes last, in table order.
+  for (const std::string& part : c.PartNames())
+    if (std::find(c.walk_order.begin(), c.walk_order.end(), part) == c.walk_order.end())
+      c.walk_order.push_back(part);
+}
+
 // The chapter's composite items, from its inventory table and its
 // walkthrough file.
 inline std::vector<ChapterComposite> ChapterComposites(const game::ChapterSpec& spec) {
@@ -93,12 +129,17 @@ inline std::vector<ChapterComposite> ChapterComposites(const game::ChapterSpec& 
       const std::string name = BareItem(part.item);
       c.parts.push_back({name, SourceEventsOf(name, query)});
       const game::CompositeReaction& answer = part.reaction;
+      if (!answer.text.empty()) c.reactions[name] = answer;
       if (!answer.text.empty() && answer.after.empty()) c.answering_parts.push_back(name);
     }
+    c.result_sprite = item.result_sprite;
+    c.listed = item.listed;
+    c.result_on_last_step = item.result_on_last_step;
     for (const game::CompositeClick& click : item.clicks) c.clicks.push_back(click.object);
     if (!item.result_item.empty()) c.results.push_back(BareItem(item.result_item));
     for (const game::CompositeResult& more : item.more_results)
       c.results.push_back(BareItem(more.item));
+    WalkOf(c, table);
     out.push_back(std::move(c));
   }
   return out;

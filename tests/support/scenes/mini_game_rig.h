@@ -14,11 +14,13 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/chapter/chapter_table.h"
+#include "game/levels/common/mini_game/mini_game_module.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
 #include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
 #include "platform/hit_test.h"
 #include "support/chapter/chapter_rig.h"
+#include "support/chapter/rig_chapter.h"
 #include "support/chapter/table_chapter.h"
 
 namespace testing_support {
@@ -33,6 +35,27 @@ struct MiniGameOwner {
   std::string room;
   std::string game;
 };
+
+// A game's names as its chapter's module records them: its win event, its
+// way back and the room that way leads to.
+struct MiniGameNames {
+  std::string win;
+  std::string exit;
+  std::string room;
+};
+
+// None when no chapter of the catalogue holds the game.
+inline MiniGameNames MiniGameNamesOf(std::string_view module) {
+  for (const game::SceneModuleRow& scene : GameChapterHolding(module).scenes) {
+    if (game::SceneModuleName(scene) != module || !scene.factory) continue;
+    const std::unique_ptr<platform::Module> made = scene.factory();
+    if (const auto* mini = dynamic_cast<const game::MiniGameModule*>(made.get())) {
+      const game::MiniGameRecord& r = mini->record();
+      return {game::MiniGameWinEvent(r), game::MiniGameExitGate(r), r.owner_room};
+    }
+  }
+  return {};
+}
 
 // What a chapter's mini-games stand in: the chapter's table (its inventory
 // and mini-game modules), the room its stand-in starts in, the owner rooms
@@ -99,7 +122,8 @@ inline std::shared_ptr<game::ChapterSpec> MiniGameChapterTable(const MiniGameCha
     if (scene.kind == game::SceneKind::MiniGame && scene.factory) spec->scenes.push_back(scene);
   // The scenes that the rooms' gates name stand in, so that the gates lead somewhere.
   for (const game::SceneModuleRow& scene : rows.spec.scenes)
-    if (scene.kind == game::SceneKind::HiddenObject) spec->scenes.push_back({scene.kind, scene.name});
+    if (scene.kind == game::SceneKind::HiddenObject)
+      spec->scenes.push_back({scene.kind, scene.name});
   spec->menu_modules.clear();
   game::ChapterHudRows hud{.widgets = game::StoryHudWidgets(
                                {game::InterfaceWidget_Inventory, game::InterfaceWidget_BtnHint,

@@ -116,14 +116,16 @@ void CompositeItems::CheckDeployInvPlus(const std::optional<std::string>& item) 
   for (const auto& [name, steps] : all) CheckItem(name, steps, init);
 }
 
-void CompositeItems::CheckItem(const std::string& item, const std::vector<Step>& steps,
-                               bool init) {
+void CompositeItems::CheckItem(const std::string& item, const std::vector<Step>& steps, bool init) {
   platform::SceneGraph& scene = context_.platform().scene();
   if (!scene.Exists(item) || !StartsWith(scene.ParentName(item), kSlotPrefix)) return;
   if (removing_.contains(item)) return;
   bool active = false;
   const std::size_t finished = Walk(steps, init, active);
   if (finished == steps.size()) {
+    // No step is left to take: the marker goes out with the item, as a
+    // reload that never lit it shows it.
+    InventoryPlusSetActive(item, false);
     removing_.insert(item);
     hud_.InventoryItemRemove(item);
     removing_.erase(item);
@@ -189,8 +191,7 @@ void CompositeItems::LeavePuzzles(const std::string& key) {
 }
 
 void CompositeItems::GrantResult(const std::string& key) {
-  auto* inventory =
-      context_.world().FindAs<LevelInventoryModule>(context_.Chapter() + "_inv");
+  auto* inventory = context_.world().FindAs<LevelInventoryModule>(context_.Chapter() + "_inv");
   if (!inventory) return;
   auto it = inventory->deploy_inventory.find(key);
   if (it == inventory->deploy_inventory.end()) return;
@@ -215,9 +216,9 @@ bool CompositeItems::DeployInvIntersect(const std::string& dragged, const std::s
     const std::size_t first = target.find('_');
     const std::size_t second = first == std::string::npos ? first : target.find('_', first + 1);
     if (first == std::string::npos) return false;
-    wanted = "deploy_inv_" + target.substr(first + 1, second == std::string::npos
-                                                          ? std::string::npos
-                                                          : second - first - 1);
+    wanted =
+        "deploy_inv_" + target.substr(first + 1, second == std::string::npos ? std::string::npos
+                                                                             : second - first - 1);
   }
   if (hud_.GetCurrentInv() != wanted) return false;
   return platform::Overlaps(context_.platform().scene(), dragged, target);

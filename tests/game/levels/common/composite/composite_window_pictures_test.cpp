@@ -10,6 +10,7 @@
 #include "presenter/screenshot.h"
 #include "support/chapter/catalogue_chapters.h"
 #include "support/hud/chapter_inv_rig.h"
+#include "support/hud/chapters_with_composites.h"
 #include "support/window/kept_pictures.h"
 #include "support/window/surface_pixels.h"
 
@@ -26,15 +27,6 @@ constexpr double kStep = 6.0;  // longer than any part with its follow-ups
 int LitIn(presenter::OffscreenView& view, const Rect& r) {
   return testing_support::LitPixels(view.Render(), {static_cast<int>(r.x), static_cast<int>(r.y),
                                                     static_cast<int>(r.w), static_cast<int>(r.h)});
-}
-
-// The chapters on the game's assets that have composite items.
-std::vector<CatalogueChapter> ChaptersWithComposites() {
-  std::vector<CatalogueChapter> out;
-  for (const CatalogueChapter& chapter : testing_support::CatalogueChapters())
-    if (chapter.own_assets.empty() && !testing_support::CompositesOf(*chapter.spec).empty())
-      out.push_back(chapter);
-  return out;
 }
 
 class CompositeWindowPictures : public ::testing::TestWithParam<CatalogueChapter> {};
@@ -76,7 +68,7 @@ TEST_P(CompositeWindowPictures, EachWindowDrawsItsContentAPlacesTextAndItsFinish
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CompositeWindowPictures,
-                         ::testing::ValuesIn(ChaptersWithComposites()),
+                         ::testing::ValuesIn(testing_support::ChaptersWithComposites()),
                          [](const ::testing::TestParamInfo<CatalogueChapter>& info) {
                            return info.param.Name();
                          });

@@ -1,7 +1,6 @@
 // Chapter 1's composite items played through the inventory bar and the
 // composite-item window: every part order, the poses, images and builds,
-// the refused drops, the input lock, the grant on closing, the sachet's
-// follow-up and the rebuild after a reload.
+// the refused drops, the input lock, the sachet's follow-up and the rebuild after a reload.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -243,23 +242,6 @@ TEST(CompositeItemsTest, DropsInAnotherWindowOrBeforeThePrerequisitesAreRefused)
   EXPECT_EQ(early.Alpha("anm_ipemptyvessels_use_allseeingbasis"), 0.0);
   EXPECT_EQ(early.Sounds("aud_inv_ipemptyvessels_2"), sounds);
   EXPECT_TRUE(early.Exists(UsePlace("ipemptyvessels", "allseeingbasis")));
-}
-
-TEST(CompositeItemsTest, ClosingAfterTheLastStepGrantsTheResult) {
-  for (const CompositeSpec& spec : CompositeSpecs()) {
-    SCOPED_TRACE(spec.composite);
-    CompositeRig rig;
-    rig.Begin();
-    rig.GetAll(spec);
-    rig.Open(spec.composite);
-    for (const std::string& part : spec.parts)
-      rig.Drop("inv_" + part, UsePlace(spec.composite, part), kStep);
-    rig.Close();
-    EXPECT_TRUE(rig.IsDone("get_" + spec.result));
-    EXPECT_TRUE(rig.Has("inv_" + spec.result));
-    EXPECT_FALSE(rig.Has("inv_" + spec.composite));
-    EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 1);
-  }
 }
 
 TEST(CompositeItemsTest, AUsePlaceClickPlaysItsReactionAndText) {

@@ -23,7 +23,8 @@ using platform::Value;
 using testing_support::MiniGameRig;
 
 constexpr const char* kGame = "mg_mglock";
-constexpr const char* kExit = "grm_mglock_abandonedhall";
+// The way back, as the chapter's own record of the game gives it.
+const std::string kExit = testing_support::MiniGameNamesOf(kGame).exit;
 
 // The turn count at which each piece of a set stands on its own line.
 constexpr std::array<std::array<int, 8>, 2> kOwnTurn = {
@@ -117,8 +118,10 @@ TEST_F(MglockPlayTest, EachPieceShowsItsNumberInItsMiddle) {
   const auto expect_centred = [&](int s, int j) {
     const std::string label = MglockView::Label(s, j);
     EXPECT_EQ(rig.scene().ParentName(label), Piece(s, j));
-    EXPECT_DOUBLE_EQ(rig.Num(label, Num::pos_x), rig.Num(Piece(s, j), Num::drawoff_x) + 18) << label;
-    EXPECT_DOUBLE_EQ(rig.Num(label, Num::pos_y), rig.Num(Piece(s, j), Num::drawoff_y) + 18) << label;
+    EXPECT_DOUBLE_EQ(rig.Num(label, Num::pos_x), rig.Num(Piece(s, j), Num::drawoff_x) + 18)
+        << label;
+    EXPECT_DOUBLE_EQ(rig.Num(label, Num::pos_y), rig.Num(Piece(s, j), Num::drawoff_y) + 18)
+        << label;
     EXPECT_EQ(rig.Num(label, Num::input), 0.0) << label;
   };
   for (int s = 1; s <= 2; ++s)

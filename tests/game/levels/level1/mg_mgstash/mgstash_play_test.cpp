@@ -19,7 +19,8 @@ using platform::Value;
 using testing_support::MiniGameRig;
 
 constexpr const char* kGame = "mg_mgstash";
-constexpr const char* kExit = "grm_mgstash_spiritsroom";
+// The way back, as the chapter's own record of the game gives it.
+const std::string kExit = testing_support::MiniGameNamesOf(kGame).exit;
 
 std::string Tile(int i) { return MgstashView::Tile(i); }
 std::string Cell(int c) { return MgstashView::Cell(c); }

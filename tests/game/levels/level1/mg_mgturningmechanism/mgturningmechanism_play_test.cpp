@@ -20,7 +20,8 @@ using testing_support::MiniGameRig;
 using View = MgturningmechanismView;
 
 constexpr const char* kGame = "mg_mgturningmechanism";
-constexpr const char* kExit = "grm_mgturningmechanism_torturechamber";
+// The way back, as the chapter's own record of the game gives it.
+const std::string kExit = testing_support::MiniGameNamesOf(kGame).exit;
 constexpr const char* kHook = "spr_mgturningmechanism_ceiling_hook";
 constexpr const char* kGlove = "spr_mgturningmechanism_ipglove";
 

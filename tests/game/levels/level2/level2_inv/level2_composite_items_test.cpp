@@ -1,8 +1,9 @@
 // Chapter 2's composite items played through the inventory bar and the
 // composite-item window on the real chapter: every part order its rows
 // allow, the pictures after each part, the pen's follow-up, the diary's
-// unclicked result, refused drops, the lock, the grant on closing, click
-// reactions, the book, the counter and the rebuild after a reload.
+// unclicked result, the lock, click reactions, the book, the counter and
+// the rebuild after a reload. What every chapter shares is checked over
+// the catalogue (composite_shared_rules_test.cpp).
 #include <algorithm>
 #include <map>
 #include <string>
@@ -118,14 +119,6 @@ void PutIn(ChapterInvRig& rig, const std::string& composite,
     ASSERT_TRUE(rig.Drop("inv_" + part, Place(composite, part), kStep)) << part;
 }
 
-// What a reload rebuilds of a look: all but the highlight of the bar's plus
-// marker, which play and a reload of a complete item do not yet agree on.
-std::map<std::string, std::string> Rebuildable(std::map<std::string, std::string> look) {
-  for (auto& [name, line] : look)
-    if (name.ends_with("_plus_add")) line = "";
-  return look;
-}
-
 TEST(Level2CompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClickGrantsTheResult) {
   for (const PlayCase& c : kPlays) {
     SCOPED_TRACE(c.composite + " from " + c.order.front());
@@ -202,33 +195,6 @@ TEST(Level2CompositeItemsTest, TheDiaryGivesItsTreatAtTheEndOfTheSmokeAndCloses)
   EXPECT_FALSE(rig.Locked());
 }
 
-TEST(Level2CompositeItemsTest, DropsInAForeignWindowWithNoneOpenOrTooEarlyAreRefused) {
-  ChapterInvRig rig(InvSetup());
-  rig.Begin();
-  rig.GetAll(CompositeOf("iprightglove"));
-  rig.GetAll(CompositeOf("iptar"));
-  const auto unchanged = [&](const std::string& composite, const std::string& part) {
-    EXPECT_FALSE(rig.IsDone("use_" + part)) << part;
-    EXPECT_TRUE(rig.Has("inv_" + part)) << part;
-    EXPECT_TRUE(rig.Exists(Place(composite, part))) << part;
-    EXPECT_FALSE(rig.Locked()) << part;
-  };
-  // None open: the glove's place lies hidden under the windows' group.
-  rig.Drop("inv_leftglove", Place("iprightglove", "leftglove"), kStep);
-  unchanged("iprightglove", "leftglove");
-  // The tar's window open: the glove goes over the tar's place.
-  rig.Open("iptar");
-  rig.Drop("inv_leftglove", Place("iptar", "turpentine"), kStep);
-  unchanged("iprightglove", "leftglove");
-  unchanged("iptar", "turpentine");
-  rig.Close();
-  // The pen before the glove it needs.
-  rig.Open("iprightglove");
-  rig.Run([&] { rig.scene().SetNum(Place("iprightglove", "ballpen2"), Num::input, 1.0); });
-  rig.Drop("inv_ballpen2", Place("iprightglove", "ballpen2"), kStep);
-  unchanged("iprightglove", "ballpen2");
-}
-
 TEST(Level2CompositeItemsTest, InputStaysLockedOverEachStepAndItsFollowUp) {
   for (const PlayCase& c : kPlays) {
     SCOPED_TRACE(c.composite + " from " + c.order.front());
@@ -248,25 +214,6 @@ TEST(Level2CompositeItemsTest, InputStaysLockedOverEachStepAndItsFollowUp) {
       EXPECT_FALSE(rig.Locked());
       EXPECT_GT(samples * 0.05, 0.5) << part;
     }
-  }
-}
-
-TEST(Level2CompositeItemsTest, ClosingAfterTheLastStepGrantsTheResult) {
-  for (const ChapterComposite& item : Composites()) {
-    if (item.composite == "ipdiaryofcare") continue;  // granted at its last step
-    SCOPED_TRACE(item.composite);
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(item);
-    rig.Open(item.composite);
-    std::vector<std::string> order = item.PartNames();
-    if (item.composite == "iptar") order = {"turpentine", "dresspiece"};
-    PutIn(rig, item.composite, order);
-    rig.Close();
-    EXPECT_TRUE(rig.IsDone("get_" + item.Result()));
-    EXPECT_TRUE(rig.Has("inv_" + item.Result()));
-    EXPECT_FALSE(rig.Has("inv_" + item.composite));
-    EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 1);
   }
 }
 
@@ -400,7 +347,7 @@ TEST(Level2CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
     rig.Open(c.composite);
     PutIn(rig, c.composite, c.in);
     rig.Close();
-    const auto played = Rebuildable(rig.Look(CompositeOf(c.composite)));
+    const auto played = rig.Look(CompositeOf(c.composite));
     // The replay gives the items back in walkthrough order.
     const auto bar = [&rig] {
       std::vector<std::string> items = rig.Items();
@@ -409,7 +356,7 @@ TEST(Level2CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
     };
     const std::vector<std::string> played_bar = bar();
     rig.Reload();
-    EXPECT_EQ(Rebuildable(rig.Look(CompositeOf(c.composite))), played);
+    EXPECT_EQ(rig.Look(CompositeOf(c.composite)), played);
     EXPECT_EQ(bar(), played_bar);
   }
 }

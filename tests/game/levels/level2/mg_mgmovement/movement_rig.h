@@ -25,8 +25,10 @@ class MovementRig : public MiniGameRig {
   using View = game::level2::MovementView;
   using States = std::array<int, 8>;
   static constexpr const char* kGame = "mg_mgmovement";
-  static constexpr const char* kWin = "win_mgmovement";
-  static constexpr const char* kExit = "grm_mgmovement_crypt2";
+  // Its names, as the chapter's own record of the game gives them.
+  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
+  static inline const std::string kWin = kNames.win;
+  static inline const std::string kExit = kNames.exit;
   static constexpr const char* kCollar = "spr_mgmovement_magiccollar";
   static constexpr const char* kPattern = "spr_mgmovement_woodenpattern";
   // A move's animation and a little more.

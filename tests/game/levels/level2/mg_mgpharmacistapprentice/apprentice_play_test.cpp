@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shared/hubs.h"
 #include "game/levels/level2/mg_mgpharmacistapprentice/apprentice_rig.h"
+#include "game/shared/hubs.h"
 
 namespace game::level2 {
 namespace {
@@ -20,7 +20,7 @@ using platform::Vec2;
 using testing_support::ApprenticeRig;
 
 constexpr const char* kGame = ApprenticeRig::kGame;
-constexpr const char* kWin = ApprenticeRig::kWin;
+const std::string kWin = ApprenticeRig::kWin;
 
 // The cards by their input objects' x on screen.
 std::vector<int> LeftToRight(ApprenticeRig& rig) {

@@ -29,8 +29,10 @@ inline MiniGameChapterRows ApprenticeRows() {
 class ApprenticeRig : public MiniGameRig {
  public:
   static constexpr const char* kGame = "mg_mgpharmacistapprentice";
-  static constexpr const char* kExit = "grm_mgpharmacistapprentice_pharmacy";
-  static constexpr const char* kWin = "win_mgpharmacistapprentice";
+  // Its names, as the chapter's own record of the game gives them.
+  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
+  static inline const std::string kWin = kNames.win;
+  static inline const std::string kExit = kNames.exit;
   // The cards' row in the scene data; a drop's y does not count in stage 1.
   static constexpr double kCardY = 420.0;
 

@@ -35,7 +35,9 @@ struct SavedDuel {
 class LineDuelRig : public MiniGameRig {
  public:
   static constexpr const char* kGame = "mg_mgrestriction";
-  static constexpr const char* kExit = "grm_mgrestriction_forest2";
+  // Its names, as the chapter's own record of the game gives them.
+  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
+  static inline const std::string kExit = kNames.exit;
   // The entrance: 0.5 s fade, Theresa's attack (60 frames), 0.5 s fade.
   static constexpr double kAppearance = 2.0;
 
@@ -85,7 +87,9 @@ class LineDuelRig : public MiniGameRig {
     for (std::size_t i = 1; i < cells.size(); ++i) MoveTo(cells[i].row, cells[i].col);
     Release();
   }
-  platform::Value Saved() { return Entry("win_mgrestriction").extra.value("state", platform::Value()); }
+  platform::Value Saved() {
+    return Entry("win_mgrestriction").extra.value("state", platform::Value());
+  }
   // The model's working state in the saved form.
   platform::Value Working() {
     platform::Value entry = platform::Value::object();
@@ -98,7 +102,9 @@ class LineDuelRig : public MiniGameRig {
     return o ? o->Get(platform::Str::anim_tag) : std::string();
   }
   double Alpha(const std::string& object) { return Num(object, platform::Num::alp); }
-  double ChipAlpha(int row, int col, int type) { return Alpha(Model::model_get_item(row, col, type)); }
+  double ChipAlpha(int row, int col, int type) {
+    return Alpha(Model::model_get_item(row, col, type));
+  }
   // The trace lines that hold the fragment.
   std::vector<std::string> LogWith(std::string_view fragment) {
     std::vector<std::string> out;

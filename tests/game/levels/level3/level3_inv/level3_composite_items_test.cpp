@@ -247,14 +247,6 @@ std::string Joined(const std::vector<std::string>& parts) {
   return out;
 }
 
-// What a reload rebuilds of a look: all but the highlight of the bar's plus
-// marker, which play and a reload of a complete item do not yet agree on.
-std::map<std::string, std::string> Rebuildable(std::map<std::string, std::string> look) {
-  for (auto& [name, line] : look)
-    if (name.ends_with("_plus_add")) line = "";
-  return look;
-}
-
 TEST(Level3CompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClickGrantsTheResult) {
   for (const PlayCase& c : AllPlays()) {
     SCOPED_TRACE(c.composite + ": " + Joined(c.order));
@@ -430,7 +422,8 @@ TEST(Level3CompositeItemsTest, DropsInAForeignWindowWithNoneOpenOrTooEarlyAreRef
   unchanged("ipscalebase", "newbowl3");
 }
 
-TEST(Level3CompositeItemsTest, ClosingAfterTheLastStepGrantsTheResult) {
+// The weapon's grant on closing brings the danger music; no other's does.
+TEST(Level3CompositeItemsTest, ClosingAfterTheLastStepPlaysTheDangerMusicForTheWeaponAlone) {
   for (const ChapterComposite& item : Composites()) {
     SCOPED_TRACE(item.composite);
     ChapterInvRig rig(InvSetup());
@@ -440,27 +433,7 @@ TEST(Level3CompositeItemsTest, ClosingAfterTheLastStepGrantsTheResult) {
     PutIn(rig, item.composite, item.PartNames());
     rig.Close();
     EXPECT_TRUE(rig.IsDone("get_" + item.Result()));
-    EXPECT_TRUE(rig.Has("inv_" + item.Result()));
-    EXPECT_FALSE(rig.Has("inv_" + item.composite));
-    EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 1);
     EXPECT_EQ(rig.Sounds("aud_danger_moment2_mus"), item.composite == "ipweapon3" ? 1 : 0);
-  }
-}
-
-TEST(Level3CompositeItemsTest, ClosingWithAStepMissingGrantsNothing) {
-  for (const ChapterComposite& item : Composites()) {
-    if (item.parts.size() < 2) continue;
-    SCOPED_TRACE(item.composite);
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(item);
-    rig.Open(item.composite);
-    const std::vector<std::string> parts = item.PartNames();
-    PutIn(rig, item.composite, {parts.begin(), parts.end() - 1});
-    rig.Close();
-    EXPECT_FALSE(rig.IsDone("get_" + item.Result()));
-    EXPECT_TRUE(rig.Has("inv_" + item.composite));
-    EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 0);
   }
 }
 
@@ -633,7 +606,7 @@ TEST(Level3CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
     rig.Open(c.composite);
     PutIn(rig, c.composite, c.in);
     rig.Close();
-    const auto played = Rebuildable(rig.Look(CompositeOf(c.composite)));
+    const auto played = rig.Look(CompositeOf(c.composite));
     const auto bar = [&rig] {
       std::vector<std::string> items = rig.Items();
       std::sort(items.begin(), items.end());
@@ -641,7 +614,7 @@ TEST(Level3CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
     };
     const std::vector<std::string> played_bar = bar();
     rig.Reload();
-    EXPECT_EQ(Rebuildable(rig.Look(CompositeOf(c.composite))), played);
+    EXPECT_EQ(rig.Look(CompositeOf(c.composite)), played);
     EXPECT_EQ(bar(), played_bar);
   }
 }

@@ -23,9 +23,11 @@ class FightRig : public MiniGameRig {
   using Model = game::level3::FightModel;
   using View = game::level3::FightView;
   static constexpr const char* kGame = "mg_mgfight3";
-  static constexpr const char* kWin = "win_mgfight3";
-  static constexpr const char* kExit = "grm_mgfight3_skysquare";
-  static constexpr const char* kRoom = "rm_skysquare";
+  // Its names, as the chapter's own record of the game gives them.
+  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
+  static inline const std::string kWin = kNames.win;
+  static inline const std::string kExit = kNames.exit;
+  static inline const std::string kRoom = kNames.room;
   static constexpr const char* kMap = "obj_int_button_map_impl";
   // A ring's turn, a symbol's strike, the ghost's moves and the win's
   // marks, video and way back.
@@ -57,13 +59,12 @@ class FightRig : public MiniGameRig {
   // The four symbols of the first level, with the ghost's approach.
   bool ClearLevel1() {
     for (int i = 1; i <= 4; ++i)
-      if (!SetRings(Model::kLevel1[i - 1]) || !StrikeSymbol(1, i, i == 4 ? kLevelWait : kStrikeWait))
+      if (!SetRings(Model::kLevel1[i - 1]) ||
+          !StrikeSymbol(1, i, i == 4 ? kLevelWait : kStrikeWait))
         return false;
     return true;
   }
-  bool ClearLevel2() {
-    return SetRings(Model::kLevel2) && StrikeSymbol(2, 1, kLevelWait);
-  }
+  bool ClearLevel2() { return SetRings(Model::kLevel2) && StrikeSymbol(2, 1, kLevelWait); }
   double Alpha(const std::string& object) { return Num(object, platform::Num::alp); }
   // The sign a ring shows, 0 when none or more than one.
   int ShownSign(int ring) {
@@ -72,9 +73,7 @@ class FightRig : public MiniGameRig {
       if (Alpha(View::Sign(ring, n)) == 1.0) shown = shown == 0 ? n : -1;
     return shown < 0 ? 0 : shown;
   }
-  std::string GhostFunction() {
-    return scene().Find(View::kMonster)->Get(platform::Str::anim_tag);
-  }
+  std::string GhostFunction() { return scene().Find(View::kMonster)->Get(platform::Str::anim_tag); }
 };
 
 }  // namespace testing_support

@@ -25,9 +25,11 @@ class PotionRig : public MiniGameRig {
   using Model = game::level3::PotionModel;
   using View = game::level3::PotionView;
   static constexpr const char* kGame = "mg_mgpotion";
-  static constexpr const char* kWin = "win_mgpotion";
-  static constexpr const char* kExit = "grm_mgpotion_rheasroom";
-  static constexpr const char* kRoom = "rm_rheasroom";
+  // Its names, as the chapter's own record of the game gives them.
+  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
+  static inline const std::string kWin = kNames.win;
+  static inline const std::string kExit = kNames.exit;
+  static inline const std::string kRoom = kNames.room;
   static constexpr const char* kBoxButton = "dialog_common_button_center";
   // A vessel's pour, a flight to the pan or the cauldron, a weight's
   // landing, the branch, each with the scale's turn and a little more.

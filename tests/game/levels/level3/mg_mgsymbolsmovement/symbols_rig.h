@@ -3,8 +3,8 @@
 // hall's stand-in holding its gate, and its moves by injected clicks.
 #include <string>
 
-#include "game/levels/level3/mg_mgsymbolsmovement/mgsymbolsmovement.h"
 #include "game/levels/level3/mg_mgsymbolsmovement/games_chapter_rows.h"
+#include "game/levels/level3/mg_mgsymbolsmovement/mgsymbolsmovement.h"
 #include "support/scenes/mini_game_rig.h"
 
 namespace testing_support {
@@ -22,9 +22,11 @@ class SymbolsRig : public MiniGameRig {
   using View = game::level3::SymbolsView;
   using Arrangement = Model::Arrangement;
   static constexpr const char* kGame = "mg_mgsymbolsmovement";
-  static constexpr const char* kWin = "win_mgsymbolsmovement";
-  static constexpr const char* kExit = "grm_mgsymbolsmovement_plunderershall";
-  static constexpr const char* kHall = "rm_plunderershall";
+  // Its names, as the chapter's own record of the game gives them.
+  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
+  static inline const std::string kWin = kNames.win;
+  static inline const std::string kExit = kNames.exit;
+  static inline const std::string kHall = kNames.room;
   // A move, a skip's or a reset's fades, and a little more.
   static constexpr double kMoveWait = 0.4;
   static constexpr double kFadeWait = 0.7;

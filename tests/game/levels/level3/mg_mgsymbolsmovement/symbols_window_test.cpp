@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level3/play/symbol_ring_looks.h"
+#include "support/scenes/mini_game_rig.h"
 #include "support/window/game_window_fixture.h"
 #include "support/window/window_hand.h"
 #include "support/window/window_saved_games.h"
@@ -17,7 +18,10 @@ class SymbolsWindowTest : public testing_support::GameWindowFixture {
  protected:
   static constexpr const char* kHall = "rm_plunderershall";
   static constexpr const char* kGame = "mg_mgsymbolsmovement";
-  static constexpr const char* kWin = "win_mgsymbolsmovement";
+  // Its names, as the chapter's own record of the game gives them.
+  static inline const testing_support::MiniGameNames kNames =
+      testing_support::MiniGameNamesOf(kGame);
+  static inline const std::string kWin = kNames.win;
 };
 
 TEST_F(SymbolsWindowTest, APlayerWhoReadsTheScreenWinsTheRing) {

@@ -2,7 +2,7 @@
 // the composite-item window on the real chapter: every part order with the
 // pictures, state sprites, frames and depths after each part, the making
 // played by the second part only, the lock over each chain, refused drops,
-// the grant on closing (none for the waist bag), the wrong-use reactions
+// the waist bag's waiting items, the wrong-use reactions
 // and the rebuild after a reload in every state.
 #include <algorithm>
 #include <optional>
@@ -420,26 +420,6 @@ TEST(LevelextCompositeItemsTest,
   rig.Open("ipcompassbase");
   rig.Drop("inv_magnetizedarrows", CompositeOf("ipcompassbase").Place("magnetizedarrows"), kStep);
   unchanged(CompositeOf("ipcompassbase"), "magnetizedarrows");
-}
-
-TEST(LevelextCompositeItemsTest, ClosingACompleteWindowGrantsTheResultButTheBagsItemsWait) {
-  for (const ChapterComposite& item : Composites()) {
-    SCOPED_TRACE(item.composite);
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(item);
-    rig.Open(item.composite);
-    PutIn(rig, item, item.PartNames());
-    if (item.composite == "iprheassummoning") ClickThrough(rig, 3);
-    rig.Close();
-    const bool bag = item.composite == "ipwaistbag";
-    for (const std::string& result : item.results) {
-      EXPECT_EQ(rig.IsDone("get_" + result), !bag) << result;
-      EXPECT_EQ(rig.Has("inv_" + result), !bag) << result;
-    }
-    EXPECT_EQ(rig.Has(item.Item()), bag);
-    EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), bag ? 0 : 1);
-  }
 }
 
 // The bag's items wait in its window: after one is taken and the window

@@ -19,8 +19,10 @@ class GroupsRig : public MiniGameRig {
   using View = game::levelext::GroupsView;
   using Side = game::levelext::GroupSide;
   static constexpr const char* kGame = "mg_mgagatha";
-  static constexpr const char* kWin = "win_mgagatha";
-  static constexpr const char* kExit = "grm_mgagatha_brokenastralsquare";
+  // Its names, as the chapter's own record of the game gives them.
+  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
+  static inline const std::string kWin = kNames.win;
+  static inline const std::string kExit = kNames.exit;
   static constexpr const char* kSquare = "rm_brokenastralsquare";
   static constexpr double kGlideWait = 0.55;
 
@@ -41,8 +43,10 @@ class GroupsRig : public MiniGameRig {
     const game::levelext::GroupRow before = GameModel().Row(group);
     auto taken = [&] {
       const game::levelext::GroupRow now = GameModel().Row(group);
-      if (side == Side::Turn) return static_cast<int>(std::lround((before.ang - now.ang) / Model::kTurnStep));
-      return static_cast<int>(std::lround((std::abs(now.x - before.x) + std::abs(now.y - before.y)) / Model::kStep));
+      if (side == Side::Turn)
+        return static_cast<int>(std::lround((before.ang - now.ang) / Model::kTurnStep));
+      return static_cast<int>(
+          std::lround((std::abs(now.x - before.x) + std::abs(now.y - before.y)) / Model::kStep));
     };
     const platform::Vec2 at = Centre(button);
     platform::InputSystem& input = platform().input();
@@ -52,7 +56,9 @@ class GroupsRig : public MiniGameRig {
     if (!keep) input.MouseUp(at);
     return taken() == steps;
   }
-  void Release(int group, Side side) { platform().input().MouseUp(Centre(View::Button(group, side))); }
+  void Release(int group, Side side) {
+    platform().input().MouseUp(Centre(View::Button(group, side)));
+  }
   // The holds that bring every group from the default to the win layout,
   // the last one's release left to the caller.
   bool HoldToWin() {
@@ -61,10 +67,10 @@ class GroupsRig : public MiniGameRig {
       Side s;
       int steps;
     };
-    const H holds[] = {{1, Side::Left, 100},  {1, Side::Up, 56},     {1, Side::Turn, 65},
-                       {2, Side::Right, 192}, {2, Side::Down, 10},   {3, Side::Left, 16},
-                       {3, Side::Down, 8},    {3, Side::Turn, 71},   {4, Side::Left, 105},
-                       {4, Side::Up, 82},     {4, Side::Turn, 453},  {5, Side::Left, 27},
+    const H holds[] = {{1, Side::Left, 100},  {1, Side::Up, 56},    {1, Side::Turn, 65},
+                       {2, Side::Right, 192}, {2, Side::Down, 10},  {3, Side::Left, 16},
+                       {3, Side::Down, 8},    {3, Side::Turn, 71},  {4, Side::Left, 105},
+                       {4, Side::Up, 82},     {4, Side::Turn, 453}, {5, Side::Left, 27},
                        {5, Side::Down, 118},  {5, Side::Turn, 355}};
     for (std::size_t k = 0; k < std::size(holds); ++k)
       if (!Hold(holds[k].g, holds[k].s, holds[k].steps, k + 1 == std::size(holds))) return false;

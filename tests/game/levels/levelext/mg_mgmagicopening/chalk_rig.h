@@ -16,9 +16,11 @@ class ChalkRig : public MiniGameRig {
   using Model = game::levelext::ChalkModel;
   using View = game::levelext::ChalkView;
   static constexpr const char* kGame = "mg_mgmagicopening";
-  static constexpr const char* kWin = "win_mgmagicopening";
-  static constexpr const char* kExit = "grm_mgmagicopening_pharmacyhall";
-  static constexpr const char* kHall = "rm_pharmacyhall";
+  // Its names, as the chapter's own record of the game gives them.
+  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
+  static inline const std::string kWin = kNames.win;
+  static inline const std::string kExit = kNames.exit;
+  static inline const std::string kHall = kNames.room;
   // A select or a stroke, and a little more.
   static constexpr double kClickWait = 0.45;
   static constexpr double kResetWait = 0.55;

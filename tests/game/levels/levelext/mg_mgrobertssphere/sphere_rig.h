@@ -16,16 +16,17 @@ class SphereRig : public MiniGameRig {
   using Model = game::levelext::SphereModel;
   using View = game::levelext::SphereView;
   static constexpr const char* kGame = "mg_mgrobertssphere";
-  static constexpr const char* kWin = "win_mgrobertssphere";
-  static constexpr const char* kExit = "grm_mgrobertssphere_astralground";
-  static constexpr const char* kGround = "rm_astralground";
+  // Its names, as the chapter's own record of the game gives them.
+  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
+  static inline const std::string kWin = kNames.win;
+  static inline const std::string kExit = kNames.exit;
+  static inline const std::string kGround = kNames.room;
   static constexpr const char* kThrowSound = "audio/levelext/aud_launch_ball";
   static constexpr const char* kEffectSound = "audio/levelext/aud_ball_to_wand";
   static constexpr const char* kStartTimer = "mgrobert_start";
   static constexpr double kTurnWait = 0.15;
 
-  SphereRig()
-      : MiniGameRig(LevelextGameRig(kGame, kGround, {game::InterfaceWidget_BtnMap})) {}
+  SphereRig() : MiniGameRig(LevelextGameRig(kGame, kGround, {game::InterfaceWidget_BtnMap})) {}
 
   game::levelext::Mgrobertssphere* Game() {
     return world().FindAs<game::levelext::Mgrobertssphere>(kGame);

@@ -16,9 +16,11 @@ class RingsRig : public MiniGameRig {
   using Model = game::levelext::RingsModel;
   using View = game::levelext::RingsView;
   static constexpr const char* kGame = "mg_mgthingsofancestors";
-  static constexpr const char* kWin = "win_mgthingsofancestors";
+  // Its names, as the chapter's own record of the game gives them.
+  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
+  static inline const std::string kWin = kNames.win;
+  static inline const std::string kExit = kNames.exit;
   static constexpr const char* kGet = "get_familycoatofarms";
-  static constexpr const char* kExit = "grm_mgthingsofancestors_armory";
   static constexpr const char* kArmory = "rm_armory";
   static constexpr double kTurnWait = 0.4;
   static constexpr double kGlideWait = 0.55;
