@@ -8,6 +8,7 @@
 #include <fmt/ranges.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/interface/int_lock/lock_watch.h"
@@ -132,9 +133,19 @@ const std::vector<MapGesture>& MapGestures() {
   return gestures;
 }
 
+// Each gesture on a desktop and on a phone.
+std::vector<std::pair<platform::DeviceProfile, MapGesture>> WithEachDevice(
+    const std::vector<MapGesture>& gestures) {
+  std::vector<std::pair<platform::DeviceProfile, MapGesture>> out;
+  for (const platform::DeviceProfile& device :
+       {platform::DeviceProfile{}, testing_support::PhoneDevice()})
+    for (const MapGesture& g : gestures) out.emplace_back(device, g);
+  return out;
+}
+
 // The bonus chapter with the menu's rooms registered as the install does,
 // so the map's bonus buttons lead somewhere.
-testing_support::PlaySetup BonusChapterWithMenuRooms() {
+testing_support::PlaySetup BonusChapterWithMenuRooms(const platform::DeviceProfile& device) {
   testing_support::ChapterRigSetup chapter =
       testing_support::ChapterPlaySetup(game::levelext::LevelextSpec());
   auto content = chapter.content;
@@ -143,7 +154,7 @@ testing_support::PlaySetup BonusChapterWithMenuRooms() {
     if (content) content(registry, journal);
     game::RegisterMenuModules(registry);
   };
-  return {.chapter = chapter};
+  return {.device = device, .chapter = chapter};
 }
 
 // Deep in the bonus chapter, the spirits bowl made, standing in the castle
@@ -153,9 +164,10 @@ game::ProfileRecord DeepBonusRecord() {
 }
 
 TEST(LockWays, TheMapsBonusButtonsDraggedOrCarriedOffLeaveNoLockInTheCastleVillage) {
-  for (const MapGesture& g : MapGestures()) {
-    SCOPED_TRACE(g.name);
-    PlayRig rig(BonusChapterWithMenuRooms());
+  for (const auto& [device, g] : WithEachDevice(MapGestures())) {
+    SCOPED_TRACE(
+        fmt::format("{} on {}", g.name, device.device.empty() ? "desktop" : device.device));
+    PlayRig rig(BonusChapterWithMenuRooms(device));
     rig.BeginSaved(DeepBonusRecord());
     ASSERT_TRUE(rig.WaitInputFree());
     ASSERT_TRUE(rig.platform().videos().IsPlaying(kBlueSmoke));
