@@ -173,15 +173,17 @@ void MapLook::MarkerMDown(std::string_view room) {
 }
 
 // Until the bonus rooms come with their chapter, a room that is not loaded
-// leaves everything as it is.
+// leaves everything as it is. The lock goes on before the room is entered:
+// the room's opening frees it, and an opening that runs at once would
+// otherwise come before the lock and leave it on for good.
 void MapLook::ButtonDown(const std::string& bonus_room) {
   World& w = world();
   if (!w.Find(bonus_room)) {
     w.log().Write(fmt::format("map: bonus room '{}' is not loaded", bonus_room));
     return;
   }
-  w.hubs().common_impl.EnterBonusRm(bonus_room);
   w.hubs().common_impl.Lock(true);
+  w.hubs().common_impl.EnterBonusRm(bonus_room);
   CloseMap(w);
 }
 
