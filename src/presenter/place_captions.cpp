@@ -13,6 +13,7 @@ using platform::Object;
 using platform::StringTables;
 
 constexpr std::string_view kUseWord = "_use_";
+constexpr std::string_view kCompositeWindow = "deploy_inv_";
 // A place that shows where an item goes reads as that item's use.
 constexpr std::string_view kUseHintWord = "_hh_";
 constexpr std::string_view kTalkWord = "_dlg_";
@@ -60,14 +61,35 @@ std::optional<std::string> GateCaption(const StringTables& strings, std::string_
   return TextOf(strings, "lbl_" + kind + "_" + to);
 }
 
-// Whether the place is the room or close-up the object lies in: the
-// screen shows it already.
+// The combined item whose window holds the object, "deploy_inv_<item>".
+std::optional<std::string_view> CompositeOf(const Object& o) {
+  for (const Object* up = o.Parent(); up; up = up->Parent())
+    if (up->Name().starts_with(kCompositeWindow))
+      return std::string_view(up->Name()).substr(kCompositeWindow.size());
+  return std::nullopt;
+}
+
+// Whether the place is the room, close-up or combined item's window the
+// object lies in: the screen shows it already.
 bool LiesIn(const Object& o, std::string_view place) {
+  if (CompositeOf(o) == place) return true;
   for (const std::string_view owner : OwnerNames(o)) {
     const std::size_t cut = owner.find('_');
     if (cut != std::string_view::npos && owner.substr(cut + 1) == place) return true;
   }
   return false;
+}
+
+// A part laid into a combined item's window, "<kind>_<item>_use_<part>",
+// is that part once it shows, whether or not it takes clicks.
+std::optional<std::string> LaidPartCaption(const StringTables& strings, const Object& o) {
+  if (o.Kind() == platform::ObjectKind::Obj) return std::nullopt;
+  const std::optional<std::string_view> item = CompositeOf(o);
+  if (!item) return std::nullopt;
+  const std::string_view name = o.Name();
+  const std::size_t at = name.find(std::string(*item) + std::string(kUseWord));
+  if (at == std::string_view::npos) return std::nullopt;
+  return ItemWords(strings, name.substr(at + item->size() + kUseWord.size()));
 }
 
 // "obj_<place>_use_<item>" (or "_hh_" for where it shows): "Use <item> on
@@ -127,6 +149,7 @@ std::optional<std::string> KindCaption(const StringTables& strings, const Object
   if (o.Kind() == platform::ObjectKind::Obj && name.starts_with("rm_"))
     return TextOf(strings, "pop_" + std::string(name.substr(3)));
   if (auto gate = GateCaption(strings, name)) return gate;
+  if (auto part = LaidPartCaption(strings, o)) return part;
   // A place or a pick-up is named while it takes clicks: before, it would
   // tell what is to come, and two of one place would read over each other.
   if (!o.Flag(platform::Num::input)) return std::nullopt;

@@ -16,6 +16,7 @@ constexpr std::string_view kCaptionPrefix = "lbl_";
 constexpr std::string_view kPlacesRoot = "assets/levels/";
 constexpr std::string_view kPlacePicture = "/miniback";
 constexpr std::string_view kCloseUpCopy = "_zz_";
+constexpr std::string_view kBigNote = "_big";
 
 std::optional<std::string> TextOf(const StringTables& strings, const std::string& id) {
   if (!strings.Has(id)) return std::nullopt;
@@ -95,12 +96,21 @@ std::optional<std::string> CopyCaption(const StringTables& strings, const Object
   return TextOf(strings, std::string(kCaptionPrefix) + std::string(name.substr(0, cut)));
 }
 
+// A note opened big, "spr_<note>_big", reads as its small picture.
+std::optional<std::string> NoteCaption(const StringTables& strings, const Object& o) {
+  std::string_view name = o.Name();
+  if (!name.starts_with("spr_") || !name.ends_with(kBigNote)) return std::nullopt;
+  name.remove_suffix(kBigNote.size());
+  return TextOf(strings, std::string(kCaptionPrefix) + std::string(name));
+}
+
 }  // namespace
 
 std::optional<std::string> CaptionOf(const StringTables& strings, const Object& o) {
   if (auto own = TextOf(strings, std::string(kCaptionPrefix) + o.Name())) return own;
   if (auto entry = PanelEntryCaption(strings, o)) return entry;
   if (auto copy = CopyCaption(strings, o)) return copy;
+  if (auto note = NoteCaption(strings, o)) return note;
   if (auto found = FindableCaption(strings, o)) return found;
   if (auto room = MapRoomCaption(strings, o)) return room;
   if (auto place = PlaceCaption(strings, o)) return place;

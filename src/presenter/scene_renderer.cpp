@@ -276,7 +276,11 @@ void SceneRenderer::DrawPlaceholderLabel(const Placed& p, Look look) {
     if (places_.Free(box)) {
       DrawLabel(ctx_, p, *label);
       places_.TakeLabel(box);
-      words_.push_back({label->text, box, ShownWord::Kind::Label});
+      words_.push_back({.text = label->text,
+                        .box = box,
+                        .kind = ShownWord::Kind::Label,
+                        .object = p.object.Name(),
+                        .shape = p.world.Bounds(p.local)});
       return;
     }
     label->area.y += line;
@@ -384,7 +388,11 @@ void SceneRenderer::DrawText(const Placed& p) {
   const std::string text = TextOf(o);
   text_.Draw(canvas_, p.world, p.local, style, text);
   if (p.alpha > 0.0 && !text.empty())
-    words_.push_back({text, p.world.Bounds(p.local), ShownWord::Kind::Text});
+    words_.push_back({.text = text,
+                      .box = p.world.Bounds(p.local),
+                      .kind = ShownWord::Kind::Text,
+                      .object = o.Name(),
+                      .shape = p.world.Bounds(p.local)});
 }
 
 }  // namespace presenter

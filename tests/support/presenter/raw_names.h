@@ -1,7 +1,8 @@
 #pragma once
 // What a player acts on in a chapter's scene data and would read as a raw
-// id: each item, item lying in a room, gate, use place, talk place and
-// click place whose placeholder has no words from the text table. Read
+// id: each item, item lying in a room, gate, use place, talk place, click
+// place, zoomable note and combined item's part whose placeholder has no
+// words from the text table. Read
 // from the scene data and the text table alone, so it costs no play.
 #include <filesystem>
 #include <set>
@@ -76,11 +77,29 @@ inline bool IsPickUp(const platform::Object& o, const std::set<std::string>& ite
   return false;
 }
 
-inline bool ActedOn(const platform::Object& o, const std::set<std::string>& items) {
+// A zoomable note, its small picture or its big one, wherever it lies.
+inline bool IsNote(const platform::SceneGraph& scene, const platform::Object& o) {
+  constexpr std::string_view kBig = "_big";
+  const std::string& name = o.Name();
+  if (o.Kind() != platform::ObjectKind::Spr || !name.starts_with("spr_")) return false;
+  if (name.ends_with(kBig)) return scene.Exists(name.substr(0, name.size() - kBig.size()));
+  return scene.Exists(name + std::string(kBig));
+}
+
+// In a combined item's window: what takes clicks there, and each part laid
+// into it ("anm_<item>_use_<part>") once it shows.
+inline bool IsCompositePart(const platform::Object& o) {
+  if (!Inside(o, "deploy_inv_") || o.Name().starts_with("deploy_inv_")) return false;
+  if (o.Flag(platform::Num::input)) return true;
+  return o.Kind() == platform::ObjectKind::Anim && o.Name().find("_use_") != std::string::npos;
+}
+
+inline bool ActedOn(const platform::SceneGraph& scene, const platform::Object& o,
+                    const std::set<std::string>& items) {
   const std::string_view name = o.Name();
   if (presenter::IsGateName(name)) return !name.ends_with("_focus");
   return presenter::IsItemName(name) || IsUsePlace(o) || IsTalkPlace(o) || IsClickPlace(o) ||
-         IsPickUp(o, items);
+         IsPickUp(o, items) || IsNote(scene, o) || IsCompositePart(o);
 }
 
 inline bool ReadsWords(const platform::StringTables& strings, const platform::Object& o) {
@@ -133,7 +152,7 @@ inline std::vector<RawName> RawNamesOf(const std::filesystem::path& assets,
                                  });
   std::vector<RawName> out;
   const auto check = [&](const fs::path& file, SceneGraph& scene, const Object& o) {
-    if (!raw_names::ActedOn(o, items)) return;
+    if (!raw_names::ActedOn(scene, o, items)) return;
     // As it reads once the play lets it take clicks.
     scene.SetNum(o.Name(), platform::Num::input, 1.0);
     if (!raw_names::ReadsWords(strings, o))

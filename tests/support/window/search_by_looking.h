@@ -21,8 +21,8 @@ std::string PlaySearchByLooking(Hand& hand, const std::string& zone, int finds) 
     if (!panel || !field) return "the search's panel or close-up is not on screen";
     std::map<std::string, std::vector<ShapeOnScreen>> shown;
     std::map<std::string, std::vector<ShapeOnScreen>> there;
-    ShapesReading(p, *panel, shown);
-    ShapesReading(p, *field, there);
+    ShapesReading(hand, *panel, shown);
+    ShapesReading(hand, *field, there);
     std::string object;
     for (const auto& [word, icons] : shown) {
       const auto at = there.find(word);

@@ -1,8 +1,9 @@
 #pragma once
-// A board read as a person reads it: the words drawn on the shapes of an
-// open close-up and where those shapes lie, nothing of the game behind
-// them. A puzzle whose pieces go each to its own place shows each word
-// twice, on the piece and on the place; the smaller shape is the piece.
+// A board read as a person reads it: the words the last frame drew on the
+// shapes of an open close-up and where those shapes lie, nothing of the
+// game behind them. A puzzle whose pieces go each to its own place shows
+// each word twice, on the piece and on the place; the smaller shape is the
+// piece.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -10,7 +11,8 @@
 
 #include "platform/geometry.h"
 #include "platform/platform.h"
-#include "presenter/placeholder_captions.h"
+#include "presenter/scene_renderer.h"
+#include "presenter/shown_words.h"
 
 namespace testing_support {
 
@@ -19,32 +21,53 @@ struct ShapeOnScreen {
   platform::Rect box;
 };
 
-// The smallest shape that carries a label.
-inline constexpr double kLabelledW = 16.0;
-inline constexpr double kLabelledH = 10.0;
+using WordsOnShapes = std::map<std::string, std::vector<ShapeOnScreen>>;
 
-// Whether the shape's word is drawn on it: a caption, on a shape large
-// enough for one, not left off for the same word drawn over it.
-inline bool WordDrawnOn(platform::Platform& p, const platform::Object& o, std::string& word) {
-  const auto caption = presenter::CaptionOf(p.strings(), o);
-  if (!caption || caption->empty() ||
-      presenter::CaptionShownAbove(p.scene(), p.strings(), o, *caption))
-    return false;
-  const platform::Rect box = p.scene().DrawnBounds(o);
-  if (box.w < kLabelledW || box.h < kLabelledH) return false;
-  word = *caption;
-  return true;
+inline bool LiesUnder(const platform::Object& o, const platform::Object& under) {
+  for (const platform::Object* up = o.Parent(); up; up = up->Parent())
+    if (up == &under) return true;
+  return false;
 }
 
-// Every shown shape under `under` that reads a word, by its word.
-inline void ShapesReading(platform::Platform& p, const platform::Object& under,
-                          std::map<std::string, std::vector<ShapeOnScreen>>& out) {
-  for (const platform::Object* child : under.Children()) {
-    if (!child->Flag(platform::Num::visible) || child->Get(platform::Num::alp) <= 0.0) continue;
-    if (std::string word; WordDrawnOn(p, *child, word))
-      out[word].push_back({child->Name(), p.scene().DrawnBounds(*child)});
-    ShapesReading(p, *child, out);
+// A moving picture's label ends in its state ("frame 300/1000", "1.5 / 4.0
+// s") under its name; the name is what a person reads as its words.
+inline std::string NameOnLabel(const std::string& text) {
+  const std::size_t cut = text.rfind('\n');
+  if (cut == std::string::npos) return text;
+  const std::string last = text.substr(cut + 1);
+  const bool frame = last.starts_with("frame ");
+  const bool time = last.ends_with(" s") && last.find(" / ") != std::string::npos;
+  return frame || time ? text.substr(0, cut) : text;
+}
+
+// Every label the frame drew on a shape under `under`, by its word.
+inline void ShapesDrawnReading(const presenter::SceneRenderer& screen,
+                               const platform::SceneGraph& scene, const platform::Object& under,
+                               WordsOnShapes& out) {
+  for (const presenter::ShownWord& w : screen.Words()) {
+    if (w.kind != presenter::ShownWord::Kind::Label) continue;
+    const platform::Object* o = scene.Find(w.object);
+    if (o && LiesUnder(*o, under)) out[NameOnLabel(w.text)].push_back({w.object, w.shape});
   }
+}
+
+// The words the frame drew on the object itself, if any.
+template <class Hand>
+bool WordDrawnOn(Hand& hand, const platform::Object& o, std::string& word) {
+  const presenter::SceneRenderer* screen = hand.Screen();
+  if (!screen) return false;
+  for (const presenter::ShownWord& w : screen->Words())
+    if (w.kind == presenter::ShownWord::Kind::Label && w.object == o.Name()) {
+      word = NameOnLabel(w.text);
+      return true;
+    }
+  return false;
+}
+
+template <class Hand>
+void ShapesReading(Hand& hand, const platform::Object& under, WordsOnShapes& out) {
+  if (const presenter::SceneRenderer* screen = hand.Screen())
+    ShapesDrawnReading(*screen, hand.platform().scene(), under, out);
 }
 
 struct PieceAndPlace {
@@ -57,11 +80,12 @@ struct PieceAndPlace {
 
 // The words that stand on exactly two shapes under `root`, as piece and
 // place, the places read top to bottom, then left to right.
-inline std::vector<PieceAndPlace> PiecesAndPlaces(platform::Platform& p, const std::string& root) {
-  const platform::Object* top = p.scene().Find(root);
+template <class Hand>
+std::vector<PieceAndPlace> PiecesAndPlaces(Hand& hand, const std::string& root) {
+  const platform::Object* top = hand.platform().scene().Find(root);
   if (!top) return {};
-  std::map<std::string, std::vector<ShapeOnScreen>> words;
-  ShapesReading(p, *top, words);
+  WordsOnShapes words;
+  ShapesReading(hand, *top, words);
   std::vector<PieceAndPlace> pairs;
   for (auto& [word, shapes] : words) {
     if (shapes.size() != 2) continue;

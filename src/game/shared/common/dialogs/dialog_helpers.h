@@ -14,6 +14,10 @@ class World;
 
 namespace dialogs {
 
+// The row of a dialog's button table for a caller it has no row of (and
+// for none).
+inline constexpr std::string_view kDefaultButtons = "";
+
 // The i-th argument as text ("" when absent; integers are written out).
 std::string TextArg(const platform::Value& args, std::size_t i);
 // Active, visible and input together.

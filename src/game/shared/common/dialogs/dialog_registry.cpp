@@ -42,10 +42,10 @@ void DialogRegistry::DialogWindowShow(const std::string& name,
   const std::string text = param.value_or(std::string());
   const platform::Vec2 place =
       name == MessageBox::kName ? MessageBox::PlaceOf(text).value_or(kCentre) : kCentre;
-  world_.hubs().interface.WindowShow(std::string(paths::kCommonImpl), "common_impl", WindowOf(name),
-                                     [this, name, text, at] { RunOpen(name, text, at); },
-                                     {.start = Value::array({at.x, at.y}),
-                                      .end = Value::array({place.x, place.y})});
+  world_.hubs().interface.WindowShow(
+      std::string(paths::kCommonImpl), "common_impl", WindowOf(name),
+      [this, name, text, at] { RunOpen(name, text, at); },
+      {.start = Value::array({at.x, at.y}), .end = Value::array({place.x, place.y})});
 }
 
 void DialogRegistry::RunOpen(const std::string& name, const std::string& param, platform::Vec2 at) {
@@ -91,11 +91,16 @@ void DialogRegistry::ButtonMouseDown(const std::string& name, const std::string&
 
 void DialogRegistry::ButtonsSet(const std::string& name, const Value& table,
                                 const std::string& key) {
-  if (!table.is_object() || !table.contains(key) || !table[key].is_array()) {
+  if (!table.is_object()) return;
+  // A caller the table does not know gets the dialog's own default set, so
+  // the window never keeps the buttons of its data or of its last caller.
+  std::string row = key;
+  if (!table.contains(row) || !table[row].is_array()) {
     world_.log().Write(fmt::format("dialog.ButtonsSet: '{}' has no buttons for '{}'", name, key));
-    return;
+    row = std::string(dialogs::kDefaultButtons);
   }
-  const Value& flags = table[key];
+  if (!table.contains(row) || !table[row].is_array()) return;
+  const Value& flags = table[row];
   for (std::size_t i = 0; i < 3; ++i) {
     const bool on = i < flags.size() && flags[i].is_boolean() && flags[i].get<bool>();
     dialogs::SetSwitches(world_, ButtonOf(name, kSlots[i]), on);

@@ -13,8 +13,8 @@ using platform::Num;
 
 namespace {
 
-constexpr const char* kFlags[] = {"skip", "hint", "cursor", "plus_inv",
-                                  "sparkle_area", "tutorial", "tasks", "text"};
+constexpr const char* kFlags[] = {"skip",         "hint",     "cursor", "plus_inv",
+                                  "sparkle_area", "tutorial", "tasks",  "text"};
 constexpr const char* kSliders[] = {"hint", "skip"};
 
 std::string Light(const std::string& mode) {
@@ -41,8 +41,10 @@ DialogHandler GameModeDialog::Handler() {
 }
 
 void GameModeDialog::Open(const std::string& variant) {
+  // Opened by no known caller: apply or cancel, never start a run.
   const platform::Value buttons = {{"newgame", {false, true, false}},
-                                   {"options", {true, false, true}}};
+                                   {"options", {true, false, true}},
+                                   {std::string(dialogs::kDefaultButtons), {true, false, true}}};
   world_.hubs().common.DialogButtonsSet(std::string(kName), buttons, variant);
   const std::vector<std::string>& types = world_.hubs().cmn.gamemode_types;
   const int mode = world_.record().gamemode;

@@ -72,12 +72,16 @@ void OptionsDialog::Open(const std::string& sender) {
   SetVersionLine();
   const std::vector<std::string>& types = hubs.cmn.gamemode_types;
   const int mode = world_.record().gamemode;
-  const std::string mode_name =
-      mode >= 0 && mode < static_cast<int>(types.size()) ? types[static_cast<std::size_t>(mode)] : "";
+  const std::string mode_name = mode >= 0 && mode < static_cast<int>(types.size())
+                                    ? types[static_cast<std::size_t>(mode)]
+                                    : "";
   world_.platform().scene().SetParam("txt_dialog_options_button_gamemode_mode", "text",
                                      Value("str_dialog_" + mode_name));
   if (sender != "gamemode") {
-    const Value buttons = {{"menu", {false, true, false}}, {"game", {true, false, true}}};
+    // Only the game's own caller pauses it and offers the menu.
+    const Value buttons = {{"menu", {false, true, false}},
+                           {"game", {true, false, true}},
+                           {std::string(dialogs::kDefaultButtons), {false, true, false}}};
     hubs.common.DialogButtonsSet(std::string(kName), buttons, sender);
     PlaceSliders();
     CheckSet({"fullscreen", "widescreen", "cursor", "perfmode"});
@@ -116,9 +120,8 @@ void OptionsDialog::PlaceSliders() {
   const platform::SettingsStore& settings = world_.platform().settings();
   for (const char* slider : kSliders) {
     const std::string name = slider;
-    const double x = name == "gamma"
-                         ? (settings.Gamma() - 0.5) * DialogSlider::kWidth
-                         : settings.Volume(*GetSlideType(name)) * DialogSlider::kWidth;
+    const double x = name == "gamma" ? (settings.Gamma() - 0.5) * DialogSlider::kWidth
+                                     : settings.Volume(*GetSlideType(name)) * DialogSlider::kWidth;
     slider_.Place(name, x);
     world_.platform().scene().SetParam("txt_dialog_options_" + name + "_percent", "text",
                                        Value(Percent(x)));

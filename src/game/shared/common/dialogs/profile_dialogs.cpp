@@ -76,7 +76,10 @@ void AddProfileDialog::Open(const std::string& variant) {
 
 void AddProfileDialog::SetVariant(const std::string& variant) {
   ok_button_ = variant == "add" ? "left" : "center";
-  const Value buttons = {{"new", {false, true, false}}, {"add", {true, false, true}}};
+  // Any caller but "add" confirms with the center button.
+  const Value buttons = {{"new", {false, true, false}},
+                         {"add", {true, false, true}},
+                         {std::string(dialogs::kDefaultButtons), {false, true, false}}};
   world_.hubs().common.DialogButtonsSet(std::string(kName), buttons, variant);
 }
 

@@ -2,8 +2,9 @@
 // words: each line of its list has words of the text table, never its id,
 // the shape the line names shows the same words, and every other shape of
 // the scene named like a findable one (a second object of a task, a part of
-// one) shows the words of a line too. A copy of the text table with one
-// caption removed is refused.
+// one) shows the words of a line too; a search in a fixed order reads
+// words on its objects and their panel pictures. A copy of the text table
+// with one caption removed is refused.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -41,9 +42,10 @@ struct ListLine {
 };
 
 // Words, not an id made readable: no underscore, no numbered name
-// ("obj13", "Item 2") and no letter thrice ("Aaa" of the task "aaa").
+// ("obj13", "Item 2", "Object 4") and no letter thrice ("Aaa" of the task "aaa").
 bool Words(const std::string& text) {
-  static const std::regex kNumbered("(obj|item|task) ?_?[0-9]+(_[0-9]+)?", std::regex::icase);
+  static const std::regex kNumbered("(obj|object|item|task) ?_?[0-9]+(_[0-9]+)?",
+                                    std::regex::icase);
   static const std::regex kTripled("([a-z])\\1\\1", std::regex::icase);
   return !text.empty() && text.find('_') == std::string::npos &&
          !std::regex_match(text, kNumbered) && !std::regex_match(text, kTripled);
@@ -67,6 +69,8 @@ class SceneWordsCheck {
     checked_ = lines.size();
     for (const ListLine& line : lines) Check(line);
     for (const auto& [scene, tasks] : tasks_) CheckLookAlikes(scene, tasks);
+    if (const platform::Object* root = p_.scene().Find(platform::roots::kStorage))
+      CheckOrderedSearch(*root);
     return std::move(faults_);
   }
   // How many list lines the run saw.
@@ -165,6 +169,24 @@ class SceneWordsCheck {
     }
   }
 
+  // A search in a fixed order shows one object's picture at a time in its
+  // panel ("spr_<zone>_mho_icon_<k>") beside the object itself
+  // ("spr_<zone>_mho_obj<k>"): both read words, the same words.
+  void CheckOrderedSearch(const platform::Object& o) {
+    static const std::regex kOrdered("spr_([a-z0-9]+)_mho_(obj|icon_)([0-9]+)");
+    std::smatch m;
+    if (std::regex_match(o.Name(), m, kOrdered)) {
+      const std::optional<std::string> shown = Caption(o);
+      if (!shown || !Words(*shown))
+        faults_.push_back(fmt::format("{} reads \"{}\"", o.Name(), shown.value_or(o.Name())));
+      const std::string object = "spr_" + m[1].str() + "_mho_obj" + m[3].str();
+      const platform::Object* found = p_.scene().Find(object);
+      if (m[2] == "icon_" && found && Caption(*found) != shown)
+        faults_.push_back(fmt::format("{} reads otherwise than {}", o.Name(), object));
+    }
+    for (const platform::Object* child : o.Children()) CheckOrderedSearch(*child);
+  }
+
   std::size_t checked_ = 0;
   const CatalogueChapter& chapter_;
   testing_support::TempDir dir_;
@@ -203,7 +225,8 @@ TEST(HoSceneWordsFaults, ACaptionTakenOutOfTheTextTableIsRefused) {
        std::vector<std::tuple<std::string, std::string, std::string>>{
            {"level3", "tsk_musicinstruments3_obj2", "spr_musicinstruments3_obj2"},
            {"level3", "itm_hoplunderersstory_obj_3", "spr_hoplunderersstory_obj_3"},
-           {"levelext", "lbl_spr_hovillagehistory_obj13", "spr_hovillagehistory_obj13"}}) {
+           {"levelext", "lbl_spr_hovillagehistory_obj13", "spr_hovillagehistory_obj13"},
+           {"levelext", "lbl_spr_summoningground_mho_obj4", "spr_summoningground_mho_obj4"}}) {
     SCOPED_TRACE(id);
     const auto chapter = std::find_if(
         chapters.begin(), chapters.end(),

@@ -1,7 +1,8 @@
 // A note opened big is read whole: in every chapter of the catalogue, each
 // zoomable note ("spr_..." beside its "spr_..._big") opens above every other
-// object of the close-up, room or scene that holds it, whatever depth its
-// data gave it, so nothing drawn there covers its words.
+// object of the close-up, room, scene or combined item's window that holds
+// it, whatever depth its data gave it, so nothing drawn there covers its
+// words.
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/platform.h"
 #include "support/chapter/catalogue_chapters.h"
 #include "support/chapter/chapter_rig.h"
+#include "support/hud/chapter_inv_rig.h"
 
 namespace zoomed_notes_test {
 namespace {
@@ -69,19 +71,13 @@ std::vector<std::string> DrawnOver(ChapterRig& rig, const std::string& big) {
   return over;
 }
 
-class ZoomedNotes : public ::testing::TestWithParam<CatalogueChapter> {};
-
-TEST_P(ZoomedNotes, EveryNoteOpensAboveEverythingBesideIt) {
-  ChapterRig rig(ChapterSetup(GetParam()));
-  rig.NewProfile();
-  rig.Start();
-  rig.Wait(1.0);
-  const std::vector<std::string> notes = Notes(rig);
+// Opens each note whose window runs now and checks that nothing beside its
+// big picture is drawn over it; how many it opened.
+int OpenEachOnTop(ChapterRig& rig, const std::vector<std::string>& notes) {
   int opened = 0;
   for (const std::string& small : notes) {
     SCOPED_TRACE(small);
     const std::string big = small + std::string(kBig);
-    // A composite item's note opens in its item's window only.
     const Object* holder = rig.scene().Find(big)->Parent();
     if (!holder || !rig.scene().Advances(*holder)) continue;
     ++opened;
@@ -95,8 +91,40 @@ TEST_P(ZoomedNotes, EveryNoteOpensAboveEverythingBesideIt) {
     rig.Run([&] { rig.hubs().common_impl.NoteScaleClose(small); });
     rig.Wait(0.1);
   }
+  return opened;
+}
+
+class ZoomedNotes : public ::testing::TestWithParam<CatalogueChapter> {};
+
+// A combined item's note opens in its item's window only: those are opened
+// by the next case.
+TEST_P(ZoomedNotes, EveryNoteOpensAboveEverythingBesideIt) {
+  ChapterRig rig(ChapterSetup(GetParam()));
+  rig.NewProfile();
+  rig.Start();
+  rig.Wait(1.0);
+  const int opened = OpenEachOnTop(rig, Notes(rig));
   if (GetParam().own_assets.empty()) {
     EXPECT_GT(opened, 0);
+  }
+}
+
+// Each combined item's window open, as a player opens it with its parts at
+// hand: its notes open above everything in it.
+TEST_P(ZoomedNotes, EveryNoteOfACombinedItemsWindowOpensAboveIt) {
+  const game::ChapterSpec& spec = *GetParam().spec;
+  for (const testing_support::ChapterComposite& item : testing_support::CompositesOf(spec)) {
+    SCOPED_TRACE(item.composite);
+    testing_support::ChapterInvRig rig({.spec = &spec});
+    rig.Begin();
+    std::vector<std::string> notes;
+    if (const Object* window = rig.scene().Find(item.Window()))
+      CollectNotes(rig.scene(), *window, notes);
+    if (notes.empty()) continue;
+    rig.GetAll(item);
+    ASSERT_TRUE(rig.Open(item.composite));
+    rig.Wait(1.0);
+    EXPECT_EQ(OpenEachOnTop(rig, notes), static_cast<int>(notes.size()));
   }
 }
 

@@ -90,12 +90,14 @@ TEST_F(MediumsStudyPicture, GatesAreNamedAndAnOpenCloseUpStandsOverTheDimmedRoom
   EXPECT_GT(InkIn({ball.x + 1, ball.y + 16, ball.w / 2, ball.h - 17}), 5);
   EXPECT_EQ(InkIn({ball.x + ball.w / 2, ball.y + 16, ball.w / 2 - 1, ball.h - 17}), 0);
   testing_support::KeepPicture(view, "study_toolstand.png");
-  // "paper" fits its box; under the pointer the full name reads, past it.
+  // The note reads "Paper", whole in its box; a name with words reads the
+  // same under the pointer, never its id past the box.
   const Rect paper = Box("spr_toolstand_paper");
   const Rect past_it{paper.x + paper.w, paper.y + 4, 60, 14};
   EXPECT_EQ(InkIn(past_it), 0);
   view.SetPointer(platform::Vec2{paper.x + paper.w / 2, paper.y + paper.h / 2});
-  EXPECT_GT(InkIn(past_it), 20);
+  EXPECT_GT(InkIn({paper.x + 1, paper.y + 1, paper.w - 2, paper.h - 2}), 10);
+  EXPECT_EQ(InkIn(past_it), 0);
   testing_support::KeepPicture(view, "study_toolstand_pointer.png");
 }
 

@@ -21,12 +21,14 @@ struct CardsOnScreen {
   std::map<std::string, std::string> faces;
 };
 
-inline CardsOnScreen ReadCards(platform::Platform& p, const std::string& zone) {
+template <class Hand>
+CardsOnScreen ReadCards(Hand& hand, const std::string& zone) {
+  platform::Platform& p = hand.platform();
   CardsOnScreen cards;
   const platform::Object* root = p.scene().Find(zone);
   if (!root) return cards;
   std::map<std::string, std::vector<ShapeOnScreen>> words;
-  ShapesReading(p, *root, words);
+  ShapesReading(hand, *root, words);
   for (const auto& [word, shapes] : words)
     for (const ShapeOnScreen& shape : shapes) {
       const std::string card = p.scene().ParentName(shape.object);
@@ -68,11 +70,10 @@ inline std::string NextCard(const CardsOnScreen& cards,
 
 template <class Hand>
 std::string PlayPairsByLooking(Hand& hand, const std::string& zone, int clicks) {
-  platform::Platform& p = hand.platform();
   std::map<std::string, std::string> known;
   std::string first;  // the card turned first of the pair under way
   const auto read = [&] {
-    CardsOnScreen cards = ReadCards(p, zone);
+    CardsOnScreen cards = ReadCards(hand, zone);
     for (const auto& [card, word] : cards.faces) known[card] = word;
     return cards;
   };

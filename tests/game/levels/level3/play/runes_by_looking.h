@@ -16,7 +16,7 @@ template <class Hand>
 std::string PlayRunesByLooking(Hand& hand, const std::string& zone, int runes) {
   platform::Platform& p = hand.platform();
   for (int move = 0; move <= runes; ++move) {
-    const std::vector<PieceAndPlace> pairs = PiecesAndPlaces(p, zone);
+    const std::vector<PieceAndPlace> pairs = PiecesAndPlaces(hand, zone);
     if (static_cast<int>(pairs.size()) != runes)
       return std::to_string(pairs.size()) + " words stand on a rune and a place, not " +
              std::to_string(runes);
@@ -35,7 +35,7 @@ std::string PlayRunesByLooking(Hand& hand, const std::string& zone, int runes) {
 template <class Hand>
 std::string LayRuneByLooking(Hand& hand, const std::string& zone, int runes, int index) {
   platform::Platform& p = hand.platform();
-  const std::vector<PieceAndPlace> pairs = PiecesAndPlaces(p, zone);
+  const std::vector<PieceAndPlace> pairs = PiecesAndPlaces(hand, zone);
   if (static_cast<int>(pairs.size()) != runes || index < 1 || index > runes)
     return std::to_string(pairs.size()) + " words stand on a rune and a place, not " +
            std::to_string(runes);

@@ -12,9 +12,8 @@ namespace testing_support::level3_visits {
 
 template <class Hand>
 std::string PlayStoneSwapByLooking(Hand& hand, const std::string& zone, int stones) {
-  platform::Platform& p = hand.platform();
   for (int swap = 0; swap <= stones; ++swap) {
-    const std::vector<PieceAndPlace> pairs = PiecesAndPlaces(p, zone);
+    const std::vector<PieceAndPlace> pairs = PiecesAndPlaces(hand, zone);
     if (static_cast<int>(pairs.size()) != stones)
       return std::to_string(pairs.size()) + " words stand on a stone and a position, not " +
              std::to_string(stones);

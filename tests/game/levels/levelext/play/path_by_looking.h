@@ -25,7 +25,7 @@ std::string PlayPathByLooking(Hand& hand, const std::string& zone, int steps) {
   const platform::Object* root = p.scene().Find(zone);
   if (!root) return "the path's close-up is not open";
   std::map<std::string, std::vector<ShapeOnScreen>> words;
-  ShapesReading(p, *root, words);
+  ShapesReading(hand, *root, words);
   std::vector<std::string> way = {"You"};
   for (int n = 1; n < steps; ++n) way.push_back(std::to_string(n));
   way.push_back("Goal");

@@ -20,9 +20,9 @@ std::string PlayVestmentCodeByLooking(Hand& hand, const std::string& zone,
   const platform::Object* code = p.scene().Find(laid_code);
   if (!root || !code || code->Get(platform::Num::alp) <= 0.0) return "no laid code on screen";
   std::string read;
-  if (!WordDrawnOn(p, *code, read)) return "the laid code reads no words";
+  if (!WordDrawnOn(hand, *code, read)) return "the laid code reads no words";
   std::map<std::string, std::vector<ShapeOnScreen>> words;
-  ShapesReading(p, *root, words);
+  ShapesReading(hand, *root, words);
   std::istringstream order(read);
   for (std::string word; order >> word;) {
     std::string symbol;

@@ -2,6 +2,10 @@
 // checks, profiles, play choice, difficulty and options.
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -123,7 +127,8 @@ TEST(ProfileDialogsTest, DefaultNameMakesPlayerAndNamesRulesHold) {
   EXPECT_TRUE(rig.Click("dialog_addprofile_button_left"));
   EXPECT_EQ(rig.Text("txt_dialog_common"), "str_dialog_common_emptyfield");
   EXPECT_TRUE(rig.Click("dialog_common_button_center"));
-  for (const char* k : {"P", "L", "A", "Y", "E", "R"}) rig.Action("DialogKeyTap", Value::array({k}));
+  for (const char* k : {"P", "L", "A", "Y", "E", "R"})
+    rig.Action("DialogKeyTap", Value::array({k}));
   EXPECT_TRUE(rig.Click("dialog_addprofile_button_left"));
   EXPECT_EQ(rig.Text("txt_dialog_common"), "str_dialog_common_existprofile");
   EXPECT_TRUE(rig.Click("dialog_common_button_center"));
@@ -374,6 +379,43 @@ TEST(DifficultyDialogsTest, ModeLightsAndCustomSliders) {
   EXPECT_TRUE(rig.Click("dialog_gamemode_button_right"));
   EXPECT_EQ(rig.record().gamemode, 2);
   EXPECT_FALSE(rig.record().gamemode_custom.tasks);
+}
+
+// A dialog that serves several callers, opened by none, shows a set of its
+// buttons each with its own words (never the scene data's three, two of
+// them "OK"); opened by a caller it does not know, after a known one, the
+// same set, not the last caller's.
+std::vector<std::string> ShownButtons(DialogsRig& rig, const std::string& dialog,
+                                      const std::optional<std::string>& caller) {
+  rig.Show(dialog, caller);
+  std::vector<std::string> words;
+  for (const char* slot : {"left", "center", "right"}) {
+    const std::string button = "dialog_" + dialog + "_button_" + slot;
+    if (rig.Visible(button)) words.push_back(rig.Text("txt_" + button));
+  }
+  rig.Run([&] { rig.hubs().common.DialogWindowHide(dialog); });
+  rig.Settle();
+  return words;
+}
+
+TEST(DialogButtonsTest, ACallerWithoutItsOwnButtonsGetsTheDialogsDefaultSet) {
+  DialogsRig rig;
+  rig.AddProfiles({"anna"});
+  rig.LaunchToMenu();
+  struct Case {
+    std::string dialog;
+    std::string known;
+  };
+  for (const Case& c :
+       {Case{"gamemode", "newgame"}, Case{"addprofile", "add"}, Case{"options", "menu"}}) {
+    SCOPED_TRACE(c.dialog);
+    const std::vector<std::string> plain = ShownButtons(rig, c.dialog, std::nullopt);
+    EXPECT_FALSE(plain.empty());
+    EXPECT_EQ(std::set<std::string>(plain.begin(), plain.end()).size(), plain.size())
+        << "two buttons read alike";
+    ShownButtons(rig, c.dialog, c.known);
+    EXPECT_EQ(ShownButtons(rig, c.dialog, std::string("nosuchcaller")), plain);
+  }
 }
 
 // On a desktop the version line names the engine's version before the game's.
