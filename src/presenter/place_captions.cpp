@@ -33,10 +33,17 @@ std::string_view WithoutTrailingDigits(std::string_view word) {
   return word;
 }
 
-// A second place of one item ("allseeingsolution2") still names that item.
+// A second place of one item ("allseeingsolution2") still names that item;
+// a part of a counted stack ("chandelierstick25", the second of five) names
+// the stack's slot ("chandelierstick55").
 std::optional<std::string> ItemWords(const StringTables& strings, std::string_view item) {
   if (auto words = TextOf(strings, "lbl_inv_" + std::string(item))) return words;
   const std::string_view bare = WithoutTrailingDigits(item);
+  if (item.size() >= bare.size() + 2) {
+    const char count = item.back();
+    const std::string slot = std::string(item.substr(0, item.size() - 2)) + count + count;
+    if (auto words = TextOf(strings, "lbl_inv_" + slot)) return words;
+  }
   if (bare.empty() || bare == item) return std::nullopt;
   return TextOf(strings, "lbl_inv_" + std::string(bare));
 }
@@ -136,7 +143,7 @@ std::optional<std::string> PickUpCaption(const StringTables& strings, const Obje
   const std::string_view name = o.Name();
   for (std::size_t cut = name.find('_'); cut != std::string_view::npos;
        cut = name.find('_', cut + 1))
-    if (auto item = TextOf(strings, "lbl_inv_" + std::string(name.substr(cut + 1)))) return item;
+    if (auto item = ItemWords(strings, name.substr(cut + 1))) return item;
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 // words from the text table. Read
 // from the scene data and the text table alone, so it costs no play.
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "platform/scene_graph.h"
 #include "platform/scene_loader.h"
 #include "platform/string_tables.h"
+#include "platform/value.h"
 #include "presenter/placeholder_captions.h"
 #include "presenter/placeholder_look.h"
 #include "presenter/short_name.h"
@@ -150,6 +152,15 @@ inline std::vector<RawName> RawNamesOf(const std::filesystem::path& assets,
                                    if (presenter::IsItemName(o.Name()))
                                      items.insert(o.Name().substr(4));
                                  });
+  // What a room's get hands over lies in it first, under the get's name,
+  // also a part of a stack that the bar shows as one slot.
+  std::ifstream rows_file(assets / "levels" / chapter / "walkthrough.json");
+  const platform::Value rows = platform::Value::parse(rows_file, nullptr, false);
+  if (rows.is_object() && rows.contains("rows") && rows["rows"].is_array())
+    for (const platform::Value& row : rows["rows"]) {
+      const std::string event = row.is_object() ? row.value("event", "") : std::string();
+      if (event.starts_with("get_")) items.insert(event.substr(4));
+    }
   std::vector<RawName> out;
   const auto check = [&](const fs::path& file, SceneGraph& scene, const Object& o) {
     if (!raw_names::ActedOn(scene, o, items)) return;
