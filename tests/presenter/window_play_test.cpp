@@ -19,10 +19,11 @@
 #include "game/levels/level1/level1_table.h"
 #include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
 #include "game/levels/level1/play/visit_12_chamber_mechanism.h"
-#include "game/levels/level2/play/apprentice_moves.h"
+#include "game/levels/level2/mg_mgpharmacistapprentice/apprentice_stages.h"
+#include "game/levels/level2/play/apprentice_by_looking.h"
 #include "game/levels/level2/play/gear_lock_moves.h"
 #include "game/levels/level2/play/line_duel_moves.h"
-#include "game/levels/level2/play/relief_moves.h"
+#include "game/levels/level2/play/relief_by_looking.h"
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
@@ -481,7 +482,7 @@ std::vector<testing_support::PlayStep> LineDuelSteps() {
 }
 
 std::string SolveRelief(testing_support::WindowHand& hand) {
-  return testing_support::level2_visits::PlayRelief(hand);
+  return testing_support::level2_visits::PlayReliefByLooking(hand);
 }
 
 std::string SolveLineDuel(testing_support::WindowHand& hand) {
@@ -492,7 +493,8 @@ std::string SolveLineDuel(testing_support::WindowHand& hand) {
 std::string SolveApprentice(testing_support::WindowHand& hand) {
   constexpr const char* kContinue = "obj_int_dialog_character_continue";
   for (int stage = 1; stage <= game::level2::kApprenticeStages; ++stage) {
-    const std::string fault = testing_support::level2_visits::PlayApprenticeStage(hand, stage);
+    const std::string fault = testing_support::level2_visits::PlayApprenticeStageByLooking(
+        hand, "mg_mgpharmacistapprentice");
     if (!fault.empty()) return fault;
     hand.Wait(2.5);
     for (double t = 0.0; t < 5.0 && !hand.TakesClick(kContinue); t += 0.25) hand.Wait(0.25);

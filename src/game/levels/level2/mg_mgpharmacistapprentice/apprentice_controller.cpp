@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "game/levels/level2/mg_mgpharmacistapprentice/apprentice_stages.h"
+#include "game/shared/world.h"
+#include "platform/platform.h"
+
 namespace game::level2 {
 
 using platform::InputEvent;
@@ -18,7 +22,12 @@ constexpr double kSkipGlide = 2.0;
 // After a stage's skip, its change starts.
 constexpr std::array<double, kApprenticeStages> kSkipWaits = {2.35, 2.25, 2.75};
 
-Vec2 PointOf(const Value& sender) { return {sender.value("x", 0.0), sender.value("y", 0.0)}; }
+// The pointer is a scene point; the slots lie in the stage group's frame,
+// which a wide screen shifts sideways.
+Vec2 PointOf(const MiniGameStage& stage, int s, const Value& sender) {
+  const Vec2 p{sender.value("x", 0.0), sender.value("y", 0.0)};
+  return stage.world().platform().scene().SceneToLocal(ApprenticeGroup(s), p).value_or(p);
+}
 
 }  // namespace
 
@@ -118,7 +127,8 @@ void ApprenticeController::DragFrom(int s, int number) {
 }
 
 void ApprenticeController::OnDrag(int s, int number, const Value& sender) {
-  if (Current(s, number)) view().PutPicture(model().Row(), number, model().Clamp(PointOf(sender)));
+  if (Current(s, number))
+    view().PutPicture(model().Row(), number, model().Clamp(PointOf(stage(), s, sender)));
 }
 
 void ApprenticeController::Drop(int s, int number, const Value& sender) {
@@ -128,7 +138,7 @@ void ApprenticeController::Drop(int s, int number, const Value& sender) {
   // The real drag carried the input object along: back on its slot first.
   stage().Set(ApprenticeInput(row, number), Num::pos_y, drag_from_.y);
   view().PutInput(row, number, model().Table()[static_cast<std::size_t>(index)].slot);
-  DropItem(index, model().Clamp(PointOf(sender)));
+  DropItem(index, model().Clamp(PointOf(stage(), s, sender)));
 }
 
 void ApprenticeController::DropItem(int index, Vec2 at) {

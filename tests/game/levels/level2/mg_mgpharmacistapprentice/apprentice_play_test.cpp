@@ -156,14 +156,14 @@ TEST_F(ApprenticePlayTest, HoverRaisesThePictureAndFadesItsHighlight) {
 }
 
 TEST_F(ApprenticePlayTest, ADropOnNoSlotPutsThePictureBackWithoutALock) {
-  rig.DragTo(rig.InputOf(2), {900, 300});
+  rig.DragTo(rig.InputOf(2), rig.OnScreen({900, 300}));
   EXPECT_TRUE(rig.InputFree());
   EXPECT_EQ(rig.Num(rig.PictureOf(2), Num::pos_x), 953);
   EXPECT_EQ(rig.Saved()["mg_tbl"][4]["obj"], "obj_mgpharmacistapprentice_card2");
   EXPECT_EQ(rig.Saved()["mg_tbl"][4]["pos"], 953);
   rig.Wait(0.5);
   // Onto its own slot: it stays, and the glide holds the lock.
-  rig.DragTo(rig.InputOf(2), {950, 300});
+  rig.DragTo(rig.InputOf(2), rig.OnScreen({950, 300}));
   EXPECT_FALSE(rig.InputFree());
   rig.Wait(0.3);
   EXPECT_TRUE(rig.InputFree());

@@ -53,16 +53,23 @@ class ApprenticeRig : public MiniGameRig {
   }
   // Where a player points at the slot.
   platform::Vec2 At(platform::Vec2 slot) { return Row().y ? slot : platform::Vec2{slot.x, kCardY}; }
+  // The points these tests give lie in the stage's frame, which the screen
+  // may shift: the pointer goes where that point is drawn.
+  platform::Vec2 OnScreen(platform::Vec2 at) {
+    const auto origin = scene().SceneToLocal(game::level2::ApprenticeGroup(Stage()), {0.0, 0.0});
+    return origin ? platform::Vec2{at.x - origin->x, at.y - origin->y} : at;
+  }
   // Dragged by its input object, released at the point, the glide waited for.
   void DropAt(int number, platform::Vec2 at) {
-    DragTo(InputOf(number), at);
+    DragTo(InputOf(number), OnScreen(at));
     Wait(0.5);
   }
   void DropOnSlot(int number, platform::Vec2 slot) { DropAt(number, At(slot)); }
   // Pressed on the piece and moved to the point, the button still down.
-  void HoldAt(int number, platform::Vec2 at) {
+  void HoldAt(int number, platform::Vec2 local) {
     const platform::Object* o = scene().Find(InputOf(number));
     if (!o) return;
+    const platform::Vec2 at = OnScreen(local);
     const platform::Vec2 a = platform::InputAreaCentre(scene(), *o);
     platform::InputSystem& input = platform().input();
     input.MouseMove(a);
@@ -71,7 +78,7 @@ class ApprenticeRig : public MiniGameRig {
     input.MouseMove(at);
   }
   void Release(platform::Vec2 at) {
-    platform().input().MouseUp(at);
+    platform().input().MouseUp(OnScreen(at));
     Wait(0.5);
   }
   // Each piece dragged onto its solved slot in turn.

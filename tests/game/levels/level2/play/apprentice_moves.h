@@ -49,15 +49,18 @@ std::string PlayApprenticeStage(Hand& rig, int stage) {
     const std::string input = game::level2::ApprenticeInput(model.Row(), p.number);
     const platform::Object* piece = rig.scene().Find(input);
     if (!piece || !rig.TakesClick(input)) return input + " does not take the press";
-    // Cards move sideways only: their slot is an x on the card's own line.
-    const platform::Vec2 at = model.Row().y
-                                  ? p.correct
-                                  : platform::Vec2{p.correct.x,
-                                                   platform::InputAreaCentre(rig.scene(), *piece).y};
+    // Slots lie in the stage's frame: the drop goes as far from the piece
+    // as its solved slot from its own. Cards move sideways only.
+    const platform::Vec2 from = platform::InputAreaCentre(rig.scene(), *piece);
+    const platform::Vec2 now =
+        model.Table()[static_cast<std::size_t>(model.IndexOf(p.number))].slot;
+    const platform::Vec2 at{from.x + p.correct.x - now.x,
+                            model.Row().y ? from.y + p.correct.y - now.y : from.y};
     DragPieceTo(rig, *piece, at);
   }
-  return model.Solved() || model.Stage() != stage ? "" : "stage " + std::to_string(stage) +
-                                                             " is not solved by its drags";
+  return model.Solved() || model.Stage() != stage
+             ? ""
+             : "stage " + std::to_string(stage) + " is not solved by its drags";
 }
 
 inline std::string ApprenticeStep(int stage) { return "apprentice stage " + std::to_string(stage); }

@@ -1,12 +1,14 @@
 #pragma once
-// Chapter 2's steps that read the screen, played with the window's hand by
-// the same solvers as the headless run.
+// Chapter 2's steps that read the screen, played with the window's hand:
+// the relief and the apprentice's stages from what the window shows alone,
+// the rest by the same solvers as the headless run.
 #include <optional>
 #include <string>
 
+#include "game/levels/level2/play/apprentice_by_looking.h"
 #include "game/levels/level2/play/apprentice_moves.h"
 #include "game/levels/level2/play/line_duel_moves.h"
-#include "game/levels/level2/play/relief_moves.h"
+#include "game/levels/level2/play/relief_by_looking.h"
 #include "support/play/play_script.h"
 #include "support/window/window_hand.h"
 
@@ -16,9 +18,10 @@ namespace testing_support::level2_visits {
 // chapter's.
 inline std::optional<std::string> Level2WindowAct(const PlayStep& step, WindowHand& hand) {
   if (step.object == "the line duel") return PlayLineDuel(hand);
-  if (step.object == "the relief") return PlayRelief(hand);
+  if (step.object == "the relief") return PlayReliefByLooking(hand);
   for (int stage = 1; stage <= game::level2::kApprenticeStages; ++stage)
-    if (step.object == ApprenticeStep(stage)) return PlayApprenticeStage(hand, stage);
+    if (step.object == ApprenticeStep(stage))
+      return PlayApprenticeStageByLooking(hand, kApprenticeGame);
   return std::nullopt;
 }
 
