@@ -54,13 +54,13 @@ struct ApprenticePieceSeen {
 };
 
 // Each piece once, at the middle of the shape its word stands on.
-inline std::vector<ApprenticePieceSeen> ReadApprenticePieces(platform::Platform& p,
-                                                             const std::string& game) {
+template <class Hand>
+std::vector<ApprenticePieceSeen> ReadApprenticePieces(Hand& hand, const std::string& game) {
   std::vector<ApprenticePieceSeen> out;
-  const platform::Object* root = p.scene().Find(game);
+  const platform::Object* root = hand.platform().scene().Find(game);
   if (!root) return out;
   std::map<std::string, std::vector<ShapeOnScreen>> words;
-  ShapesReading(p, *root, words);
+  ShapesReading(hand, *root, words);
   for (const auto& [text, shapes] : words)
     if (const auto word = ReadApprenticeWord(text))
       out.push_back({*word, shapes.front().box.Center()});
@@ -104,7 +104,7 @@ void DragBetween(Hand& hand, platform::Vec2 from, platform::Vec2 to) {
 // "" once the stage on screen stands in order, else what stopped the player.
 template <class Hand>
 std::string PlayApprenticeStageByLooking(Hand& hand, const std::string& game) {
-  const auto read = [&] { return ReadApprenticePieces(hand.platform(), game); };
+  const auto read = [&] { return ReadApprenticePieces(hand, game); };
   const std::vector<ApprenticePieceSeen> first = read();
   if (first.size() < 2) return "the pieces read no number or place";
   const int bound = static_cast<int>(first.size()) * 2;

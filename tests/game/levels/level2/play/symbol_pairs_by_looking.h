@@ -14,11 +14,10 @@ namespace testing_support::level2_visits {
 // both take a click; empty when none does.
 template <class Hand>
 std::vector<std::string> ClickablePair(Hand& hand, const std::string& zone) {
-  platform::Platform& p = hand.platform();
-  const platform::Object* root = p.scene().Find(zone);
+  const platform::Object* root = hand.platform().scene().Find(zone);
   if (!root) return {};
   std::map<std::string, std::vector<ShapeOnScreen>> words;
-  ShapesReading(p, *root, words);
+  ShapesReading(hand, *root, words);
   for (const auto& [word, shapes] : words) {
     if (shapes.size() != 2) continue;
     if (hand.TakesClick(shapes[0].object) && hand.TakesClick(shapes[1].object))
