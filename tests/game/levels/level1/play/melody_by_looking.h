@@ -18,10 +18,10 @@ inline std::vector<std::string> WordsOf(const std::string& text) {
   return out;
 }
 
-// The keys to press: the first shape whose words are two or more names,
-// each read on exactly one other shape that takes clicks.
+// Where to press: the first shape whose words are two or more names, each
+// read on exactly one other shape, pressed where that name is drawn.
 template <class Hand>
-std::vector<std::string> MelodyKeysOnScreen(Hand& hand, const std::string& zone) {
+std::vector<platform::Vec2> MelodyKeysOnScreen(Hand& hand, const std::string& zone) {
   platform::Platform& p = hand.platform();
   const platform::Object* top = p.scene().Find(zone);
   if (!top) return {};
@@ -30,13 +30,11 @@ std::vector<std::string> MelodyKeysOnScreen(Hand& hand, const std::string& zone)
   for (const auto& [text, shapes] : shown) {
     const std::vector<std::string> notes = WordsOf(text);
     if (notes.size() < 2) continue;
-    std::vector<std::string> keys;
+    std::vector<platform::Vec2> keys;
     for (const std::string& note : notes) {
       const auto key = shown.find(note);
-      if (key == shown.end() || key->second.size() != 1 ||
-          !hand.TakesClick(key->second.front().object))
-        break;
-      keys.push_back(key->second.front().object);
+      if (key == shown.end() || key->second.size() != 1) break;
+      keys.push_back(key->second.front().box.Center());
     }
     if (keys.size() == notes.size()) return keys;
   }
@@ -45,10 +43,11 @@ std::vector<std::string> MelodyKeysOnScreen(Hand& hand, const std::string& zone)
 
 template <class Hand>
 std::string PlayMelodyByLooking(Hand& hand, const std::string& zone) {
-  const std::vector<std::string> keys = MelodyKeysOnScreen(hand, zone);
+  const std::vector<platform::Vec2> keys = MelodyKeysOnScreen(hand, zone);
   if (keys.empty()) return "no notes on screen read names that keys read";
-  for (const std::string& key : keys) {
-    if (!hand.ClickOn(key)) return "the key " + key + " takes no click";
+  for (const platform::Vec2 at : keys) {
+    hand.PressAt(at);
+    hand.ReleaseAt(at);
     hand.Wait(0.7);
   }
   return "";
