@@ -17,8 +17,9 @@
 #include "game/game_install.h"
 #include "game/levels/common/chapter/chapters.h"
 #include "game/levels/level1/level1_table.h"
+#include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_model.h"
 #include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
-#include "game/levels/level1/play/visit_12_chamber_mechanism.h"
+#include "game/levels/level1/play/wheels_by_looking.h"
 #include "game/levels/level2/mg_mgpharmacistapprentice/apprentice_stages.h"
 #include "game/levels/level2/play/apprentice_by_looking.h"
 #include "game/levels/level2/play/gear_lock_moves.h"
@@ -439,15 +440,13 @@ std::vector<testing_support::PlayStep> StashSteps() {
 
 std::vector<testing_support::PlayStep> MechanismSteps() {
   using namespace testing_support::play;
-  std::vector<testing_support::PlayStep> steps = {
-      OpenZone("gzz_torturechamber_interrogationchair"),
-      Drag("inv_valve", "obj_interrogationchair_use_valve", 6.0),
-  };
-  for (int element : testing_support::visits::MechanismClicks())
-    steps.push_back(
-        Click("spr_mgturningmechanism_elem_" + std::to_string(element) + "_button", 0.6));
-  steps.push_back(Wait(4.0));
-  return steps;
+  return {OpenZone("gzz_torturechamber_interrogationchair"),
+          Drag("inv_valve", "obj_interrogationchair_use_valve", 6.0)};
+}
+
+std::string SolveMechanism(testing_support::WindowHand& hand) {
+  return testing_support::visits::PlayWheelsByLooking(
+      hand, "mg_mgturningmechanism", game::level1::MgturningmechanismModel::kPositions);
 }
 
 std::vector<testing_support::PlayStep> FridgeSteps() {
@@ -536,7 +535,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WindowMiniGame{"level1", "use_graterod", "rm_spiritsroom", "win_mgstash", StashSteps},
         WindowMiniGame{"level1", "use_valve", "rm_torturechamber", "win_mgturningmechanism",
-                       MechanismSteps},
+                       MechanismSteps, SolveMechanism},
         WindowMiniGame{"level2", "use_bluecontroller", "rm_pharmacy", "win_fridge2", FridgeSteps},
         WindowMiniGame{"level2", "use_inheritancetitle", "rm_pharmacy",
                        "win_mgpharmacistapprentice", ApprenticeSteps, SolveApprentice},

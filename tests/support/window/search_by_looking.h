@@ -1,11 +1,14 @@
 #pragma once
-// A close-up's search for objects in a fixed order, played from the screen
-// alone: the mini panel shows the next object's picture with its word, and
-// the shape of the close-up that reads the same word is clicked.
+// A close-up's search for objects played from the screen alone: the mini
+// panel shows the next object's picture with its word, or lists the
+// objects' words, and a shape of the close-up that reads a word shown there
+// is clicked.
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/text_colour_markup.h"
+#include "support/window/screen_reading.h"
 #include "support/window/words_on_screen.h"
 
 namespace testing_support {
@@ -33,6 +36,48 @@ std::string PlaySearchByLooking(Hand& hand, const std::string& zone, int finds) 
     if (object.empty())
       return "after " + std::to_string(find) +
              " finds no shape to click reads a word the panel shows";
+    if (!hand.ClickOn(object)) return object + " takes no click";
+    hand.Wait(1.5);
+  }
+  return "";
+}
+
+inline constexpr const char* kMiniPanelGround = "grd_int_taskminipanel";
+
+// The words the mini panel lists, as text drawn on its ground, read as a
+// person reads them: in whatever colour they are drawn.
+template <class Hand>
+std::vector<std::string> MiniPanelList(Hand& hand) {
+  const presenter::SceneRenderer* screen = hand.Screen();
+  const platform::Object* ground = hand.platform().scene().Find(kMiniPanelGround);
+  if (!screen || !ground) return {};
+  const platform::Rect area = hand.platform().scene().DrawnBounds(*ground);
+  std::vector<std::string> out;
+  for (const presenter::ShownWord& w :
+       ScreenReading(*screen).Words(presenter::ShownWord::Kind::Text))
+    if (area.Contains(w.box.Center())) out.push_back(platform::StripColourMarkup(w.text));
+  return out;
+}
+
+// The search whose panel lists its objects in words, found in any order.
+template <class Hand>
+std::string PlayListSearchByLooking(Hand& hand, const std::string& zone, int finds) {
+  platform::Platform& p = hand.platform();
+  for (int find = 0; find < finds; ++find) {
+    const platform::Object* field = p.scene().Find(zone);
+    if (!field) return "the search's close-up is not on screen";
+    std::map<std::string, std::vector<ShapeOnScreen>> there;
+    ShapesReading(p, *field, there);
+    std::string object;
+    for (const std::string& word : MiniPanelList(hand)) {
+      const auto at = there.find(word);
+      if (at == there.end()) continue;
+      for (const ShapeOnScreen& shape : at->second)
+        if (hand.TakesClick(shape.object)) object = shape.object;
+    }
+    if (object.empty())
+      return "after " + std::to_string(find) +
+             " finds no shape to click reads a word the panel lists";
     if (!hand.ClickOn(object)) return object + " takes no click";
     hand.Wait(1.5);
   }
