@@ -67,7 +67,7 @@ std::string PlayListSearchByLooking(Hand& hand, const std::string& zone, int fin
     const platform::Object* field = p.scene().Find(zone);
     if (!field) return "the search's close-up is not on screen";
     std::map<std::string, std::vector<ShapeOnScreen>> there;
-    ShapesReading(p, *field, there);
+    ShapesReading(hand, *field, there);
     std::string object;
     for (const std::string& word : MiniPanelList(hand)) {
       const auto at = there.find(word);

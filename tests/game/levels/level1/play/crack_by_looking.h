@@ -15,12 +15,12 @@ namespace testing_support::visits {
 
 inline constexpr const char* kWeakSpot = "Weak spot";
 
-inline std::vector<platform::Vec2> WeakSpotsOnScreen(platform::Platform& p,
-                                                     const std::string& zone) {
-  const platform::Object* top = p.scene().Find(zone);
+template <class Hand>
+std::vector<platform::Vec2> WeakSpotsOnScreen(Hand& hand, const std::string& zone) {
+  const platform::Object* top = hand.platform().scene().Find(zone);
   if (!top) return {};
   std::map<std::string, std::vector<ShapeOnScreen>> shown;
-  ShapesReading(p, *top, shown);
+  ShapesReading(hand, *top, shown);
   std::vector<platform::Vec2> out;
   for (const ShapeOnScreen& spot : shown[kWeakSpot]) out.push_back(spot.box.Center());
   return out;
@@ -36,7 +36,7 @@ std::string PlayCrackByLooking(Hand& hand, const std::string& zone, int spots) {
   std::vector<platform::Vec2> decoys;
   for (int press = 0; press <= spots; ++press) {
     if (!hand.WaitInputFree()) return "input stays locked after a press";
-    const std::vector<platform::Vec2> shown = WeakSpotsOnScreen(hand.platform(), zone);
+    const std::vector<platform::Vec2> shown = WeakSpotsOnScreen(hand, zone);
     if (press > 0 && shown.empty()) return "";
     const auto untried = std::find_if(shown.begin(), shown.end(), [&](platform::Vec2 at) {
       return std::none_of(decoys.begin(), decoys.end(),
@@ -47,7 +47,7 @@ std::string PlayCrackByLooking(Hand& hand, const std::string& zone, int spots) {
     hand.PressAt(at);
     hand.ReleaseAt(at);
     hand.Wait(1.0);
-    const std::vector<platform::Vec2> after = WeakSpotsOnScreen(hand.platform(), zone);
+    const std::vector<platform::Vec2> after = WeakSpotsOnScreen(hand, zone);
     if (std::any_of(after.begin(), after.end(), [&](platform::Vec2 s) { return SameSpot(s, at); }))
       decoys.push_back(at);
   }

@@ -22,11 +22,10 @@ inline std::vector<std::string> WordsOf(const std::string& text) {
 // read on exactly one other shape, pressed where that name is drawn.
 template <class Hand>
 std::vector<platform::Vec2> MelodyKeysOnScreen(Hand& hand, const std::string& zone) {
-  platform::Platform& p = hand.platform();
-  const platform::Object* top = p.scene().Find(zone);
+  const platform::Object* top = hand.platform().scene().Find(zone);
   if (!top) return {};
   std::map<std::string, std::vector<ShapeOnScreen>> shown;
-  ShapesReading(p, *top, shown);
+  ShapesReading(hand, *top, shown);
   for (const auto& [text, shapes] : shown) {
     const std::vector<std::string> notes = WordsOf(text);
     if (notes.size() < 2) continue;

@@ -13,12 +13,12 @@ namespace testing_support::visits {
 
 // Where the signs the task names are drawn: the first shape of two or more
 // words some of which are each read on exactly one other shape.
-inline std::vector<platform::Vec2> NamedSignsOnScreen(platform::Platform& p,
-                                                      const std::string& zone) {
-  const platform::Object* top = p.scene().Find(zone);
+template <class Hand>
+std::vector<platform::Vec2> NamedSignsOnScreen(Hand& hand, const std::string& zone) {
+  const platform::Object* top = hand.platform().scene().Find(zone);
   if (!top) return {};
   std::map<std::string, std::vector<ShapeOnScreen>> shown;
-  ShapesReading(p, *top, shown);
+  ShapesReading(hand, *top, shown);
   for (const auto& [text, shapes] : shown) {
     const std::vector<std::string> words = WordsOf(text);
     if (words.size() < 2) continue;
@@ -35,7 +35,7 @@ template <class Hand>
 std::string PlaySignsByLooking(Hand& hand, const std::string& zone, int rounds) {
   for (int round = 1; round <= rounds; ++round) {
     if (!hand.WaitInputFree()) return "input stays locked before round " + std::to_string(round);
-    const std::vector<platform::Vec2> signs = NamedSignsOnScreen(hand.platform(), zone);
+    const std::vector<platform::Vec2> signs = NamedSignsOnScreen(hand, zone);
     if (signs.empty()) return "no task on screen names signs, round " + std::to_string(round);
     for (const platform::Vec2 at : signs) {
       hand.PressAt(at);

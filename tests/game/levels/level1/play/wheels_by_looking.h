@@ -15,11 +15,12 @@ namespace testing_support::visits {
 inline constexpr const char* kLitSign = "Lit sign";
 
 // The wheels by their words, left to right.
-inline std::vector<ShapeOnScreen> WheelsOnScreen(platform::Platform& p, const std::string& game) {
-  const platform::Object* top = p.scene().Find(game);
+template <class Hand>
+std::vector<ShapeOnScreen> WheelsOnScreen(Hand& hand, const std::string& game) {
+  const platform::Object* top = hand.platform().scene().Find(game);
   if (!top) return {};
   std::map<std::string, std::vector<ShapeOnScreen>> shown;
-  ShapesReading(p, *top, shown);
+  ShapesReading(hand, *top, shown);
   std::vector<ShapeOnScreen> wheels;
   for (const auto& [word, shapes] : shown)
     if (word.ends_with(" wheel")) wheels.insert(wheels.end(), shapes.begin(), shapes.end());
@@ -31,7 +32,7 @@ inline std::vector<ShapeOnScreen> WheelsOnScreen(platform::Platform& p, const st
 template <class Hand>
 std::string PlayWheelsByLooking(Hand& hand, const std::string& game, int positions) {
   constexpr int kWheels = 3;
-  if (WheelsOnScreen(hand.platform(), game).size() != kWheels)
+  if (WheelsOnScreen(hand, game).size() != kWheels)
     return "the mechanism does not show three wheels by their words";
   int combinations = 1;
   for (int w = 0; w < kWheels; ++w) combinations *= positions;
@@ -39,7 +40,7 @@ std::string PlayWheelsByLooking(Hand& hand, const std::string& game, int positio
     // Like a counter: the right wheel each time, the next one on its wrap.
     for (int wheel = kWheels - 1, every = 1; wheel >= 0; --wheel, every *= positions) {
       if (tried % every != 0) break;
-      const std::vector<ShapeOnScreen> wheels = WheelsOnScreen(hand.platform(), game);
+      const std::vector<ShapeOnScreen> wheels = WheelsOnScreen(hand, game);
       if (wheels.size() != kWheels) return "";
       if (!hand.WaitInputFree()) return "input stays locked after a turn";
       if (!hand.ClickOn(wheels[static_cast<std::size_t>(wheel)].object))
@@ -47,7 +48,7 @@ std::string PlayWheelsByLooking(Hand& hand, const std::string& game, int positio
       hand.Wait(0.7);
     }
     hand.Wait(1.2);  // a sign lights slowly, and the mechanism opens after it
-    if (WheelsOnScreen(hand.platform(), game).empty()) return "";
+    if (WheelsOnScreen(hand, game).empty()) return "";
   }
   return "the mechanism stays shut after every combination";
 }
