@@ -13,8 +13,8 @@
 #include "game/shared/hubs.h"
 #include "platform/notices.h"
 #include "support/menu/menu_world_rig.h"
-#include "support/platform/test_platform_options.h"
 #include "support/scenes/fixture_expedition_rooms.h"
+#include "support/platform/test_platform_options.h"
 
 namespace game::expedition {
 namespace {
