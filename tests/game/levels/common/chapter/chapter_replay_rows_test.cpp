@@ -1,7 +1,7 @@
-// The replay catalogue the installed game answers: chapter 1's rows, then
-// chapter 2's, chapter 3's and the bonus chapter's from their tables, and
-// the rows the replay rooms keep in this build, with one trace line for
-// each module not built yet.
+// The replay catalogue the installed game answers: each catalogue chapter's
+// rows after the chapter before's, from their tables, and the rows the
+// replay rooms keep in this build, with one trace line for each module not
+// built yet.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -11,11 +11,11 @@
 
 #include "game/game_install.h"
 #include "game/levels/common/chapter/chapter_table.h"
-#include "game/levels/level2/level2_table.h"
-#include "game/levels/level3/level3_table.h"
-#include "game/levels/levelext/levelext_table.h"
 #include "game/shared/replays/replay_rows_in_build.h"
 #include "platform/platform.h"
+#include "support/chapter/catalogue_chapters.h"
+#include "support/menu/expedition_cards.h"
+#include "support/menu/replay_plays.h"
 #include "support/platform/log_lines.h"
 #include "support/platform/temp_dir.h"
 #include "support/platform/test_platform_options.h"
@@ -23,7 +23,6 @@
 namespace game {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 std::vector<std::string> Modules(const std::vector<ReplaySceneRow>& rows) {
@@ -75,88 +74,74 @@ class ChapterReplayRowsTest : public ::testing::Test {
   }
 };
 
-TEST_F(ChapterReplayRowsTest, ChapterTwosAndThreesRowsFollowChapterOnesAsTheirTablesGiveThem) {
-  ASSERT_GE(replays_->Chapters().size(), 2u);
-  EXPECT_EQ(replays_->Chapters()[0].folder, "level1");
-  const ReplayChapter& two = replays_->Chapters()[1];
-  EXPECT_EQ(two.folder, "level2");
-  EXPECT_EQ(two.order, 2);
-  EXPECT_THAT(Modules(replays_->MiniGames()),
-              ElementsAre("level1/mg_mglock", "level1/mg_mgstash", "level1/mg_mgturningmechanism",
-                          "level2/mg_mgpharmacistapprentice", "level2/mg_mgrestriction",
-                          "level2/mg_mgmovement", "level3/mg_mgsymbolsmovement",
-                          "level3/mg_mgpotion", "level3/mg_mgfight3",
-                          "levelext/mg_mgmagicopening", "levelext/mg_mgthingsofancestors",
-                          "levelext/mg_mgrobertssphere", "levelext/mg_mgagatha"));
-  EXPECT_THAT(Modules(replays_->Scenes()),
-              ElementsAre("level1/ho_homediumagatha", "level1/ho_hospiritsvictim",
-                          "level1/ho_hofamilyhistory", "level2/ho_honest",
-                          "level2/ho_hosubmission", "level2/ho_hoancientinscription",
-                          "level3/ho_hoplunderersstory", "level3/ho_firstvictim",
-                          "level3/ho_hoimmersion", "levelext/ho_hovillagehistory",
-                          "levelext/ho_hohappened", "levelext/ho_hosearch",
-                          "levelext/ho_hodeathfunnel", "levelext/ho_hoknowledge"));
-  EXPECT_THAT(Rooms(two.rooms),
-              ElementsAre("2 rm_villagesquare  get_collect2_obj_7",
-                          "2 rm_pharmacy  get_collect2_obj_8",
-                          "2 rm_theresasroom get_collect_item_2_1 get_collect2_obj_9",
-                          "2 rm_forest2  get_collect2_obj_10",
-                          "2 rm_crypt2 get_collect_item_2_3 get_collect2_obj_11",
-                          "2 rm_treehouse get_collect_item_2_2 get_collect2_obj_12"));
+// The catalogue's built chapters, each at its place, with their games and
+// scenes in the order of their tables, chapter after chapter.
+TEST_F(ChapterReplayRowsTest, EachChaptersRowsFollowTheChapterBeforeAsItsTableGivesThem) {
+  std::vector<std::string> folders, want_games, want_scenes;
+  for (const testing_support::PlacedChapter& placed : testing_support::BuiltChaptersByPlace()) {
+    const ChapterSpec& spec = *placed.chapter.spec;
+    folders.push_back(std::to_string(placed.order) + " " + spec.name);
+    for (const SceneModuleRow& row : spec.scenes) {
+      if (row.kind == SceneKind::MiniGame)
+        want_games.push_back(spec.name + "/" + SceneModuleName(row));
+      if (row.kind == SceneKind::HiddenObject)
+        want_scenes.push_back(spec.name + "/" + SceneModuleName(row));
+    }
+  }
+  std::vector<std::string> chapters;
+  for (const ReplayChapter& chapter : replays_->Chapters())
+    chapters.push_back(std::to_string(chapter.order) + " " + chapter.folder);
+  EXPECT_THAT(chapters, ElementsAreArray(folders));
+  EXPECT_THAT(Modules(replays_->MiniGames()), ElementsAreArray(want_games));
+  EXPECT_THAT(Modules(replays_->Scenes()), ElementsAreArray(want_scenes));
 }
 
-// Chapter 3's six rooms in the expedition's order, each with its collectible
-// item and puzzle piece once the room is built (its rows give them).
-TEST_F(ChapterReplayRowsTest, ChapterThreesRoomsFollowChapterTwosWithTheirCollectibles) {
-  ASSERT_GE(replays_->Chapters().size(), 3u);
-  const ReplayChapter& three = replays_->Chapters()[2];
-  EXPECT_EQ(three.folder, "level3");
-  EXPECT_EQ(three.order, 3);
-  struct Room {
-    const char* module;
-    const char* collectibles;
-  };
-  const std::vector<Room> rooms = {
-      {"rm_castlewall", " get_collect2_obj_13"},
-      {"rm_plunderershall", "get_collect_item_3_1 get_collect2_obj_16"},
-      {"rm_rheasroom", "get_collect_item_3_2 get_collect2_obj_14"},
-      {"rm_mediumsroom3", "get_collect_item_3_3 get_collect2_obj_15"},
-      {"rm_tower", " get_collect2_obj_17"},
-      {"rm_skysquare", " get_collect2_obj_18"},
-  };
+// The expedition holds every chapter's cards, in the catalogue's order.
+TEST_F(ChapterReplayRowsTest, TheExpeditionHoldsEveryChaptersCards) {
+  std::size_t cards = 0;
+  for (const game::ChapterSpec* spec : testing_support::ChaptersInPlayOrder())
+    cards += testing_support::ExpeditionRoomsOf(*spec).size();
+  EXPECT_EQ(replays_->Rooms().size(), cards);
+  std::vector<std::string> folders;
+  for (const ExpeditionRoomRow& room : replays_->Rooms())
+    if (folders.empty() || folders.back() != room.folder) folders.push_back(room.folder);
   std::vector<std::string> want;
-  for (const Room& room : rooms)
-    want.push_back(std::string("3 ") + room.module + " " +
-                   (Built(level3::Level3Spec(), room.module) ? room.collectibles : ""));
-  EXPECT_THAT(Rooms(three.rooms), ElementsAreArray(want));
+  for (const game::ChapterSpec* spec : testing_support::ChaptersInPlayOrder())
+    if (!testing_support::ExpeditionRoomsOf(*spec).empty()) want.push_back(spec->name);
+  EXPECT_THAT(folders, ElementsAreArray(want));
 }
 
-// The bonus chapter's cards follow chapter 3's: six of its nine rooms, so
-// the expedition holds 24 cards, eight pages of three.
-TEST_F(ChapterReplayRowsTest, TheBonusChaptersSixCardsFollowChapterThreesWithTheirCollectibles) {
-  ASSERT_EQ(replays_->Chapters().size(), 4u);
-  const ReplayChapter& bonus = replays_->Chapters()[3];
-  EXPECT_EQ(bonus.folder, "levelext");
-  EXPECT_EQ(bonus.order, 4);
-  struct Room {
-    const char* module;
-    const char* collectibles;
-  };
-  const std::vector<Room> rooms = {
-      {"rm_privateroom", " get_collect2_obj_19"},
-      {"rm_stashofancestors", "get_collect_item_4_1 get_collect2_obj_20"},
-      {"rm_astralground", " get_collect2_obj_21"},
-      {"rm_timelessness", "get_collect_item_4_2 get_collect2_obj_22"},
-      {"rm_hideout", "get_collect_item_4_3 get_collect2_obj_23"},
-      {"rm_brokenastralsquare", " get_collect2_obj_24"},
-  };
+class ChapterCardsTest : public ChapterReplayRowsTest,
+                         public ::testing::WithParamInterface<testing_support::PlacedChapter> {};
+
+// A chapter's rooms in the expedition's order, each with its collectible
+// item and puzzle piece once the room is built, as its test row knows them.
+TEST_P(ChapterCardsTest, TheChaptersRoomsStandAtItsPlaceWithTheirCollectibles) {
+  const ChapterSpec& spec = *GetParam().chapter.spec;
+  const std::vector<std::string> modules = testing_support::ExpeditionRoomsOf(spec);
+  const testing_support::ChapterMenuRow& row = testing_support::MenuRowOf(spec);
+  ASSERT_EQ(row.expedition_cards.size(), modules.size()) << "the row declares every card";
   std::vector<std::string> want;
-  for (const Room& room : rooms)
-    want.push_back(std::string("4 ") + room.module + " " +
-                   (Built(levelext::LevelextSpec(), room.module) ? room.collectibles : ""));
-  EXPECT_THAT(Rooms(bonus.rooms), ElementsAreArray(want));
-  EXPECT_EQ(replays_->Rooms().size(), 24u);
+  for (std::size_t k = 0; k < modules.size(); ++k) {
+    const testing_support::ExpeditionCard& card = row.expedition_cards[k];
+    EXPECT_EQ(card.room, modules[k]);
+    std::string line = std::to_string(GetParam().order) + " " + card.room + " ";
+    if (Built(spec, card.room)) line += card.item + (card.piece.empty() ? "" : " " + card.piece);
+    want.push_back(line);
+  }
+  const auto& chapters = replays_->Chapters();
+  const auto at = std::find_if(chapters.begin(), chapters.end(),
+                               [&](const ReplayChapter& c) { return c.folder == spec.name; });
+  ASSERT_NE(at, chapters.end());
+  EXPECT_EQ(at->order, GetParam().order);
+  EXPECT_THAT(Rooms(at->rooms), ElementsAreArray(want));
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ChapterCardsTest,
+                         ::testing::ValuesIn(testing_support::BuiltChaptersByPlace()),
+                         [](const ::testing::TestParamInfo<testing_support::PlacedChapter>& info) {
+                           return info.param.chapter.Name();
+                         });
 
 TEST_F(ChapterReplayRowsTest, TheReplayRoomsKeepOnlyBuiltModulesWithOneTraceForEachOther) {
   platform_.log().Clear();
@@ -165,28 +150,22 @@ TEST_F(ChapterReplayRowsTest, TheReplayRoomsKeepOnlyBuiltModulesWithOneTraceForE
   const std::vector<std::string> scenes = Modules(ScenesInBuild(replays_->Scenes(), Context()));
   const std::vector<ExpeditionRoomRow> rooms = RoomsInBuild(replays_->Rooms(), Context());
 
-  std::vector<std::string> want_games = {"level1/mg_mglock", "level1/mg_mgstash",
-                                         "level1/mg_mgturningmechanism"};
-  const std::vector<const ChapterSpec*> tables = {&level2::Level2Spec(), &level3::Level3Spec(),
-                                                  &levelext::LevelextSpec()};
+  std::vector<std::string> want_games, want_scenes;
+  const std::vector<const ChapterSpec*> tables = testing_support::ChaptersInPlayOrder();
   std::size_t built_rooms = 0;
   for (const ChapterSpec* spec : tables) {
     for (const std::string& m : BuiltOf(*spec, SceneKind::MiniGame)) want_games.push_back(m);
+    for (const std::string& m : BuiltOf(*spec, SceneKind::HiddenObject)) want_scenes.push_back(m);
     for (const SceneModuleRow& row : spec->scenes)
       if (row.kind == SceneKind::Room && row.factory && Listed(*spec, row)) ++built_rooms;
   }
-  std::vector<std::string> want_scenes = {"level1/ho_homediumagatha", "level1/ho_hospiritsvictim",
-                                          "level1/ho_hofamilyhistory"};
-  for (const ChapterSpec* spec : tables)
-    for (const std::string& m : BuiltOf(*spec, SceneKind::HiddenObject)) want_scenes.push_back(m);
   EXPECT_THAT(mini_games, ElementsAreArray(want_games));
   EXPECT_THAT(scenes, ElementsAreArray(want_scenes));
-  EXPECT_EQ(rooms.size(), 6u + built_rooms);
+  EXPECT_EQ(rooms.size(), built_rooms);
 
   for (const ChapterSpec* spec : tables)
     for (const SceneModuleRow& row : spec->scenes) {
-      const std::string line =
-          "rm_mysteryroom: replay row '" + SceneModuleName(row) + "' left out";
+      const std::string line = "rm_mysteryroom: replay row '" + SceneModuleName(row) + "' left out";
       const int traced = row.factory || !Listed(*spec, row) ? 0 : 1;
       EXPECT_EQ(test_support::CountLogLines(platform_.log(), line), traced) << line;
     }

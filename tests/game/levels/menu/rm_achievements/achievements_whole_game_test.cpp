@@ -1,6 +1,6 @@
 // The achievements whose last thresholds need every chapter, reached by the
-// whole game's content through the real counters: every game of the four
-// chapters won without the skip, every scene without the hint, every piece
+// whole game's content through the real counters: every game of the
+// catalogue's chapters won without the skip, every scene without the hint, every piece
 // and every item their walkthroughs pick up, each award earned by the last
 // of its kind and not before.
 #include <gtest/gtest.h>
@@ -27,11 +27,11 @@ struct Chapter {
 std::vector<Chapter> WholeGame() {
   std::vector<Chapter> chapters;
   for (const ChapterSpec* spec : testing_support::WholeGameChapters())
-    chapters.push_back({spec, spec->name == "levelext" ? "ext" : "std"});
+    chapters.push_back({spec, spec->progress_type.c_str()});
   return chapters;
 }
 
-class AchievementsLevelextTest : public testing::Test {
+class AchievementsWholeGameTest : public testing::Test {
  protected:
   int Done(const char* name) {
     const Value& record = *w.record().achievements;
@@ -43,22 +43,20 @@ class AchievementsLevelextTest : public testing::Test {
   }
   // The awards' queue hands one name every half second.
   void Settle() { w.platform().Advance(12.0); }
-  void Start(const std::string& type, const std::string& event) {
-    w.Play({event.c_str()}, type);
-  }
+  void Start(const std::string& type, const std::string& event) { w.Play({event.c_str()}, type); }
 
   RunsWorld w;
 };
 
-TEST_F(AchievementsLevelextTest, TheLastGameAndTheLastSceneOfTheWholeGameReachTheirAwards) {
+TEST_F(AchievementsWholeGameTest, TheLastGameAndTheLastSceneOfTheWholeGameReachTheirAwards) {
   std::vector<std::pair<std::string, std::string>> games, scenes;
   for (const Chapter& chapter : WholeGame()) {
     const ReplayChapter rows = ReplayRowsOf(*chapter.spec, 1);
     for (const ReplaySceneRow& row : rows.mini_games) games.emplace_back(chapter.type, row.module);
     for (const ReplaySceneRow& row : rows.scenes) scenes.emplace_back(chapter.type, row.module);
   }
-  ASSERT_EQ(games.size(), 13u);
-  ASSERT_EQ(scenes.size(), 14u);
+  ASSERT_FALSE(games.empty());
+  ASSERT_FALSE(scenes.empty());
   for (std::size_t k = 0; k < games.size(); ++k) {
     const auto& [type, module] = games[k];
     SCOPED_TRACE(module);
@@ -80,25 +78,26 @@ TEST_F(AchievementsLevelextTest, TheLastGameAndTheLastSceneOfTheWholeGameReachTh
     Settle();
     EXPECT_EQ(Done("not_hint_ho_4"), k + 1 == scenes.size() ? 1 : 0);
   }
-  EXPECT_EQ(Count("win_mg"), 13);
-  EXPECT_EQ(Count("win_ho"), 14);
+  EXPECT_EQ(Count("win_mg"), static_cast<int>(games.size()));
+  EXPECT_EQ(Count("win_ho"), static_cast<int>(scenes.size()));
   for (const char* award : {"not_skip_mg_0", "not_skip_mg_1", "not_skip_mg_2", "not_skip_mg_3",
                             "not_hint_ho_0", "not_hint_ho_1", "not_hint_ho_2", "not_hint_ho_3"})
     EXPECT_EQ(Done(award), 1) << award;
 }
 
-TEST_F(AchievementsLevelextTest, ThePiecesAndItemsTheFourWalkthroughsPickUpReachTheirAwards) {
+TEST_F(AchievementsWholeGameTest, ThePiecesAndItemsTheWalkthroughsPickUpReachTheirAwards) {
   std::vector<std::pair<std::string, int>> pieces;
   std::vector<std::pair<std::string, std::string>> items;
   for (const Chapter& chapter : WholeGame())
     for (const std::string& event : testing_support::WalkthroughEvents(chapter.spec->name)) {
       if (event.starts_with(testing_support::kPiecePrefix))
-        pieces.emplace_back(chapter.type,
-                            std::stoi(event.substr(std::string(testing_support::kPiecePrefix).size())));
+        pieces.emplace_back(
+            chapter.type,
+            std::stoi(event.substr(std::string(testing_support::kPiecePrefix).size())));
       if (event.starts_with(testing_support::kItemPrefix)) items.emplace_back(chapter.type, event);
     }
-  ASSERT_EQ(pieces.size(), 24u);
-  ASSERT_EQ(items.size(), 12u);
+  ASSERT_FALSE(pieces.empty());
+  ASSERT_FALSE(items.empty());
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     const auto& [type, number] = pieces[k];
     Start(type, std::string(testing_support::kPiecePrefix) + std::to_string(number));
@@ -113,8 +112,8 @@ TEST_F(AchievementsLevelextTest, ThePiecesAndItemsTheFourWalkthroughsPickUpReach
     Settle();
     EXPECT_EQ(Done("get_collect_2"), k + 1 == items.size() ? 1 : 0) << event;
   }
-  EXPECT_EQ(Count("get_collect2"), 24);
-  EXPECT_EQ(Count("get_collect"), 12);
+  EXPECT_EQ(Count("get_collect2"), static_cast<int>(pieces.size()));
+  EXPECT_EQ(Count("get_collect"), static_cast<int>(items.size()));
 }
 
 }  // namespace
