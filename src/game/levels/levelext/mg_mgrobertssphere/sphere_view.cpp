@@ -38,7 +38,7 @@ constexpr double kRotateSize = 44.0;
 // A bar from the symbol's middle towards its top, turned with it: where its
 // art shows which way is up.
 constexpr double kTopMarkWidth = 6.0;
-constexpr double kTopMarkLength = 24.0;
+constexpr double kTopMarkLength = 18.0;
 // The blend of the button backs: added light.
 constexpr double kAddBlend = 2.0;
 constexpr Vec2 kFlightFrom = {761, 206};
@@ -88,7 +88,7 @@ platform::Object* MakeSprite(platform::SceneGraph& scene, const std::string& nam
 }
 
 void MakeTopMark(platform::SceneGraph& scene, const std::string& name, const std::string& symbol) {
-  platform::Object* o = MakeSprite(scene, name, symbol, {0, -kSymbolSize / 4.0}, kTopMarkLength);
+  platform::Object* o = MakeSprite(scene, name, symbol, {0, -kTopMarkLength / 2.0}, kTopMarkLength);
   if (!o) return;
   scene.SetNum(*o, Num::width, kTopMarkWidth);
   scene.SetNum(*o, Num::drawoff_x, -kTopMarkWidth / 2.0);

@@ -20,7 +20,7 @@ struct SphereLookSizes {
   // A sign's square, and the bar that marks its top.
   double sign_at_least = 60.0;
   double sign_at_most = 84.0;
-  double top_bar_at_least = 18.0;
+  double top_bar_at_least = 14.0;
   double top_bar_at_most = 30.0;
 };
 
