@@ -20,6 +20,13 @@ struct ScreenStroke {
   platform::Vec2 to;
 };
 
+// A four-cornered fill: where its middle lies and how long its sides are.
+struct ScreenQuad {
+  platform::Vec2 centre;
+  double long_side = 0.0;
+  double short_side = 0.0;
+};
+
 // What counts as a stroke: thinner is a shape's outline, thicker a body.
 struct StrokeSize {
   double min_length = 60.0;
@@ -43,6 +50,22 @@ class ScreenReading {
     std::vector<presenter::ShownWord> out;
     for (const presenter::ShownWord& w : scene_.Words())
       if (w.kind == kind) out.push_back(w);
+    return out;
+  }
+
+  // Each four-cornered fill, as a shape's body reads.
+  std::vector<ScreenQuad> Quads() const {
+    std::vector<ScreenQuad> out;
+    const presenter::FrameRecord& record = scene_.Record();
+    const std::span<const platform::Vec2> all = record.Corners();
+    for (const presenter::RasterCommand& c : record.Commands()) {
+      if (c.kind != presenter::RasterCommand::Kind::Fill || c.corners != 4) continue;
+      if (c.first_corner + 4 > all.size()) continue;
+      const std::span<const platform::Vec2> q = all.subspan(c.first_corner, 4);
+      const double side1 = Distance(q[0], q[1]);
+      const double side2 = Distance(q[1], q[2]);
+      out.push_back({Midway(q[0], q[2]), std::max(side1, side2), std::min(side1, side2)});
+    }
     return out;
   }
 

@@ -35,6 +35,10 @@ constexpr const char* kRotatePicture = "reset_copy_7";
 constexpr double kBackSize = 96.0;
 constexpr double kSymbolSize = 72.0;
 constexpr double kRotateSize = 44.0;
+// A bar from the symbol's middle towards its top, turned with it: where its
+// art shows which way is up.
+constexpr double kTopMarkWidth = 6.0;
+constexpr double kTopMarkLength = 18.0;
 // The blend of the button backs: added light.
 constexpr double kAddBlend = 2.0;
 constexpr Vec2 kFlightFrom = {761, 206};
@@ -48,6 +52,9 @@ constexpr const char* kWinSound = "audio/levelext/aud_sphere_destroy";
 std::string SphereView::Back(int n) { return fmt::format("spr_mgrobertssphere_button_{}", n); }
 std::string SphereView::Symbol(int n) {
   return fmt::format("spr_mgrobertssphere_button_{}_symbol", n);
+}
+std::string SphereView::TopMark(int n) {
+  return fmt::format("spr_mgrobertssphere_button_{}_top", n);
 }
 std::string SphereView::Rotate(int n) { return fmt::format("spr_mgrobertssphere_button_{}_rot", n); }
 std::string SphereView::SphereSymbols(int stage) {
@@ -80,6 +87,13 @@ platform::Object* MakeSprite(platform::SceneGraph& scene, const std::string& nam
   return o;
 }
 
+void MakeTopMark(platform::SceneGraph& scene, const std::string& name, const std::string& symbol) {
+  platform::Object* o = MakeSprite(scene, name, symbol, {0, -kTopMarkLength / 2.0}, kTopMarkLength);
+  if (!o) return;
+  scene.SetNum(*o, Num::width, kTopMarkWidth);
+  scene.SetNum(*o, Num::drawoff_x, -kTopMarkWidth / 2.0);
+}
+
 }  // namespace
 
 void SphereView::MakeButtons(const Model& model, const std::function<void(int)>& rotate,
@@ -96,6 +110,7 @@ void SphereView::MakeButtons(const Model& model, const std::function<void(int)>&
       scene.SetParam(Back(n), "res", platform::Value(std::string(kLayers) + kBackPicture));
     }
     MakeSprite(scene, Symbol(n), Back(n), {0, 0}, kSymbolSize);
+    MakeTopMark(scene, TopMark(n), Symbol(n));
     MakeSprite(scene, Rotate(n), kButtons, place.rotate, kRotateSize);
     scene.SetParam(Rotate(n), "res", platform::Value(std::string(kLayers) + kRotatePicture));
     stage_.SetInput(Rotate(n), true);

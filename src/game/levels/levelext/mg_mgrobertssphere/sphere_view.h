@@ -35,6 +35,8 @@ class SphereView {
 
   static std::string Back(int n);
   static std::string Symbol(int n);
+  // The mark of the symbol's top, turned with it.
+  static std::string TopMark(int n);
   static std::string Rotate(int n);
   static std::string SphereSymbols(int stage);
   static std::string Picture(int stage, int n);
