@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/levels/level2/mg_mgrestriction/restriction_line_search.h"
-#include "game/levels/level2/mg_mgrestriction/restriction_model.h"
+#include "game/levels/level2/mg_mgrestriction/mgrestriction_line_search.h"
+#include "game/levels/level2/mg_mgrestriction/mgrestriction_model.h"
 #include "platform/random.h"
 
 namespace {

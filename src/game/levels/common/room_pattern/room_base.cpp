@@ -52,6 +52,8 @@ bool RoomBase::Init() {
   RegisterPerformance();
   RegisterEvents();
   RegisterClickSequences();
+  RegisterAmbience();
+  RegisterPuzzleWins();
   return true;
 }
 
@@ -71,12 +73,12 @@ void RoomBase::DefineZoneHooks() {
   if (!subroom) return;
   for (const ZoneSpec& zone : Spec().zones) {
     const ZoneHooks hooks = WithClickSequences(zone);
-    const bool steps = !zone.on_open.empty() || !zone.on_close.empty();
+    const bool steps = !zone.on_open.empty() || !zone.on_close.empty() || !zone.pre_close.empty();
     if (!hooks.PreOpen && !hooks.Open && !hooks.PreClose && !hooks.Close && !steps) continue;
     ZoneCallbacks& table = subroom->Define(zone.zone);
     table.PreOpen = hooks.PreOpen;
     table.Open = Then(hooks.Open, zone.on_open);
-    table.PreClose = hooks.PreClose;
+    table.PreClose = Then(hooks.PreClose, zone.pre_close);
     table.Close = Then(hooks.Close, zone.on_close);
   }
 }
@@ -205,15 +207,33 @@ bool RoomBase::Reset(const std::string& event) {
 bool RoomBase::PreOpen() {
   const RoomSpec& spec = Spec();
   hubs().common_impl.VisitMapRoom(names::Bare(Name()));
-  if (!spec.ambience.empty()) hubs().common_impl.EnvPlay(spec.ambience, {.fade_in = 1.0});
+  PlayAmbience();
   if (IsExpedition()) {
     const GameModule* expedition = world().Find(kExpedition);
     if (!expedition || !expedition->CallOperation("LoadHandlers"))
       world().log().Write(fmt::format("{}: no expedition module to replay the room", Name()));
+    ShutGates(world().platform().scene(), spec.expedition_gates);
     return true;
   }
   RunSteps(spec.pre_open);
   return true;
+}
+
+std::vector<std::string> RoomBase::AmbienceNow() const {
+  const std::optional<AmbienceRow>& row = Spec().ambience_by_event;
+  if (!row) return Spec().ambience;
+  return AmbienceSet(
+      *row, [this](const std::string& event) { return Done(event); }, IsExpedition());
+}
+
+void RoomBase::PlayAmbience() const {
+  const std::vector<std::string> set = AmbienceNow();
+  if (!set.empty()) hubs().common_impl.EnvPlay(set, {.fade_in = 1.0});
+}
+
+// A room whose ambience follows its progress plays it again on this step.
+void RoomBase::RegisterAmbience() {
+  if (Spec().ambience_by_event) AddHook("room_ambience", [this] { PlayAmbience(); });
 }
 
 bool RoomBase::Open() {

@@ -22,6 +22,15 @@ namespace game {
 
 struct Hubs;
 
+// What an in-room puzzle's buttons and scene data call: {win}_init,
+// {win}_skip, {win}_reset and {win} itself.
+struct PuzzleOperations {
+  StepFn init{};
+  StepFn skip{};
+  StepFn reset{};
+  StepFn win{};
+};
+
 class RoomBase : public SceneModule, public RoomEventsHolder, private StepOwner {
  public:
   static constexpr const char* kExpedition = "rm_expedition";
@@ -43,6 +52,9 @@ class RoomBase : public SceneModule, public RoomEventsHolder, private StepOwner 
   bool IsExpedition() const;
   // Plays the steps in order; `end` after the last.
   void RunSteps(const Steps& steps, StepFn end = {});
+  // An in-room puzzle's win set done without firing, then its live room and
+  // zone steps (the rows' `puzzle_wins`).
+  void SetWonLive(const std::string& win, const std::string& zone) const;
   // The room's puzzle piece and collectible item. The chapter reads them of
   // a module it made for the purpose, outside any world: Describe only
   // builds rows.
@@ -69,6 +81,10 @@ class RoomBase : public SceneModule, public RoomEventsHolder, private StepOwner 
   void AddTest(std::string name, std::function<bool()> test);
   // A callback that plays the steps (for a cut-scene's or dialogue's stages).
   StepFn Later(Steps steps);
+  // The room's ambience now: its fixed set, or the one its progress chooses.
+  std::vector<std::string> AmbienceNow() const;
+  void PlayAmbience() const;
+  void DefinePuzzleOperations(const std::string& win, PuzzleOperations ops);
 
  private:
   void Subscribe(const std::string& event, StepFn fn, const std::optional<std::string>& owner);
@@ -105,6 +121,8 @@ class RoomBase : public SceneModule, public RoomEventsHolder, private StepOwner 
   void MakeClickSequences();
   ZoneHooks WithClickSequences(const ZoneSpec& zone);
   void RegisterClickSequences();
+  void RegisterAmbience();
+  void RegisterPuzzleWins();
   // The runner's questions to its room (room_sequences.cpp).
   World& StepWorld() const override;
   std::string StepOwnerName() const override;

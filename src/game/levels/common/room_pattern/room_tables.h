@@ -13,8 +13,11 @@
 #include "game/levels/common/room_pattern/cut_scene.h"
 #include "game/levels/common/room_pattern/dialogue_step.h"
 #include "game/levels/common/room_pattern/end_state.h"
+#include "game/levels/common/room_pattern/expedition_gates.h"
 #include "game/levels/common/room_pattern/joint_uses.h"
+#include "game/levels/common/room_pattern/puzzle_wins.h"
 #include "game/levels/common/room_pattern/reaction_forms.h"
+#include "game/levels/common/room_pattern/room_ambience.h"
 #include "game/levels/common/room_pattern/step_fn.h"
 #include "game/levels/common/room_pattern/steps.h"
 #include "game/shared/hubs/common_impl_hints.h"
@@ -43,6 +46,8 @@ struct ZoneSpec {
   ZoneHooks hooks{};
   Steps on_open{};
   Steps on_close{};
+  // Run as the zone starts to close, after its code hook.
+  Steps pre_close{};
 };
 
 struct GetSpec {
@@ -300,6 +305,8 @@ struct DialogueRow {
 struct RoomSpec {
   std::string room;
   std::vector<std::string> ambience{};
+  // In place of `ambience`: the set chosen by progress (room_ambience.h).
+  std::optional<AmbienceRow> ambience_by_event{};
   std::vector<ZoneSpec> zones{};
   FirstVisitSpec first_visit{};
   std::vector<GetSpec> gets{};
@@ -322,7 +329,11 @@ struct RoomSpec {
   // Its in-room puzzles, owned by the room; the skip and reset buttons go to
   // the first that serves the event they name.
   std::vector<RoomPuzzle*> puzzles{};
+  // Their wins' live room and zone steps.
+  std::vector<PuzzleWinRow> puzzle_wins{};
   Steps pre_open{};
+  // What the expedition's replay keeps shut, once its handlers have run.
+  std::vector<ExpeditionGate> expedition_gates{};
   // The sequences steps name: CutScene(name), Dialogue(name).
   std::vector<CutSceneRow> cut_scenes{};
   std::vector<DialogueRow> dialogues{};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/levels/common/room_pattern/room_tables.h"
+#include "game/levels/common/room_pattern/row_modifiers.h"
 
 namespace game {
 

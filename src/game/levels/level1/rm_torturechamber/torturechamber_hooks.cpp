@@ -1,5 +1,5 @@
-// The chamber's hooks: the crack's puzzle and its live win steps, the
-// entrance whose event is set only when its animation ends.
+// The chamber's hooks: the crack's puzzle, and the entrance whose event is
+// set only when its animation ends.
 #include "game/levels/level1/rm_torturechamber/torturechamber.h"
 #include "game/shared/world.h"
 
@@ -17,13 +17,7 @@ TortureChamber::TortureChamber() : RoomBase(kRoom) {
 
 bool TortureChamber::Init() {
   crack_.Attach(world(), Later({steps::CutScene("outro")}));
-  const bool ok = RoomBase::Init();
-  const std::string win = CrackInTheWall::kWin;
-  const ContentActions act = Act();
-  act.Subscribe(win + "_zz", Later({steps::Sequence("crack_zone_won")}),
-                std::string(CrackInTheWall::kZone));
-  act.Subscribe(win + "_loc", Later({steps::Sequence("crack_room_won")}), Name());
-  return ok;
+  return RoomBase::Init();
 }
 
 bool TortureChamber::Open() {

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "game/levels/common/mini_game/mini_game.h"
-#include "game/levels/level2/mg_mgmovement/movement_controller.h"
-#include "game/levels/level2/mg_mgmovement/movement_model.h"
-#include "game/levels/level2/mg_mgmovement/movement_view.h"
+#include "game/levels/level2/mg_mgmovement/mgmovement_controller.h"
+#include "game/levels/level2/mg_mgmovement/mgmovement_model.h"
+#include "game/levels/level2/mg_mgmovement/mgmovement_view.h"
 
 namespace game::level2 {
 

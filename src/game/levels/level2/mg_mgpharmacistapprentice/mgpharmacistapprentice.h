@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "game/levels/common/mini_game/mini_game.h"
-#include "game/levels/level2/mg_mgpharmacistapprentice/apprentice_controller.h"
-#include "game/levels/level2/mg_mgpharmacistapprentice/apprentice_model.h"
-#include "game/levels/level2/mg_mgpharmacistapprentice/apprentice_view.h"
+#include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice_controller.h"
+#include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice_model.h"
+#include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice_view.h"
 
 namespace game::level2 {
 

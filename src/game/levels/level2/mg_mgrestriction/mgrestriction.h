@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "game/levels/common/mini_game/mini_game.h"
-#include "game/levels/level2/mg_mgrestriction/restriction_controller.h"
-#include "game/levels/level2/mg_mgrestriction/restriction_model.h"
-#include "game/levels/level2/mg_mgrestriction/restriction_view.h"
+#include "game/levels/level2/mg_mgrestriction/mgrestriction_controller.h"
+#include "game/levels/level2/mg_mgrestriction/mgrestriction_model.h"
+#include "game/levels/level2/mg_mgrestriction/mgrestriction_view.h"
 
 namespace game::level2 {
 

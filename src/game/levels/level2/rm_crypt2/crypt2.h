@@ -2,7 +2,7 @@
 // The crypt: the stained-glass window, the bas-relief with its bats and the
 // way into the relief of segments, the sarcophagus with its niche and its
 // four signs, and the two stone guards. Its rows are in crypt2_rows.cpp;
-// the ambience that follows the bats is its hook.
+// the bas-relief's ambience is its hook.
 #include <string_view>
 
 #include "game/levels/common/room_pattern/room_base.h"
@@ -16,14 +16,10 @@ class Crypt2 : public RoomBase {
 
   Crypt2();
 
-  bool PreOpen() override;
-
  protected:
   RoomSpec Describe() override;
 
  private:
-  // The room's ambience: the bats' sound until the whistle drives them off.
-  void PlayRoomEnv();
   void PlayBasReliefEnv();
 };
 

@@ -223,6 +223,10 @@ std::vector<OpenCheck> OpenChecks() {
 RoomSpec Crypt2::Describe() {
   return {
       .room = kRoom,
+      // The bats' sound until the whistle drives them off.
+      .ambience_by_event = AmbienceRow{.base = {"audio/level2/aud_crypt2_env"},
+                                       .loops = {{.sound = "audio/level2/aud_bats_rm_env",
+                                                  .until = {"use_ultrasoundwhistle"}}}},
       .zones = Zones(),
       .first_visit = {.from = "rm_forest2",
                       .hint = OpeningHint::AtExit,

@@ -21,7 +21,6 @@ class Pharmacy : public RoomBase {
   Pharmacy();
 
   bool Init() override;
-  bool PreOpen() override;
 
   FridgeGearLock& GearLock() { return fridge_; }
 
@@ -31,7 +30,6 @@ class Pharmacy : public RoomBase {
  private:
   void RegisterHooks();
   void DefineOperations();
-  void RegisterStoryHandlers();
   // The printed sheet's close: the title once, its text at every close.
   void NoteClosing();
   void MakeNote();

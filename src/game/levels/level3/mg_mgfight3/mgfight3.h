@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "game/levels/common/mini_game/mini_game.h"
-#include "game/levels/level3/mg_mgfight3/fight_controller.h"
-#include "game/levels/level3/mg_mgfight3/fight_model.h"
-#include "game/levels/level3/mg_mgfight3/fight_view.h"
+#include "game/levels/level3/mg_mgfight3/mgfight3_controller.h"
+#include "game/levels/level3/mg_mgfight3/mgfight3_model.h"
+#include "game/levels/level3/mg_mgfight3/mgfight3_view.h"
 
 namespace game::level3 {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "game/levels/common/mini_game/mini_game.h"
-#include "game/levels/level3/mg_mgsymbolsmovement/symbols_controller.h"
-#include "game/levels/level3/mg_mgsymbolsmovement/symbols_model.h"
-#include "game/levels/level3/mg_mgsymbolsmovement/symbols_view.h"
+#include "game/levels/level3/mg_mgsymbolsmovement/mgsymbolsmovement_controller.h"
+#include "game/levels/level3/mg_mgsymbolsmovement/mgsymbolsmovement_model.h"
+#include "game/levels/level3/mg_mgsymbolsmovement/mgsymbolsmovement_view.h"
 
 namespace game::level3 {
 

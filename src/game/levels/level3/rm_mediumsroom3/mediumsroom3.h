@@ -14,15 +14,11 @@ namespace game::level3 {
 
 class MediumsRoom3 : public RoomBase {
  public:
-  static constexpr std::string_view kPath =
-      "assets/levels/level3/rm_mediumsroom3/mod_mediumsroom3";
+  static constexpr std::string_view kPath = "assets/levels/level3/rm_mediumsroom3/mod_mediumsroom3";
   static constexpr const char* kRoom = "rm_mediumsroom3";
   static constexpr const char* kBlackthornGate = "gzz_mediumsroom3_blackthorn";
 
   MediumsRoom3();
-
-  bool Init() override;
-  bool PreOpen() override;
 
   BlackthornPairs& Pairs() { return pairs_; }
 
@@ -32,9 +28,6 @@ class MediumsRoom3 : public RoomBase {
  private:
   void RegisterHooks();
   void DefineOperations();
-  void RegisterStoryHandlers();
-  // The room's ambience, with the fountain's sound while it runs.
-  void PlayRoomEnv() const;
   ZoneHooks FountainHooks();
 
   BlackthornPairs pairs_;

@@ -278,6 +278,10 @@ std::vector<std::pair<std::string, Steps>> Sequences() {
 RoomSpec MediumsRoom3::Describe() {
   return {
       .room = kRoom,
+      // The fountain's sound while it runs.
+      .ambience_by_event = AmbienceRow{.base = {"audio/level3/aud_mediumsroom3_env"},
+                                       .loops = {{.sound = "audio/level3/aud_rm_fountain_env",
+                                                  .until = {"get_potionrecipe"}}}},
       .zones = Zones(FountainHooks(), pairs_.Hooks()),
       .first_visit = {.from = "rm_plunderershall",
                       .hint = OpeningHint::AtExit,
@@ -309,6 +313,11 @@ RoomSpec MediumsRoom3::Describe() {
                       Pending(BlackthornPairs::kWinEvent, "see_blackthorncrumblesdown",
                               {Sequence("crumble")})},
       .puzzles = {pairs_.Puzzle()},
+      // The win's live room step; its zone step changes nothing.
+      .puzzle_wins = {{.event = BlackthornPairs::kWinEvent,
+                       .zone = BlackthornPairs::kZone,
+                       .in_room = {CheckZone(BlackthornPairs::kZone)}}},
+      .expedition_gates = {{.object = MediumsRoom3::kBlackthornGate}},
       .cut_scenes = {Crumble()},
       .dialogues = Dialogues(),
       .sequences = Sequences(),

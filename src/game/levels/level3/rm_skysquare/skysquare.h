@@ -30,8 +30,6 @@ class SkySquare : public RoomBase {
 
  private:
   void RegisterHooks();
-  // The square's ambience, with the monster's while the spirit waits for the whip.
-  void PlayRoomEnv();
 
   TreeOfLifeSearch search_{*this};
 };

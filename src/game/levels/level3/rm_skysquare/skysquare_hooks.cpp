@@ -1,20 +1,11 @@
 // The sky square's hooks: the tree's search start and its heart given at
-// the win, the tree zone closed once for the spirit, the ambience by
-// progress, the whip place and fight gate gone after the fight, the first
-// visit's hint in the tower and the dialogue's hint in the square.
+// the win, the tree zone closed once for the spirit, the whip place and fight gate gone after the
+// fight, the first visit's hint in the tower and the dialogue's hint in the square.
 #include "game/levels/level3/rm_skysquare/skysquare.h"
 
 #include "game/shared/world.h"
 
 namespace game::level3 {
-
-namespace {
-
-constexpr const char* kSpiritTaken = "get_agathasstrength3";
-constexpr const char* kSquareEnv = "audio/level3/aud_skysquare_env";
-constexpr const char* kMonsterEnv = "audio/level3/aud_monster_env";
-
-}  // namespace
 
 SkySquare::SkySquare() : RoomBase(kRoom) { RegisterHooks(); }
 
@@ -24,16 +15,7 @@ void SkySquare::RegisterHooks() {
   AddHook("tree_close_once", [this] {
     if (Act().InZone()) Act().CloseZone();
   });
-  AddHook("room_env", [this] { PlayRoomEnv(); });
   AddHook("release_unused", [this] { world().platform().ReleaseUnused(); });
-}
-
-void SkySquare::PlayRoomEnv() {
-  const bool monster = Done(kSpiritTaken) && !Done(kFightWin) && !IsExpedition();
-  if (monster)
-    Act().Ambience({kSquareEnv, kMonsterEnv});
-  else
-    Act().Ambience({kSquareEnv});
 }
 
 bool SkySquare::Init() {

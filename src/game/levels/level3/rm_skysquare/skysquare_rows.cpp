@@ -43,7 +43,7 @@ GetSpec AgathasStrength() {
               Set({Show(kSpirit), Hide(kAppearance)}),
               KeyTask("task3_7"),
               Say("bbt_skysquare_spirit_appearance"),
-              Hook("room_env")};
+              Hook("room_ambience")};
   return get;
 }
 
@@ -201,7 +201,12 @@ std::vector<OpenCheck> OpenChecks() {
 RoomSpec SkySquare::Describe() {
   return {
       .room = kRoom,
-      .ambience = {kAmbience},
+      // The monster's while the spirit waits for the whip.
+      .ambience_by_event = AmbienceRow{.base = {kAmbience},
+                                       .loops = {{.sound = "audio/level3/aud_monster_env",
+                                                  .after = {"get_agathasstrength3"},
+                                                  .until = {SkySquare::kFightWin},
+                                                  .in_expedition = false}}},
       .zones = Zones(),
       .first_visit = {.from = "rm_tower",
                       .hint = OpeningHint::AtExit,
@@ -217,7 +222,6 @@ RoomSpec SkySquare::Describe() {
                                                        Delete("spr_skysquare_astronomicalclock_collect2")}}},
       .open_checks = OpenChecks(),
       .puzzles = {search_.Puzzle()},
-      .pre_open = {Hook("room_env")},
       .cut_scenes = {Outro()},
       .dialogues = Dialogues(),
       .sequences = {{"outro", {Colour(kRoom, 0.0), CutScene("outro")}}},

@@ -20,8 +20,6 @@ class Tower : public RoomBase {
 
   Tower();
 
-  bool Init() override;
-
   GhostlyStoneSwap& Swap() { return swap_; }
 
  protected:

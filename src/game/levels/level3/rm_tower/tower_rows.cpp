@@ -341,6 +341,10 @@ RoomSpec Tower::Describe() {
                                                        Delete("spr_tower_mediumsblackboard_collect2")}}},
       .open_checks = OpenChecks(),
       .puzzles = {swap_.Puzzle()},
+      .puzzle_wins = {{.event = kWin,
+                       .zone = Tower::kStone,
+                       .in_room = {Sequence("stone_risen_room")},
+                       .in_zone = {Sequence("stone_risen_zone")}}},
       // Back from the immersion, the room stays dark until the army's cut-scene.
       .pre_open = {IfDone(kSceneWin, {IfNotDone("see_armysubjugation", {Colour(kRoom, 0.0)})})},
       .cut_scenes = CutScenes(),

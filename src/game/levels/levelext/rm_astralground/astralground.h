@@ -20,14 +20,8 @@ class Astralground : public RoomBase {
 
   Astralground();
 
-  bool PreOpen() override;
-
  protected:
   RoomSpec Describe() override;
-
- private:
-  // The room's ambience: the monster joins once the ghosts have left.
-  void PlayRoomEnv();
 };
 
 }  // namespace game::levelext

@@ -237,6 +237,11 @@ std::vector<OpenCheck> OpenChecks() {
 RoomSpec Astralground::Describe() {
   return {
       .room = kRoom,
+      // The monster joins once the ghosts have left.
+      .ambience_by_event = AmbienceRow{.base = {"audio/levelext/aud_astralground_env"},
+                                       .loops = {{.sound = "audio/levelext/aud_monster_env",
+                                                  .after = {"get_defensedestroyer", "get_flute4"},
+                                                  .in_expedition = false}}},
       .zones = Zones(),
       .first_visit = {.from = "rm_armory",
                       .hint = OpeningHint::AtExit,
@@ -259,6 +264,8 @@ RoomSpec Astralground::Describe() {
       .open_checks = OpenChecks(),
       // Once spoken, the location voice is gone at every entry.
       .pre_open = {IfDone("clk_astralground", {Set({Delete(kVoicePlace)})})},
+      // The opened portal, without its animation.
+      .expedition_gates = {{.object = Astralground::kPortal, .shut = GateShut::Gone}},
       .dialogues = {Robert()},
       .sequences = {{kSpiritAngry, SpiritAngry()}},
       .objects = {"grm_astralground_armory", "grm_astralground_armory_focus",

@@ -22,16 +22,11 @@ class BrokenAstralSquare : public RoomBase {
 
   BrokenAstralSquare();
 
-  bool PreOpen() override;
-  bool Open() override;
-
  protected:
   RoomSpec Describe() override;
 
  private:
   void RegisterHooks();
-  // The square's ambience, with the monster's while the spirit waits.
-  void PlayRoomEnv();
 };
 
 }  // namespace game::levelext

@@ -42,9 +42,9 @@ EndState NoteInRoom() {
   return {PortalState("func_spiritportal_5"), Delete(kKnightCopy), Delete(kThreadCopy)};
 }
 
-std::vector<ZoneSpec> Zones(ZoneHooks tree_hooks) {
+std::vector<ZoneSpec> Zones() {
   return {{.zone = kPortal, .on_close = {IfTest("spirit_pending", {Sequence("spirit_appearance")})}},
-          {.zone = kTree, .hooks = std::move(tree_hooks)}};
+          {.zone = kTree, .pre_close = {Hook("take_bird_on_leaving")}}};
 }
 
 std::vector<GetSpec> PortalGets() {
@@ -211,7 +211,7 @@ std::vector<std::pair<std::string, Steps>> Sequences() {
         KeyTask("task4_17"), Music("audio/aud_tension1_mus")}},
       {"spirit_appearance",
        {Lock(), Hook("stop_music"), Play(kSpirit, "aud_see_spiritappearance"), Unlock(),
-        Fire("see_spiritappearance"), Say("bbt_brokenastralsquare_spiritappearance"), Hook("room_env"),
+        Fire("see_spiritappearance"), Say("bbt_brokenastralsquare_spiritappearance"), Hook("room_ambience"),
         Music("audio/aud_danger_moment2_mus")}},
       // Agatha's defeat in the room, locked and not skippable, then the outro.
       {"win",
@@ -228,7 +228,7 @@ CutSceneRow Outro() {
                    .video = "vid_brokenastralsquare_outro4",
                    .tracks = {{"sfx", "audio/levelext/aud_4outro4lvl"},
                               {"voc", "audio/levelext/aud_4outro4lvl_voc"}}},
-          .then = {Hook("room_env"), EndInBonusRoom("rm_credits")}};
+          .then = {Hook("room_ambience"), EndInBonusRoom("rm_credits")}};
 }
 
 std::vector<OpenCheck> OpenChecks() {
@@ -242,10 +242,15 @@ std::vector<OpenCheck> OpenChecks() {
 }  // namespace
 
 RoomSpec BrokenAstralSquare::Describe() {
-  ZoneHooks tree{.PreClose = [this] { RunSteps({Hook("take_bird_on_leaving")}); }};
   return {
       .room = kRoom,
-      .zones = Zones(std::move(tree)),
+      // The monster's while the spirit waits.
+      .ambience_by_event = AmbienceRow{.base = {"audio/levelext/aud_brokenastralsquare_env"},
+                                       .loops = {{.sound = "audio/levelext/aud_monster_env",
+                                                  .after = {"see_spiritappearance"},
+                                                  .until = {BrokenAstralSquare::kGameWin},
+                                                  .in_expedition = false}}},
+      .zones = Zones(),
       .first_visit = {.from = "rm_hideout",
                       .hint = OpeningHint::AtExit,
                       .then = {Sequence("opening_zoom")}},
@@ -259,7 +264,8 @@ RoomSpec BrokenAstralSquare::Describe() {
                                           .zone = kTree,
                                           .room_end = {Delete("spr_brokenastralsquare_otherworldlytree_collect2")}}},
       .open_checks = OpenChecks(),
-      .pre_open = {Hook("room_env")},
+      // The replay shows the game's gate as the power left it, but leads nowhere.
+      .expedition_gates = {{.object = "gmg_brokenastralsquare_mgagatha", .shut = GateShut::Inert}},
       .cut_scenes = {Outro()},
       .sequences = Sequences(),
       .objects = {"obj_brokenastralsquare_gates", "grm_brokenastralsquare_hideout", kGameAnim,

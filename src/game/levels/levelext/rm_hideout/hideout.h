@@ -16,19 +16,16 @@ class Hideout : public RoomBase {
   static constexpr const char* kRoom = "rm_hideout";
   static constexpr const char* kOven = "zz_oven";
   static constexpr const char* kLibrary = "zz_chainedlibrary";
+  static constexpr const char* kRoomEnv = "audio/levelext/aud_hideout_env";
+  static constexpr const char* kMonsterEnv = "audio/levelext/aud_cute_monster_env";
 
   Hideout();
-
-  bool PreOpen() override;
 
  protected:
   RoomSpec Describe() override;
 
  private:
   void RegisterHooks();
-  // The room's ambience by the latch and the conductor; the monster's loop
-  // only while it hums and `monster` allows it.
-  void PlayRoomEnv(bool monster = true);
 };
 
 }  // namespace game::levelext

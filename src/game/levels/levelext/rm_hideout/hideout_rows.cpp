@@ -41,7 +41,7 @@ std::vector<ZoneSpec> Zones() {
   return {{.zone = kMirror},
           {.zone = kOven,
            .on_open = {IfNotDone("use_latch4", {Hook("oven_fire_env")})},
-           .on_close = {Hook("room_env")}},
+           .on_close = {Hook("room_ambience")}},
           // The cabinet key's and the buckle's drops on its gate open it frameless.
           {.zone = kLibrary,
            .frame = "not_frame",
@@ -49,7 +49,7 @@ std::vector<ZoneSpec> Zones() {
            .on_open = {IfNotDone("see_chainedlibraryeyes", {Sequence("library_eyes")}).Along(),
                        IfTest("book_pending", {Sequence("book_awakening")}).Along(),
                        IfTest("books_awake", {Hook("evil_books_env")}).Along()},
-           .on_close = {IfDone("see_chainedlibrarybook", {Hook("room_env")})}},
+           .on_close = {IfDone("see_chainedlibrarybook", {Hook("room_ambience")})}},
           {.zone = kCorner}};
 }
 
@@ -93,13 +93,10 @@ std::vector<GetSpec> CornerGets() {
        .pickup = kBird,
        .room_end = {Delete("anm_hideout_creaturecorner_bird")},
        .then = {CutScene("agathapotion")}},
-      [] {
-        GetSpec gatekeeper = CopiedGet(kCorner, "gatekeeper");
-        // The bird, small behind the bars, is easier to take once the gatekeeper is out.
-        gatekeeper.zone_end = {InputRect(kBird, {.x = -80, .y = -80, .width = 150, .height = 150}),
-                               Show("gfx_creaturecorner_otherworldbird")};
-        return gatekeeper;
-      }(),
+      // The bird, small behind the bars, is easier to take once the gatekeeper is out.
+      WithZoneEnd(CopiedGet(kCorner, "gatekeeper"),
+                  {InputRect(kBird, {.x = -80, .y = -80, .width = 150, .height = 150}),
+                   Show("gfx_creaturecorner_otherworldbird")}),
   };
 }
 
@@ -142,7 +139,7 @@ std::vector<UseSpec> OvenAndLibraryUses() {
                             Depth("anm_oven_fire_static", 5)},
                .room_end = {Delete("anm_hideout_oven_fire"), Show("spr_hideout_oven_latch4")},
                .before = {Set({Depth("anm_oven_fire_static", 5)})},
-               .then = {Hook("room_env")},
+               .then = {Hook("room_ambience")},
                .reaction = {.sound = "aud_xx_fire_burst"}}),
       // The key takes the map lying beside the cabinet; the eyes close.
       HeldUse({.event = "use_cabinetkey",
@@ -167,7 +164,7 @@ std::vector<UseSpec> OvenAndLibraryUses() {
                         Activate(kBookEnd2), Visible(kBookEnd2, true), Show(kBookEnd2)}),
                    Video(kBookEnd).With({Video(kBookEnd2).Along(),
                                          Sfx("audio/levelext/aud_use_bookbuckle33_hideout"),
-                                         Hook("room_env")})},
+                                         Hook("room_ambience")})},
        .reaction = {.sound = kGlow}},
   };
 }
@@ -279,7 +276,7 @@ std::vector<CutSceneRow> CutScenes() {
                     .tracks = {{"sfx", "audio/levelext/aud_agatha_potion"}},
                     .fire = true,
                     .music = "audio/aud_danger_3_mus"},
-           .then = {Hook("room_env"), Say("bbt_hideout_after_see_agathapotion")}}};
+           .then = {Hook("room_ambience"), Say("bbt_hideout_after_see_agathapotion")}}};
 }
 
 }  // namespace
@@ -287,6 +284,15 @@ std::vector<CutSceneRow> CutScenes() {
 RoomSpec Hideout::Describe() {
   return {
       .room = kRoom,
+      // The oven's fire by the latch; the creature hums while the latch is
+      // out, or until the conductor is taken.
+      .ambience_by_event =
+          AmbienceRow{
+              .base = {Hideout::kRoomEnv},
+              .loops = {{.sound = "audio/levelext/aud_rm_oven_lowpass_env",
+                         .after = {"use_latch4"}},
+                        {.sound = "audio/levelext/aud_rm_fire_env", .until = {"use_latch4"}},
+                        {.sound = Hideout::kMonsterEnv, .until = {"use_latch4", "get_conductor"}}}},
       .zones = Zones(),
       .first_visit = {.from = "rm_timelessness",
                       .hint = OpeningHint::AtExit,
@@ -305,7 +311,6 @@ RoomSpec Hideout::Describe() {
                                                .room_end = {Delete("spr_hideout_collect_patch")}}},
       .open_checks = {FirstVisitBlock(),
                       Pending("get_otherworldbird", "see_agathapotion", {CutScene("agathapotion")})},
-      .pre_open = {Hook("room_env")},
       .cut_scenes = CutScenes(),
       .sequences = Sequences(),
       .objects = {"obj_hideout_gates", "grm_hideout_timelessness", "anm_oven_fire_static",

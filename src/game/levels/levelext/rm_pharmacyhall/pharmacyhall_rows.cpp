@@ -33,11 +33,6 @@ constexpr const char* kDoorScene = PharmacyHall::kDoorScene;
 
 std::vector<ZoneSpec> Zones() { return {{.zone = kCoct}, {.zone = kModel}, {.zone = kDoor}}; }
 
-GetSpec WithZoneEnd(GetSpec get, EndState zone_end) {
-  get.zone_end = std::move(zone_end);
-  return get;
-}
-
 std::vector<GetSpec> PickUps() {
   return {
       ZoneGet(kCoct, "amuletthistle", {}),
@@ -51,22 +46,15 @@ std::vector<GetSpec> PickUps() {
               {Delete("spr_pharmacyhall_coctorium_potion"),
                Delete("spr_pharmacyhall_coctorium_potion_win"), Delete(kRoomFog)}),
       ZoneGet(kModel, "starfish", {Delete("spr_pharmacyhall_humanmodel_starfish")}),
-      [] {
-        GetSpec bowl = WithZoneEnd(
-            ZoneGet(kModel, "ipspiritsbowl", {Delete("spr_pharmacyhall_humanmodel_ipspiritsbowl")}),
-            {Delete("spr_humanmodel_ipspiritsbowl_patch")});
-        bowl.then = {Say("bbt_humanmodel_get_ipspiritsbowl")};
-        return bowl;
-      }(),
+      WithThen(WithZoneEnd(ZoneGet(kModel, "ipspiritsbowl",
+                                   {Delete("spr_pharmacyhall_humanmodel_ipspiritsbowl")}),
+                           {Delete("spr_humanmodel_ipspiritsbowl_patch")}),
+               {Say("bbt_humanmodel_get_ipspiritsbowl")}),
       ZoneGet(kModel, "chalk4", {Delete("spr_pharmacyhall_humanmodel_chalk")}),
-      [] {
-        GetSpec offering =
-            WithZoneEnd(ZoneGet(kModel, "offeringforspirit",
-                                {Delete("spr_pharmacyhall_humanmodel_spirit")}),
-                        {Delete("anm_humanmodel_static")});
-        offering.pickup = "obj_humanmodel_offeringforspirit";
-        return offering;
-      }(),
+      WithPickup(WithZoneEnd(ZoneGet(kModel, "offeringforspirit",
+                                     {Delete("spr_pharmacyhall_humanmodel_spirit")}),
+                             {Delete("anm_humanmodel_static")}),
+                 "obj_humanmodel_offeringforspirit"),
       ZoneGet(kModel, "protectionrune", {Delete("spr_pharmacyhall_humanmodel_rune")}),
       // Handed over at the dialogue's end; its picture takes no click.
       {.event = "get_medicaltweezers", .pickup = "spr_pharmacyhall_tweezers", .bind = false},

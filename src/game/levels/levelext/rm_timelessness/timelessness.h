@@ -23,7 +23,6 @@ class Timelessness : public RoomBase {
   Timelessness();
 
   bool Init() override;
-  bool PreOpen() override;
 
   SilverwaterfallPath& Path() { return path_; }
 
@@ -36,9 +35,6 @@ class Timelessness : public RoomBase {
   // The glass pieces' slot picture before the add, their count after it.
   void RegisterGlassPictures();
   void RegisterGlassCounts();
-  void RegisterStoryHandlers();
-  // The room's ambience: the cerberus's loop while it is awake.
-  void PlayRoomEnv() const;
   bool CerberusSleeps() const;
   ZoneHooks CerberusHooks();
   ZoneHooks WaterfallHooks();

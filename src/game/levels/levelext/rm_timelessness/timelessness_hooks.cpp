@@ -1,7 +1,6 @@
-// The timelessness room's hooks: its ambience by the cerberus's sleep, the
-// cerberus's and the waterfall's zone callbacks, the path puzzle's build,
-// frame and end, the glass pieces' slot picture and count, the operations
-// the puzzle and its buttons name, and the scene's gate under the expedition.
+// The timelessness room's hooks: the cerberus's and the waterfall's zone
+// callbacks, the path puzzle's build, frame and end, the glass pieces' slot
+// picture and count, and the operations the puzzle and its buttons name.
 #include "game/levels/levelext/rm_timelessness/timelessness.h"
 
 #include "game/shared/world.h"
@@ -11,8 +10,6 @@ namespace game::levelext {
 namespace {
 
 constexpr const char* kRoomEnv = "audio/levelext/aud_timelessness_env";
-constexpr const char* kRoomWaterfallEnv = "audio/levelext/aud_rm_waterfall_env";
-constexpr const char* kRoomCerberusEnv = "audio/levelext/aud_rm_cerberus_env";
 constexpr const char* kZoneCerberusEnv = "audio/levelext/aud_zz_cerberus_env";
 constexpr const char* kZoneWaterfallEnv = "audio/levelext/aud_zz_waterfall_env";
 constexpr const char* kGlassSlot = "inv_pieceofglass33";
@@ -45,10 +42,10 @@ void Timelessness::RegisterHooks() {
 }
 
 void Timelessness::DefineOperations() {
-  DefineOperation("win_silverwaterfall_init", [this](const platform::Value&) { path_.Init(); });
-  DefineOperation("win_silverwaterfall_skip", [this](const platform::Value&) { path_.Skip(); });
-  DefineOperation("win_silverwaterfall_reset", [this](const platform::Value&) { path_.Reset(); });
-  DefineOperation("win_silverwaterfall", [this](const platform::Value&) { WinPath(); });
+  DefinePuzzleOperations(SilverwaterfallPath::kWinEvent, {.init = [this] { path_.Init(); },
+                                                          .skip = [this] { path_.Skip(); },
+                                                          .reset = [this] { path_.Reset(); },
+                                                          .win = [this] { WinPath(); }});
 }
 
 bool Timelessness::Init() {
@@ -56,7 +53,6 @@ bool Timelessness::Init() {
   RegisterGlassPictures();
   const bool ok = RoomBase::Init();
   RegisterGlassCounts();
-  RegisterStoryHandlers();
   return ok;
 }
 
@@ -74,15 +70,6 @@ void Timelessness::RegisterGlassCounts() {
     Act().Subscribe(piece, [this] { Act().CountParts(kGlassCount); });
 }
 
-void Timelessness::RegisterStoryHandlers() {
-  const std::string win = SilverwaterfallPath::kWinEvent;
-  Act().Subscribe(
-      win + "_zz", [this] { RunSteps({steps::Sequence("path_won_zone")}); },
-      std::string(SilverwaterfallPath::kZone));
-  Act().Subscribe(
-      win + "_loc", [this] { RunSteps({steps::Sequence("path_won_room")}); }, std::string(kRoom));
-}
-
 // Under the lock the frame closes while the event is not yet done, so the
 // services keep the skip's charge; the zone stays open for the toy.
 void Timelessness::WinPath() {
@@ -90,27 +77,17 @@ void Timelessness::WinPath() {
   act.Lock(true);
   act.HideMiniGame(SilverwaterfallPath::kName);
   act.Lock(false);
-  const std::string win = SilverwaterfallPath::kWinEvent;
-  act.SetDone(win);
-  act.Call(win + "_loc");
-  act.Call(win + "_zz", std::string(SilverwaterfallPath::kZone));
+  SetWonLive(SilverwaterfallPath::kWinEvent, SilverwaterfallPath::kZone);
 }
 
 bool Timelessness::CerberusSleeps() const { return Done("use_flute4") && Done("use_notes4"); }
-
-void Timelessness::PlayRoomEnv() const {
-  if (CerberusSleeps())
-    Act().Ambience({kRoomEnv, kRoomWaterfallEnv});
-  else
-    Act().Ambience({kRoomEnv, kRoomWaterfallEnv, kRoomCerberusEnv});
-}
 
 ZoneHooks Timelessness::CerberusHooks() {
   return {.Open =
               [this] {
                 if (!CerberusSleeps()) Act().Ambience({kRoomEnv, kZoneCerberusEnv});
               },
-          .Close = [this] { PlayRoomEnv(); }};
+          .Close = [this] { PlayAmbience(); }};
 }
 
 // The puzzle's frame while it is pending; the ambience whatever its state.
@@ -125,21 +102,8 @@ ZoneHooks Timelessness::WaterfallHooks() {
           .Close =
               [this, close = framed.Close] {
                 if (close) close();
-                PlayRoomEnv();
+                PlayAmbience();
               }};
-}
-
-// The room's ambience before the expedition takes over; there the scene's
-// gate stays shut.
-bool Timelessness::PreOpen() {
-  PlayRoomEnv();
-  RoomBase::PreOpen();
-  if (IsExpedition()) {
-    platform::SceneGraph& scene = world().platform().scene();
-    scene.SetNum(kSceneGate, platform::Num::active, 0.0);
-    scene.SetNum(kSceneGate, platform::Num::input, 0.0);
-  }
-  return true;
 }
 
 }  // namespace game::levelext

@@ -175,6 +175,11 @@ std::vector<HandlerSpec> Handlers() {
 RoomSpec Timelessness::Describe() {
   return {
       .room = kRoom,
+      // The cerberus's loop while it is awake.
+      .ambience_by_event = AmbienceRow{.base = {"audio/levelext/aud_timelessness_env",
+                                                "audio/levelext/aud_rm_waterfall_env"},
+                                       .loops = {{.sound = "audio/levelext/aud_rm_cerberus_env",
+                                                  .until = {"use_flute4", "use_notes4"}}}},
       .zones = Zones(CerberusHooks(), WaterfallHooks()),
       .first_visit = {.from = "rm_astralground",
                       .hint = OpeningHint::AtExit,
@@ -199,6 +204,11 @@ RoomSpec Timelessness::Describe() {
                               {MarkDone("clk_afterhodeathfunnel"), KeyTask("task4_16"),
                                Music("audio/aud_danger_2_mus")})},
       .puzzles = {path_.Puzzle()},
+      .puzzle_wins = {{.event = SilverwaterfallPath::kWinEvent,
+                       .zone = SilverwaterfallPath::kZone,
+                       .in_room = {Sequence("path_won_room")},
+                       .in_zone = {Sequence("path_won_zone")}}},
+      .expedition_gates = {{.object = Timelessness::kSceneGate}},
       .sequences = {{"path_won_zone", {Set(Handlers()[1].end)}},
                     {"path_won_room", {CheckZone(kWaterfall)}}},
       .objects = JoinRows(SilverwaterfallPath::Objects(),

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/levels/level2/mg_mgmovement/movement_model.h"
+#include "game/levels/level2/mg_mgmovement/mgmovement_model.h"
 
 namespace game::level2 {
 namespace {

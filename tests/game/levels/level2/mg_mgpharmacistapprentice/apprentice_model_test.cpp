@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/levels/level2/mg_mgpharmacistapprentice/apprentice_model.h"
+#include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice_model.h"
 
 namespace game::level2 {
 namespace {

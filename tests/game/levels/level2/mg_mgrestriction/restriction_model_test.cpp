@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/level2/mg_mgrestriction/restriction_model.h"
+#include "game/levels/level2/mg_mgrestriction/mgrestriction_model.h"
 
 namespace game::level2 {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/levels/level3/mg_mgfight3/fight_model.h"
+#include "game/levels/level3/mg_mgfight3/mgfight3_model.h"
 
 namespace game::level3 {
 namespace {

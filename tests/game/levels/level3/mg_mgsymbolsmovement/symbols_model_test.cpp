@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/levels/level3/mg_mgsymbolsmovement/symbols_model.h"
+#include "game/levels/level3/mg_mgsymbolsmovement/mgsymbolsmovement_model.h"
 
 namespace game::level3 {
 namespace {

@@ -1,0 +1,149 @@
+// The rows a room writes for what follows its progress: the ambience by
+// event, the gates the expedition's replay keeps shut, a zone's steps as it
+// starts to close, a puzzle's live win steps and the modifiers on a
+// naming-rule row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/levels/common/room_pattern/room_ambience.h"
+#include "game/levels/common/room_pattern/row_modifiers.h"
+#include "support/room/room_rig.h"
+
+namespace {
+
+using namespace game::steps;
+using game::AmbienceRow;
+using game::GateShut;
+using testing_support::RoomRig;
+
+constexpr const char* kBats = "audio/level1/aud_workshop_bats";
+
+struct AmbienceCase {
+  const char* what;
+  std::vector<std::string> done;
+  bool expedition;
+  std::vector<std::string> set;
+};
+
+TEST(ProgressRowsTest, AnAmbienceLoopPlaysAfterAllItsEventsUntilAllOfItsOthers) {
+  const AmbienceRow row{.base = {"env"},
+                        .loops = {{.sound = "fire", .until = {"latch"}},
+                                  {.sound = "oven", .after = {"latch"}},
+                                  {.sound = "monster", .until = {"latch", "conductor"}},
+                                  {.sound = "ghosts",
+                                   .after = {"flute", "sword"},
+                                   .until = {"win"},
+                                   .in_expedition = false}}};
+  const std::vector<AmbienceCase> cases = {
+      {"nothing done", {}, false, {"env", "fire", "monster"}},
+      {"one of two untils", {"latch"}, false, {"env", "oven", "monster"}},
+      {"both untils", {"latch", "conductor"}, false, {"env", "oven"}},
+      {"one of two afters", {"flute"}, false, {"env", "fire", "monster"}},
+      {"both afters", {"flute", "sword"}, false, {"env", "fire", "monster", "ghosts"}},
+      {"both afters, then its until", {"flute", "sword", "win"}, false, {"env", "fire", "monster"}},
+      {"live only, replayed", {"flute", "sword"}, true, {"env", "fire", "monster"}},
+  };
+  for (const AmbienceCase& c : cases) {
+    const auto done = [&c](const std::string& event) {
+      return std::find(c.done.begin(), c.done.end(), event) != c.done.end();
+    };
+    EXPECT_EQ(game::AmbienceSet(row, done, c.expedition), c.set) << c.what;
+  }
+}
+
+bool Playing(RoomRig& rig, const std::string& path) {
+  return rig.platform().sound().IsPlaying("assets/" + path);
+}
+
+TEST(ProgressRowsTest, TheRoomPlaysItsAmbienceByProgressAsItOpensAndOnItsStep) {
+  RoomRig rig([](game::RoomSpec& spec) {
+    spec.ambience_by_event = AmbienceRow{.base = {"audio/level1/aud_workshop_env"},
+                                         .loops = {{.sound = kBats, .until = {"get_nail"}}}};
+  });
+  rig.Begin();
+  EXPECT_TRUE(Playing(rig, "audio/level1/aud_workshop_env"));
+  EXPECT_TRUE(Playing(rig, kBats));
+  rig.Click("spr_workshop_nail");
+  EXPECT_TRUE(Playing(rig, kBats)) << "only the step changes the set";
+  rig.Run([&] { rig.workshop().RunSteps({Hook("room_ambience")}); });
+  rig.Wait(3.0);
+  EXPECT_FALSE(Playing(rig, kBats));
+  EXPECT_TRUE(Playing(rig, "audio/level1/aud_workshop_env"));
+  rig.Quit();
+  EXPECT_FALSE(Playing(rig, kBats)) << "the set is chosen again as the room opens";
+}
+
+double Active(RoomRig& rig, const std::string& object) {
+  return rig.scene().GetNum(object, platform::Num::active, 1.0);
+}
+
+TEST(ProgressRowsTest, TheExpeditionsReplayKeepsItsGatesShutAndTheGameLeavesThemBe) {
+  const auto tweak = [](game::RoomSpec& spec) {
+    spec.expedition_gates = {{.object = "gzz_workshop_bench"},
+                             {.object = "spr_workshop_nail", .shut = GateShut::Inert},
+                             {.object = "obj_workshop_clk_lamp", .shut = GateShut::Gone},
+                             {.object = "spr_workshop_no_such", .shut = GateShut::Gone}};
+  };
+  for (const bool expedition : {false, true}) {
+    SCOPED_TRACE(expedition ? "replay" : "game");
+    RoomRig rig(tweak);
+    rig.NewProfile();
+    rig.Launch(expedition ? std::optional<std::string>("exp") : std::nullopt);
+    EXPECT_EQ(Active(rig, "gzz_workshop_bench"), expedition ? 0.0 : 1.0);
+    EXPECT_EQ(rig.Input("gzz_workshop_bench"), !expedition);
+    EXPECT_EQ(Active(rig, "spr_workshop_nail"), 1.0);
+    EXPECT_EQ(rig.Input("spr_workshop_nail"), !expedition);
+    EXPECT_EQ(rig.Exists("obj_workshop_clk_lamp"), !expedition);
+    EXPECT_EQ(rig.LogCount("spr_workshop_no_such"), 0);
+  }
+}
+
+TEST(ProgressRowsTest, AZonesPreCloseStepsRunAsItStartsToCloseEveryTime) {
+  RoomRig rig([](game::RoomSpec& spec) {
+    spec.zones[0].pre_close = {Sfx("audio/level1/aud_bench_leaving")};
+  });
+  rig.Begin();
+  for (int round = 1; round <= 2; ++round) {
+    rig.OpenZone("gzz_workshop_bench");
+    EXPECT_EQ(rig.Sounds("aud_bench_leaving"), round - 1);
+    rig.CloseZone();
+    EXPECT_EQ(rig.Sounds("aud_bench_leaving"), round);
+  }
+}
+
+TEST(ProgressRowsTest, APuzzlesLiveWinSetsItDoneAndRunsItsRoomAndZoneSteps) {
+  RoomRig rig([](game::RoomSpec& spec) {
+    spec.puzzle_wins = {{.event = "win_counter",
+                         .zone = "zz_bench",
+                         .in_room = {Sfx("audio/level1/aud_won_room")},
+                         .in_zone = {Sfx("audio/level1/aud_won_zone")}}};
+  });
+  rig.Begin();
+  rig.OpenZone("gzz_workshop_bench");
+  rig.Run([&] { rig.workshop().SetWonLive("win_counter", "zz_bench"); });
+  rig.Wait(0.5);
+  EXPECT_TRUE(rig.IsDone("win_counter"));
+  EXPECT_EQ(rig.Sounds("aud_won_room"), 1);
+  EXPECT_EQ(rig.Sounds("aud_won_zone"), 1);
+}
+
+TEST(ProgressRowsTest, AModifierChangesOnlyItsFieldOfANamingRuleRow) {
+  const game::GetSpec plain = game::ZoneGet("zz_trunk", "rope", {game::Show("spr_a")});
+  const game::GetSpec changed = game::WithPickup(
+      game::WithThen(game::WithZoneEnd(plain, {game::Show("spr_b")}), {Sfx("audio/aud_x")}),
+      "obj_trunk_rope");
+  EXPECT_EQ(changed.event, plain.event);
+  EXPECT_EQ(changed.item, plain.item);
+  EXPECT_EQ(changed.room_end.size(), plain.room_end.size());
+  ASSERT_EQ(changed.zone_end.size(), 1u);
+  EXPECT_EQ(changed.zone_end[0].name, "spr_b");
+  EXPECT_EQ(changed.then.size(), 1u);
+  EXPECT_EQ(changed.pickup, "obj_trunk_rope");
+  EXPECT_NE(plain.pickup, changed.pickup);
+}
+
+}  // namespace
