@@ -20,7 +20,7 @@
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_model.h"
 #include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
 #include "game/levels/level1/play/wheels_by_looking.h"
-#include "game/levels/level2/mg_mgpharmacistapprentice/apprentice_stages.h"
+#include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice_stages.h"
 #include "game/levels/level2/play/apprentice_by_looking.h"
 #include "game/levels/level2/play/gear_lock_moves.h"
 #include "game/levels/level2/play/line_duel_moves.h"

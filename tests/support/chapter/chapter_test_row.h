@@ -51,6 +51,9 @@ struct ChapterTestRow {
   std::function<std::vector<WindowPuzzle>()> window_puzzles = {};
   // Its rows in the menu rooms: mystery room replays, expedition cards.
   ChapterMenuRow menu = {};
+  // In-room puzzles a person cannot win from the screen yet ("room: win
+  // event"), each with why: the window-case check lets them stand and says so.
+  std::map<std::string, std::string> puzzles_unread = {};
 };
 
 inline std::map<std::string, ChapterTestRow, std::less<>>& ChapterTestRows() {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/levels/level2/mg_mgpharmacistapprentice/apprentice_stages.h"
+#include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice_stages.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 
