@@ -22,6 +22,7 @@
 #include "support/window/window_game_view.h"
 #include "support/window/window_log_check.h"
 #include "support/window/window_player.h"
+#include "support/window/window_saved_games.h"
 
 namespace testing_support {
 
@@ -40,6 +41,16 @@ struct WindowShape {
   // Between letterbox bars (another shape than the layout's) or at the
   // window's own size.
   bool letterboxed = true;
+};
+
+// A game met as a player walks in: the chapter from a save just before the
+// game's win, standing in its room, then into the game by its gate.
+struct SavedGameWalk {
+  std::string chapter;
+  std::string win;
+  std::string room;
+  std::string gate;
+  std::string game;
 };
 
 class GameWindowFixture : public WindowTestBase {
@@ -70,6 +81,19 @@ class GameWindowFixture : public WindowTestBase {
     window.reset();
     if (p) ExpectNoMissingPartLines(p->log());
     p.reset();
+  }
+
+  // Call with ASSERT_NO_FATAL_FAILURE, after OpenWindow.
+  void WalkIntoSavedGame(const SavedGameWalk& walk) {
+    ASSERT_TRUE(StartSavedChapter(*p, walk.chapter, walk.win, walk.room));
+    ASSERT_TRUE(player->WaitUntil([&] { return Room() == walk.room || Room() == walk.game; }, 30.0))
+        << Room();
+    player->Wait(2.0);
+    if (Room() == walk.room) {
+      ASSERT_TRUE(player->ClickOn(walk.gate));
+    }
+    ASSERT_TRUE(player->WaitUntil([&] { return Room() == walk.game; }, 10.0)) << Room();
+    player->Wait(2.0);
   }
 
   game::World* World() { return CurrentWorld(*p); }

@@ -8,7 +8,6 @@
 #include "game/levels/level3/play/fight_looks.h"
 #include "support/window/game_window_fixture.h"
 #include "support/window/window_hand.h"
-#include "support/window/window_saved_games.h"
 
 namespace game::level3 {
 namespace {
@@ -22,12 +21,8 @@ class FightWindowTest : public testing_support::GameWindowFixture {
 
 TEST_F(FightWindowTest, APlayerWhoReadsTheScreenBeatsTheGhost) {
   ASSERT_NO_FATAL_FAILURE(OpenWindow());
-  ASSERT_TRUE(testing_support::StartSavedChapter(*p, "level3", kFightWin, kSquare));
-  ASSERT_TRUE(player->WaitUntil([&] { return Room() == kSquare; }, 30.0)) << Room();
-  player->Wait(2.0);
-  ASSERT_TRUE(player->ClickOn("gmg_skysquare_mgfight3"));
-  ASSERT_TRUE(player->WaitUntil([&] { return Room() == kFight; }, 10.0)) << Room();
-  player->Wait(2.0);
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoSavedGame({"level3", kFightWin, kSquare, "gmg_skysquare_mgfight3", kFight}));
 
   testing_support::WindowHand hand(*p, *player);
   EXPECT_EQ(testing_support::level3_visits::FightByLooking(hand), "");

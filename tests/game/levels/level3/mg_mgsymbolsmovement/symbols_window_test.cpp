@@ -9,7 +9,6 @@
 #include "support/scenes/mini_game_rig.h"
 #include "support/window/game_window_fixture.h"
 #include "support/window/window_hand.h"
-#include "support/window/window_saved_games.h"
 
 namespace game::level3 {
 namespace {
@@ -26,12 +25,8 @@ class SymbolsWindowTest : public testing_support::GameWindowFixture {
 
 TEST_F(SymbolsWindowTest, APlayerWhoReadsTheScreenWinsTheRing) {
   ASSERT_NO_FATAL_FAILURE(OpenWindow());
-  ASSERT_TRUE(testing_support::StartSavedChapter(*p, "level3", kWin, kHall));
-  ASSERT_TRUE(player->WaitUntil([&] { return Room() == kHall; }, 30.0)) << Room();
-  player->Wait(2.0);
-  ASSERT_TRUE(player->ClickOn("gmg_plunderershall_mgsymbolsmovement"));
-  ASSERT_TRUE(player->WaitUntil([&] { return Room() == kGame; }, 10.0)) << Room();
-  player->Wait(2.0);
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoSavedGame({"level3", kWin, kHall, "gmg_plunderershall_mgsymbolsmovement", kGame}));
 
   testing_support::WindowHand hand(*p, *player);
   EXPECT_EQ(testing_support::level3_visits::SolveSymbolRingByLooking(hand), "");

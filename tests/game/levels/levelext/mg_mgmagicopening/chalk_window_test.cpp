@@ -7,7 +7,6 @@
 #include "game/levels/levelext/play/chalk_looks.h"
 #include "support/window/game_window_fixture.h"
 #include "support/window/window_hand.h"
-#include "support/window/window_saved_games.h"
 
 namespace game::levelext {
 namespace {
@@ -21,12 +20,8 @@ class ChalkWindowTest : public testing_support::GameWindowFixture {
 
 TEST_F(ChalkWindowTest, APlayerWhoReadsTheScreenWalksTheFigureRound) {
   ASSERT_NO_FATAL_FAILURE(OpenWindow());
-  ASSERT_TRUE(testing_support::StartSavedChapter(*p, "levelext", kChalkWin, kHall));
-  ASSERT_TRUE(player->WaitUntil([&] { return Room() == kHall; }, 30.0)) << Room();
-  player->Wait(2.0);
-  ASSERT_TRUE(player->ClickOn("gmg_pharmacyhall_mgmagicopening"));
-  ASSERT_TRUE(player->WaitUntil([&] { return Room() == kChalk; }, 10.0)) << Room();
-  player->Wait(2.0);
+  ASSERT_NO_FATAL_FAILURE(
+      WalkIntoSavedGame({"levelext", kChalkWin, kHall, "gmg_pharmacyhall_mgmagicopening", kChalk}));
 
   testing_support::WindowHand hand(*p, *player);
   EXPECT_EQ(testing_support::levelext_visits::WalkChalkFigureByLooking(hand), "");

@@ -8,7 +8,6 @@
 #include "game/levels/levelext/play/sphere_looks.h"
 #include "support/window/game_window_fixture.h"
 #include "support/window/window_hand.h"
-#include "support/window/window_saved_games.h"
 
 namespace game::levelext {
 namespace {
@@ -23,15 +22,7 @@ class SphereWindowTest : public testing_support::GameWindowFixture {
 
 TEST_F(SphereWindowTest, APlayerWhoReadsTheScreenTurnsEverySphereSignUpright) {
   ASSERT_NO_FATAL_FAILURE(OpenWindow());
-  ASSERT_TRUE(testing_support::StartSavedChapter(*p, "levelext", kSphereWin, kGround));
-  ASSERT_TRUE(player->WaitUntil([&] { return Room() == kGround || Room() == kSphere; }, 30.0))
-      << Room();
-  player->Wait(2.0);
-  if (Room() == kGround) {
-    ASSERT_TRUE(player->ClickOn(kGate));
-  }
-  ASSERT_TRUE(player->WaitUntil([&] { return Room() == kSphere; }, 10.0)) << Room();
-  player->Wait(2.0);
+  ASSERT_NO_FATAL_FAILURE(WalkIntoSavedGame({"levelext", kSphereWin, kGround, kGate, kSphere}));
 
   testing_support::WindowHand hand(*p, *player);
   EXPECT_EQ(testing_support::levelext_visits::PlaySphereByLooking(hand), "");

@@ -8,7 +8,6 @@
 #include "game/levels/levelext/play/rings_looks.h"
 #include "support/window/game_window_fixture.h"
 #include "support/window/window_hand.h"
-#include "support/window/window_saved_games.h"
 
 namespace game::levelext {
 namespace {
@@ -22,12 +21,8 @@ class RingsWindowTest : public testing_support::GameWindowFixture {
 
 TEST_F(RingsWindowTest, APlayerWhoReadsTheScreenTurnsTheRingsHome) {
   ASSERT_NO_FATAL_FAILURE(OpenWindow());
-  ASSERT_TRUE(testing_support::StartSavedChapter(*p, "levelext", kRingsWin, kArmory));
-  ASSERT_TRUE(player->WaitUntil([&] { return Room() == kArmory; }, 30.0)) << Room();
-  player->Wait(2.0);
-  ASSERT_TRUE(player->ClickOn("gmg_armory_mgthingsofancestors"));
-  ASSERT_TRUE(player->WaitUntil([&] { return Room() == kRings; }, 10.0)) << Room();
-  player->Wait(2.0);
+  ASSERT_NO_FATAL_FAILURE(WalkIntoSavedGame(
+      {"levelext", kRingsWin, kArmory, "gmg_armory_mgthingsofancestors", kRings}));
 
   testing_support::WindowHand hand(*p, *player);
   EXPECT_EQ(testing_support::levelext_visits::TurnRingsByLooking(hand), "");
