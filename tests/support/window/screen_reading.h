@@ -56,16 +56,11 @@ class ScreenReading {
   // Each four-cornered fill, as a shape's body reads.
   std::vector<ScreenQuad> Quads() const {
     std::vector<ScreenQuad> out;
-    const presenter::FrameRecord& record = scene_.Record();
-    const std::span<const platform::Vec2> all = record.Corners();
-    for (const presenter::RasterCommand& c : record.Commands()) {
-      if (c.kind != presenter::RasterCommand::Kind::Fill || c.corners != 4) continue;
-      if (c.first_corner + 4 > all.size()) continue;
-      const std::span<const platform::Vec2> q = all.subspan(c.first_corner, 4);
+    ForEachQuad([&](std::span<const platform::Vec2> q) {
       const double side1 = Distance(q[0], q[1]);
       const double side2 = Distance(q[1], q[2]);
       out.push_back({Midway(q[0], q[2]), std::max(side1, side2), std::min(side1, side2)});
-    }
+    });
     return out;
   }
 
@@ -73,21 +68,28 @@ class ScreenReading {
   // its short sides.
   std::vector<ScreenStroke> Strokes(const StrokeSize& size = {}) const {
     std::vector<ScreenStroke> out;
+    ForEachQuad([&](std::span<const platform::Vec2> q) {
+      const double side1 = Distance(q[0], q[1]);
+      const double side2 = Distance(q[1], q[2]);
+      const double length = std::max(side1, side2);
+      const double width = std::min(side1, side2);
+      if (length < size.min_length || width < size.min_width || width > size.max_width) return;
+      out.push_back(side1 >= side2 ? ScreenStroke{Midway(q[1], q[2]), Midway(q[3], q[0])}
+                                   : ScreenStroke{Midway(q[0], q[1]), Midway(q[2], q[3])});
+    });
+    return out;
+  }
+
+  // The corners of each four-cornered fill the frame drew.
+  template <class Visit>
+  void ForEachQuad(Visit visit) const {
     const presenter::FrameRecord& record = scene_.Record();
     const std::span<const platform::Vec2> all = record.Corners();
     for (const presenter::RasterCommand& c : record.Commands()) {
       if (c.kind != presenter::RasterCommand::Kind::Fill || c.corners != 4) continue;
       if (c.first_corner + 4 > all.size()) continue;
-      const std::span<const platform::Vec2> q = all.subspan(c.first_corner, 4);
-      const double side1 = Distance(q[0], q[1]);
-      const double side2 = Distance(q[1], q[2]);
-      const double length = std::max(side1, side2);
-      const double width = std::min(side1, side2);
-      if (length < size.min_length || width < size.min_width || width > size.max_width) continue;
-      out.push_back(side1 >= side2 ? ScreenStroke{Midway(q[1], q[2]), Midway(q[3], q[0])}
-                                   : ScreenStroke{Midway(q[0], q[1]), Midway(q[2], q[3])});
+      visit(all.subspan(c.first_corner, 4));
     }
-    return out;
   }
 
  private:

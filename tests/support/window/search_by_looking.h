@@ -15,6 +15,28 @@ namespace testing_support {
 
 inline constexpr const char* kMiniPanel = "obj_int_taskminipanel";
 
+// The last shape of the field that takes a click and reads one of `words`;
+// empty when none does.
+template <class Hand>
+std::string ClickableShapeReading(Hand& hand, const std::vector<std::string>& words,
+                                  const WordsOnShapes& there) {
+  std::string object;
+  for (const std::string& word : words) {
+    const auto at = there.find(word);
+    if (at == there.end()) continue;
+    for (const ShapeOnScreen& shape : at->second)
+      if (hand.TakesClick(shape.object)) object = shape.object;
+  }
+  return object;
+}
+
+// The words shown, in their order.
+inline std::vector<std::string> WordsOf(const WordsOnShapes& shown) {
+  std::vector<std::string> words;
+  for (const auto& entry : shown) words.push_back(entry.first);
+  return words;
+}
+
 template <class Hand>
 std::string PlaySearchByLooking(Hand& hand, const std::string& zone, int finds) {
   platform::Platform& p = hand.platform();
@@ -26,13 +48,7 @@ std::string PlaySearchByLooking(Hand& hand, const std::string& zone, int finds) 
     std::map<std::string, std::vector<ShapeOnScreen>> there;
     ShapesReading(hand, *panel, shown);
     ShapesReading(hand, *field, there);
-    std::string object;
-    for (const auto& [word, icons] : shown) {
-      const auto at = there.find(word);
-      if (at == there.end()) continue;
-      for (const ShapeOnScreen& shape : at->second)
-        if (hand.TakesClick(shape.object)) object = shape.object;
-    }
+    const std::string object = ClickableShapeReading(hand, WordsOf(shown), there);
     if (object.empty())
       return "after " + std::to_string(find) +
              " finds no shape to click reads a word the panel shows";
@@ -68,13 +84,7 @@ std::string PlayListSearchByLooking(Hand& hand, const std::string& zone, int fin
     if (!field) return "the search's close-up is not on screen";
     std::map<std::string, std::vector<ShapeOnScreen>> there;
     ShapesReading(hand, *field, there);
-    std::string object;
-    for (const std::string& word : MiniPanelList(hand)) {
-      const auto at = there.find(word);
-      if (at == there.end()) continue;
-      for (const ShapeOnScreen& shape : at->second)
-        if (hand.TakesClick(shape.object)) object = shape.object;
-    }
+    const std::string object = ClickableShapeReading(hand, MiniPanelList(hand), there);
     if (object.empty())
       return "after " + std::to_string(find) +
              " finds no shape to click reads a word the panel lists";
