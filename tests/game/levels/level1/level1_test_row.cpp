@@ -12,25 +12,21 @@ const testing_support::ChapterTestRowEntry kLevel1Row(
      .screens_in_play = {"rm_mediumsstudy", "zz_filecabinet", "rm_abandonedhall", "zz_thickets",
                          "rm_castlekitchen", "rm_torturechamber", "zz_rack"},
      .window_puzzles = testing_support::visits::Level1WindowPuzzles,
-     .menu = {
-         .replays =
-             {{.module = "ho_homediumagatha", .play = testing_support::PlayTheMediumsBook},
-              {.module = "ho_hospiritsvictim", .play = testing_support::PlayTheSpiritsVictim},
-              {.module = "ho_hofamilyhistory", .play = testing_support::PlayTheFamilyHistory}},
-         .expedition_cards = {{.room = "rm_mediumsstudy", .piece = "get_collect2_obj_1"},
-                              {.room = "rm_abandonedhall", .piece = "get_collect2_obj_2"},
-                              {.room = "rm_castlekitchen",
-                               .piece = "get_collect2_obj_3",
-                               .item = "get_collect_item_1_1"},
-                              {.room = "rm_spiritsroom",
-                               .piece = "get_collect2_obj_4",
-                               .item = "get_collect_item_1_2"},
-                              {.room = "rm_basementcorridor", .piece = "get_collect2_obj_5"},
-                              {.room = "rm_torturechamber",
-                               .piece = "get_collect2_obj_6",
-                               .item = "get_collect_item_1_3"}},
-         // The strip back to the expedition stands in a room's gate group.
-         .expedition_unfinished = "its rooms but the study hold their gates outside a gate group: "
-                                  "a visit finds no group for the strip back"}});
+     .menu = {.replays =
+                  {{.module = "ho_homediumagatha", .play = testing_support::PlayTheMediumsBook},
+                   {.module = "ho_hospiritsvictim", .play = testing_support::PlayTheSpiritsVictim},
+                   {.module = "ho_hofamilyhistory", .play = testing_support::PlayTheFamilyHistory}},
+              .expedition_cards = {{.room = "rm_mediumsstudy", .piece = "get_collect2_obj_1"},
+                                   {.room = "rm_abandonedhall", .piece = "get_collect2_obj_2"},
+                                   {.room = "rm_castlekitchen",
+                                    .piece = "get_collect2_obj_3",
+                                    .item = "get_collect_item_1_1"},
+                                   {.room = "rm_spiritsroom",
+                                    .piece = "get_collect2_obj_4",
+                                    .item = "get_collect_item_1_2"},
+                                   {.room = "rm_basementcorridor", .piece = "get_collect2_obj_5"},
+                                   {.room = "rm_torturechamber",
+                                    .piece = "get_collect2_obj_6",
+                                    .item = "get_collect_item_1_3"}}}});
 
 }  // namespace
