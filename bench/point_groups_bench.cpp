@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "game/game_install.h"
-#include "game/levels/levelext/mg_mgagatha/groups_view.h"
+#include "game/levels/levelext/mg_mgagatha/mgagatha_view.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_names.h"
 #include "game/levels/menu/rm_mysteryroom/mysteryroom_room.h"
 #include "game/shared/module_paths.h"

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "game/levels/common/mini_game/mini_game.h"
-#include "game/levels/level3/mg_mgpotion/potion_controller.h"
-#include "game/levels/level3/mg_mgpotion/potion_model.h"
-#include "game/levels/level3/mg_mgpotion/potion_view.h"
+#include "game/levels/level3/mg_mgpotion/mgpotion_controller.h"
+#include "game/levels/level3/mg_mgpotion/mgpotion_model.h"
+#include "game/levels/level3/mg_mgpotion/mgpotion_view.h"
 
 namespace game::level3 {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "game/levels/common/mini_game/mini_game.h"
-#include "game/levels/levelext/mg_mgthingsofancestors/rings_controller.h"
-#include "game/levels/levelext/mg_mgthingsofancestors/rings_model.h"
-#include "game/levels/levelext/mg_mgthingsofancestors/rings_view.h"
+#include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors_controller.h"
+#include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors_model.h"
+#include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors_view.h"
 
 namespace game::levelext {
 

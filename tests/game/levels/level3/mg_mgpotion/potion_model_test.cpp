@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/levels/level3/mg_mgpotion/potion_model.h"
+#include "game/levels/level3/mg_mgpotion/mgpotion_model.h"
 
 namespace game::level3 {
 namespace {

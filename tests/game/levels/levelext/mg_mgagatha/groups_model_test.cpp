@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/levels/levelext/mg_mgagatha/groups_model.h"
+#include "game/levels/levelext/mg_mgagatha/mgagatha_model.h"
 
 namespace game::levelext {
 namespace {

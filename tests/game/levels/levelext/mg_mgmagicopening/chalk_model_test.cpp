@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/levels/levelext/mg_mgmagicopening/chalk_model.h"
+#include "game/levels/levelext/mg_mgmagicopening/mgmagicopening_model.h"
 
 namespace game::levelext {
 namespace {

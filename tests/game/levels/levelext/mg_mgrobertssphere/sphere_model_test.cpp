@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/levels/levelext/mg_mgrobertssphere/sphere_model.h"
+#include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere_model.h"
 
 namespace game::levelext {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/levels/levelext/mg_mgthingsofancestors/rings_model.h"
+#include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors_model.h"
 
 namespace game::levelext {
 namespace {

@@ -3,7 +3,7 @@
 // edge back to it, each click waiting for its line.
 #include <string>
 
-#include "game/levels/levelext/mg_mgmagicopening/chalk_view.h"
+#include "game/levels/levelext/mg_mgmagicopening/mgmagicopening_view.h"
 #include "support/play/play_rig.h"
 
 namespace testing_support::levelext_visits {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/levelext/mg_mgthingsofancestors/rings_view.h"
+#include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors_view.h"
 #include "support/window/screen_reading.h"
 
 namespace testing_support::levelext_visits {

@@ -3,7 +3,7 @@
 // start, each click waiting for its turn, then the coat of arms taken.
 #include <string>
 
-#include "game/levels/levelext/mg_mgthingsofancestors/rings_view.h"
+#include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors_view.h"
 #include "support/play/play_rig.h"
 
 namespace testing_support::levelext_visits {

@@ -1,4 +1,4 @@
-#include "game/levels/levelext/mg_mgagatha/groups_model.h"
+#include "game/levels/levelext/mg_mgagatha/mgagatha_model.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/levels/levelext/mg_mgthingsofancestors/rings_model.h"
+#include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors_model.h"
 
 #include <numbers>
 

@@ -1,4 +1,4 @@
-#include "game/levels/levelext/mg_mgagatha/groups_view.h"
+#include "game/levels/levelext/mg_mgagatha/mgagatha_view.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "game/levels/levelext/mg_mgrobertssphere/sphere_view.h"
+#include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere_view.h"
 
 #include <array>
 

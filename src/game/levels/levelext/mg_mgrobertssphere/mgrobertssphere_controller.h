@@ -10,9 +10,9 @@
 #include "game/levels/common/mini_game/mini_game_controller.h"
 #include "game/levels/common/mini_game/mini_game_frame.h"
 #include "game/levels/common/mini_game/mini_game_record.h"
-#include "game/levels/levelext/mg_mgrobertssphere/sphere_model.h"
-#include "game/levels/levelext/mg_mgrobertssphere/sphere_record.h"
-#include "game/levels/levelext/mg_mgrobertssphere/sphere_view.h"
+#include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere_model.h"
+#include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere_record.h"
+#include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere_view.h"
 
 namespace game::levelext {
 

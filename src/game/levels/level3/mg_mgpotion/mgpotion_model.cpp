@@ -1,4 +1,4 @@
-#include "game/levels/level3/mg_mgpotion/potion_model.h"
+#include "game/levels/level3/mg_mgpotion/mgpotion_model.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "game/levels/level3/mg_mgpotion/potion_controller.h"
+#include "game/levels/level3/mg_mgpotion/mgpotion_controller.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/levels/levelext/mg_mgmagicopening/chalk_controller.h"
+#include "game/levels/levelext/mg_mgmagicopening/mgmagicopening_controller.h"
 
 #include <fmt/format.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/levels/common/mini_game/mini_game_stage.h"
-#include "game/levels/level3/mg_mgpotion/potion_model.h"
+#include "game/levels/level3/mg_mgpotion/mgpotion_model.h"
 #include "game/shared/content_declaration.h"
 #include "platform/geometry.h"
 #include "platform/scene_graph.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/levels/common/mini_game/mini_game_stage.h"
-#include "game/levels/levelext/mg_mgrobertssphere/sphere_model.h"
+#include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere_model.h"
 #include "game/shared/content_declaration.h"
 
 namespace game::levelext {

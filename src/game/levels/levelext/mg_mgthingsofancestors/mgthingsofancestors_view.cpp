@@ -1,4 +1,4 @@
-#include "game/levels/levelext/mg_mgthingsofancestors/rings_view.h"
+#include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors_view.h"
 
 #include <cmath>
 #include <numbers>

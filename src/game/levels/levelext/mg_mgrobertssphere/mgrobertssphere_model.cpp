@@ -1,4 +1,4 @@
-#include "game/levels/levelext/mg_mgrobertssphere/sphere_model.h"
+#include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere_model.h"
 
 #include <algorithm>
 

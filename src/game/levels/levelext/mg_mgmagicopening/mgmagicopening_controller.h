@@ -8,9 +8,9 @@
 
 #include "game/levels/common/mini_game/mini_game_controller.h"
 #include "game/levels/common/mini_game/mini_game_record.h"
-#include "game/levels/levelext/mg_mgmagicopening/chalk_model.h"
-#include "game/levels/levelext/mg_mgmagicopening/chalk_record.h"
-#include "game/levels/levelext/mg_mgmagicopening/chalk_view.h"
+#include "game/levels/levelext/mg_mgmagicopening/mgmagicopening_model.h"
+#include "game/levels/levelext/mg_mgmagicopening/mgmagicopening_record.h"
+#include "game/levels/levelext/mg_mgmagicopening/mgmagicopening_view.h"
 
 namespace game::levelext {
 

@@ -1,4 +1,4 @@
-#include "game/levels/levelext/mg_mgagatha/groups_record.h"
+#include "game/levels/levelext/mg_mgagatha/mgagatha_record.h"
 
 namespace game::levelext {
 

@@ -1,4 +1,4 @@
-#include "game/levels/levelext/mg_mgagatha/groups_controller.h"
+#include "game/levels/levelext/mg_mgagatha/mgagatha_controller.h"
 
 #include <fmt/format.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/levels/common/mini_game/mini_game_stage.h"
-#include "game/levels/levelext/mg_mgmagicopening/chalk_model.h"
+#include "game/levels/levelext/mg_mgmagicopening/mgmagicopening_model.h"
 #include "game/shared/content_declaration.h"
 #include "platform/geometry.h"
 

@@ -1,4 +1,4 @@
-#include "game/levels/levelext/mg_mgmagicopening/chalk_view.h"
+#include "game/levels/levelext/mg_mgmagicopening/mgmagicopening_view.h"
 
 #include <cmath>
 

@@ -8,9 +8,9 @@
 
 #include "game/levels/common/mini_game/mini_game_controller.h"
 #include "game/levels/common/mini_game/mini_game_record.h"
-#include "game/levels/levelext/mg_mgagatha/groups_model.h"
-#include "game/levels/levelext/mg_mgagatha/groups_record.h"
-#include "game/levels/levelext/mg_mgagatha/groups_view.h"
+#include "game/levels/levelext/mg_mgagatha/mgagatha_model.h"
+#include "game/levels/levelext/mg_mgagatha/mgagatha_record.h"
+#include "game/levels/levelext/mg_mgagatha/mgagatha_view.h"
 
 namespace game::levelext {
 

@@ -1,4 +1,4 @@
-#include "game/levels/levelext/mg_mgthingsofancestors/rings_controller.h"
+#include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors_controller.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/levels/levelext/mg_mgmagicopening/chalk_model.h"
+#include "game/levels/levelext/mg_mgmagicopening/mgmagicopening_model.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/levels/level3/mg_mgpotion/potion_view.h"
+#include "game/levels/level3/mg_mgpotion/mgpotion_view.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
-#include "game/levels/level3/mg_mgpotion/potion_record.h"
+#include "game/levels/level3/mg_mgpotion/mgpotion_record.h"
 
-#include "game/levels/level3/mg_mgpotion/potion_view.h"
+#include "game/levels/level3/mg_mgpotion/mgpotion_view.h"
 
 namespace game::level3 {
 

@@ -1,6 +1,6 @@
-#include "game/levels/levelext/mg_mgmagicopening/chalk_record.h"
+#include "game/levels/levelext/mg_mgmagicopening/mgmagicopening_record.h"
 
-#include "game/levels/levelext/mg_mgmagicopening/chalk_view.h"
+#include "game/levels/levelext/mg_mgmagicopening/mgmagicopening_view.h"
 
 namespace game::levelext {
 

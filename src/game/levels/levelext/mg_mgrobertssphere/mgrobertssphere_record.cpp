@@ -1,4 +1,4 @@
-#include "game/levels/levelext/mg_mgrobertssphere/sphere_record.h"
+#include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere_record.h"
 
 namespace game::levelext {
 

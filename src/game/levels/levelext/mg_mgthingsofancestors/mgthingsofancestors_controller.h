@@ -7,9 +7,9 @@
 
 #include "game/levels/common/mini_game/mini_game_controller.h"
 #include "game/levels/common/mini_game/mini_game_record.h"
-#include "game/levels/levelext/mg_mgthingsofancestors/rings_model.h"
-#include "game/levels/levelext/mg_mgthingsofancestors/rings_record.h"
-#include "game/levels/levelext/mg_mgthingsofancestors/rings_view.h"
+#include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors_model.h"
+#include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors_record.h"
+#include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors_view.h"
 
 namespace game::levelext {
 

@@ -1,6 +1,6 @@
-#include "game/levels/levelext/mg_mgthingsofancestors/rings_record.h"
+#include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors_record.h"
 
-#include "game/levels/levelext/mg_mgthingsofancestors/rings_view.h"
+#include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors_view.h"
 
 namespace game::levelext {
 

@@ -8,9 +8,9 @@
 
 #include "game/levels/common/mini_game/mini_game_controller.h"
 #include "game/levels/common/mini_game/mini_game_record.h"
-#include "game/levels/level3/mg_mgpotion/potion_model.h"
-#include "game/levels/level3/mg_mgpotion/potion_record.h"
-#include "game/levels/level3/mg_mgpotion/potion_view.h"
+#include "game/levels/level3/mg_mgpotion/mgpotion_model.h"
+#include "game/levels/level3/mg_mgpotion/mgpotion_record.h"
+#include "game/levels/level3/mg_mgpotion/mgpotion_view.h"
 
 namespace game::level3 {
 

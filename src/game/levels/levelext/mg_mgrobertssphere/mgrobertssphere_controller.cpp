@@ -1,4 +1,4 @@
-#include "game/levels/levelext/mg_mgrobertssphere/sphere_controller.h"
+#include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere_controller.h"
 
 #include <fmt/format.h>
 
