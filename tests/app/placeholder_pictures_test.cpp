@@ -16,12 +16,12 @@
 #include "game/levels/level2/rm_villagesquare/villagesquare_moves.h"
 #include "presenter/screenshot.h"
 #include "presenter/text_renderer.h"
+#include "support/chapter/saved_game.h"
 #include "support/framework/dialogs_rig.h"
-#include "support/window/kept_pictures.h"
-#include "support/scenes/mini_game_rig.h"
 #include "support/play/play_rig.h"
 #include "support/play/play_script_runner.h"
-#include "support/chapter/saved_game.h"
+#include "support/scenes/mini_game_rig.h"
+#include "support/window/kept_pictures.h"
 #include "support/window/surface_pixels.h"
 
 namespace placeholder_pictures {
@@ -31,20 +31,7 @@ using platform::Num;
 using platform::Rect;
 using testing_support::Rgb;
 
-// Label glyphs are light; the looks' fills and edges are not.
-bool Ink(Rgb c) { return c.r > 170 && c.g > 170 && c.b > 140; }
-
-// The width the light ink spans on the first line of a label in the box.
-int InkWidthOnFirstLine(SDL_Surface* s, const Rect& b) {
-  int left = s->w, right = -1;
-  for (int y = std::max(0, int(b.y) + 2); y < std::min(s->h, int(b.y) + 18); ++y)
-    for (int x = std::max(0, int(b.x)); x < std::min(s->w, int(b.x + b.w)); ++x)
-      if (Ink(testing_support::PixelAt(s, x, y))) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-      }
-  return right < left ? 0 : right - left + 1;
-}
+using testing_support::LabelInkWidthOnFirstLine;
 
 struct Reading {
   const char* object;
@@ -62,7 +49,7 @@ void ExpectReadings(platform::Platform& p, presenter::OffscreenView& view,
     ASSERT_TRUE(box);
     const double wide = p.text().Measure("", presenter::TextRenderer::kLabelSize, r.reads).x;
     const Rect lower{box->x, box->y + r.down, box->w, box->h - r.down};
-    EXPECT_NEAR(InkWidthOnFirstLine(picture, lower), wide - 2, 3);
+    EXPECT_NEAR(LabelInkWidthOnFirstLine(picture, lower), wide - 2, 3);
   }
 }
 

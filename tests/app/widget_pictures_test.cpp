@@ -27,20 +27,7 @@ namespace {
 using platform::Rect;
 using testing_support::Rgb;
 
-// Label glyphs are light; the looks' fills and edges are not.
-bool Ink(Rgb c) { return c.r > 170 && c.g > 170 && c.b > 140; }
-
-// The width the light ink spans on the first line of a label in the box.
-int InkWidthOnFirstLine(SDL_Surface* s, const Rect& b) {
-  int left = s->w, right = -1;
-  for (int y = std::max(0, int(b.y) + 2); y < std::min(s->h, int(b.y) + 18); ++y)
-    for (int x = std::max(0, int(b.x)); x < std::min(s->w, int(b.x + b.w)); ++x)
-      if (Ink(testing_support::PixelAt(s, x, y))) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-      }
-  return right < left ? 0 : right - left + 1;
-}
+using testing_support::LabelInkWidthOnFirstLine;
 
 class WidgetPictures : public ::testing::Test {
  protected:
@@ -67,7 +54,7 @@ class WidgetPictures : public ::testing::Test {
     ASSERT_TRUE(box) << object;
     const double wide =
         rig.platform().text().Measure("", presenter::TextRenderer::kLabelSize, words).x;
-    EXPECT_NEAR(InkWidthOnFirstLine(picture, *box), wide - 2, 3)
+    EXPECT_NEAR(LabelInkWidthOnFirstLine(picture, *box), wide - 2, 3)
         << object << " should read " << words;
   }
 

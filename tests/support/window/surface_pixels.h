@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/geometry.h"
+
 namespace testing_support {
 
 struct Rgb {
@@ -87,7 +89,8 @@ inline std::vector<Rgb> Pixels(SDL_Surface* s) {
 // How many pixels of the box differ between a kept picture of the same size
 // and a surface; 0 when the sizes differ.
 inline int ChangedIn(const std::vector<Rgb>& before, SDL_Surface* after, PixelBox box) {
-  if (!after || before.size() != static_cast<std::size_t>(after->w) * static_cast<std::size_t>(after->h))
+  if (!after ||
+      before.size() != static_cast<std::size_t>(after->w) * static_cast<std::size_t>(after->h))
     return 0;
   int n = 0;
   for (int y = std::max(0, box.y); y < std::min(after->h, box.y + box.h); ++y)
@@ -95,6 +98,21 @@ inline int ChangedIn(const std::vector<Rgb>& before, SDL_Surface* after, PixelBo
       n += !(before[static_cast<std::size_t>(y) * static_cast<std::size_t>(after->w) +
                     static_cast<std::size_t>(x)] == PixelAt(after, x, y));
   return n;
+}
+
+// Label glyphs are light; the placeholders' fills and edges are not.
+inline bool LabelInk(Rgb c) { return c.r > 170 && c.g > 170 && c.b > 140; }
+
+// The width the light ink spans on the first line of a label in the box.
+inline int LabelInkWidthOnFirstLine(SDL_Surface* s, const platform::Rect& b) {
+  int left = s->w, right = -1;
+  for (int y = std::max(0, int(b.y) + 2); y < std::min(s->h, int(b.y) + 18); ++y)
+    for (int x = std::max(0, int(b.x)); x < std::min(s->w, int(b.x + b.w)); ++x)
+      if (LabelInk(PixelAt(s, x, y))) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  return right < left ? 0 : right - left + 1;
 }
 
 }  // namespace testing_support
