@@ -114,6 +114,9 @@ class PotionByLooking {
     weights_ = WeightsSeen(*screen_);
     if (ingredients_.size() != 6) return "the ingredients read no amounts";
     if (weights_.empty()) return "the weights read no masses";
+    // Read while it is bare: weights standing on it cover its name.
+    pan_ = PotionLabel(*screen_, kPotionWeightPan);
+    if (!pan_) return "no weight pan reads its name";
     for (const auto& [number, seen] : ingredients_)
       if (!AmountInCauldron(*screen_, number))
         return "the cauldron shows no amount of ingredient " + std::to_string(number);
@@ -153,18 +156,16 @@ class PotionByLooking {
     hand_.Wait(kDragWait);
   }
 
-  double Left(const IngredientSeen& seen) const {
-    return seen.needs - AmountInCauldron(*screen_, seen.number).value_or(seen.needs);
-  }
-
   std::string Brew(const IngredientSeen& seen) {
     for (int pour = 0; pour < kPoursAtMost; ++pour) {
-      const double left = Left(seen);
+      const std::optional<double> in = AmountInCauldron(*screen_, seen.number);
+      if (!in) return "the cauldron no longer shows ingredient " + std::to_string(seen.number);
+      const double left = seen.needs - *in;
       if (left == 0) return "";
       if (left < 0)
         return "the cauldron holds too much of ingredient " + std::to_string(seen.number);
       if (!seen.weighed) {
-        for (double in = 0; in < left; in += seen.portion) Click(seen.at, kClickWait);
+        for (double added = 0; added < left; added += seen.portion) Click(seen.at, kClickWait);
         continue;
       }
       if (const std::string fault = WeighAndPour(seen, left); !fault.empty()) return fault;
@@ -199,11 +200,9 @@ class PotionByLooking {
   // the table; one stands on the pan while it lies over the pan's shape.
   // Weights of one mass are alike, so they are told apart by place only.
   std::string SetWeights(std::vector<double> masses) {
-    const auto pan = PotionLabel(*screen_, kPotionWeightPan);
-    if (!pan) return "no weight pan reads its name";
-    const platform::Rect over = {pan->shape.x, pan->shape.y - kAbovePan, pan->shape.w,
-                                 pan->shape.h + kAbovePan};
-    const platform::Vec2 table = {pan->shape.Center().x, pan->shape.Center().y + kTableBelowPan};
+    const platform::Rect pan = pan_->shape;
+    const platform::Rect over = {pan.x, pan.y - kAbovePan, pan.w, pan.h + kAbovePan};
+    const platform::Vec2 table = {pan.Center().x, pan.Center().y + kTableBelowPan};
     const std::vector<WeightSeen> now = WeightsSeen(*screen_);
     if (now.size() != weights_.size()) return "a weight's mass is no longer read";
     for (const WeightSeen& w : now) {
@@ -219,7 +218,7 @@ class PotionByLooking {
       const auto wanted = std::find(masses.begin(), masses.end(), w.mass);
       if (over.Contains(w.at) || wanted == masses.end()) continue;
       masses.erase(wanted);
-      Drag(w.at, pan->shape.Center());
+      Drag(w.at, pan.Center());
     }
     return masses.empty() ? "" : "too few weights to balance the scale";
   }
@@ -231,6 +230,7 @@ class PotionByLooking {
   std::optional<ScreenReading> screen_;
   std::map<int, IngredientSeen> ingredients_;
   std::vector<WeightSeen> weights_;
+  std::optional<presenter::ShownWord> pan_;
 };
 
 // "" once the potion is brewed and taken, else what stopped the player.
