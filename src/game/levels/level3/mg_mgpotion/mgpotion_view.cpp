@@ -47,9 +47,7 @@ bool Weighed(int item) { return item >= 2 && item <= Model::kItems; }
 
 std::string PotionView::Item(int item) { return fmt::format("obj_mgpotion_item_{}", item); }
 std::string PotionView::Vessel(int item) { return fmt::format("obj_mgpotion_item_root_{}", item); }
-std::string PotionView::PourAnim(int item) {
-  return fmt::format("anm_mgpotion_use_item_{}", item);
-}
+std::string PotionView::PourAnim(int item) { return fmt::format("anm_mgpotion_use_item_{}", item); }
 std::string PotionView::WeightRoot(int weight) {
   return fmt::format("obj_mgpotion_weight_root_{}", weight);
 }
@@ -64,6 +62,7 @@ std::string PotionView::Portion(int item, int portion) {
   return fmt::format("spr_mgpotion_scales_item_{}_{}", item, portion);
 }
 std::string PotionView::Check(int item) { return fmt::format("spr_mgpotion_check_{}", item); }
+std::string PotionView::Amount(int item) { return fmt::format("txt_mgpotion_cauldron_{}", item); }
 
 double PotionView::BeamAngle(const Model& model) { return kTilt * model.Tilt(); }
 
@@ -73,6 +72,7 @@ ContentDeclaration PotionView::Content() {
   for (int i = 1; i <= Model::kItems; ++i) {
     objects.push_back(Item(i));
     objects.push_back(Check(i));
+    objects.push_back(Amount(i));
     if (i <= 4) {
       objects.push_back(Vessel(i));
       objects.push_back(PourAnim(i));
@@ -83,12 +83,12 @@ ContentDeclaration PotionView::Content() {
   for (int k = 1; k <= Model::kWeights; ++k)
     for (const std::string& name : {WeightRoot(k), WeightPicture(k), WeightPlace(k)})
       objects.push_back(name);
-  for (const char* name :
-       {kRoot, kBranch, kBranchAnim, kPour, kClear, kClearLight, kPanCentre, kBeam, kLeftPan,
-        kRightPan, kItemsPan, kCauldron, kWinAnim, kLoseAnim, kPotionGlow, kRingsGlow, kChain,
-        kWater, kExitFocus})
+  for (const char* name : {kRoot, kBranch, kBranchAnim, kPour, kClear, kClearLight, kPanCentre,
+                           kBeam, kLeftPan, kRightPan, kItemsPan, kCauldron, kWinAnim, kLoseAnim,
+                           kPotionGlow, kRingsGlow, kChain, kWater, kExitFocus})
     objects.push_back(name);
   declared.texts.push_back(kLoseText);
+  declared.texts.push_back(kAmountText);
   return declared;
 }
 
@@ -207,7 +207,21 @@ void PotionView::Twitch(EndFn end) {
   stage_.Timer(kScaleTurn, end ? end : EndFn([] {}));
 }
 
+// Every amount is a multiple of 0.5: whole ones read without a point.
+void PotionView::SetAmounts(const Model& model) {
+  platform::SceneGraph& scene = Scene();
+  for (int i = 1; i <= Model::kItems; ++i) {
+    platform::Object* line = scene.Find(Amount(i));
+    if (!line) continue;
+    line->SetRaw(platform::Str::text, kAmountText);
+    line->SetRaw(platform::Str::text_p1, std::to_string(i));
+    line->SetRaw(platform::Str::text_p2, fmt::format("{:g}", model.State().cauldron[i - 1]));
+    line->SetRaw(platform::Str::text_p3, fmt::format("{:g}", Model::kTarget[i - 1]));
+  }
+}
+
 void PotionView::UpdateChecks(const Model& model, bool fast) {
+  SetAmounts(model);
   for (int i = 1; i <= Model::kItems; ++i) {
     const std::string mark = Check(i);
     const double to = model.AtTarget(i) ? 1.0 : 0.0;
@@ -233,9 +247,7 @@ void PotionView::Ingredient(int item, bool counted, const Model& model, EndFn en
           name, platform::TrackTarget::Of(Num::alp),
           {{0.0, 0, {now}}, {kPortionHold, 0, {now}}, {kPortionIn, 0, {1.0}}}, false);
     }
-  auto update = [this, &model, end = std::move(end)] {
-    UpdateScales(model, end, {});
-  };
+  auto update = [this, &model, end = std::move(end)] { UpdateScales(model, end, {}); };
   if (item >= 5) {
     const std::string star = kStar;
     if (Scene().Exists(star)) Scene().Delete(star);

@@ -49,6 +49,7 @@ class PotionView {
   static constexpr const char* kWater = "spr_mgpotion_water_tr";
   static constexpr const char* kExitFocus = "grm_mgpotion_rheasroom_focus";
   static constexpr const char* kLoseText = "str_dialog_common_mgpotion_reset";
+  static constexpr const char* kAmountText = "str_mgpotion_cauldron_amount";
   static constexpr int kPortions = 5;
   static constexpr double kTilt = 0.2;
 
@@ -63,6 +64,8 @@ class PotionView {
   static std::string WeightPlace(int weight);
   static std::string Portion(int item, int portion);
   static std::string Check(int item);
+  // The line on the cauldron that says how much of ingredient i is in.
+  static std::string Amount(int item);
   // The beam's angle for the model's sides.
   static double BeamAngle(const PotionModel& model);
   // Every object of the game that the tables name.
@@ -73,6 +76,7 @@ class PotionView {
   // Every object from the state at once, without a sound.
   void Lay(const PotionModel& model);
   void UpdateScales(const PotionModel& model, EndFn end, ScaleUpdate how);
+  // The check marks and the cauldron's lines, after every move.
   void UpdateChecks(const PotionModel& model, bool fast);
   void Ingredient(int item, bool counted, const PotionModel& model, EndFn end);
   void Branch(EndFn end);
@@ -99,6 +103,7 @@ class PotionView {
   void Show(std::string_view object, bool shown, bool input);
   void SetBranch(bool split);
   void SetPortions(const PotionModel& model);
+  void SetAmounts(const PotionModel& model);
   void FadePortions(double seconds);
   void PutOnPlace(int weight);
   void TakeOffPlace(int weight);

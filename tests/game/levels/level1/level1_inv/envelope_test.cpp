@@ -1,13 +1,19 @@
 // The envelope's grid on the injected clock: the opening, right and wrong
-// presses, the reveal, the grant on closing and the rebuild after a reload.
+// presses, the reveal, the grant on closing, the rebuild after a reload, and
+// the clue under the grid that names the squares in the order they open.
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/levels/level1/level1_inv/envelope.h"
 #include "game/shared/hubs.h"
+#include "presenter/screenshot.h"
 #include "support/hud/composite_rig.h"
+#include "support/window/kept_pictures.h"
 
 namespace game {
 namespace {
@@ -180,6 +186,31 @@ TEST_F(EnvelopeTest, SkipAndResetLeaveTheEnvelopeAsItIs) {
   EXPECT_TRUE(rig.IsDone("win_ipenvelope1"));
   EXPECT_FALSE(rig.IsDone("win_ipenvelope2"));
   EXPECT_EQ(rig.Window(), "deploy_inv_ipenvelope");
+}
+
+// A person reads the order off the strip under the grid: its names are
+// those of the awaited squares, in the order the letter wants them, and no
+// two squares read alike. With HOG_TEST_PICTURES set, the opened letter is
+// written there.
+TEST_F(EnvelopeTest, TheOpenedLetterPicturesTheSquaresInTheOrderTheyOpen) {
+  OpenLetter();
+  presenter::OffscreenView view(rig.platform());
+  ASSERT_TRUE(view.Ok());
+  view.Render();
+  testing_support::KeepPicture(view, "deploy_inv_ipenvelope_opened.png");
+  std::map<std::string, std::string> read;
+  for (const presenter::ShownWord& w : view.Scene()->Words()) read[w.object] = w.text;
+  std::string order;
+  for (const level1::Envelope::Cell c : level1::Envelope::kWinArr)
+    order += (order.empty() ? "" : ", ") + read[Cell(c.a, c.b)];
+  EXPECT_EQ(read["spr_ipenvelope_info"], order);
+  std::set<std::string> names;
+  for (int a = 1; a <= 3; ++a)
+    for (int b = 1; b <= 4; ++b) {
+      const std::string name = read[Cell(a, b)];
+      EXPECT_FALSE(name.empty()) << Cell(a, b);
+      EXPECT_TRUE(names.insert(name).second) << name;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #pragma once
 // Chapter 1's in-room puzzles as a window plays them from a saved game: the
-// choice of Agatha's power, the false wall's search, the organ's melody and
-// the crack in the wall, each by a solver that reads only the words and
-// shapes drawn.
+// choice of Agatha's power, the false wall's search, the organ's melody, the
+// crack in the wall and the envelope's grid in its composite window, each by
+// a solver that reads only the words and shapes drawn.
 #include <vector>
 
 #include "game/levels/level1/play/crack_by_looking.h"
+#include "game/levels/level1/play/envelope_by_looking.h"
 #include "game/levels/level1/play/melody_by_looking.h"
 #include "game/levels/level1/play/signs_by_looking.h"
 #include "game/levels/level1/rm_basementcorridor/fakewall_search.h"
@@ -75,6 +76,15 @@ inline std::vector<WindowPuzzle> Level1WindowPuzzles() {
            [](WindowHand& hand) {
              return PlayCrackByLooking(hand, CrackInTheWall::kZone, CrackInTheWall::kPoints);
            }},
+      {.before = "win_ipenvelope",
+       .room = "rm_mediumsstudy",
+       .won = "win_ipenvelope4",
+       .steps =
+           [] {
+             return std::vector<PlayStep>{play::Click("inv_ipenvelope", 1.5),
+                                          play::Click("obj_ipenvelope_winletter", 4.0)};
+           },
+       .solve = [](WindowHand& hand) { return PlayEnvelopeByLooking(hand); }},
   };
 }
 

@@ -1,6 +1,6 @@
 // The potion drawn headless, as a player without art sees it: the start
-// layout, and the scale balanced with its pour control. With HOG_TEST_PICTURES
-// set, the pictures are written there.
+// layout, the scale balanced with its pour control, and the cauldron's lines
+// after the pour. With HOG_TEST_PICTURES set, the pictures are written there.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 
 using testing_support::PotionRig;
 
-TEST(PotionPictures, TheStartLayoutAndTheBalancedScaleWithItsPourControl) {
+TEST(PotionPictures, TheStartLayoutTheBalancedScaleWithItsPourControlAndThePour) {
   PotionRig rig;
   rig.Begin();
   rig.Enter(PotionRig::kGame);
@@ -30,6 +30,12 @@ TEST(PotionPictures, TheStartLayoutAndTheBalancedScaleWithItsPourControl) {
   EXPECT_GT(testing_support::DifferingPixels(start, testing_support::SampledPixels(view.Render())),
             500);
   testing_support::KeepPicture(view, "mg_mgpotion_balanced.png");
+  const auto balanced = testing_support::SampledPixels(view.Render());
+  ASSERT_TRUE(rig.Pour());
+  rig.Wait(PotionRig::kEndWait);
+  EXPECT_GT(
+      testing_support::DifferingPixels(balanced, testing_support::SampledPixels(view.Render())), 0);
+  testing_support::KeepPicture(view, "mg_mgpotion_poured.png");
 }
 
 }  // namespace

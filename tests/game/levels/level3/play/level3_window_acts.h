@@ -1,13 +1,14 @@
 #pragma once
 // Chapter 3's steps that read the screen, played with the window's hand:
-// the symbol ring, the fight, the rooms' runes and stone swap from what the
-// window shows alone, the rest by the same solvers as the headless run.
+// the symbol ring, the fight, the potion, the rooms' runes and stone swap
+// from what the window shows alone, the rest by the same solvers as the
+// headless run.
 #include <optional>
 #include <string>
 
 #include "game/levels/level3/play/fight_looks.h"
 #include "game/levels/level3/play/immersion_moves.h"
-#include "game/levels/level3/play/potion_moves.h"
+#include "game/levels/level3/play/potion_looks.h"
 #include "game/levels/level3/play/runes_by_looking.h"
 #include "game/levels/level3/play/runes_moves.h"
 #include "game/levels/level3/play/stone_swap_by_looking.h"
@@ -23,7 +24,7 @@ namespace testing_support::level3_visits {
 // chapter's.
 inline std::optional<std::string> Level3WindowAct(const PlayStep& step, WindowHand& hand) {
   if (step.object == "the symbol ring") return SolveSymbolRingByLooking(hand);
-  if (step.object == "the potion") return PlayPotionWith(hand);
+  if (step.object == "the potion") return PlayPotionByLooking(hand);
   if (step.object == "the stone's swap game")
     return PlayStoneSwapByLooking(hand, game::level3::GhostlyStoneSwap::kZone,
                                   game::level3::GhostlyStoneSwapModel::kStones);
