@@ -17,6 +17,8 @@ constexpr std::string_view kPlacesRoot = "assets/levels/";
 constexpr std::string_view kPlacePicture = "/miniback";
 constexpr std::string_view kCloseUpCopy = "_zz_";
 constexpr std::string_view kBigNote = "_big";
+// A board's copy is named by its row and column.
+constexpr int kCopyPlacesAtMost = 2;
 
 std::optional<std::string> TextOf(const StringTables& strings, const std::string& id) {
   if (!strings.Has(id)) return std::nullopt;
@@ -104,6 +106,22 @@ std::optional<std::string> NoteCaption(const StringTables& strings, const Object
   return TextOf(strings, std::string(kCaptionPrefix) + std::string(name));
 }
 
+// A copy made while playing takes its template's name and a place on a
+// board, "<template>_<row>_<col>" (a cell, a chip): it reads as the template.
+std::optional<std::string> CopiedCaption(const StringTables& strings, const Object& o) {
+  std::string_view name = o.Name();
+  for (int places = 0; places < kCopyPlacesAtMost; ++places) {
+    const std::size_t cut = name.rfind('_');
+    if (cut == std::string_view::npos || cut + 1 == name.size() ||
+        name.find_first_not_of("0123456789", cut + 1) != std::string_view::npos)
+      return std::nullopt;
+    name = name.substr(0, cut);
+    if (places == 0) continue;
+    if (auto words = TextOf(strings, std::string(kCaptionPrefix) + std::string(name))) return words;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> CaptionOf(const StringTables& strings, const Object& o) {
@@ -114,7 +132,8 @@ std::optional<std::string> CaptionOf(const StringTables& strings, const Object& 
   if (auto found = FindableCaption(strings, o)) return found;
   if (auto room = MapRoomCaption(strings, o)) return room;
   if (auto place = PlaceCaption(strings, o)) return place;
-  return KindCaption(strings, o);
+  if (auto kind = KindCaption(strings, o)) return kind;
+  return CopiedCaption(strings, o);
 }
 
 bool CaptionShownAbove(const platform::SceneGraph& scene, const StringTables& strings,

@@ -2,9 +2,9 @@
 // The words that stand for an object on its placeholder where the text table
 // has them: what the hidden-object list calls a findable object, the title
 // of a map room, the place a picture shows, a caption given to a button or
-// an item ("lbl_" and the object's name), and what a player acts on by its
-// kind (place_captions.h). Without them the label is the object's short
-// name.
+// an item ("lbl_" and the object's name), what a player acts on by its
+// kind (place_captions.h), and a copy laid on a board as its template. Without
+// them the label is the object's short name.
 #include <optional>
 #include <string>
 

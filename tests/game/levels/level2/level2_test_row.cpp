@@ -36,9 +36,6 @@ const testing_support::ChapterTestRowEntry kLevel2Row(
                                    {.room = "rm_treehouse",
                                     .piece = "get_collect2_obj_12",
                                     .item = "get_collect_item_2_2"}},
-              .never_found = {"get_collect2_obj_9", "get_collect_item_2_2"}},
-     .puzzles_unread = {{"rm_pharmacy: win_fridge2",
-                         "a gear's turn shows only as its angle to a quarter turn, and nothing "
-                         "marks where each gear belongs"}}});
+              .never_found = {"get_collect2_obj_9", "get_collect_item_2_2"}}});
 
 }  // namespace

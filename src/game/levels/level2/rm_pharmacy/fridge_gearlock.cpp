@@ -50,7 +50,9 @@ FridgeGearLock::FridgeGearLock(const GameModule& owner, StepFn win)
 
 World& FridgeGearLock::world() const { return owner_.world(); }
 
-ZoneHooks FridgeGearLock::Hooks() { return puzzle_.FramedHooks(owner_, kName, [this] { Init(); }); }
+ZoneHooks FridgeGearLock::Hooks() {
+  return puzzle_.FramedHooks(owner_, kName, [this] { Init(); });
+}
 
 void FridgeGearLock::ShowFrame() const { LockActs(owner_).ShowMiniGame(kName); }
 
@@ -145,6 +147,16 @@ void FridgeGearLock::SetAtOnce() const {
   platform::SceneGraph& scene = world().platform().scene();
   for (int gear = 1; gear <= Model::kGears; ++gear)
     scene.SetNum(Gear(gear), Num::ang, Model::Angle(model_.gears[gear - 1]));
+  ShowPositions();
+}
+
+// A quarter turn looks like no turn on a square gear: the words say where it stands.
+void FridgeGearLock::ShowPositions() const {
+  platform::SceneGraph& scene = world().platform().scene();
+  for (int gear = 1; gear <= Model::kGears; ++gear)
+    for (int position = 0; position < Model::kPositions; ++position)
+      scene.SetNum(Reading(gear, position), Num::alp,
+                   position == model_.gears[gear - 1] ? 1.0 : 0.0);
 }
 
 void FridgeGearLock::Turn(bool is_reset, StepFn end) const {
@@ -162,7 +174,10 @@ void FridgeGearLock::Turn(bool is_reset, StepFn end) const {
     else if (is_reset)
       Wiggle(name, now);
   }
-  act.After(kTurnSeconds, std::move(end));
+  act.After(kTurnSeconds, [this, end = std::move(end)] {
+    ShowPositions();
+    if (end) end();
+  });
 }
 
 void FridgeGearLock::Wiggle(const std::string& gear, double at) const {
@@ -183,6 +198,9 @@ std::vector<std::string> FridgeGearLock::Objects() {
   for (int i = 1; i <= Model::kGears; ++i) {
     out.push_back(Button(i));
     out.push_back(Gear(i));
+    out.push_back(Goal(i));
+    for (int position = 0; position < Model::kPositions; ++position)
+      out.push_back(Reading(i, position));
   }
   return out;
 }

@@ -32,6 +32,12 @@ class FridgeGearLock {
 
   static std::string Button(int button) { return "obj_fridge2_turn_" + std::to_string(button); }
   static std::string Gear(int gear) { return "obj_fridge2_mmg_item_" + std::to_string(gear); }
+  // The words under a gear for the position it stands in, and over it for
+  // the one it belongs in.
+  static std::string Reading(int gear, int position) {
+    return "spr_fridge2_gear_" + std::to_string(gear) + "_at_" + std::to_string(position);
+  }
+  static std::string Goal(int gear) { return "spr_fridge2_gear_goal_" + std::to_string(gear); }
 
   RoomPuzzle* Puzzle() { return &puzzle_; }
   // The zone's PreOpen, Open and Close.
@@ -64,6 +70,7 @@ class FridgeGearLock {
   void Build();
   void Bind(int button);
   void SetAtOnce() const;
+  void ShowPositions() const;
   // The gears turned to the model's state; `end` runs 0.3 s later, whatever moved.
   void Turn(bool is_reset, StepFn end) const;
   void Wiggle(const std::string& gear, double at) const;

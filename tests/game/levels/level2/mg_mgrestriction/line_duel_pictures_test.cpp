@@ -4,11 +4,13 @@
 // written there.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
+#include "game/levels/level2/mg_mgrestriction/line_duel_rig.h"
 #include "presenter/screenshot.h"
 #include "support/window/kept_pictures.h"
-#include "game/levels/level2/mg_mgrestriction/line_duel_rig.h"
 #include "support/window/surface_pixels.h"
 
 namespace game::level2 {
@@ -28,7 +30,8 @@ std::vector<testing_support::Rgb> Pixels(presenter::OffscreenView& view) {
   return out;
 }
 
-int Changed(const std::vector<testing_support::Rgb>& a, const std::vector<testing_support::Rgb>& b) {
+int Changed(const std::vector<testing_support::Rgb>& a,
+            const std::vector<testing_support::Rgb>& b) {
   if (a.size() != b.size()) return -1;
   int n = 0;
   for (std::size_t i = 0; i < a.size(); ++i) n += !(a[i] == b[i]);
@@ -67,6 +70,36 @@ TEST(LineDuelPictures, TheBoardASelectionAndPartFilledCounters) {
   ASSERT_TRUE(counters.Ok());
   EXPECT_GT(Changed(start, Pixels(counters)), 0);
   testing_support::KeepPicture(counters, "mg_mgrestriction_counters.png");
+}
+
+// Made while playing, each chip reads the kind the counters and the info
+// name ("1" to "4"); the cells under them read nothing of their own; each
+// counter icon reads its side and kind, and the end of each bar its target.
+TEST(LineDuelPictures, EachChipReadsItsKindAndEachCounterItsSideAndTarget) {
+  LineDuelRig rig;
+  rig.BeginSeeded(1);
+  rig.Open();
+  presenter::OffscreenView view(rig.platform());
+  ASSERT_TRUE(view.Ok());
+  view.Render();
+  const std::string chip = RestrictionView::kItemTemplate;
+  int chips = 0;
+  std::map<std::string, int> others;
+  for (const presenter::ShownWord& w : view.Scene()->Words()) {
+    if (w.kind != presenter::ShownWord::Kind::Label) continue;
+    if (w.object.starts_with(chip)) {
+      ++chips;
+      EXPECT_EQ(w.text, w.object.substr(chip.size(), 1)) << w.object;
+    } else {
+      ++others[w.text];
+    }
+    EXPECT_FALSE(w.object.starts_with(RestrictionView::kZoneTemplate)) << w.text;
+  }
+  EXPECT_EQ(chips, RestrictionModel::N * RestrictionModel::M);
+  for (const char* words : {"You 1", "You 2", "You 3", "Her 1", "Her 2", "Her 3"})
+    EXPECT_EQ(others[words], 1) << words;
+  EXPECT_EQ(others["12"], 3);
+  EXPECT_EQ(others["15"], 3);
 }
 
 }  // namespace
