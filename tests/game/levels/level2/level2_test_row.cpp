@@ -2,6 +2,7 @@
 #include "game/levels/level2/level2_scene_replays.h"
 #include "game/levels/level2/play/level2_script.h"
 #include "game/levels/level2/play/level2_window_acts.h"
+#include "game/levels/level2/play/level2_window_games.h"
 #include "game/levels/level2/play/level2_window_puzzles.h"
 #include "support/chapter/chapter_test_row.h"
 
@@ -19,6 +20,7 @@ const testing_support::ChapterTestRowEntry kLevel2Row(
      .screens_in_play = {"rm_villagesquare", "zz_well2", "rm_pharmacy", "zz_desk2", "rm_treehouse",
                          "zz_coctory", "rm_forest2", "zz_summonplatform"},
      .window_puzzles = visits::Level2WindowPuzzles,
+     .window_games = visits::Level2WindowGames,
      .menu = {.replays = {{.module = "ho_honest", .play = testing_support::PlayNestBox},
                           {.module = "ho_hosubmission", .play = testing_support::PlayMemoryPairs},
                           {.module = "ho_hoancientinscription",
@@ -39,6 +41,9 @@ const testing_support::ChapterTestRowEntry kLevel2Row(
               .never_found = {"get_collect2_obj_9", "get_collect_item_2_2"}},
      .puzzles_unread = {{"rm_pharmacy: win_fridge2",
                          "a gear's turn shows only as its angle to a quarter turn, and nothing "
-                         "marks where each gear belongs"}}});
+                         "marks where each gear belongs"}},
+     .games_unread = {{"mg_mgrestriction",
+                       "the duel's moves read the board from the game's model; nothing yet reads "
+                       "the cells from the screen"}}});
 
 }  // namespace
