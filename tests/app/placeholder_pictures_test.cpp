@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/levels/level1/mini_game_rows.h"
+#include "game/levels/level1/level1_games.h"
 #include "game/levels/level2/rm_villagesquare/villagesquare_moves.h"
 #include "presenter/screenshot.h"
 #include "presenter/text_renderer.h"

@@ -1,5 +1,5 @@
 // Chapter 1 in the tests over the whole catalogue.
-#include "game/levels/level1/ho_scenes/level1_scene_replays.h"
+#include "game/levels/level1/level1_scene_replays.h"
 #include "game/levels/level1/play/level1_script.h"
 #include "game/levels/level1/play/level1_window_games.h"
 #include "game/levels/level1/play/level1_window_puzzles.h"

@@ -1,5 +1,5 @@
 // Chapter 3 in the tests over the whole catalogue.
-#include "game/levels/level3/ho_scenes/level3_scene_replays.h"
+#include "game/levels/level3/level3_scene_replays.h"
 #include "game/levels/level3/play/level3_script.h"
 #include "game/levels/level3/play/level3_window_acts.h"
 #include "game/levels/level3/play/level3_window_games.h"

@@ -8,9 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/levels/level1/level1_games.h"
 #include "game/levels/level1/mg_mglock/mglock.h"
 #include "game/levels/level1/mg_mglock/mglock_tables.h"
-#include "game/levels/level1/mini_game_rows.h"
 #include "game/shared/hubs.h"
 #include "support/scenes/mini_game_rig.h"
 #include "support/scenes/replay_rig.h"

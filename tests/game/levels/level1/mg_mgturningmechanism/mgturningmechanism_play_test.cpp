@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/levels/level1/level1_games.h"
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism.h"
-#include "game/levels/level1/mini_game_rows.h"
 #include "game/shared/hubs.h"
 #include "support/scenes/mini_game_rig.h"
 #include "support/scenes/replay_rig.h"
