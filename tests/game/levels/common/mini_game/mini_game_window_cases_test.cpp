@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-std::vector<const ChapterSpec*> BuiltChapters() {
+std::vector<const ChapterSpec*> ChaptersWithGameRows() {
   std::vector<const ChapterSpec*> out;
   for (const ChapterEntry& entry : DefaultChapterCatalogue()->Entries())
     if (entry.spec) out.push_back(entry.spec);
@@ -29,7 +29,7 @@ std::vector<testing_support::WindowGame> GameRowCases(const std::string& chapter
   return row->window_games();
 }
 
-std::string JoinedGameNames(const std::vector<std::string>& names) {
+std::string JoinedGameModules(const std::vector<std::string>& names) {
   std::string out;
   for (const std::string& name : names) out += "\n  " + name;
   return out;
@@ -52,11 +52,11 @@ TEST_P(MiniGameWindowCasesTest, EveryMiniGameHasAWindowCase) {
       missing.push_back(name);
   }
   EXPECT_TRUE(missing.empty()) << chapter.name
-                               << "'s test row wins none of:" << JoinedGameNames(missing);
+                               << "'s test row wins none of:" << JoinedGameModules(missing);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChapter, MiniGameWindowCasesTest,
-                         ::testing::ValuesIn(BuiltChapters()),
+                         ::testing::ValuesIn(ChaptersWithGameRows()),
                          [](const ::testing::TestParamInfo<const ChapterSpec*>& info) {
                            return info.param->name;
                          });
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(EveryChapter, MiniGameWindowCasesTest,
 // no solver is caught.
 TEST(MiniGameWindowCasesCheck, NamesTheGameARowMisses) {
   const ChapterSpec* chapter = nullptr;
-  for (const ChapterSpec* c : BuiltChapters())
+  for (const ChapterSpec* c : ChaptersWithGameRows())
     if (!GameRowCases(c->name).empty()) chapter = c;
   ASSERT_NE(chapter, nullptr) << "no chapter's row lists a mini-game";
   std::vector<testing_support::WindowGame> cases = GameRowCases(chapter->name);

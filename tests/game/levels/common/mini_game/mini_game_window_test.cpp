@@ -4,6 +4,7 @@
 // win done and, for a game that does not stay open, the player back in the
 // room that holds its gate.
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,18 @@
 namespace game {
 namespace {
 
-struct CatalogueGame {
+struct CatalogueWindowGame {
   std::string chapter;
   testing_support::WindowGame game;
 };
 
-std::vector<CatalogueGame> CatalogueGames() {
-  std::vector<CatalogueGame> out;
+// For gtest's messages: the chapter and the game.
+void PrintTo(const CatalogueWindowGame& c, std::ostream* out) {
+  *out << c.chapter << " " << c.game.game;
+}
+
+std::vector<CatalogueWindowGame> CatalogueWindowGames() {
+  std::vector<CatalogueWindowGame> out;
   for (const ChapterEntry& entry : DefaultChapterCatalogue()->Entries()) {
     const testing_support::ChapterTestRow* row = testing_support::FindChapterTestRow(entry.name);
     if (!entry.spec || !row || !row->window_games) continue;
@@ -37,7 +43,7 @@ std::vector<CatalogueGame> CatalogueGames() {
 }
 
 class MiniGameWindowTest : public testing_support::GameWindowFixture,
-                           public ::testing::WithParamInterface<CatalogueGame> {
+                           public ::testing::WithParamInterface<CatalogueWindowGame> {
  protected:
   // Into the game as the case says. Call with ASSERT_NO_FATAL_FAILURE.
   void WalkIn(const std::string& chapter, const testing_support::WindowGame& played,
@@ -69,12 +75,14 @@ TEST_P(MiniGameWindowTest, IsWonFromWhatTheScreenShows) {
   testing_support::WindowHand hand(*p, *player);
   EXPECT_EQ(played.solve(hand), "");
   EXPECT_TRUE(player->WaitUntil([&] { return hand.IsDone(win); }, 15.0)) << win;
-  if (!record->stays_open)
+  if (!record->stays_open) {
     EXPECT_TRUE(player->WaitUntil([&] { return Room() == record->owner_room; }, 15.0)) << Room();
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryChapter, MiniGameWindowTest, ::testing::ValuesIn(CatalogueGames()),
-                         [](const ::testing::TestParamInfo<CatalogueGame>& info) {
+INSTANTIATE_TEST_SUITE_P(EveryChapter, MiniGameWindowTest,
+                         ::testing::ValuesIn(CatalogueWindowGames()),
+                         [](const ::testing::TestParamInfo<CatalogueWindowGame>& info) {
                            return info.param.game.game;
                          });
 
