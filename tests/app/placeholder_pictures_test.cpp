@@ -114,7 +114,7 @@ TEST(PlaceholderPictures, ThePlayChoiceNamesTheChapterAndRoomTheRunStandsIn) {
 }
 
 TEST(PlaceholderPictures, TheLockGame) {
-  testing_support::MiniGameRig rig{testing_support::level1::MiniGameRows()};
+  testing_support::MiniGameRig rig{testing_support::Level1GameRows()};
   rig.Begin();
   rig.Enter("mg_mglock");
   presenter::OffscreenView view(rig.platform());

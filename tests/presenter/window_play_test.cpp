@@ -430,7 +430,7 @@ std::vector<testing_support::PlayStep> StashSteps() {
       Drag("inv_graterod", "obj_wallmosaic_use_graterod", 4.0),
       Drag("inv_flatstone", "obj_wallmosaic_use_flatstone", 5.0),
   };
-  for (const auto& s : testing_support::visits::StashTiles()) steps.push_back(s);
+  for (const auto& s : testing_support::level1_visits::StashTiles()) steps.push_back(s);
   steps.push_back(Wait(2.0));
   return steps;
 }

@@ -9,11 +9,11 @@ namespace {
 
 const testing_support::ChapterTestRowEntry kLevel1Row(
     "level1",
-    {.script = testing_support::visits::Level1Script,
+    {.script = testing_support::level1_visits::Level1Script,
      .screens_in_play = {"rm_mediumsstudy", "zz_filecabinet", "rm_abandonedhall", "zz_thickets",
                          "rm_castlekitchen", "rm_torturechamber", "zz_rack"},
-     .window_puzzles = testing_support::visits::Level1WindowPuzzles,
-     .window_games = testing_support::visits::Level1WindowGames,
+     .window_puzzles = testing_support::level1_visits::Level1WindowPuzzles,
+     .window_games = testing_support::level1_visits::Level1WindowGames,
      .menu = {.replays =
                   {{.module = "ho_homediumagatha", .play = testing_support::PlayTheMediumsBook},
                    {.module = "ho_hospiritsvictim", .play = testing_support::PlayTheSpiritsVictim},

@@ -78,7 +78,7 @@ class MglockPlayTest : public ::testing::Test {
     EXPECT_EQ(rig.Num(Piece(s, j), Num::input), 0.0) << s << j;
   }
 
-  MiniGameRig rig{testing_support::level1::MiniGameRows()};
+  MiniGameRig rig{testing_support::Level1GameRows()};
 };
 
 TEST_F(MglockPlayTest, BothStagesByClicksWinAndReturnToTheHall) {
@@ -328,7 +328,7 @@ TEST_F(MglockPlayTest, DamagedSavesStartFromTheStartLayout) {
   };
   for (const Value& saved : cases) {
     SCOPED_TRACE(saved.dump());
-    MiniGameRig r{testing_support::level1::MiniGameRows()};
+    MiniGameRig r{testing_support::Level1GameRows()};
     r.Begin();
     r.Entry("win_mglock").start = 1;
     r.Entry("win_mglock").extra = saved;

@@ -59,7 +59,7 @@ class MgstashPlayTest : public ::testing::Test {
     rig.Wait(2.5);
   }
 
-  MiniGameRig rig{testing_support::level1::MiniGameRows()};
+  MiniGameRig rig{testing_support::Level1GameRows()};
 };
 
 TEST_F(MgstashPlayTest, DragsOntoCellsAndTheRotatorSolveItAndTheRewardsLeadBack) {
@@ -228,7 +228,7 @@ TEST_F(MgstashPlayTest, DamagedSavesStartFromTheStartLayout) {
   const Value cases[] = {Value{{"value", "all"}}, Value{{"value", Value::array({1, 2})}}};
   for (const Value& saved : cases) {
     SCOPED_TRACE(saved.dump());
-    MiniGameRig r{testing_support::level1::MiniGameRows()};
+    MiniGameRig r{testing_support::Level1GameRows()};
     r.Begin();
     r.Entry("win_mgstash").start = 1;
     r.Entry("win_mgstash").extra = saved;

@@ -56,7 +56,7 @@ class MgturningmechanismPlayTest : public ::testing::Test {
     EXPECT_DOUBLE_EQ(rig.Num(View::Element(3), Num::ang), -4.175);
   }
 
-  MiniGameRig rig{testing_support::level1::MiniGameRows()};
+  MiniGameRig rig{testing_support::Level1GameRows()};
 };
 
 TEST_F(MgturningmechanismPlayTest, ThreeSignsOpenItAndTheHookTakesBothRewards) {

@@ -10,7 +10,7 @@
 #include "support/play/play_script.h"
 #include "support/window/window_hand.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 inline std::vector<WindowGame> Level1WindowGames() {
   return {
@@ -30,4 +30,4 @@ inline std::vector<WindowGame> Level1WindowGames() {
   };
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

@@ -18,7 +18,7 @@
 #include "support/play/play_script.h"
 #include "support/window/search_by_looking.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 inline std::vector<WindowPuzzle> Level1WindowPuzzles() {
   using namespace game::level1;
@@ -78,4 +78,4 @@ inline std::vector<WindowPuzzle> Level1WindowPuzzles() {
   };
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits
