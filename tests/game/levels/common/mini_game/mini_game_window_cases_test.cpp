@@ -1,6 +1,6 @@
 // Every mini-game of every chapter of the catalogue is won at a window from
 // the screen by a case of its chapter's test row, or the row names it with
-// why it is not yet.
+// why it is not yet; and the row sets aside no game it wins or lacks.
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -42,9 +42,10 @@ TEST_P(MiniGameWindowCasesTest, EveryMiniGameHasAWindowCase) {
   const testing_support::ChapterTestRow* row = testing_support::FindChapterTestRow(chapter.name);
   const std::map<std::string, std::string> none;
   const std::map<std::string, std::string>& unread = row ? row->games_unread : none;
+  const std::vector<std::string> without =
+      testing_support::GamesWithoutWindowCase(chapter, GameRowCases(chapter.name));
   std::vector<std::string> missing;
-  for (const std::string& name :
-       testing_support::GamesWithoutWindowCase(chapter, GameRowCases(chapter.name))) {
+  for (const std::string& name : without) {
     if (const auto why = unread.find(name); why != unread.end())
       std::cout << "[ NOTE ] " << name << " is not won from the screen yet: " << why->second
                 << "\n";
@@ -53,6 +54,13 @@ TEST_P(MiniGameWindowCasesTest, EveryMiniGameHasAWindowCase) {
   }
   EXPECT_TRUE(missing.empty()) << chapter.name
                                << "'s test row wins none of:" << JoinedGameModules(missing);
+  // A game set aside that has a case since, or that the chapter does not
+  // hold, is a note left behind: with it, the case could be dropped unseen.
+  std::vector<std::string> stale;
+  for (const auto& [name, why] : unread)
+    if (std::find(without.begin(), without.end(), name) == without.end()) stale.push_back(name);
+  EXPECT_TRUE(stale.empty()) << chapter.name << "'s test row sets aside games it wins or lacks:"
+                             << JoinedGameModules(stale);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChapter, MiniGameWindowCasesTest,
