@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/levels/level1/mini_game_rows.h"
+#include "game/levels/level1/level1_games.h"
 #include "game/levels/level2/rm_villagesquare/villagesquare_moves.h"
 #include "presenter/screenshot.h"
 #include "presenter/text_renderer.h"
@@ -114,7 +114,7 @@ TEST(PlaceholderPictures, ThePlayChoiceNamesTheChapterAndRoomTheRunStandsIn) {
 }
 
 TEST(PlaceholderPictures, TheLockGame) {
-  testing_support::MiniGameRig rig{testing_support::level1::MiniGameRows()};
+  testing_support::MiniGameRig rig{testing_support::Level1GameRows()};
   rig.Begin();
   rig.Enter("mg_mglock");
   presenter::OffscreenView view(rig.platform());

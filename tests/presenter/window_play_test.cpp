@@ -17,14 +17,9 @@
 #include "game/game_install.h"
 #include "game/levels/common/chapter/chapters.h"
 #include "game/levels/level1/level1_table.h"
-#include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_model.h"
 #include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
-#include "game/levels/level1/play/wheels_by_looking.h"
-#include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice_stages.h"
-#include "game/levels/level2/play/apprentice_by_looking.h"
 #include "game/levels/level2/play/gear_lock_moves.h"
 #include "game/levels/level2/play/line_duel_moves.h"
-#include "game/levels/level2/play/relief_by_looking.h"
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
@@ -416,7 +411,9 @@ TEST_F(WindowPlayTest, TheLockIsWonByClicksOnItsRingsAndPieces) {
 
 // Mini-games of both chapters from a saved game just before the use that
 // leads into them, played by the chapters' own scripts at the window; a
-// game whose moves read its board is then played by its solver's hand.
+// game whose moves read its board is then played by its solver's hand. The
+// games won from the screen alone are their chapters' rows' cases of the
+// mini-game window test.
 struct WindowMiniGame {
   const char* chapter;
   const char* before;
@@ -433,20 +430,9 @@ std::vector<testing_support::PlayStep> StashSteps() {
       Drag("inv_graterod", "obj_wallmosaic_use_graterod", 4.0),
       Drag("inv_flatstone", "obj_wallmosaic_use_flatstone", 5.0),
   };
-  for (const auto& s : testing_support::visits::StashTiles()) steps.push_back(s);
+  for (const auto& s : testing_support::level1_visits::StashTiles()) steps.push_back(s);
   steps.push_back(Wait(2.0));
   return steps;
-}
-
-std::vector<testing_support::PlayStep> MechanismSteps() {
-  using namespace testing_support::play;
-  return {OpenZone("gzz_torturechamber_interrogationchair"),
-          Drag("inv_valve", "obj_interrogationchair_use_valve", 6.0)};
-}
-
-std::string SolveMechanism(testing_support::WindowHand& hand) {
-  return testing_support::visits::PlayWheelsByLooking(
-      hand, "mg_mgturningmechanism", game::level1::MgturningmechanismModel::kPositions);
 }
 
 std::vector<testing_support::PlayStep> FridgeSteps() {
@@ -462,17 +448,6 @@ std::vector<testing_support::PlayStep> FridgeSteps() {
   return steps;
 }
 
-std::vector<testing_support::PlayStep> ReliefSteps() {
-  using namespace testing_support::play;
-  return {OpenZone("gzz_crypt2_basrelief2"),
-          Drag("inv_stoneleg", "obj_basrelief2_use_stoneleg", 4.0)};
-}
-
-std::vector<testing_support::PlayStep> ApprenticeSteps() {
-  using namespace testing_support::play;
-  return {Drag("inv_inheritancetitle", "obj_pharmacy_use_inheritancetitle", 5.0)};
-}
-
 std::vector<testing_support::PlayStep> LineDuelSteps() {
   using namespace testing_support::play;
   return {OpenZone("gzz_forest2_summonplatform"),
@@ -480,27 +455,8 @@ std::vector<testing_support::PlayStep> LineDuelSteps() {
           Drag("inv_theresasportrait", "obj_summonplatform_use_theresasportrait", 6.0), Wait(3.0)};
 }
 
-std::string SolveRelief(testing_support::WindowHand& hand) {
-  return testing_support::level2_visits::PlayReliefByLooking(hand);
-}
-
 std::string SolveLineDuel(testing_support::WindowHand& hand) {
   return testing_support::level2_visits::PlayLineDuel(hand);
-}
-
-// Each stage by drags, then the pharmacist's words by their Continue.
-std::string SolveApprentice(testing_support::WindowHand& hand) {
-  constexpr const char* kContinue = "obj_int_dialog_character_continue";
-  for (int stage = 1; stage <= game::level2::kApprenticeStages; ++stage) {
-    const std::string fault = testing_support::level2_visits::PlayApprenticeStageByLooking(
-        hand, "mg_mgpharmacistapprentice");
-    if (!fault.empty()) return fault;
-    hand.Wait(2.5);
-    for (double t = 0.0; t < 5.0 && !hand.TakesClick(kContinue); t += 0.25) hand.Wait(0.25);
-    if (!hand.Click(kContinue)) return "no Continue after stage " + std::to_string(stage);
-    hand.Wait(3.0);
-  }
-  return "";
 }
 
 class WindowMiniGameTest : public WindowPlayTest,
@@ -534,15 +490,9 @@ INSTANTIATE_TEST_SUITE_P(
     BothChapters, WindowMiniGameTest,
     ::testing::Values(
         WindowMiniGame{"level1", "use_graterod", "rm_spiritsroom", "win_mgstash", StashSteps},
-        WindowMiniGame{"level1", "use_valve", "rm_torturechamber", "win_mgturningmechanism",
-                       MechanismSteps, SolveMechanism},
         WindowMiniGame{"level2", "use_bluecontroller", "rm_pharmacy", "win_fridge2", FridgeSteps},
-        WindowMiniGame{"level2", "use_inheritancetitle", "rm_pharmacy",
-                       "win_mgpharmacistapprentice", ApprenticeSteps, SolveApprentice},
         WindowMiniGame{"level2", "use_memoryrune", "rm_forest2", "win_mgrestriction", LineDuelSteps,
-                       SolveLineDuel},
-        WindowMiniGame{"level2", "use_stoneleg", "rm_crypt2", "win_mgmovement", ReliefSteps,
-                       SolveRelief}),
+                       SolveLineDuel}),
     [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
       return std::string(info.param.won).substr(4);
     });

@@ -3,10 +3,12 @@
 // in the chapter's own test folder (`<chapter>_test_row.cpp`): its
 // play-through script, how the main menu leads into it when no chapter
 // before switches into it, its steps that read the screen at a window, what
-// its screen-reading steps noted, the screens its play shows and its in-room
-// puzzles as a window plays them, and its rows in the menu rooms. The whole-game tests take the
+// its screen-reading steps noted, the screens its play shows, its in-room
+// puzzles and mini-games as a window plays them, and its rows in the menu
+// rooms. The whole-game tests take the
 // chapters in the catalogue's order and read each one's row, so a new chapter joins them by its row
 // and edits no common test.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -31,6 +33,20 @@ struct WindowPuzzle {
   std::function<std::string(WindowHand&)> solve = {};
 };
 
+// A mini-game won at a window by its solver, which reads only what the
+// screen draws. The game's owner room, gate and win event are its own
+// record's. With no steps, a saved game just before its win stands in the
+// owner room and the gate leads in; with steps, the save stands just before
+// `before` there and the steps lead in.
+struct WindowGame {
+  std::string game;  // its module, "mg_mgfight3"
+  std::function<std::string(WindowHand&)> solve = {};
+  std::string before = {};
+  std::function<std::vector<PlayStep>()> steps = {};
+  // The seed of the game's random draws, for a game that draws its moves.
+  std::optional<std::uint64_t> seed = {};
+};
+
 struct ChapterTestRow {
   // The chapter's play-through, as its own run plays it from its start.
   std::function<std::vector<PlayStep>()> script = {};
@@ -49,11 +65,16 @@ struct ChapterTestRow {
   std::vector<std::string> screens_in_play = {};
   // The chapter's in-room puzzles, each won at a window from the screen.
   std::function<std::vector<WindowPuzzle>()> window_puzzles = {};
+  // The chapter's mini-games, each won at a window from the screen.
+  std::function<std::vector<WindowGame>()> window_games = {};
   // Its rows in the menu rooms: mystery room replays, expedition cards.
   ChapterMenuRow menu = {};
   // In-room puzzles a person cannot win from the screen yet ("room: win
   // event"), each with why: the window-case check lets them stand and says so.
   std::map<std::string, std::string> puzzles_unread = {};
+  // Mini-games a person cannot win from the screen yet (their modules), each
+  // with why, as `puzzles_unread` for the in-room puzzles.
+  std::map<std::string, std::string> games_unread = {};
 };
 
 inline std::map<std::string, ChapterTestRow, std::less<>>& ChapterTestRows() {

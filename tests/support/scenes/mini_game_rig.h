@@ -8,6 +8,7 @@
 // (replay_rig.h).
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,25 +37,33 @@ struct MiniGameOwner {
   std::string game;
 };
 
+// The game's record, as its chapter's module holds it; none when no
+// chapter of the catalogue holds the game.
+inline std::optional<game::MiniGameRecord> MiniGameRecordOf(std::string_view module) {
+  for (const game::SceneModuleRow& scene : GameChapterHolding(module).scenes) {
+    if (game::SceneModuleName(scene) != module || !scene.factory) continue;
+    const std::unique_ptr<platform::Module> made = scene.factory();
+    if (const auto* mini = dynamic_cast<const game::MiniGameModule*>(made.get()))
+      return mini->record();
+  }
+  return std::nullopt;
+}
+
 // A game's names as its chapter's module records them: its win event, its
-// way back and the room that way leads to.
+// way back, the room that way leads to and the gate from there into it.
 struct MiniGameNames {
   std::string win;
   std::string exit;
   std::string room;
+  std::string gate;
 };
 
 // None when no chapter of the catalogue holds the game.
 inline MiniGameNames MiniGameNamesOf(std::string_view module) {
-  for (const game::SceneModuleRow& scene : GameChapterHolding(module).scenes) {
-    if (game::SceneModuleName(scene) != module || !scene.factory) continue;
-    const std::unique_ptr<platform::Module> made = scene.factory();
-    if (const auto* mini = dynamic_cast<const game::MiniGameModule*>(made.get())) {
-      const game::MiniGameRecord& r = mini->record();
-      return {game::MiniGameWinEvent(r), game::MiniGameExitGate(r), r.owner_room};
-    }
-  }
-  return {};
+  const std::optional<game::MiniGameRecord> r = MiniGameRecordOf(module);
+  if (!r) return {};
+  return {game::MiniGameWinEvent(*r), game::MiniGameExitGate(*r), r->owner_room,
+          game::MiniGameEntryGate(*r)};
 }
 
 // What a chapter's mini-games stand in: the chapter's table (its inventory

@@ -2,6 +2,7 @@
 #include "game/levels/level2/level2_scene_replays.h"
 #include "game/levels/level2/play/level2_script.h"
 #include "game/levels/level2/play/level2_window_acts.h"
+#include "game/levels/level2/play/level2_window_games.h"
 #include "game/levels/level2/play/level2_window_puzzles.h"
 #include "support/chapter/chapter_test_row.h"
 
@@ -19,6 +20,7 @@ const testing_support::ChapterTestRowEntry kLevel2Row(
      .screens_in_play = {"rm_villagesquare", "zz_well2", "rm_pharmacy", "zz_desk2", "rm_treehouse",
                          "zz_coctory", "rm_forest2", "zz_summonplatform"},
      .window_puzzles = visits::Level2WindowPuzzles,
+     .window_games = visits::Level2WindowGames,
      .menu = {.replays = {{.module = "ho_honest", .play = testing_support::PlayNestBox},
                           {.module = "ho_hosubmission", .play = testing_support::PlayMemoryPairs},
                           {.module = "ho_hoancientinscription",

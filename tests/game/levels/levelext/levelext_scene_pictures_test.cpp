@@ -21,7 +21,7 @@ struct FirstState {
 class LevelextScenePictures : public ::testing::TestWithParam<FirstState> {};
 
 TEST_P(LevelextScenePictures, TheFirstStateDraws) {
-  LevelextSceneRig rig;
+  testing_support::LevelextSceneRig rig;
   rig.EnterWith({.room = GetParam().room}, GetParam().scene);
   rig.Wait(2.5);
   presenter::OffscreenView view(rig.platform());

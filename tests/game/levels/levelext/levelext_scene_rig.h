@@ -13,7 +13,7 @@
 #include "support/chapter/rig_chapter.h"
 #include "support/scenes/ho_scene_rig.h"
 
-namespace game::levelext {
+namespace testing_support {
 
 struct BonusSave {
   std::string room;
@@ -25,10 +25,10 @@ struct BonusSave {
   std::vector<std::string> done = {};
 };
 
-inline ProfileRecord InTheBonusChapter(const BonusSave& save) {
-  ProfileRecord record;
+inline game::ProfileRecord InTheBonusChapter(const BonusSave& save) {
+  game::ProfileRecord record;
   record.currentprogress = "ext";
-  ProgressSet& set = record.progress["ext"];
+  game::ProgressSet& set = record.progress["ext"];
   set.common.chapter = "levelext";
   set.common.gamestart = true;
   set.common.currentroom = save.room;
@@ -36,7 +36,7 @@ inline ProfileRecord InTheBonusChapter(const BonusSave& save) {
   if (save.room.starts_with("rm_")) set.events["opn_" + save.room.substr(3)].done = 1;
   for (const std::string& event : save.done) set.events[event].done = 1;
   if (save.found) {
-    ProgressEntry& entry = set.events[save.win];
+    game::ProgressEntry& entry = set.events[save.win];
     entry.start = 1;
     entry.found = *save.found;
     entry.extra = save.fields;
@@ -44,9 +44,9 @@ inline ProfileRecord InTheBonusChapter(const BonusSave& save) {
   return record;
 }
 
-class LevelextSceneRig : public testing_support::HoSceneRig {
+class LevelextSceneRig : public HoSceneRig {
  public:
-  LevelextSceneRig() : HoSceneRig({.spec = LevelextSpec(), .own_chapter = true}) {}
+  LevelextSceneRig() : HoSceneRig({.spec = game::levelext::LevelextSpec(), .own_chapter = true}) {}
 
   // A new profile saved as `save`, launched, and the scene entered.
   void EnterWith(const BonusSave& save, const std::string& scene) {
@@ -62,13 +62,13 @@ class LevelextSceneRig : public testing_support::HoSceneRig {
     Wait(3.0);
   }
   int Finds(const std::string& win) {
-    const ProgressEntry& entry = Entry(win);
+    const game::ProgressEntry& entry = Entry(win);
     return entry.found && entry.found->is_array() ? static_cast<int>(entry.found->size()) : 0;
   }
   // What the scene's own hint names now.
   std::vector<std::string> Hint(const std::string& scene) {
     std::vector<std::string> out;
-    if (auto* module = world().FindAs<SceneModule>(scene))
+    if (auto* module = world().FindAs<game::SceneModule>(scene))
       if (auto hint = module->CustomHint()) out = *hint;
     return out;
   }
@@ -78,7 +78,7 @@ class LevelextSceneRig : public testing_support::HoSceneRig {
 // shown; again after every start of a world.
 class ShownTexts {
  public:
-  void Watch(testing_support::HoSceneRig& rig) {
+  void Watch(HoSceneRig& rig) {
     rig.hubs().interface.BBTShow = [this](const std::string& id,
                                           const std::optional<platform::Value>&) {
       texts_.push_back(id);
@@ -96,4 +96,4 @@ class ShownTexts {
   std::vector<std::string> texts_;
 };
 
-}  // namespace game::levelext
+}  // namespace testing_support

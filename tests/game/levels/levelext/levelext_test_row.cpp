@@ -4,6 +4,7 @@
 #include "game/levels/levelext/play/levelext_play.h"
 #include "game/levels/levelext/play/levelext_script.h"
 #include "game/levels/levelext/play/levelext_window_acts.h"
+#include "game/levels/levelext/play/levelext_window_games.h"
 #include "game/levels/levelext/play/levelext_window_puzzles.h"
 #include "game/levels/levelext/play/scene_hint_steps.h"
 #include "support/chapter/chapter_test_row.h"
@@ -30,6 +31,7 @@ const testing_support::ChapterTestRowEntry kLevelextRow(
                          "zz_well4", "deploy_inv_ipslingshot", "rm_hideout", "zz_oven",
                          "rm_privateroom", "zz_undercarpet"},
      .window_puzzles = visits::LevelextWindowPuzzles,
+     .window_games = visits::LevelextWindowGames,
      .menu =
          {.replays =
               {{.module = "mg_mgrobertssphere", .play = SkipAfterTheFirstThrow},

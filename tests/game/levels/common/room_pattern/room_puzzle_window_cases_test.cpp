@@ -1,26 +1,20 @@
 // Every in-room puzzle of every chapter of the catalogue is won at a window
 // from the screen by a case of its chapter's test row, in the room that
-// declares it.
-#include <iostream>
+// declares it, or the row sets it aside with why; and the row sets aside no
+// puzzle it wins or lacks.
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "game/levels/common/chapter/chapters.h"
+#include "support/chapter/catalogue_chapters.h"
 #include "support/chapter/chapter_test_row.h"
 #include "support/chapter/puzzles_without_window_case.h"
+#include "support/chapter/window_case_gaps.h"
 
 namespace game {
 namespace {
-
-std::vector<const ChapterSpec*> ChaptersWithPuzzleRows() {
-  std::vector<const ChapterSpec*> out;
-  for (const ChapterEntry& entry : DefaultChapterCatalogue()->Entries())
-    if (entry.spec) out.push_back(entry.spec);
-  return out;
-}
 
 std::vector<testing_support::WindowPuzzle> PuzzleRowCases(const std::string& chapter) {
   const testing_support::ChapterTestRow* row = testing_support::FindChapterTestRow(chapter);
@@ -28,34 +22,24 @@ std::vector<testing_support::WindowPuzzle> PuzzleRowCases(const std::string& cha
   return row->window_puzzles();
 }
 
-std::string JoinedPuzzleNames(const std::vector<std::string>& names) {
-  std::string out;
-  for (const std::string& name : names) out += "\n  " + name;
-  return out;
-}
-
 class RoomPuzzleWindowCasesTest : public ::testing::TestWithParam<const ChapterSpec*> {};
 
 TEST_P(RoomPuzzleWindowCasesTest, EveryPuzzleOfTheRoomsHasAWindowCase) {
   const ChapterSpec& chapter = *GetParam();
   const testing_support::ChapterTestRow* row = testing_support::FindChapterTestRow(chapter.name);
-  const std::map<std::string, std::string> none;
-  const std::map<std::string, std::string>& unread = row ? row->puzzles_unread : none;
-  std::vector<std::string> missing;
-  for (const std::string& name :
-       testing_support::PuzzlesWithoutWindowCase(chapter, PuzzleRowCases(chapter.name))) {
-    if (const auto why = unread.find(name); why != unread.end())
-      std::cout << "[ NOTE ] " << name << " is not won from the screen yet: " << why->second
-                << "\n";
-    else
-      missing.push_back(name);
-  }
-  EXPECT_TRUE(missing.empty()) << chapter.name
-                               << "'s test row wins none of:" << JoinedPuzzleNames(missing);
+  const testing_support::WindowCaseGaps gaps = testing_support::GapsOfWindowCases(
+      testing_support::PuzzlesWithoutWindowCase(chapter, PuzzleRowCases(chapter.name)),
+      row ? row->puzzles_unread : std::map<std::string, std::string>{});
+  EXPECT_TRUE(gaps.missing.empty())
+      << chapter.name
+      << "'s test row wins none of:" << testing_support::JoinedCaseNames(gaps.missing);
+  EXPECT_TRUE(gaps.stale.empty()) << chapter.name
+                                  << "'s test row sets aside puzzles it wins or lacks:"
+                                  << testing_support::JoinedCaseNames(gaps.stale);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChapter, RoomPuzzleWindowCasesTest,
-                         ::testing::ValuesIn(ChaptersWithPuzzleRows()),
+                         ::testing::ValuesIn(testing_support::ChaptersInPlayOrder()),
                          [](const ::testing::TestParamInfo<const ChapterSpec*>& info) {
                            return info.param->name;
                          });
@@ -63,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(EveryChapter, RoomPuzzleWindowCasesTest,
 // A row that drops one case, or places it in another room, is caught.
 TEST(RoomPuzzleWindowCasesCheck, NamesTheCaseARowMisses) {
   const ChapterSpec* chapter = nullptr;
-  for (const ChapterSpec* c : ChaptersWithPuzzleRows())
+  for (const ChapterSpec* c : testing_support::ChaptersInPlayOrder())
     if (!PuzzleRowCases(c->name).empty()) chapter = c;
   ASSERT_NE(chapter, nullptr) << "no chapter's row lists a puzzle";
   std::vector<testing_support::WindowPuzzle> cases = PuzzleRowCases(chapter->name);

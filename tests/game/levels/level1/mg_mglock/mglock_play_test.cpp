@@ -8,9 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/levels/level1/level1_games.h"
 #include "game/levels/level1/mg_mglock/mglock.h"
 #include "game/levels/level1/mg_mglock/mglock_tables.h"
-#include "game/levels/level1/mini_game_rows.h"
 #include "game/shared/hubs.h"
 #include "support/scenes/mini_game_rig.h"
 #include "support/scenes/replay_rig.h"
@@ -78,7 +78,7 @@ class MglockPlayTest : public ::testing::Test {
     EXPECT_EQ(rig.Num(Piece(s, j), Num::input), 0.0) << s << j;
   }
 
-  MiniGameRig rig{testing_support::level1::MiniGameRows()};
+  MiniGameRig rig{testing_support::Level1GameRows()};
 };
 
 TEST_F(MglockPlayTest, BothStagesByClicksWinAndReturnToTheHall) {
@@ -328,7 +328,7 @@ TEST_F(MglockPlayTest, DamagedSavesStartFromTheStartLayout) {
   };
   for (const Value& saved : cases) {
     SCOPED_TRACE(saved.dump());
-    MiniGameRig r{testing_support::level1::MiniGameRows()};
+    MiniGameRig r{testing_support::Level1GameRows()};
     r.Begin();
     r.Entry("win_mglock").start = 1;
     r.Entry("win_mglock").extra = saved;

@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/levels/level1/level1_games.h"
 #include "game/levels/level1/mg_mgstash/mgstash.h"
-#include "game/levels/level1/mini_game_rows.h"
 #include "game/shared/hubs.h"
 #include "support/scenes/mini_game_rig.h"
 #include "support/scenes/replay_rig.h"
@@ -59,7 +59,7 @@ class MgstashPlayTest : public ::testing::Test {
     rig.Wait(2.5);
   }
 
-  MiniGameRig rig{testing_support::level1::MiniGameRows()};
+  MiniGameRig rig{testing_support::Level1GameRows()};
 };
 
 TEST_F(MgstashPlayTest, DragsOntoCellsAndTheRotatorSolveItAndTheRewardsLeadBack) {
@@ -228,7 +228,7 @@ TEST_F(MgstashPlayTest, DamagedSavesStartFromTheStartLayout) {
   const Value cases[] = {Value{{"value", "all"}}, Value{{"value", Value::array({1, 2})}}};
   for (const Value& saved : cases) {
     SCOPED_TRACE(saved.dump());
-    MiniGameRig r{testing_support::level1::MiniGameRows()};
+    MiniGameRig r{testing_support::Level1GameRows()};
     r.Begin();
     r.Entry("win_mgstash").start = 1;
     r.Entry("win_mgstash").extra = saved;

@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/levels/level1/level1_games.h"
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism.h"
-#include "game/levels/level1/mini_game_rows.h"
 #include "game/shared/hubs.h"
 #include "support/scenes/mini_game_rig.h"
 #include "support/scenes/replay_rig.h"
@@ -56,7 +56,7 @@ class MgturningmechanismPlayTest : public ::testing::Test {
     EXPECT_DOUBLE_EQ(rig.Num(View::Element(3), Num::ang), -4.175);
   }
 
-  MiniGameRig rig{testing_support::level1::MiniGameRows()};
+  MiniGameRig rig{testing_support::Level1GameRows()};
 };
 
 TEST_F(MgturningmechanismPlayTest, ThreeSignsOpenItAndTheHookTakesBothRewards) {

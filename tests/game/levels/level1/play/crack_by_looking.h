@@ -11,7 +11,7 @@
 
 #include "support/window/words_on_screen.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 inline constexpr const char* kWeakSpot = "Weak spot";
 
@@ -54,4 +54,4 @@ std::string PlayCrackByLooking(Hand& hand, const std::string& zone, int spots) {
   return "the wall stands after every weak spot was pressed";
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

@@ -12,7 +12,7 @@
 #include "support/window/screen_reading.h"
 #include "support/window/words_on_screen.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 inline constexpr const char* kEnvelopeWindow = "deploy_inv_ipenvelope";
 
@@ -77,4 +77,4 @@ std::string PlayEnvelopeByLooking(Hand& hand) {
   return "";
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

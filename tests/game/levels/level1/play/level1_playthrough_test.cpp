@@ -18,7 +18,9 @@ namespace {
 using testing_support::PlayRig;
 using testing_support::PlayScriptRunner;
 
-std::vector<testing_support::PlayStep> Script() { return testing_support::visits::Level1Script(); }
+std::vector<testing_support::PlayStep> Script() {
+  return testing_support::level1_visits::Level1Script();
+}
 
 // The whole chapter, every puzzle on the way played by its clicks, to the
 // switch to chapter 2.

@@ -17,7 +17,7 @@
 #include "game/levels/level1/play/visit_12_lead_crack_outro.h"
 #include "support/play/play_script.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 inline std::vector<PlayStep> Level1Script() {
   return Joined({Visit01Study(), Visit02HallToLock(), Visit03KitchenToCoal(), Visit04HallRitual(),
@@ -26,4 +26,4 @@ inline std::vector<PlayStep> Level1Script() {
                  Visit11CorridorFalseWall(), Visit12ChamberMechanism(), Visit12LeadCrackOutro()});
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

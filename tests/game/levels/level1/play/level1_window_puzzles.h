@@ -19,7 +19,7 @@
 #include "support/play/play_script.h"
 #include "support/window/search_by_looking.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 inline std::vector<WindowPuzzle> Level1WindowPuzzles() {
   using namespace game::level1;
@@ -88,4 +88,4 @@ inline std::vector<WindowPuzzle> Level1WindowPuzzles() {
   };
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

@@ -9,7 +9,7 @@
 
 #include "support/window/words_on_screen.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 inline std::vector<std::string> WordsOf(const std::string& text) {
   std::istringstream in(text);
@@ -52,4 +52,4 @@ std::string PlayMelodyByLooking(Hand& hand, const std::string& zone) {
   return "";
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

@@ -9,7 +9,7 @@
 #include "game/levels/level1/play/melody_by_looking.h"
 #include "support/window/words_on_screen.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 // Where the signs the task names are drawn: the first shape of two or more
 // words some of which are each read on exactly one other shape.
@@ -47,4 +47,4 @@ std::string PlaySignsByLooking(Hand& hand, const std::string& zone, int rounds) 
   return "";
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

@@ -6,7 +6,7 @@
 
 #include "support/play/play_script.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 inline std::string BookObject(int n) { return "spr_homediumagatha_obj" + std::to_string(n); }
 inline std::string EnvelopeCell(int a, int b) {
@@ -121,4 +121,4 @@ inline std::vector<PlayStep> Visit01Study() {
   return steps;
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

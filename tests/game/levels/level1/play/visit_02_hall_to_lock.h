@@ -7,7 +7,7 @@
 
 #include "support/play/play_script.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 // The turn of its ring at which each piece of a set stands on its own line.
 inline constexpr std::array<std::array<int, 8>, 2> kLockOwnTurn = {
@@ -73,4 +73,4 @@ inline std::vector<PlayStep> Visit02HallToLock() {
   return steps;
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

@@ -5,7 +5,7 @@
 
 #include "support/play/play_script.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 inline std::vector<PlayStep> Visit03KitchenToCoal() {
   using namespace play;
@@ -43,4 +43,4 @@ inline std::vector<PlayStep> Visit03KitchenToCoal() {
   };
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

@@ -6,7 +6,7 @@
 
 #include "support/play/play_script.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 // The riddle's objects by stage.
 inline std::vector<std::vector<int>> RiddleStages() {
@@ -44,4 +44,4 @@ inline std::vector<PlayStep> Visit04HallRitual() {
   return steps;
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

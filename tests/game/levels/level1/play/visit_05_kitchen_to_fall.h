@@ -6,7 +6,7 @@
 
 #include "support/play/play_script.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 inline std::string AgathaSign(int k) { return "spr_mmg_agathapower_choice" + std::to_string(k); }
 
@@ -41,4 +41,4 @@ inline std::vector<PlayStep> Visit05KitchenToFall() {
   };
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

@@ -8,7 +8,7 @@
 #include "game/levels/level1/mg_mgstash/mgstash_model.h"
 #include "support/play/play_script.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 // Each movable tile turned upright on the rotator, then laid on its cell;
 // the turns a tile needs follow from its start angle.
@@ -63,4 +63,4 @@ inline std::vector<PlayStep> Visit06SpiritsToLattice() {
   return steps;
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

@@ -6,7 +6,7 @@
 
 #include "support/play/play_script.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 inline std::vector<PlayStep> Visit07CorridorPortraits() {
   using namespace play;
@@ -34,4 +34,4 @@ inline std::vector<PlayStep> Visit07CorridorPortraits() {
   };
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

@@ -6,7 +6,7 @@
 
 #include "support/play/play_script.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 // The melody's keys in order.
 inline std::vector<int> OrganMelody() { return {2, 6, 7, 9, 3}; }
@@ -35,4 +35,4 @@ inline std::vector<PlayStep> Visit08SpiritsOrganCrown() {
   return steps;
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

@@ -6,7 +6,7 @@
 
 #include "support/play/play_script.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 inline PlayStep WallFind(int n, double settle = 0.3) {
   return play::Click("spr_hofamilyhistory_obj" + std::to_string(n), settle)
@@ -51,4 +51,4 @@ inline std::vector<PlayStep> Visit09CorridorToHatch() {
   return steps;
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

@@ -5,7 +5,7 @@
 
 #include "support/play/play_script.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 inline std::vector<PlayStep> Visit10ChamberToTongs() {
   using namespace play;
@@ -31,4 +31,4 @@ inline std::vector<PlayStep> Visit10ChamberToTongs() {
   };
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

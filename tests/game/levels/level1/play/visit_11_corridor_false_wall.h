@@ -6,7 +6,7 @@
 
 #include "support/play/play_script.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 inline PlayStep WallSearchFind(int n) {
   return play::Click("spr_fakewall_obj" + std::to_string(n), 1.5).Expect(HintExpect::MiniPanel);
@@ -40,4 +40,4 @@ inline std::vector<PlayStep> Visit11CorridorFalseWall() {
   };
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

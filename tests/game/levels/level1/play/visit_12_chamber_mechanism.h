@@ -6,7 +6,7 @@
 
 #include "support/play/play_script.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 // The elements clicked from the start positions 3, 1, 2: 3 3 3 lights the
 // first sign, 2 1 1 the second, 1 2 2 the third.
@@ -34,4 +34,4 @@ inline std::vector<PlayStep> Visit12ChamberMechanism() {
   return steps;
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

@@ -7,7 +7,7 @@
 
 #include "support/play/play_script.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 inline std::string CrackPoint(int i) { return "obj_crackinthewall_point_" + std::to_string(i); }
 
@@ -28,4 +28,4 @@ inline std::vector<PlayStep> Visit12LeadCrackOutro() {
   return steps;
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

@@ -10,7 +10,7 @@
 
 #include "support/window/words_on_screen.h"
 
-namespace testing_support::visits {
+namespace testing_support::level1_visits {
 
 inline constexpr const char* kLitSign = "Lit sign";
 
@@ -53,4 +53,4 @@ std::string PlayWheelsByLooking(Hand& hand, const std::string& game, int positio
   return "the mechanism stays shut after every combination";
 }
 
-}  // namespace testing_support::visits
+}  // namespace testing_support::level1_visits

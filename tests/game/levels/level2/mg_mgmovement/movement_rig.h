@@ -6,19 +6,11 @@
 #include <string_view>
 
 #include "game/levels/common/cursor_ids.h"
+#include "game/levels/level2/level2_games.h"
 #include "game/levels/level2/mg_mgmovement/mgmovement.h"
 #include "support/scenes/mini_game_rig.h"
 
 namespace testing_support {
-
-inline MiniGameChapterRows MovementRows() {
-  return {.spec = GameChapterHolding("mg_mgmovement"),
-          .start_room = "rm_crypt2",
-          .owners = {{"rm_crypt2", "mgmovement"}},
-          .rows = {{"win_mgmovement", "rm_crypt2"},
-                   {"get_magiccollar", "rm_crypt2"},
-                   {"get_woodenpattern", "rm_crypt2"}}};
-}
 
 class MovementRig : public MiniGameRig {
  public:

@@ -6,25 +6,11 @@
 // dragged onto slots, held mid-drag, and a stage solved by drags.
 #include <string>
 
+#include "game/levels/level2/level2_games.h"
 #include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice.h"
-#include "game/shared/interface/widget_ids.h"
 #include "support/scenes/mini_game_rig.h"
 
 namespace testing_support {
-
-inline MiniGameChapterRows ApprenticeRows() {
-  return {.spec = GameChapterHolding("mg_mgpharmacistapprentice"),
-          .start_room = "rm_pharmacy",
-          // The other rooms stand in too: the chapter's item data names them.
-          .owners = {{"rm_pharmacy", "mgpharmacistapprentice"},
-                     {"rm_villagesquare", ""},
-                     {"rm_theresasroom", ""},
-                     {"rm_forest2", ""},
-                     {"rm_crypt2", ""},
-                     {"rm_treehouse", ""}},
-          .rows = {{"win_mgpharmacistapprentice", "rm_pharmacy"}},
-          .more_widgets = {game::InterfaceWidget_DialogCharacter}};
-}
 
 class ApprenticeRig : public MiniGameRig {
  public:

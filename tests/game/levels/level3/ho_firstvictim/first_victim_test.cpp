@@ -38,9 +38,9 @@ Value Rows(int finds) {
 
 class FirstVictimTest : public testing::Test {
  protected:
-  void EnterTheScene(const Level3Save& save) {
+  void EnterTheScene(const testing_support::Level3Save& save) {
     rig.NewProfile();
-    rig.Save(InChapter3(save));
+    rig.Save(testing_support::InChapter3(save));
     rig.Launch();
     bar.Watch(rig);
     rig.Enter(kVictim);
@@ -65,7 +65,8 @@ class FirstVictimTest : public testing::Test {
   std::vector<std::string> Hinted() {
     std::vector<std::string> all;
     for (int draw = 0; draw < 6; ++draw)
-      for (const std::string& o : HintedObjects(rig.hubs().interface.TaskPanelGetHoHint()))
+      for (const std::string& o :
+           testing_support::HintedObjects(rig.hubs().interface.TaskPanelGetHoHint()))
         all.push_back(o);
     return all;
   }
@@ -113,8 +114,8 @@ class FirstVictimTest : public testing::Test {
     }
   }
 
-  Level3SceneRig rig;
-  BarTexts bar;
+  testing_support::Level3SceneRig rig;
+  testing_support::BarTexts bar;
 };
 
 TEST_F(FirstVictimTest, PlayedThroughNeilTheFadeInAndThirteenDragsToRheasBall) {
@@ -122,7 +123,7 @@ TEST_F(FirstVictimTest, PlayedThroughNeilTheFadeInAndThirteenDragsToRheasBall) {
   EXPECT_DOUBLE_EQ(rig.Alpha(Victim::kObjects), 0.0);
   EXPECT_DOUBLE_EQ(rig.Alpha(Victim::kItems), 0.0);
   EXPECT_FALSE(rig.hubs().interface.TaskPanelShown());
-  EXPECT_TRUE(HintedObjects(rig.hubs().interface.TaskPanelGetHoHint()).empty());
+  EXPECT_TRUE(testing_support::HintedObjects(rig.hubs().interface.TaskPanelGetHoHint()).empty());
   EXPECT_EQ(rig.Sounds("aud_neil_appear"), 1);
   rig.Talk(2);
   EXPECT_TRUE(rig.IsDone(Victim::kNeilEvent));
@@ -201,9 +202,9 @@ TEST_F(FirstVictimTest, DamagedSavedFindsAreTracedAndOnlyTheValidPrefixIsRestore
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Level3SceneRig r;
+    testing_support::Level3SceneRig r;
     r.NewProfile();
-    r.Save(InChapter3(
+    r.Save(testing_support::InChapter3(
         {.room = kMediumsRoom, .win = kWin, .found = c.found, .done = {Victim::kNeilEvent}}));
     r.Launch();
     r.Enter(kVictim);

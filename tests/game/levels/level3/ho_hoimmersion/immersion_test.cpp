@@ -44,7 +44,7 @@ class ImmersionTest : public testing::Test {
  protected:
   void EnterTheScene(const std::optional<Value>& found = std::nullopt) {
     rig.NewProfile();
-    rig.Save(InChapter3({.room = kTower, .win = kWin, .found = found}));
+    rig.Save(testing_support::InChapter3({.room = kTower, .win = kWin, .found = found}));
     rig.Launch();
     bar.Watch(rig);
     rig.Enter(kImmersion);
@@ -66,7 +66,7 @@ class ImmersionTest : public testing::Test {
     auto* panel = rig.world().FindAs<ItemPanelWidget>(ItemPanelWidget::kName);
     for (int draw = 0; draw < 20 && panel; ++draw)
       if (const auto hint = panel->GetHoHint())
-        for (const std::string& o : HintedObjects(hint->first)) all.push_back(o);
+        for (const std::string& o : testing_support::HintedObjects(hint->first)) all.push_back(o);
     return all;
   }
   bool NoteOpen() { return rig.Alpha(kBig) == 1.0; }
@@ -97,8 +97,8 @@ class ImmersionTest : public testing::Test {
     EXPECT_FALSE(rig.Reachable(kNote));
   }
 
-  Level3SceneRig rig;
-  BarTexts bar;
+  testing_support::Level3SceneRig rig;
+  testing_support::BarTexts bar;
 };
 
 TEST_F(ImmersionTest, PlayedThroughTenPlacementsTheNoteAndTheBoxToTheHandBones) {
@@ -184,11 +184,11 @@ TEST_F(ImmersionTest, AReloadRebuildsThePlacesTheNoteAndThePhaseFromThePlacement
                         {"all ten placed", Immersion::Objects(), true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Level3SceneRig r;
-    BarTexts texts;
+    testing_support::Level3SceneRig r;
+    testing_support::BarTexts texts;
     r.NewProfile();
-    r.Save(InChapter3({.room = kTower, .win = kWin, .found = Rows(c.placed),
-                       .done = {Immersion::kFirstVisit}}));
+    r.Save(testing_support::InChapter3(
+        {.room = kTower, .win = kWin, .found = Rows(c.placed), .done = {Immersion::kFirstVisit}}));
     r.Launch();
     texts.Watch(r);
     r.Enter(kImmersion);
@@ -219,20 +219,22 @@ TEST_F(ImmersionTest, DamagedSavedFindsAreTracedAndOnlyTheValidRowsAreRestored) 
   const Case cases[] = {
       {"a box row before all ten", Value::array({Placement("aaa"), box}), 1, Immersion::kBox},
       {"another entry's place",
-       Value::array({Value{{"item", "aaa"}, {"object", Immersion::Entry("aaa")},
+       Value::array({Value{{"item", "aaa"},
+                           {"object", Immersion::Entry("aaa")},
                            {"target", Immersion::Place("bbb")}}}),
        0, Immersion::Place("bbb")},
       {"an object outside the scene",
-       Value::array({Value{{"item", "aaa"}, {"object", kMap}, {"target", Immersion::Place("aaa")}}}),
+       Value::array(
+           {Value{{"item", "aaa"}, {"object", kMap}, {"target", Immersion::Place("aaa")}}}),
        0, kMap},
       {"a repeat", Value::array({Placement("ccc"), Placement("ccc")}), 1, Immersion::Place("aaa")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Level3SceneRig r;
+    testing_support::Level3SceneRig r;
     r.NewProfile();
-    r.Save(InChapter3({.room = kTower, .win = kWin, .found = c.found,
-                       .done = {Immersion::kFirstVisit}}));
+    r.Save(testing_support::InChapter3(
+        {.room = kTower, .win = kWin, .found = c.found, .done = {Immersion::kFirstVisit}}));
     r.Launch();
     r.Enter(kImmersion);
     EXPECT_GE(r.LogCount("saved find"), 1);

@@ -10,9 +10,9 @@
 
 #include "game/levels/common/content/content_actions.h"
 #include "game/levels/level3/ho_hoplunderersstory/hoplunderersstory.h"
+#include "game/levels/level3/ho_scenes/ho_scene_saves.h"
 #include "game/levels/level3/level3_table.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
-#include "game/levels/level3/ho_scenes/ho_scene_saves.h"
 #include "support/scenes/ho_scene_rig.h"
 
 namespace game::level3 {
@@ -32,7 +32,8 @@ std::string Entry(int n) { return "itm_hoplunderersstory_" + Story::Task(n); }
 Value Rows(int finds) {
   Value rows = Value::array();
   for (int n = 1; n <= finds; ++n)
-    rows.push_back(Value{{"item", "hoplunderersstory_" + Story::Task(n)}, {"object", Story::Object(n)}});
+    rows.push_back(
+        Value{{"item", "hoplunderersstory_" + Story::Task(n)}, {"object", Story::Object(n)}});
   return rows;
 }
 
@@ -41,25 +42,21 @@ class PlunderersStoryTest : public testing::Test {
   void EnterTheStory(const std::optional<Value>& found = std::nullopt) {
     rig.NewProfile();
     // The castle wall entered before: its first entry gives no key task over the story.
-    rig.Save(InChapter3(
+    rig.Save(testing_support::InChapter3(
         {.room = kCastleWall, .win = kWin, .found = found, .done = {"opn_castlewall"}}));
     rig.Launch();
     bar.Watch(rig);
     rig.Enter(kStory);
     ASSERT_EQ(rig.room().GetCurrent(), kStory);
   }
-  ItemPanelWidget* Panel() {
-    return rig.world().FindAs<ItemPanelWidget>(ItemPanelWidget::kName);
-  }
+  ItemPanelWidget* Panel() { return rig.world().FindAs<ItemPanelWidget>(ItemPanelWidget::kName); }
   std::vector<std::string> PanelNames() {
     std::vector<std::string> names;
     if (auto* panel = Panel())
       for (const ItemPanelItem& item : panel->Items()) names.push_back(item.name);
     return names;
   }
-  bool Lit(int n) {
-    return rig.scene().GetNum(Entry(n), Num::alp) == 1.0 && rig.Input(Entry(n));
-  }
+  bool Lit(int n) { return rig.scene().GetNum(Entry(n), Num::alp) == 1.0 && rig.Input(Entry(n)); }
   // Every object the item panel's hint may show now, over many draws.
   std::vector<std::string> Hinted() {
     std::vector<std::string> all;
@@ -68,7 +65,7 @@ class PlunderersStoryTest : public testing::Test {
       if (!panel) break;
       const auto hint = panel->GetHoHint();
       if (!hint) continue;
-      for (const std::string& o : HintedObjects(hint->first)) all.push_back(o);
+      for (const std::string& o : testing_support::HintedObjects(hint->first)) all.push_back(o);
     }
     return all;
   }
@@ -93,8 +90,8 @@ class PlunderersStoryTest : public testing::Test {
     }
   }
 
-  Level3SceneRig rig;
-  BarTexts bar;
+  testing_support::Level3SceneRig rig;
+  testing_support::BarTexts bar;
 };
 
 TEST_F(PlunderersStoryTest, PlayedThroughTheSixPicturesAndTheCaretakersWordsToTheKnob) {
@@ -163,9 +160,9 @@ TEST_F(PlunderersStoryTest, UnderTwoSeedsThePanelOrderDiffersFromTheTaskOrderBut
   for (int n = 1; n <= Story::kObjects; ++n) tasks.push_back(Story::Task(n));
   std::vector<std::vector<std::string>> orders;
   for (std::uint64_t seed : {1u, 2u}) {
-    Level3SceneRig r;
+    testing_support::Level3SceneRig r;
     r.NewProfile();
-    r.Save(InChapter3({.room = kCastleWall, .win = kWin}));
+    r.Save(testing_support::InChapter3({.room = kCastleWall, .win = kWin}));
     r.platform().random().Seed(seed);
     r.Launch();
     r.Enter(kStory);
@@ -187,10 +184,10 @@ TEST_F(PlunderersStoryTest, AReloadRebuildsThePictureTheLitEntriesAndThePanelFro
   };
   for (const Case c : {Case{3, 2, "bbt_hoplunderersstory_img2"}, Case{12, 6, nullptr}}) {
     SCOPED_TRACE(c.finds);
-    Level3SceneRig r;
-    BarTexts texts;
+    testing_support::Level3SceneRig r;
+    testing_support::BarTexts texts;
     r.NewProfile();
-    r.Save(InChapter3({.room = kCastleWall, .win = kWin, .found = Rows(c.finds)}));
+    r.Save(testing_support::InChapter3({.room = kCastleWall, .win = kWin, .found = Rows(c.finds)}));
     r.Launch();
     texts.Watch(r);
     r.Enter(kStory);
@@ -229,10 +226,10 @@ TEST_F(PlunderersStoryTest, DamagedSavedFindsAreTracedAndOnlyTheValidPrefixIsRes
   const Case cases[] = {
       {"a later picture's object first",
        Value::array({row("hoplunderersstory_obj_5", Story::Object(5))}), 0, Story::Object(5)},
-      {"another task's object",
-       Value::array({row("hoplunderersstory_obj_1", Story::Object(3))}), 0, Story::Object(3)},
-      {"an object outside the scene",
-       Value::array({row("hoplunderersstory_obj_1", kMap)}), 0, kMap},
+      {"another task's object", Value::array({row("hoplunderersstory_obj_1", Story::Object(3))}), 0,
+       Story::Object(3)},
+      {"an object outside the scene", Value::array({row("hoplunderersstory_obj_1", kMap)}), 0,
+       kMap},
       {"a repeat after a valid find",
        Value::array({row("hoplunderersstory_obj_2", Story::Object(2)),
                      row("hoplunderersstory_obj_2", Story::Object(2))}),
@@ -242,9 +239,9 @@ TEST_F(PlunderersStoryTest, DamagedSavedFindsAreTracedAndOnlyTheValidPrefixIsRes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Level3SceneRig r;
+    testing_support::Level3SceneRig r;
     r.NewProfile();
-    r.Save(InChapter3({.room = kCastleWall, .win = kWin, .found = c.found}));
+    r.Save(testing_support::InChapter3({.room = kCastleWall, .win = kWin, .found = c.found}));
     r.Launch();
     r.Enter(kStory);
     EXPECT_GE(r.LogCount("saved find"), 1);

@@ -6,22 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level3/level3_table.h"
 #include "game/shared/hubs.h"
 #include "game/shared/profile/profile_record.h"
-#include "game/levels/level3/level3_table.h"
 #include "support/chapter/rig_chapter.h"
 #include "support/scenes/ho_scene_rig.h"
 
-namespace game::level3 {
+namespace testing_support {
 
 // The game's assets as the chapter ships them.
-class Level3SceneRig : public testing_support::HoSceneRig {
+class Level3SceneRig : public HoSceneRig {
  public:
   Level3SceneRig()
-      : HoSceneRig(testing_support::ChapterRigSetup{
-            .assets_root = HOG_SOURCE_ASSETS,
-            .stand_ins = testing_support::StandInsOf(Level3Spec()),
-            .chapter = Level3Spec()}) {}
+      : HoSceneRig(ChapterRigSetup{.assets_root = HOG_SOURCE_ASSETS,
+                                   .stand_ins = StandInsOf(game::level3::Level3Spec()),
+                                   .chapter = game::level3::Level3Spec()}) {}
 };
 
 struct Level3Save {
@@ -31,16 +30,16 @@ struct Level3Save {
   std::vector<std::string> done = {};
 };
 
-inline ProfileRecord InChapter3(const Level3Save& save) {
-  ProfileRecord record;
+inline game::ProfileRecord InChapter3(const Level3Save& save) {
+  game::ProfileRecord record;
   record.currentprogress = "std";
-  ProgressCommon& run = record.progress["std"].common;
+  game::ProgressCommon& run = record.progress["std"].common;
   run.chapter = "level3";
   run.gamestart = true;
   run.currentroom = save.room;
   for (const std::string& event : save.done) record.progress["std"].events[event].done = 1;
   if (save.found) {
-    ProgressEntry& entry = record.progress["std"].events[save.win];
+    game::ProgressEntry& entry = record.progress["std"].events[save.win];
     entry.start = 1;
     entry.found = *save.found;
   }
@@ -51,7 +50,7 @@ inline ProfileRecord InChapter3(const Level3Save& save) {
 // shown; again after every start of a world.
 class BarTexts {
  public:
-  void Watch(testing_support::HoSceneRig& rig) {
+  void Watch(HoSceneRig& rig) {
     rig.hubs().interface.BBTShow = [this](const std::string& id,
                                           const std::optional<platform::Value>&) {
       texts_.push_back(id);
@@ -78,4 +77,4 @@ inline std::vector<std::string> HintedObjects(const std::optional<platform::Valu
   return out;
 }
 
-}  // namespace game::level3
+}  // namespace testing_support

@@ -18,7 +18,6 @@
 namespace game::level3 {
 namespace {
 
-
 // How many pixels differ between two renders of the same view.
 int Changed(presenter::OffscreenView& view, const std::vector<testing_support::Rgb>& before) {
   SDL_Surface* s = view.Render();
@@ -54,11 +53,11 @@ TEST(Level3ScenesPictures, EachSceneDrawsItsFirstState) {
                         {"ho_hoimmersion", "rm_tower", ""}};
   for (const Shot& shot : shots) {
     SCOPED_TRACE(shot.scene);
-    Level3SceneRig rig;
+    testing_support::Level3SceneRig rig;
     rig.NewProfile();
-    Level3Save save{.room = shot.room, .win = ""};
+    testing_support::Level3Save save{.room = shot.room, .win = ""};
     if (*shot.done) save.done.push_back(shot.done);
-    rig.Save(InChapter3(save));
+    rig.Save(testing_support::InChapter3(save));
     rig.Launch();
     rig.Enter(shot.scene);
     rig.Wait(1.0);
@@ -71,9 +70,9 @@ TEST(Level3ScenesPictures, EachSceneDrawsItsFirstState) {
 
 TEST(Level3ScenesPictures, TheStoryMidChangeAndTheImmersionsOpenNoteDrawOtherwise) {
   {
-    Level3SceneRig rig;
+    testing_support::Level3SceneRig rig;
     rig.NewProfile();
-    rig.Save(InChapter3({.room = "rm_castlewall", .win = ""}));
+    rig.Save(testing_support::InChapter3({.room = "rm_castlewall", .win = ""}));
     rig.Launch();
     rig.Enter("ho_hoplunderersstory");
     presenter::OffscreenView view(rig.platform());
@@ -88,9 +87,10 @@ TEST(Level3ScenesPictures, TheStoryMidChangeAndTheImmersionsOpenNoteDrawOtherwis
     EXPECT_GT(Changed(view, before), 0);
     testing_support::KeepPicture(view, "ho_hoplunderersstory_mid_change.png");
   }
-  Level3SceneRig rig;
+  testing_support::Level3SceneRig rig;
   rig.NewProfile();
-  rig.Save(InChapter3({.room = "rm_tower", .win = "", .done = {"opn_hoimmersion"}}));
+  rig.Save(
+      testing_support::InChapter3({.room = "rm_tower", .win = "", .done = {"opn_hoimmersion"}}));
   rig.Launch();
   rig.Enter("ho_hoimmersion");
   presenter::OffscreenView view(rig.platform());

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "game/levels/level3/ho_scenes/level3_scene_replays.h"
+#include "game/levels/level3/level3_scene_replays.h"
 #include "game/levels/level3/level3_table.h"
 #include "support/scenes/replay_rig.h"
 

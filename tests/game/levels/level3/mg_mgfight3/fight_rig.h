@@ -4,8 +4,8 @@
 // combination and symbol clicks.
 #include <string>
 
+#include "game/levels/level3/level3_games.h"
 #include "game/levels/level3/mg_mgfight3/mgfight3.h"
-#include "game/levels/level3/mg_mgsymbolsmovement/games_chapter_rows.h"
 #include "support/scenes/mini_game_rig.h"
 
 namespace testing_support {

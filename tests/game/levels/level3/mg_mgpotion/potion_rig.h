@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "game/levels/level3/level3_games.h"
 #include "game/levels/level3/mg_mgpotion/mgpotion.h"
-#include "game/levels/level3/mg_mgsymbolsmovement/games_chapter_rows.h"
 #include "support/scenes/mini_game_rig.h"
 
 namespace testing_support {

@@ -3,7 +3,7 @@
 // hall's stand-in holding its gate, and its moves by injected clicks.
 #include <string>
 
-#include "game/levels/level3/mg_mgsymbolsmovement/games_chapter_rows.h"
+#include "game/levels/level3/level3_games.h"
 #include "game/levels/level3/mg_mgsymbolsmovement/mgsymbolsmovement.h"
 #include "support/scenes/mini_game_rig.h"
 

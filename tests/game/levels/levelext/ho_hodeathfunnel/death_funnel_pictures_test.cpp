@@ -15,15 +15,16 @@ namespace {
 using Funnel = HoHodeathfunnel;
 
 TEST(DeathFunnelPictures, TheFirstStateDrawsEveryObjectWithinReach) {
-  LevelextSceneRig rig;
+  testing_support::LevelextSceneRig rig;
   rig.NewProfile();
-  rig.Save(InTheBonusChapter({.room = "rm_timelessness", .win = "win_hodeathfunnel"}));
+  rig.Save(
+      testing_support::InTheBonusChapter({.room = "rm_timelessness", .win = "win_hodeathfunnel"}));
   rig.Launch();
   rig.Enter("ho_hodeathfunnel");
   rig.ReadBar();
   for (int n = 1; n <= Funnel::kTasks; ++n) {
-    const bool staged = n == Funnel::kCarpetTask || n == Funnel::kAgathaTask ||
-                        n == Funnel::kStrikeTask;
+    const bool staged =
+        n == Funnel::kCarpetTask || n == Funnel::kAgathaTask || n == Funnel::kStrikeTask;
     EXPECT_EQ(rig.Reachable(Funnel::Object(n)), !staged) << n;
   }
   for (const char* object : {FunnelStages::kCover, FunnelStages::kKey, Funnel::kNote})

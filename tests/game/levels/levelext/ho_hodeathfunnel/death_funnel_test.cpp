@@ -32,7 +32,8 @@ constexpr const char* kSpirit = "bbt_hodeathfunnel_voice_spirit2";
 
 Value Rows(const std::vector<int>& tasks) {
   Value rows = Value::array();
-  for (int n : tasks) rows.push_back(Value{{"task", Funnel::Task(n)}, {"object", Funnel::Object(n)}});
+  for (int n : tasks)
+    rows.push_back(Value{{"task", Funnel::Task(n)}, {"object", Funnel::Object(n)}});
   return rows;
 }
 
@@ -40,7 +41,7 @@ class DeathFunnelTest : public testing::Test {
  protected:
   void EnterTheScene(const std::optional<Value>& found = std::nullopt) {
     rig.NewProfile();
-    rig.Save(InTheBonusChapter({.room = kRoom, .win = kWin, .found = found}));
+    rig.Save(testing_support::InTheBonusChapter({.room = kRoom, .win = kWin, .found = found}));
     rig.Launch();
     texts.Watch(rig);
     rig.Enter(kScene);
@@ -109,8 +110,8 @@ class DeathFunnelTest : public testing::Test {
     EXPECT_DOUBLE_EQ(LineAlpha(12), 1.0);
   }
 
-  LevelextSceneRig rig;
-  ShownTexts texts;
+  testing_support::LevelextSceneRig rig;
+  testing_support::ShownTexts texts;
 };
 
 TEST_F(DeathFunnelTest, PlayedThroughEveryStageToThePendantInTheInventory) {
@@ -229,9 +230,9 @@ TEST_F(DeathFunnelTest, AReloadRebuildsTheStagesFromTheFindsAloneAndSilently) {
   struct Case {
     const char* what;
     std::vector<int> found;
-    bool agatha;       // Agatha and her board shown, the board's object offered
+    bool agatha;  // Agatha and her board shown, the board's object offered
     bool line7;
-    bool cover;        // the carpet's cover still lies there
+    bool cover;  // the carpet's cover still lies there
     bool strike_spent;
   };
   const Case cases[] = {
@@ -243,10 +244,11 @@ TEST_F(DeathFunnelTest, AReloadRebuildsTheStagesFromTheFindsAloneAndSilently) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    LevelextSceneRig r;
-    ShownTexts shown;
+    testing_support::LevelextSceneRig r;
+    testing_support::ShownTexts shown;
     r.NewProfile();
-    r.Save(InTheBonusChapter({.room = kRoom, .win = kWin, .found = Rows(c.found)}));
+    r.Save(
+        testing_support::InTheBonusChapter({.room = kRoom, .win = kWin, .found = Rows(c.found)}));
     r.Launch();
     shown.Watch(r);
     r.Enter(kScene);
@@ -338,9 +340,9 @@ TEST_F(DeathFunnelTest, DamagedSavedFindsAreSkippedWithATraceAndTheValidOnesRest
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    LevelextSceneRig r;
+    testing_support::LevelextSceneRig r;
     r.NewProfile();
-    r.Save(InTheBonusChapter({.room = kRoom, .win = kWin, .found = c.found}));
+    r.Save(testing_support::InTheBonusChapter({.room = kRoom, .win = kWin, .found = c.found}));
     r.Launch();
     r.Enter(kScene);
     ASSERT_EQ(r.room().GetCurrent(), kScene);

@@ -13,9 +13,9 @@
 
 #include "game/levels/common/content/content_actions.h"
 #include "game/levels/levelext/ho_hohappened/hohappened.h"
+#include "game/levels/levelext/levelext_scene_rig.h"
 #include "game/levels/levelext/levelext_table.h"
 #include "game/shared/interface/widgets/int_itempanel/itempanel_widget.h"
-#include "game/levels/levelext/levelext_scene_rig.h"
 
 namespace game::levelext {
 namespace {
@@ -41,10 +41,11 @@ Value Rows(int finds) {
   return rows;
 }
 
-class HappenedRig : public LevelextSceneRig {
+class HappenedRig : public testing_support::LevelextSceneRig {
  public:
   void EnterWith(const std::optional<Value>& found = std::nullopt) {
-    LevelextSceneRig::EnterWith({.room = kRoom, .win = kWin, .found = found}, kScene);
+    testing_support::LevelextSceneRig::EnterWith({.room = kRoom, .win = kWin, .found = found},
+                                                 kScene);
   }
   Happened* Scene() { return world().FindAs<Happened>(kScene); }
   std::vector<std::string> PanelNames() {
@@ -53,7 +54,7 @@ class HappenedRig : public LevelextSceneRig {
       for (const ItemPanelItem& item : panel->Items()) names.push_back(item.name);
     return names;
   }
-  int Finds() { return LevelextSceneRig::Finds(kWin); }
+  int Finds() { return testing_support::LevelextSceneRig::Finds(kWin); }
   bool MapShut() {
     return scene().GetNum(kMap, Num::input) == 0.0 && scene().GetNum(kMap, Num::color_g) == 0.5;
   }

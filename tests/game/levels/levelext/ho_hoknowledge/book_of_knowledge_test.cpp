@@ -47,7 +47,8 @@ class BookOfKnowledgeTest : public testing::Test {
   void EnterTheScene(const std::optional<Value>& found = std::nullopt,
                      const Value& fields = Value::object()) {
     rig.NewProfile();
-    rig.Save(InTheBonusChapter({.room = kRoom, .win = kWin, .found = found, .fields = fields}));
+    rig.Save(testing_support::InTheBonusChapter(
+        {.room = kRoom, .win = kWin, .found = found, .fields = fields}));
     rig.Launch();
     texts.Watch(rig);
     rig.Enter(kScene);
@@ -102,8 +103,8 @@ class BookOfKnowledgeTest : public testing::Test {
                      page < kBookPages ? 1.0 : 0.5);
   }
 
-  LevelextSceneRig rig;
-  ShownTexts texts;
+  testing_support::LevelextSceneRig rig;
+  testing_support::ShownTexts texts;
 };
 
 TEST_F(BookOfKnowledgeTest, PlayedThroughAllFourPagesBothWaysToTheCloakInTheInventory) {
@@ -176,23 +177,29 @@ TEST_F(BookOfKnowledgeTest, AReloadOpensTheBookAtTheSavedPageWithTheFoundObjects
     const char* counter;
   };
   const Case cases[] = {
-      {"the last page, three flowers", 4, {"obj_1", "obj_7"}, {"obj_6_1", "obj_6_2", "obj_6_4"},
+      {"the last page, three flowers",
+       4,
+       {"obj_1", "obj_7"},
+       {"obj_6_1", "obj_6_2", "obj_6_4"},
        "x1"},
       {"the second page, nothing found", 2, {}, {}, "x4"},
-      {"the third page, every flower", 3, {"obj_6"}, {"obj_6_1", "obj_6_2", "obj_6_3", "obj_6_4"},
+      {"the third page, every flower",
+       3,
+       {"obj_6"},
+       {"obj_6_1", "obj_6_2", "obj_6_3", "obj_6_4"},
        "x0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    LevelextSceneRig r;
-    ShownTexts shown;
+    testing_support::LevelextSceneRig r;
+    testing_support::ShownTexts shown;
     r.NewProfile();
     Value flowers = Value::array();
     for (const std::string& f : c.flowers) flowers.push_back(f);
     const Value fields = {{"current_page", c.page},
                           {"is_show_bbt", Value::array({false, false, false, false})},
                           {"flowers_found", flowers}};
-    r.Save(InTheBonusChapter(
+    r.Save(testing_support::InTheBonusChapter(
         {.room = kRoom, .win = kWin, .found = ItemRows(c.items), .fields = fields}));
     r.Launch();
     shown.Watch(r);
@@ -241,15 +248,16 @@ TEST_F(BookOfKnowledgeTest, TheHintPointsAtTheOpenPageOrTheArrowTowardTheFirstPa
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    LevelextSceneRig r;
+    testing_support::LevelextSceneRig r;
     r.NewProfile();
     Value flowers = Value::array();
     if (std::find(c.items.begin(), c.items.end(), "obj_6") != c.items.end())
       for (const std::string& f : FlowerNames()) flowers.push_back(f);
-    r.Save(InTheBonusChapter({.room = kRoom,
-                              .win = kWin,
-                              .found = ItemRows(c.items),
-                              .fields = {{"current_page", c.page}, {"flowers_found", flowers}}}));
+    r.Save(testing_support::InTheBonusChapter(
+        {.room = kRoom,
+         .win = kWin,
+         .found = ItemRows(c.items),
+         .fields = {{"current_page", c.page}, {"flowers_found", flowers}}}));
     r.Launch();
     r.Enter(kScene);
     for (int draw = 0; draw < 10; ++draw) {
@@ -358,10 +366,11 @@ TEST_F(BookOfKnowledgeTest, DamagedSavedFieldsAreTracedAndTheValidStateRestored)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    LevelextSceneRig r;
-    ShownTexts shown;
+    testing_support::LevelextSceneRig r;
+    testing_support::ShownTexts shown;
     r.NewProfile();
-    r.Save(InTheBonusChapter({.room = kRoom, .win = kWin, .found = c.found, .fields = c.fields}));
+    r.Save(testing_support::InTheBonusChapter(
+        {.room = kRoom, .win = kWin, .found = c.found, .fields = c.fields}));
     r.Launch();
     shown.Watch(r);
     r.Enter(kScene);

@@ -4,8 +4,8 @@
 // written there.
 #include <gtest/gtest.h>
 
-#include "game/levels/levelext/levelext_scene_rig.h"
 #include "game/levels/levelext/ho_hoknowledge/hoknowledge.h"
+#include "game/levels/levelext/levelext_scene_rig.h"
 #include "presenter/screenshot.h"
 #include "support/window/kept_pictures.h"
 #include "support/window/surface_pixels.h"
@@ -13,15 +13,15 @@
 namespace game::levelext {
 namespace {
 
-void ExpectOpenPageWithinReach(LevelextSceneRig& rig, int page) {
+void ExpectOpenPageWithinReach(testing_support::LevelextSceneRig& rig, int page) {
   for (const std::string& name : PageObjects(page))
     EXPECT_TRUE(rig.Reachable(HoHoknowledge::Object(name))) << name;
 }
 
 TEST(BookOfKnowledgePictures, TheFirstPageAndTheThirdDrawDifferently) {
-  LevelextSceneRig rig;
+  testing_support::LevelextSceneRig rig;
   rig.NewProfile();
-  rig.Save(InTheBonusChapter({.room = "rm_hideout", .win = "win_hoknowledge"}));
+  rig.Save(testing_support::InTheBonusChapter({.room = "rm_hideout", .win = "win_hoknowledge"}));
   rig.Launch();
   rig.Enter("ho_hoknowledge");
   ExpectOpenPageWithinReach(rig, 1);

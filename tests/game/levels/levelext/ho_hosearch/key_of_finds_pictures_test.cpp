@@ -18,7 +18,7 @@ TEST(KeyOfFindsPictures, BothHalvesOpenDraw) {
   Value found = Value::array();
   for (const char* task : {"obj1", "obj2", "obj4", "obj5"})
     found.push_back(Value{{"task", task}, {"object", std::string("spr_hosearch_") + task}});
-  LevelextSceneRig rig;
+  testing_support::LevelextSceneRig rig;
   rig.EnterWith({.room = "rm_stashofancestors", .win = "win_hosearch", .found = found},
                 "ho_hosearch");
   rig.Wait(1.0);

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "game/levels/levelext/ho_hosearch/hosearch.h"
+#include "game/levels/levelext/levelext_scene_rig.h"
 #include "game/levels/levelext/levelext_table.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
-#include "game/levels/levelext/levelext_scene_rig.h"
 
 namespace game::levelext {
 namespace {
@@ -45,10 +45,11 @@ std::vector<std::string> FirstTwelve() {
           "obj7", "obj8", "obj9", "obj10", "obj11", "obj12"};
 }
 
-class SearchRig : public LevelextSceneRig {
+class SearchRig : public testing_support::LevelextSceneRig {
  public:
   void EnterWith(const std::optional<Value>& found = std::nullopt) {
-    LevelextSceneRig::EnterWith({.room = kStash, .win = kWin, .found = found}, kScene);
+    testing_support::LevelextSceneRig::EnterWith({.room = kStash, .win = kWin, .found = found},
+                                                 kScene);
   }
   Search* Scene() { return world().FindAs<Search>(kScene); }
   std::vector<std::string> Hint() {
@@ -138,8 +139,8 @@ TEST(KeyOfFindsTest, PlayedThroughTheKeyPartsBothHalvesTheBookThePiecesAndTheBig
   EXPECT_TRUE(rig.InputFree());
   EXPECT_TRUE(rig.LeftOpen());
   EXPECT_TRUE(rig.RightOpen());
-  EXPECT_EQ(rig.Marked(), (std::vector<std::string>{"obj6", "obj7", "obj8", "obj9", "obj10",
-                                                   "obj11", "obj12"}));
+  EXPECT_EQ(rig.Marked(),
+            (std::vector<std::string>{"obj6", "obj7", "obj8", "obj9", "obj10", "obj11", "obj12"}));
 
   // The photo missed once goes home; on its area it finds its task.
   rig.Drop("spr_hosearch_obj7_drag", "spr_hosearch_back", 0.2);
@@ -258,7 +259,7 @@ TEST(KeyOfFindsTest, ReEntriesRebuildTheHalvesAndTheBigKeyFromTheFinds) {
     } else {
       EXPECT_TRUE(rig.RightOpen()) << c.what;
       EXPECT_EQ(rig.Marked(), (std::vector<std::string>{"obj3", "obj6", "obj7", "obj8", "obj9",
-                                                       "obj10", "obj11", "obj12"}))
+                                                        "obj10", "obj11", "obj12"}))
           << c.what;
     }
   }
@@ -290,7 +291,8 @@ TEST(KeyOfFindsTest, DamagedSavedFindsAreSkippedWithATraceAndTheValidOnesRestore
       EXPECT_EQ(rig.LogCount(c.trace), 1) << c.what;
     }
     const ProgressEntry& entry = rig.Entry(kWin);
-    const int kept = entry.found && entry.found->is_array() ? static_cast<int>(entry.found->size()) : 0;
+    const int kept =
+        entry.found && entry.found->is_array() ? static_cast<int>(entry.found->size()) : 0;
     EXPECT_EQ(kept, c.kept) << c.what;
     EXPECT_EQ(rig.Seated("obj1"), c.kept == 1) << c.what;
     EXPECT_TRUE(rig.scene().Exists(Search::Object("obj6"))) << c.what;

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "game/levels/levelext/ho_hovillagehistory/hovillagehistory.h"
+#include "game/levels/levelext/levelext_scene_rig.h"
 #include "game/levels/levelext/levelext_table.h"
 #include "game/shared/interface/widgets/int_taskpanel/taskpanel_widget.h"
-#include "game/levels/levelext/levelext_scene_rig.h"
 
 namespace game::levelext {
 namespace {
@@ -41,12 +41,12 @@ Value FirstFinds(int n) {
   return rows;
 }
 
-class VillageRig : public LevelextSceneRig {
+class VillageRig : public testing_support::LevelextSceneRig {
  public:
   void EnterWith(const std::optional<Value>& found = std::nullopt) {
     NewProfile();
     // The intro is behind the player: its key task is not shown over the scene.
-    Save(InTheBonusChapter(
+    Save(testing_support::InTheBonusChapter(
         {.room = kVillage, .win = kWin, .found = found, .done = {"beg_levelext"}}));
     Launch();
     WatchBars();
@@ -79,7 +79,7 @@ class VillageRig : public LevelextSceneRig {
       if (line.name == "tsk_hovillagehistory_" + task) return line.count;
     return -1;
   }
-  int Finds() { return LevelextSceneRig::Finds(kWin); }
+  int Finds() { return testing_support::LevelextSceneRig::Finds(kWin); }
 
   std::vector<std::string> bars;
 };

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/levels/levelext/levelext_games_rows.h"
+#include "game/levels/levelext/levelext_games.h"
 #include "game/levels/levelext/mg_mgagatha/mgagatha.h"
 #include "support/scenes/mini_game_rig.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/levelext/levelext_games_rows.h"
+#include "game/levels/levelext/levelext_games.h"
 #include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere.h"
 #include "support/scenes/mini_game_rig.h"
 

@@ -10,14 +10,14 @@
 #include "game/shared/hubs.h"
 #include "game/shared/module_paths.h"
 #include "game/shared/profile/profile_record.h"
+#include "platform/hit_test.h"
 #include "support/chapter/chapter_play.h"
 #include "support/chapter/story_won_record.h"
-#include "platform/hit_test.h"
 #include "support/play/play_menu.h"
 #include "support/play/play_rig.h"
 #include "support/play/play_script.h"
 
-namespace testing_support {
+namespace testing_support::levelext_visits {
 
 // The chapter and the menu world its extras lead in from and its credits
 // lead back to.
@@ -40,10 +40,6 @@ inline bool BeginInTheMainMenu(PlayRig& rig) {
   rig.Run([&] { rig.hubs().common.LevelSwitch("menu", std::string("game")); });
   return WaitForMainMenu(rig);
 }
-
-}  // namespace testing_support
-
-namespace testing_support::levelext_visits {
 
 // Where the full bar covers a way: by the map, whose last screen opens on
 // its first part; the rooms from the armory on lie on its second. The open

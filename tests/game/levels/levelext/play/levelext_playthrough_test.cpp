@@ -36,11 +36,11 @@ void ExpectTheCreditsAndTheSecretRooms(PlayRig& rig) {
 }
 
 void PlayThrough(const platform::DeviceProfile& device) {
-  PlayRig rig({.device = device, .chapter = testing_support::LevelextPlaySetup()});
+  PlayRig rig({.device = device, .chapter = testing_support::levelext_visits::LevelextPlaySetup()});
   {
     // The runner's log check lets go of the log before the credits' switch.
     PlayScriptRunner runner(rig, testing_support::CompareAcrossTheReload);
-    ASSERT_TRUE(testing_support::BeginInTheMainMenu(rig));
+    ASSERT_TRUE(testing_support::levelext_visits::BeginInTheMainMenu(rig));
     testing_support::levelext_visits::SceneHintMisses().clear();
     ASSERT_TRUE(runner.Run(Script()));
     EXPECT_TRUE(runner.WrongHints().empty()) << runner.WrongHintsText();

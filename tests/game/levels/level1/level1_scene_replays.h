@@ -22,10 +22,10 @@ inline void ClickAwayTheBooksCaption(ReplayRig& rig) {
 }
 
 inline void PlayTheMediumsBook(ReplayRig& rig) {
-  for (const std::vector<int>& page : visits::BookPages()) {
+  for (const std::vector<int>& page : level1_visits::BookPages()) {
     ClickAwayTheBooksCaption(rig);
     for (int n : page) {
-      ASSERT_TRUE(rig.Click(visits::BookObject(n))) << n;
+      ASSERT_TRUE(rig.Click(level1_visits::BookObject(n))) << n;
       rig.Wait(0.2);
     }
     rig.Wait(2.7);
@@ -33,7 +33,7 @@ inline void PlayTheMediumsBook(ReplayRig& rig) {
 }
 
 inline void PlayTheSpiritsVictim(ReplayRig& rig) {
-  for (const std::vector<int>& stage : visits::RiddleStages())
+  for (const std::vector<int>& stage : level1_visits::RiddleStages())
     for (int n : stage) {
       ASSERT_TRUE(rig.Click("spr_hospiritsvictim_obj" + std::to_string(n))) << n;
       rig.Wait(0.2);

@@ -5,9 +5,9 @@
 #include "game/levels/level1/level1_table.h"
 #include "support/scenes/mini_game_rig.h"
 
-namespace testing_support::level1 {
+namespace testing_support {
 
-inline MiniGameChapterRows MiniGameRows() {
+inline MiniGameChapterRows Level1GameRows() {
   return {.spec = game::level1::Level1Spec(),
           .start_room = "rm_abandonedhall",
           .owners = {{"rm_abandonedhall", "mglock"},
@@ -22,4 +22,4 @@ inline MiniGameChapterRows MiniGameRows() {
                    {"get_ipglove", "rm_torturechamber"}}};
 }
 
-}  // namespace testing_support::level1
+}  // namespace testing_support
