@@ -129,6 +129,7 @@ void MglockController::CheckWin() {
   stage().Set(MglockView::Ring(2), platform::Num::ang, 0.0);
   stage().SetInput(MglockView::Ring(3), true);
   for (int j = 1; j <= mglock::kPieces; ++j) stage().SetInput(MglockView::Piece(2, j), true);
+  view().ShowLineMarks(model());
   Save();
 }
 
