@@ -18,7 +18,7 @@
 #include "game/levels/common/chapter/chapters.h"
 #include "game/levels/level1/level1_table.h"
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_model.h"
-#include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
+#include "game/levels/level1/play/stash_looks.h"
 #include "game/levels/level1/play/wheels_by_looking.h"
 #include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice_stages.h"
 #include "game/levels/level2/play/apprentice_by_looking.h"
@@ -433,9 +433,11 @@ std::vector<testing_support::PlayStep> StashSteps() {
       Drag("inv_graterod", "obj_wallmosaic_use_graterod", 4.0),
       Drag("inv_flatstone", "obj_wallmosaic_use_flatstone", 5.0),
   };
-  for (const auto& s : testing_support::visits::StashTiles()) steps.push_back(s);
-  steps.push_back(Wait(2.0));
   return steps;
+}
+
+std::string SolveStash(testing_support::WindowHand& hand) {
+  return testing_support::visits::PlayStashByLooking(hand);
 }
 
 std::vector<testing_support::PlayStep> MechanismSteps() {
@@ -533,7 +535,8 @@ TEST_P(WindowMiniGameTest, IsWonByMouseEvents) {
 INSTANTIATE_TEST_SUITE_P(
     BothChapters, WindowMiniGameTest,
     ::testing::Values(
-        WindowMiniGame{"level1", "use_graterod", "rm_spiritsroom", "win_mgstash", StashSteps},
+        WindowMiniGame{"level1", "use_graterod", "rm_spiritsroom", "win_mgstash", StashSteps,
+                       SolveStash},
         WindowMiniGame{"level1", "use_valve", "rm_torturechamber", "win_mgturningmechanism",
                        MechanismSteps, SolveMechanism},
         WindowMiniGame{"level2", "use_bluecontroller", "rm_pharmacy", "win_fridge2", FridgeSteps},

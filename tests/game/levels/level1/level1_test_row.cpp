@@ -1,6 +1,7 @@
 // Chapter 1 in the tests over the whole catalogue.
 #include "game/levels/level1/ho_scenes/level1_scene_replays.h"
 #include "game/levels/level1/play/level1_script.h"
+#include "game/levels/level1/play/level1_window_acts.h"
 #include "game/levels/level1/play/level1_window_puzzles.h"
 #include "support/chapter/chapter_test_row.h"
 
@@ -9,6 +10,10 @@ namespace {
 const testing_support::ChapterTestRowEntry kLevel1Row(
     "level1",
     {.script = testing_support::visits::Level1Script,
+     .window_act =
+         [](const testing_support::PlayStep& step, testing_support::WindowScriptRunner& runner) {
+           return testing_support::visits::Level1WindowAct(step, runner.hand());
+         },
      .screens_in_play = {"rm_mediumsstudy", "zz_filecabinet", "rm_abandonedhall", "zz_thickets",
                          "rm_castlekitchen", "rm_torturechamber", "zz_rack"},
      .window_puzzles = testing_support::visits::Level1WindowPuzzles,
