@@ -38,6 +38,8 @@ std::string MglockView::LineMark(int set, int line) {
 
 std::string MglockView::Ring(int ring) { return fmt::format("spr_mglock_{}round", ring); }
 
+std::string MglockView::TurnWord(int ring) { return fmt::format("txt_mglock_{}round", ring); }
+
 ContentDeclaration MglockView::Content() {
   ContentDeclaration declared;
   for (int s = 1; s <= kSets; ++s)
@@ -114,10 +116,14 @@ void MglockView::KeepNumberUpright(int set, int index) {
   stage_.Set(label, Num::ang, -(stage_.Get(piece, Num::ang) + ring_angle));
 }
 
+// Only the ring that turns now says so.
 void MglockView::SetRingInputs(int stage) {
   stage_.SetInput(Ring(1), false);
-  stage_.SetInput(Ring(2), stage == 1);
-  stage_.SetInput(Ring(3), stage == 2);
+  for (int ring = 2; ring <= 3; ++ring) {
+    stage_.SetInput(Ring(ring), stage == ring - 1);
+    const std::string word = TurnWord(ring);
+    if (stage_.Exists(word)) stage_.Set(word, Num::alp, stage == ring - 1 ? 1.0 : 0.0);
+  }
 }
 
 void MglockView::InputOff() {

@@ -25,6 +25,8 @@ class MglockView {
   static std::string LineMark(int set, int line);
   // Ring 1 (innermost) to 3.
   static std::string Ring(int ring);
+  // The word on a ring that it turns.
+  static std::string TurnWord(int ring);
   static std::string Glow(const std::string& ring) { return ring + "_add"; }
   // Every object of the lock that the tables name.
   static ContentDeclaration Content();
