@@ -123,6 +123,16 @@ TEST(PlaceholderPictures, TheLockGame) {
   testing_support::KeepPicture(view, "mg_mglock.png");
 }
 
+TEST(PlaceholderPictures, TheStashGame) {
+  testing_support::MiniGameRig rig{testing_support::Level1GameRows()};
+  rig.Begin();
+  rig.Enter("mg_mgstash");
+  presenter::OffscreenView view(rig.platform());
+  ASSERT_TRUE(view.Ok());
+  ASSERT_NE(view.Render(), nullptr);
+  testing_support::KeepPicture(view, "mg_mgstash.png");
+}
+
 TEST(PlaceholderPictures, TheWellAfterTheNet) {
   testing_support::RoomChapterRig rig{testing_support::VillageSquareSetup()};
   BeginPastZoom(rig, {"get_hammer2", "get_lockingbar", "get_leftglove", "get_pendulum", "use_net2",

@@ -17,7 +17,6 @@
 #include "game/game_install.h"
 #include "game/levels/common/chapter/chapters.h"
 #include "game/levels/level1/level1_table.h"
-#include "game/levels/level1/play/visit_06_spirits_to_lattice.h"
 #include "game/levels/level2/play/gear_lock_moves.h"
 #include "game/levels/level2/play/line_duel_moves.h"
 #include "game/shared/interface/widgets/int_button_hint/button_hint_widget.h"
@@ -423,18 +422,6 @@ struct WindowMiniGame {
   std::string (*solve)(testing_support::WindowHand&) = nullptr;
 };
 
-std::vector<testing_support::PlayStep> StashSteps() {
-  using namespace testing_support::play;
-  std::vector<testing_support::PlayStep> steps = {
-      OpenZone("gzz_spiritsroom_wallmosaic"),
-      Drag("inv_graterod", "obj_wallmosaic_use_graterod", 4.0),
-      Drag("inv_flatstone", "obj_wallmosaic_use_flatstone", 5.0),
-  };
-  for (const auto& s : testing_support::level1_visits::StashTiles()) steps.push_back(s);
-  steps.push_back(Wait(2.0));
-  return steps;
-}
-
 std::vector<testing_support::PlayStep> FridgeSteps() {
   using namespace testing_support::play;
   std::vector<testing_support::PlayStep> steps = {
@@ -489,7 +476,6 @@ TEST_P(WindowMiniGameTest, IsWonByMouseEvents) {
 INSTANTIATE_TEST_SUITE_P(
     BothChapters, WindowMiniGameTest,
     ::testing::Values(
-        WindowMiniGame{"level1", "use_graterod", "rm_spiritsroom", "win_mgstash", StashSteps},
         WindowMiniGame{"level2", "use_bluecontroller", "rm_pharmacy", "win_fridge2", FridgeSteps},
         WindowMiniGame{"level2", "use_memoryrune", "rm_forest2", "win_mgrestriction", LineDuelSteps,
                        SolveLineDuel}),

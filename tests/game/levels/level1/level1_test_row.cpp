@@ -1,6 +1,7 @@
 // Chapter 1 in the tests over the whole catalogue.
 #include "game/levels/level1/level1_scene_replays.h"
 #include "game/levels/level1/play/level1_script.h"
+#include "game/levels/level1/play/level1_window_acts.h"
 #include "game/levels/level1/play/level1_window_games.h"
 #include "game/levels/level1/play/level1_window_puzzles.h"
 #include "support/chapter/chapter_test_row.h"
@@ -10,6 +11,10 @@ namespace {
 const testing_support::ChapterTestRowEntry kLevel1Row(
     "level1",
     {.script = testing_support::level1_visits::Level1Script,
+     .window_act =
+         [](const testing_support::PlayStep& step, testing_support::WindowScriptRunner& runner) {
+           return testing_support::level1_visits::Level1WindowAct(step, runner.hand());
+         },
      .screens_in_play = {"rm_mediumsstudy", "zz_filecabinet", "rm_abandonedhall", "zz_thickets",
                          "rm_castlekitchen", "rm_torturechamber", "zz_rack"},
      .window_puzzles = testing_support::level1_visits::Level1WindowPuzzles,
@@ -29,12 +34,6 @@ const testing_support::ChapterTestRowEntry kLevel1Row(
                                    {.room = "rm_basementcorridor", .piece = "get_collect2_obj_5"},
                                    {.room = "rm_torturechamber",
                                     .piece = "get_collect2_obj_6",
-                                    .item = "get_collect_item_1_3"}}},
-     .games_unread = {{"mg_mglock",
-                       "the lock is played by the script's clicks on its pieces by name; nothing "
-                       "yet reads their turns from the screen"},
-                      {"mg_mgstash",
-                       "the stash's tiles are laid by the script's moves by name; nothing yet "
-                       "reads them from the screen"}}});
+                                    .item = "get_collect_item_1_3"}}}});
 
 }  // namespace

@@ -125,10 +125,10 @@ void MglockController::CheckWin() {
   }
   stage().Sound(kStageSound);
   model().NextStage();
-  stage().SetInput(MglockView::Ring(2), false);
   stage().Set(MglockView::Ring(2), platform::Num::ang, 0.0);
-  stage().SetInput(MglockView::Ring(3), true);
+  view().SetRingInputs(model().stage());
   for (int j = 1; j <= mglock::kPieces; ++j) stage().SetInput(MglockView::Piece(2, j), true);
+  view().ShowLineMarks(model());
   Save();
 }
 

@@ -52,7 +52,7 @@ void MgstashController::SkipToSolved(EndFn then) {
     if (model().OnOwnCellUpright(i)) continue;
     view().Blink(i);
     stage().After(kSnapAfter, [this, i] {
-      stage().Set(MgstashView::Tile(i), platform::Num::ang, 0.0);
+      view().SetAngle(i, 0.0);
       view().PutInto(i, MgstashView::Cell(i));
     });
   }

@@ -20,6 +20,7 @@ constexpr int kLastFrame = 999;
 std::string MgstashView::Tile(int i) { return fmt::format("spr_mgstash_item{}", i); }
 std::string MgstashView::Slot(int i) { return fmt::format("obj_mgstash_item{}", i); }
 std::string MgstashView::Cell(int c) { return fmt::format("obj_mgstash_use_item{}", c); }
+std::string MgstashView::Number(int i) { return fmt::format("txt_mgstash_item{}", i); }
 
 ContentDeclaration MgstashView::Content() {
   ContentDeclaration declared;
@@ -60,13 +61,21 @@ void MgstashView::OnDragLayer(int tile) {
 
 void MgstashView::DefaultInputRect(int tile) { stage_.Set(Tile(tile), Num::inputrect_init, 0.0); }
 
-void MgstashView::SetStep(int tile, int step) {
-  stage_.Set(Tile(tile), Num::ang, step * MgstashModel::kStepAngle);
+void MgstashView::SetStep(int tile, int step) { SetAngle(tile, step * MgstashModel::kStepAngle); }
+
+void MgstashView::SetAngle(int tile, double angle) {
+  stage_.Set(Tile(tile), Num::ang, angle);
+  if (stage_.Exists(Number(tile))) stage_.Set(Number(tile), Num::ang, -angle);
 }
 
+// The number turns back as the tile turns, and stays upright; the arrow
+// turns with the tile.
 void MgstashView::TurnTo(int tile, int step, EndFn end) {
-  stage_.Animate(Tile(tile), Num::ang, (step + 1) * MgstashModel::kStepAngle,
-                 step * MgstashModel::kStepAngle, kTurnSeconds, MiniGameStage::kMove,
+  const double from = (step + 1) * MgstashModel::kStepAngle;
+  const double to = step * MgstashModel::kStepAngle;
+  if (stage_.Exists(Number(tile)))
+    stage_.Animate(Number(tile), Num::ang, -from, -to, kTurnSeconds, MiniGameStage::kMove);
+  stage_.Animate(Tile(tile), Num::ang, from, to, kTurnSeconds, MiniGameStage::kMove,
                  std::move(end));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The hex mosaic on screen: tiles in their slots and cells, the drag layer,
-// the rotator's turn, the skip's blink and the open stash.
+// the rotator's turn, the skip's blink and the open stash. A tile's number
+// reads upright; its arrow turns with it and points up when it is upright.
 #include <functional>
 #include <string>
 
@@ -25,6 +26,8 @@ class MgstashView {
   static std::string Tile(int i);
   static std::string Slot(int i);
   static std::string Cell(int c);
+  // The tile's number, drawn on it.
+  static std::string Number(int i);
   // Every object of the mosaic that the tables name.
   static ContentDeclaration Content();
 
@@ -34,6 +37,7 @@ class MgstashView {
   void OnDragLayer(int tile);
   void DefaultInputRect(int tile);
   void SetStep(int tile, int step);
+  void SetAngle(int tile, double angle);
   // A turn of -60 degrees from step + 1 to step.
   void TurnTo(int tile, int step, EndFn end);
   void Blink(int tile);

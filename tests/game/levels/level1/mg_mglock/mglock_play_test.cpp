@@ -60,6 +60,9 @@ class MglockPlayTest : public ::testing::Test {
     }
   }
   Value Saved() { return rig.Entry("win_mglock").extra; }
+  // The tables count a growing angle counter-clockwise on screen; the scene
+  // turns it clockwise.
+  double TableAngle(const std::string& object) { return -rig.Num(object, Num::ang); }
   // The piece sits at the start spot of its start line on its turning ring.
   void ExpectAtStart(int s, int j) {
     const mglock::PieceStart& start = mglock::kStartLayout[s - 1][j - 1];
@@ -67,7 +70,7 @@ class MglockPlayTest : public ::testing::Test {
     EXPECT_EQ(rig.scene().ParentName(Piece(s, j)), MglockView::Ring(s + 1)) << s << j;
     EXPECT_DOUBLE_EQ(rig.Num(Piece(s, j), Num::pos_x), spot.x) << s << j;
     EXPECT_DOUBLE_EQ(rig.Num(Piece(s, j), Num::pos_y), spot.y) << s << j;
-    EXPECT_DOUBLE_EQ(rig.Num(Piece(s, j), Num::ang), start.angle) << s << j;
+    EXPECT_DOUBLE_EQ(TableAngle(Piece(s, j)), start.angle) << s << j;
   }
   void ExpectPlaced(int s, int j) {
     const platform::Vec2 spot = mglock::kGameField[s - 1][j - 1].placed;
@@ -140,6 +143,55 @@ TEST_F(MglockPlayTest, EachPieceShowsItsNumberInItsMiddle) {
     for (int j = 1; j <= 8; ++j) expect_centred(s, j);
 }
 
+// As a person reads it: every piece's number stands upright, also while its
+// ring turns, and at the turn when a piece may go in it points at the number
+// of its line on the inner ring more nearly than at any other line's.
+TEST_F(MglockPlayTest, APieceOnItsLineStandsInLineWithItsNumberUpright) {
+  rig.Begin();
+  Enter();
+  const auto middle = [&](const std::string& o) {
+    const auto box = rig.scene().DrawnBounds(o);
+    if (!box) ADD_FAILURE() << o << " is not drawn";
+    return box ? box->Center() : platform::Vec2{};
+  };
+  const platform::Vec2 centre = middle(MglockView::Ring(1));
+  const auto bearing = [&](platform::Vec2 at) {
+    return std::atan2(at.y - centre.y, at.x - centre.x);
+  };
+  const auto apart = [](double a, double b) {
+    const double d = std::abs(a - b);
+    return std::min(d, 2 * M_PI - d);
+  };
+  const auto upright = [&](int s, int j) {
+    const std::string label = MglockView::Label(s, j);
+    const double world = rig.Num(label, Num::ang) + rig.Num(Piece(s, j), Num::ang) +
+                         rig.Num(rig.scene().ParentName(Piece(s, j)), Num::ang);
+    return std::abs(std::remainder(world, 2 * M_PI)) < 1e-6;
+  };
+  for (int s = 1; s <= 2; ++s)
+    for (int t = 1; t <= 7 && Model().stage() == s && Model().cur_count() < 8; ++t) {
+      ASSERT_TRUE(rig.Click(MglockView::Ring(s + 1)));
+      rig.Wait(0.2);
+      for (int j = 1; j <= 8; ++j) EXPECT_TRUE(upright(s, j)) << s << " " << j << " turning";
+      rig.Wait(0.3);
+      for (int j = 1; j <= 8; ++j) {
+        if (kOwnTurn[s - 1][j - 1] != t) continue;
+        const double piece = bearing(middle(Piece(s, j)));
+        const double own = apart(piece, bearing(middle(MglockView::LineMark(s, j))));
+        for (int other = 1; other <= 8; ++other) {
+          if (other == j) continue;
+          EXPECT_LT(own, apart(piece, bearing(middle(MglockView::LineMark(s, other)))))
+              << s << " " << j << " nearer line " << other;
+        }
+        EXPECT_TRUE(upright(s, j)) << s << " " << j;
+        ASSERT_TRUE(Slide(j)) << s << " " << j;
+        EXPECT_TRUE(upright(s, j)) << s << " " << j << " placed";
+      }
+    }
+  rig.Wait(3.0);
+  EXPECT_TRUE(rig.IsDone("win_mglock"));
+}
+
 // As a player finds it out: after each turn every piece still out is tried;
 // each stays exactly when its own line has come.
 TEST_F(MglockPlayTest, PiecesTriedAfterEveryTurnStayWhenTheirLineComes) {
@@ -176,7 +228,7 @@ TEST_F(MglockPlayTest, APressOnAPlacedPieceTurnsNothing) {
   rig.platform().Click(at.x, at.y);
   rig.Wait(0.5);
   EXPECT_EQ(Model().turn_count(), 2);
-  EXPECT_NEAR(rig.Num(MglockView::Ring(2), Num::ang), -2 * 0.787, 1e-9);
+  EXPECT_NEAR(TableAngle(MglockView::Ring(2)), -2 * 0.787, 1e-9);
   EXPECT_EQ(rig.Sounds("audio/level1/aud_clk_disk_turn"), 2);
   // Beside it the ring turns as before.
   ASSERT_TRUE(Turn());
@@ -268,7 +320,7 @@ TEST_F(MglockPlayTest, LeavingAndComingBackChangesNothing) {
   Enter();
   EXPECT_EQ(Model().turn_count(), 3);
   EXPECT_EQ(Model().cur_count(), 1);
-  EXPECT_NEAR(rig.Num(MglockView::Ring(2), Num::ang), -3 * 0.787, 1e-9);
+  EXPECT_NEAR(TableAngle(MglockView::Ring(2)), -3 * 0.787, 1e-9);
   ExpectPlaced(1, 4);
   EXPECT_TRUE(rig.SkipShown());
 }

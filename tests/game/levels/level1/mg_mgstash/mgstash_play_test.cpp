@@ -95,6 +95,38 @@ TEST_F(MgstashPlayTest, TheRotatorTurnsATileAndSendsItBackToTheTray) {
   EXPECT_EQ(Saved()["ang"][11], 6);
 }
 
+// As a person reads a tile: its number upright at every step, also while it
+// turns, and its arrow straight above the number exactly when it is upright.
+TEST_F(MgstashPlayTest, ATilesArrowShowsItsTurnAndItsNumberStaysUpright) {
+  rig.Begin();
+  rig.Enter(kGame);
+  const auto middle = [&](const std::string& o) {
+    const auto box = rig.scene().DrawnBounds(o);
+    if (!box) ADD_FAILURE() << o << " is not drawn";
+    return box ? box->Center() : platform::Vec2{};
+  };
+  const std::string number = MgstashView::Number(12);
+  const std::string arrow = "txt_mgstash_up12";
+  const auto upright_number = [&] {
+    const double world = rig.Num(number, Num::ang) + rig.Num(Tile(12), Num::ang);
+    return std::abs(std::remainder(world, 2 * M_PI)) < 1e-6;
+  };
+  const auto arrow_up = [&] {
+    const platform::Vec2 n = middle(number), a = middle(arrow);
+    return a.y < n.y && std::abs(a.x - n.x) < 1.0;
+  };
+  EXPECT_TRUE(upright_number());
+  EXPECT_FALSE(arrow_up());
+  for (int expected : {4, 3, 2, 1, 6}) {
+    ASSERT_TRUE(rig.DragTo(Tile(12), rig.Centre(MgstashView::kRotator)));
+    rig.Wait(0.2);
+    EXPECT_TRUE(upright_number()) << expected << " turning";
+    rig.Wait(0.3);
+    EXPECT_TRUE(upright_number()) << expected;
+    EXPECT_EQ(arrow_up(), expected == 6) << expected;
+  }
+}
+
 TEST_F(MgstashPlayTest, DropsThatMustCountForNothing) {
   rig.Begin();
   rig.Enter(kGame);

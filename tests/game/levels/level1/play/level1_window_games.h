@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/levels/level1/mg_mgturningmechanism/mgturningmechanism_model.h"
+#include "game/levels/level1/play/lock_looks.h"
+#include "game/levels/level1/play/stash_looks.h"
 #include "game/levels/level1/play/wheels_by_looking.h"
 #include "support/chapter/chapter_test_row.h"
 #include "support/play/play_script.h"
@@ -14,6 +16,8 @@ namespace testing_support::level1_visits {
 
 inline std::vector<WindowGame> Level1WindowGames() {
   return {
+      {.game = "mg_mglock", .solve = PlayLockByLooking},
+      {.game = "mg_mgstash", .solve = PlayStashByLooking},
       {.game = "mg_mgturningmechanism",
        .solve =
            [](WindowHand& hand) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/play/play_rig.h"
 #include "support/play/play_script.h"
 
 namespace testing_support::level1_visits {
@@ -13,21 +14,28 @@ namespace testing_support::level1_visits {
 inline constexpr std::array<std::array<int, 8>, 2> kLockOwnTurn = {
     {{6, 6, 2, 2, 6, 6, 2, 2}, {1, 6, 5, 2, 6, 3, 2, 7}}};
 
-// One stage of the lock: the outer ring turned, each piece slid in at its
+// The step that plays the lock; at a window it is played from the screen.
+inline constexpr const char* kLockStep = "the two-ring lock";
+
+// Both stages by clicks: the outer ring turned, each piece slid in at its
 // turn, until the last is in.
-inline std::vector<PlayStep> LockStage(int set) {
-  std::vector<PlayStep> steps;
-  int placed = 0;
-  for (int turn = 1; turn <= 7 && placed < 8; ++turn) {
-    steps.push_back(play::Click("spr_mglock_" + std::to_string(set + 1) + "round", 0.5)
-                        .Expect(HintExpect::MiniGame));
-    for (int j = 1; j <= 8; ++j)
-      if (kLockOwnTurn[set - 1][j - 1] == turn && ++placed)
-        steps.push_back(
-            play::Click("spr_mglock_obj" + std::to_string(set) + "_" + std::to_string(j), 0.6)
-                .Expect(HintExpect::MiniGame));
+inline std::string PlayLock(PlayRig& rig) {
+  for (int set = 1; set <= 2; ++set) {
+    const std::string ring = "spr_mglock_" + std::to_string(set + 1) + "round";
+    int placed = 0;
+    for (int turn = 1; turn <= 7 && placed < 8; ++turn) {
+      if (!rig.Click(ring)) return ring + " takes no click";
+      rig.Wait(0.5);
+      for (int j = 1; j <= 8; ++j) {
+        if (kLockOwnTurn[set - 1][j - 1] != turn) continue;
+        const std::string piece = "spr_mglock_obj" + std::to_string(set) + "_" + std::to_string(j);
+        if (!rig.Click(piece)) return piece + " takes no click";
+        rig.Wait(0.6);
+        ++placed;
+      }
+    }
   }
-  return steps;
+  return "";
 }
 
 inline std::vector<PlayStep> Visit02HallToLock() {
@@ -66,8 +74,7 @@ inline std::vector<PlayStep> Visit02HallToLock() {
       Drag("inv_starskey", "obj_fresco_use_starskey", 4.0),
       Tutorial(),
   };
-  for (int set = 1; set <= 2; ++set)
-    for (const PlayStep& s : LockStage(set)) steps.push_back(s);
+  steps.push_back(Solve(kLockStep, PlayLock));
   steps.push_back(Wait(4.0));
   steps.push_back(Tutorial());
   return steps;

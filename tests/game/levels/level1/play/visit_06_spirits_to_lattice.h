@@ -6,26 +6,29 @@
 #include <vector>
 
 #include "game/levels/level1/mg_mgstash/mgstash_model.h"
+#include "support/play/play_rig.h"
 #include "support/play/play_script.h"
 
 namespace testing_support::level1_visits {
 
+// The step that plays the mosaic; at a window it is played from the screen.
+inline constexpr const char* kStashStep = "the hex mosaic";
+
 // Each movable tile turned upright on the rotator, then laid on its cell;
 // the turns a tile needs follow from its start angle.
-inline std::vector<PlayStep> StashTiles() {
+inline std::string PlayStash(PlayRig& rig) {
   using game::level1::MgstashModel;
   const MgstashModel start;
-  std::vector<PlayStep> steps;
   for (int i = 1; i <= MgstashModel::kTiles; ++i) {
     if (MgstashModel::Fixed(i)) continue;
     const std::string tile = "spr_mgstash_item" + std::to_string(i);
     const int turns = start.Step(i) == MgstashModel::kUpright ? 0 : start.Step(i);
     for (int t = 0; t < turns; ++t)
-      steps.push_back(play::Move(tile, "obj_mgstash_rotate").Expect(HintExpect::MiniGame));
-    steps.push_back(
-        play::Move(tile, "obj_mgstash_use_item" + std::to_string(i)).Expect(HintExpect::MiniGame));
+      if (!rig.Drop(tile, "obj_mgstash_rotate", 0.5)) return tile + " is not dragged";
+    if (!rig.Drop(tile, "obj_mgstash_use_item" + std::to_string(i), 0.5))
+      return tile + " is not dragged";
   }
-  return steps;
+  return "";
 }
 
 inline std::vector<PlayStep> Visit06SpiritsToLattice() {
@@ -50,7 +53,7 @@ inline std::vector<PlayStep> Visit06SpiritsToLattice() {
       // The wall opens onto the stash, which starts at once.
       Drag("inv_flatstone", "obj_wallmosaic_use_flatstone", 5.0),
   };
-  for (const PlayStep& s : StashTiles()) steps.push_back(s);
+  steps.push_back(Solve(kStashStep, PlayStash));
   const std::vector<PlayStep> after = {
       Wait(2.0),
       // Won, the stash shows its rewards and the hint button again.
