@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ struct SearchCase {
   RigCheck rewarded = {};
   std::string (*room_copy)(int) = nullptr;
 };
+
+// A failing case names its search, not its bytes.
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
 
 std::string Numbered(const char* stem, int k) { return stem + std::to_string(k); }
 
