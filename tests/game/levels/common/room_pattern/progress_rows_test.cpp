@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/room_pattern/ordered_search.h"
 #include "game/levels/common/room_pattern/room_ambience.h"
 #include "game/levels/common/room_pattern/row_modifiers.h"
 #include "support/room/room_rig.h"
@@ -161,6 +163,41 @@ TEST(ProgressRowsTest, APieceOfOneItemSwitchesItsSlotsPictureAndCountsInIt) {
   ASSERT_TRUE(rig.Exists("inv_gear22"));
   EXPECT_EQ(rig.scene().GetParam("inv_gear22", "res"), platform::Value(kPicture));
   EXPECT_EQ(rig.hubs().common_impl.InvCount("gear22"), std::optional<int>(1));
+}
+
+// A room's search as a row: its hook starts it, and its win, once done,
+// gives the reward before the win's other handlers.
+TEST(ProgressRowsTest, ARoomsSearchStartsOnItsHookAndItsWinGivesItsReward) {
+  RoomRig* at = nullptr;
+  std::optional<game::OrderedSearch> search;
+  RoomRig rig([&](game::RoomSpec& spec) {
+    search.emplace(at->workshop(),
+                   game::OrderedSearchSpec{
+                       .name = "benchsearch",
+                       .zone = "zz_bench",
+                       .win_event = "win_counter",
+                       .opener = "get_nail",
+                       .what = "the bench's search",
+                       .finds = {.tasks = 1,
+                                 .object = [](int) { return std::string("spr_bench_box"); },
+                                 .order = game::FindOrder::Any},
+                       .panel_size = platform::Value{{"w", 70}, {"h", 100}}});
+    spec.searches = {{.search = &*search,
+                      .start_hook = "bench_search",
+                      .item = "inv_box",
+                      .from = "spr_bench_box"}};
+  });
+  at = &rig;
+  rig.Begin();
+  // Its find takes clicks once the search has started.
+  EXPECT_FALSE(rig.Input("spr_bench_box"));
+  rig.Run([&] { rig.workshop().RunSteps({Hook("bench_search")}); });
+  rig.Wait(0.5);
+  EXPECT_TRUE(rig.Input("spr_bench_box"));
+  EXPECT_FALSE(rig.Has("inv_box"));
+  rig.Run([&] { game::ContentActions(rig.world(), "rm_workshop").Fire("win_counter"); });
+  rig.Wait(1.5);
+  EXPECT_TRUE(rig.Has("inv_box"));
 }
 
 TEST(ProgressRowsTest, AZonesPreCloseStepsRunAsItStartsToCloseEveryTime) {
