@@ -1,5 +1,5 @@
-// The hall's hooks: the search's win's zone step, the random squeak of the chain's place,
-// and the first visit's hint at the castle wall's exit.
+// The hall's hooks: the search's win's zone step, the random squeak of the
+// chain's place, and the first visit's hint at the castle wall's exit.
 #include <string>
 
 #include "game/levels/level3/rm_plunderershall/plunderershall.h"
@@ -22,7 +22,7 @@ void PlunderersHall::RegisterHooks() {
 }
 
 bool PlunderersHall::Init() {
-  // The win's reward stands before the room's rows' handler of the event.
+  // The win's zone step stands before the rows' zone handlers of the event.
   RegisterSearchHandlers();
   if (!RoomBase::Init()) return false;
   room_events["zz_plunderershall"] = {};
