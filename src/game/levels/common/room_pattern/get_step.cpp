@@ -61,8 +61,10 @@ void RoomBase::RegisterGet(const GetSpec& get) {
         platform::SceneGraph& scene = world().platform().scene();
         if (get.part && scene.Exists(names::PartPicture(get.event)))
           scene.SetNum(names::PartPicture(get.event), platform::Num::alp, 1.0);
+        if (!get.slot_picture.empty() && scene.Exists(item))
+          scene.SetParam(item, "res", platform::Value(get.slot_picture));
         hubs().interface.InventoryItemAdd(item, {.object = from});
-        if (get.part) hubs().common_impl.CountInv(names::Bare(item));
+        if (get.part || get.counted_in_slot) hubs().common_impl.CountInv(names::Bare(item));
       },
       std::nullopt);
   if (!get.zone.empty())

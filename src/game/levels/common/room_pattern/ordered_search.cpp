@@ -56,6 +56,7 @@ void OrderedSearch::Define() {
         object, platform::InputEvent::MouseDown,
         platform::Handler{p.lifetime().Current(), [this, k](const Value&) { TaskComplete(k); }});
   }
+  if (spec_.hooks.defined) spec_.hooks.defined();
 }
 
 bool OrderedSearch::Running() const {
@@ -63,28 +64,36 @@ bool OrderedSearch::Running() const {
   return act.Done(spec_.opener) && !act.Done(spec_.win_event);
 }
 
-// A saved list is outside input: only its prefix in task order counts, so
+// A saved list is outside input: only the rows the order allows count, so
 // nothing outside the zone's objects is ever deleted by it.
 void OrderedSearch::CheckSavedFinds() {
   ProgressEntry* entry = CurrentEntry(world().record(), spec_.win_event);
   if (!entry || !entry->found) return;
   if (!state_.Load(*entry->found)) {
-    world().log().Write(fmt::format("{}: {}'s finds are not a list; started afresh",
-                                    owner_.Name(), spec_.what));
+    world().log().Write(
+        fmt::format("{}: {}'s finds are not a list; started afresh", owner_.Name(), spec_.what));
     state_.Reset();
   } else if (state_.left_out > 0) {
-    world().log().Write(fmt::format(
-        "{}: {} of {}'s finds are unknown, out of order or beyond {}; left out", owner_.Name(),
-        state_.left_out, spec_.what, spec_.finds.tasks));
+    world().log().Write(fmt::format("{}: {} of {}'s finds are unknown, {} or beyond {}; left out",
+                                    owner_.Name(), state_.left_out, spec_.what,
+                                    InOrder() ? "out of order" : "repeated", spec_.finds.tasks));
   }
   entry->found = state_.Save();
 }
 
-int OrderedSearch::Found() const {
+const Value* OrderedSearch::SavedFinds() const {
   const ProgressEntry* entry = CurrentEntry(world().record(), spec_.win_event);
-  return entry && entry->found && entry->found->is_array()
-             ? static_cast<int>(entry->found->size())
-             : 0;
+  return entry && entry->found && entry->found->is_array() ? &*entry->found : nullptr;
+}
+
+int OrderedSearch::Found() const {
+  const Value* found = SavedFinds();
+  return found ? static_cast<int>(found->size()) : 0;
+}
+
+bool OrderedSearch::IsFound(int k) const {
+  const Value* found = SavedFinds();
+  return found && spec_.finds.Holds(*found, k);
 }
 
 void OrderedSearch::Start() {
@@ -92,51 +101,86 @@ void OrderedSearch::Start() {
   const ContentActions act = SearchActs(owner_);
   act.StartSearch(spec_.name);
   TaskPanelList list;
-  for (int k = 1; k <= spec_.finds.tasks; ++k)
+  for (int k = 1; k <= spec_.finds.tasks; ++k) {
+    HoHintAlternative hint{{spec_.finds.object(k)}, spec_.zone};
+    if (spec_.hint_via)
+      for (const std::string& via : spec_.hint_via(k)) hint.objects.push_back(via);
     act.AddSearchTask(list,
-                      {.task = OrderedFinds::Task(k),
-                       .count = 1,
-                       .marked = 0,
-                       .hints = {HoHintAlternative{{spec_.finds.object(k)}, spec_.zone}}});
+                      {.task = OrderedFinds::Task(k), .count = 1, .marked = 0, .hints = {hint}});
+  }
   act.ShowSearchPanel(list, {.zone = spec_.zone, .at = spec_.panel_at, .size = spec_.panel_size});
+  if (InOrder()) {
+    ShowStrip();
+    ShowNext(Found());
+  } else {
+    InputsOn();
+  }
+  if (spec_.hooks.started) spec_.hooks.started();
+}
+
+void OrderedSearch::ShowStrip() const {
+  if (spec_.strip.empty()) return;
   if (const GameModule* panel = world().Find(kPanelWidget))
     panel->CallOperation("HideMiniTextPanel");
   ApplyEndState(world(), {AttachInOrder(kPanelObject, {spec_.strip}), Visible(spec_.strip, true)});
-  ShowNext(Found());
 }
 
 void OrderedSearch::ShowNext(int found) const {
   platform::SceneGraph& scene = world().platform().scene();
   for (int k = 1; k <= spec_.finds.tasks; ++k) {
     const double next = k == found + 1 ? 1 : 0;
-    const std::string picture = spec_.picture(k);
-    if (scene.Exists(picture))
+    const std::string picture = spec_.picture ? spec_.picture(k) : std::string();
+    if (!picture.empty() && scene.Exists(picture))
       scene.SetNum(picture, spec_.picture_by_alpha ? Num::alp : Num::visible, next);
     const std::string object = spec_.finds.object(k);
     if (scene.Exists(object)) scene.SetNum(object, Num::input, next);
   }
 }
 
+void OrderedSearch::InputsOn() const {
+  platform::SceneGraph& scene = world().platform().scene();
+  for (int k = 1; k <= spec_.finds.tasks; ++k) {
+    const std::string object = spec_.finds.object(k);
+    if (scene.Exists(object)) scene.SetNum(object, Num::input, 1.0);
+  }
+}
+
+void OrderedSearch::DeleteGone(int k) const {
+  if (!spec_.also_gone) return;
+  const std::string gone = spec_.also_gone(k);
+  platform::SceneGraph& scene = world().platform().scene();
+  if (!gone.empty() && scene.Exists(gone)) scene.Delete(gone);
+}
+
+void OrderedSearch::DropGone() const {
+  for (int k = 1; k <= spec_.finds.tasks; ++k)
+    if (IsFound(k)) DeleteGone(k);
+}
+
 void OrderedSearch::TaskComplete(int k) {
-  if (!Running() || k != Found() + 1) return;
+  if (!Running()) return;
+  if (InOrder() ? k != Found() + 1 : IsFound(k)) return;
   SearchActs(owner_).FindSearchTask(spec_.finds.object(k), OrderedFinds::Task(k), spec_.zone);
-  if (spec_.room_copy) world().platform().scene().Delete(spec_.room_copy(k));
-  ShowNext(Found());
+  DeleteGone(k);
+  if (InOrder()) ShowNext(Found());
+  if (spec_.hooks.found) spec_.hooks.found(k);
 }
 
 void OrderedSearch::RoomPreOpen() {
-  if (!Running() || !spec_.room_copy) return;
+  if (!Running()) return;
   CheckSavedFinds();
-  platform::SceneGraph& scene = world().platform().scene();
-  for (int k = 1; k <= Found(); ++k)
-    if (scene.Exists(spec_.room_copy(k))) scene.Delete(spec_.room_copy(k));
+  DropGone();
 }
 
 void OrderedSearch::PreOpen() {
-  if (Running()) Start();
+  if (spec_.hooks.opening) spec_.hooks.opening();
+  if (!Running()) return;
+  Start();
+  DropGone();
 }
 
 void OrderedSearch::PreClose() {
+  if (spec_.hooks.closing) spec_.hooks.closing();
   if (Running()) SearchActs(owner_).HideSearchPanel(spec_.zone);
 }
 
@@ -147,12 +191,27 @@ void OrderedSearch::Won() {
 }
 
 std::vector<std::string> OrderedSearch::Objects(const OrderedSearchSpec& spec) {
-  std::vector<std::string> out = {spec.strip};
+  std::vector<std::string> out;
+  if (!spec.strip.empty()) out.push_back(spec.strip);
+  const auto add = [&out](const std::function<std::string(int)>& name, int k) {
+    if (!name) return;
+    const std::string object = name(k);
+    if (!object.empty()) out.push_back(object);
+  };
   for (int k = 1; k <= spec.finds.tasks; ++k) {
-    out.push_back(spec.finds.object(k));
-    out.push_back(spec.picture(k));
-    if (spec.room_copy) out.push_back(spec.room_copy(k));
+    add(spec.finds.object, k);
+    add(spec.picture, k);
+    add(spec.also_gone, k);
   }
+  return out;
+}
+
+// A search from the text list names each task's line.
+std::vector<std::string> OrderedSearch::Texts(const OrderedSearchSpec& spec) {
+  std::vector<std::string> out;
+  if (spec.picture) return out;
+  for (int k = 1; k <= spec.finds.tasks; ++k)
+    out.push_back("tsk_" + spec.name + "_" + OrderedFinds::Task(k));
   return out;
 }
 

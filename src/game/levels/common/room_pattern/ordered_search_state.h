@@ -1,8 +1,10 @@
 #pragma once
-// An ordered search's saved state: the `found` list of its win event, rows
-// {task "obj<k>", object} that the task panel writes. Only the next object
-// takes a click, so a sound list is the first k tasks in order, `tasks` at
-// most; a saved list is outside input and counts only that prefix.
+// A search's saved state: the `found` list of its win event, rows
+// {task "obj<k>", object} that the task panel writes. A search in fixed
+// order lets only the next object take a click, so a sound list is the
+// first k tasks in order; one in any order holds each task at most once.
+// Either way `tasks` rows at most: a saved list is outside input, and a row
+// that is no find of the search would delete whatever it names.
 #include <functional>
 #include <string>
 
@@ -11,15 +13,22 @@
 
 namespace game {
 
+enum class FindOrder { Fixed, Any };
+
 struct OrderedFinds {
   int tasks = 6;
   // The k-th find's object, from 1.
   std::function<std::string(int)> object;
+  FindOrder order = FindOrder::Fixed;
 
   // The task id of the k-th find.
   static std::string Task(int k) { return "obj" + std::to_string(k); }
   // Whether a row is the k-th find.
   bool IsFind(const platform::Value& row, int k) const;
+  // The find a row is, from 1; 0 when it is none.
+  int FindOf(const platform::Value& row) const;
+  // Whether a list of rows holds the k-th find.
+  bool Holds(const platform::Value& rows, int k) const;
 };
 
 class OrderedFindsState : public PuzzleState {
@@ -28,13 +37,17 @@ class OrderedFindsState : public PuzzleState {
 
   void Reset() override { found_ = platform::Value::array(); }
   platform::Value Save() const override { return found_; }
-  // Keeps the longest prefix of rows in task order; `left_out` counts the
-  // rest. False when the saved value is no list at all.
+  // Keeps the rows the order allows (in fixed order the longest prefix, in
+  // any order each find once); `left_out` counts the rest. False when the
+  // saved value is no list at all.
   bool Load(const platform::Value& saved) override;
 
   int left_out = 0;
 
  private:
+  // Whether `row` may follow the rows kept so far.
+  bool Keeps(const platform::Value& kept, const platform::Value& row) const;
+
   const OrderedFinds& finds_;
   platform::Value found_ = platform::Value::array();
 };

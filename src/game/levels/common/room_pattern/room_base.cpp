@@ -41,6 +41,7 @@ bool RoomBase::IsExpedition() const { return world().record().currentprogress ==
 bool RoomBase::Init() {
   room_objname_ = Name();
   Spec();
+  RegisterSearches();
   for (const std::string& event : joined_.strays)
     world().log().Write(fmt::format("{}: no use row '{}' for its joint", Name(), event));
   BuildSequences();
@@ -54,6 +55,7 @@ bool RoomBase::Init() {
   RegisterClickSequences();
   RegisterAmbience();
   RegisterPuzzleWins();
+  DefineSearches();
   return true;
 }
 
@@ -206,6 +208,7 @@ bool RoomBase::Reset(const std::string& event) {
 
 bool RoomBase::PreOpen() {
   const RoomSpec& spec = Spec();
+  SearchesBeforeRoomShows();
   hubs().common_impl.VisitMapRoom(names::Bare(Name()));
   PlayAmbience();
   if (IsExpedition()) {
@@ -213,9 +216,11 @@ bool RoomBase::PreOpen() {
     if (!expedition || !expedition->CallOperation("LoadHandlers"))
       world().log().Write(fmt::format("{}: no expedition module to replay the room", Name()));
     ShutGates(world().platform().scene(), spec.expedition_gates);
+    DropGoneOnceDone();
     return true;
   }
   RunSteps(spec.pre_open);
+  DropGoneOnceDone();
   return true;
 }
 
@@ -238,6 +243,8 @@ void RoomBase::RegisterAmbience() {
 
 bool RoomBase::Open() {
   if (IsExpedition()) return true;
+  const Steps& entrance = Spec().first_visit.entrance;
+  if (!entrance.empty() && !Done(names::FirstVisit(Name()))) RunSteps(entrance);
   // A check may start a sequence whose end is the next check's condition.
   for (const OpenCheck& check : Spec().open_checks) {
     if (check.kind == OpenCheck::Kind::FirstVisit) {

@@ -123,6 +123,10 @@ class RoomBase : public SceneModule, public RoomEventsHolder, private StepOwner 
   void RegisterClickSequences();
   void RegisterAmbience();
   void RegisterPuzzleWins();
+  void RegisterSearches();
+  void DefineSearches();
+  void SearchesBeforeRoomShows();
+  void DropGoneOnceDone();
   // The runner's questions to its room (room_sequences.cpp).
   World& StepWorld() const override;
   std::string StepOwnerName() const override;

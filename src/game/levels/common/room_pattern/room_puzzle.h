@@ -9,7 +9,9 @@
 // Each room's puzzle stands in three files named after it: <puzzle>_model
 // (the rules alone, no scene), <puzzle>_state (the PuzzleState: the model to
 // and from its saved JSON, checked on the way in) and <puzzle> (the
-// room-facing part: its steps, its pictures and this RoomPuzzle).
+// room-facing part: its steps, its pictures and this RoomPuzzle). A close-up
+// search is an OrderedSearch (ordered_search.h) configured in <search> alone:
+// its rules and saved state are the shared OrderedFinds and OrderedFindsState.
 #include <functional>
 #include <string>
 

@@ -18,6 +18,7 @@
 #include "game/levels/common/room_pattern/puzzle_wins.h"
 #include "game/levels/common/room_pattern/reaction_forms.h"
 #include "game/levels/common/room_pattern/room_ambience.h"
+#include "game/levels/common/room_pattern/search_rows.h"
 #include "game/levels/common/room_pattern/step_fn.h"
 #include "game/levels/common/room_pattern/steps.h"
 #include "game/shared/hubs/common_impl_hints.h"
@@ -71,6 +72,11 @@ struct GetSpec {
   std::string counted{};
   // False for a pick-up its zone's completion does not wait for.
   bool counts = true;
+  // A piece of one item that keeps its own slot (the item's): the picture
+  // the slot takes before the piece comes in (none: it keeps its own), and
+  // the slot's count rising one after.
+  std::string slot_picture{};
+  bool counted_in_slot = false;
   // A part of a multi-part item (get_{item}{k}{N}): the part's picture
   // spr_{item}{k}{N} shows in the one item inv_{item}{N}{N}, which comes in
   // and counts one part more.
@@ -259,6 +265,17 @@ struct FirstVisitSpec {
   // the map locks them after `end`, whose steps delete the exits back.
   std::vector<std::string> closes{};
   Steps then{};
+  // Played as the room opens on the first visit, before the runner's own
+  // opening (its event is set at their end); never in the expedition's replay.
+  Steps entrance{};
+};
+
+// Objects an event takes away for good: each opening of the room after it
+// deletes those still there (its own steps may have taken them already),
+// and the expedition's replay, past the event, never shows them.
+struct GoneOnceDone {
+  std::string event;
+  std::vector<std::string> objects;
 };
 
 // One check of Open, in the room's order.
@@ -332,6 +349,9 @@ struct RoomSpec {
   // Their wins' live room and zone steps.
   std::vector<PuzzleWinRow> puzzle_wins{};
   Steps pre_open{};
+  std::vector<GoneOnceDone> gone_once_done{};
+  // Its close-up searches (search_rows.h).
+  std::vector<SearchRow> searches{};
   // What the expedition's replay keeps shut, once its handlers have run.
   std::vector<ExpeditionGate> expedition_gates{};
   // The sequences steps name: CutScene(name), Dialogue(name).

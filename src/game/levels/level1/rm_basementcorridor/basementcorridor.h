@@ -25,8 +25,6 @@ class BasementCorridor : public RoomBase {
 
   BasementCorridor();
 
-  bool Init() override;
-
  protected:
   RoomSpec Describe() override;
 

@@ -1,5 +1,4 @@
-// The corridor's hooks: the search's reward and its start, and the first
-// water video, which the magnet takes away.
+// The corridor's hooks: the first water video, which the magnet takes away.
 #include "game/levels/level1/rm_basementcorridor/basementcorridor.h"
 
 #include "game/shared/world.h"
@@ -9,23 +8,8 @@ namespace game::level1 {
 BasementCorridor::BasementCorridor() : RoomBase(kRoom) { RegisterHooks(); }
 
 void BasementCorridor::RegisterHooks() {
-  AddHook("search_start", [this] { search_.Start(); });
   AddHook("first_water_still", [this] { FirstWater(false); });
   AddHook("first_water_away", [this] { FirstWater(true); });
-}
-
-// The search's reward comes first among its win's handlers: the dialog's
-// picture flies into the bar.
-bool BasementCorridor::Init() {
-  Act().Subscribe(
-      kSearchWin,
-      [this] {
-        if (Done(kSearchWin)) Act().GiveItem({.item = "inv_landmap", .from = "spr_fakewall_win"});
-      },
-      std::nullopt);
-  const bool ok = RoomBase::Init();
-  search_.Define();
-  return ok;
 }
 
 void BasementCorridor::FirstWater(bool away) {

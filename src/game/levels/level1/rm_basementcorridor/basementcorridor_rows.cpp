@@ -193,19 +193,11 @@ std::vector<HandlerSpec> StoryHandlers() {
 }
 
 std::vector<std::string> Objects() {
-  std::vector<std::string> objects = {"spr_fakewall_over_map", "spr_fakewall_win",
-                                      "grm_basementcorridor_spiritsroom",
-                                      "grm_basementcorridor_spiritsroom_focus", kSceneGate};
-  for (const std::string& task : FakewallSearchModel::Tasks())
-    objects.push_back(FakewallSearchModel::Object(task));
+  std::vector<std::string> objects = OrderedSearch::Objects(FakewallSearch::Spec());
+  for (const char* object : {"spr_fakewall_win", "grm_basementcorridor_spiritsroom",
+                             "grm_basementcorridor_spiritsroom_focus", kSceneGate})
+    objects.push_back(object);
   return objects;
-}
-
-std::vector<std::string> Texts() {
-  std::vector<std::string> texts;
-  for (const std::string& task : FakewallSearchModel::Tasks())
-    texts.push_back("tsk_fakewall_" + task);
-  return texts;
 }
 
 }  // namespace
@@ -228,10 +220,11 @@ RoomSpec BasementCorridor::Describe() {
                                       Delete("spr_basementcorridor_guardsbench_collect2"),
                                       Delete("spr_basementcorridor_guardsbench_collect2_patch")}}},
       .puzzles = {search_.Puzzle()},
+      .searches = {{.search = &search_, .item = "inv_landmap", .from = "spr_fakewall_win"}},
       .objects = Objects(),
       .events = {kSearchWin, kSceneWin, kSceneThorns, "use_raysportrait",
                  "use_grandfathersportrait", "use_ancestorsportrait"},
-      .texts = Texts(),
+      .texts = OrderedSearch::Texts(FakewallSearch::Spec()),
   };
 }
 

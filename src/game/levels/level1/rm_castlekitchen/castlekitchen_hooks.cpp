@@ -1,5 +1,5 @@
-// The kitchen's hooks: Agatha's puzzle and the handlers that are code, and
-// the fall into the spirits room.
+// The kitchen's hooks: Agatha's puzzle and the handlers that are code, the
+// first stone's three clicks, one event, and the fall into the spirits room.
 #include <fmt/format.h>
 
 #include "game/levels/common/room_pattern/room_names.h"
@@ -8,9 +8,12 @@
 
 namespace game::level1 {
 
+using platform::Num;
+
 namespace {
 
 constexpr const char* kSpiritsRoom = "rm_spiritsroom";
+constexpr const char* kClickPlace = "obj_firststone_clk";
 
 }  // namespace
 
@@ -58,6 +61,41 @@ void CastleKitchen::RegisterStoryHandlers() {
   act.Hint("get_lockelement13", element);
   act.Subscribe(
       AgathaPower::kWinEvent, [this] { agatha_.RoomHandler(); }, std::string(kRoom));
+}
+
+// Each click plays its own sequence, which ends in StoneClicked.
+void CastleKitchen::ClickStone() {
+  const int count = SavedClicks().value_or(0);
+  FirstStoneState::Store(world(), count);
+  if (count < FirstStoneState::kClicks)
+    RunSteps({steps::Sequence("stone_click_" + std::to_string(count + 1))});
+}
+
+void CastleKitchen::StoneClicked() {
+  FirstStoneState::Store(world(), SavedClicks().value_or(0) + 1);
+  Act().Call(kStoneEvent);
+}
+
+// Restores the stone by the stored count.
+void CastleKitchen::StoneZoneHandler() {
+  const std::optional<int> count = SavedClicks();
+  if (Done(kStoneEvent) || count.value_or(0) >= FirstStoneState::kClicks) {
+    // The stone stays turned, as the first click left it.
+    ApplyEndState(world(),
+                  {Delete("vid_firststone_monster_show"), Delete("anm_firststone_anim_spirit"),
+                   Delete(kClickPlace), AtFrame("anm_firststone_turn_stone", 999),
+                   AtFrame("anm_firststone_static", 900)});
+    if (!IsExpedition() && !Act().Started(AgathaPower::kWinEvent)) agatha_.Start();
+    FirstStoneState::Store(world(), std::nullopt);
+    return;
+  }
+  if (count.value_or(0) >= 1) ApplyEndState(world(), {AtFrame("anm_firststone_turn_stone", 999)});
+  if (count.value_or(0) != 2) return;
+  // The large note lies open: the click place covers it whole.
+  platform::SceneGraph& scene = world().platform().scene();
+  scene.SetNum(kStoneNote, Num::alp, 1.0);
+  scene.SetNum(kStoneNote, Num::input, 0.0);
+  ApplyEndState(world(), {Layout(kClickPlace, "note")});
 }
 
 }  // namespace game::level1

@@ -22,7 +22,6 @@ class TortureChamber : public RoomBase {
   TortureChamber();
 
   bool Init() override;
-  bool Open() override;
 
  protected:
   RoomSpec Describe() override;

@@ -195,7 +195,10 @@ RoomSpec TortureChamber::Describe() {
       .room = kRoom,
       .ambience = {"audio/level1/aud_torturechamber_env"},
       .zones = Zones(crack_.Hooks()),
-      .first_visit = {.from = "rm_basementcorridor", .end = {Delete("anm_torturechamber_open")}},
+      // The entrance's event is set only when its animation ends.
+      .first_visit = {.from = "rm_basementcorridor",
+                      .end = {Delete("anm_torturechamber_open")},
+                      .entrance = {Sequence("entrance")}},
       .gets = PickUps(),
       .uses = JoinRows(RackAndCrackUses(), GuillotineUses(), ChairUses()),
       .use_reactions = true,

@@ -22,7 +22,6 @@ class TreeHouse : public RoomBase {
   TreeHouse();
 
   bool Init() override;
-  bool Open() override;
 
  protected:
   RoomSpec Describe() override;

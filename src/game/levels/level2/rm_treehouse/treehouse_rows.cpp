@@ -237,7 +237,11 @@ RoomSpec TreeHouse::Describe() {
       .room = kRoom,
       .ambience = {"audio/level2/aud_treehouse_env"},
       .zones = Zones(),
-      .first_visit = {.from = "rm_forest2", .hint = OpeningHint::AtExit, .end = {Delete(kOpening)}},
+      // The dark first entry.
+      .first_visit = {.from = "rm_forest2",
+                      .hint = OpeningHint::AtExit,
+                      .end = {Delete(kOpening)},
+                      .entrance = {Sequence("entrance")}},
       .gets = PickUps(),
       .uses = JoinRows(StoveAndCellsUses(), SleepingPlaceUses(), TrunkUses()),
       .use_reactions = true,
@@ -253,6 +257,8 @@ RoomSpec TreeHouse::Describe() {
                                                             Delete("anm_treehouse_collect")}}},
       .open_checks = OpenChecks(),
       .puzzles = {pairs_.Puzzle()},
+      // The win's own room step, which no walkthrough row names.
+      .puzzle_wins = {{.event = kPairsWin, .zone = kTrunk, .in_room = {CheckZone(kTrunk)}}},
       .pre_open = {IfNotDone("opn_treehouse", {Colour(kRoom, 0.0)})},
       .cut_scenes = {Outro()},
       .sequences = {{"entrance", Entrance()}},

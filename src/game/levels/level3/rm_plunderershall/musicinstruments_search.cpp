@@ -1,16 +1,8 @@
 #include "game/levels/level3/rm_plunderershall/musicinstruments_search.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
+#include <utility>
 
 #include "game/levels/common/content/content_actions.h"
-#include "game/levels/common/content/search_panel_place.h"
-#include "game/levels/common/counted_part.h"
-#include "game/shared/hubs/interface_panels.h"
-#include "game/shared/profile/current_entry.h"
-#include "game/shared/profile/saved_state.h"
-#include "game/shared/subroom/subroom_module.h"
 #include "game/shared/world.h"
 
 namespace game::level3 {
@@ -20,49 +12,47 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* kFlute = "use_flute3";
-constexpr const char* kRewardSlot = "chandelierstick55";
-constexpr const char* kRewardPicture = "spr_musicinstruments3_win";
+constexpr int kOnNote = 3;
 
 ContentActions SearchActs(const GameModule& room) {
   return ContentActions(room.world(), room.Name());
 }
 
-bool KnownRow(const Value& row) {
-  if (!row.is_object() || !row.contains("task") || !row.contains("object")) return false;
-  if (!row["task"].is_string() || !row["object"].is_string()) return false;
-  const std::string task = row["task"].get<std::string>();
-  const auto& tasks = MusicInstrumentsSearch::Tasks();
-  return std::find(tasks.begin(), tasks.end(), task) != tasks.end() &&
-         row["object"].get<std::string>() == MusicInstrumentsSearch::Object(task);
-}
-
-bool HasTask(const Value& kept, const std::string& task) {
-  for (const Value& row : kept)
-    if (row["task"].get<std::string>() == task) return true;
-  return false;
+std::vector<std::string> ThroughNote(int k) {
+  if (MusicInstrumentsSearch::OnNote(k)) return {MusicInstrumentsSearch::kNote};
+  return {};
 }
 
 }  // namespace
 
-MusicInstrumentsSearch::MusicInstrumentsSearch(const GameModule& owner) : owner_(owner) {}
-
-const std::vector<std::string>& MusicInstrumentsSearch::Tasks() {
-  static const std::vector<std::string> kTasks = {"obj1", "obj2", "obj3", "obj4", "obj5", "obj6"};
-  return kTasks;
+OrderedSearchSpec MusicInstrumentsSearch::Spec() {
+  return {.name = kName,
+          .zone = kZone,
+          .win_event = kWinEvent,
+          .opener = kOpener,
+          .what = "the instrument search",
+          .finds = {.tasks = kTasks, .object = &Object, .order = FindOrder::Any},
+          .hint_via = &ThroughNote,
+          .panel_size = Value{{"w", 70}, {"h", 240}}};
 }
 
-std::string MusicInstrumentsSearch::Object(const std::string& task) {
-  return "spr_musicinstruments3_" + task;
-}
-
-bool MusicInstrumentsSearch::OnNote(const std::string& task) {
-  return task == "obj1" || task == "obj4" || task == "obj5";
-}
+MusicInstrumentsSearch::MusicInstrumentsSearch(const GameModule& owner)
+    : OrderedSearch(owner,
+                    [this] {
+                      OrderedSearchSpec spec = Spec();
+                      spec.hooks = {.opening = [this] { zoomed_ = false; },
+                                    .started = [this] { NoteStarted(); },
+                                    .found = [this](int k) { NoteFound(k); },
+                                    .closing = [this] { PreClose(); },
+                                    .defined = [this] { BindNote(); }};
+                      return spec;
+                    }()),
+      owner_(owner) {}
 
 std::vector<std::string> MusicInstrumentsSearch::Objects() {
-  std::vector<std::string> out = {kNote, kNoteBig, kRewardPicture, "obj_musicinstruments3_mho"};
-  for (const std::string& task : Tasks()) out.push_back(Object(task));
+  std::vector<std::string> out = OrderedSearch::Objects(Spec());
+  for (const char* object : {kNote, kNoteBig, kRewardPicture, "obj_musicinstruments3_mho"})
+    out.push_back(object);
   return out;
 }
 
@@ -76,14 +66,7 @@ void MusicInstrumentsSearch::Bind(const std::string& object, std::function<void(
       platform::Handler{p.lifetime().Current(), [fn = std::move(fn)](const Value&) { fn(); }});
 }
 
-void MusicInstrumentsSearch::Define() {
-  auto* subroom = world().FindAs<SubroomModule>(SubroomModule::kName);
-  if (!subroom) return;
-  ZoneCallbacks& table = subroom->Define(kZone);
-  table.PreOpen = [this] { PreOpen(); };
-  table.PreClose = [this] { PreClose(); };
-  table.MiniHoComplete = [this] { SearchActs(owner_).WinSearch(kZone); };
-  for (const std::string& task : Tasks()) Bind(Object(task), [this, task] { TaskComplete(task); });
+void MusicInstrumentsSearch::BindNote() {
   Bind(kNote, [this] { NoteOpen(); });
   Bind(kNoteBig, [this] { NoteClose(); });
   platform::Platform& p = world().platform();
@@ -98,72 +81,26 @@ void MusicInstrumentsSearch::Define() {
   }
 }
 
-bool MusicInstrumentsSearch::Running() const {
-  const ContentActions act = SearchActs(owner_);
-  return act.Done(kFlute) && !act.Done(kWinEvent);
-}
-
-bool MusicInstrumentsSearch::Found(const std::string& task) const {
-  return SearchActs(owner_).Found(kName, task);
-}
-
 int MusicInstrumentsSearch::NoteFinds() const {
   int n = 0;
-  for (const std::string& task : Tasks())
-    if (OnNote(task) && Found(task)) ++n;
+  for (int k = 1; k <= kTasks; ++k)
+    if (OnNote(k) && IsFound(k)) ++n;
   return n;
 }
 
-void MusicInstrumentsSearch::DropUnknownFinds() {
-  ProgressEntry* entry = CurrentEntry(world().record(), kWinEvent);
-  if (!entry || !entry->found) return;
-  if (!entry->found->is_array()) {
-    world().log().Write("rm_plunderershall: the instruments' finds are not a list; started afresh");
-    entry->found = Value::array();
-    return;
-  }
-  const saved::ListTrace trace{.where = "rm_plunderershall", .what = "instruments' finds"};
-  Value kept = Value::array();
-  if (!saved::Fits(*entry->found, Tasks().size(), trace, world().log())) {
-    entry->found = std::move(kept);
-    return;
-  }
-  std::size_t dropped = 0;
-  for (const Value& row : *entry->found) {
-    if (KnownRow(row) && !HasTask(kept, row["task"].get<std::string>())) {
-      kept.push_back(row);
-      continue;
-    }
-    ++dropped;
-  }
-  saved::RowsDropped(dropped, trace, world().log());
-  entry->found = std::move(kept);
-}
-
-void MusicInstrumentsSearch::Start() {
-  DropUnknownFinds();
-  const ContentActions act = SearchActs(owner_);
-  act.StartSearch(kName);
-  TaskPanelList list;
-  for (const std::string& task : Tasks()) {
-    HoHintAlternative hint = OnNote(task) ? HoHintAlternative{{Object(task), kNote}, kZone}
-                                          : HoHintAlternative{{Object(task)}, kZone};
-    act.AddSearchTask(list, {.task = task, .count = 1, .marked = 0, .hints = {hint}});
-  }
-  act.ShowSearchPanel(
-      list, {.zone = kZone, .at = SearchPanelPlace(), .size = Value{{"w", 70}, {"h", 240}}});
+void MusicInstrumentsSearch::NoteStarted() {
   zoomed_ = false;
   NoteInputs(false);
-  if (NoteFinds() >= 3) world().platform().scene().SetNum(kNote, Num::input, 0.0);
+  if (NoteFinds() >= kOnNote) world().platform().scene().SetNum(kNote, Num::input, 0.0);
 }
 
 // Zoomed in, the note's items take clicks and the zone's others do not;
 // shut, the reverse. Found objects are the panel's.
 void MusicInstrumentsSearch::NoteInputs(bool zoomed) {
   platform::SceneGraph& scene = world().platform().scene();
-  for (const std::string& task : Tasks()) {
-    if (Found(task) || !scene.Exists(Object(task))) continue;
-    scene.SetNum(Object(task), Num::input, OnNote(task) == zoomed ? 1.0 : 0.0);
+  for (int k = 1; k <= kTasks; ++k) {
+    if (IsFound(k) || !scene.Exists(Object(k))) continue;
+    scene.SetNum(Object(k), Num::input, OnNote(k) == zoomed ? 1.0 : 0.0);
   }
   if (scene.Exists(kNote)) scene.SetNum(kNote, Num::input, zoomed ? 0.0 : 1.0);
 }
@@ -182,37 +119,23 @@ void MusicInstrumentsSearch::NoteClose() {
   if (Running()) NoteInputs(false);
 }
 
-void MusicInstrumentsSearch::TaskComplete(const std::string& task) {
-  if (!Running() || Found(task)) return;
-  SearchActs(owner_).FindSearchTask(Object(task), task, kZone);
-  if (!OnNote(task) || NoteFinds() < 3) return;
+void MusicInstrumentsSearch::NoteFound(int k) {
+  if (!OnNote(k) || NoteFinds() < kOnNote) return;
   NoteClose();
   world().platform().scene().SetNum(kNote, Num::input, 0.0);
-}
-
-void MusicInstrumentsSearch::PreOpen() {
-  zoomed_ = false;
-  if (Running()) Start();
 }
 
 // The zone switcher shuts a zoomed note at once, without its owner's step:
 // the zone's own objects get their input back here first.
 void MusicInstrumentsSearch::PreClose() {
-  if (zoomed_) {
-    zoomed_ = false;
-    if (Running()) NoteInputs(false);
-  }
-  if (Running()) SearchActs(owner_).HideSearchPanel(kZone);
-}
-
-void MusicInstrumentsSearch::GiveReward() {
-  if (!SearchActs(owner_).Done(kWinEvent)) return;
-  AddCountedPart(world(), {.slot = kRewardSlot, .fly_from = kRewardPicture});
+  if (!zoomed_) return;
+  zoomed_ = false;
+  if (Running()) NoteInputs(false);
 }
 
 void MusicInstrumentsSearch::DeleteFinds() {
   if (!SearchActs(owner_).Done(kWinEvent)) return;
-  DropUnknownFinds();
+  CheckSavedFinds();
   SearchActs(owner_).StartSearch(kName);
 }
 

@@ -1,54 +1,54 @@
 #pragma once
-// The musical instruments' small search for six objects on the mini task
-// panel: started by the flute and at each opening of the zone while it
-// runs, paused when the zone closes, won through the shared completion
-// dialog, whose closing gives a chandelier stick. Three of the objects lie
-// on the zoomed note and take clicks only while it is zoomed in. The finds
-// live in the `found` list of its win event.
+// The musical instruments' small search for six objects in any order, from
+// the text list of the mini task panel: started by the flute and at each
+// opening of the zone while it runs, paused when the zone closes, won
+// through the shared completion dialog, whose closing gives a chandelier
+// stick. Three of the objects lie on the note and take clicks only while it
+// is zoomed in: the note is this search's own, the rest an OrderedSearch's.
 #include <string>
 #include <vector>
 
-#include "game/shared/game_module.h"
+#include "game/levels/common/room_pattern/ordered_search.h"
 
 namespace game::level3 {
 
-class MusicInstrumentsSearch {
+class MusicInstrumentsSearch : public OrderedSearch {
  public:
   static constexpr const char* kName = "musicinstruments3";
   static constexpr const char* kZone = "zz_musicinstruments3";
   static constexpr const char* kWinEvent = "win_musicinstruments3";
+  static constexpr const char* kOpener = "use_flute3";
   static constexpr const char* kNote = "spr_musicinstruments3_note";
   static constexpr const char* kNoteBig = "spr_musicinstruments3_note_big";
+  static constexpr int kTasks = 6;
+  // The win gives a stick of the chandelier's counted slot.
+  static constexpr const char* kRewardSlot = "chandelierstick55";
+  static constexpr const char* kRewardPicture = "spr_musicinstruments3_win";
 
   explicit MusicInstrumentsSearch(const GameModule& owner);
 
-  static const std::vector<std::string>& Tasks();
-  static std::string Object(const std::string& task);
-  static bool OnNote(const std::string& task);
+  // The search without the note's part, as its content declares it.
+  static OrderedSearchSpec Spec();
+  static std::string Object(int k) { return "spr_musicinstruments3_" + OrderedFinds::Task(k); }
+  static bool OnNote(int k) { return k == 1 || k == 4 || k == 5; }
   // The search's objects, for the content declaration.
   static std::vector<std::string> Objects();
 
-  // The zone's callbacks and the objects' and note's clicks, after the rows.
-  void Define();
-  void Start();
-  // The win's unowned and zone steps (its room step is a row).
-  void GiveReward();
+  // The win's zone step (its room step is a row).
   void DeleteFinds();
 
  private:
   World& world() const;
-  bool Running() const;
-  bool Found(const std::string& task) const;
+  // The note's clicks and cursor, once the search's are laid.
+  void BindNote();
   int NoteFinds() const;
-  // A saved find must be one of the six tasks with its own object, once;
-  // any other row would delete whatever it names, so it goes, with a trace.
-  void DropUnknownFinds();
-  void TaskComplete(const std::string& task);
+  // After a start: shut, and out of reach once its three are found.
+  void NoteStarted();
+  void NoteFound(int k);
   void NoteOpen();
   void NoteClose();
   // The inputs of a zoomed or a shut note.
   void NoteInputs(bool zoomed);
-  void PreOpen();
   void PreClose();
   void Bind(const std::string& object, std::function<void()> fn);
 

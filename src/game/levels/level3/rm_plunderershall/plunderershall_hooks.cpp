@@ -1,6 +1,5 @@
-// The hall's hooks: the search's zone table, its start at the flute's end,
-// the win's reward and zone steps, the random squeak of the chain's place,
-// and the first visit's hint at the castle wall's exit.
+// The hall's hooks: the search's win's zone step, the random squeak of the
+// chain's place, and the first visit's hint at the castle wall's exit.
 #include <string>
 
 #include "game/levels/level3/rm_plunderershall/plunderershall.h"
@@ -16,7 +15,6 @@ constexpr const char* kWin = MusicInstrumentsSearch::kWinEvent;
 PlunderersHall::PlunderersHall() : RoomBase(kRoom), search_(*this) { RegisterHooks(); }
 
 void PlunderersHall::RegisterHooks() {
-  AddHook("search_start", [this] { search_.Start(); });
   AddHook("chain_squeak", [this] {
     const auto n = world().platform().random().Int(2, 4);
     Act().Sound("aud_met_squeak_" + std::to_string(n));
@@ -24,19 +22,16 @@ void PlunderersHall::RegisterHooks() {
 }
 
 bool PlunderersHall::Init() {
-  // The win's reward stands before the room's rows' handler of the event.
+  // The win's zone step stands before the rows' zone handlers of the event.
   RegisterSearchHandlers();
   if (!RoomBase::Init()) return false;
-  search_.Define();
   room_events["zz_plunderershall"] = {};
   return true;
 }
 
 void PlunderersHall::RegisterSearchHandlers() {
-  const ContentActions act = Act();
-  act.Subscribe(kWin, [this] { search_.GiveReward(); });
-  act.Subscribe(kWin, [this] { search_.DeleteFinds(); },
-                std::string(MusicInstrumentsSearch::kZone));
+  Act().Subscribe(
+      kWin, [this] { search_.DeleteFinds(); }, std::string(MusicInstrumentsSearch::kZone));
 }
 
 }  // namespace game::level3

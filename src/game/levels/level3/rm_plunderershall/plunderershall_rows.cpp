@@ -71,13 +71,14 @@ std::vector<GetSpec> PickUps() {
 
 std::vector<UseSpec> ChandelierAndPassageUses() {
   return {
-      ZoneUse({.event = "use_chandelierstick55",
-               .zone = kChandelier,
-               .zone_end = {Enable("spr_chandelier3_newbowl3"), Enable("spr_chandelier3_sacredapple"),
-                            Enable("spr_chandelier3_note"), Enable("spr_chandelier3_collect2")},
-               .room_end = {Hide("spr_plunderershall_chandelier3_cap"),
-                            Show("spr_plunderershall_chandelier3_horns")},
-               .reaction = {.sound = "aud_xx_chandelier"}}),
+      ZoneUse(
+          {.event = "use_chandelierstick55",
+           .zone = kChandelier,
+           .zone_end = {Enable("spr_chandelier3_newbowl3"), Enable("spr_chandelier3_sacredapple"),
+                        Enable("spr_chandelier3_note"), Enable("spr_chandelier3_collect2")},
+           .room_end = {Hide("spr_plunderershall_chandelier3_cap"),
+                        Show("spr_plunderershall_chandelier3_horns")},
+           .reaction = {.sound = "aud_xx_chandelier"}}),
       HeldUse({.event = "use_pedal",
                .zone = kPassage,
                .room_end = {Show("spr_plunderershall_secretpassage3_pedal")},
@@ -114,8 +115,9 @@ std::vector<BindSpec> Binds() {
   return {
       // The chain's place squeaks one of three squeaks, at random.
       {"obj_secretpassage3_use_chain",
-       {IfNotDone("use_chain", {Lock(), Play("anm_secretpassage3_chain_hh").With({Hook("chain_squeak")}),
-                                Unlock(), Say("bbt_secretpassage3_use_chain")})}},
+       {IfNotDone("use_chain",
+                  {Lock(), Play("anm_secretpassage3_chain_hh").With({Hook("chain_squeak")}),
+                   Unlock(), Say("bbt_secretpassage3_use_chain")})}},
       SegmentHint("obj_tapestry_use_seamripper", "use_seamripper", kRipper, "func_hh_rip",
                   "aud_xx_cloth", "bbt_tapestry_use_seamripper"),
       SegmentHint("obj_musicinstruments3_use_tuningpegset", "use_tuningpegset", kInstrumentHint,
@@ -188,8 +190,8 @@ std::vector<JointSpec> Joints() {
        .zone_end = {AtFrame("anm_secretpassage3_use_pedal", 300),
                     AtFrame("anm_secretpassage3_use_chain", 300), Hide("anm_secretpassage3_push"),
                     AtFrame("anm_secretpassage3_open_brick", 300),
-                    GateOn("spr_secretpassage3_tuningpegset"), GateOn("spr_secretpassage3_seamripper"),
-                    Enable("spr_secretpassage3_note")},
+                    GateOn("spr_secretpassage3_tuningpegset"),
+                    GateOn("spr_secretpassage3_seamripper"), Enable("spr_secretpassage3_note")},
        .room_end = {MoveTo("spr_plunderershall_secretpassage3_cap", 577, 638)},
        .animate = {Set({Show("anm_secretpassage3_push"), Hide("anm_secretpassage3_use_pedal"),
                         Hide("anm_secretpassage3_use_chain")}),
@@ -228,9 +230,7 @@ std::vector<HandlerSpec> StoryHandlers() {
        .end = {Delete(kGameGate), GateOn("grm_plunderershall_rheasroom"),
                Glow("grm_plunderershall_rheasroom_focus")},
        .while_done = true},
-      {.event = kWinSearch,
-       .check_zone = kInstruments,
-       .hint = WinHint(kRoom, kInstruments)},
+      {.event = kWinSearch, .check_zone = kInstruments, .hint = WinHint(kRoom, kInstruments)},
   };
 }
 
@@ -238,14 +238,6 @@ std::vector<HandlerSpec> StoryHandlers() {
 Steps OpeningAnimation() {
   return {Set({Show(kOpenGame)}), Lock(), Play(kOpenGame, "aud_win_mgsymbolsmovement"),
           Set({Hide(kOpenGame)}), Unlock()};
-}
-
-// The instruments' list lines, each the words of its object.
-std::vector<std::string> SearchTexts() {
-  std::vector<std::string> texts;
-  for (const std::string& task : MusicInstrumentsSearch::Tasks())
-    texts.push_back("tsk_" + std::string(MusicInstrumentsSearch::kName) + "_" + task);
-  return texts;
 }
 
 }  // namespace
@@ -267,21 +259,23 @@ RoomSpec PlunderersHall::Describe() {
       .handlers = StoryHandlers(),
       .notes = {{.picture = "spr_secretpassage3_note"}, {.picture = "spr_chandelier3_note"}},
       .binds = Binds(),
-      .collectibles = {.piece = PieceSpec{.number = 16,
-                                          .zone = kChandelier,
-                                          .room_end = {Delete(
-                                              "spr_plunderershall_chandelier3_collect2")}},
-                       .item = CollectibleSpec{.event = "get_collect_item_3_1",
-                                               .room_end = {Delete(
-                                                   "spr_plunderershall_collect_patch")}}},
+      .collectibles =
+          {.piece = PieceSpec{.number = 16,
+                              .zone = kChandelier,
+                              .room_end = {Delete("spr_plunderershall_chandelier3_collect2")}},
+           .item = CollectibleSpec{.event = "get_collect_item_3_1",
+                                   .room_end = {Delete("spr_plunderershall_collect_patch")}}},
       .open_checks = {FirstVisitBlock(), Pending(kWinGame, "opn_rheasroom", OpeningAnimation())},
       .pre_open = {IfDone(kWinGame, {Set({Hide(kMosaic), Hide(kOpenGame)})})},
-      .objects = JoinRows(MusicInstrumentsSearch::Objects(),
-                          std::vector<std::string>{"obj_plunderershall_gates",
-                                                   "grm_plunderershall_castlewall",
-                                                   "grm_plunderershall_castlewall_focus"}),
+      .searches = {{.search = &search_,
+                    .counted = MusicInstrumentsSearch::kRewardSlot,
+                    .from = MusicInstrumentsSearch::kRewardPicture}},
+      .objects = JoinRows(
+          MusicInstrumentsSearch::Objects(),
+          std::vector<std::string>{"obj_plunderershall_gates", "grm_plunderershall_castlewall",
+                                   "grm_plunderershall_castlewall_focus"}),
       .events = {"opn_rheasroom", kWinGame},
-      .texts = SearchTexts(),
+      .texts = OrderedSearch::Texts(MusicInstrumentsSearch::Spec()),
   };
 }
 

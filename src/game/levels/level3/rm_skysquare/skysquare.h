@@ -23,7 +23,6 @@ class SkySquare : public RoomBase {
   SkySquare();
 
   bool Init() override;
-  bool PreOpen() override;
 
  protected:
   RoomSpec Describe() override;

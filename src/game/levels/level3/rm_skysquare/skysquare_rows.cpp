@@ -75,7 +75,8 @@ std::vector<UseSpec> TheresaUses() {
        .anim = kBottle,
        .sound = "aud_use_bottleofoblivion",
        .zone_end = {Show("anm_theresa_static"), Hide(kRing), AtFrame(kBottle, 999),
-                    Enable("obj_theresa_use_hostesssamulet"), Delete("anm_theresa_bottleofoblivion_hh")},
+                    Enable("obj_theresa_use_hostesssamulet"),
+                    Delete("anm_theresa_bottleofoblivion_hh")},
        .room_end = {Hide("spr_skysquare_theresa_eyes")},
        .before = {Set({Hide(kRing), Show(kBottle)})},
        .then = {IfNotDone("dlg_theresa2", {CloseZone(), Dialogue("theresa2")})},
@@ -140,7 +141,8 @@ std::vector<UseSpec> TreeUses() {
        .sound = "aud_use_stashhandle3",
        .zone_end = {AtFrame("anm_treeoflife3_open_cap", 999), Enable("obj_treeoflife3_mho"),
                     InputOn("spr_treeoflife3_obj1"), Depth("spr_treeoflife3_obj1", 21)},
-       .room_end = {Delete("spr_skysquare_treeoflife3_cap"), Show("spr_skysquare_treeoflife3_cap_2")},
+       .room_end = {Delete("spr_skysquare_treeoflife3_cap"),
+                    Show("spr_skysquare_treeoflife3_cap_2")},
        .then = {Hook("tree_start")},
        .reaction = {.anim = "anm_treeoflife3_cap_hh", .sound = kGlow}},
   };
@@ -178,14 +180,14 @@ std::vector<DialogueRow> Dialogues() {
 
 // The story's end: the square goes black and stays so; the credits follow.
 CutSceneRow Outro() {
-  return {.name = "outro",
-          .spec = {.event = "see_outro3",
-                   .video = "vid_skysquare_outro3",
-                   .tracks = {{"sfx", "audio/level3/aud_outro"},
-                              {"voc", "audio/level3/aud_outro_voc"}},
-                   .fire = true,
-                   .ambience = {kAmbience}},
-          .then = {Report("main_game_finished"), Hook("release_unused"), Goto("rm_credits")}};
+  return {
+      .name = "outro",
+      .spec = {.event = "see_outro3",
+               .video = "vid_skysquare_outro3",
+               .tracks = {{"sfx", "audio/level3/aud_outro"}, {"voc", "audio/level3/aud_outro_voc"}},
+               .fire = true,
+               .ambience = {kAmbience}},
+      .then = {Report("main_game_finished"), Hook("release_unused"), Goto("rm_credits")}};
 }
 
 std::vector<OpenCheck> OpenChecks() {
@@ -216,19 +218,27 @@ RoomSpec SkySquare::Describe() {
       .uses = JoinRows(TheresaUses(), ClockUses(), TreeUses(), std::vector<UseSpec>{MagicalWhip()}),
       .use_reactions = true,
       .handlers = StoryHandlers(),
-      .collectibles = {.piece = PieceSpec{.number = 18,
-                                          .zone = kClock,
-                                          .room_end = {Delete("spr_astronomicalclock_collect2_patch"),
-                                                       Delete("spr_skysquare_astronomicalclock_collect2")}}},
+      .collectibles = {.piece =
+                           PieceSpec{
+                               .number = 18,
+                               .zone = kClock,
+                               .room_end = {Delete("spr_astronomicalclock_collect2_patch"),
+                                            Delete("spr_skysquare_astronomicalclock_collect2")}}},
       .open_checks = OpenChecks(),
       .puzzles = {search_.Puzzle()},
+      // The whip's place and the fight's gate, after the fight.
+      .gone_once_done = {{.event = SkySquare::kFightWin, .objects = {kWhipPlace, kFightGate}}},
+      .searches = {{.search = &search_,
+                    .start_hook = "tree_start",
+                    .item = "inv_heartofdarkness",
+                    .from = "spr_treeoflife3_heartofdarkness"}},
       .cut_scenes = {Outro()},
       .dialogues = Dialogues(),
       .sequences = {{"outro", {Colour(kRoom, 0.0), CutScene("outro")}}},
-      .objects = JoinRows(TreeOfLifeSearch::Objects(),
-                          std::vector<std::string>{"obj_skysquare_anim", kFightGate,
-                                                   "spr_treeoflife3_heartofdarkness",
-                                                   "grm_skysquare_tower"}),
+      .objects = JoinRows(
+          TreeOfLifeSearch::Objects(),
+          std::vector<std::string>{"obj_skysquare_anim", kFightGate,
+                                   "spr_treeoflife3_heartofdarkness", "grm_skysquare_tower"}),
       // The fight's reward stands in the square's rows: the amulet's use waits for it.
       .events = {kWin, kFightWin, "dlg_theresa2", "see_outro3", "clk_aftermgfight3",
                  "opn_skysquare", "get_hostesssamulet"},

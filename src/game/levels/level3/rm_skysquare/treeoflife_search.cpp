@@ -1,10 +1,6 @@
 #include "game/levels/level3/rm_skysquare/treeoflife_search.h"
 
-#include "game/levels/common/content/search_panel_place.h"
-
 namespace game::level3 {
-
-using Model = TreeOfLifeSearchModel;
 
 OrderedSearchSpec TreeOfLifeSearch::Spec() {
   return {.name = kName,
@@ -12,11 +8,10 @@ OrderedSearchSpec TreeOfLifeSearch::Spec() {
           .win_event = kWinEvent,
           .opener = kOpener,
           .what = "the tree of life",
-          .finds = {.tasks = Model::kTasks, .object = &Model::Object},
-          .picture = &Model::Picture,
+          .finds = {.tasks = kTasks, .object = &Object},
+          .picture = &Picture,
           .picture_by_alpha = true,
           .strip = kStrip,
-          .panel_at = SearchPanelPlace(),
           .panel_size = platform::Value{{"w", 70}, {"h", 160}},
           .win_music = "audio/aud_danger_2_mus"};
 }

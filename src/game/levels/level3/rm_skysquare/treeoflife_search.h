@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "game/levels/common/room_pattern/ordered_search.h"
-#include "game/levels/level3/rm_skysquare/treeoflife_search_model.h"
 
 namespace game::level3 {
 
@@ -19,11 +18,14 @@ class TreeOfLifeSearch : public OrderedSearch {
   static constexpr const char* kWinEvent = "win_treeoflife3";
   static constexpr const char* kOpener = "use_stashhandle3";
   static constexpr const char* kStrip = "obj_treeoflife3_mho_panel";
+  static constexpr int kTasks = 6;
 
   // `owner` is the room the tree stands in.
   explicit TreeOfLifeSearch(const GameModule& owner) : OrderedSearch(owner, Spec()) {}
 
   static OrderedSearchSpec Spec();
+  static std::string Object(int k) { return "spr_treeoflife3_" + OrderedFinds::Task(k); }
+  static std::string Picture(int k) { return "spr_treeoflife3_mho_icon_" + std::to_string(k); }
   // The objects the search names, for the room's content declaration.
   static std::vector<std::string> Objects();
 };

@@ -29,7 +29,6 @@ class StashOfAncestors : public RoomBase {
   StashOfAncestors();
 
   bool Init() override;
-  bool PreOpen() override;
 
  protected:
   RoomSpec Describe() override;

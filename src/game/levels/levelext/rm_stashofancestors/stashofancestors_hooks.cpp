@@ -1,7 +1,5 @@
-// The stash's hooks: the search's start and its reward given at the win,
-// the lift sliding off beside the gargoyle's animation, the room copies of
-// the finds gone before the room shows, and the queen's crown, which has
-// only its inventory part.
+// The stash's hooks: the lift sliding off beside the gargoyle's animation,
+// and the queen's crown, which has only its inventory part.
 #include "game/levels/levelext/rm_stashofancestors/stashofancestors.h"
 
 #include "game/shared/world.h"
@@ -20,7 +18,6 @@ constexpr double kLiftY = 230.0;
 StashOfAncestors::StashOfAncestors() : RoomBase(kRoom) { RegisterHooks(); }
 
 void StashOfAncestors::RegisterHooks() {
-  AddHook("search_start", [this] { search_.Start(); });
   AddHook("lift_away", [this] { LiftAway(); });
 }
 
@@ -35,27 +32,12 @@ void StashOfAncestors::LiftAway() {
   act.Fade(kLift, 1.0, 0.0, kLiftSeconds);
 }
 
-// The rewards come first among their events' handlers: each flies into the bar.
+// The crown comes first among its event's handlers: it flies into the bar.
 bool StashOfAncestors::Init() {
-  const ContentActions act = Act();
-  act.Subscribe(
-      kSearchWin,
-      [this] {
-        if (Done(kSearchWin))
-          Act().GiveItem({.item = "inv_clothingcode", .from = SummoningSearch::kReward});
-      },
-      std::nullopt);
-  act.Subscribe(
+  Act().Subscribe(
       kQueensCrown, [this] { Act().GiveItem({.item = "inv_crownofqueen", .from = kCrownGiver}); },
       std::nullopt);
-  const bool ok = RoomBase::Init();
-  search_.Define();
-  return ok;
-}
-
-bool StashOfAncestors::PreOpen() {
-  search_.RoomPreOpen();
-  return RoomBase::PreOpen();
+  return RoomBase::Init();
 }
 
 }  // namespace game::levelext

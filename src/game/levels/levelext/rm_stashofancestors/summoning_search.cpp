@@ -1,10 +1,6 @@
 #include "game/levels/levelext/rm_stashofancestors/summoning_search.h"
 
-#include "game/levels/common/content/search_panel_place.h"
-
 namespace game::levelext {
-
-using Model = SummoningSearchModel;
 
 OrderedSearchSpec SummoningSearch::Spec() {
   return {.name = kName,
@@ -12,11 +8,10 @@ OrderedSearchSpec SummoningSearch::Spec() {
           .win_event = kWinEvent,
           .opener = kOpener,
           .what = "the summoning ground",
-          .finds = {.tasks = Model::kTasks, .object = &Model::Object},
-          .picture = &Model::Icon,
-          .room_copy = &Model::RoomCopy,
+          .finds = {.tasks = kTasks, .object = &Object},
+          .picture = &Icon,
+          .also_gone = &RoomCopy,
           .strip = kIcons,
-          .panel_at = SearchPanelPlace(),
           .panel_size = platform::Value{{"w", 70}, {"h", 240}}};
 }
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "game/levels/common/room_pattern/ordered_search.h"
-#include "game/levels/levelext/rm_stashofancestors/summoning_search_model.h"
 
 namespace game::levelext {
 
@@ -21,11 +20,18 @@ class SummoningSearch : public OrderedSearch {
   static constexpr const char* kOpener = "use_gargoylefigurine";
   static constexpr const char* kIcons = "obj_summoningground_mho_panel";
   static constexpr const char* kReward = "spr_summoningground_win";
+  static constexpr int kTasks = 6;
 
   // `owner` is the room the summoning ground lies in.
   explicit SummoningSearch(const GameModule& owner) : OrderedSearch(owner, Spec()) {}
 
   static OrderedSearchSpec Spec();
+  static std::string Object(int k) { return "spr_summoningground_mho_" + OrderedFinds::Task(k); }
+  static std::string Icon(int k) { return "spr_summoningground_mho_icon_" + std::to_string(k); }
+  // The find's copy in the room view.
+  static std::string RoomCopy(int k) {
+    return "spr_stashofancestors_summoningground_mho_" + OrderedFinds::Task(k);
+  }
   // The objects the search names, for the room's content declaration.
   static std::vector<std::string> Objects();
 };

@@ -22,8 +22,6 @@ class Timelessness : public RoomBase {
 
   Timelessness();
 
-  bool Init() override;
-
   SilverwaterfallPath& Path() { return path_; }
 
  protected:
@@ -32,9 +30,6 @@ class Timelessness : public RoomBase {
  private:
   void RegisterHooks();
   void DefineOperations();
-  // The glass pieces' slot picture before the add, their count after it.
-  void RegisterGlassPictures();
-  void RegisterGlassCounts();
   bool CerberusSleeps() const;
   ZoneHooks CerberusHooks();
   ZoneHooks WaterfallHooks();

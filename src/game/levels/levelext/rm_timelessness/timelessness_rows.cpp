@@ -36,11 +36,15 @@ std::vector<ZoneSpec> Zones(ZoneHooks cerberus, ZoneHooks waterfall) {
           {.zone = kCerberus, .frame = "under_frame", .hooks = std::move(cerberus)}};
 }
 
-// A glass piece: the one slot, counted by the room's own handler after the add.
-GetSpec GlassPiece(const std::string& zone, const std::string& piece, bool copied) {
+// A glass piece: the one slot, whose picture some pieces switch before they
+// come in, counted after.
+GetSpec GlassPiece(const std::string& zone, const std::string& piece, bool copied,
+                   std::string picture = {}) {
   GetSpec get = ZoneGet(zone, piece, {});
   get.item = kGlass;
   if (copied) get.copy = piece;
+  get.slot_picture = std::move(picture);
+  get.counted_in_slot = true;
   return get;
 }
 
@@ -50,11 +54,16 @@ std::vector<GetSpec> Gets() {
       ZoneGet(kDebris, "overlays", {}),
       GlassPiece(kDebris, "pieceofglass13", true),
       ZoneGet(kDebris, "magnetizedarrows", {}),
-      GlassPiece(kDebris, "pieceofglass33", false),
-      GlassPiece(kWaterfall, "pieceofglass23", true),
+      GlassPiece(kDebris, "pieceofglass33", false,
+                 "assets/levels/levelext/rm_timelessness/zz_debris/inv/inv_pieceofglass33"),
+      GlassPiece(
+          kWaterfall, "pieceofglass23", true,
+          "assets/levels/levelext/rm_timelessness/zz_silverwaterfall/inv/inv_pieceofglass23"),
       ZoneGet(kWaterfall, "notes4", {}),
       // The toy is taken from its input area, not a sprite.
-      {.event = "get_conductorstoy", .zone = kWaterfall, .pickup = "obj_silverwaterfall_conductorstoy"},
+      {.event = "get_conductorstoy",
+       .zone = kWaterfall,
+       .pickup = "obj_silverwaterfall_conductorstoy"},
   };
 }
 
@@ -83,16 +92,16 @@ std::vector<UseSpec> PortalAndDebrisUses() {
               kLastFrame),
       // The pendant takes along what still lies on the stones, and its
       // animation covers the pickaxe's.
-      ZoneUse({.event = "use_diamondpendant",
-               .zone = kDebris,
-               .hide = {"anm_debris_diamondpendant_hh", kPickaxeAnim},
-               .zone_end = {Enable("spr_debris_magnetizedarrows"),
-                            Enable("spr_debris_pieceofglass33"), Hide(kPickaxeAnim)},
-               .room_end = {Hide("spr_timelessness_debris_box1"),
-                            Show("spr_timelessness_debris_box2")},
-               .first = {Take("get_overlays"), Take("get_pieceofglass13")},
-               .reaction = {.sound = "aud_xx_casket"}},
-              kLastFrame),
+      ZoneUse(
+          {.event = "use_diamondpendant",
+           .zone = kDebris,
+           .hide = {"anm_debris_diamondpendant_hh", kPickaxeAnim},
+           .zone_end = {Enable("spr_debris_magnetizedarrows"), Enable("spr_debris_pieceofglass33"),
+                        Hide(kPickaxeAnim)},
+           .room_end = {Hide("spr_timelessness_debris_box1"), Show("spr_timelessness_debris_box2")},
+           .first = {Take("get_overlays"), Take("get_pieceofglass13")},
+           .reaction = {.sound = "aud_xx_casket"}},
+          kLastFrame),
   };
 }
 
@@ -211,8 +220,9 @@ RoomSpec Timelessness::Describe() {
       .expedition_gates = {{.object = Timelessness::kSceneGate}},
       .sequences = {{"path_won_zone", {Set(Handlers()[1].end)}},
                     {"path_won_room", {CheckZone(kWaterfall)}}},
-      .objects = JoinRows(SilverwaterfallPath::Objects(),
-                          std::vector<std::string>{"obj_timelessness_anim", "vid_cerberus_sitting"}),
+      .objects =
+          JoinRows(SilverwaterfallPath::Objects(),
+                   std::vector<std::string>{"obj_timelessness_anim", "vid_cerberus_sitting"}),
       .events = {kWinPath, kWinScene, "clk_afterhodeathfunnel", "opn_hideout"},
       .texts = {"ifo_silverwaterfall"},
   };

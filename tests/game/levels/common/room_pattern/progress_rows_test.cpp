@@ -1,7 +1,8 @@
 // The rows a room writes for what follows its progress: the ambience by
-// event, the gates the expedition's replay keeps shut, a zone's steps as it
-// starts to close, a puzzle's live win steps and the modifiers on a
-// naming-rule row.
+// event, the gates the expedition's replay keeps shut, what an event takes
+// for good, the first visit's entrance, a zone's steps as it starts to
+// close, a puzzle's live win steps, a piece of one item's slot and the
+// modifiers on a naming-rule row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/room_pattern/ordered_search.h"
 #include "game/levels/common/room_pattern/room_ambience.h"
 #include "game/levels/common/room_pattern/row_modifiers.h"
 #include "support/room/room_rig.h"
@@ -100,6 +103,101 @@ TEST(ProgressRowsTest, TheExpeditionsReplayKeepsItsGatesShutAndTheGameLeavesThem
     EXPECT_EQ(rig.Exists("obj_workshop_clk_lamp"), !expedition);
     EXPECT_EQ(rig.LogCount("spr_workshop_no_such"), 0);
   }
+}
+
+// The row deletes only at the room's openings (the event's own steps take
+// what they take), every one after the event, and in the replay always.
+TEST(ProgressRowsTest, WhatAnEventTakesForGoodIsGoneAtEachOpeningAfterItAndInTheReplay) {
+  const auto tweak = [](game::RoomSpec& spec) {
+    spec.gone_once_done = {
+        {.event = "get_nail", .objects = {"obj_workshop_clk_lamp", "spr_workshop_no_such"}}};
+  };
+  RoomRig rig(tweak);
+  rig.Begin();
+  EXPECT_TRUE(rig.Exists("obj_workshop_clk_lamp"));
+  ASSERT_TRUE(rig.Click("spr_workshop_nail", 1.5));
+  EXPECT_TRUE(rig.Exists("obj_workshop_clk_lamp"));
+  for (int run = 1; run <= 2; ++run) {
+    rig.Quit();
+    EXPECT_FALSE(rig.Exists("obj_workshop_clk_lamp")) << run;
+  }
+  EXPECT_EQ(rig.LogCount("spr_workshop_no_such"), 0);
+  RoomRig replay(tweak);
+  replay.NewProfile();
+  replay.Launch("exp");
+  EXPECT_FALSE(replay.Exists("obj_workshop_clk_lamp"));
+}
+
+TEST(ProgressRowsTest, TheEntrancePlaysOnTheFirstVisitOnlyAndNeverInTheReplay) {
+  const auto tweak = [](game::RoomSpec& spec) {
+    spec.first_visit.entrance = {Sfx("audio/level1/aud_workshop_entrance")};
+  };
+  RoomRig rig(tweak);
+  rig.Begin();
+  EXPECT_EQ(rig.Sounds("aud_workshop_entrance"), 1);
+  EXPECT_TRUE(rig.IsDone("opn_workshop"));
+  rig.Quit();
+  EXPECT_EQ(rig.Sounds("aud_workshop_entrance"), 0) << "the visit is saved";
+  RoomRig replay(tweak);
+  replay.NewProfile();
+  replay.Launch("exp");
+  EXPECT_EQ(replay.Sounds("aud_workshop_entrance"), 0);
+}
+
+// A piece that keeps the item's one slot (the nail laid in the gear's):
+// the slot shows the piece's picture as it comes in, and its count rises.
+TEST(ProgressRowsTest, APieceOfOneItemSwitchesItsSlotsPictureAndCountsInIt) {
+  constexpr const char* kPicture = "assets/levels/level1/rm_workshop/inv/inv_gear22_nail";
+  RoomRig rig([](game::RoomSpec& spec) {
+    for (game::GetSpec& get : spec.gets) {
+      if (get.event != "get_nail") continue;
+      get.item = "inv_gear22";
+      get.slot_picture = kPicture;
+      get.counted_in_slot = true;
+    }
+  });
+  rig.Begin();
+  // The gear's slot counts its parts as a chapter's counted item does.
+  rig.Run([&] { rig.hubs().common_impl.InvCreateCounter({{"gear22", 2}}); });
+  ASSERT_TRUE(rig.Click("spr_workshop_nail", 1.5));
+  ASSERT_TRUE(rig.Exists("inv_gear22"));
+  EXPECT_EQ(rig.scene().GetParam("inv_gear22", "res"), platform::Value(kPicture));
+  EXPECT_EQ(rig.hubs().common_impl.InvCount("gear22"), std::optional<int>(1));
+}
+
+// A room's search as a row: its hook starts it, and its win, once done,
+// gives the reward before the win's other handlers.
+TEST(ProgressRowsTest, ARoomsSearchStartsOnItsHookAndItsWinGivesItsReward) {
+  RoomRig* at = nullptr;
+  std::optional<game::OrderedSearch> search;
+  RoomRig rig([&](game::RoomSpec& spec) {
+    search.emplace(at->workshop(),
+                   game::OrderedSearchSpec{
+                       .name = "benchsearch",
+                       .zone = "zz_bench",
+                       .win_event = "win_counter",
+                       .opener = "get_nail",
+                       .what = "the bench's search",
+                       .finds = {.tasks = 1,
+                                 .object = [](int) { return std::string("spr_bench_box"); },
+                                 .order = game::FindOrder::Any},
+                       .panel_size = platform::Value{{"w", 70}, {"h", 100}}});
+    spec.searches = {{.search = &*search,
+                      .start_hook = "bench_search",
+                      .item = "inv_box",
+                      .from = "spr_bench_box"}};
+  });
+  at = &rig;
+  rig.Begin();
+  // Its find takes clicks once the search has started.
+  EXPECT_FALSE(rig.Input("spr_bench_box"));
+  rig.Run([&] { rig.workshop().RunSteps({Hook("bench_search")}); });
+  rig.Wait(0.5);
+  EXPECT_TRUE(rig.Input("spr_bench_box"));
+  EXPECT_FALSE(rig.Has("inv_box"));
+  rig.Run([&] { game::ContentActions(rig.world(), "rm_workshop").Fire("win_counter"); });
+  rig.Wait(1.5);
+  EXPECT_TRUE(rig.Has("inv_box"));
 }
 
 TEST(ProgressRowsTest, AZonesPreCloseStepsRunAsItStartsToCloseEveryTime) {

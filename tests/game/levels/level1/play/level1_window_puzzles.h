@@ -10,7 +10,6 @@
 #include "game/levels/level1/play/melody_by_looking.h"
 #include "game/levels/level1/play/signs_by_looking.h"
 #include "game/levels/level1/rm_basementcorridor/fakewall_search.h"
-#include "game/levels/level1/rm_basementcorridor/fakewall_search_model.h"
 #include "game/levels/level1/rm_castlekitchen/agathapower.h"
 #include "game/levels/level1/rm_castlekitchen/agathapower_model.h"
 #include "game/levels/level1/rm_spiritsroom/organ_melody.h"
@@ -50,8 +49,7 @@ inline std::vector<WindowPuzzle> Level1WindowPuzzles() {
            },
        .solve =
            [](WindowHand& hand) {
-             return PlayListSearchByLooking(hand, FakewallSearch::kZone,
-                                            static_cast<int>(FakewallSearchModel::Tasks().size()));
+             return PlayListSearchByLooking(hand, FakewallSearch::kZone, FakewallSearch::kTasks);
            }},
       {.before = "use_whitekey",
        .room = "rm_spiritsroom",

@@ -1,6 +1,6 @@
-// The false wall's search on the game's assets: leaving and coming back,
-// a reload with finds, the sixth find up to the land map, the stopwatch
-// over visits, and saved finds that name no task of the wall.
+// The false wall's own part of its search on the game's assets: the map's
+// overlay that the fifth find lifts, the zone before the tongs and the list
+// beside the close-up. What every search does is in ordered_search_test.cpp.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -22,22 +22,20 @@ using platform::Value;
 using testing_support::RoomChapterRig;
 
 constexpr const char* kWin = "win_fakewall";
-constexpr const char* kGate = "gzz_basementcorridor_fakewall";
 
 std::string Object(int n) { return "spr_fakewall_obj" + std::to_string(n); }
 
 // A saved game with the tongs used and these finds in the search's entry.
-void BeginSearch(RoomChapterRig& rig, const std::vector<int>& finds, double seconds = 0.0) {
+void BeginSearch(RoomChapterRig& rig, const std::vector<int>& finds) {
   rig.Begin(
       {"use_woodengear", "use_irontongs", "get_stashhandle", "get_thorns24", "get_detectivestoken"},
       [&](game::ProfileRecord& record) {
         game::ProgressEntry& entry = record.progress["std"].events[kWin];
-        if (finds.empty() && seconds == 0.0) return;
+        if (finds.empty()) return;
         entry.start = 1;
         entry.found = Value::array();
         for (int n : finds)
           entry.found->push_back(Value{{"task", "obj" + std::to_string(n)}, {"object", Object(n)}});
-        if (seconds > 0.0) entry.time_passing = seconds;
       });
 }
 
@@ -51,28 +49,6 @@ int ToFind(RoomChapterRig& rig) {
   for (int line = 1; line <= 6; ++line)
     if (auto l = Panel(rig)->Line(line)) left += l->count;
   return left;
-}
-
-void Find(RoomChapterRig& rig, int n) { ASSERT_TRUE(rig.Click(Object(n), 1.5)) << n; }
-
-TEST(FakewallSearchTest, LeavingAfterThreeFindsAndComingBackGoesOnFromThere) {
-  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
-  BeginSearch(rig, {});
-  rig.OpenZone("fakewall");
-  ASSERT_TRUE(rig.hubs().interface.TaskMiniPanelShown());
-  EXPECT_EQ(ToFind(rig), 6);
-  for (int n : {1, 2, 3}) Find(rig, n);
-  EXPECT_EQ(ToFind(rig), 3);
-  rig.CloseZone();
-  EXPECT_FALSE(rig.hubs().interface.TaskMiniPanelShown());
-  rig.OpenZone("fakewall");
-  ASSERT_TRUE(rig.hubs().interface.TaskMiniPanelShown());
-  EXPECT_EQ(ToFind(rig), 3);
-  for (int n : {1, 2, 3}) EXPECT_FALSE(rig.Exists(Object(n))) << n;
-  for (int n : {4, 5, 6}) Find(rig, n);
-  rig.Wait(2.0);
-  EXPECT_EQ(rig.Entry(kWin).done, 1);
-  EXPECT_EQ(rig.Entry(kWin).found->size(), 6u);
 }
 
 TEST(FakewallSearchTest, AReloadWithTheFifthFoundClearsItsOverlayAtTheOpening) {
@@ -94,81 +70,6 @@ TEST(FakewallSearchTest, FindingTheFifthTakesItsOverlayAtOnce) {
   ASSERT_TRUE(rig.Exists("spr_fakewall_over_map"));
   ASSERT_TRUE(rig.platform().Click(Object(5)));
   EXPECT_FALSE(rig.Exists("spr_fakewall_over_map"));
-}
-
-TEST(FakewallSearchTest, TheSixthFindLocksUntilTheDialogWhoseClosingGivesTheLandMap) {
-  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
-  BeginSearch(rig, {1, 2, 3, 4, 5});
-  rig.OpenZone("fakewall");
-  ASSERT_EQ(ToFind(rig), 1);
-  ASSERT_TRUE(rig.platform().Click(Object(6)));
-  EXPECT_FALSE(rig.InputFree());
-  EXPECT_EQ(rig.Entry(kWin).done, 1);
-  rig.Wait(0.5);
-  EXPECT_FALSE(rig.InputFree());
-  rig.Wait(2.0);
-  EXPECT_TRUE(rig.InputFree());
-  EXPECT_FALSE(rig.hubs().interface.TaskMiniPanelShown());
-  EXPECT_FALSE(rig.Has("inv_landmap"));
-  EXPECT_TRUE(rig.Exists(kGate));
-  ASSERT_TRUE(rig.Click("obj_int_dialog_ho_button", 3.0));
-  EXPECT_TRUE(rig.Has("inv_landmap"));
-  EXPECT_FALSE(rig.Exists("spr_basementcorridor_fakewall_mho"));
-  EXPECT_FALSE(rig.Exists(kGate));
-  EXPECT_EQ(rig.OpenZoneName(), std::nullopt);
-  EXPECT_EQ(rig.LogCount("does not exist. Can't check achievements"), 0);
-  // The next run keeps the map and does not show the dialog again.
-  rig.Quit();
-  EXPECT_TRUE(rig.Has("inv_landmap"));
-  EXPECT_FALSE(rig.Exists(kGate));
-  EXPECT_FALSE(rig.Exists("spr_basementcorridor_fakewall_mho"));
-}
-
-TEST(FakewallSearchTest, TheStopwatchAddsUpOverVisitsAndReloads) {
-  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
-  BeginSearch(rig, {});
-  rig.OpenZone("fakewall");
-  rig.Wait(5.0);
-  rig.CloseZone();
-  const double first = rig.Entry(kWin).time_passing.value_or(0.0);
-  EXPECT_GT(first, 5.0);
-  rig.Wait(10.0);  // closed: the watch stands
-  rig.OpenZone("fakewall");
-  rig.Wait(4.0);
-  rig.CloseZone();
-  const double second = rig.Entry(kWin).time_passing.value_or(0.0);
-  EXPECT_GT(second, first + 4.0);
-  EXPECT_LT(second, first + 10.0);
-  rig.Quit();
-  rig.OpenZone("fakewall");
-  rig.Wait(3.0);
-  rig.CloseZone();
-  EXPECT_GT(rig.Entry(kWin).time_passing.value_or(0.0), second + 3.0);
-}
-
-// A find naming no task of the wall, or another object than its task's,
-// would delete what it names: each is left out, and one trace counts them.
-TEST(FakewallSearchTest, SavedFindsOfUnknownTasksAreLeftOut) {
-  RoomChapterRig rig{testing_support::BasementCorridorSetup()};
-  rig.Begin(
-      {"use_woodengear", "use_irontongs", "get_stashhandle", "get_thorns24", "get_detectivestoken"},
-      [](game::ProfileRecord& record) {
-        game::ProgressEntry& entry = record.progress["std"].events[kWin];
-        entry.start = 1;
-        entry.found =
-            Value::array({Value{{"task", "obj9"}, {"object", "gzz_basementcorridor_guardsbench"}},
-                          Value{{"task", "obj2"}, {"object", "grm_basementcorridor_spiritsroom"}},
-                          Value{{"task", 3}, {"object", "spr_fakewall_obj3"}}, Value("obj4")});
-      });
-  rig.OpenZone("fakewall");
-  EXPECT_EQ(rig.LogCount("false wall's find"), 1);
-  EXPECT_EQ(rig.LogCount("4 of the false wall's finds"), 1);
-  EXPECT_TRUE(rig.Exists("gzz_basementcorridor_guardsbench"));
-  EXPECT_TRUE(rig.Exists("grm_basementcorridor_spiritsroom"));
-  for (int n = 1; n <= 6; ++n) EXPECT_TRUE(rig.Input(Object(n))) << n;
-  ASSERT_TRUE(rig.hubs().interface.TaskMiniPanelShown());
-  EXPECT_EQ(ToFind(rig), 6);
-  EXPECT_TRUE(rig.Entry(kWin).found->empty());
 }
 
 TEST(FakewallSearchTest, BeforeTheTongsTheZoneShowsNoPanelAndItsObjectsTakeNoClicks) {

@@ -14,7 +14,7 @@
 #include "game/levels/level3/ho_hoimmersion/hoimmersion.h"
 #include "game/levels/level3/ho_hoplunderersstory/hoplunderersstory.h"
 #include "game/levels/level3/level3_table.h"
-#include "game/levels/level3/rm_skysquare/treeoflife_search_model.h"
+#include "game/levels/level3/rm_skysquare/treeoflife_search.h"
 #include "support/bot/chapter_bot_setup.h"
 
 namespace {
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "win_hoimmersion", "rm_tower",
                                 game::level3::HoHoimmersion::Objects().size() + 1},
                       SceneCase{"the tree of life's strip", "win_treeoflife3", "win_treeoflife3",
-                                "rm_skysquare", game::level3::TreeOfLifeSearchModel::kTasks}),
+                                "rm_skysquare", game::level3::TreeOfLifeSearch::kTasks}),
     [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.win); });
 
 }  // namespace

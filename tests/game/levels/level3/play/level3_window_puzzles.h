@@ -70,8 +70,7 @@ inline std::vector<WindowPuzzle> Level3WindowPuzzles() {
            },
        .solve =
            [](WindowHand& hand) {
-             return PlaySearchByLooking(hand, TreeOfLifeSearch::kZone,
-                                        TreeOfLifeSearchModel::kTasks);
+             return PlaySearchByLooking(hand, TreeOfLifeSearch::kZone, TreeOfLifeSearch::kTasks);
            }},
   };
 }

@@ -31,8 +31,7 @@ inline std::vector<WindowPuzzle> LevelextWindowPuzzles() {
            },
        .solve =
            [](WindowHand& hand) {
-             return PlaySearchByLooking(hand, SummoningSearch::kZone,
-                                        game::levelext::SummoningSearchModel::kTasks);
+             return PlaySearchByLooking(hand, SummoningSearch::kZone, SummoningSearch::kTasks);
            }},
       {.before = "use_clothingcode",
        .room = "rm_stashofancestors",
