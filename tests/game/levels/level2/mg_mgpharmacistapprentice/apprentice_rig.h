@@ -8,13 +8,13 @@
 
 #include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice.h"
 #include "game/shared/interface/widget_ids.h"
-#include "support/scenes/mini_game_rig.h"
+#include "support/scenes/one_game_rig.h"
 
 namespace testing_support {
 
 inline MiniGameChapterRows ApprenticeRows() {
   return {.spec = GameChapterHolding("mg_mgpharmacistapprentice"),
-          .start_room = "rm_pharmacy",
+          .start_room = MiniGameNamesOf("mg_mgpharmacistapprentice").room,
           // The other rooms stand in too: the chapter's item data names them.
           .owners = {{"rm_pharmacy", "mgpharmacistapprentice"},
                      {"rm_villagesquare", ""},
@@ -26,21 +26,14 @@ inline MiniGameChapterRows ApprenticeRows() {
           .more_widgets = {game::InterfaceWidget_DialogCharacter}};
 }
 
-class ApprenticeRig : public MiniGameRig {
+class ApprenticeRig : public OneGameRig<ApprenticeRig, game::level2::Mgpharmacistapprentice> {
  public:
   static constexpr const char* kGame = "mg_mgpharmacistapprentice";
-  // Its names, as the chapter's own record of the game gives them.
-  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
-  static inline const std::string kWin = kNames.win;
-  static inline const std::string kExit = kNames.exit;
   // The cards' row in the scene data; a drop's y does not count in stage 1.
   static constexpr double kCardY = 420.0;
 
-  ApprenticeRig() : MiniGameRig(ApprenticeRows()) {}
+  ApprenticeRig() : OneGameRig(ApprenticeRows()) {}
 
-  game::level2::Mgpharmacistapprentice* Game() {
-    return world().FindAs<game::level2::Mgpharmacistapprentice>(kGame);
-  }
   const game::level2::ApprenticeModel& Model() { return Game()->model(); }
   int Stage() { return Model().Stage(); }
   const game::level2::ApprenticeStageRow& Row() { return Model().Row(); }
