@@ -102,6 +102,16 @@ inline void ExpectThePlaceAnswers(ChapterInvRig& rig, const ChapterComposite& it
   EXPECT_THAT(texts, ::testing::ElementsAre("bbt_" + item.composite + "_use_" + answer.part));
 }
 
+// Each answer on a fresh start of the chapter.
+inline void ExpectEveryPlaceAnswers(const ChapterInvRigSetup& setup,
+                                    const std::vector<PlaceAnswer>& answers, double settle) {
+  for (const PlaceAnswer& answer : answers) {
+    SCOPED_TRACE(answer.composite + " " + answer.part);
+    ChapterInvRig rig(setup);
+    ExpectThePlaceAnswers(rig, CompositeOf(*setup.spec, answer.composite), answer, settle);
+  }
+}
+
 // Drops the parts in order and samples the lock from each drop to its
 // step's done flag: locked all along and for over half a second, then free
 // `free_after` seconds on (a last step that grants the result closes the
@@ -124,6 +134,19 @@ inline void ExpectLockedOverEachStep(ChapterInvRig& rig, const ChapterComposite&
     if (closes || free_after > 0.0) rig.Wait(closes ? 1.0 : free_after);
     EXPECT_FALSE(rig.Locked()) << part;
     EXPECT_GT(samples * kSample, 0.5) << part;
+  }
+}
+
+// Each case on a fresh start of the chapter: the lock over each of its
+// steps.
+inline void ExpectLockedOverEveryPlay(const ChapterInvRigSetup& setup,
+                                      const std::vector<composite_looks::PlayCase>& plays) {
+  for (const composite_looks::PlayCase& c : plays) {
+    SCOPED_TRACE(c.composite + ": " + Joined(c.order));
+    const ChapterComposite& item = CompositeOf(*setup.spec, c.composite);
+    ChapterInvRig rig(setup);
+    OpenWith(rig, item);
+    ExpectLockedOverEachStep(rig, item, c.order);
   }
 }
 

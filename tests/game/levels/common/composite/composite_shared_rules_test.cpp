@@ -94,8 +94,7 @@ TEST_P(CompositeSharedRules, TheBackKeyClosesWithoutTheGrant) {
     ChapterInvRig rig({.spec = &Spec()});
     OpenWith(rig, item);
     Complete(rig, item);
-    rig.Run([&] { rig.hubs().cmn.AndroidBackPressed(); });
-    rig.Wait(1.0);
+    rig.PressBack();
     EXPECT_EQ(rig.Window(), "");
     for (const std::string& result : item.results) EXPECT_FALSE(rig.IsDone("get_" + result));
     EXPECT_TRUE(rig.Has(item.Item()));

@@ -152,12 +152,7 @@ TEST(Level2CompositeItemsTest, TheDiaryGivesItsTreatAtTheEndOfTheSmokeAndCloses)
 }
 
 TEST(Level2CompositeItemsTest, InputStaysLockedOverEachStepAndItsFollowUp) {
-  for (const PlayCase& c : kPlays) {
-    SCOPED_TRACE(c.composite + " from " + c.order.front());
-    ChapterInvRig rig(InvSetup());
-    OpenWith(rig, CompositeOf(c.composite));
-    ExpectLockedOverEachStep(rig, CompositeOf(c.composite), c.order);
-  }
+  ExpectLockedOverEveryPlay(InvSetup(), kPlays);
 }
 
 TEST(Level2CompositeItemsTest, AClickOnEachPlacePlaysItsReactionAndShowsItsText) {
@@ -170,11 +165,7 @@ TEST(Level2CompositeItemsTest, AClickOnEachPlacePlaysItsReactionAndShowsItsText)
       {"ipoldstairs", "carabiners", "aud_carabiners_hh"},
       {"iptar", "turpentine", "aud_xx_iptar2"},
   };
-  for (const PlaceAnswer& c : cases) {
-    SCOPED_TRACE(c.part);
-    ChapterInvRig rig(InvSetup());
-    ExpectThePlaceAnswers(rig, CompositeOf(c.composite), c, kStep);
-  }
+  ExpectEveryPlaceAnswers(InvSetup(), cases, kStep);
 }
 
 // Once the other part is in, the stairs' shared animation holds its pose:

@@ -230,12 +230,7 @@ TEST(Level3CompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClickGrantsTh
 }
 
 TEST(Level3CompositeItemsTest, InputStaysLockedOverEachStepAndItsFollowUps) {
-  for (const PlayCase& c : AllPlays()) {
-    SCOPED_TRACE(c.composite + ": " + Joined(c.order));
-    ChapterInvRig rig(InvSetup());
-    OpenWith(rig, CompositeOf(c.composite));
-    ExpectLockedOverEachStep(rig, CompositeOf(c.composite), c.order);
-  }
+  ExpectLockedOverEveryPlay(InvSetup(), AllPlays());
 }
 
 // The second part's own animation, then the joining with its sound.
@@ -374,8 +369,7 @@ TEST(Level3CompositeItemsTest, TheBackKeyClosesWithoutTheGrant) {
     ChapterInvRig rig(InvSetup());
     OpenWith(rig, item);
     PutIn(rig, item, item.PartNames(), kStep);
-    rig.Run([&] { rig.hubs().cmn.AndroidBackPressed(); });
-    rig.Wait(1.0);
+    rig.PressBack();
     EXPECT_EQ(rig.Window(), "");
     EXPECT_FALSE(rig.IsDone("get_" + item.Result()));
     EXPECT_TRUE(rig.Has("inv_" + item.composite));
@@ -434,11 +428,7 @@ TEST(Level3CompositeItemsTest, AClickOnEachPlacePlaysItsReactionAndShowsItsText)
     cases.push_back({"ipscalebase", part, "aud_glow"});
   for (const char* part : {"whipfastening", "weaponthorns", "agathasstrength3"})
     cases.push_back({"ipweapon3", part, "aud_glow"});
-  for (const PlaceAnswer& c : cases) {
-    SCOPED_TRACE(c.part);
-    ChapterInvRig rig(InvSetup());
-    ExpectThePlaceAnswers(rig, CompositeOf(c.composite), c, kStep);
-  }
+  ExpectEveryPlaceAnswers(InvSetup(), cases, kStep);
 }
 
 // The cord's place plays the cord's own use animation with its wrong-use
@@ -519,8 +509,7 @@ TEST(Level3CompositeItemsTest, AReloadWithEveryStepInShowsTheResultReady) {
     ChapterInvRig rig(InvSetup());
     OpenWith(rig, item);
     PutIn(rig, item, item.PartNames(), kStep);
-    rig.Run([&] { rig.hubs().cmn.AndroidBackPressed(); });
-    rig.Wait(1.0);
+    rig.PressBack();
     auto played = rig.Look(CompositeOf(item.composite));
     rig.Reload();
     auto rebuilt = rig.Look(CompositeOf(item.composite));

@@ -239,12 +239,7 @@ TEST(LevelextCompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClicksTakeT
 }
 
 TEST(LevelextCompositeItemsTest, InputStaysLockedOverEachStepAndItsChain) {
-  for (const PlayCase& c : AllPlays()) {
-    SCOPED_TRACE(c.composite + ": " + Joined(c.order));
-    ChapterInvRig rig(InvSetup());
-    OpenWith(rig, CompositeOf(c.composite));
-    ExpectLockedOverEachStep(rig, CompositeOf(c.composite), c.order);
-  }
+  ExpectLockedOverEveryPlay(InvSetup(), AllPlays());
 }
 
 // Only the part applied second plays the making, after its own animation.
@@ -413,11 +408,7 @@ TEST(LevelextCompositeItemsTest, AClickOnEachPlacePlaysItsReactionAndShowsItsTex
       {"ipmaterializationcage", "materializationcloak", "aud_glow"},
       {"ipmaterializationcage", "otherworldchain", "aud_glow"},
   };
-  for (const PlaceAnswer& c : cases) {
-    SCOPED_TRACE(c.part);
-    ChapterInvRig rig(InvSetup());
-    ExpectThePlaceAnswers(rig, CompositeOf(c.composite), c, kStep);
-  }
+  ExpectEveryPlaceAnswers(InvSetup(), cases, kStep);
 }
 
 TEST(LevelextCompositeItemsTest, TheCoinsPlaceDoesNothingBeforeTheRubber) {
@@ -577,8 +568,7 @@ TEST(LevelextCompositeItemsTest, AReloadInEveryStateRebuildsWhatPlayLeft) {
       ASSERT_TRUE(rig.platform().Click("spr_ipwaistbag_" + taken));
       rig.Wait(2.0);
     }
-    rig.Run([&] { rig.hubs().cmn.AndroidBackPressed(); });
-    rig.Wait(1.0);
+    rig.PressBack();
     ASSERT_EQ(rig.Window(), "");
     PlayedItem played = PlayedOf(rig, item);
     rig.Reload();
@@ -624,8 +614,7 @@ TEST(LevelextCompositeItemsTest, AReloadKeepsTheSceneDataOfWhatOnlyPlayTouched) 
     rig.Open(c.composite);
     PutIn(rig, item, c.in, kStep);
     EXPECT_EQ(rig.Num(c.object, c.n), c.played);
-    rig.Run([&] { rig.hubs().cmn.AndroidBackPressed(); });
-    rig.Wait(1.0);
+    rig.PressBack();
     rig.Reload();
     EXPECT_EQ(rig.Num(c.object, c.n), scene_data);
   }
