@@ -29,6 +29,7 @@ inline void OpenWith(ChapterInvRig& rig, const ChapterComposite& item) {
   rig.Begin();
   rig.GetAll(item);
   ASSERT_TRUE(rig.Open(item.composite));
+  ASSERT_EQ(rig.Window(), item.Window());
 }
 
 // Drops the parts in order, each played for `settle` seconds.
@@ -36,6 +37,12 @@ inline void PutIn(ChapterInvRig& rig, const ChapterComposite& item,
                   const std::vector<std::string>& parts, double settle) {
   for (const std::string& part : parts)
     ASSERT_TRUE(rig.Drop("inv_" + part, item.Place(part), settle)) << part;
+}
+
+// Opened with every part put in, in table order.
+inline void OpenWithEveryPartIn(ChapterInvRig& rig, const ChapterComposite& item, double settle) {
+  OpenWith(rig, item);
+  PutIn(rig, item, item.PartNames(), settle);
 }
 
 // Drops the case's parts in its order, each played for `settle` seconds:
@@ -174,6 +181,27 @@ inline void ExpectReloadRebuilds(ChapterInvRig& rig, const ChapterComposite& ite
   rig.Reload();
   EXPECT_EQ(rig.Look(item), played.look);
   EXPECT_EQ(SortedBar(rig), played.bar);
+}
+
+// Parts of an item put in, in this order.
+struct PartsIn {
+  std::string composite;
+  std::vector<std::string> in;
+};
+
+// Each on a fresh start with the window closed after: a reload rebuilds the
+// item as it was played.
+inline void ExpectEveryReloadRebuilds(const ChapterInvRigSetup& setup,
+                                      const std::vector<PartsIn>& cases, double settle) {
+  for (const PartsIn& c : cases) {
+    SCOPED_TRACE(c.composite + ": " + Joined(c.in));
+    const ChapterComposite& item = CompositeOf(*setup.spec, c.composite);
+    ChapterInvRig rig(setup);
+    OpenWith(rig, item);
+    PutIn(rig, item, c.in, settle);
+    rig.Close();
+    ExpectReloadRebuilds(rig, item);
+  }
 }
 
 }  // namespace testing_support

@@ -136,13 +136,9 @@ std::vector<OrderCase> EveryOrder() {
 TEST(Level1CompositeItemsTest, EveryItemInEveryPartOrderBuildsAndGivesItsResult) {
   for (const OrderCase& c : EveryOrder()) {
     SCOPED_TRACE(c.composite + ": " + Joined(c.order));
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
     const ChapterComposite& item = CompositeOf(c.composite);
-    rig.GetAll(item);
-    ASSERT_TRUE(rig.Has(item.Item()));
-    ASSERT_TRUE(rig.Open(c.composite));
-    ASSERT_EQ(rig.Window(), item.Window());
+    ChapterInvRig rig(InvSetup());
+    OpenWith(rig, item);
     std::vector<std::string> in;
     for (const std::string& part : c.order) {
       const bool last = in.size() + 1 == c.order.size();

@@ -99,12 +99,9 @@ const std::vector<PlayCase> kPlays = {
 TEST(Level2CompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClickGrantsTheResult) {
   for (const PlayCase& c : kPlays) {
     SCOPED_TRACE(c.composite + " from " + c.order.front());
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
     const ChapterComposite& item = CompositeOf(c.composite);
-    rig.GetAll(item);
-    ASSERT_TRUE(rig.Open(c.composite));
-    ASSERT_EQ(rig.Window(), "deploy_inv_" + c.composite);
+    ChapterInvRig rig(InvSetup());
+    OpenWith(rig, item);
     PlayParts(rig, item, c, kStep);
     if (c.order.size() < item.parts.size()) continue;  // the diary: its own case
     ExpectTheClickTakesTheResult(rig, item, ResultObject(c.composite));
@@ -226,10 +223,7 @@ TEST(Level2CompositeItemsTest, TheTarsResultCountsOnceMoreAndAReloadCountsItAgai
 // A reload rebuilds the window a player left, from the done steps alone;
 // the last row of the glove is the mend of its first stage sprite.
 TEST(Level2CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
-  const struct {
-    std::string composite;
-    std::vector<std::string> in;
-  } cases[] = {
+  const std::vector<PartsIn> cases = {
       {"iprightglove", {"leftglove"}},
       {"ipdiaryofcare", {"submissionballs"}},
       {"ipdiaryofcare", {"submissionballs", "bluepowder"}},
@@ -243,14 +237,7 @@ TEST(Level2CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
       {"iptar", {"turpentine", "dresspiece"}},
       {"iprightglove", {"leftglove", "ballpen2"}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.composite + " with " + c.in.back() + " of " + std::to_string(c.in.size()));
-    ChapterInvRig rig(InvSetup());
-    OpenWith(rig, CompositeOf(c.composite));
-    PutIn(rig, CompositeOf(c.composite), c.in, kStep);
-    rig.Close();
-    ExpectReloadRebuilds(rig, CompositeOf(c.composite));
-  }
+  ExpectEveryReloadRebuilds(InvSetup(), cases, kStep);
 }
 
 // The done flag comes only at the step's end: a game left during the

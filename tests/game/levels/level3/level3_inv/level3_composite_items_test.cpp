@@ -218,12 +218,9 @@ std::vector<PlayCase> AllPlays() {
 TEST(Level3CompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClickGrantsTheResult) {
   for (const PlayCase& c : AllPlays()) {
     SCOPED_TRACE(c.composite + ": " + Joined(c.order));
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
     const ChapterComposite& item = CompositeOf(c.composite);
-    rig.GetAll(item);
-    ASSERT_TRUE(rig.Open(c.composite));
-    ASSERT_EQ(rig.Window(), "deploy_inv_" + c.composite);
+    ChapterInvRig rig(InvSetup());
+    OpenWith(rig, item);
     PlayParts(rig, item, c, kStep);
     ExpectTheClickTakesTheResult(rig, item, item.ResultSprite());
   }
@@ -354,8 +351,7 @@ TEST(Level3CompositeItemsTest, ClosingAfterTheLastStepPlaysTheDangerMusicForTheW
   for (const ChapterComposite& item : Composites()) {
     SCOPED_TRACE(item.composite);
     ChapterInvRig rig(InvSetup());
-    OpenWith(rig, item);
-    PutIn(rig, item, item.PartNames(), kStep);
+    OpenWithEveryPartIn(rig, item, kStep);
     rig.Close();
     EXPECT_TRUE(rig.IsDone("get_" + item.Result()));
     EXPECT_EQ(rig.Sounds("aud_danger_moment2_mus"), item.composite == "ipweapon3" ? 1 : 0);
@@ -367,8 +363,7 @@ TEST(Level3CompositeItemsTest, TheBackKeyClosesWithoutTheGrant) {
   for (const ChapterComposite& item : Composites()) {
     SCOPED_TRACE(item.composite);
     ChapterInvRig rig(InvSetup());
-    OpenWith(rig, item);
-    PutIn(rig, item, item.PartNames(), kStep);
+    OpenWithEveryPartIn(rig, item, kStep);
     rig.PressBack();
     EXPECT_EQ(rig.Window(), "");
     EXPECT_FALSE(rig.IsDone("get_" + item.Result()));
@@ -474,10 +469,7 @@ TEST(Level3CompositeItemsTest, TheSpellsNoteZoomsAndShowsItsText) {
 
 // A reload rebuilds the window a player left, from the done steps alone.
 TEST(Level3CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
-  const struct {
-    std::string composite;
-    std::vector<std::string> in;
-  } cases[] = {
+  const std::vector<PartsIn> cases = {
       {"ipcrustaceanhouse", {"file3"}},
       {"ipweakeningspell", {"macefire"}},
       {"ipweakeningspell", {"macefastening"}},
@@ -490,14 +482,7 @@ TEST(Level3CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
       {"ipweapon3", {"whipfastening"}},
       {"ipweapon3", {"agathasstrength3", "weaponthorns"}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.composite + ": " + Joined(c.in));
-    ChapterInvRig rig(InvSetup());
-    OpenWith(rig, CompositeOf(c.composite));
-    PutIn(rig, CompositeOf(c.composite), c.in, kStep);
-    rig.Close();
-    ExpectReloadRebuilds(rig, CompositeOf(c.composite));
-  }
+  ExpectEveryReloadRebuilds(InvSetup(), cases, kStep);
 }
 
 // With every step in and the result not taken (the back key closed the
@@ -507,8 +492,7 @@ TEST(Level3CompositeItemsTest, AReloadWithEveryStepInShowsTheResultReady) {
   for (const ChapterComposite& item : Composites()) {
     SCOPED_TRACE(item.composite);
     ChapterInvRig rig(InvSetup());
-    OpenWith(rig, item);
-    PutIn(rig, item, item.PartNames(), kStep);
+    OpenWithEveryPartIn(rig, item, kStep);
     rig.PressBack();
     auto played = rig.Look(CompositeOf(item.composite));
     rig.Reload();

@@ -218,12 +218,9 @@ void TakeResults(ChapterInvRig& rig, const ChapterComposite& c) {
 TEST(LevelextCompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClicksTakeTheResults) {
   for (const PlayCase& c : AllPlays()) {
     SCOPED_TRACE(c.composite + ": " + Joined(c.order));
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
     const ChapterComposite& item = CompositeOf(c.composite);
-    rig.GetAll(item);
-    ASSERT_TRUE(rig.Open(c.composite));
-    ASSERT_EQ(rig.Window(), item.Window());
+    ChapterInvRig rig(InvSetup());
+    OpenWith(rig, item);
     PlayParts(rig, item, c, kStep);
     if (c.composite == "iprheassummoning") ClickThrough(rig, 3);
     for (std::size_t i = 0; i < item.results.size(); ++i) {
