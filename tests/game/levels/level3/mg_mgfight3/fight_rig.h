@@ -10,12 +10,11 @@
 
 namespace testing_support {
 
+// With the map button on the HUD.
 inline MiniGameChapterRows FightRows() {
-  return {.spec = GameChapterHolding("mg_mgfight3"),
-          .start_room = MiniGameNamesOf("mg_mgfight3").room,
-          .owners = Level3GameOwners(),
-          .rows = Level3GameRows(),
-          .more_widgets = {game::InterfaceWidget_BtnMap}};
+  MiniGameChapterRows rows = Level3GameRig("mg_mgfight3");
+  rows.more_widgets = {game::InterfaceWidget_BtnMap};
+  return rows;
 }
 
 class FightRig : public OneGameRig<FightRig, game::level3::Mgfight3> {

@@ -11,13 +11,12 @@
 
 namespace testing_support {
 
+// With the message box for the loss.
 inline MiniGameChapterRows PotionRows() {
-  return {.spec = GameChapterHolding("mg_mgpotion"),
-          .start_room = MiniGameNamesOf("mg_mgpotion").room,
-          .owners = Level3GameOwners(),
-          .rows = Level3GameRows(),
-          .more_widgets = {game::InterfaceWidget_Window},
-          .folders = {"shared/dialogs"}};
+  MiniGameChapterRows rows = Level3GameRig("mg_mgpotion");
+  rows.more_widgets = {game::InterfaceWidget_Window};
+  rows.folders = {"shared/dialogs"};
+  return rows;
 }
 
 class PotionRig : public OneGameRig<PotionRig, game::level3::Mgpotion> {

@@ -9,13 +9,6 @@
 
 namespace testing_support {
 
-inline MiniGameChapterRows SymbolsRows() {
-  return {.spec = GameChapterHolding("mg_mgsymbolsmovement"),
-          .start_room = MiniGameNamesOf("mg_mgsymbolsmovement").room,
-          .owners = Level3GameOwners(),
-          .rows = Level3GameRows()};
-}
-
 class SymbolsRig : public OneGameRig<SymbolsRig, game::level3::Mgsymbolsmovement> {
  public:
   using Model = game::level3::SymbolsModel;
@@ -26,7 +19,7 @@ class SymbolsRig : public OneGameRig<SymbolsRig, game::level3::Mgsymbolsmovement
   static constexpr double kMoveWait = 0.4;
   static constexpr double kFadeWait = 0.7;
 
-  SymbolsRig() : OneGameRig(SymbolsRows()) {}
+  SymbolsRig() : OneGameRig(Level3GameRig(kGame)) {}
 
   const Model& GameModel() { return Game()->model(); }
   // The symbol each place shows: the one whose group stands on its centre.
