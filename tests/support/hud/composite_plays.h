@@ -4,6 +4,7 @@
 // step, and what a reload has to give back; the texts shown gathered.
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -60,6 +61,25 @@ inline void PlayParts(ChapterInvRig& rig, const ChapterComposite& item,
     EXPECT_FALSE(rig.Locked());
     if (i < c.after.size())
       for (const composite_looks::Look& l : c.after[i]) composite_looks::Expect(rig, l);
+  }
+}
+
+// What a case leaves to its chapter's test once its parts are in.
+using AfterThePlay =
+    std::function<void(ChapterInvRig&, const ChapterComposite&, const composite_looks::PlayCase&)>;
+
+// Each case on a fresh start of the chapter: its parts played in its order
+// with the pictures after each, then what its test does after.
+inline void PlayEveryCase(const ChapterInvRigSetup& setup,
+                          const std::vector<composite_looks::PlayCase>& plays, double settle,
+                          const AfterThePlay& after) {
+  for (const composite_looks::PlayCase& c : plays) {
+    SCOPED_TRACE(c.composite + ": " + Joined(c.order));
+    const ChapterComposite& item = CompositeOf(*setup.spec, c.composite);
+    ChapterInvRig rig(setup);
+    OpenWith(rig, item);
+    PlayParts(rig, item, c, settle);
+    after(rig, item, c);
   }
 }
 

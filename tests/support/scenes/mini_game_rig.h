@@ -73,6 +73,12 @@ struct MiniGameChapterRows {
   std::vector<std::string> folders = {};
 };
 
+// What one game's rig adds to its chapter's rows.
+struct OneGameExtras {
+  std::vector<std::string_view> more_widgets = {};
+  std::vector<std::string> folders = {};
+};
+
 // An owner room: its root and the gate into its game, made in code.
 class MiniGameOwnerRoom : public game::SceneModule {
  public:

@@ -33,12 +33,13 @@ inline std::vector<MiniGameRow> LevelextGameRows() {
 // The rig of one game: the chapter that holds it, started in the room the
 // game's way back leads to.
 inline MiniGameChapterRows LevelextGameRig(std::string_view game,
-                                           std::vector<std::string_view> more_widgets = {}) {
+                                           const OneGameExtras& extras = {}) {
   return {.spec = GameChapterHolding(game),
           .start_room = MiniGameNamesOf(game).room,
           .owners = LevelextGameOwners(),
           .rows = LevelextGameRows(),
-          .more_widgets = std::move(more_widgets)};
+          .more_widgets = extras.more_widgets,
+          .folders = extras.folders};
 }
 
 }  // namespace testing_support

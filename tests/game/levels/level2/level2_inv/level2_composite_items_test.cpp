@@ -97,15 +97,11 @@ const std::vector<PlayCase> kPlays = {
 };
 
 TEST(Level2CompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClickGrantsTheResult) {
-  for (const PlayCase& c : kPlays) {
-    SCOPED_TRACE(c.composite + " from " + c.order.front());
-    const ChapterComposite& item = CompositeOf(c.composite);
-    ChapterInvRig rig(InvSetup());
-    OpenWith(rig, item);
-    PlayParts(rig, item, c, kStep);
-    if (c.order.size() < item.parts.size()) continue;  // the diary: its own case
-    ExpectTheClickTakesTheResult(rig, item, ResultObject(c.composite));
-  }
+  PlayEveryCase(InvSetup(), kPlays, kStep,
+                [](ChapterInvRig& rig, const ChapterComposite& item, const PlayCase& c) {
+                  if (c.order.size() < item.parts.size()) return;  // the diary: its own case
+                  ExpectTheClickTakesTheResult(rig, item, ResultObject(c.composite));
+                });
 }
 
 TEST(Level2CompositeItemsTest, ThePenAfterTheGloveShowsOnlyItsFollowUpWithItsSound) {

@@ -216,14 +216,10 @@ std::vector<PlayCase> AllPlays() {
 }
 
 TEST(Level3CompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClickGrantsTheResult) {
-  for (const PlayCase& c : AllPlays()) {
-    SCOPED_TRACE(c.composite + ": " + Joined(c.order));
-    const ChapterComposite& item = CompositeOf(c.composite);
-    ChapterInvRig rig(InvSetup());
-    OpenWith(rig, item);
-    PlayParts(rig, item, c, kStep);
-    ExpectTheClickTakesTheResult(rig, item, item.ResultSprite());
-  }
+  PlayEveryCase(InvSetup(), AllPlays(), kStep,
+                [](ChapterInvRig& rig, const ChapterComposite& item, const PlayCase&) {
+                  ExpectTheClickTakesTheResult(rig, item, item.ResultSprite());
+                });
 }
 
 TEST(Level3CompositeItemsTest, InputStaysLockedOverEachStepAndItsFollowUps) {

@@ -10,13 +10,6 @@
 
 namespace testing_support {
 
-// With the map button on the HUD.
-inline MiniGameChapterRows FightRows() {
-  MiniGameChapterRows rows = Level3GameRig("mg_mgfight3");
-  rows.more_widgets = {game::InterfaceWidget_BtnMap};
-  return rows;
-}
-
 class FightRig : public OneGameRig<FightRig, game::level3::Mgfight3> {
  public:
   using Model = game::level3::FightModel;
@@ -30,7 +23,7 @@ class FightRig : public OneGameRig<FightRig, game::level3::Mgfight3> {
   static constexpr double kLevelWait = 3.2;
   static constexpr double kWinWait = 7.0;
 
-  FightRig() : OneGameRig(FightRows()) {}
+  FightRig() : OneGameRig(Level3GameRig(kGame, {.more_widgets = {game::InterfaceWidget_BtnMap}})) {}
 
   const game::level3::FightState& State() { return Game()->model().State(); }
   platform::Value Saved() { return SavedUnder("state"); }

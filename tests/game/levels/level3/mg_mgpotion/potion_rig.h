@@ -11,14 +11,6 @@
 
 namespace testing_support {
 
-// With the message box for the loss.
-inline MiniGameChapterRows PotionRows() {
-  MiniGameChapterRows rows = Level3GameRig("mg_mgpotion");
-  rows.more_widgets = {game::InterfaceWidget_Window};
-  rows.folders = {"shared/dialogs"};
-  return rows;
-}
-
 class PotionRig : public OneGameRig<PotionRig, game::level3::Mgpotion> {
  public:
   using Model = game::level3::PotionModel;
@@ -33,7 +25,9 @@ class PotionRig : public OneGameRig<PotionRig, game::level3::Mgpotion> {
   static constexpr double kBranchWait = 0.8;
   static constexpr double kEndWait = 1.4;
 
-  PotionRig() : OneGameRig(PotionRows()) {}
+  PotionRig()
+      : OneGameRig(Level3GameRig(kGame, {.more_widgets = {game::InterfaceWidget_Window},
+                                         .folders = {"shared/dialogs"}})) {}
 
   const game::level3::PotionState& State() { return Game()->model().State(); }
   platform::Value Saved() { return SavedUnder("state"); }

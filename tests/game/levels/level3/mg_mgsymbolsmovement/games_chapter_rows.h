@@ -30,11 +30,13 @@ inline std::vector<MiniGameRow> Level3GameRows() {
 
 // The rig of one game: the chapter that holds it, started in the room the
 // game's way back leads to.
-inline MiniGameChapterRows Level3GameRig(std::string_view game) {
+inline MiniGameChapterRows Level3GameRig(std::string_view game, const OneGameExtras& extras = {}) {
   return {.spec = GameChapterHolding(game),
           .start_room = MiniGameNamesOf(game).room,
           .owners = Level3GameOwners(),
-          .rows = Level3GameRows()};
+          .rows = Level3GameRows(),
+          .more_widgets = extras.more_widgets,
+          .folders = extras.folders};
 }
 
 }  // namespace testing_support

@@ -216,23 +216,19 @@ void TakeResults(ChapterInvRig& rig, const ChapterComposite& c) {
 }
 
 TEST(LevelextCompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClicksTakeTheResults) {
-  for (const PlayCase& c : AllPlays()) {
-    SCOPED_TRACE(c.composite + ": " + Joined(c.order));
-    const ChapterComposite& item = CompositeOf(c.composite);
-    ChapterInvRig rig(InvSetup());
-    OpenWith(rig, item);
-    PlayParts(rig, item, c, kStep);
-    if (c.composite == "iprheassummoning") ClickThrough(rig, 3);
-    for (std::size_t i = 0; i < item.results.size(); ++i) {
-      EXPECT_EQ(rig.Window(), item.Window());
-      TakeResults(rig, {.composite = item.composite, .results = {item.results[i]}});
-      EXPECT_TRUE(rig.IsDone("get_" + item.results[i]));
-      EXPECT_TRUE(rig.Has("inv_" + item.results[i]));
-    }
-    EXPECT_FALSE(rig.Has(item.Item()));
-    EXPECT_EQ(rig.Window(), "");
-    EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), static_cast<int>(item.results.size()));
-  }
+  PlayEveryCase(InvSetup(), AllPlays(), kStep,
+                [](ChapterInvRig& rig, const ChapterComposite& item, const PlayCase& c) {
+                  if (c.composite == "iprheassummoning") ClickThrough(rig, 3);
+                  for (std::size_t i = 0; i < item.results.size(); ++i) {
+                    EXPECT_EQ(rig.Window(), item.Window());
+                    TakeResults(rig, {.composite = item.composite, .results = {item.results[i]}});
+                    EXPECT_TRUE(rig.IsDone("get_" + item.results[i]));
+                    EXPECT_TRUE(rig.Has("inv_" + item.results[i]));
+                  }
+                  EXPECT_FALSE(rig.Has(item.Item()));
+                  EXPECT_EQ(rig.Window(), "");
+                  EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), static_cast<int>(item.results.size()));
+                });
 }
 
 TEST(LevelextCompositeItemsTest, InputStaysLockedOverEachStepAndItsChain) {

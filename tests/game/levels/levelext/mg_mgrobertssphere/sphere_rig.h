@@ -21,7 +21,8 @@ class SphereRig : public OneGameRig<SphereRig, game::levelext::Mgrobertssphere> 
   static constexpr const char* kStartTimer = "mgrobert_start";
   static constexpr double kTurnWait = 0.15;
 
-  SphereRig() : OneGameRig(LevelextGameRig(kGame, {game::InterfaceWidget_BtnMap})) {}
+  SphereRig()
+      : OneGameRig(LevelextGameRig(kGame, {.more_widgets = {game::InterfaceWidget_BtnMap}})) {}
 
   const Model& GameModel() { return Game()->model(); }
   // Runs the clock until a sphere flies; false after `limit` seconds.
