@@ -12,23 +12,21 @@
 
 #include "platform/log.h"
 #include "presenter/sdl_handles.h"
-#include "support/window/test_display.h"
+#include "support/window/window_test_base.h"
 
 namespace presenter {
 namespace {
 
-class FramePresenterTest : public ::testing::Test {
+class FramePresenterTest : public testing_support::WindowTestBase {
  protected:
   void SetUp() override {
-    if (!display.Ok()) GTEST_SKIP() << "no display and no Xvfb";
-    static const bool kept_up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    ASSERT_TRUE(kept_up) << SDL_GetError();
+    ASSERT_NO_FATAL_FAILURE(WindowTestBase::SetUp());
+    if (IsSkipped()) return;
     window.reset(SDL_CreateWindow("frames", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1200,
                                   900, SDL_WINDOW_HIDDEN));
     ASSERT_TRUE(window) << SDL_GetError();
   }
 
-  testing_support::TestDisplay& display = testing_support::SharedTestDisplay();
   platform::Log log;
   WindowPtr window;
 };

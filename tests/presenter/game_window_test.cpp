@@ -136,12 +136,7 @@ TEST_F(GameWindowTest, ANewPlayerOpensTheLaboratoryByRealClicksAndTheCloseSavesI
   EXPECT_EQ(p->profiles().GetCurrent().name, "ANN");
   EXPECT_FALSE(WindowOpen("addprofile"));
 
-  ASSERT_TRUE(player->ClickOn("obj_menu_but_play"));
-  ASSERT_TRUE(player->WaitUntil([&] { return WindowOpen("gamemode"); }, 3.0));
-  player->Wait(0.5);
-  ASSERT_TRUE(player->ClickOn("dialog_gamemode_button_center"));
-  ASSERT_TRUE(
-      player->WaitUntil([&] { return Room() == game::level1::Level1Spec().start_room; }, 10.0));
+  ASSERT_TRUE(PlayANewStory()) << Room();
 
   ASSERT_TRUE(player->WaitUntil([&] { return Shows("obj_int_dialog_video_skip"); }, 3.0, 0.25));
   ASSERT_TRUE(player->ClickOn("obj_int_dialog_video_skip"));

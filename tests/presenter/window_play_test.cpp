@@ -125,12 +125,7 @@ TEST_F(WindowPlayTest, ANewPlayerPlaysTheStudyByMouseAndKeyboardAndTheNextStartK
   EXPECT_EQ(p->profiles().GetCurrent().name, "Ann");
   EXPECT_FALSE(WindowOpen("addprofile"));
 
-  ASSERT_TRUE(player->ClickOn("obj_menu_but_play"));
-  ASSERT_TRUE(player->WaitUntil([&] { return WindowOpen("gamemode"); }, 3.0));
-  player->Wait(0.5);
-  ASSERT_TRUE(player->ClickOn("dialog_gamemode_button_center"));
-  ASSERT_TRUE(
-      player->WaitUntil([&] { return Room() == game::level1::Level1Spec().start_room; }, 10.0));
+  ASSERT_TRUE(PlayANewStory()) << Room();
   // The intro runs out; the study's first line comes and stays (no timer).
   ASSERT_TRUE(player->WaitUntil([&] { return LineShown(); }, 60.0, 0.25));
   ASSERT_TRUE(player->WaitUntil([&] { return TakesClick("obj_int_dialog_task"); }, 3.0, 0.1));

@@ -213,6 +213,10 @@ struct ChapterInvRigSetup {
   const game::ChapterSpec* spec = nullptr;
   // Operations of the start room a test counts, journalled.
   std::vector<std::string> journalled = {};
+  // Items of the bar besides the composites' that the start room gives on
+  // their events, live and on a load's replay (an item the inventory module
+  // plays in a window of its own).
+  std::vector<ItemSource> more_sources = {};
 };
 
 class ChapterInvRig : public CompositeWindowRig {
@@ -267,7 +271,8 @@ class ChapterInvRig : public CompositeWindowRig {
     StandInRow start;
     for (const StandInRow& row : StandInsOf(spec))
       if (row.name == spec.start_room) start = row;
-    const std::vector<ItemSource> sources = CompositeSources(CompositesOf(spec));
+    std::vector<ItemSource> sources = CompositeSources(CompositesOf(spec));
+    sources.insert(sources.end(), setup.more_sources.begin(), setup.more_sources.end());
     const std::vector<std::string> journalled = setup.journalled;
     out.content = [start, sources, journalled, &spec](platform::ModuleRegistry& r,
                                                       ChapterJournal& journal) {

@@ -1,8 +1,8 @@
 #pragma once
 // What a composite item's window and its bar picture show, as the composite
 // tests of every chapter expect it after a part goes in: an object gone, its
-// alpha, frame, input, depth, its function, a video playing, the item's
-// picture.
+// alpha, frame, input, visibility, depth, its function, a video playing, the
+// item's picture.
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +20,7 @@ struct CompositeLook {
     Frame,
     Input,
     Active,
+    Visible,
     Image,
     Function,
     FunctionAt,
@@ -42,6 +43,7 @@ inline Look Alpha(std::string o, double v) { return {Look::What::Alpha, std::mov
 inline Look Frame(std::string o, double v) { return {Look::What::Frame, std::move(o), v}; }
 inline Look Input(std::string o, double v) { return {Look::What::Input, std::move(o), v}; }
 inline Look Active(std::string o, double v) { return {Look::What::Active, std::move(o), v}; }
+inline Look Visible(std::string o, double v) { return {Look::What::Visible, std::move(o), v}; }
 inline Look Depth(std::string o, double v) { return {Look::What::Depth, std::move(o), v}; }
 inline Look Playing(std::string video) { return {Look::What::Playing, std::move(video), 1.0}; }
 // The item's picture, by its file name.
@@ -101,6 +103,9 @@ inline void Expect(ChapterInvRig& rig, const Look& l) {
       return;
     case Look::What::Active:
       EXPECT_EQ(rig.Num(l.object, Num::active), l.value);
+      return;
+    case Look::What::Visible:
+      EXPECT_EQ(rig.Num(l.object, Num::visible), l.value);
       return;
     case Look::What::Depth:
       EXPECT_EQ(rig.Num(l.object, Num::pos_z), l.value);

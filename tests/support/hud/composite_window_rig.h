@@ -1,6 +1,7 @@
 #pragma once
 // A chapter rig with the composite window's calls: an item's window opened
-// by a click on it in the bar, closed as the close button does.
+// by a click on it in the bar, closed as the close button does or by the
+// back key.
 #include <string>
 
 #include "game/shared/hubs.h"
@@ -19,6 +20,11 @@ class CompositeWindowRig : public ChapterRig {
   }
   void Close() {
     Run([&] { hubs().common_impl.HideDeployInv(); });
+    Wait(1.0);
+  }
+  // The back key, which closes the window without a grant.
+  void PressBack() {
+    Run([&] { hubs().cmn.AndroidBackPressed(); });
     Wait(1.0);
   }
   std::string Window() { return hubs().interface.GetCurrentInv(); }

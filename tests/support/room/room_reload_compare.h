@@ -2,7 +2,9 @@
 // Replay equals play for a room: what the player sees of the room and of
 // each of its zones (each opened by its gate, looked at, closed again),
 // then the game quit as its window closes and started again, and the same
-// looked at once more, zone by zone.
+// looked at once more, zone by zone. A room's replay test plays to named
+// points and compares at each.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,25 @@ inline void ExpectTheReloadShowsWhatPlayShowed(RoomChapterRig& rig, const Reload
     SCOPED_TRACE(c.zones[i]);
     EXPECT_TRUE(SameSnapshot(before[i], zone_snapshot(c.zones[i])));
   }
+}
+
+// A point a room's replay test plays to from the room's set-up, named.
+struct ReplayPoint {
+  std::string name;
+  std::function<void(RoomChapterRig&)> play;
+};
+
+inline std::string ReplayPointName(const ::testing::TestParamInfo<ReplayPoint>& info) {
+  return info.param.name;
+}
+
+// Plays to the point, then the reload shows the room and these zones as
+// play left them.
+inline void ExpectTheReloadShowsWhatThePointShowed(RoomChapterRig& rig, const ReplayPoint& point,
+                                                   const std::vector<std::string>& zones) {
+  point.play(rig);
+  if (::testing::Test::HasFatalFailure()) return;
+  ExpectTheReloadShowsWhatPlayShowed(rig, {.room = rig.room_name(), .zones = zones});
 }
 
 }  // namespace testing_support

@@ -82,6 +82,12 @@ struct MiniGameChapterRows {
   std::vector<std::string> folders = {};
 };
 
+// What one game's rig adds to its chapter's rows.
+struct OneGameExtras {
+  std::vector<std::string_view> more_widgets = {};
+  std::vector<std::string> folders = {};
+};
+
 // An owner room: its root and the gate into its game, made in code.
 class MiniGameOwnerRoom : public game::SceneModule {
  public:
@@ -235,20 +241,13 @@ class MiniGameRig : public ChapterRig {
   }
   bool Click(const std::string& object) { return platform().Click(object); }
   // Pressed on the object, moved over a few frames, released on the middle
-  // of the target's drawn bounds (or of `at`).
+  // of the target's drawn bounds (or of `at`): the one drag gesture.
   bool DragTo(const std::string& object, platform::Vec2 to) {
     const platform::Object* from = scene().Find(object);
     if (!from) return false;
-    const platform::Vec2 a = platform::InputAreaCentre(scene(), *from);
-    platform::InputSystem& input = platform().input();
-    input.MouseMove(a);
-    input.MouseDown(a);
-    constexpr int kSteps = 8;
-    for (int i = 1; i <= kSteps; ++i) {
-      input.MouseMove({a.x + (to.x - a.x) * i / kSteps, a.y + (to.y - a.y) * i / kSteps});
-      Wait(0.02);
-    }
-    input.MouseUp(to);
+    InjectorPointer<MiniGameRig> hand{*this};
+    DragBetween(hand, platform().input(), platform::InputAreaCentre(scene(), *from), to,
+                {.hold = 0.0});
     return true;
   }
   platform::Vec2 Centre(const std::string& object) {

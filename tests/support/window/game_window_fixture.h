@@ -1,9 +1,7 @@
 #pragma once
-// The set-up every window test shares: skipped where there is no display,
-// SDL's video kept up for the whole test program (SDL unloads the X
-// libraries when it goes down, and what they keep would then look like
-// leaks), and, for the tests that hold the game themselves, one start of the
-// program on the test's data folder in a window with the player's hand.
+// For the window tests that hold the game themselves, on the set-up every
+// window test shares (WindowTestBase): one start of the program on the
+// test's data folder in a window with the player's hand.
 #include <SDL.h>
 
 #include <memory>
@@ -12,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_install.h"
+#include "game/levels/common/chapter/chapters.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
 #include "presenter/game_window.h"
@@ -23,19 +22,9 @@
 #include "support/window/window_log_check.h"
 #include "support/window/window_player.h"
 #include "support/window/window_saved_games.h"
+#include "support/window/window_test_base.h"
 
 namespace testing_support {
-
-class WindowTestBase : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!display.Ok()) GTEST_SKIP() << "no display and no Xvfb";
-    static const bool kept_up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    ASSERT_TRUE(kept_up) << SDL_GetError();
-  }
-
-  TestDisplay& display = SharedTestDisplay();
-};
 
 struct WindowShape {
   // Between letterbox bars (another shape than the layout's) or at the
@@ -94,6 +83,18 @@ class GameWindowFixture : public WindowTestBase {
     }
     ASSERT_TRUE(player->WaitUntil([&] { return Room() == walk.game; }, 10.0)) << Room();
     player->Wait(2.0);
+  }
+
+  // As a new player starts the story from the menu: Play, then the game
+  // mode's middle button, into the first chapter's start room.
+  bool PlayANewStory() {
+    if (!player->ClickOn("obj_menu_but_play")) return false;
+    if (!player->WaitUntil([&] { return WindowOpen("gamemode"); }, 3.0)) return false;
+    player->Wait(0.5);
+    if (!player->ClickOn("dialog_gamemode_button_center")) return false;
+    const auto& first = game::DefaultChapterCatalogue()->Entries().front();
+    const std::string start = first.spec ? first.spec->start_room : std::string();
+    return player->WaitUntil([&] { return Room() == start; }, 10.0);
   }
 
   game::World* World() { return CurrentWorld(*p); }

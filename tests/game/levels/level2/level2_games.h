@@ -10,7 +10,7 @@ namespace testing_support {
 // The relief, with the crypt's stand-in holding its gate.
 inline MiniGameChapterRows MovementRows() {
   return {.spec = GameChapterHolding("mg_mgmovement"),
-          .start_room = "rm_crypt2",
+          .start_room = MiniGameNamesOf("mg_mgmovement").room,
           .owners = {{"rm_crypt2", "mgmovement"}},
           .rows = {{"win_mgmovement", "rm_crypt2"},
                    {"get_magiccollar", "rm_crypt2"},
@@ -21,7 +21,7 @@ inline MiniGameChapterRows MovementRows() {
 // view for the pharmacist's words.
 inline MiniGameChapterRows ApprenticeRows() {
   return {.spec = GameChapterHolding("mg_mgpharmacistapprentice"),
-          .start_room = "rm_pharmacy",
+          .start_room = MiniGameNamesOf("mg_mgpharmacistapprentice").room,
           // The other rooms stand in too: the chapter's item data names them.
           .owners = {{"rm_pharmacy", "mgpharmacistapprentice"},
                      {"rm_villagesquare", ""},

@@ -2,6 +2,7 @@
 // What chapter 3's games share on the mini-game rig: the rooms that hold
 // their gates (each game's exit leads to one) and the walkthrough rows of
 // their wins and what they give.
+#include <string_view>
 #include <vector>
 
 #include "support/scenes/mini_game_rig.h"
@@ -25,6 +26,17 @@ inline std::vector<MiniGameRow> Level3GameRows() {
           {"get_connectingrings", "rm_rheasroom"},
           {"win_mgfight3", "rm_skysquare"},
           {"get_hostesssamulet", "rm_skysquare"}};
+}
+
+// The rig of one game: the chapter that holds it, started in the room the
+// game's way back leads to.
+inline MiniGameChapterRows Level3GameRig(std::string_view game, const OneGameExtras& extras = {}) {
+  return {.spec = GameChapterHolding(game),
+          .start_room = MiniGameNamesOf(game).room,
+          .owners = Level3GameOwners(),
+          .rows = Level3GameRows(),
+          .more_widgets = extras.more_widgets,
+          .folders = extras.folders};
 }
 
 }  // namespace testing_support

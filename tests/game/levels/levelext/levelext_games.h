@@ -2,6 +2,7 @@
 // What the bonus chapter's games share on the mini-game rig: the rooms that
 // stand in (the four that hold a game's gate among them) and the
 // walkthrough rows of the wins and of the coat of arms.
+#include <string_view>
 #include <vector>
 
 #include "support/scenes/mini_game_rig.h"
@@ -29,14 +30,16 @@ inline std::vector<MiniGameRow> LevelextGameRows() {
           {"win_mgagatha", "rm_brokenastralsquare"}};
 }
 
-// The rig of one game: the chapter that holds it, started in its owner room.
-inline MiniGameChapterRows LevelextGameRig(std::string_view game, std::string owner,
-                                           std::vector<std::string_view> more_widgets = {}) {
+// The rig of one game: the chapter that holds it, started in the room the
+// game's way back leads to.
+inline MiniGameChapterRows LevelextGameRig(std::string_view game,
+                                           const OneGameExtras& extras = {}) {
   return {.spec = GameChapterHolding(game),
-          .start_room = std::move(owner),
+          .start_room = MiniGameNamesOf(game).room,
           .owners = LevelextGameOwners(),
           .rows = LevelextGameRows(),
-          .more_widgets = std::move(more_widgets)};
+          .more_widgets = extras.more_widgets,
+          .folders = extras.folders};
 }
 
 }  // namespace testing_support

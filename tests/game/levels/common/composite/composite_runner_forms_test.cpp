@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/hud/composite_rig.h"
+#include "game/levels/level1/level1_inv/level1_inv_module.h"
+#include "support/hud/composite_chapter.h"
+#include "support/hud/composite_window_rig.h"
 
 namespace game {
 namespace {
@@ -143,8 +145,8 @@ CompositeItem BagItem() {
   // The long animation plays along; the change video's end ends the step.
   item.build = {Set({Show(kChange)}),
                 Video(kChange).With({Play(kLong, "aud_long"), Sfx("audio/aud_after_long")})};
-  item.poses = {{.when = {"use_partf"},
-                 .show = {InputRect(kOne, kOneArea), Enable(kTwo), Loop(kSmoke)}}};
+  item.poses = {
+      {.when = {"use_partf"}, .show = {InputRect(kOne, kOneArea), Enable(kTwo), Loop(kSmoke)}}};
   return item;
 }
 
@@ -163,15 +165,25 @@ Value Place(const std::string& name, double x) {
   return {{"name", name},
           {"kind", "obj"},
           {"params",
-           {{"pos_x", x}, {"pos_y", 0}, {"width", 90}, {"height", 90}, {"drawoff_x", -45.0},
-            {"drawoff_y", -45.0}, {"input", true}}}};
+           {{"pos_x", x},
+            {"pos_y", 0},
+            {"width", 90},
+            {"height", 90},
+            {"drawoff_x", -45.0},
+            {"drawoff_y", -45.0},
+            {"input", true}}}};
 }
 Value Anim(const std::string& name, double x, double alpha, Value functions) {
   return {{"name", name},
           {"kind", "anim"},
           {"params",
-           {{"pos_x", x}, {"pos_y", 0}, {"width", 120}, {"height", 120}, {"drawoff_x", -60.0},
-            {"drawoff_y", -60.0}, {"alp", alpha}}},
+           {{"pos_x", x},
+            {"pos_y", 0},
+            {"width", 120},
+            {"height", 120},
+            {"drawoff_x", -60.0},
+            {"drawoff_y", -60.0},
+            {"alp", alpha}}},
           {"anim", {{"frames", 1020}, {"functions", std::move(functions)}}}};
 }
 Value Range(int from, int to) { return {{"from", from}, {"to", to}}; }
@@ -179,15 +191,26 @@ Value HubItem(const std::string& name, Value handlers) {
   return {{"name", name},
           {"kind", "spr"},
           {"params",
-           {{"pos_x", 0}, {"pos_y", 0}, {"width", 80}, {"height", 80}, {"drawoff_x", -40.0},
-            {"drawoff_y", -40.0}, {"input", true}}},
+           {{"pos_x", 0},
+            {"pos_y", 0},
+            {"width", 80},
+            {"height", 80},
+            {"drawoff_x", -40.0},
+            {"drawoff_y", -40.0},
+            {"input", true}}},
           {"handlers", std::move(handlers)}};
 }
 Value VideoObject(const std::string& name, double alpha, double seconds) {
   return {{"name", name},
           {"kind", "vid"},
-          {"params", {{"pos_x", 0}, {"pos_y", 0}, {"width", 200}, {"height", 150},
-                      {"drawoff_x", -100.0}, {"drawoff_y", -75.0}, {"alp", alpha}}},
+          {"params",
+           {{"pos_x", 0},
+            {"pos_y", 0},
+            {"width", 200},
+            {"height", 150},
+            {"drawoff_x", -100.0},
+            {"drawoff_y", -75.0},
+            {"alp", alpha}}},
           {"video", {{"duration", seconds}}}};
 }
 Value Off(Value object) {
@@ -200,7 +223,8 @@ Value At(Value object, double z) {
   return object;
 }
 Value Drop(const std::string& step) {
-  return {{"drop", {{"action", "UseItem"}, {"args", Value::array({Value::array({"level1_inv", step})})}}}};
+  return {{"drop",
+           {{"action", "UseItem"}, {"args", Value::array({Value::array({"level1_inv", step})})}}}};
 }
 
 // The fixture's window and items in the chapter's scene data.
@@ -214,7 +238,8 @@ void LayFixture(const std::filesystem::path& assets) {
       {"children",
        Value::array({Place("obj_ipfixture_use_parta", -250),
                      Anim(kA, -250, 0.0,
-                          {{"func_place", Range(0, 59)}, {"func_mount", Range(360, 419)},
+                          {{"func_place", Range(0, 59)},
+                           {"func_mount", Range(360, 419)},
                            {"func_react", Range(600, 659)}}),
                      Place("obj_ipfixture_use_partb", 0),
                      Anim(kB, 0, 0.0, {{"DoAnim", Range(0, 59)}, {"func_mount", Range(360, 479)}}),
@@ -222,15 +247,15 @@ void LayFixture(const std::filesystem::path& assets) {
                      Anim("anm_ipfixture_use_partc", 250, 0.0, {{"DoAnim", Range(0, 59)}}),
                      HubItem("spr_ipfixture_result", Value::object())})}};
   const Value one = Anim("anm_ipfixclick_clk1", 0, 0.0, {{"DoAnim", Range(0, 59)}});
-  Value click = {{"name", "deploy_inv_ipfixclick"},
-                 {"kind", "obj"},
-                 {"params", {{"active", false}, {"input", false}}},
-                 {"children",
-                  Value::array({Place("obj_ipfixclick_use_partd", -250),
-                                At(Anim(kD, -250, 0.0, {{"DoAnim", Range(0, 59)}}), 10),
-                                Place("obj_ipfixclick_use_parte", 250),
-                                At(Anim(kE, 250, 0.0, {{"DoAnim", Range(0, 59)}}), 10),
-                                Off(HubItem("spr_ipfixclick_result", Value::object()))})}};
+  Value click = {
+      {"name", "deploy_inv_ipfixclick"},
+      {"kind", "obj"},
+      {"params", {{"active", false}, {"input", false}}},
+      {"children", Value::array({Place("obj_ipfixclick_use_partd", -250),
+                                 At(Anim(kD, -250, 0.0, {{"DoAnim", Range(0, 59)}}), 10),
+                                 Place("obj_ipfixclick_use_parte", 250),
+                                 At(Anim(kE, 250, 0.0, {{"DoAnim", Range(0, 59)}}), 10),
+                                 Off(HubItem("spr_ipfixclick_result", Value::object()))})}};
   for (int n = 1; n <= 2; ++n) {
     const double x = n == 1 ? -250 : 250;
     click["children"].push_back(Off(Place(ClickObject(n), x)));
@@ -250,8 +275,9 @@ void LayFixture(const std::filesystem::path& assets) {
        Value::array({Place("obj_ipfixbag_use_partf", -250),
                      Anim("anm_ipfixbag_use_partf", -250, 0.0, {{"DoAnim", Range(0, 59)}}),
                      VideoObject("vid_ipfixbag_use", 1.0, 1.0), VideoObject(kChange, 0.0, 1.0),
-                     VideoObject(kSmoke, 0.0, 1.0), Anim(kLong, -100, 0.0, {{"DoAnim", Range(0, 179)}}),
-                     bag_one, Off(HubItem(kTwo, Value::object()))})}};
+                     VideoObject(kSmoke, 0.0, 1.0),
+                     Anim(kLong, -100, 0.0, {{"DoAnim", Range(0, 179)}}), bag_one,
+                     Off(HubItem(kTwo, Value::object()))})}};
   const auto opens = [](const std::string& item) {
     return Value{{"mouse_down", {{"action", "ShowDeployInv"}, {"args", Value::array({item})}}}};
   };
@@ -287,8 +313,8 @@ std::vector<ProgressRow> FixtureWalkthrough() {
   for (const std::string part : {"parta", "partb", "partc"})
     rows.push_back({"use_" + part, "inv_ipfixture", {"get_" + part}});
   rows.push_back({"get_fixtureresult", "inv_ipfixture", {"use_parta", "use_partb", "use_partc"}});
-  for (const std::string get : {"get_ipfixclick", "get_ipfixbag", "get_partd", "get_parte",
-                                "get_partf"})
+  for (const std::string get :
+       {"get_ipfixclick", "get_ipfixbag", "get_partd", "get_parte", "get_partf"})
     rows.push_back({get, "rm_hall", {""}});
   rows.push_back({"use_partd", "inv_ipfixclick", {"get_partd"}});
   rows.push_back({"use_parte", "inv_ipfixclick", {"get_parte"}});
@@ -610,8 +636,8 @@ TEST(CompositeRunnerFormsTest, AnUnlistedItemWithTwoResultsGrantsOnlyByClicks) {
   ASSERT_NE(one, nullptr);
   const auto place = rig.scene().PlacementIn(kOne);
   ASSERT_TRUE(place.has_value());
-  for (const auto& [dx, dy] : std::vector<std::pair<double, double>>{
-           {-199, -299}, {199, -299}, {-199, 204}, {199, 204}})
+  for (const auto& [dx, dy] :
+       std::vector<std::pair<double, double>>{{-199, -299}, {199, -299}, {-199, 204}, {199, 204}})
     EXPECT_EQ(platform::HitTest(rig.scene(), {place->x + dx, place->y + dy}), kOne) << dx << dy;
   EXPECT_NE(platform::HitTest(rig.scene(), {place->x - 201, place->y}), kOne);
   rig.platform().Click(place->x + 199, place->y + 204);

@@ -11,14 +11,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/hud/chapter_inv_rig.h"
 #include "support/hud/chapters_with_composites.h"
+#include "support/hud/composite_plays.h"
 
 namespace {
 
 using testing_support::CatalogueChapter;
 using testing_support::ChapterComposite;
 using testing_support::ChapterInvRig;
+using testing_support::OpenWith;
+using testing_support::SortedBar;
 
 constexpr double kPartPlay = 6.0;  // longer than any part with its follow-ups
 constexpr double kClickPlay = 2.0;
@@ -29,16 +31,9 @@ class CompositeSharedRules : public ::testing::TestWithParam<CatalogueChapter> {
   const std::vector<ChapterComposite>& Composites() const {
     return testing_support::CompositesOf(Spec());
   }
-  // A rig with the item and its parts in the bar and its window open.
-  void OpenWith(ChapterInvRig& rig, const ChapterComposite& item) {
-    rig.Begin();
-    rig.GetAll(item);
-    ASSERT_TRUE(rig.Open(item.composite));
-  }
   static void PutIn(ChapterInvRig& rig, const ChapterComposite& item,
                     const std::vector<std::string>& parts) {
-    for (const std::string& part : parts)
-      ASSERT_TRUE(rig.Drop("inv_" + part, item.Place(part), kPartPlay)) << part;
+    testing_support::PutIn(rig, item, parts, kPartPlay);
   }
   // Every part in, then the click steps in their order.
   static void Complete(ChapterInvRig& rig, const ChapterComposite& item) {
@@ -47,11 +42,6 @@ class CompositeSharedRules : public ::testing::TestWithParam<CatalogueChapter> {
       ASSERT_TRUE(rig.platform().Click(click)) << click;
       rig.Wait(kClickPlay);
     }
-  }
-  static std::vector<std::string> SortedBar(ChapterInvRig& rig) {
-    std::vector<std::string> items = rig.Items();
-    std::sort(items.begin(), items.end());
-    return items;
   }
 };
 
@@ -104,8 +94,7 @@ TEST_P(CompositeSharedRules, TheBackKeyClosesWithoutTheGrant) {
     ChapterInvRig rig({.spec = &Spec()});
     OpenWith(rig, item);
     Complete(rig, item);
-    rig.Run([&] { rig.hubs().cmn.AndroidBackPressed(); });
-    rig.Wait(1.0);
+    rig.PressBack();
     EXPECT_EQ(rig.Window(), "");
     for (const std::string& result : item.results) EXPECT_FALSE(rig.IsDone("get_" + result));
     EXPECT_TRUE(rig.Has(item.Item()));
@@ -165,10 +154,7 @@ TEST_P(CompositeSharedRules, AClickOnEachPlacePlaysItsReactionAndShowsItsText) {
       ChapterInvRig rig({.spec = &Spec()});
       std::vector<std::string> texts;
       rig.Begin();
-      rig.hubs().interface.BBTShow = [&texts](const std::string& id,
-                                              const std::optional<platform::Value>&) {
-        texts.push_back(id);
-      };
+      testing_support::GatherTexts(rig, texts);
       rig.GetAll(item);
       ASSERT_TRUE(rig.Open(item.composite));
       if (rig.Num(item.Place(part), platform::Num::input) == 0.0) continue;
@@ -196,21 +182,7 @@ TEST_P(CompositeSharedRules, InputStaysLockedOverEachStepAndItsFollowUps) {
     SCOPED_TRACE(item.composite);
     ChapterInvRig rig({.spec = &Spec()});
     OpenWith(rig, item);
-    for (const std::string& part : item.walk_order) {
-      ASSERT_TRUE(rig.Drop("inv_" + part, item.Place(part))) << part;
-      int samples = 0;
-      while (!rig.IsDone("use_" + part) && samples < 200) {
-        ASSERT_TRUE(rig.Locked()) << part << " after " << samples * kLockSample << " s";
-        ++samples;
-        rig.Wait(kLockSample);
-      }
-      EXPECT_TRUE(rig.IsDone("use_" + part)) << part;
-      // A last step that grants the result closes the window, under its fade.
-      const bool closes = item.result_on_last_step && part == item.walk_order.back();
-      rig.Wait(closes ? 1.0 : kLockSample);
-      EXPECT_FALSE(rig.Locked()) << part;
-      EXPECT_GT(samples * kLockSample, 0.5) << part;
-    }
+    testing_support::ExpectLockedOverEachStep(rig, item, item.walk_order, kLockSample);
   }
 }
 

@@ -10,16 +10,16 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level1/level1_inv/envelope.h"
+#include "game/levels/level1/level1_inv/level1_inv_chapter.h"
 #include "game/shared/hubs.h"
 #include "presenter/screenshot.h"
-#include "support/hud/composite_rig.h"
+#include "support/chapter/gathered_texts.h"
 #include "support/window/kept_pictures.h"
 
-namespace game {
+namespace testing_support::level1_inv {
 namespace {
 
 using platform::Num;
-using testing_support::CompositeRig;
 
 std::string Cell(int a, int b) {
   return "obj_ipenvelope_cell_" + std::to_string(a) + "_" + std::to_string(b);
@@ -34,10 +34,7 @@ class EnvelopeTest : public ::testing::Test {
     rig.Wait(1.0);
   }
   void Record() {
-    rig.hubs().interface.BBTShow = [this](const std::string& id,
-                                          const std::optional<platform::Value>&) {
-      texts.push_back(id);
-    };
+    GatherTexts(rig, texts);
     rig.hubs().interface.KeyTaskAdd = [this](const std::string& task, std::optional<bool>,
                                              std::function<void()>,
                                              std::optional<bool>) { tasks.push_back(task); };
@@ -55,9 +52,9 @@ class EnvelopeTest : public ::testing::Test {
     rig.Wait(settle);
     return clicked;
   }
-  int Stage() { return rig.inventory().envelope()->stage(); }
+  int Stage() { return Inventory(rig).envelope()->stage(); }
 
-  CompositeRig rig;
+  ChapterInvRig rig{InvSetup()};
   std::vector<std::string> texts;
   std::vector<std::string> tasks;
 };
@@ -81,13 +78,13 @@ TEST_F(EnvelopeTest, AWrongFirstPressBlinksThreeTimesAndKeepsTheStage) {
   OpenLetter();
   ASSERT_TRUE(rig.platform().Click(Cell(3, 3)));
   EXPECT_TRUE(rig.Locked());
-  EXPECT_TRUE(rig.inventory().envelope()->anim_block());
+  EXPECT_TRUE(Inventory(rig).envelope()->anim_block());
   // Sampled every tick over the 1.25 s: three times lit, dark at the end.
   int lit = 0;
   bool was_lit = false;
-  const int ticks = static_cast<int>(1.25 / CompositeRig::kTick + 0.5);
+  const int ticks = static_cast<int>(1.25 / ChapterInvRig::kTick + 0.5);
   for (int t = 1; t < ticks; ++t) {
-    rig.platform().Advance(CompositeRig::kTick);
+    rig.platform().Advance(ChapterInvRig::kTick);
     const bool on = rig.Alpha("spr_ipenvelope_cell_3_3_add") > 0.9;
     if (on && !was_lit) ++lit;
     was_lit = on;
@@ -97,7 +94,7 @@ TEST_F(EnvelopeTest, AWrongFirstPressBlinksThreeTimesAndKeepsTheStage) {
   rig.Wait(0.1);
   EXPECT_EQ(rig.Alpha("spr_ipenvelope_cell_3_3_add"), 0.0);
   EXPECT_FALSE(rig.Locked());
-  EXPECT_FALSE(rig.inventory().envelope()->anim_block());
+  EXPECT_FALSE(Inventory(rig).envelope()->anim_block());
   EXPECT_EQ(rig.Sounds("aud_clk_wrong"), 1);
   EXPECT_EQ(Stage(), 1);
   EXPECT_FALSE(rig.IsDone("win_ipenvelope1"));
@@ -175,11 +172,11 @@ TEST_F(EnvelopeTest, AReloadAfterTwoStepsRestoresTheOpenedLetterAndTheNextPress)
 TEST_F(EnvelopeTest, SkipAndResetLeaveTheEnvelopeAsItIs) {
   OpenLetter();
   Press(2, 3);
-  EXPECT_TRUE(rig.inventory().Skip("win_ipenvelope"));
-  EXPECT_TRUE(rig.inventory().Reset("win_ipenvelope"));
+  EXPECT_TRUE(Inventory(rig).Skip("win_ipenvelope"));
+  EXPECT_TRUE(Inventory(rig).Reset("win_ipenvelope"));
   rig.Run([&] {
-    rig.inventory().CallOperation("Skip");
-    rig.inventory().CallOperation("Reset");
+    Inventory(rig).CallOperation("Skip");
+    Inventory(rig).CallOperation("Reset");
   });
   rig.Wait(1.0);
   EXPECT_EQ(Stage(), 2);
@@ -201,7 +198,7 @@ TEST_F(EnvelopeTest, TheOpenedLetterPicturesTheSquaresInTheOrderTheyOpen) {
   std::map<std::string, std::string> read;
   for (const presenter::ShownWord& w : view.Scene()->Words()) read[w.object] = w.text;
   std::string order;
-  for (const level1::Envelope::Cell c : level1::Envelope::kWinArr)
+  for (const game::level1::Envelope::Cell c : game::level1::Envelope::kWinArr)
     order += (order.empty() ? "" : ", ") + read[Cell(c.a, c.b)];
   EXPECT_EQ(read["spr_ipenvelope_info"], order);
   std::set<std::string> names;
@@ -214,4 +211,4 @@ TEST_F(EnvelopeTest, TheOpenedLetterPicturesTheSquaresInTheOrderTheyOpen) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace testing_support::level1_inv

@@ -1,5 +1,5 @@
 // Chapter 1's composite items played through the inventory bar and the
-// composite-item window: every part order, the poses, images and builds,
+// composite-item window on the real chapter: every part order, the poses, images and builds,
 // the refused drops, the input lock, the sachet's follow-up and the rebuild after a reload.
 #include <algorithm>
 #include <functional>
@@ -10,35 +10,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/levels/level1/level1_inv/level1_inv_chapter.h"
 #include "game/shared/hubs.h"
-#include "support/hud/composite_rig.h"
+#include "support/hud/composite_plays.h"
 
-namespace game {
+namespace testing_support::level1_inv {
 namespace {
 
 using platform::Num;
-using testing_support::CompositeRig;
-using testing_support::CompositeSpec;
-using testing_support::CompositeSpecs;
 
 constexpr int kLast = 319;  // the placeholder animations' last frame
 constexpr int kHeld = 300;
 constexpr double kStep = 4.0;  // longer than any part animation with its build
 
-const CompositeSpec& Spec(const std::string& composite) {
-  return *std::find_if(CompositeSpecs().begin(), CompositeSpecs().end(),
-                       [&](const CompositeSpec& s) { return s.composite == composite; });
-}
-
-std::string UsePlace(const std::string& composite, const std::string& part) {
-  return "obj_" + composite + "_use_" + part;
-}
-
 // The pose of a finished item, as its "_end" handlers leave it.
-void ExpectFinished(CompositeRig& rig, const std::string& composite) {
+void ExpectFinished(ChapterInvRig& rig, const std::string& composite) {
   SCOPED_TRACE("finished " + composite);
-  const std::string result = "spr_" + composite + "_" + Spec(composite).result;
-  EXPECT_EQ(rig.Num(result, Num::input), 1.0);
+  EXPECT_EQ(rig.Num(CompositeOf(composite).ResultSprite(), Num::input), 1.0);
   if (composite == "ipemptyvessels") {
     EXPECT_EQ(rig.Frame("anm_ipemptyvessels_build"), kLast);
     EXPECT_FALSE(rig.Exists("anm_ipemptyvessels_use_corks"));
@@ -76,11 +64,10 @@ void ExpectFinished(CompositeRig& rig, const std::string& composite) {
 }
 
 // The pose with only some parts in.
-void ExpectPartial(CompositeRig& rig, const std::string& composite,
+void ExpectPartial(ChapterInvRig& rig, const std::string& composite,
                    const std::vector<std::string>& in) {
   SCOPED_TRACE("partial " + composite + " after " + in.back());
-  const std::string result = "spr_" + composite + "_" + Spec(composite).result;
-  EXPECT_EQ(rig.Num(result, Num::input), 0.0);
+  EXPECT_EQ(rig.Num(CompositeOf(composite).ResultSprite(), Num::input), 0.0);
   const auto has = [&in](const char* p) { return std::find(in.begin(), in.end(), p) != in.end(); };
   if (composite == "ipemptyvessels") {
     if (has("corks")) {
@@ -137,41 +124,31 @@ struct OrderCase {
 
 std::vector<OrderCase> EveryOrder() {
   std::vector<OrderCase> cases;
-  for (const CompositeSpec& spec : CompositeSpecs()) {
-    std::vector<std::string> order = spec.parts;
+  for (const ChapterComposite& item : Composites()) {
+    std::vector<std::string> order = item.PartNames();
     std::sort(order.begin(), order.end());
-    do cases.push_back({spec.composite, order});
+    do cases.push_back({item.composite, order});
     while (std::next_permutation(order.begin(), order.end()));
   }
   return cases;
 }
 
-std::string Joined(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const std::string& p : parts) out += (out.empty() ? "" : ",") + p;
-  return out;
-}
-
-TEST(CompositeItemsTest, EveryItemInEveryPartOrderBuildsAndGivesItsResult) {
+TEST(Level1CompositeItemsTest, EveryItemInEveryPartOrderBuildsAndGivesItsResult) {
   for (const OrderCase& c : EveryOrder()) {
     SCOPED_TRACE(c.composite + ": " + Joined(c.order));
-    CompositeRig rig;
-    rig.Begin();
-    const CompositeSpec& spec = Spec(c.composite);
-    rig.GetAll(spec);
-    ASSERT_TRUE(rig.Has("inv_" + c.composite));
-    ASSERT_TRUE(rig.Open(c.composite));
-    ASSERT_EQ(rig.Window(), "deploy_inv_" + c.composite);
+    const ChapterComposite& item = CompositeOf(c.composite);
+    ChapterInvRig rig(InvSetup());
+    OpenWith(rig, item);
     std::vector<std::string> in;
     for (const std::string& part : c.order) {
       const bool last = in.size() + 1 == c.order.size();
       const int builds = rig.Sounds(kBuildSound.at(c.composite));
-      ASSERT_TRUE(rig.Drop("inv_" + part, UsePlace(c.composite, part), kStep));
+      ASSERT_TRUE(rig.Drop("inv_" + part, item.Place(part), kStep));
       in.push_back(part);
       EXPECT_TRUE(rig.IsDone("use_" + part)) << part;
       EXPECT_FALSE(rig.Has("inv_" + part)) << part;
-      EXPECT_FALSE(rig.Exists(UsePlace(c.composite, part))) << part;
-      EXPECT_EQ(rig.Image("inv_" + c.composite), ImageAfter(c.composite, in)) << part;
+      EXPECT_FALSE(rig.Exists(item.Place(part))) << part;
+      EXPECT_EQ(rig.Image(item.Item()), ImageAfter(c.composite, in)) << part;
       EXPECT_EQ(rig.Sounds(kBuildSound.at(c.composite)), builds + (last ? 1 : 0)) << part;
       if (last)
         ExpectFinished(rig, c.composite);
@@ -179,28 +156,19 @@ TEST(CompositeItemsTest, EveryItemInEveryPartOrderBuildsAndGivesItsResult) {
         ExpectPartial(rig, c.composite, in);
       EXPECT_FALSE(rig.Locked());
     }
-    EXPECT_FALSE(rig.IsDone("get_" + spec.result));
-    ASSERT_TRUE(rig.platform().Click("spr_" + c.composite + "_" + spec.result));
-    rig.Wait(2.0);
-    EXPECT_TRUE(rig.IsDone("get_" + spec.result));
-    EXPECT_TRUE(rig.Has("inv_" + spec.result));
-    EXPECT_FALSE(rig.Has("inv_" + c.composite));
-    EXPECT_EQ(rig.Window(), "");
-    EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 1);
+    ExpectTheClickTakesTheResult(rig, item, item.ResultSprite());
   }
 }
 
-TEST(CompositeItemsTest, InputStaysLockedOverTheLastPartAndItsBuild) {
-  for (const CompositeSpec& spec : CompositeSpecs()) {
-    SCOPED_TRACE(spec.composite);
-    CompositeRig rig;
-    rig.Begin();
-    rig.GetAll(spec);
-    rig.Open(spec.composite);
-    for (std::size_t i = 0; i + 1 < spec.parts.size(); ++i)
-      rig.Drop("inv_" + spec.parts[i], UsePlace(spec.composite, spec.parts[i]), kStep);
-    const std::string last = spec.parts.back();
-    rig.Drop("inv_" + last, UsePlace(spec.composite, last));
+TEST(Level1CompositeItemsTest, InputStaysLockedOverTheLastPartAndItsBuild) {
+  for (const ChapterComposite& item : Composites()) {
+    SCOPED_TRACE(item.composite);
+    ChapterInvRig rig(InvSetup());
+    OpenWith(rig, item);
+    const std::vector<std::string> parts = item.PartNames();
+    PutIn(rig, item, {parts.begin(), parts.end() - 1}, kStep);
+    const std::string last = parts.back();
+    rig.Drop("inv_" + last, item.Place(last));
     int locked_samples = 0;
     while (!rig.IsDone("use_" + last) && locked_samples < 1000) {
       ASSERT_TRUE(rig.Locked()) << "after " << locked_samples * 0.05 << " s";
@@ -214,139 +182,128 @@ TEST(CompositeItemsTest, InputStaysLockedOverTheLastPartAndItsBuild) {
   }
 }
 
-TEST(CompositeItemsTest, DropsInAnotherWindowOrBeforeThePrerequisitesAreRefused) {
-  CompositeRig rig;
+TEST(Level1CompositeItemsTest, DropsInAnotherWindowOrBeforeThePrerequisitesAreRefused) {
+  const ChapterComposite& vessels = CompositeOf("ipemptyvessels");
+  const ChapterComposite& box = CompositeOf("ipritualbox");
+  ChapterInvRig rig(InvSetup());
   rig.Begin();
-  rig.GetAll(Spec("ipemptyvessels"));
-  rig.GetAll(Spec("ipritualbox"));
+  rig.GetAll(vessels);
+  rig.GetAll(box);
   // The corks over the ritual box's kernel place, in the box's window.
-  rig.Open("ipritualbox");
-  rig.Drop("inv_corks", UsePlace("ipritualbox", "casketkernel"), kStep);
+  rig.Open(box.composite);
+  rig.Drop("inv_corks", box.Place("casketkernel"), kStep);
   EXPECT_FALSE(rig.IsDone("use_corks"));
   EXPECT_FALSE(rig.IsDone("use_casketkernel"));
   EXPECT_TRUE(rig.Has("inv_corks"));
-  EXPECT_TRUE(rig.Exists(UsePlace("ipemptyvessels", "corks")));
+  EXPECT_TRUE(rig.Exists(vessels.Place("corks")));
   rig.Close();
 
   // The basis is in the bar but the room never gave it: its step waits.
-  CompositeRig early;
+  ChapterInvRig early(InvSetup());
   early.Begin();
   early.Fire("get_ipemptyvessels");
   early.Run([&] { early.hubs().interface.InventoryItemAdd("inv_allseeingbasis", {}); });
   early.Wait(1.0);
-  early.Open("ipemptyvessels");
+  early.Open(vessels.composite);
   const int sounds = early.Sounds("aud_inv_ipemptyvessels_2");
-  early.Drop("inv_allseeingbasis", UsePlace("ipemptyvessels", "allseeingbasis"), kStep);
+  early.Drop("inv_allseeingbasis", vessels.Place("allseeingbasis"), kStep);
   EXPECT_FALSE(early.IsDone("use_allseeingbasis"));
   EXPECT_TRUE(early.Has("inv_allseeingbasis"));
   EXPECT_EQ(early.Alpha("anm_ipemptyvessels_use_allseeingbasis"), 0.0);
   EXPECT_EQ(early.Sounds("aud_inv_ipemptyvessels_2"), sounds);
-  EXPECT_TRUE(early.Exists(UsePlace("ipemptyvessels", "allseeingbasis")));
+  EXPECT_TRUE(early.Exists(vessels.Place("allseeingbasis")));
 }
 
-TEST(CompositeItemsTest, AUsePlaceClickPlaysItsReactionAndText) {
-  CompositeRig rig;
-  rig.Begin();
-  std::vector<std::string> texts;
-  rig.hubs().interface.BBTShow = [&texts](const std::string& id,
-                                          const std::optional<platform::Value>&) {
-    texts.push_back(id);
-  };
-  rig.GetAll(Spec("ipritualbox"));
-  rig.Open("ipritualbox");
-  ASSERT_TRUE(rig.platform().Click(UsePlace("ipritualbox", "boxhandle")));
-  EXPECT_TRUE(rig.Locked());
-  rig.Wait(1.5);
-  EXPECT_FALSE(rig.Locked());
-  EXPECT_EQ(rig.Sounds("aud_glow"), 1);
-  EXPECT_THAT(texts, ::testing::ElementsAre("bbt_ipritualbox_use_boxhandle"));
+TEST(Level1CompositeItemsTest, AUsePlaceClickPlaysItsReactionAndText) {
+  ChapterInvRig rig(InvSetup());
+  ExpectThePlaceAnswers(rig, CompositeOf("ipritualbox"), {"ipritualbox", "boxhandle", "aud_glow"},
+                        kStep);
 }
 
 // Taking the sedative brings Ethan in: at once in the study, by the travel
 // there elsewhere (the study's own opening check starts the entrance).
-TEST(CompositeItemsTest, TheSedativeStartsEthansEntranceOnce) {
+TEST(Level1CompositeItemsTest, TheSedativeStartsEthansEntranceOnce) {
   struct Case {
     bool in_study;
     bool by_closing;
   };
+  const std::string study = Chapter().start_room;
+  const std::string called_line = study + "." + kSeeEthan;
   for (const Case c :
        {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
-    SCOPED_TRACE(std::string(c.in_study ? "study" : "hall") + (c.by_closing ? " close" : " click"));
-    CompositeRig rig;
+    SCOPED_TRACE(std::string(c.in_study ? "study" : "away") + (c.by_closing ? " close" : " click"));
+    ChapterInvRig rig(InvSetup());
     rig.Begin();
-    if (c.in_study) {
-      rig.GotoRoom("rm_mediumsstudy");
+    if (!c.in_study) {
+      rig.GotoRoom(kAwayRoom);
       rig.Wait(3.0);
+      ASSERT_EQ(rig.hubs().common.GetCurrentRoom().value_or(""), kAwayRoom);
     }
-    const CompositeSpec& spec = Spec("ipsedativesachet");
-    rig.GetAll(spec);
-    rig.Open(spec.composite);
-    for (const std::string& part : spec.parts)
-      rig.Drop("inv_" + part, UsePlace(spec.composite, part), kStep);
+    const ChapterComposite& item = CompositeOf("ipsedativesachet");
+    rig.GetAll(item);
+    rig.Open(item.composite);
+    PutIn(rig, item, item.PartNames(), kStep);
     rig.journal().Clear();
     const double at = rig.platform().Now();
     if (c.by_closing) {
       rig.Run([&] { rig.hubs().common_impl.HideDeployInv(); });
     } else {
-      ASSERT_TRUE(rig.platform().Click("spr_ipsedativesachet_sedative"));
+      ASSERT_TRUE(rig.platform().Click(item.ResultSprite()));
     }
-    const double called = rig.journal().TimeOf("rm_mediumsstudy.see_ethan_start");
+    const double called = rig.journal().TimeOf(called_line);
     rig.Wait(3.0);
     EXPECT_TRUE(rig.IsDone("get_sedative"));
     EXPECT_TRUE(rig.Has("inv_sedative"));
-    const auto starts = rig.journal().With({"rm_mediumsstudy.see_ethan_start"});
     if (c.in_study) {
-      EXPECT_EQ(starts.size(), 1u);
+      EXPECT_EQ(rig.Calls(kSeeEthan), 1);
       EXPECT_DOUBLE_EQ(called, at);
     } else {
-      EXPECT_TRUE(starts.empty());
-      EXPECT_EQ(rig.hubs().common.GetCurrentRoom().value_or(""), "rm_mediumsstudy");
-      EXPECT_EQ(rig.journal().With({"rm_mediumsstudy.Open"}).size(), 1u);
+      EXPECT_EQ(rig.Calls(kSeeEthan), 0);
+      EXPECT_EQ(rig.hubs().common.GetCurrentRoom().value_or(""), study);
+      EXPECT_EQ(rig.Calls("Open"), 1);
     }
   }
 }
 
-TEST(CompositeItemsTest, AReloadRebuildsSomeStepsAndAFinishedItem) {
-  for (const CompositeSpec& spec : CompositeSpecs()) {
-    SCOPED_TRACE(spec.composite);
-    CompositeRig rig;
-    rig.Begin();
-    rig.GetAll(spec);
-    rig.Open(spec.composite);
-    const std::string first = spec.parts.front();
-    rig.Drop("inv_" + first, UsePlace(spec.composite, first), kStep);
+TEST(Level1CompositeItemsTest, AReloadRebuildsSomeStepsAndAFinishedItem) {
+  for (const ChapterComposite& item : Composites()) {
+    SCOPED_TRACE(item.composite);
+    ChapterInvRig rig(InvSetup());
+    OpenWith(rig, item);
+    const std::vector<std::string> parts = item.PartNames();
+    const std::string first = parts.front();
+    PutIn(rig, item, {first}, kStep);
     rig.Close();
     rig.Reload();
     EXPECT_TRUE(rig.IsDone("use_" + first));
     EXPECT_FALSE(rig.Has("inv_" + first));
-    EXPECT_TRUE(rig.Has("inv_" + spec.composite));
-    EXPECT_FALSE(rig.Exists(UsePlace(spec.composite, first)));
-    EXPECT_EQ(rig.Image("inv_" + spec.composite), ImageAfter(spec.composite, {first}));
-    ExpectPartial(rig, spec.composite, {first});
+    EXPECT_TRUE(rig.Has(item.Item()));
+    EXPECT_FALSE(rig.Exists(item.Place(first)));
+    EXPECT_EQ(rig.Image(item.Item()), ImageAfter(item.composite, {first}));
+    ExpectPartial(rig, item.composite, {first});
 
-    rig.Open(spec.composite);
-    for (std::size_t i = 1; i < spec.parts.size(); ++i)
-      rig.Drop("inv_" + spec.parts[i], UsePlace(spec.composite, spec.parts[i]), kStep);
+    rig.Open(item.composite);
+    PutIn(rig, item, {parts.begin() + 1, parts.end()}, kStep);
     // Left without the result: the save after the close would grant it.
     rig.Reload();
-    for (const std::string& part : spec.parts) {
+    for (const std::string& part : parts) {
       EXPECT_FALSE(rig.Has("inv_" + part)) << part;
-      EXPECT_FALSE(rig.Exists(UsePlace(spec.composite, part))) << part;
+      EXPECT_FALSE(rig.Exists(item.Place(part))) << part;
     }
-    ExpectFinished(rig, spec.composite);
-    EXPECT_FALSE(rig.IsDone("get_" + spec.result));
-    rig.Open(spec.composite);
-    ASSERT_TRUE(rig.platform().Click("spr_" + spec.composite + "_" + spec.result));
+    ExpectFinished(rig, item.composite);
+    EXPECT_FALSE(rig.IsDone("get_" + item.Result()));
+    rig.Open(item.composite);
+    ASSERT_TRUE(rig.platform().Click(item.ResultSprite()));
     rig.Wait(2.0);
-    EXPECT_TRUE(rig.Has("inv_" + spec.result));
-    EXPECT_FALSE(rig.Has("inv_" + spec.composite));
+    EXPECT_TRUE(rig.Has("inv_" + item.Result()));
+    EXPECT_FALSE(rig.Has(item.Item()));
 
     // The result comes back after the next reload.
     rig.Reload();
-    EXPECT_TRUE(rig.Has("inv_" + spec.result));
-    EXPECT_FALSE(rig.Has("inv_" + spec.composite));
+    EXPECT_TRUE(rig.Has("inv_" + item.Result()));
+    EXPECT_FALSE(rig.Has(item.Item()));
   }
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace testing_support::level1_inv

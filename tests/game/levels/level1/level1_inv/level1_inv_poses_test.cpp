@@ -6,37 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include "support/hud/composite_rig.h"
+#include "game/levels/level1/level1_inv/level1_inv_chapter.h"
+#include "support/hud/composite_plays.h"
 
-namespace game {
+namespace testing_support::level1_inv {
 namespace {
 
-using platform::Num;
-using testing_support::CompositeRig;
-using testing_support::CompositeSpec;
-using testing_support::CompositeSpecs;
+using namespace composite_looks;
 
 constexpr double kPartStep = 4.0;   // longer than any part animation with its build
 constexpr double kLastFrame = 319;  // the placeholder animations' last frame
 constexpr double kHeldFrame = 300;
-
-struct Look {
-  enum class What { Gone, Alpha, Frame, Input, Active, Visible, Image };
-  What what;
-  std::string object;
-  double value = 0.0;
-  std::string image{};
-};
-
-Look Gone(std::string o) { return {Look::What::Gone, std::move(o)}; }
-Look Alpha(std::string o, double v) { return {Look::What::Alpha, std::move(o), v}; }
-Look Frame(std::string o, double v) { return {Look::What::Frame, std::move(o), v}; }
-Look Input(std::string o, double v) { return {Look::What::Input, std::move(o), v}; }
-Look Active(std::string o, double v) { return {Look::What::Active, std::move(o), v}; }
-Look Visible(std::string o, double v) { return {Look::What::Visible, std::move(o), v}; }
-Look Image(std::string item, std::string image) {
-  return {Look::What::Image, std::move(item), 0.0, std::move(image)};
-}
 
 struct PoseCase {
   std::string composite;
@@ -113,56 +93,17 @@ const std::vector<PoseCase> kCases = {
       Alpha("anm_ipsedativesachet_sedative", 1.0), Input("spr_ipsedativesachet_sedative", 1.0)}},
 };
 
-const CompositeSpec& SpecOf(const std::string& composite) {
-  for (const CompositeSpec& s : CompositeSpecs())
-    if (s.composite == composite) return s;
-  return CompositeSpecs().front();
-}
-
-void ExpectPicture(CompositeRig& rig, const std::vector<Look>& picture) {
-  for (const Look& look : picture) {
-    SCOPED_TRACE(look.object);
-    if (look.what == Look::What::Gone) {
-      EXPECT_FALSE(rig.Exists(look.object));
-      continue;
-    }
-    ASSERT_TRUE(rig.Exists(look.object));
-    switch (look.what) {
-      case Look::What::Alpha:
-        EXPECT_EQ(rig.Alpha(look.object), look.value);
-        break;
-      case Look::What::Frame:
-        EXPECT_EQ(rig.Frame(look.object), look.value);
-        break;
-      case Look::What::Input:
-        EXPECT_EQ(rig.Num(look.object, Num::input), look.value);
-        break;
-      case Look::What::Active:
-        EXPECT_EQ(rig.Num(look.object, Num::active), look.value);
-        break;
-      case Look::What::Visible:
-        EXPECT_EQ(rig.Num(look.object, Num::visible), look.value);
-        break;
-      case Look::What::Image:
-        EXPECT_EQ(rig.Image(look.object), look.image);
-        break;
-      case Look::What::Gone:
-        break;
-    }
-  }
+void ExpectPicture(ChapterInvRig& rig, const std::vector<Look>& picture) {
+  for (const Look& look : picture) Expect(rig, look);
 }
 
 TEST(Level1InvPosesTest, ThePartsInShowTheirPictureAndAReloadRebuildsIt) {
   for (const PoseCase& c : kCases) {
-    std::string order;
-    for (const std::string& p : c.in) order += " " + p;
-    SCOPED_TRACE(c.composite + ":" + order);
-    CompositeRig rig;
-    rig.Begin();
-    rig.GetAll(SpecOf(c.composite));
-    ASSERT_TRUE(rig.Open(c.composite));
-    for (const std::string& part : c.in)
-      ASSERT_TRUE(rig.Drop("inv_" + part, "obj_" + c.composite + "_use_" + part, kPartStep));
+    SCOPED_TRACE(c.composite + ": " + Joined(c.in));
+    const ChapterComposite& item = CompositeOf(c.composite);
+    ChapterInvRig rig(InvSetup());
+    OpenWith(rig, item);
+    PutIn(rig, item, c.in, kPartStep);
     {
       SCOPED_TRACE("live");
       ExpectPicture(rig, c.picture);
@@ -175,4 +116,4 @@ TEST(Level1InvPosesTest, ThePartsInShowTheirPictureAndAReloadRebuildsIt) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace testing_support::level1_inv

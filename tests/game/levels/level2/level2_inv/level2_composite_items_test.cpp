@@ -13,29 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level2/level2_inv/level2_inv_chapter.h"
-#include "support/hud/composite_looks.h"
+#include "support/hud/composite_plays.h"
 
-namespace game {
+namespace testing_support::level2_inv {
 namespace {
 
+using namespace composite_looks;
 using platform::Num;
-using testing_support::ChapterComposite;
-using testing_support::ChapterInvRig;
-using namespace testing_support::level2_inv;
-using testing_support::composite_looks::Active;
-using testing_support::composite_looks::Alpha;
-using testing_support::composite_looks::Depth;
-using testing_support::composite_looks::Expect;
-using testing_support::composite_looks::Frame;
-using testing_support::composite_looks::Function;
-using testing_support::composite_looks::FunctionAt;
-using testing_support::composite_looks::Gone;
-using testing_support::composite_looks::Image;
-using testing_support::composite_looks::Input;
-using testing_support::composite_looks::Look;
-using testing_support::composite_looks::Place;
-using testing_support::composite_looks::PlayCase;
-using testing_support::composite_looks::Playing;
 
 constexpr double kStep = 4.0;  // longer than any part with its follow-up
 
@@ -112,51 +96,18 @@ const std::vector<PlayCase> kPlays = {
        Gone("anm_iptar_dresspiece_hh"), Alpha(kTar[0], 0), Alpha(kTar[1], 0), Alpha(kTar[2], 1)}}},
 };
 
-// Drops the parts in order, each played to its end.
-void PutIn(ChapterInvRig& rig, const std::string& composite,
-           const std::vector<std::string>& parts) {
-  for (const std::string& part : parts)
-    ASSERT_TRUE(rig.Drop("inv_" + part, Place(composite, part), kStep)) << part;
-}
-
 TEST(Level2CompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClickGrantsTheResult) {
-  for (const PlayCase& c : kPlays) {
-    SCOPED_TRACE(c.composite + " from " + c.order.front());
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    const ChapterComposite& item = CompositeOf(c.composite);
-    rig.GetAll(item);
-    ASSERT_TRUE(rig.Open(c.composite));
-    ASSERT_EQ(rig.Window(), "deploy_inv_" + c.composite);
-    for (std::size_t i = 0; i < c.order.size(); ++i) {
-      const std::string& part = c.order[i];
-      SCOPED_TRACE(part);
-      ASSERT_TRUE(rig.Drop("inv_" + part, Place(c.composite, part), kStep));
-      EXPECT_TRUE(rig.IsDone("use_" + part));
-      EXPECT_FALSE(rig.Has("inv_" + part));
-      EXPECT_FALSE(rig.Exists(Place(c.composite, part)));
-      EXPECT_FALSE(rig.Locked());
-      for (const Look& l : c.after[i]) Expect(rig, l);
-    }
-    if (c.order.size() < item.parts.size()) continue;  // the diary: its own case
-    const std::string result = "get_" + item.Result();
-    EXPECT_FALSE(rig.IsDone(result));
-    ASSERT_TRUE(rig.platform().Click(ResultObject(c.composite)));
-    rig.Wait(2.0);
-    EXPECT_TRUE(rig.IsDone(result));
-    EXPECT_TRUE(rig.Has("inv_" + item.Result()));
-    EXPECT_FALSE(rig.Has("inv_" + c.composite));
-    EXPECT_EQ(rig.Window(), "");
-    EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 1);
-  }
+  PlayEveryCase(InvSetup(), kPlays, kStep,
+                [](ChapterInvRig& rig, const ChapterComposite& item, const PlayCase& c) {
+                  if (c.order.size() < item.parts.size()) return;  // the diary: its own case
+                  ExpectTheClickTakesTheResult(rig, item, ResultObject(c.composite));
+                });
 }
 
 TEST(Level2CompositeItemsTest, ThePenAfterTheGloveShowsOnlyItsFollowUpWithItsSound) {
   ChapterInvRig rig(InvSetup());
-  rig.Begin();
-  rig.GetAll(CompositeOf("iprightglove"));
-  rig.Open("iprightglove");
-  PutIn(rig, "iprightglove", {"leftglove"});
+  OpenWith(rig, CompositeOf("iprightglove"));
+  PutIn(rig, CompositeOf("iprightglove"), {"leftglove"}, kStep);
   EXPECT_EQ(rig.Sounds("aud_use_ballpen2_iprightglove"), 0);
   ASSERT_TRUE(rig.Drop("inv_ballpen2", Place("iprightglove", "ballpen2")));
   EXPECT_FALSE(rig.Exists("anm_iprightglove_use_ballpen2"));
@@ -172,10 +123,8 @@ TEST(Level2CompositeItemsTest, ThePenAfterTheGloveShowsOnlyItsFollowUpWithItsSou
 
 TEST(Level2CompositeItemsTest, TheDiaryGivesItsTreatAtTheEndOfTheSmokeAndCloses) {
   ChapterInvRig rig(InvSetup());
-  rig.Begin();
-  rig.GetAll(CompositeOf("ipdiaryofcare"));
-  rig.Open("ipdiaryofcare");
-  PutIn(rig, "ipdiaryofcare", {"submissionballs", "bluepowder"});
+  OpenWith(rig, CompositeOf("ipdiaryofcare"));
+  PutIn(rig, CompositeOf("ipdiaryofcare"), {"submissionballs", "bluepowder"}, kStep);
   ASSERT_TRUE(rig.Drop("inv_cream2", Place("ipdiaryofcare", "cream2"), 1.2));
   // The cream is in; the mix and the smoke run, and nothing is granted yet.
   EXPECT_TRUE(rig.Locked());
@@ -196,34 +145,11 @@ TEST(Level2CompositeItemsTest, TheDiaryGivesItsTreatAtTheEndOfTheSmokeAndCloses)
 }
 
 TEST(Level2CompositeItemsTest, InputStaysLockedOverEachStepAndItsFollowUp) {
-  for (const PlayCase& c : kPlays) {
-    SCOPED_TRACE(c.composite + " from " + c.order.front());
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(CompositeOf(c.composite));
-    rig.Open(c.composite);
-    for (const std::string& part : c.order) {
-      ASSERT_TRUE(rig.Drop("inv_" + part, Place(c.composite, part)));
-      int samples = 0;
-      while (!rig.IsDone("use_" + part) && samples < 200) {
-        ASSERT_TRUE(rig.Locked()) << part << " after " << samples * 0.05 << " s";
-        ++samples;
-        rig.Wait(0.05);
-      }
-      EXPECT_TRUE(rig.IsDone("use_" + part));
-      EXPECT_FALSE(rig.Locked());
-      EXPECT_GT(samples * 0.05, 0.5) << part;
-    }
-  }
+  ExpectLockedOverEveryPlay(InvSetup(), kPlays);
 }
 
 TEST(Level2CompositeItemsTest, AClickOnEachPlacePlaysItsReactionAndShowsItsText) {
-  struct Case {
-    std::string composite;
-    std::string part;
-    std::string sound;  // "" for none
-  };
-  const std::vector<Case> cases = {
+  const std::vector<PlaceAnswer> cases = {
       {"iprightglove", "leftglove", ""},
       {"ipdiaryofcare", "submissionballs", "aud_submissionballs_hh"},
       {"ipsecateurshandle", "bolts", "aud_glow"},
@@ -232,27 +158,7 @@ TEST(Level2CompositeItemsTest, AClickOnEachPlacePlaysItsReactionAndShowsItsText)
       {"ipoldstairs", "carabiners", "aud_carabiners_hh"},
       {"iptar", "turpentine", "aud_xx_iptar2"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.part);
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    std::vector<std::string> texts;
-    rig.hubs().interface.BBTShow = [&texts](const std::string& id,
-                                            const std::optional<platform::Value>&) {
-      texts.push_back(id);
-    };
-    rig.GetAll(CompositeOf(c.composite));
-    rig.Open(c.composite);
-    ASSERT_TRUE(rig.platform().Click(Place(c.composite, c.part)));
-    EXPECT_TRUE(rig.Locked());
-    EXPECT_TRUE(texts.empty());
-    rig.Wait(1.5);
-    EXPECT_FALSE(rig.Locked());
-    if (!c.sound.empty()) {
-      EXPECT_EQ(rig.Sounds(c.sound), 1);
-    }
-    EXPECT_THAT(texts, ::testing::ElementsAre("bbt_" + c.composite + "_use_" + c.part));
-  }
+  ExpectEveryPlaceAnswers(InvSetup(), cases, kStep);
 }
 
 // Once the other part is in, the stairs' shared animation holds its pose:
@@ -261,13 +167,10 @@ TEST(Level2CompositeItemsTest, TheStairsPlaceAnswersWithoutTheAnimationOnceThePo
   ChapterInvRig rig(InvSetup());
   rig.Begin();
   std::vector<std::string> texts;
-  rig.hubs().interface.BBTShow = [&texts](const std::string& id,
-                                          const std::optional<platform::Value>&) {
-    texts.push_back(id);
-  };
+  GatherTexts(rig, texts);
   rig.GetAll(CompositeOf("ipoldstairs"));
   rig.Open("ipoldstairs");
-  PutIn(rig, "ipoldstairs", {"planks"});
+  PutIn(rig, CompositeOf("ipoldstairs"), {"planks"}, kStep);
   ASSERT_TRUE(rig.platform().Click(Place("ipoldstairs", "carabiners")));
   EXPECT_FALSE(rig.Locked());
   EXPECT_THAT(texts, ::testing::ElementsAre("bbt_ipoldstairs_use_carabiners"));
@@ -279,13 +182,7 @@ TEST(Level2CompositeItemsTest, TheBookOpensOncePerStart) {
   ChapterInvRig rig(InvSetup());
   rig.Begin();
   std::vector<std::string> texts;
-  const auto listen = [&] {
-    rig.hubs().interface.BBTShow = [&texts](const std::string& id,
-                                            const std::optional<platform::Value>&) {
-      texts.push_back(id);
-    };
-  };
-  listen();
+  GatherTexts(rig, texts);
   rig.GetAll(CompositeOf("ipdiaryofcare"));
   rig.Open("ipdiaryofcare");
   ASSERT_TRUE(rig.platform().Click("spr_ipdiaryofcare_book"));
@@ -308,7 +205,7 @@ TEST(Level2CompositeItemsTest, TheTarsResultCountsOnceMoreAndAReloadCountsItAgai
   EXPECT_EQ(count(), 0);
   rig.GetAll(CompositeOf("iptar"));
   rig.Open("iptar");
-  PutIn(rig, "iptar", {"turpentine", "dresspiece"});
+  PutIn(rig, CompositeOf("iptar"), {"turpentine", "dresspiece"}, kStep);
   ASSERT_TRUE(rig.platform().Click("spr_iptar_stainedglasspart66"));
   rig.Wait(2.0);
   EXPECT_EQ(count(), 1);
@@ -322,10 +219,7 @@ TEST(Level2CompositeItemsTest, TheTarsResultCountsOnceMoreAndAReloadCountsItAgai
 // A reload rebuilds the window a player left, from the done steps alone;
 // the last row of the glove is the mend of its first stage sprite.
 TEST(Level2CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
-  const struct {
-    std::string composite;
-    std::vector<std::string> in;
-  } cases[] = {
+  const std::vector<PartsIn> cases = {
       {"iprightglove", {"leftglove"}},
       {"ipdiaryofcare", {"submissionballs"}},
       {"ipdiaryofcare", {"submissionballs", "bluepowder"}},
@@ -339,41 +233,14 @@ TEST(Level2CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
       {"iptar", {"turpentine", "dresspiece"}},
       {"iprightglove", {"leftglove", "ballpen2"}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.composite + " with " + c.in.back() + " of " + std::to_string(c.in.size()));
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(CompositeOf(c.composite));
-    rig.Open(c.composite);
-    PutIn(rig, c.composite, c.in);
-    rig.Close();
-    const auto played = rig.Look(CompositeOf(c.composite));
-    // The replay gives the items back in walkthrough order.
-    const auto bar = [&rig] {
-      std::vector<std::string> items = rig.Items();
-      std::sort(items.begin(), items.end());
-      return items;
-    };
-    const std::vector<std::string> played_bar = bar();
-    rig.Reload();
-    EXPECT_EQ(rig.Look(CompositeOf(c.composite)), played);
-    EXPECT_EQ(bar(), played_bar);
-  }
+  ExpectEveryReloadRebuilds(InvSetup(), cases, kStep);
 }
-
-}  // namespace
-}  // namespace game
-
-namespace game {
-namespace {
 
 // The done flag comes only at the step's end: a game left during the
 // animation gives the part and its place back at the next start.
 TEST(Level2CompositeItemsTest, AStepLeftDuringItsAnimationIsUndoneAtTheNextStart) {
   ChapterInvRig rig(InvSetup());
-  rig.Begin();
-  rig.GetAll(CompositeOf("ipsecateurshandle"));
-  rig.Open("ipsecateurshandle");
+  OpenWith(rig, CompositeOf("ipsecateurshandle"));
   ASSERT_TRUE(rig.Drop("inv_bolts", Place("ipsecateurshandle", "bolts")));
   ASSERT_FALSE(rig.Has("inv_bolts"));
   ASSERT_TRUE(rig.Locked());
@@ -385,4 +252,4 @@ TEST(Level2CompositeItemsTest, AStepLeftDuringItsAnimationIsUndoneAtTheNextStart
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace testing_support::level2_inv

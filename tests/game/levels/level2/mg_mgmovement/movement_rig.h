@@ -8,28 +8,23 @@
 #include "game/levels/common/cursor_ids.h"
 #include "game/levels/level2/level2_games.h"
 #include "game/levels/level2/mg_mgmovement/mgmovement.h"
-#include "support/scenes/mini_game_rig.h"
+#include "support/scenes/one_game_rig.h"
 
 namespace testing_support {
 
-class MovementRig : public MiniGameRig {
+class MovementRig : public OneGameRig<MovementRig, game::level2::Mgmovement> {
  public:
   using View = game::level2::MovementView;
   using States = std::array<int, 8>;
   static constexpr const char* kGame = "mg_mgmovement";
-  // Its names, as the chapter's own record of the game gives them.
-  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
-  static inline const std::string kWin = kNames.win;
-  static inline const std::string kExit = kNames.exit;
   static constexpr const char* kCollar = "spr_mgmovement_magiccollar";
   static constexpr const char* kPattern = "spr_mgmovement_woodenpattern";
   // A move's animation and a little more.
   static constexpr double kMoveWait = 0.6;
   static constexpr double kOpenWait = 5.5;
 
-  MovementRig() : MiniGameRig(MovementRows()) {}
+  MovementRig() : OneGameRig(MovementRows()) {}
 
-  const game::level2::Mgmovement* Game() { return world().FindAs<game::level2::Mgmovement>(kGame); }
   States ModelStates() {
     States out{};
     for (int i = 1; i <= 8; ++i) out[i - 1] = Game()->model().State(i);
@@ -60,7 +55,7 @@ class MovementRig : public MiniGameRig {
     if (!Press("1L") || !Press("2R", 2) || !Press("3L") || !Press("4R")) return false;
     return Click(View::Arrow("4R"));
   }
-  platform::Value Saved() { return Entry(kWin).extra.value("cur_value", platform::Value()); }
+  platform::Value Saved() { return SavedUnder("cur_value"); }
   int Cursor() { return platform().cursors().Current(); }
   int CursorId(std::string_view name) { return game::CursorIdOf(hubs().cmn, name); }
 };

@@ -20,7 +20,8 @@ using platform::Vec2;
 using testing_support::ApprenticeRig;
 
 constexpr const char* kGame = ApprenticeRig::kGame;
-const std::string kWin = ApprenticeRig::kWin;
+// Bound, not copied: the rig's names are set up at the start in no set order.
+const std::string& kWin = ApprenticeRig::kWin;
 
 // The cards by their input objects' x on screen.
 std::vector<int> LeftToRight(ApprenticeRig& rig) {

@@ -8,25 +8,19 @@
 
 #include "game/levels/level2/level2_games.h"
 #include "game/levels/level2/mg_mgpharmacistapprentice/mgpharmacistapprentice.h"
-#include "support/scenes/mini_game_rig.h"
+#include "game/shared/interface/widget_ids.h"
+#include "support/scenes/one_game_rig.h"
 
 namespace testing_support {
 
-class ApprenticeRig : public MiniGameRig {
+class ApprenticeRig : public OneGameRig<ApprenticeRig, game::level2::Mgpharmacistapprentice> {
  public:
   static constexpr const char* kGame = "mg_mgpharmacistapprentice";
-  // Its names, as the chapter's own record of the game gives them.
-  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
-  static inline const std::string kWin = kNames.win;
-  static inline const std::string kExit = kNames.exit;
   // The cards' row in the scene data; a drop's y does not count in stage 1.
   static constexpr double kCardY = 420.0;
 
-  ApprenticeRig() : MiniGameRig(ApprenticeRows()) {}
+  ApprenticeRig() : OneGameRig(ApprenticeRows()) {}
 
-  game::level2::Mgpharmacistapprentice* Game() {
-    return world().FindAs<game::level2::Mgpharmacistapprentice>(kGame);
-  }
   const game::level2::ApprenticeModel& Model() { return Game()->model(); }
   int Stage() { return Model().Stage(); }
   const game::level2::ApprenticeStageRow& Row() { return Model().Row(); }

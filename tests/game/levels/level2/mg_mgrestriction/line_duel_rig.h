@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "game/levels/level2/mg_mgrestriction/mgrestriction.h"
-#include "support/scenes/mini_game_rig.h"
+#include "support/scenes/one_game_rig.h"
 
 namespace testing_support {
 
 inline MiniGameChapterRows LineDuelRows() {
   return {.spec = GameChapterHolding("mg_mgrestriction"),
-          .start_room = "rm_forest2",
+          .start_room = MiniGameNamesOf("mg_mgrestriction").room,
           // The crypt stands in for the room the chapter's items name.
           .owners = {{"rm_forest2", "mgrestriction"}, {"rm_crypt2", ""}},
           .rows = {{"opn_mgrestriction", "rm_forest2"},
@@ -32,19 +32,16 @@ struct SavedDuel {
   platform::Value points_enemy = platform::Value::array({0, 0, 0});
 };
 
-class LineDuelRig : public MiniGameRig {
+class LineDuelRig : public OneGameRig<LineDuelRig, game::level2::MgRestriction> {
  public:
   static constexpr const char* kGame = "mg_mgrestriction";
-  // Its names, as the chapter's own record of the game gives them.
-  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
-  static inline const std::string kExit = kNames.exit;
   // The entrance: 0.5 s fade, Theresa's attack (60 frames), 0.5 s fade.
   static constexpr double kAppearance = 2.0;
 
-  LineDuelRig() : MiniGameRig(LineDuelRows()) {}
+  LineDuelRig() : OneGameRig(LineDuelRows()) {}
 
   using Model = game::level2::RestrictionModel;
-  const Model& Duel() { return world().FindAs<game::level2::MgRestriction>(kGame)->model(); }
+  const Model& Duel() { return Game()->model(); }
 
   // A new profile on the chapter, the source seeded.
   void BeginSeeded(std::uint64_t seed) {

@@ -13,35 +13,15 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level3/level3_inv/level3_inv_chapter.h"
-#include "support/hud/composite_looks.h"
+#include "support/hud/composite_plays.h"
 
-namespace game {
+namespace testing_support::level3_inv {
 namespace {
 
+using namespace composite_looks;
 using platform::Num;
-using testing_support::ChapterComposite;
-using testing_support::ChapterInvRig;
-using namespace testing_support::level3_inv;
-using testing_support::composite_looks::Active;
-using testing_support::composite_looks::Alpha;
-using testing_support::composite_looks::Depth;
-using testing_support::composite_looks::Expect;
-using testing_support::composite_looks::Frame;
-using testing_support::composite_looks::Function;
-using testing_support::composite_looks::FunctionAt;
-using testing_support::composite_looks::Gone;
-using testing_support::composite_looks::Image;
-using testing_support::composite_looks::Input;
-using testing_support::composite_looks::Look;
-using testing_support::composite_looks::Place;
-using testing_support::composite_looks::PlayCase;
-using testing_support::composite_looks::Playing;
 
 constexpr double kStep = 4.0;  // longer than any part with its follow-ups
-
-std::string ResultSprite(const ChapterComposite& c) {
-  return "spr_" + c.composite + "_" + c.Result();
-}
 
 // The animation rests at frame 300 of the function, opaque.
 Look Rests(std::string anim, std::string f) {
@@ -235,69 +215,15 @@ std::vector<PlayCase> AllPlays() {
   return out;
 }
 
-void PutIn(ChapterInvRig& rig, const std::string& composite,
-           const std::vector<std::string>& parts) {
-  for (const std::string& part : parts)
-    ASSERT_TRUE(rig.Drop("inv_" + part, Place(composite, part), kStep)) << part;
-}
-
-std::string Joined(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;
-  return out;
-}
-
 TEST(Level3CompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClickGrantsTheResult) {
-  for (const PlayCase& c : AllPlays()) {
-    SCOPED_TRACE(c.composite + ": " + Joined(c.order));
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    const ChapterComposite& item = CompositeOf(c.composite);
-    rig.GetAll(item);
-    ASSERT_TRUE(rig.Open(c.composite));
-    ASSERT_EQ(rig.Window(), "deploy_inv_" + c.composite);
-    for (std::size_t i = 0; i < c.order.size(); ++i) {
-      const std::string& part = c.order[i];
-      SCOPED_TRACE(part);
-      ASSERT_TRUE(rig.Drop("inv_" + part, Place(c.composite, part), kStep));
-      EXPECT_TRUE(rig.IsDone("use_" + part));
-      EXPECT_FALSE(rig.Has("inv_" + part));
-      EXPECT_FALSE(rig.Exists(Place(c.composite, part)));
-      EXPECT_FALSE(rig.Locked());
-      for (const Look& l : c.after[i]) Expect(rig, l);
-    }
-    const std::string result = "get_" + item.Result();
-    EXPECT_FALSE(rig.IsDone(result));
-    ASSERT_TRUE(rig.platform().Click(ResultSprite(item)));
-    rig.Wait(2.0);
-    EXPECT_TRUE(rig.IsDone(result));
-    EXPECT_TRUE(rig.Has("inv_" + item.Result()));
-    EXPECT_FALSE(rig.Has("inv_" + c.composite));
-    EXPECT_EQ(rig.Window(), "");
-    EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), 1);
-  }
+  PlayEveryCase(InvSetup(), AllPlays(), kStep,
+                [](ChapterInvRig& rig, const ChapterComposite& item, const PlayCase&) {
+                  ExpectTheClickTakesTheResult(rig, item, item.ResultSprite());
+                });
 }
 
 TEST(Level3CompositeItemsTest, InputStaysLockedOverEachStepAndItsFollowUps) {
-  for (const PlayCase& c : AllPlays()) {
-    SCOPED_TRACE(c.composite + ": " + Joined(c.order));
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(CompositeOf(c.composite));
-    rig.Open(c.composite);
-    for (const std::string& part : c.order) {
-      ASSERT_TRUE(rig.Drop("inv_" + part, Place(c.composite, part)));
-      int samples = 0;
-      while (!rig.IsDone("use_" + part) && samples < 200) {
-        ASSERT_TRUE(rig.Locked()) << part << " after " << samples * 0.05 << " s";
-        ++samples;
-        rig.Wait(0.05);
-      }
-      EXPECT_TRUE(rig.IsDone("use_" + part));
-      EXPECT_FALSE(rig.Locked());
-      EXPECT_GT(samples * 0.05, 0.5) << part;
-    }
-  }
+  ExpectLockedOverEveryPlay(InvSetup(), AllPlays());
 }
 
 // The second part's own animation, then the joining with its sound.
@@ -307,10 +233,8 @@ TEST(Level3CompositeItemsTest, TheSpellsSecondPartIsFollowedByTheJoining) {
         std::vector<std::string>{"macefastening", "macefire"}}) {
     SCOPED_TRACE(order.front());
     ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(CompositeOf("ipweakeningspell"));
-    rig.Open("ipweakeningspell");
-    PutIn(rig, "ipweakeningspell", {order[0]});
+    OpenWith(rig, CompositeOf("ipweakeningspell"));
+    PutIn(rig, CompositeOf("ipweakeningspell"), {order[0]}, kStep);
     EXPECT_EQ(rig.Sounds("aud_use_macefire"), 0);
     ASSERT_TRUE(rig.Drop("inv_" + order[1], Place("ipweakeningspell", order[1])));
     rig.Wait(1.1);
@@ -343,10 +267,8 @@ TEST(Level3CompositeItemsTest, TheCordMountsWhatLiesInPlace) {
   for (const auto& c : cases) {
     SCOPED_TRACE(Joined(c.before));
     ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(CompositeOf("ipweapon3"));
-    rig.Open("ipweapon3");
-    PutIn(rig, "ipweapon3", c.before);
+    OpenWith(rig, CompositeOf("ipweapon3"));
+    PutIn(rig, CompositeOf("ipweapon3"), c.before, kStep);
     EXPECT_EQ(rig.Sounds("aud_making_whip"), 0);
     ASSERT_TRUE(rig.Drop("inv_leathercord", Place("ipweapon3", "leathercord")));
     rig.Wait(1.1);
@@ -372,9 +294,7 @@ TEST(Level3CompositeItemsTest, TheCordMountsWhatLiesInPlace) {
 // stand; the strength's animation turns opaque as it plays.
 TEST(Level3CompositeItemsTest, TheStepsPlayersKeepOrSetTheAlpha) {
   ChapterInvRig rig(InvSetup());
-  rig.Begin();
-  rig.GetAll(CompositeOf("ipweapon3"));
-  rig.Open("ipweapon3");
+  OpenWith(rig, CompositeOf("ipweapon3"));
   rig.Run([&] {
     rig.scene().SetNum(kTape, Num::alp, 0.0);
     rig.scene().SetNum(kStrength, Num::alp, 0.0);
@@ -427,10 +347,7 @@ TEST(Level3CompositeItemsTest, ClosingAfterTheLastStepPlaysTheDangerMusicForTheW
   for (const ChapterComposite& item : Composites()) {
     SCOPED_TRACE(item.composite);
     ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(item);
-    rig.Open(item.composite);
-    PutIn(rig, item.composite, item.PartNames());
+    OpenWithEveryPartIn(rig, item, kStep);
     rig.Close();
     EXPECT_TRUE(rig.IsDone("get_" + item.Result()));
     EXPECT_EQ(rig.Sounds("aud_danger_moment2_mus"), item.composite == "ipweapon3" ? 1 : 0);
@@ -442,18 +359,14 @@ TEST(Level3CompositeItemsTest, TheBackKeyClosesWithoutTheGrant) {
   for (const ChapterComposite& item : Composites()) {
     SCOPED_TRACE(item.composite);
     ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(item);
-    rig.Open(item.composite);
-    PutIn(rig, item.composite, item.PartNames());
-    rig.Run([&] { rig.hubs().cmn.AndroidBackPressed(); });
-    rig.Wait(1.0);
+    OpenWithEveryPartIn(rig, item, kStep);
+    rig.PressBack();
     EXPECT_EQ(rig.Window(), "");
     EXPECT_FALSE(rig.IsDone("get_" + item.Result()));
     EXPECT_TRUE(rig.Has("inv_" + item.composite));
     EXPECT_EQ(rig.Calls(kCaretaker), 0);
     ASSERT_TRUE(rig.Open(item.composite));
-    EXPECT_EQ(rig.Num(ResultSprite(item), Num::input), 1.0);
+    EXPECT_EQ(rig.Num(item.ResultSprite(), Num::input), 1.0);
   }
 }
 
@@ -483,9 +396,9 @@ TEST(Level3CompositeItemsTest, TheMaceCallsTheCaretakerOnlyOverTheCastleWall) {
     const ChapterComposite& item = CompositeOf("ipweakeningspell");
     rig.GetAll(item);
     rig.Open(item.composite);
-    PutIn(rig, item.composite, item.PartNames());
+    PutIn(rig, item, item.PartNames(), kStep);
     if (c.click) {
-      ASSERT_TRUE(rig.platform().Click(ResultSprite(item)));
+      ASSERT_TRUE(rig.platform().Click(item.ResultSprite()));
       rig.Wait(2.0);
     } else {
       rig.Close();
@@ -497,13 +410,8 @@ TEST(Level3CompositeItemsTest, TheMaceCallsTheCaretakerOnlyOverTheCastleWall) {
 }
 
 TEST(Level3CompositeItemsTest, AClickOnEachPlacePlaysItsReactionAndShowsItsText) {
-  struct Case {
-    std::string composite;
-    std::string part;
-    std::string sound;
-  };
-  std::vector<Case> cases = {{"ipcrustaceanhouse", "file3", "aud_xx_debris"},
-                             {"ipweapon3", "leathercord", "aud_xx_handle"}};
+  std::vector<PlaceAnswer> cases = {{"ipcrustaceanhouse", "file3", "aud_xx_debris"},
+                                    {"ipweapon3", "leathercord", "aud_xx_handle"}};
   for (const char* part : {"macefire", "macefastening"})
     cases.push_back({"ipweakeningspell", part, "aud_glow"});
   for (const char* part : kStandParts) cases.push_back({"ipdecorationstand", part, "aud_glow"});
@@ -511,34 +419,14 @@ TEST(Level3CompositeItemsTest, AClickOnEachPlacePlaysItsReactionAndShowsItsText)
     cases.push_back({"ipscalebase", part, "aud_glow"});
   for (const char* part : {"whipfastening", "weaponthorns", "agathasstrength3"})
     cases.push_back({"ipweapon3", part, "aud_glow"});
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.part);
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    std::vector<std::string> texts;
-    rig.hubs().interface.BBTShow = [&texts](const std::string& id,
-                                            const std::optional<platform::Value>&) {
-      texts.push_back(id);
-    };
-    rig.GetAll(CompositeOf(c.composite));
-    rig.Open(c.composite);
-    ASSERT_TRUE(rig.platform().Click(Place(c.composite, c.part)));
-    EXPECT_TRUE(rig.Locked());
-    EXPECT_TRUE(texts.empty());
-    rig.Wait(1.5);
-    EXPECT_FALSE(rig.Locked());
-    EXPECT_EQ(rig.Sounds(c.sound), 1);
-    EXPECT_THAT(texts, ::testing::ElementsAre("bbt_" + c.composite + "_use_" + c.part));
-  }
+  ExpectEveryPlaceAnswers(InvSetup(), cases, kStep);
 }
 
 // The cord's place plays the cord's own use animation with its wrong-use
 // function, as it stands.
 TEST(Level3CompositeItemsTest, TheCordsPlacePlaysTheCordsWrongUseFunction) {
   ChapterInvRig rig(InvSetup());
-  rig.Begin();
-  rig.GetAll(CompositeOf("ipweapon3"));
-  rig.Open("ipweapon3");
+  OpenWith(rig, CompositeOf("ipweapon3"));
   rig.Run([&] { rig.scene().SetNum(kCord, Num::alp, 0.0); });
   ASSERT_TRUE(rig.platform().Click(Place("ipweapon3", "leathercord")));
   rig.Wait(0.5);
@@ -551,17 +439,15 @@ TEST(Level3CompositeItemsTest, TheCordsPlacePlaysTheCordsWrongUseFunction) {
 // stand is built.
 TEST(Level3CompositeItemsTest, TheHooksReactionStaysUntilTheStandIsBuilt) {
   ChapterInvRig rig(InvSetup());
-  rig.Begin();
-  rig.GetAll(CompositeOf("ipdecorationstand"));
-  rig.Open("ipdecorationstand");
+  OpenWith(rig, CompositeOf("ipdecorationstand"));
   ASSERT_TRUE(rig.platform().Click(Place("ipdecorationstand", "hooksofstand")));
   rig.Wait(1.5);
   const int frame = rig.Frame("anm_ipdecorationstand_hooksofstand_hh");
-  PutIn(rig, "ipdecorationstand", {"hooksofstand", "handsofstand"});
+  PutIn(rig, CompositeOf("ipdecorationstand"), {"hooksofstand", "handsofstand"}, kStep);
   ASSERT_TRUE(rig.Exists("anm_ipdecorationstand_hooksofstand_hh"));
   EXPECT_EQ(rig.Frame("anm_ipdecorationstand_hooksofstand_hh"), frame);
   EXPECT_FALSE(rig.Exists("anm_ipdecorationstand_handsofstand_hh"));
-  PutIn(rig, "ipdecorationstand", {"standbase"});
+  PutIn(rig, CompositeOf("ipdecorationstand"), {"standbase"}, kStep);
   EXPECT_FALSE(rig.Exists("anm_ipdecorationstand_hooksofstand_hh"));
 }
 
@@ -569,10 +455,7 @@ TEST(Level3CompositeItemsTest, TheSpellsNoteZoomsAndShowsItsText) {
   ChapterInvRig rig(InvSetup());
   rig.Begin();
   std::vector<std::string> texts;
-  rig.hubs().interface.BBTShow = [&texts](const std::string& id,
-                                          const std::optional<platform::Value>&) {
-    texts.push_back(id);
-  };
+  GatherTexts(rig, texts);
   rig.Open("ipweakeningspell");
   ASSERT_TRUE(rig.platform().Click("spr_ipweakeningspell_note"));
   rig.Wait(1.0);
@@ -582,10 +465,7 @@ TEST(Level3CompositeItemsTest, TheSpellsNoteZoomsAndShowsItsText) {
 
 // A reload rebuilds the window a player left, from the done steps alone.
 TEST(Level3CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
-  const struct {
-    std::string composite;
-    std::vector<std::string> in;
-  } cases[] = {
+  const std::vector<PartsIn> cases = {
       {"ipcrustaceanhouse", {"file3"}},
       {"ipweakeningspell", {"macefire"}},
       {"ipweakeningspell", {"macefastening"}},
@@ -598,25 +478,7 @@ TEST(Level3CompositeItemsTest, AReloadRebuildsTheWindowAsItWasPlayed) {
       {"ipweapon3", {"whipfastening"}},
       {"ipweapon3", {"agathasstrength3", "weaponthorns"}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.composite + ": " + Joined(c.in));
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(CompositeOf(c.composite));
-    rig.Open(c.composite);
-    PutIn(rig, c.composite, c.in);
-    rig.Close();
-    const auto played = rig.Look(CompositeOf(c.composite));
-    const auto bar = [&rig] {
-      std::vector<std::string> items = rig.Items();
-      std::sort(items.begin(), items.end());
-      return items;
-    };
-    const std::vector<std::string> played_bar = bar();
-    rig.Reload();
-    EXPECT_EQ(rig.Look(CompositeOf(c.composite)), played);
-    EXPECT_EQ(bar(), played_bar);
-  }
+  ExpectEveryReloadRebuilds(InvSetup(), cases, kStep);
 }
 
 // With every step in and the result not taken (the back key closed the
@@ -626,12 +488,8 @@ TEST(Level3CompositeItemsTest, AReloadWithEveryStepInShowsTheResultReady) {
   for (const ChapterComposite& item : Composites()) {
     SCOPED_TRACE(item.composite);
     ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(item);
-    rig.Open(item.composite);
-    PutIn(rig, item.composite, item.PartNames());
-    rig.Run([&] { rig.hubs().cmn.AndroidBackPressed(); });
-    rig.Wait(1.0);
+    OpenWithEveryPartIn(rig, item, kStep);
+    rig.PressBack();
     auto played = rig.Look(CompositeOf(item.composite));
     rig.Reload();
     auto rebuilt = rig.Look(CompositeOf(item.composite));
@@ -649,9 +507,9 @@ TEST(Level3CompositeItemsTest, AReloadWithEveryStepInShowsTheResultReady) {
       for (auto* look : {&played, &rebuilt}) look->erase("image");
     EXPECT_EQ(rebuilt, played);
     EXPECT_FALSE(rig.IsDone("get_" + item.Result()));
-    EXPECT_EQ(rig.Num(ResultSprite(item), Num::input), 1.0);
+    EXPECT_EQ(rig.Num(item.ResultSprite(), Num::input), 1.0);
   }
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace testing_support::level3_inv

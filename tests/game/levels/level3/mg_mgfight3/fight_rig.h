@@ -6,28 +6,15 @@
 
 #include "game/levels/level3/level3_games.h"
 #include "game/levels/level3/mg_mgfight3/mgfight3.h"
-#include "support/scenes/mini_game_rig.h"
+#include "support/scenes/one_game_rig.h"
 
 namespace testing_support {
 
-inline MiniGameChapterRows FightRows() {
-  return {.spec = GameChapterHolding("mg_mgfight3"),
-          .start_room = "rm_skysquare",
-          .owners = Level3GameOwners(),
-          .rows = Level3GameRows(),
-          .more_widgets = {game::InterfaceWidget_BtnMap}};
-}
-
-class FightRig : public MiniGameRig {
+class FightRig : public OneGameRig<FightRig, game::level3::Mgfight3> {
  public:
   using Model = game::level3::FightModel;
   using View = game::level3::FightView;
   static constexpr const char* kGame = "mg_mgfight3";
-  // Its names, as the chapter's own record of the game gives them.
-  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
-  static inline const std::string kWin = kNames.win;
-  static inline const std::string kExit = kNames.exit;
-  static inline const std::string kRoom = kNames.room;
   static constexpr const char* kMap = "obj_int_button_map_impl";
   // A ring's turn, a symbol's strike, the ghost's moves and the win's
   // marks, video and way back.
@@ -36,11 +23,10 @@ class FightRig : public MiniGameRig {
   static constexpr double kLevelWait = 3.2;
   static constexpr double kWinWait = 7.0;
 
-  FightRig() : MiniGameRig(FightRows()) {}
+  FightRig() : OneGameRig(Level3GameRig(kGame, {.more_widgets = {game::InterfaceWidget_BtnMap}})) {}
 
-  game::level3::Mgfight3* Game() { return world().FindAs<game::level3::Mgfight3>(kGame); }
   const game::level3::FightState& State() { return Game()->model().State(); }
-  platform::Value Saved() { return Entry(kWin).extra.value("state", platform::Value()); }
+  platform::Value Saved() { return SavedUnder("state"); }
 
   // Turns each ring by clicks until it shows the combination.
   bool SetRings(Model::Combination to) {

@@ -7,29 +7,15 @@
 
 #include "game/levels/level3/level3_games.h"
 #include "game/levels/level3/mg_mgpotion/mgpotion.h"
-#include "support/scenes/mini_game_rig.h"
+#include "support/scenes/one_game_rig.h"
 
 namespace testing_support {
 
-inline MiniGameChapterRows PotionRows() {
-  return {.spec = GameChapterHolding("mg_mgpotion"),
-          .start_room = "rm_rheasroom",
-          .owners = Level3GameOwners(),
-          .rows = Level3GameRows(),
-          .more_widgets = {game::InterfaceWidget_Window},
-          .folders = {"shared/dialogs"}};
-}
-
-class PotionRig : public MiniGameRig {
+class PotionRig : public OneGameRig<PotionRig, game::level3::Mgpotion> {
  public:
   using Model = game::level3::PotionModel;
   using View = game::level3::PotionView;
   static constexpr const char* kGame = "mg_mgpotion";
-  // Its names, as the chapter's own record of the game gives them.
-  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
-  static inline const std::string kWin = kNames.win;
-  static inline const std::string kExit = kNames.exit;
-  static inline const std::string kRoom = kNames.room;
   static constexpr const char* kBoxButton = "dialog_common_button_center";
   // A vessel's pour, a flight to the pan or the cauldron, a weight's
   // landing, the branch, each with the scale's turn and a little more.
@@ -39,11 +25,12 @@ class PotionRig : public MiniGameRig {
   static constexpr double kBranchWait = 0.8;
   static constexpr double kEndWait = 1.4;
 
-  PotionRig() : MiniGameRig(PotionRows()) {}
+  PotionRig()
+      : OneGameRig(Level3GameRig(kGame, {.more_widgets = {game::InterfaceWidget_Window},
+                                         .folders = {"shared/dialogs"}})) {}
 
-  game::level3::Mgpotion* Game() { return world().FindAs<game::level3::Mgpotion>(kGame); }
   const game::level3::PotionState& State() { return Game()->model().State(); }
-  platform::Value Saved() { return Entry(kWin).extra.value("state", platform::Value()); }
+  platform::Value Saved() { return SavedUnder("state"); }
 
   bool Item(int item, int times = 1) {
     for (int k = 0; k < times; ++k) {

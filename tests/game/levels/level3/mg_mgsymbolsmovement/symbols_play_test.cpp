@@ -23,7 +23,7 @@ class SymbolsPlayTest : public ::testing::Test {
  protected:
   void Begin() {
     rig.Begin();
-    rig.Enter(SymbolsRig::kHall);
+    rig.Enter(SymbolsRig::kRoom);
     rig.Enter(SymbolsRig::kGame);
   }
   void ExpectSolvedLook() {
@@ -60,7 +60,7 @@ TEST_F(SymbolsPlayTest, ThreeMovesWinOnceAndLeadBackToTheHall) {
   ExpectSolvedLook();
   EXPECT_EQ(rig.ReplaceSounds(), 3);
   rig.Wait(2.5);
-  EXPECT_EQ(rig.Room(), SymbolsRig::kHall);
+  EXPECT_EQ(rig.Room(), SymbolsRig::kRoom);
   EXPECT_EQ(rig.Sounds("audio/aud_win_mg"), 1);
   EXPECT_FALSE(rig.SkipShown());
   EXPECT_FALSE(rig.PanelShown());
@@ -130,7 +130,7 @@ TEST_F(SymbolsPlayTest, SkipFadesTheGoalInWithoutTouchingTheSavedArrangement) {
   EXPECT_TRUE(rig.Entry(SymbolsRig::kWin).skip_clk);
   EXPECT_EQ(rig.Saved(), (Value{6, 1, 4, 2, 3, 5}));
   rig.Wait(2.5);
-  EXPECT_EQ(rig.Room(), SymbolsRig::kHall);
+  EXPECT_EQ(rig.Room(), SymbolsRig::kRoom);
   EXPECT_EQ(rig.Sounds("audio/aud_win_mg"), 1);
 }
 
@@ -166,7 +166,7 @@ TEST_F(SymbolsPlayTest, LeavingKeepsTheSelectionAndAReloadKeepsTheArrangementAlo
   ASSERT_EQ(rig.Shown(), two);
   const int selected = rig.GameModel().SymbolAt(2);
   rig.Leave(SymbolsRig::kExit);
-  EXPECT_EQ(rig.Room(), SymbolsRig::kHall);
+  EXPECT_EQ(rig.Room(), SymbolsRig::kRoom);
   rig.Enter(SymbolsRig::kGame);
   EXPECT_EQ(rig.Shown(), two);
   EXPECT_EQ(rig.GameModel().Selected(), selected);
@@ -187,7 +187,7 @@ TEST_F(SymbolsPlayTest, ASolvedRingAfterAReloadShowsTheGoalAndTakesNoClicks) {
   Begin();
   ASSERT_TRUE(rig.PressSkip());
   rig.Wait(SymbolsRig::kFadeWait + 2.5);
-  ASSERT_EQ(rig.Room(), SymbolsRig::kHall);
+  ASSERT_EQ(rig.Room(), SymbolsRig::kRoom);
   rig.Reload();
   rig.Enter(SymbolsRig::kGame);
   ExpectSolvedLook();

@@ -5,37 +5,22 @@
 
 #include "game/levels/level3/level3_games.h"
 #include "game/levels/level3/mg_mgsymbolsmovement/mgsymbolsmovement.h"
-#include "support/scenes/mini_game_rig.h"
+#include "support/scenes/one_game_rig.h"
 
 namespace testing_support {
 
-inline MiniGameChapterRows SymbolsRows() {
-  return {.spec = GameChapterHolding("mg_mgsymbolsmovement"),
-          .start_room = "rm_plunderershall",
-          .owners = Level3GameOwners(),
-          .rows = Level3GameRows()};
-}
-
-class SymbolsRig : public MiniGameRig {
+class SymbolsRig : public OneGameRig<SymbolsRig, game::level3::Mgsymbolsmovement> {
  public:
   using Model = game::level3::SymbolsModel;
   using View = game::level3::SymbolsView;
   using Arrangement = Model::Arrangement;
   static constexpr const char* kGame = "mg_mgsymbolsmovement";
-  // Its names, as the chapter's own record of the game gives them.
-  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
-  static inline const std::string kWin = kNames.win;
-  static inline const std::string kExit = kNames.exit;
-  static inline const std::string kHall = kNames.room;
   // A move, a skip's or a reset's fades, and a little more.
   static constexpr double kMoveWait = 0.4;
   static constexpr double kFadeWait = 0.7;
 
-  SymbolsRig() : MiniGameRig(SymbolsRows()) {}
+  SymbolsRig() : OneGameRig(Level3GameRig(kGame)) {}
 
-  game::level3::Mgsymbolsmovement* Game() {
-    return world().FindAs<game::level3::Mgsymbolsmovement>(kGame);
-  }
   const Model& GameModel() { return Game()->model(); }
   // The symbol each place shows: the one whose group stands on its centre.
   Arrangement Shown() {
@@ -60,7 +45,7 @@ class SymbolsRig : public MiniGameRig {
     Wait(kMoveWait);
     return true;
   }
-  platform::Value Saved() { return Entry(kWin).extra.value("value", platform::Value()); }
+  platform::Value Saved() { return SavedUnder("value"); }
   int ReplaceSounds() { return Sounds("audio/level3/aud_element_replace_"); }
 };
 

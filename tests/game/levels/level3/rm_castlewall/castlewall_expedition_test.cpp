@@ -11,6 +11,7 @@
 #include "game/levels/level3/rm_castlewall/castlewall_moves.h"
 #include "game/levels/level3/rm_plunderershall/plunderershall_setup.h"
 #include "game/shared/hubs.h"
+#include "support/room/expedition_replay.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ class ChapterThreeExpeditionTest : public testing::TestWithParam<ExpeditionCase>
 TEST_P(ChapterThreeExpeditionTest, TheReplayedRowsCloseEveryZoneAndPlayNoScene) {
   const ExpeditionCase c = GetParam();
   RoomChapterRig rig{c.setup()};
-  rig.NewProfile();
-  rig.Launch("exp");
-  EXPECT_EQ(rig.journal().With({"rm_expedition.LoadHandlers"}).size(), 1u);
+  testing_support::LaunchUnderExpedition(rig);
   for (const std::string& gate : c.gates) EXPECT_TRUE(rig.Exists(gate)) << gate;
   for (const std::string& e : c.events) rig.Fire(e);
   rig.Run([&] { rig.hubs().common_impl.GetCollect2(c.piece, {}); });

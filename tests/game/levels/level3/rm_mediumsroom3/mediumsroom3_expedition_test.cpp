@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/levels/level3/rm_mediumsroom3/mediumsroom3_moves.h"
-#include "support/room/room_replay.h"
+#include "support/room/expedition_replay.h"
 
 namespace {
 
@@ -16,17 +16,13 @@ using testing_support::RoomChapterRig;
 
 TEST(MediumsRoomExpeditionTest, TheRoomReplayedWholeIsFinishedAndOpenPlaysNothing) {
   RoomChapterRig rig{testing_support::MediumsRoom3Setup()};
-  rig.NewProfile();
-  rig.Launch("exp");
-  EXPECT_EQ(rig.journal().With({"rm_expedition.LoadHandlers"}).size(), 1u);
+  testing_support::LaunchUnderExpedition(rig);
   EXPECT_FALSE(rig.Takes("gzz_mediumsroom3_blackthorn"));
-  const std::vector<std::string> gates = {"gzz_mediumsroom3_mediumstable3", "gzz_mediumsroom3_fountain3",
-                                          "gzz_mediumsroom3_mirror3"};
-  for (const std::string& gate : gates) ASSERT_TRUE(rig.Exists(gate)) << gate;
-  ASSERT_TRUE(testing_support::ReplayFinishedRoom(
-      rig, {.chapter = "level3", .room = "rm_mediumsroom3", .piece = 15}));
-  for (const std::string& gate : gates) EXPECT_FALSE(rig.Exists(gate)) << gate;
-  EXPECT_EQ(rig.CurrentRoom(), "rm_mediumsroom3");
+  const std::vector<std::string> gates = {"gzz_mediumsroom3_mediumstable3",
+                                          "gzz_mediumsroom3_fountain3", "gzz_mediumsroom3_mirror3"};
+  testing_support::ExpectTheReplayClosesEveryZone(
+      rig,
+      {.finished = {.chapter = "level3", .room = "rm_mediumsroom3", .piece = 15}, .gates = gates});
   EXPECT_EQ(rig.Plays("aud_danger_moment2_mus"), 0);
   EXPECT_EQ(rig.Plays("aud_see_ghostlyarmy"), 0);
   EXPECT_EQ(rig.Plays("aud_blackthorncrumblesdown"), 0);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/levels/level3/rm_rheasroom/rheasroom_moves.h"
-#include "support/room/room_replay.h"
+#include "support/room/expedition_replay.h"
 
 namespace {
 
@@ -15,16 +15,13 @@ using testing_support::RoomChapterRig;
 
 TEST(RheasRoomExpeditionTest, TheRoomReplayedWholeIsFinishedAndOpenPlaysNothing) {
   RoomChapterRig rig{testing_support::RheasRoomSetup()};
-  rig.NewProfile();
-  rig.Launch("exp");
-  EXPECT_EQ(rig.journal().With({"rm_expedition.LoadHandlers"}).size(), 1u);
+  testing_support::LaunchUnderExpedition(rig);
   const std::vector<std::string> gates = {"gzz_rheasroom_boudoir", "gzz_rheasroom_bed3",
                                           "gzz_rheasroom_windowsillofpotions",
                                           "gzz_rheasroom_balcony"};
-  for (const std::string& gate : gates) ASSERT_TRUE(rig.Exists(gate)) << gate;
-  ASSERT_TRUE(testing_support::ReplayFinishedRoom(
-      rig, {.chapter = "level3", .room = "rm_rheasroom", .piece = 14}));
-  for (const std::string& gate : gates) EXPECT_FALSE(rig.Exists(gate)) << gate;
+  testing_support::ExpectTheReplayClosesEveryZone(
+      rig,
+      {.finished = {.chapter = "level3", .room = "rm_rheasroom", .piece = 14}, .gates = gates});
   EXPECT_FALSE(rig.Takes("gmg_rheasroom_mgpotion"));
   EXPECT_EQ(rig.CurrentRoom(), "rm_rheasroom") << "no way into the potion game";
   EXPECT_FALSE(rig.IsDone("opn_rheasroom"));

@@ -9,7 +9,8 @@
 
 #include "game/levels/level3/rm_skysquare/skysquare_setup.h"
 #include "game/shared/hubs.h"
-#include "support/room/room_replay.h"
+#include "support/chapter/gathered_texts.h"
+#include "support/room/expedition_replay.h"
 
 namespace {
 
@@ -18,28 +19,19 @@ using testing_support::SkySquareSetup;
 
 TEST(SkySquareExpeditionTest, TheRoomReplayedWholeClosesEveryZoneAndPlaysNothing) {
   RoomChapterRig rig{SkySquareSetup()};
-  rig.NewProfile();
-  rig.Launch("exp");
-  EXPECT_EQ(rig.journal().With({"rm_expedition.LoadHandlers"}).size(), 1u);
+  testing_support::LaunchUnderExpedition(rig);
   EXPECT_FALSE(rig.IsDone("opn_skysquare"));
   EXPECT_FALSE(rig.Exists("obj_skysquare_use_magicalwhip"));
   EXPECT_FALSE(rig.Exists("gmg_skysquare_mgfight3"));
-  const std::vector<std::string> gates = {"gzz_skysquare_theresa", "gzz_skysquare_astronomicalclock",
-                                          "gzz_skysquare_treeoflife3"};
-  for (const std::string& gate : gates) ASSERT_TRUE(rig.Exists(gate)) << gate << " before";
+  const std::vector<std::string> gates = {
+      "gzz_skysquare_theresa", "gzz_skysquare_astronomicalclock", "gzz_skysquare_treeoflife3"};
   std::vector<std::string> texts;
-  game::Hubs& hubs = rig.hubs();
-  hubs.interface.BBTShow = [&texts](const std::string& id, const std::optional<platform::Value>&) {
-    texts.push_back(id);
-  };
-  hubs.interface.InventoryItemAdd = [&rig](const std::string&, const game::InventoryAddOptions& o) {
-    if (o.object && !o.object->empty()) rig.scene().Delete(*o.object);
-  };
-  hubs.interface.InventoryItemRemove = [](const std::string&) {};
+  testing_support::GatherTexts(rig, texts);
+  testing_support::MakeTheBarInert(rig);
   const std::vector<std::string> items = rig.Items();
-  ASSERT_TRUE(testing_support::ReplayFinishedRoom(
-      rig, {.chapter = "level3", .room = "rm_skysquare", .piece = 18}));
-  for (const std::string& gate : gates) EXPECT_FALSE(rig.Exists(gate)) << gate << " after";
+  testing_support::ExpectTheReplayClosesEveryZone(
+      rig,
+      {.finished = {.chapter = "level3", .room = "rm_skysquare", .piece = 18}, .gates = gates});
   EXPECT_EQ(rig.Items(), items);
   EXPECT_TRUE(texts.empty());
   EXPECT_EQ(rig.Plays("aud_outro"), 0);
@@ -48,7 +40,6 @@ TEST(SkySquareExpeditionTest, TheRoomReplayedWholeClosesEveryZoneAndPlaysNothing
   EXPECT_FALSE(rig.Exists("obj_skysquare_use_magicalwhip") &&
                rig.Takes("obj_skysquare_use_magicalwhip"));
   EXPECT_FALSE(rig.Exists("gmg_skysquare_mgfight3") && rig.Takes("gmg_skysquare_mgfight3"));
-  EXPECT_EQ(rig.CurrentRoom(), "rm_skysquare");
   // The map's third screen and the start items' markers are still to build.
   EXPECT_EQ(rig.LogCount("no object") - rig.LogCount("map: no object") - rig.LogCount("_plus"), 0);
 }

@@ -18,8 +18,6 @@ namespace {
 using testing_support::RoomChapterRig;
 using testing_support::SkySquareSetup;
 
-constexpr const char* kSquare = "rm_skysquare";
-
 void ClockMendedThreeFound(RoomChapterRig& rig) {
   rig.BeginSaved({"opn_skysquare", "get_innerring"});
   rig.Give({"inv_innerring"});
@@ -47,20 +45,18 @@ void SpiritStanding(RoomChapterRig& rig) {
   ASSERT_TRUE(rig.IsDone("get_agathasstrength3"));
 }
 
-class SkySquareReplayTest : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {
-};
+class SkySquareReplayTest : public ::testing::TestWithParam<testing_support::ReplayPoint> {};
 
 TEST_P(SkySquareReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{SkySquareSetup()};
-  GetParam()(rig);
-  const std::vector<std::string> zones = {"zz_theresa", "zz_astronomicalclock", "zz_treeoflife3"};
-  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kSquare, .zones = zones});
+  testing_support::ExpectTheReloadShowsWhatThePointShowed(
+      rig, GetParam(), {"zz_theresa", "zz_astronomicalclock", "zz_treeoflife3"});
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, SkySquareReplayTest,
-                         ::testing::Values(ClockMendedThreeFound, SpiritStanding),
-                         [](const auto& info) {
-                           return info.index == 0 ? "ClockMendedThreeFound" : "SpiritStanding";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    TwoSavedPoints, SkySquareReplayTest,
+    ::testing::Values(testing_support::ReplayPoint{"ClockMendedThreeFound", ClockMendedThreeFound},
+                      testing_support::ReplayPoint{"SpiritStanding", SpiritStanding}),
+    testing_support::ReplayPointName);
 
 }  // namespace

@@ -17,8 +17,6 @@ namespace {
 using testing_support::RoomChapterRig;
 using testing_support::TowerSetup;
 
-constexpr const char* kReplayRoom = "rm_tower";
-
 // Every item the tower itself holds is picked up where it lies, in the
 // walkthrough's order, so the bar's order is the replay's too.
 void SwapWonAndOneEarth(RoomChapterRig& rig) {
@@ -63,20 +61,19 @@ void TwoStaircaseParts(RoomChapterRig& rig) {
   rig.CloseZone();
 }
 
-class TowerReplayTest : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+class TowerReplayTest : public ::testing::TestWithParam<testing_support::ReplayPoint> {};
 
 TEST_P(TowerReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{TowerSetup()};
-  GetParam()(rig);
-  const std::vector<std::string> zones = {"zz_ghostlystone3", "zz_mediumsbedding",
-                                          "zz_mediumsblackboard", "zz_ghostlystaircase3"};
-  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kReplayRoom, .zones = zones});
+  testing_support::ExpectTheReloadShowsWhatThePointShowed(
+      rig, GetParam(),
+      {"zz_ghostlystone3", "zz_mediumsbedding", "zz_mediumsblackboard", "zz_ghostlystaircase3"});
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, TowerReplayTest,
-                         ::testing::Values(SwapWonAndOneEarth, TwoStaircaseParts),
-                         [](const auto& info) {
-                           return info.index == 0 ? "SwapWonAndOneEarth" : "TwoStaircaseParts";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    TwoSavedPoints, TowerReplayTest,
+    ::testing::Values(testing_support::ReplayPoint{"SwapWonAndOneEarth", SwapWonAndOneEarth},
+                      testing_support::ReplayPoint{"TwoStaircaseParts", TwoStaircaseParts}),
+    testing_support::ReplayPointName);
 
 }  // namespace

@@ -13,29 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/levelext/levelext_inv/levelext_inv_chapter.h"
-#include "support/hud/composite_looks.h"
+#include "support/hud/composite_plays.h"
 
-namespace game {
+namespace testing_support::levelext_inv {
 namespace {
 
+using namespace composite_looks;
 using platform::Num;
-using testing_support::ChapterComposite;
-using testing_support::ChapterInvRig;
-using namespace testing_support::levelext_inv;
-using testing_support::composite_looks::Active;
-using testing_support::composite_looks::Alpha;
-using testing_support::composite_looks::Depth;
-using testing_support::composite_looks::Expect;
-using testing_support::composite_looks::Frame;
-using testing_support::composite_looks::Function;
-using testing_support::composite_looks::FunctionAt;
-using testing_support::composite_looks::Gone;
-using testing_support::composite_looks::Image;
-using testing_support::composite_looks::Input;
-using testing_support::composite_looks::Look;
-using testing_support::composite_looks::Place;
-using testing_support::composite_looks::PlayCase;
-using testing_support::composite_looks::Playing;
 
 constexpr double kStep = 6.0;  // longer than any part with its chain
 constexpr int kEnd = 999;
@@ -210,17 +194,6 @@ std::vector<PlayCase> AllPlays() {
   return out;
 }
 
-std::string Joined(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;
-  return out;
-}
-
-void PutIn(ChapterInvRig& rig, const ChapterComposite& c, const std::vector<std::string>& parts) {
-  for (const std::string& part : parts)
-    ASSERT_TRUE(rig.Drop("inv_" + part, c.Place(part), kStep)) << part;
-}
-
 // The summoning's click steps, in their order.
 void ClickThrough(ChapterInvRig& rig, int steps) {
   for (int n = 1; n <= steps; ++n) {
@@ -243,57 +216,23 @@ void TakeResults(ChapterInvRig& rig, const ChapterComposite& c) {
 }
 
 TEST(LevelextCompositeItemsTest, EveryPartOrderShowsItsPicturesAndTheClicksTakeTheResults) {
-  for (const PlayCase& c : AllPlays()) {
-    SCOPED_TRACE(c.composite + ": " + Joined(c.order));
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    const ChapterComposite& item = CompositeOf(c.composite);
-    rig.GetAll(item);
-    ASSERT_TRUE(rig.Open(c.composite));
-    ASSERT_EQ(rig.Window(), item.Window());
-    for (std::size_t i = 0; i < c.order.size(); ++i) {
-      const std::string& part = c.order[i];
-      SCOPED_TRACE(part);
-      ASSERT_TRUE(rig.Drop("inv_" + part, item.Place(part), kStep));
-      EXPECT_TRUE(rig.IsDone("use_" + part));
-      EXPECT_FALSE(rig.Has("inv_" + part));
-      EXPECT_FALSE(rig.Exists(item.Place(part)));
-      EXPECT_FALSE(rig.Locked());
-      for (const Look& l : c.after[i]) Expect(rig, l);
-    }
-    if (c.composite == "iprheassummoning") ClickThrough(rig, 3);
-    for (std::size_t i = 0; i < item.results.size(); ++i) {
-      EXPECT_EQ(rig.Window(), item.Window());
-      TakeResults(rig, {.composite = item.composite, .results = {item.results[i]}});
-      EXPECT_TRUE(rig.IsDone("get_" + item.results[i]));
-      EXPECT_TRUE(rig.Has("inv_" + item.results[i]));
-    }
-    EXPECT_FALSE(rig.Has(item.Item()));
-    EXPECT_EQ(rig.Window(), "");
-    EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), static_cast<int>(item.results.size()));
-  }
+  PlayEveryCase(InvSetup(), AllPlays(), kStep,
+                [](ChapterInvRig& rig, const ChapterComposite& item, const PlayCase& c) {
+                  if (c.composite == "iprheassummoning") ClickThrough(rig, 3);
+                  for (std::size_t i = 0; i < item.results.size(); ++i) {
+                    EXPECT_EQ(rig.Window(), item.Window());
+                    TakeResults(rig, {.composite = item.composite, .results = {item.results[i]}});
+                    EXPECT_TRUE(rig.IsDone("get_" + item.results[i]));
+                    EXPECT_TRUE(rig.Has("inv_" + item.results[i]));
+                  }
+                  EXPECT_FALSE(rig.Has(item.Item()));
+                  EXPECT_EQ(rig.Window(), "");
+                  EXPECT_EQ(rig.Sounds("aud_get_inv_sfx"), static_cast<int>(item.results.size()));
+                });
 }
 
 TEST(LevelextCompositeItemsTest, InputStaysLockedOverEachStepAndItsChain) {
-  for (const PlayCase& c : AllPlays()) {
-    SCOPED_TRACE(c.composite + ": " + Joined(c.order));
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(CompositeOf(c.composite));
-    rig.Open(c.composite);
-    for (const std::string& part : c.order) {
-      ASSERT_TRUE(rig.Drop("inv_" + part, CompositeOf(c.composite).Place(part)));
-      int samples = 0;
-      while (!rig.IsDone("use_" + part) && samples < 200) {
-        ASSERT_TRUE(rig.Locked()) << part << " after " << samples * 0.05 << " s";
-        ++samples;
-        rig.Wait(0.05);
-      }
-      EXPECT_TRUE(rig.IsDone("use_" + part));
-      EXPECT_FALSE(rig.Locked());
-      EXPECT_GT(samples * 0.05, 0.5) << part;
-    }
-  }
+  ExpectLockedOverEveryPlay(InvSetup(), AllPlays());
 }
 
 // Only the part applied second plays the making, after its own animation.
@@ -315,12 +254,10 @@ TEST(LevelextCompositeItemsTest, OnlyTheSecondPartPlaysTheMaking) {
       if (reversed) std::reverse(order.begin(), order.end());
       SCOPED_TRACE(c.composite + ": " + Joined(order));
       ChapterInvRig rig(InvSetup());
-      rig.Begin();
-      rig.GetAll(item);
-      rig.Open(c.composite);
-      PutIn(rig, item, {order[0]});
+      OpenWith(rig, item);
+      PutIn(rig, item, {order[0]}, kStep);
       EXPECT_EQ(rig.Sounds(c.making), 0);
-      PutIn(rig, item, {order[1]});
+      PutIn(rig, item, {order[1]}, kStep);
       EXPECT_EQ(rig.Sounds(c.making), 1);
     }
   }
@@ -331,9 +268,7 @@ TEST(LevelextCompositeItemsTest, OnlyTheSecondPartPlaysTheMaking) {
 TEST(LevelextCompositeItemsTest, TheCompassBasesPartsKeepTheirSwappedSounds) {
   const ChapterComposite& item = CompositeOf("ipcompassbase");
   ChapterInvRig rig(InvSetup());
-  rig.Begin();
-  rig.GetAll(item);
-  rig.Open("ipcompassbase");
+  OpenWith(rig, item);
   ASSERT_TRUE(rig.Drop("inv_magnetizedarrows", item.Place("magnetizedarrows")));
   EXPECT_EQ(rig.Sounds("aud_use_flaskofwater_ipcompassbase"), 1);
   rig.Wait(kStep);
@@ -355,10 +290,8 @@ TEST(LevelextCompositeItemsTest, DepthsChangeInPlayOnly) {
     SCOPED_TRACE(second ? "whip second" : "whip first");
     const ChapterComposite& item = CompositeOf("ipritualweapon");
     ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(item);
-    rig.Open("ipritualweapon");
-    if (second) PutIn(rig, item, {"weaponwinding"});
+    OpenWith(rig, item);
+    if (second) PutIn(rig, item, {"weaponwinding"}, kStep);
     const double scene_depth = rig.Num(whip, Num::pos_z);
     EXPECT_EQ(scene_depth, 10.0);
     ASSERT_TRUE(rig.Drop("inv_whip4", item.Place("whip4"), 0.3));
@@ -377,9 +310,7 @@ TEST(LevelextCompositeItemsTest, DepthsChangeInPlayOnly) {
   }
   const ChapterComposite& item = CompositeOf("iprheassummoning");
   ChapterInvRig rig(InvSetup());
-  rig.Begin();
-  rig.GetAll(item);
-  rig.Open("iprheassummoning");
+  OpenWith(rig, item);
   ASSERT_TRUE(rig.Drop("inv_corners", item.Place("corners"), 0.3));
   EXPECT_EQ(rig.Num("anm_iprheassummoning_use_corners", Num::pos_z), 15.0);
   rig.Wait(kStep);
@@ -430,10 +361,8 @@ TEST(LevelextCompositeItemsTest, TheWaistBagsRemainingItemWaitsAfterCloseAndReop
     const ChapterComposite& item = CompositeOf("ipwaistbag");
     const std::string other = first == "veilspell" ? "livingherbs" : "veilspell";
     ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(item);
-    rig.Open("ipwaistbag");
-    PutIn(rig, item, {"masterkey"});
+    OpenWith(rig, item);
+    PutIn(rig, item, {"masterkey"}, kStep);
     rig.Close();
     ASSERT_TRUE(rig.Open("ipwaistbag"));
     ASSERT_TRUE(rig.platform().Click("spr_ipwaistbag_" + first));
@@ -456,13 +385,7 @@ TEST(LevelextCompositeItemsTest, TheWaistBagsRemainingItemWaitsAfterCloseAndReop
 // A click on each use place plays its reaction with its sound and then
 // shows its text; the coin's place reacts only once the rubber is in.
 TEST(LevelextCompositeItemsTest, AClickOnEachPlacePlaysItsReactionAndShowsItsText) {
-  struct Case {
-    std::string composite;
-    std::string part;
-    std::string sound;
-    std::vector<std::string> before{};
-  };
-  std::vector<Case> cases = {
+  const std::vector<PlaceAnswer> cases = {
       {"ipslingshot", "rubber", "aud_glow"},
       {"ipslingshot", "grandmacoin1", "aud_glow", {"rubber"}},
       {"ipwaistbag", "masterkey", "aud_glow"},
@@ -478,38 +401,14 @@ TEST(LevelextCompositeItemsTest, AClickOnEachPlacePlaysItsReactionAndShowsItsTex
       {"ipmaterializationcage", "materializationcloak", "aud_glow"},
       {"ipmaterializationcage", "otherworldchain", "aud_glow"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.part);
-    const ChapterComposite& item = CompositeOf(c.composite);
-    ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    std::vector<std::string> texts;
-    rig.hubs().interface.BBTShow = [&texts](const std::string& id,
-                                            const std::optional<platform::Value>&) {
-      texts.push_back(id);
-    };
-    rig.GetAll(item);
-    rig.Open(c.composite);
-    PutIn(rig, item, c.before);
-    const int before = rig.Sounds(c.sound);
-    ASSERT_TRUE(rig.platform().Click(item.Place(c.part)));
-    EXPECT_TRUE(rig.Locked());
-    EXPECT_TRUE(texts.empty());
-    rig.Wait(1.5);
-    EXPECT_FALSE(rig.Locked());
-    EXPECT_EQ(rig.Sounds(c.sound), before + 1);
-    EXPECT_THAT(texts, ::testing::ElementsAre("bbt_" + c.composite + "_use_" + c.part));
-  }
+  ExpectEveryPlaceAnswers(InvSetup(), cases, kStep);
 }
 
 TEST(LevelextCompositeItemsTest, TheCoinsPlaceDoesNothingBeforeTheRubber) {
   ChapterInvRig rig(InvSetup());
   rig.Begin();
   std::vector<std::string> texts;
-  rig.hubs().interface.BBTShow = [&texts](const std::string& id,
-                                          const std::optional<platform::Value>&) {
-    texts.push_back(id);
-  };
+  GatherTexts(rig, texts);
   rig.GetAll(CompositeOf("ipslingshot"));
   rig.Open("ipslingshot");
   ASSERT_TRUE(rig.platform().Click("obj_ipslingshot_use_grandmacoin1"));
@@ -532,15 +431,12 @@ TEST(LevelextCompositeItemsTest, TheNotesZoomAndShowTheirText) {
     ChapterInvRig rig(InvSetup());
     rig.Begin();
     std::vector<std::string> texts;
-    rig.hubs().interface.BBTShow = [&texts](const std::string& id,
-                                            const std::optional<platform::Value>&) {
-      texts.push_back(id);
-    };
+    GatherTexts(rig, texts);
     rig.GetAll(item);
     rig.Open(c.composite);
     const std::string note = "spr_" + c.composite + "_note";
     EXPECT_EQ(rig.Reachable(note), c.before.empty());
-    PutIn(rig, item, c.before);
+    PutIn(rig, item, c.before, kStep);
     ASSERT_TRUE(rig.platform().Click(note));
     rig.Wait(1.0);
     EXPECT_EQ(rig.Alpha(note + "_big"), 1.0);
@@ -557,9 +453,7 @@ TEST(LevelextCompositeItemsTest, TheCagesRectangleTakesClicksOnlyOnceBothPartsAr
   for (const auto& corner : corners) {
     SCOPED_TRACE(std::to_string(corner.first) + " " + std::to_string(corner.second));
     ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(item);
-    rig.Open(item.composite);
+    OpenWith(rig, item);
     const auto at = rig.scene().PlacementIn(cage);
     ASSERT_TRUE(at.has_value());
     const auto hit = [&](double dx, double dy) {
@@ -567,9 +461,9 @@ TEST(LevelextCompositeItemsTest, TheCagesRectangleTakesClicksOnlyOnceBothPartsAr
     };
     EXPECT_NE(hit(0, 0), cage);
     EXPECT_NE(hit(corner.first, corner.second), cage);
-    PutIn(rig, item, {"materializationcloak"});
+    PutIn(rig, item, {"materializationcloak"}, kStep);
     EXPECT_NE(hit(0, 0), cage);
-    PutIn(rig, item, {"otherworldchain"});
+    PutIn(rig, item, {"otherworldchain"}, kStep);
     EXPECT_EQ(hit(corner.first, corner.second), cage);
     EXPECT_NE(hit(corner.first * 1.02, corner.second * 1.02), cage);
     rig.platform().Click(at->x + corner.first, at->y + corner.second);
@@ -589,12 +483,10 @@ TEST(LevelextCompositeItemsTest, TheSummoningsClicksGoInOrderAndAGleamSetsNothin
   };
   const auto done = [](int n) { return "clk_rheassummoning" + std::to_string(n); };
   ChapterInvRig rig(InvSetup());
-  rig.Begin();
-  rig.GetAll(item);
-  rig.Open("iprheassummoning");
-  PutIn(rig, item, {"corners", "disassembledcube"});
+  OpenWith(rig, item);
+  PutIn(rig, item, {"corners", "disassembledcube"}, kStep);
   EXPECT_FALSE(rig.Reachable(clk(1)));
-  PutIn(rig, item, {"magiccrystal"});
+  PutIn(rig, item, {"magiccrystal"}, kStep);
   EXPECT_FALSE(rig.Reachable(clk(2)));
   rig.platform().Click(clk(2));
   rig.Wait(2.0);
@@ -662,37 +554,28 @@ TEST(LevelextCompositeItemsTest, AReloadInEveryStateRebuildsWhatPlayLeft) {
                  " taken " + Joined(c.taken));
     const ChapterComposite& item = CompositeOf(c.composite);
     ChapterInvRig rig(InvSetup());
-    rig.Begin();
-    rig.GetAll(item);
-    rig.Open(c.composite);
-    PutIn(rig, item, c.in);
+    OpenWith(rig, item);
+    PutIn(rig, item, c.in, kStep);
     if (c.clicks) ClickThrough(rig, c.clicks);
     for (const std::string& taken : c.taken) {
       ASSERT_TRUE(rig.platform().Click("spr_ipwaistbag_" + taken));
       rig.Wait(2.0);
     }
-    rig.Run([&] { rig.hubs().cmn.AndroidBackPressed(); });
-    rig.Wait(1.0);
+    rig.PressBack();
     ASSERT_EQ(rig.Window(), "");
-    auto played = rig.Look(item);
-    const auto bar = [&rig] {
-      std::vector<std::string> items = rig.Items();
-      std::sort(items.begin(), items.end());
-      return items;
-    };
-    const std::vector<std::string> played_bar = bar();
+    PlayedItem played = PlayedOf(rig, item);
     rig.Reload();
-    auto rebuilt = rig.Look(item);
+    PlayedItem rebuilt = PlayedOf(rig, item);
     // Left by the making in play only.
     if (c.in.size() == item.parts.size())
-      for (auto* look : {&played, &rebuilt}) {
+      for (auto* look : {&played.look, &rebuilt.look}) {
         look->erase("anm_ipslingshot_coin_hh");
         look->erase("vid_ipspiritsbowl_bowl_smoke_change");
         // Hidden either way; deleted by a replay, which takes the potion first.
         look->erase("spr_ipspiritsbowl_3");
       }
-    EXPECT_EQ(rebuilt, played);
-    EXPECT_EQ(bar(), played_bar);
+    EXPECT_EQ(rebuilt.look, played.look);
+    EXPECT_EQ(rebuilt.bar, played.bar);
   }
 }
 
@@ -722,14 +605,13 @@ TEST(LevelextCompositeItemsTest, AReloadKeepsTheSceneDataOfWhatOnlyPlayTouched) 
     const double scene_data = rig.Num(c.object, c.n);
     rig.GetAll(item);
     rig.Open(c.composite);
-    PutIn(rig, item, c.in);
+    PutIn(rig, item, c.in, kStep);
     EXPECT_EQ(rig.Num(c.object, c.n), c.played);
-    rig.Run([&] { rig.hubs().cmn.AndroidBackPressed(); });
-    rig.Wait(1.0);
+    rig.PressBack();
     rig.Reload();
     EXPECT_EQ(rig.Num(c.object, c.n), scene_data);
   }
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace testing_support::levelext_inv

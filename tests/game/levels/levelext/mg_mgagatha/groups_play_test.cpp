@@ -57,7 +57,7 @@ TEST(GroupsPlayTest, HeldButtonsBringTheGroupsHomeAndTheReleaseWinsOnce) {
   rig.Wait(0.4);
   EXPECT_TRUE(rig.IsDone(GroupsRig::kWin));
   rig.Wait(2.5);
-  EXPECT_EQ(rig.Room(), GroupsRig::kSquare);
+  EXPECT_EQ(rig.Room(), GroupsRig::kRoom);
   EXPECT_EQ(rig.Sounds("audio/aud_win_mg"), 1);
   EXPECT_EQ(rig.journal().With({"rm_brokenastralsquare.Open"}).size(), opens + 1);
   EXPECT_TRUE(rig.InputFree());
@@ -86,7 +86,7 @@ TEST(GroupsPlayTest, SkipGlidesTheGroupsToTheWinLayoutAndWins) {
   for (int g = 1; g <= 5; ++g) EXPECT_EQ(rig.Shown(g), Model::kWin[g - 1]) << g;
   rig.Wait(3.0);
   EXPECT_TRUE(rig.IsDone(GroupsRig::kWin));
-  EXPECT_EQ(rig.Room(), GroupsRig::kSquare);
+  EXPECT_EQ(rig.Room(), GroupsRig::kRoom);
 }
 
 TEST(GroupsPlayTest, ResetGlidesTheGroupsHomeOrWobblesThemAtTheStart) {
@@ -133,8 +133,7 @@ TEST(GroupsDamagedStateTest, DamagedSavedRowsStartFromTheDefaultAndAreSaved) {
   outside[0][0] = 2000.0;
   Value short_row = rows;
   short_row[2] = Value::array({1.0, 2.0});
-  const Value bad[] = {Value{{"state", 7}},
-                       Value{{"state", {{"group_params", outside}}}},
+  const Value bad[] = {Value{{"state", 7}}, Value{{"state", {{"group_params", outside}}}},
                        Value{{"state", {{"group_params", short_row}}}},
                        Value{{"state", {{"group_params", "rows"}}}}};
   for (const Value& extra : bad) {

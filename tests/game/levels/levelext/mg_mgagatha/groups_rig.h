@@ -9,32 +9,21 @@
 
 #include "game/levels/levelext/levelext_games.h"
 #include "game/levels/levelext/mg_mgagatha/mgagatha.h"
-#include "support/scenes/mini_game_rig.h"
+#include "support/scenes/one_game_rig.h"
 
 namespace testing_support {
 
-class GroupsRig : public MiniGameRig {
+class GroupsRig : public OneGameRig<GroupsRig, game::levelext::Mgagatha> {
  public:
   using Model = game::levelext::GroupsModel;
   using View = game::levelext::GroupsView;
   using Side = game::levelext::GroupSide;
   static constexpr const char* kGame = "mg_mgagatha";
-  // Its names, as the chapter's own record of the game gives them.
-  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
-  static inline const std::string kWin = kNames.win;
-  static inline const std::string kExit = kNames.exit;
-  static constexpr const char* kSquare = "rm_brokenastralsquare";
   static constexpr double kGlideWait = 0.55;
 
-  GroupsRig() : MiniGameRig(LevelextGameRig(kGame, kSquare)) {}
+  GroupsRig() : OneGameRig(LevelextGameRig(kGame)) {}
 
-  game::levelext::Mgagatha* Game() { return world().FindAs<game::levelext::Mgagatha>(kGame); }
   const Model& GameModel() { return Game()->model(); }
-  void BeginInGame() {
-    Begin();
-    Enter(kSquare);
-    Enter(kGame);
-  }
   // Pressed on the button until its group has taken `steps` steps (the
   // press's own, then one a tick), released unless `keep`.
   bool Hold(int group, Side side, int steps, bool keep = false) {
@@ -92,7 +81,7 @@ class GroupsRig : public MiniGameRig {
     return {Num(View::Group(g), platform::Num::pos_x), Num(View::Group(g), platform::Num::pos_y),
             Num(View::Group(g), platform::Num::ang)};
   }
-  platform::Value Saved() { return Entry(kWin).extra.value("state", platform::Value()); }
+  platform::Value Saved() { return SavedUnder("state"); }
   static platform::Value Layout(const Model::Layout& layout) {
     platform::Value rows = platform::Value::array();
     for (const auto& r : layout) rows.push_back(platform::Value::array({r.x, r.y, r.ang}));

@@ -47,8 +47,7 @@ TEST_F(ChalkPlayTest, OnceRoundTheFigureWinsAndLeadsBackToTheHall) {
   const platform::Vec2 a = rig.Vertex(1);
   const platform::Vec2 b = rig.Vertex(2);
   EXPECT_NEAR(rig.Num(View::Line(1), Num::ang), std::atan2(b.y - a.y, b.x - a.x), 1e-9);
-  EXPECT_NEAR(rig.Num(View::Line(1), Num::scale_x), std::hypot(b.x - a.x, b.y - a.y) / 290.0,
-              1e-9);
+  EXPECT_NEAR(rig.Num(View::Line(1), Num::scale_x), std::hypot(b.x - a.x, b.y - a.y) / 290.0, 1e-9);
   ASSERT_TRUE(rig.Walk({5}));
   EXPECT_EQ(rig.Chalk().x, rig.Vertex(5).x);
   EXPECT_EQ(rig.Clickable(), (std::vector<int>{2, 4, 6, 9, 11}));
@@ -61,7 +60,7 @@ TEST_F(ChalkPlayTest, OnceRoundTheFigureWinsAndLeadsBackToTheHall) {
   EXPECT_FALSE(rig.InputFree());
   rig.Wait(ChalkRig::kWinWait);
   EXPECT_TRUE(rig.IsDone(ChalkRig::kWin));
-  EXPECT_EQ(rig.Room(), ChalkRig::kHall);
+  EXPECT_EQ(rig.Room(), ChalkRig::kRoom);
   EXPECT_EQ(rig.Sounds("audio/levelext/aud_clk_point_"), 17);
   EXPECT_EQ(rig.Sounds("audio/levelext/aud_draw_correct_"), 16);
   EXPECT_EQ(rig.Sounds("aud_lock_open"), 1);
@@ -119,7 +118,7 @@ TEST_F(ChalkPlayTest, SkipDrawsTheCycleFromMidWalkAndWins) {
   EXPECT_EQ(rig.ShownLines(), Cycle());
   rig.Wait(ChalkRig::kWinWait);
   EXPECT_TRUE(rig.IsDone(ChalkRig::kWin));
-  EXPECT_EQ(rig.Room(), ChalkRig::kHall);
+  EXPECT_EQ(rig.Room(), ChalkRig::kRoom);
   EXPECT_TRUE(rig.Entry(ChalkRig::kWin).skip_clk);
 }
 
@@ -166,7 +165,7 @@ TEST_F(ChalkPlayTest, ASolvedFigureAfterAReloadShowsTheCycleAndTakesNoClicks) {
   rig.BeginInGame();
   ASSERT_TRUE(rig.PressSkip());
   rig.Wait(ChalkRig::kWinWait);
-  ASSERT_EQ(rig.Room(), ChalkRig::kHall);
+  ASSERT_EQ(rig.Room(), ChalkRig::kRoom);
   rig.Reload();
   rig.Enter(ChalkRig::kGame);
   ExpectSolvedLook();

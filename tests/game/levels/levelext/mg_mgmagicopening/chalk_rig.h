@@ -7,37 +7,24 @@
 
 #include "game/levels/levelext/levelext_games.h"
 #include "game/levels/levelext/mg_mgmagicopening/mgmagicopening.h"
-#include "support/scenes/mini_game_rig.h"
+#include "support/scenes/one_game_rig.h"
 
 namespace testing_support {
 
-class ChalkRig : public MiniGameRig {
+class ChalkRig : public OneGameRig<ChalkRig, game::levelext::Mgmagicopening> {
  public:
   using Model = game::levelext::ChalkModel;
   using View = game::levelext::ChalkView;
   static constexpr const char* kGame = "mg_mgmagicopening";
-  // Its names, as the chapter's own record of the game gives them.
-  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
-  static inline const std::string kWin = kNames.win;
-  static inline const std::string kExit = kNames.exit;
-  static inline const std::string kHall = kNames.room;
   // A select or a stroke, and a little more.
   static constexpr double kClickWait = 0.45;
   static constexpr double kResetWait = 0.55;
   // The win animation and the way back.
   static constexpr double kWinWait = 6.0;
 
-  ChalkRig() : MiniGameRig(LevelextGameRig(kGame, kHall)) {}
+  ChalkRig() : OneGameRig(LevelextGameRig(kGame)) {}
 
-  game::levelext::Mgmagicopening* Game() {
-    return world().FindAs<game::levelext::Mgmagicopening>(kGame);
-  }
   const Model& GameModel() { return Game()->model(); }
-  void BeginInGame() {
-    Begin();
-    Enter(kHall);
-    Enter(kGame);
-  }
   bool Walk(const std::vector<int>& vertices) {
     for (int v : vertices) {
       if (!Click(View::Button(v))) return false;
@@ -64,7 +51,7 @@ class ChalkRig : public MiniGameRig {
   platform::Vec2 Vertex(int v) {
     return {Num(View::Button(v), platform::Num::pos_x), Num(View::Button(v), platform::Num::pos_y)};
   }
-  platform::Value Saved() { return Entry(kWin).extra.value("state", platform::Value()); }
+  platform::Value Saved() { return SavedUnder("state"); }
 };
 
 }  // namespace testing_support

@@ -55,7 +55,7 @@ TEST(SpherePlayTest, FiveClearedStagesPlayTheVideoAndLeadBackToTheAstralGround) 
   rig.Wait(3.0);
   EXPECT_TRUE(rig.IsDone(SphereRig::kWin));
   rig.Wait(2.5);
-  EXPECT_EQ(rig.Room(), SphereRig::kGround);
+  EXPECT_EQ(rig.Room(), SphereRig::kRoom);
   EXPECT_EQ(rig.Sounds("audio/aud_win_mg"), 1);
   EXPECT_EQ(rig.Sounds(SphereRig::kThrowSound), 5);
   EXPECT_EQ(rig.Num(kMapButton, Num::input), 1.0);
@@ -94,7 +94,7 @@ TEST(SpherePlayTest, ALandingRestartsTheStageAndATurnEndingAfterItCountsForNothi
 TEST(SpherePlayTest, AResetBeforeTheFirstThrowKeepsOneThrowAndAResetInFlightRestartsTheStage) {
   SphereRig rig;
   rig.Begin();
-  rig.Enter(SphereRig::kGround);
+  rig.Enter(SphereRig::kRoom);
   rig.GotoRoom(SphereRig::kGame);
   // The wand's first use has ended; the first throw still waits.
   for (int k = 0; k < 100 && !(rig.InputFree() && rig.Exists(SphereRig::kStartTimer)); ++k)
@@ -128,7 +128,7 @@ TEST(SpherePlayTest, SkipInFlightEndsTheSphereAndWins) {
   EXPECT_EQ(rig.Sounds("audio/levelext/aud_sphere_destroy"), 1);
   rig.Wait(6.5);
   EXPECT_TRUE(rig.IsDone(SphereRig::kWin));
-  EXPECT_EQ(rig.Room(), SphereRig::kGround);
+  EXPECT_EQ(rig.Room(), SphereRig::kRoom);
   EXPECT_TRUE(rig.Entry(SphereRig::kWin).skip_clk);
 }
 
@@ -178,7 +178,7 @@ TEST(SpherePlayTest, ASolvedGameAfterAReloadShowsItsFullBarAndThrowsNothing) {
   ASSERT_TRUE(rig.WaitForSphere());
   ASSERT_TRUE(rig.PressSkip());
   rig.Wait(9.0);
-  ASSERT_EQ(rig.Room(), SphereRig::kGround);
+  ASSERT_EQ(rig.Room(), SphereRig::kRoom);
   rig.Reload();
   rig.Enter(SphereRig::kGame);
   EXPECT_NEAR(rig.Bar(), 2.85, 1e-9);
@@ -188,8 +188,7 @@ TEST(SpherePlayTest, ASolvedGameAfterAReloadShowsItsFullBarAndThrowsNothing) {
 }
 
 TEST(SphereDamagedStateTest, DamagedSavedStagesStartFromStageOne) {
-  for (const Value& extra :
-       {Value{{"stage", 0}}, Value{{"stage", 9}}, Value{{"stage", "2"}}}) {
+  for (const Value& extra : {Value{{"stage", 0}}, Value{{"stage", 9}}, Value{{"stage", "2"}}}) {
     SCOPED_TRACE(extra.dump());
     SphereRig rig;
     rig.Begin();

@@ -7,36 +7,24 @@
 
 #include "game/levels/levelext/levelext_games.h"
 #include "game/levels/levelext/mg_mgrobertssphere/mgrobertssphere.h"
-#include "support/scenes/mini_game_rig.h"
+#include "support/scenes/one_game_rig.h"
 
 namespace testing_support {
 
-class SphereRig : public MiniGameRig {
+class SphereRig : public OneGameRig<SphereRig, game::levelext::Mgrobertssphere> {
  public:
   using Model = game::levelext::SphereModel;
   using View = game::levelext::SphereView;
   static constexpr const char* kGame = "mg_mgrobertssphere";
-  // Its names, as the chapter's own record of the game gives them.
-  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
-  static inline const std::string kWin = kNames.win;
-  static inline const std::string kExit = kNames.exit;
-  static inline const std::string kGround = kNames.room;
   static constexpr const char* kThrowSound = "audio/levelext/aud_launch_ball";
   static constexpr const char* kEffectSound = "audio/levelext/aud_ball_to_wand";
   static constexpr const char* kStartTimer = "mgrobert_start";
   static constexpr double kTurnWait = 0.15;
 
-  SphereRig() : MiniGameRig(LevelextGameRig(kGame, kGround, {game::InterfaceWidget_BtnMap})) {}
+  SphereRig()
+      : OneGameRig(LevelextGameRig(kGame, {.more_widgets = {game::InterfaceWidget_BtnMap}})) {}
 
-  game::levelext::Mgrobertssphere* Game() {
-    return world().FindAs<game::levelext::Mgrobertssphere>(kGame);
-  }
   const Model& GameModel() { return Game()->model(); }
-  void BeginInGame() {
-    Begin();
-    Enter(kGround);
-    Enter(kGame);
-  }
   // Runs the clock until a sphere flies; false after `limit` seconds.
   bool WaitForSphere(double limit = 8.0) {
     for (double t = 0.0; t < limit; t += 0.05) {
@@ -75,7 +63,7 @@ class SphereRig : public MiniGameRig {
   }
   std::string Picture(int n) { return scene().GetParam(View::Symbol(n), "res").get<std::string>(); }
   double Bar() { return Num(View::kBar, platform::Num::scale_x); }
-  platform::Value SavedStage() { return Entry(kWin).extra.value("stage", platform::Value()); }
+  platform::Value SavedStage() { return SavedUnder("stage"); }
 };
 
 }  // namespace testing_support

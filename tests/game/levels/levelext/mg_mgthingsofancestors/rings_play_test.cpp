@@ -59,7 +59,7 @@ TEST_F(RingsPlayTest, NineteenClicksOpenTheDoorAndTheCoatOfArmsLeadsBackToTheArm
   EXPECT_TRUE(rig.IsDone(RingsRig::kGet));
   EXPECT_TRUE(rig.HasItem("inv_familycoatofarms"));
   EXPECT_EQ(rig.Sounds("audio/aud_get_inv_sfx"), 1);
-  EXPECT_EQ(rig.Room(), RingsRig::kArmory);
+  EXPECT_EQ(rig.Room(), RingsRig::kRoom);
   EXPECT_TRUE(rig.InputFree());
   EXPECT_EQ(rig.LogCount("mg_mgthingsofancestors: set: no object"), 0);
 }
@@ -131,7 +131,7 @@ TEST_F(RingsPlayTest, LeavingKeepsTheRingsAndAReloadRebuildsThemFromProgress) {
   ASSERT_TRUE(rig.Turn(3, 2));
   const Positions half = {0, 5, 5, 7, 4};
   rig.Leave(RingsRig::kExit);
-  EXPECT_EQ(rig.Room(), RingsRig::kArmory);
+  EXPECT_EQ(rig.Room(), RingsRig::kRoom);
   rig.Enter(RingsRig::kGame);
   EXPECT_EQ(rig.Shown(), half);
   rig.Leave(RingsRig::kExit);
@@ -162,7 +162,7 @@ TEST_F(RingsPlayTest, ASolvedGameAfterAReloadShowsTheOpenedDoorAndTheCoatOfArms)
   ASSERT_TRUE(rig.Click(View::kCoat));
   rig.Wait(2.5);
   EXPECT_TRUE(rig.HasItem("inv_familycoatofarms"));
-  EXPECT_EQ(rig.Room(), RingsRig::kArmory);
+  EXPECT_EQ(rig.Room(), RingsRig::kRoom);
 }
 
 TEST(RingsDamagedStateTest, DamagedSavedPositionsStartAfreshAndAreSaved) {

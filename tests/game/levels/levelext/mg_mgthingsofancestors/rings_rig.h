@@ -7,34 +7,21 @@
 
 #include "game/levels/levelext/levelext_games.h"
 #include "game/levels/levelext/mg_mgthingsofancestors/mgthingsofancestors.h"
-#include "support/scenes/mini_game_rig.h"
+#include "support/scenes/one_game_rig.h"
 
 namespace testing_support {
 
-class RingsRig : public MiniGameRig {
+class RingsRig : public OneGameRig<RingsRig, game::levelext::Mgthingsofancestors> {
  public:
   using Model = game::levelext::RingsModel;
   using View = game::levelext::RingsView;
   static constexpr const char* kGame = "mg_mgthingsofancestors";
-  // Its names, as the chapter's own record of the game gives them.
-  static inline const MiniGameNames kNames = MiniGameNamesOf(kGame);
-  static inline const std::string kWin = kNames.win;
-  static inline const std::string kExit = kNames.exit;
   static constexpr const char* kGet = "get_familycoatofarms";
-  static constexpr const char* kArmory = "rm_armory";
   static constexpr double kTurnWait = 0.4;
   static constexpr double kGlideWait = 0.55;
 
-  RingsRig() : MiniGameRig(LevelextGameRig(kGame, kArmory)) {}
+  RingsRig() : OneGameRig(LevelextGameRig(kGame)) {}
 
-  game::levelext::Mgthingsofancestors* Game() {
-    return world().FindAs<game::levelext::Mgthingsofancestors>(kGame);
-  }
-  void BeginInGame() {
-    Begin();
-    Enter(kArmory);
-    Enter(kGame);
-  }
   // The position each ring's angle shows, -1 for an angle between them.
   Model::Positions Shown() {
     Model::Positions out{};
@@ -53,7 +40,7 @@ class RingsRig : public MiniGameRig {
     }
     return true;
   }
-  platform::Value Saved() { return Entry(kWin).extra.value("state", platform::Value()); }
+  platform::Value Saved() { return SavedUnder("state"); }
 };
 
 }  // namespace testing_support

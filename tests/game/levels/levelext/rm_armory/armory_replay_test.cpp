@@ -16,7 +16,6 @@ namespace {
 
 using testing_support::RoomChapterRig;
 
-constexpr const char* kReplayRoom = "rm_armory";
 const std::vector<std::string> kZones = {"zz_ladder", "zz_storage", "zz_kinchronicle"};
 
 void NicheOpenAndLadderHalfDone(RoomChapterRig& rig) {
@@ -50,21 +49,18 @@ void ScrollOpenWithTheCrystalOnIt(RoomChapterRig& rig) {
   rig.CloseZone();
 }
 
-class ArmoryReplayTest : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+class ArmoryReplayTest : public ::testing::TestWithParam<testing_support::ReplayPoint> {};
 
 TEST_P(ArmoryReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{testing_support::ArmorySetup()};
-  GetParam()(rig);
-  if (HasFatalFailure()) return;
-  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kReplayRoom, .zones = kZones});
+  testing_support::ExpectTheReloadShowsWhatThePointShowed(rig, GetParam(), kZones);
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, ArmoryReplayTest,
-                         ::testing::Values(NicheOpenAndLadderHalfDone,
-                                           ScrollOpenWithTheCrystalOnIt),
-                         [](const auto& info) {
-                           return info.index == 0 ? "NicheOpenAndLadderHalfDone"
-                                                  : "ScrollOpenWithTheCrystalOnIt";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    TwoSavedPoints, ArmoryReplayTest,
+    ::testing::Values(
+        testing_support::ReplayPoint{"NicheOpenAndLadderHalfDone", NicheOpenAndLadderHalfDone},
+        testing_support::ReplayPoint{"ScrollOpenWithTheCrystalOnIt", ScrollOpenWithTheCrystalOnIt}),
+    testing_support::ReplayPointName);
 
 }  // namespace

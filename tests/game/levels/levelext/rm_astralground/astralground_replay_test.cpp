@@ -16,7 +16,6 @@ namespace {
 
 using testing_support::RoomChapterRig;
 
-constexpr const char* kReplayRoom = "rm_astralground";
 const std::vector<std::string> kZones = {"zz_pedestal", "zz_magicthrones"};
 
 void LatchClosedAgain(RoomChapterRig& rig) {
@@ -55,22 +54,19 @@ void GhostsRaisedAndTheFluteTaken(RoomChapterRig& rig) {
   rig.CloseZone();
 }
 
-class AstralgroundReplayTest
-    : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+class AstralgroundReplayTest : public ::testing::TestWithParam<testing_support::ReplayPoint> {};
 
 TEST_P(AstralgroundReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{testing_support::AstralgroundSetup()};
-  GetParam()(rig);
-  if (HasFatalFailure()) return;
-  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kReplayRoom, .zones = kZones});
+  testing_support::ExpectTheReloadShowsWhatThePointShowed(rig, GetParam(), kZones);
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, AstralgroundReplayTest,
-                         ::testing::Values(LatchClosedAgainAndOneSpiritLaid,
-                                           GhostsRaisedAndTheFluteTaken),
-                         [](const auto& info) {
-                           return info.index == 0 ? "LatchClosedAgainAndOneSpiritLaid"
-                                                  : "GhostsRaisedAndTheFluteTaken";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    TwoSavedPoints, AstralgroundReplayTest,
+    ::testing::Values(testing_support::ReplayPoint{"LatchClosedAgainAndOneSpiritLaid",
+                                                   LatchClosedAgainAndOneSpiritLaid},
+                      testing_support::ReplayPoint{"GhostsRaisedAndTheFluteTaken",
+                                                   GhostsRaisedAndTheFluteTaken}),
+    testing_support::ReplayPointName);
 
 }  // namespace

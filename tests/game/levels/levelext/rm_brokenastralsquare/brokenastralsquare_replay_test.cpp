@@ -53,12 +53,12 @@ void EveryPortalUseMade(RoomChapterRig& rig) {
   rig.CloseZone();
 }
 
-class BrokenAstralSquareReplayTest
-    : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+class BrokenAstralSquareReplayTest : public ::testing::TestWithParam<testing_support::ReplayPoint> {
+};
 
 TEST_P(BrokenAstralSquareReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{testing_support::BrokenAstralSquareSetup()};
-  GetParam()(rig);
+  GetParam().play(rig);
   if (HasFatalFailure()) return;
   const std::string portal =
       rig.scene().GetParam("anm_brokenastralsquare_spiritportal", "anim_tag");
@@ -68,10 +68,10 @@ TEST_P(BrokenAstralSquareReplayTest, AReloadShowsWhatPlayShowed) {
       << "the portal as play left it";
 }
 
-const char* const kSquarePoints[] = {"HalfWayThroughTheRoom", "EveryPortalUseMade"};
-
-INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, BrokenAstralSquareReplayTest,
-                         ::testing::Values(HalfWayThroughTheRoom, EveryPortalUseMade),
-                         [](const auto& info) { return kSquarePoints[info.index]; });
+INSTANTIATE_TEST_SUITE_P(
+    TwoSavedPoints, BrokenAstralSquareReplayTest,
+    ::testing::Values(testing_support::ReplayPoint{"HalfWayThroughTheRoom", HalfWayThroughTheRoom},
+                      testing_support::ReplayPoint{"EveryPortalUseMade", EveryPortalUseMade}),
+    testing_support::ReplayPointName);
 
 }  // namespace square_replay

@@ -16,7 +16,6 @@ namespace village_replay {
 
 using testing_support::RoomChapterRig;
 
-constexpr const char* kReplayRoom = "rm_castlevillage";
 constexpr double kUse = 3.0;
 const std::vector<std::string> kZones = {"zz_informationboard", "zz_performancearea", "zz_well4"};
 
@@ -66,22 +65,20 @@ void TheWayOnOpenAfterTheWater(RoomChapterRig& rig) {
   rig.Wait(1.0);
 }
 
-class CastleVillageReplayTest
-    : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+class CastleVillageReplayTest : public ::testing::TestWithParam<testing_support::ReplayPoint> {};
 
 TEST_P(CastleVillageReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{testing_support::SavedCastleVillageSetup()};
-  GetParam()(rig);
-  if (HasFatalFailure()) return;
-  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kReplayRoom, .zones = kZones});
+  testing_support::ExpectTheReloadShowsWhatThePointShowed(rig, GetParam(), kZones);
 }
 
-const char* const kPointNames[] = {"HeadmanAtWorkAndTwoParts", "DoorOpenAndTheWellsCapOff",
-                                   "TheWayOnOpenAfterTheWater"};
-
 INSTANTIATE_TEST_SUITE_P(ThreeSavedPoints, CastleVillageReplayTest,
-                         ::testing::Values(HeadmanAtWorkAndTwoParts, DoorOpenAndTheWellsCapOff,
-                                           TheWayOnOpenAfterTheWater),
-                         [](const auto& info) { return kPointNames[info.index]; });
+                         ::testing::Values(testing_support::ReplayPoint{"HeadmanAtWorkAndTwoParts",
+                                                                        HeadmanAtWorkAndTwoParts},
+                                           testing_support::ReplayPoint{"DoorOpenAndTheWellsCapOff",
+                                                                        DoorOpenAndTheWellsCapOff},
+                                           testing_support::ReplayPoint{"TheWayOnOpenAfterTheWater",
+                                                                        TheWayOnOpenAfterTheWater}),
+                         testing_support::ReplayPointName);
 
 }  // namespace village_replay

@@ -17,8 +17,6 @@ namespace {
 using testing_support::HideoutSetup;
 using testing_support::RoomChapterRig;
 
-constexpr const char* kHideoutRoom = "rm_hideout";
-
 // Every item the hideout itself holds is picked up where it lies.
 void OvenAndLibraryKey(RoomChapterRig& rig) {
   rig.BeginSaved({testing_support::hideout::kOpened});
@@ -50,20 +48,18 @@ void BookAwake(RoomChapterRig& rig) {
   rig.CloseZone();
 }
 
-class HideoutReplayTest : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+class HideoutReplayTest : public ::testing::TestWithParam<testing_support::ReplayPoint> {};
 
 TEST_P(HideoutReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{HideoutSetup()};
-  GetParam()(rig);
-  ASSERT_FALSE(HasFatalFailure());
-  const std::vector<std::string> zones = {"zz_mirrorofreturn", "zz_oven", "zz_chainedlibrary",
-                                          "zz_creaturecorner"};
-  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kHideoutRoom, .zones = zones});
+  testing_support::ExpectTheReloadShowsWhatThePointShowed(
+      rig, GetParam(), {"zz_mirrorofreturn", "zz_oven", "zz_chainedlibrary", "zz_creaturecorner"});
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, HideoutReplayTest,
-                         ::testing::Values(OvenAndLibraryKey, BookAwake), [](const auto& info) {
-                           return info.index == 0 ? "OvenAndLibraryKey" : "BookAwake";
-                         });
+                         ::testing::Values(testing_support::ReplayPoint{"OvenAndLibraryKey",
+                                                                        OvenAndLibraryKey},
+                                           testing_support::ReplayPoint{"BookAwake", BookAwake}),
+                         testing_support::ReplayPointName);
 
 }  // namespace

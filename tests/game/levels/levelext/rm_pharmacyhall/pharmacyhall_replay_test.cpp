@@ -18,8 +18,6 @@ namespace {
 using testing_support::DropOn;
 using testing_support::RoomChapterRig;
 
-constexpr const char* kReplayRoom = "rm_pharmacyhall";
-
 void TweezersAndTheBankOpened(RoomChapterRig& rig) {
   rig.Begin();
   rig.Click("obj_pharmacyhall_dlg_pharmacist_talk", 1.0);
@@ -64,22 +62,21 @@ void HerbsInAndTheNicheOpen(RoomChapterRig& rig) {
   rig.CloseZone();
 }
 
-class PharmacyHallReplayTest
-    : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+class PharmacyHallReplayTest : public ::testing::TestWithParam<testing_support::ReplayPoint> {};
 
 TEST_P(PharmacyHallReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{testing_support::PharmacyHallSetup()};
-  GetParam()(rig);
-  const std::vector<std::string> zones = {"zz_coctorium", "zz_humanmodel", "zz_theresasdoor"};
-  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kReplayRoom, .zones = zones});
+  testing_support::ExpectTheReloadShowsWhatThePointShowed(
+      rig, GetParam(), {"zz_coctorium", "zz_humanmodel", "zz_theresasdoor"});
 }
 
-const char* const kHallPoints[] = {"TweezersAndTheBankOpened", "StandInAndOneAmulet",
-                                   "HerbsInAndTheNicheOpen"};
-
 INSTANTIATE_TEST_SUITE_P(ThreeSavedPoints, PharmacyHallReplayTest,
-                         ::testing::Values(TweezersAndTheBankOpened, StandInAndOneAmulet,
-                                           HerbsInAndTheNicheOpen),
-                         [](const auto& info) { return kHallPoints[info.index]; });
+                         ::testing::Values(testing_support::ReplayPoint{"TweezersAndTheBankOpened",
+                                                                        TweezersAndTheBankOpened},
+                                           testing_support::ReplayPoint{"StandInAndOneAmulet",
+                                                                        StandInAndOneAmulet},
+                                           testing_support::ReplayPoint{"HerbsInAndTheNicheOpen",
+                                                                        HerbsInAndTheNicheOpen}),
+                         testing_support::ReplayPointName);
 
 }  // namespace

@@ -16,7 +16,6 @@ namespace {
 
 using testing_support::RoomChapterRig;
 
-constexpr const char* kReplayRoom = "rm_privateroom";
 constexpr double kReplayDrop = 3.0;
 
 void BoxHalfOpenAndVeilLifted(RoomChapterRig& rig) {
@@ -60,22 +59,20 @@ void ScrollTakenAndTwoRunes(RoomChapterRig& rig) {
   rig.CloseZone();
 }
 
-class PrivateRoomReplayTest
-    : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+class PrivateRoomReplayTest : public ::testing::TestWithParam<testing_support::ReplayPoint> {};
 
 TEST_P(PrivateRoomReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{testing_support::PrivateRoomSetup()};
-  GetParam()(rig);
-  const std::vector<std::string> zones = {"zz_undercarpet", "zz_chestofdrawers",
-                                          "zz_otherworldlywarbrobe", "zz_scrolls"};
-  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kReplayRoom, .zones = zones});
+  testing_support::ExpectTheReloadShowsWhatThePointShowed(
+      rig, GetParam(),
+      {"zz_undercarpet", "zz_chestofdrawers", "zz_otherworldlywarbrobe", "zz_scrolls"});
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, PrivateRoomReplayTest,
-                         ::testing::Values(BoxHalfOpenAndVeilLifted, ScrollTakenAndTwoRunes),
-                         [](const auto& info) {
-                           return info.index == 0 ? "BoxHalfOpenAndVeilLifted"
-                                                  : "ScrollTakenAndTwoRunes";
-                         });
+                         ::testing::Values(testing_support::ReplayPoint{"BoxHalfOpenAndVeilLifted",
+                                                                        BoxHalfOpenAndVeilLifted},
+                                           testing_support::ReplayPoint{"ScrollTakenAndTwoRunes",
+                                                                        ScrollTakenAndTwoRunes}),
+                         testing_support::ReplayPointName);
 
 }  // namespace

@@ -16,7 +16,6 @@ namespace {
 
 using testing_support::RoomChapterRig;
 
-constexpr const char* kReplayRoom = "rm_stashofancestors";
 const std::vector<std::string> kZones = {"zz_chest", "zz_summoningground", "zz_ritualvestment"};
 
 void ChestOpenAndTheLiftLaid(RoomChapterRig& rig) {
@@ -48,21 +47,18 @@ void OneCrownOnTheVestment(RoomChapterRig& rig) {
   rig.CloseZone();
 }
 
-class StashOfAncestorsReplayTest
-    : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+class StashOfAncestorsReplayTest : public ::testing::TestWithParam<testing_support::ReplayPoint> {};
 
 TEST_P(StashOfAncestorsReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{testing_support::StashOfAncestorsSetup()};
-  GetParam()(rig);
-  if (HasFatalFailure()) return;
-  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kReplayRoom, .zones = kZones});
+  testing_support::ExpectTheReloadShowsWhatThePointShowed(rig, GetParam(), kZones);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, StashOfAncestorsReplayTest,
-                         ::testing::Values(ChestOpenAndTheLiftLaid, OneCrownOnTheVestment),
-                         [](const auto& info) {
-                           return info.index == 0 ? "ChestOpenAndTheLiftLaid"
-                                                  : "OneCrownOnTheVestment";
-                         });
+                         ::testing::Values(testing_support::ReplayPoint{"ChestOpenAndTheLiftLaid",
+                                                                        ChestOpenAndTheLiftLaid},
+                                           testing_support::ReplayPoint{"OneCrownOnTheVestment",
+                                                                        OneCrownOnTheVestment}),
+                         testing_support::ReplayPointName);
 
 }  // namespace

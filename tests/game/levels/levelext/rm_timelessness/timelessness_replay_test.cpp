@@ -17,8 +17,6 @@ namespace {
 using testing_support::RoomChapterRig;
 using testing_support::TimelessnessSetup;
 
-constexpr const char* kTimeRoom = "rm_timelessness";
-
 // Back from the death funnel; the pendant comes from elsewhere.
 void DebrisInTwoStages(RoomChapterRig& rig) {
   rig.Begin({"opn_timelessness", "use_otherworldspider", "use_lock4", "win_hodeathfunnel",
@@ -55,21 +53,19 @@ void CerberusAsleepAndPathUp(RoomChapterRig& rig) {
   rig.CloseZone();
 }
 
-class TimelessnessReplayTest
-    : public ::testing::TestWithParam<std::function<void(RoomChapterRig&)>> {};
+class TimelessnessReplayTest : public ::testing::TestWithParam<testing_support::ReplayPoint> {};
 
 TEST_P(TimelessnessReplayTest, AReloadShowsWhatPlayShowed) {
   RoomChapterRig rig{TimelessnessSetup()};
-  GetParam()(rig);
-  const std::vector<std::string> zones = {"zz_portalofdeath", "zz_cerberus", "zz_silverwaterfall",
-                                          "zz_debris"};
-  testing_support::ExpectTheReloadShowsWhatPlayShowed(rig, {.room = kTimeRoom, .zones = zones});
+  testing_support::ExpectTheReloadShowsWhatThePointShowed(
+      rig, GetParam(), {"zz_portalofdeath", "zz_cerberus", "zz_silverwaterfall", "zz_debris"});
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSavedPoints, TimelessnessReplayTest,
-                         ::testing::Values(DebrisInTwoStages, CerberusAsleepAndPathUp),
-                         [](const auto& info) {
-                           return info.index == 0 ? "DebrisInTwoStages" : "CerberusAsleepAndPathUp";
-                         });
+                         ::testing::Values(testing_support::ReplayPoint{"DebrisInTwoStages",
+                                                                        DebrisInTwoStages},
+                                           testing_support::ReplayPoint{"CerberusAsleepAndPathUp",
+                                                                        CerberusAsleepAndPathUp}),
+                         testing_support::ReplayPointName);
 
 }  // namespace

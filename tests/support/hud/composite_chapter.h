@@ -1,29 +1,26 @@
 #pragma once
-// Chapter 1's inventory module `level1_inv` in a small chapter run by
-// StoryChapter from a cut of chapter 1's table:
-// the real inventory bar, input lock and composite-item window, the
-// chapter's scene data, two stand-in rooms (the hall and the medium's
-// study, which journals `see_ethan_start`) and walkthrough rows for every
-// event of the composite items, made by the composite rules: a part step
-// needs the composite item's get and its part's get (the thorns all four),
-// a result needs every step of its item. Each "get_" event of a room adds
-// its item to the bar.
+// A small chapter run by StoryChapter from a cut of chapter 1's table, for
+// composite items laid over chapter 1's inventory: the real inventory bar,
+// input lock and composite-item window, the chapter's scene data, two
+// stand-in rooms (the hall and the medium's study, which journals
+// `see_ethan_start`) and walkthrough rows for every event of chapter 1's
+// composite items, made by the composite rules: a part step needs the
+// composite item's get and its part's get (the thorns all four), a result
+// needs every step of its item. Each "get_" event of a room adds its item to
+// the bar. The chapter's own composite tests play the real chapter
+// (ChapterInvRig).
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/levels/level1/level1_inv/level1_inv_module.h"
 #include "game/levels/level1/level1_table.h"
 #include "game/shared/hubs.h"
 #include "game/shared/interface/widget_ids.h"
-#include "game/shared/interface/widgets/int_inventory/inventory_widget.h"
-#include "platform/hit_test.h"
 #include "support/chapter/chapter_rig.h"
 #include "support/chapter/room_gets.h"
 #include "support/chapter/table_chapter.h"
 #include "support/hud/chapter_inv_rig.h"
-#include "support/hud/composite_window_rig.h"
 
 namespace testing_support {
 
@@ -167,39 +164,5 @@ inline void RegisterCompositeChapter(platform::ModuleRegistry& registry, Chapter
                       [name, j] { return std::make_unique<StandInRoom>(name, *j); });
   }
 }
-
-class CompositeRig : public CompositeWindowRig {
- public:
-  CompositeRig()
-      : CompositeWindowRig(
-            ChapterRigSetup{.game_folders = {"interface", "shared/interface",
-                                             "levels/" + CompositeTable()->name, "strings.json"},
-                            .content = RegisterCompositeChapter,
-                            .chapter = CompositeTable()}) {
-    WriteWalkthrough(AssetsRoot(), Table().name, CompositeWalkthrough());
-  }
-
-  game::level1::Level1InvModule& inventory() {
-    return *world().FindAs<game::level1::Level1InvModule>("level1_inv");
-  }
-  // Gets the composite item and all its parts, as the rooms would.
-  void GetAll(const CompositeSpec& spec) {
-    Fire("get_" + spec.composite);
-    for (const std::string& part : spec.parts)
-      for (const std::string& get : PartGets(part)) Fire(get);
-    Wait(1.0);
-  }
-  bool Locked() { return scene().GetNum("obj_int_lock", platform::Num::input) == 1.0; }
-  double Alpha(const std::string& object) { return Num(object, platform::Num::alp); }
-  int Frame(const std::string& object) {
-    return static_cast<int>(Num(object, platform::Num::frame));
-  }
-  std::string Image(const std::string& item) {
-    const platform::Value v = scene().GetParam(item, "res");
-    const std::string res = v.is_string() ? v.get<std::string>() : std::string();
-    const std::size_t cut = res.rfind('/');
-    return cut == std::string::npos ? res : res.substr(cut + 1);
-  }
-};
 
 }  // namespace testing_support
