@@ -4,9 +4,10 @@
 // play-through script, how the main menu leads into it when no chapter
 // before switches into it, its steps that read the screen at a window, what
 // its screen-reading steps noted, the screens its play shows and its in-room
-// puzzles as a window plays them, and its rows in the menu rooms. The whole-game tests take the
-// chapters in the catalogue's order and read each one's row, so a new chapter joins them by its row
-// and edits no common test.
+// puzzles as a window plays them, its map screen and its rows in the menu
+// rooms. The whole-game tests take the chapters in the catalogue's order and
+// read each one's row, so a new chapter joins them by its row and edits no
+// common test.
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/hud/chapter_map_row.h"
 #include "support/menu/chapter_menu_row.h"
 #include "support/play/play_script.h"
 #include "support/window/window_script_runner.h"
@@ -49,6 +51,8 @@ struct ChapterTestRow {
   std::vector<std::string> screens_in_play = {};
   // The chapter's in-room puzzles, each won at a window from the screen.
   std::function<std::vector<WindowPuzzle>()> window_puzzles = {};
+  // Its screen of the map, as the map's tests set it up.
+  ChapterMapRow map = {};
   // Its rows in the menu rooms: mystery room replays, expedition cards.
   ChapterMenuRow menu = {};
   // In-room puzzles a person cannot win from the screen yet ("room: win

@@ -19,6 +19,7 @@ const testing_support::ChapterTestRowEntry kLevel2Row(
      .screens_in_play = {"rm_villagesquare", "zz_well2", "rm_pharmacy", "zz_desk2", "rm_treehouse",
                          "zz_coctory", "rm_forest2", "zz_summonplatform"},
      .window_puzzles = visits::Level2WindowPuzzles,
+     .map = {.screen = 2, .rooms = {"rm_villagesquare", "rm_pharmacy"}},
      .menu = {.replays = {{.module = "ho_honest", .play = testing_support::PlayNestBox},
                           {.module = "ho_hosubmission", .play = testing_support::PlayMemoryPairs},
                           {.module = "ho_hoancientinscription",

@@ -20,6 +20,7 @@ const testing_support::ChapterTestRowEntry kLevel3Row(
                          "rm_plunderershall", "zz_tapestry", "rm_rheasroom", "zz_bed3",
                          "rm_mediumsroom3", "deploy_inv_ipweapon3"},
      .window_puzzles = visits::Level3WindowPuzzles,
+     .map = {.screen = 3, .rooms = {"rm_castlewall", "rm_plunderershall"}},
      .menu = {
          .replays = {{.module = "ho_hoplunderersstory",
                       .play = testing_support::PlayThePlunderersStory},

@@ -30,6 +30,7 @@ const testing_support::ChapterTestRowEntry kLevelextRow(
                          "zz_well4", "deploy_inv_ipslingshot", "rm_hideout", "zz_oven",
                          "rm_privateroom", "zz_undercarpet"},
      .window_puzzles = visits::LevelextWindowPuzzles,
+     .map = {.screen = 4, .rooms = {"rm_castlevillage", "rm_pharmacyhall"}},
      .menu =
          {.replays =
               {{.module = "mg_mgrobertssphere", .play = SkipAfterTheFirstThrow},
