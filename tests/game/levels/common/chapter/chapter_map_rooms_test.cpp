@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,11 @@ struct MapChapter {
   testing_support::CatalogueChapter chapter;
   int screen = 0;
 };
+
+// For gtest's messages: the case's name and the screen.
+void PrintTo(const MapChapter& on, std::ostream* out) {
+  *out << testing_support::CatalogueChapterName(on.chapter) << " on screen " << on.screen;
+}
 
 std::vector<MapChapter> ChaptersWithAMapScreen() {
   std::vector<MapChapter> out;

@@ -3,6 +3,7 @@
 // before's, from their tables, and the rows the replay rooms keep in this
 // build, with one trace line for each module not built yet.
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,11 @@ struct StoryPlace {
   CatalogueStory story;
   testing_support::PlacedChapter placed;
 };
+
+// For gtest's messages: the story and the chapter.
+void PrintTo(const StoryPlace& at, std::ostream* out) {
+  *out << at.story.name << ": " << at.placed.chapter.Name();
+}
 
 std::vector<StoryPlace> StoryPlaces() {
   std::vector<StoryPlace> out;
