@@ -1,6 +1,7 @@
-// The whole game as a new player plays it, by the player's input and the
-// clock only: the first launch from the consent to the new name's Play,
-// then every chapter of the catalogue in the order of play, by its test
+// The whole game as a new player plays it, in the game's own story and in
+// each test chapter's own, by the player's input and the clock only: the
+// first launch from the consent to the new name's Play, then every chapter
+// of the story in the order of play, by its test
 // row's script with its reloads: a story chapter entered by the switch the
 // one before requests, the story's last to its credits; then from the main
 // menu the extras' door into the bonus chapter, played to its credits, whose
@@ -100,13 +101,16 @@ void PlayTheChapter(PlayRig& rig, PlayScriptRunner& runner, const WholeGameChapt
     ExpectTheRunWon(rig, chapter);
 }
 
-void PlayTheWholeGame(const platform::DeviceProfile& device) {
-  PlayRig rig({.device = device, .chapter = testing_support::whole_game::WholeGameSetup()});
+using testing_support::whole_game::WholeGameStory;
+
+void PlayTheWholeGame(const WholeGameStory& story, const platform::DeviceProfile& device) {
+  PlayRig rig({.device = device, .chapter = testing_support::whole_game::WholeGameSetup(story)});
   PlayScriptRunner runner(rig, testing_support::CompareAcrossTheReload);
   testing_support::whole_game::Launch(rig);
   ASSERT_TRUE(runner.Run(testing_support::whole_game::FirstLaunchToTheFirstChapter("Ann")));
   EXPECT_EQ(rig.platform().profiles().GetCurrent().name, "Ann");
-  const std::vector<WholeGameChapter> chapters = testing_support::whole_game::WholeGameChapters();
+  const std::vector<WholeGameChapter> chapters =
+      testing_support::whole_game::WholeGameChapters(story);
   EXPECT_EQ(rig.LogCount("-> common.Start('" + chapters.front().spec->name + "'"), 1)
       << "one switch into the first chapter";
   for (const WholeGameChapter& chapter : chapters) {
@@ -116,11 +120,22 @@ void PlayTheWholeGame(const platform::DeviceProfile& device) {
   EXPECT_TRUE(runner.Run({testing_support::play::Wait(0.5)}));
 }
 
-TEST(WholeGamePlaythroughTest, TheWholeGamePlaysThroughByInputOnADesktop) { PlayTheWholeGame({}); }
+// The game's own story, and each test chapter in its own.
+class WholeGamePlaythroughTest : public ::testing::TestWithParam<WholeGameStory> {};
+
+TEST_P(WholeGamePlaythroughTest, TheWholeGamePlaysThroughByInputOnADesktop) {
+  PlayTheWholeGame(GetParam(), {});
+}
 
 // As `--platform android --device phone`.
-TEST(WholeGamePlaythroughTest, TheWholeGamePlaysThroughByInputOnAPhone) {
-  PlayTheWholeGame(testing_support::PhoneDevice());
+TEST_P(WholeGamePlaythroughTest, TheWholeGamePlaysThroughByInputOnAPhone) {
+  PlayTheWholeGame(GetParam(), testing_support::PhoneDevice());
 }
+
+INSTANTIATE_TEST_SUITE_P(Stories, WholeGamePlaythroughTest,
+                         ::testing::ValuesIn(testing_support::whole_game::WholeGameStories()),
+                         [](const ::testing::TestParamInfo<WholeGameStory>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace

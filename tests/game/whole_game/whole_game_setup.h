@@ -1,15 +1,16 @@
 #pragma once
 // The whole game as a new player meets it: the menu world and every chapter
-// of the catalogue on the game's own assets, each chapter after the first
-// noting the record its start finds; the first launch's steps from the
-// consent to the first chapter; and each chapter's test row, in the order
-// of play.
+// of a story (the game's own catalogue on its assets, or a test chapter's
+// own story on its own), each chapter after the first noting the record its
+// start finds; the first launch's steps from the consent to the first
+// chapter; and each chapter's test row, in the order of play.
 #include <string>
 #include <vector>
 
 #include "game/levels/common/chapter/register_chapter.h"
 #include "game/levels/menu/menu_modules.h"
 #include "support/chapter/catalogue_chapters.h"
+#include "support/chapter/catalogue_stories.h"
 #include "support/chapter/chapter_play.h"
 #include "support/chapter/chapter_test_row.h"
 #include "support/menu/first_launch.h"
@@ -19,11 +20,18 @@
 
 namespace testing_support::whole_game {
 
+// A story played as a whole game: the game's own, or a test chapter's own.
+using WholeGameStory = CatalogueStory;
+
+inline std::vector<WholeGameStory> WholeGameStories() { return CatalogueStories(); }
+
 // The first chapter as the menu starts it; the later ones as the switch or
 // the menu before them meets them, noting the record they start from.
-inline ChapterRigSetup WholeGameSetup() {
-  const std::vector<const game::ChapterSpec*> chapters = ChaptersInPlayOrder();
+inline ChapterRigSetup WholeGameSetup(const WholeGameStory& story = {}) {
+  const std::vector<const game::ChapterSpec*> chapters = PlayOrderOf(*story.chapters);
   ChapterRigSetup setup = GameAssetsSetup(*chapters.front());
+  if (!story.own_assets.empty()) setup.laid_over = {story.own_assets};
+  setup.chapters = story.chapters;
   setup.content = [chapters](platform::ModuleRegistry& registry, ChapterJournal& journal) {
     game::RegisterMenuModules(registry);
     game::RegisterChapterModules(registry, *chapters.front());
@@ -44,13 +52,13 @@ struct WholeGameChapter {
   bool switches = false;
 };
 
-inline std::vector<WholeGameChapter> WholeGameChapters() {
-  const std::vector<const game::ChapterSpec*> chapters = ChaptersInPlayOrder();
+inline std::vector<WholeGameChapter> WholeGameChapters(const WholeGameStory& story = {}) {
+  const std::vector<const game::ChapterSpec*> chapters = PlayOrderOf(*story.chapters);
   std::vector<WholeGameChapter> out;
   for (std::size_t k = 0; k < chapters.size(); ++k) {
     const game::ChapterSpec* next = k + 1 < chapters.size() ? chapters[k + 1] : nullptr;
     out.push_back({.spec = chapters[k],
-                   .row = FindChapterTestRow(chapters[k]->name),
+                   .row = RowIn(story, *chapters[k]),
                    .next = next,
                    .switches = next && next->progress_type == chapters[k]->progress_type});
   }

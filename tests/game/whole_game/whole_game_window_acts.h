@@ -1,10 +1,11 @@
 #pragma once
 // The whole game's steps that read the screen, played at a real window:
 // the first launch's waits and the new name typed on the keyboard, then
-// each chapter's games and scenes by its test row's act, with the solvers
-// its headless run uses.
+// each chapter's games and scenes by the act of its row in the story played,
+// with the solvers its headless run uses.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/whole_game/whole_game_setup.h"
 #include "support/chapter/chapter_test_row.h"
@@ -36,13 +37,18 @@ inline std::optional<std::string> FirstLaunchWindowAct(const PlayStep& step, Win
   return std::nullopt;
 }
 
-inline std::string WholeGameWindowAct(const PlayStep& step, WindowScriptRunner& runner) {
-  if (const std::optional<std::string> done = FirstLaunchWindowAct(step, runner.hand()))
-    return *done;
-  for (const auto& [chapter, row] : ChapterTestRows())
-    if (row.window_act)
-      if (const std::optional<std::string> done = row.window_act(step, runner)) return *done;
-  return "nothing plays " + step.object + " at the window";
+// The first launch's acts, then those of the story's chapters' rows.
+inline WindowScriptRunner::PlayAct WholeGameWindowAct(const WholeGameStory& story) {
+  std::vector<const ChapterTestRow*> rows;
+  for (const WholeGameChapter& chapter : WholeGameChapters(story))
+    if (chapter.row && chapter.row->window_act) rows.push_back(chapter.row);
+  return [rows](const PlayStep& step, WindowScriptRunner& runner) -> std::string {
+    if (const std::optional<std::string> done = FirstLaunchWindowAct(step, runner.hand()))
+      return *done;
+    for (const ChapterTestRow* row : rows)
+      if (const std::optional<std::string> done = row->window_act(step, runner)) return *done;
+    return "nothing plays " + step.object + " at the window";
+  };
 }
 
 }  // namespace testing_support::whole_game

@@ -1,4 +1,5 @@
-// The whole game played in a real window between letterbox bars, by SDL
+// The whole game, in the game's own story and in each test chapter's
+// own, played in a real window between letterbox bars, by SDL
 // mouse events (the new name by the keyboard's): a new player's first
 // launch from the consent to Play, then every chapter of the catalogue in
 // the order of play by its test row's script, with its reloads: a story
@@ -6,7 +7,7 @@
 // to its credits; then the main menu's extras' door into the bonus chapter,
 // played to its credits. The steps that read the screen are played by the
 // solvers of the headless run with the window's hand. The saved profile
-// holds both wins at the end.
+// holds each run's win at the end.
 #include <optional>
 #include <string>
 
@@ -21,9 +22,15 @@
 
 namespace {
 
-class WholeGameWindowTest : public testing_support::WindowGameTest {
+class WholeGameWindowTest
+    : public testing_support::WindowGameTest,
+      public ::testing::WithParamInterface<testing_support::whole_game::WholeGameStory> {
  protected:
-  WholeGameWindowTest() : WindowGameTest(testing_support::whole_game::WholeGameWindowAct) {}
+  WholeGameWindowTest()
+      : WindowGameTest(testing_support::whole_game::WholeGameWindowAct(GetParam())) {
+    run.UseStory({.assets_root = testing_support::AssetsOf(dir, GetParam()),
+                  .chapters = GetParam().chapters});
+  }
 
   // How often this run of the game switched to the start.
   int Switches(const std::string& start) {
@@ -69,12 +76,13 @@ class WholeGameWindowTest : public testing_support::WindowGameTest {
   }
 };
 
-TEST_F(WholeGameWindowTest, ANewPlayerPlaysTheWholeGameByMouseEvents) {
+TEST_P(WholeGameWindowTest, ANewPlayerPlaysTheWholeGameByMouseEvents) {
   namespace whole_game = testing_support::whole_game;
   ASSERT_NO_FATAL_FAILURE(run.Start());
   ASSERT_NO_FATAL_FAILURE(run.Play(whole_game::FirstLaunchToTheFirstChapter("Ann")));
   EXPECT_EQ(run.platform().profiles().GetCurrent().name, "Ann");
-  const std::vector<whole_game::WholeGameChapter> chapters = whole_game::WholeGameChapters();
+  const std::vector<whole_game::WholeGameChapter> chapters =
+      whole_game::WholeGameChapters(GetParam());
   EXPECT_EQ(Switches(chapters.front().spec->name), 1);
   for (const whole_game::WholeGameChapter& chapter : chapters) {
     ASSERT_NO_FATAL_FAILURE(PlayTheChapter(chapter));
@@ -83,10 +91,21 @@ TEST_F(WholeGameWindowTest, ANewPlayerPlaysTheWholeGameByMouseEvents) {
   const std::optional<game::ProfileRecord> saved =
       testing_support::SavedCurrentRecord(dir.path() / "data");
   ASSERT_TRUE(saved.has_value());
-  EXPECT_TRUE(saved->progress.at("std").common.gamewin) << "the story is won";
-  EXPECT_TRUE(saved->progress.at("ext").common.gamewin) << "the bonus run is won";
-  EXPECT_TRUE(saved->bonusunlock.value_or(false));
-  EXPECT_TRUE(saved->secretunlock.value_or(false));
+  // Each run the story holds is won, and what its win opens is open.
+  for (const whole_game::WholeGameChapter& chapter : chapters) {
+    if (chapter.switches) continue;
+    const std::string& run_kind = chapter.spec->progress_type;
+    EXPECT_TRUE(saved->progress.at(run_kind).common.gamewin) << run_kind << " is won";
+    const std::optional<bool> opened = run_kind == "std" ? saved->bonusunlock : saved->secretunlock;
+    EXPECT_TRUE(opened.value_or(false)) << "what the " << run_kind << " run's win opens";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stories, WholeGameWindowTest,
+    ::testing::ValuesIn(testing_support::whole_game::WholeGameStories()),
+    [](const ::testing::TestParamInfo<testing_support::whole_game::WholeGameStory>& info) {
+      return info.param.name;
+    });
 
 }  // namespace

@@ -74,17 +74,32 @@ inline std::vector<PlacedChapter> BuiltChaptersByPlace() {
   return out;
 }
 
-// The game's built chapters in the order of play: the story's by their
+// A story's built chapters in the order of play: the story's by their
 // places, then the bonus chapter after it.
-inline std::vector<const game::ChapterSpec*> ChaptersInPlayOrder() {
+inline std::vector<const game::ChapterSpec*> PlayOrderOf(const game::ChapterCatalogue& story) {
   std::vector<const game::ChapterSpec*> out;
-  for (const PlacedChapter& placed : BuiltChaptersByPlace()) out.push_back(placed.chapter.spec);
+  for (const game::ChapterEntry& entry : story.Entries())
+    if (entry.spec) out.push_back(entry.spec);
   return out;
+}
+
+// The game's built chapters in the order of play.
+inline std::vector<const game::ChapterSpec*> ChaptersInPlayOrder() {
+  return PlayOrderOf(*game::DefaultChapterCatalogue());
 }
 
 // The story the chapter plays in.
 inline std::shared_ptr<const game::ChapterCatalogue> StoryOf(const CatalogueChapter& chapter) {
   return chapter.chapters ? chapter.chapters : game::DefaultChapterCatalogue();
+}
+
+// The test chapter of this table that brings its own assets; none for a
+// chapter of the game's.
+inline const CatalogueChapter* TestChapterOf(const game::ChapterSpec& spec) {
+  static const std::vector<CatalogueChapter> chapters = CatalogueChapters();
+  for (const CatalogueChapter& chapter : chapters)
+    if (chapter.spec == &spec && !chapter.own_assets.empty()) return &chapter;
+  return nullptr;
 }
 
 // The name of a parameterised case.

@@ -4,10 +4,10 @@
 // play-through script, how the main menu leads into it when no chapter
 // before switches into it, its steps that read the screen at a window, what
 // its screen-reading steps noted, the screens its play shows, its in-room
-// puzzles and mini-games as a window plays them, and its rows in the menu
-// rooms. The whole-game tests take the
-// chapters in the catalogue's order and read each one's row, so a new chapter joins them by its row
-// and edits no common test.
+// puzzles and mini-games as a window plays them, its map screen and its rows
+// in the menu rooms. The whole-game tests take the chapters in the
+// catalogue's order and read each one's row, so a new chapter joins them by
+// its row and edits no common test.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/hud/chapter_map_row.h"
 #include "support/menu/chapter_menu_row.h"
 #include "support/play/play_script.h"
 #include "support/window/window_script_runner.h"
@@ -67,6 +68,8 @@ struct ChapterTestRow {
   std::function<std::vector<WindowPuzzle>()> window_puzzles = {};
   // The chapter's mini-games, each won at a window from the screen.
   std::function<std::vector<WindowGame>()> window_games = {};
+  // Its screen of the map, as the map's tests set it up.
+  ChapterMapRow map = {};
   // Its rows in the menu rooms: mystery room replays, expedition cards.
   ChapterMenuRow menu = {};
   // In-room puzzles a person cannot win from the screen yet ("room: win

@@ -1,17 +1,16 @@
 #pragma once
-// The game on a small chapter with the map: three rooms named as chapter 1's
-// first three (or, as "level2", two of chapter 2's from the village square;
-// as "level3", two of chapter 3's from the castle wall; as "levelext", two
-// of the bonus chapter's from the castle village),
-// the real map layouts, the input lock and, when asked, a stand-in puzzle
-// screen. Each room reports its visit from PreOpen and its opening from its
-// "opn_" handler, as chapter rooms do; the kitchen's opening closes the study
-// for good. Chapter 1's walkthrough holds hint records and a puzzle-piece
-// row; chapter 2's opens its six rooms in turn. Any other chapter can stand
-// on its map screen's rooms (MapScreenChapter). Restart() is the next run on
-// the same data folder.
+// The game on a small chapter with the map: the few rooms and the small
+// walkthrough a chapter's test row declares for its map screen (chapter 1's
+// first three rooms with hint records and a puzzle-piece row, the kitchen's
+// opening closing the study for good; another chapter's first rooms of its
+// screen, its rooms opened in turn), the real map layouts, the input lock
+// and, when asked, a stand-in puzzle screen. Each room reports its visit
+// from PreOpen and its opening from its "opn_" handler, as chapter rooms do.
+// Any chapter can stand on its map screen's rooms (MapScreenChapter).
+// Restart() is the next run on the same data folder.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +28,8 @@
 #include "game/shared/room/room_module.h"
 #include "game/shared/world.h"
 #include "platform/platform.h"
+#include "support/chapter/catalogue_chapters.h"
+#include "support/chapter/chapter_test_row.h"
 #include "support/chapter/fixture_assets.h"
 #include "support/chapter/table_chapter.h"
 #include "support/platform/player_profile.h"
@@ -37,13 +38,6 @@
 
 namespace testing_support {
 
-struct MapFixtureRow {
-  std::string event;
-  std::string place;
-  std::vector<std::string> prerequisites;
-  bool hint;
-};
-
 // A fixture chapter: its rooms, the first entered at the start, and its
 // walkthrough.
 struct MapFixtureChapter {
@@ -51,6 +45,8 @@ struct MapFixtureChapter {
   std::vector<std::string> rooms;
   std::vector<MapFixtureRow> rows;
   std::string progress_type = "std";
+  // The opened room -> the rooms its opening closes for good.
+  std::map<std::string, std::vector<std::string>> closes = {};
 };
 
 struct MapRigSetup {
@@ -58,77 +54,12 @@ struct MapRigSetup {
   bool bonus_room = false;         // the puzzle screen's module exists
   bool report_visits = true;       // the rooms call VisitMapRoom
   std::string look_layout = {};    // another layout of the look under tests/fixtures/map
-  std::string chapter = "level1";  // or "level2", "level3", "levelext"
-  // Another chapter than the four above, named `chapter`.
+  std::string chapter = "level1";  // a chapter whose test row declares its map screen
+  // Another chapter than the one its test row sets up, named `chapter`.
   std::optional<MapFixtureChapter> fixture = std::nullopt;
   bool game_texts = false;                      // the game's text table, not the fixture's
   std::vector<std::string> removed_texts = {};  // left out of the rig's text table
 };
-
-inline const MapFixtureChapter& MapFixtureLevel1() {
-  static const MapFixtureChapter chapter = {
-      "level1",
-      {"rm_mediumsstudy", "rm_abandonedhall", "rm_castlekitchen"},
-      {
-          {"opn_mediumsstudy", "rm_mediumsstudy", {""}, false},
-          {"get_candle", "rm_mediumsstudy", {"opn_mediumsstudy"}, true},
-          {"opn_abandonedhall", "rm_abandonedhall", {"get_candle"}, false},
-          {"get_collect2_obj_1", "rm_abandonedhall", {""}, false},
-          {"use_candle", "rm_abandonedhall", {"opn_abandonedhall"}, true},
-          {"opn_castlekitchen", "rm_castlekitchen", {"use_candle"}, false},
-          {"get_spoon", "rm_castlekitchen", {"opn_castlekitchen"}, true},
-      }};
-  return chapter;
-}
-
-inline const MapFixtureChapter& MapFixtureLevel2() {
-  static const MapFixtureChapter chapter = {
-      "level2",
-      {"rm_villagesquare", "rm_pharmacy"},
-      {
-          {"opn_villagesquare", "rm_villagesquare", {""}, false},
-          {"opn_pharmacy", "rm_pharmacy", {"opn_villagesquare"}, false},
-          {"opn_theresasroom", "rm_theresasroom", {"opn_pharmacy"}, false},
-          {"opn_forest2", "rm_forest2", {"opn_theresasroom"}, false},
-          {"opn_crypt2", "rm_crypt2", {"opn_forest2"}, false},
-          {"opn_treehouse", "rm_treehouse", {"opn_crypt2"}, false},
-      }};
-  return chapter;
-}
-
-inline const MapFixtureChapter& MapFixtureLevel3() {
-  static const MapFixtureChapter chapter = {
-      "level3",
-      {"rm_castlewall", "rm_plunderershall"},
-      {
-          {"opn_castlewall", "rm_castlewall", {""}, false},
-          {"opn_plunderershall", "rm_plunderershall", {"opn_castlewall"}, false},
-          {"opn_rheasroom", "rm_rheasroom", {"opn_plunderershall"}, false},
-          {"opn_mediumsroom3", "rm_mediumsroom3", {"opn_rheasroom"}, false},
-          {"opn_tower", "rm_tower", {"opn_mediumsroom3"}, false},
-          {"opn_skysquare", "rm_skysquare", {"opn_tower"}, false},
-      }};
-  return chapter;
-}
-
-inline const MapFixtureChapter& MapFixtureLevelext() {
-  static const MapFixtureChapter chapter = {
-      "levelext",
-      {"rm_castlevillage", "rm_pharmacyhall"},
-      {
-          {"opn_castlevillage", "rm_castlevillage", {""}, false},
-          {"opn_pharmacyhall", "rm_pharmacyhall", {"opn_castlevillage"}, false},
-          {"opn_privateroom", "rm_privateroom", {"opn_pharmacyhall"}, false},
-          {"opn_stashofancestors", "rm_stashofancestors", {"opn_privateroom"}, false},
-          {"opn_armory", "rm_armory", {"opn_stashofancestors"}, false},
-          {"opn_astralground", "rm_astralground", {"opn_armory"}, false},
-          {"opn_timelessness", "rm_timelessness", {"opn_astralground"}, false},
-          {"opn_hideout", "rm_hideout", {"opn_timelessness"}, false},
-          {"opn_brokenastralsquare", "rm_brokenastralsquare", {"opn_hideout"}, false},
-      },
-      "ext"};
-  return chapter;
-}
 
 // A chapter on one screen of the map: its rooms opened in the map's order,
 // the first entered at the start and the only one built.
@@ -147,10 +78,25 @@ inline MapFixtureChapter MapScreenChapter(const std::string& name, int screen,
   return chapter;
 }
 
-inline const MapFixtureChapter& MapFixtureChapterOf(const std::string& name) {
-  if (name == "levelext") return MapFixtureLevelext();
-  if (name == "level3") return MapFixtureLevel3();
-  return name == "level2" ? MapFixtureLevel2() : MapFixtureLevel1();
+// The progress type of a chapter of the tests' catalogue; "std" for any
+// other.
+inline std::string ProgressTypeOf(const std::string& name) {
+  for (const CatalogueChapter& chapter : CatalogueChapters())
+    if (chapter.Name() == name) return chapter.spec->progress_type;
+  return "std";
+}
+
+// The chapter as its test row sets up its map screen: the row's rooms and
+// walkthrough, or else its screen's rooms; none without a map screen.
+inline std::optional<MapFixtureChapter> MapFixtureChapterOf(const std::string& name) {
+  const ChapterTestRow* row = FindChapterTestRow(name);
+  if (!row || row->map.screen == 0) return std::nullopt;
+  const ChapterMapRow& map = row->map;
+  MapFixtureChapter chapter = MapScreenChapter(name, map.screen, ProgressTypeOf(name));
+  if (!map.rooms.empty()) chapter.rooms = map.rooms;
+  if (!map.rows.empty()) chapter.rows = map.rows;
+  chapter.closes = map.closes;
+  return chapter;
 }
 
 class MapFixtureRoom : public game::SceneModule {
@@ -168,9 +114,9 @@ class MapFixtureRoom : public game::SceneModule {
       record.room = Name();
       w.hubs().common_impl.AddHintRecord(row.event, record);
     }
-    const std::vector<std::string> locks = Name() == "rm_castlekitchen"
-                                               ? std::vector<std::string>{"mediumsstudy"}
-                                               : std::vector<std::string>{};
+    const auto closed = chapter_.closes.find(bare);
+    const std::vector<std::string> locks =
+        closed == chapter_.closes.end() ? std::vector<std::string>{} : closed->second;
     w.hubs().cmn.AddSubscriber(
         "opn_" + bare,
         [&w, bare, locks] {
@@ -243,7 +189,11 @@ class MapRig {
     if (!setup_.look_layout.empty())
       fs::copy_file(fixtures / setup_.look_layout, assets / "interface/int_map_impl/scene.json",
                     fs::copy_options::overwrite_existing);
-    chapter_ = setup_.fixture ? *setup_.fixture : MapFixtureChapterOf(setup_.chapter);
+    chapter_ = setup_.fixture ? *setup_.fixture
+                              : MapFixtureChapterOf(setup_.chapter).value_or(MapFixtureChapter{});
+    // A chapter whose row declares no map screen stands on the first
+    // screen, so what its test expects of its own screen fails.
+    if (chapter_.name.empty()) chapter_ = MapScreenChapter(setup_.chapter, 1, "std");
     const MapFixtureChapter& chapter = chapter_;
     if (setup_.game_texts)
       fs::copy_file(fs::path(HOG_SOURCE_ASSETS) / "strings.json", assets / "strings.json",

@@ -5,6 +5,7 @@
 // place of its placeholders. The window widget stands as the menu chapter
 // puts it, with the input lock, and the launch checks have run, so message
 // boxes open.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ struct MenuWorldSetup {
   std::function<void(game::ReplayCatalogue&)> replays = {};
   // More of the game's asset folders laid over the fixture ("levels/level1").
   std::vector<std::string> folders = {};
+  // A test chapter's own assets, laid over those.
+  std::vector<std::filesystem::path> laid_over = {};
 };
 
 class MenuWorldRig {
@@ -44,6 +47,7 @@ class MenuWorldRig {
     auto content = setup_.content;
     rig_ = std::make_unique<ChapterRig>(
         ChapterRigSetup{.game_folders = folders,
+                        .laid_over = setup_.laid_over,
                         .content =
                             [content](platform::ModuleRegistry& registry, ChapterJournal& journal) {
                               if (content) content(registry, journal);

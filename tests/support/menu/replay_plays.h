@@ -50,12 +50,29 @@ inline std::vector<std::string> ReplayListOf(const ChapterTables& chapters, game
   return out;
 }
 
-// The catalogue's chapters up to `last`, in the order of play.
-inline ChapterTables ChaptersUpTo(const game::ChapterSpec& last) {
+// The chapters the menu's tests run over: the game's in the order of play,
+// then each test chapter of the tests' catalogue in its own story, which
+// joins by the row its tests declare under its case's name.
+inline std::vector<CatalogueChapter> MenuTestChapters() {
+  std::vector<CatalogueChapter> out;
+  for (const game::ChapterSpec* spec : ChaptersInPlayOrder()) out.push_back({.spec = spec});
+  for (const CatalogueChapter& chapter : CatalogueChapters())
+    if (chapter.chapters && FindChapterTestRow(CatalogueChapterName(chapter)))
+      out.push_back(chapter);
+  return out;
+}
+
+// The chapter's story in the order of play.
+inline ChapterTables StoryChaptersOf(const CatalogueChapter& chapter) {
+  return PlayOrderOf(*StoryOf(chapter));
+}
+
+// The chapters of its story up to `last`, in the order of play.
+inline ChapterTables ChaptersUpTo(const CatalogueChapter& last) {
   ChapterTables out;
-  for (const game::ChapterSpec* spec : ChaptersInPlayOrder()) {
+  for (const game::ChapterSpec* spec : StoryChaptersOf(last)) {
     out.push_back(spec);
-    if (spec == &last) break;
+    if (spec == last.spec) break;
   }
   return out;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,20 @@ inline std::optional<game::ProfileRecord> SavedCurrentRecord(
   return game::ProfileRecordFromValue(store.Record(), log);
 }
 
+// The events of a chapter's walkthrough file on the game's assets, in its
+// rows' order; none without the file.
+inline std::vector<std::string> WalkthroughEventsOf(const std::string& chapter) {
+  std::ifstream in(std::filesystem::path(HOG_SOURCE_ASSETS) / "levels" / chapter /
+                   "walkthrough.json");
+  const platform::Value table = platform::Value::parse(in, nullptr, false);
+  std::vector<std::string> events;
+  if (!table.is_object() || !table.contains("rows") || !table["rows"].is_array()) return events;
+  for (const platform::Value& row : table["rows"])
+    if (row.is_object() && row.contains("event") && row["event"].is_string())
+      events.push_back(row["event"].get<std::string>());
+  return events;
+}
+
 // Marks done the rows of a chapter's walkthrough file, all of them or those
 // before `until`; returns whether `until` (when given) was found.
 inline bool MarkRowsDone(game::ProgressSet& set, const std::string& chapter,
@@ -98,12 +113,20 @@ inline game::ProfileRecord StoryRecord(const StoryPoint& point) {
   return record;
 }
 
-// Every story chapter before `chapter` in the order of play done, the story
-// set at `chapter`'s start room, as the end of the one before writes it
-// before it asks for `chapter`.
+// The story a chapter of the tests' catalogue plays in, the first of that
+// name; the game's own for any other.
+inline std::shared_ptr<const game::ChapterCatalogue> StoryOfChapter(const std::string& chapter) {
+  for (const CatalogueChapter& entry : CatalogueChapters())
+    if (entry.Name() == chapter) return StoryOf(entry);
+  return game::DefaultChapterCatalogue();
+}
+
+// Every story chapter before `chapter` in its story's order of play done,
+// the story set at `chapter`'s start room, as the end of the one before
+// writes it before it asks for `chapter`.
 inline game::ProfileRecord StoryRecordAtStartOf(const std::string& chapter) {
   StoryPoint point{.finished = {}, .chapter = chapter, .room = {}};
-  for (const game::ChapterSpec* spec : ChaptersInPlayOrder()) {
+  for (const game::ChapterSpec* spec : PlayOrderOf(*StoryOfChapter(chapter))) {
     if (spec->name == chapter) {
       point.room = spec->start_room;
       break;

@@ -6,6 +6,7 @@
 // goes back into the saved run by the main menu's Play and the play choice.
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,6 +29,12 @@
 
 namespace testing_support {
 
+// What a run installs: the assets it reads and the story's chapters.
+struct WindowGameStory {
+  std::filesystem::path assets_root = HOG_SOURCE_ASSETS;
+  std::shared_ptr<const game::ChapterCatalogue> chapters = game::DefaultChapterCatalogue();
+};
+
 class WindowGameRun {
  public:
   WindowGameRun(const TempDir& dir, WindowScriptRunner::PlayAct acts)
@@ -40,8 +47,8 @@ class WindowGameRun {
   // given on an earlier day. Call with ASSERT_NO_FATAL_FAILURE.
   void Start(bool consent = false) {
     p_ = std::make_unique<platform::Platform>(
-        TestPlatformOptions(dir_, {.assets_root = HOG_SOURCE_ASSETS}));
-    game::InstallGame(*p_);
+        TestPlatformOptions(dir_, {.assets_root = story_.assets_root}));
+    game::InstallGame(*p_, {.chapters = story_.chapters});
     window_ = std::make_unique<presenter::GameWindow>(*p_);
     ASSERT_NO_FATAL_FAILURE(OpenLetterboxedWindow(*window_));
     player_ = std::make_unique<WindowPlayer>(*p_, *window_);
@@ -91,6 +98,10 @@ class WindowGameRun {
     p_.reset();
   }
 
+  // The game's own story on its assets unless the test gives another,
+  // before the first start.
+  void UseStory(WindowGameStory story) { story_ = std::move(story); }
+
   std::string Room() { return CurrentRoom(*p_); }
   platform::Platform& platform() { return *p_; }
   WindowPlayer& player() { return *player_; }
@@ -99,6 +110,7 @@ class WindowGameRun {
  private:
   const TempDir& dir_;
   WindowScriptRunner::PlayAct acts_;
+  WindowGameStory story_ = {};
   std::unique_ptr<platform::Platform> p_;
   std::unique_ptr<presenter::GameWindow> window_;
   std::unique_ptr<WindowPlayer> player_;

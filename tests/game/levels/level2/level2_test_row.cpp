@@ -21,6 +21,7 @@ const testing_support::ChapterTestRowEntry kLevel2Row(
                          "zz_coctory", "rm_forest2", "zz_summonplatform"},
      .window_puzzles = visits::Level2WindowPuzzles,
      .window_games = visits::Level2WindowGames,
+     .map = {.screen = 2, .rooms = {"rm_villagesquare", "rm_pharmacy"}},
      .menu = {.replays = {{.module = "ho_honest", .play = testing_support::PlayNestBox},
                           {.module = "ho_hosubmission", .play = testing_support::PlayMemoryPairs},
                           {.module = "ho_hoancientinscription",

@@ -22,6 +22,7 @@ const testing_support::ChapterTestRowEntry kLevel3Row(
                          "rm_mediumsroom3", "deploy_inv_ipweapon3"},
      .window_puzzles = visits::Level3WindowPuzzles,
      .window_games = visits::Level3WindowGames,
+     .map = {.screen = 3, .rooms = {"rm_castlewall", "rm_plunderershall"}},
      .menu = {.replays = {{.module = "ho_hoplunderersstory",
                            .play = testing_support::PlayThePlunderersStory},
                           {.module = "ho_firstvictim",

@@ -32,6 +32,7 @@ const testing_support::ChapterTestRowEntry kLevelextRow(
                          "rm_privateroom", "zz_undercarpet"},
      .window_puzzles = visits::LevelextWindowPuzzles,
      .window_games = visits::LevelextWindowGames,
+     .map = {.screen = 4, .rooms = {"rm_castlevillage", "rm_pharmacyhall"}},
      .menu =
          {.replays =
               {{.module = "mg_mgrobertssphere", .play = SkipAfterTheFirstThrow},

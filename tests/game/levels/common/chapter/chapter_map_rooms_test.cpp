@@ -1,11 +1,13 @@
-// The map over every chapter of the catalogue: with all the chapter's rooms
-// opened, every room of its screen reads its title in words, is drawn clear
-// of its clouds and names itself in the popup when the pointer is on it, and
-// the player's room carries the player marker with its words. The check is
+// The map over every chapter of the tests' catalogue whose row declares its
+// screen of the map: with all the rooms of that screen opened, every one
+// reads its title in words, is drawn clear of its clouds and names itself in
+// the popup when the pointer is on it, and the player's room carries the
+// player marker with its words. The check is
 // proven on a copy of the text table without one room's title.
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/hit_test.h"
 #include "presenter/placeholder_captions.h"
 #include "support/chapter/catalogue_chapters.h"
+#include "support/chapter/chapter_test_row.h"
 #include "support/hud/map_rig.h"
 
 namespace game {
@@ -100,39 +103,71 @@ std::vector<std::string> MapFaults(MapRig& rig, int screen) {
   return faults;
 }
 
-testing_support::MapRigSetup SetupOf(const PlacedChapter& placed,
-                                     std::vector<std::string> removed = {}) {
-  const ChapterSpec& spec = *placed.chapter.spec;
+// A chapter of the tests' catalogue on its screen of the map, as its test
+// row declares it.
+struct MapChapter {
+  testing_support::CatalogueChapter chapter;
+  int screen = 0;
+};
+
+// For gtest's messages: the case's name and the screen.
+void PrintTo(const MapChapter& on, std::ostream* out) {
+  *out << testing_support::CatalogueChapterName(on.chapter) << " on screen " << on.screen;
+}
+
+std::vector<MapChapter> ChaptersWithAMapScreen() {
+  std::vector<MapChapter> out;
+  for (const testing_support::CatalogueChapter& chapter : testing_support::CatalogueChapters()) {
+    const testing_support::ChapterTestRow* row =
+        testing_support::FindChapterTestRow(testing_support::CatalogueChapterName(chapter));
+    if (row && row->map.screen > 0) out.push_back({chapter, row->map.screen});
+  }
+  return out;
+}
+
+testing_support::MapRigSetup SetupOf(const MapChapter& on, std::vector<std::string> removed = {}) {
+  const ChapterSpec& spec = *on.chapter.spec;
   return {.chapter = spec.name,
-          .fixture = testing_support::MapScreenChapter(spec.name, placed.order, spec.progress_type),
+          .fixture = testing_support::MapScreenChapter(spec.name, on.screen, spec.progress_type),
           .game_texts = true,
           .removed_texts = std::move(removed)};
 }
 
-class ChapterMapRoomsTest : public ::testing::TestWithParam<PlacedChapter> {};
+class ChapterMapRoomsTest : public ::testing::TestWithParam<MapChapter> {};
 
 TEST_P(ChapterMapRoomsTest, EveryRoomIsTitledClearOfCloudsAndThePlayersRoomIsMarked) {
-  const PlacedChapter& placed = GetParam();
-  MapRig rig(SetupOf(placed));
+  const MapChapter& on = GetParam();
+  MapRig rig(SetupOf(on));
   rig.NewProfile();
   rig.Start();
-  EXPECT_EQ(MapFaults(rig, placed.order), std::vector<std::string>{});
+  EXPECT_EQ(MapFaults(rig, on.screen), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ChapterMapRoomsTest,
-                         ::testing::ValuesIn(testing_support::BuiltChaptersByPlace()),
-                         [](const ::testing::TestParamInfo<PlacedChapter>& info) {
-                           return info.param.chapter.Name();
+                         ::testing::ValuesIn(ChaptersWithAMapScreen()),
+                         [](const ::testing::TestParamInfo<MapChapter>& info) {
+                           return testing_support::CatalogueChapterName(info.param.chapter);
                          });
+
+// Every built chapter's row declares its screen of the map, the one of its
+// place in the catalogue, so none leaves the check above.
+TEST(ChapterMapRoomsCheck, EveryBuiltChapterDeclaresItsScreen) {
+  for (const PlacedChapter& placed : testing_support::BuiltChaptersByPlace()) {
+    const testing_support::ChapterTestRow* row =
+        testing_support::FindChapterTestRow(placed.chapter.Name());
+    ASSERT_NE(row, nullptr) << placed.chapter.Name() << "'s tests declare no test row";
+    EXPECT_EQ(row->map.screen, placed.order) << placed.chapter.Name();
+  }
+}
 
 // The check refuses a copy of the game's text table without one room's title.
 TEST(ChapterMapRoomsCheck, RefusesARoomWithoutItsTitle) {
-  const PlacedChapter placed = testing_support::BuiltChaptersByPlace().back();
-  const std::string room = ScreenRooms(placed.order).front();
-  MapRig rig(SetupOf(placed, {"pop_" + room}));
+  const MapChapter on = ChaptersWithAMapScreen().back();
+  const std::string room = ScreenRooms(on.screen).front();
+  MapRig rig(SetupOf(on, {"pop_" + room}));
   rig.NewProfile();
   rig.Start();
-  const std::vector<std::string> faults = MapFaults(rig, placed.order);
+  const std::vector<std::string> faults = MapFaults(rig, on.screen);
   EXPECT_NE(std::find(faults.begin(), faults.end(), room + ": no title in words"), faults.end());
 }
 

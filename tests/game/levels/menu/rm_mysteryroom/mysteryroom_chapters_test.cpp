@@ -1,7 +1,7 @@
-// The mystery room over the catalogue's chapters, on the profile a won
-// story and a won bonus chapter leave: with the chapters up to each one in
-// the build, the lists hold their rows in catalogue order; and each
-// chapter's games and scenes, played by the skip and by clicks, each lead
+// The mystery room over the catalogue's chapters and each test chapter in
+// its own story, on the profile a won story and a won bonus chapter leave:
+// with the chapters of its story up to each one in the build, the lists hold their rows in
+// catalogue order; and each chapter's games and scenes, played by the skip and by clicks, each lead
 // back, count once and give no reward, while every run's record is left
 // byte for byte as it was saved, also after a restart.
 #include <gmock/gmock.h>
@@ -54,10 +54,12 @@ void PlayThrough(ReplayRig& rig, const testing_support::ChapterReplay& replay) {
   testing_support::ClickAwayTheCaption(rig);
 }
 
-class MysteryRoomChaptersTest : public testing::TestWithParam<const ChapterSpec*> {};
+using testing_support::CatalogueChapter;
+
+class MysteryRoomChaptersTest : public testing::TestWithParam<CatalogueChapter> {};
 
 TEST_P(MysteryRoomChaptersTest, TheListsHoldTheChaptersUpToItInCatalogueOrder) {
-  const testing_support::ChapterTables chapters = testing_support::ChaptersUpTo(*GetParam());
+  const testing_support::ChapterTables chapters = testing_support::ChaptersUpTo(GetParam());
   ReplayRig rig{chapters};
   rig.Save(testing_support::WholeGameWon());
   rig.Open();
@@ -76,11 +78,11 @@ TEST_P(MysteryRoomChaptersTest, TheListsHoldTheChaptersUpToItInCatalogueOrder) {
 }
 
 TEST_P(MysteryRoomChaptersTest, EachReplayLeadsBackCountsOnceGivesNoRewardAndLeavesTheWonRuns) {
-  const ChapterSpec& spec = *GetParam();
+  const ChapterSpec& spec = *GetParam().spec;
   const std::vector<testing_support::ChapterReplay> replays =
       testing_support::ChapterReplaysOf(spec);
   ASSERT_FALSE(replays.empty());
-  ReplayRig rig{testing_support::WholeGameChapters()};
+  ReplayRig rig{testing_support::StoryChaptersOf(GetParam())};
   const ProfileRecord saved = WonGameMarkedFor(spec);
   rig.Save(saved);
   rig.Open();
@@ -112,9 +114,9 @@ TEST_P(MysteryRoomChaptersTest, EachReplayLeadsBackCountsOnceGivesNoRewardAndLea
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, MysteryRoomChaptersTest,
-                         testing::ValuesIn(testing_support::ChaptersInPlayOrder()),
-                         [](const testing::TestParamInfo<const ChapterSpec*>& info) {
-                           return info.param->name;
+                         testing::ValuesIn(testing_support::MenuTestChapters()),
+                         [](const testing::TestParamInfo<CatalogueChapter>& info) {
+                           return testing_support::CatalogueChapterName(info.param);
                          });
 
 }  // namespace
