@@ -1,7 +1,8 @@
 // Every text of every chapter's composite windows reads, at every step a
 // player takes there: no solid shape is drawn over it and no other text
 // stands on it, as the frame's words and shapes were drawn. Each window is
-// opened from the bar and its steps are done in walkthrough order.
+// opened from the bar, the places that answer a click are clicked, and its
+// steps are done in walkthrough order.
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ using testing_support::CatalogueChapter;
 using testing_support::ChapterInvRig;
 
 constexpr const char* kWindowContentPrefix = "deploy_inv_";
-constexpr double kStepWait = 2.0;  // longer than any step's fades
+constexpr double kStepWait = 2.0;    // longer than any step's fades
+constexpr double kAnswerWait = 1.5;  // the words of a place's answer in
 
 // The chapter's composite windows, as its scene data holds them while
 // they are closed.
@@ -69,6 +71,13 @@ TEST_P(CompositeWindowTexts, EveryTextReadsAtEveryStepOfEveryWindow) {
       continue;
     }
     look(window, "opening");
+    // A place that answers a click with words shows them over the window.
+    for (const std::string& part : testing_support::CompositeOf(spec, composite).answering_parts) {
+      const std::string place = "obj_" + composite + "_use_" + part;
+      if (!rig.platform().Click(place)) continue;
+      rig.Wait(kAnswerWait);
+      look(window, "a click on " + place);
+    }
     for (const game::ProgressRow& row : rows) {
       if (row.place != "inv_" + composite) continue;
       rig.Fire(row.event);
