@@ -1,8 +1,8 @@
-// Every text of every chapter's composite windows reads, at every step a
-// player takes there: no solid shape is drawn over it and no other text
-// stands on it, as the frame's words and shapes were drawn. Each window is
-// opened from the bar, the places that answer a click are clicked, and its
-// steps are done in walkthrough order.
+// Every text of every chapter's composite windows reads, in the wide and the
+// narrow layout, at every step a player takes there: no solid shape is drawn over it and no other
+// text stands on it, as the frame's words and shapes were drawn. Each window is opened from the
+// bar, the places that answer a click are clicked, and its steps are done in walkthrough order.
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,19 +36,33 @@ std::vector<std::string> CompositeWindowsOf(ChapterInvRig& rig) {
   return out;
 }
 
-std::vector<CatalogueChapter> ChaptersWithWindowsOnGameAssets() {
-  std::vector<CatalogueChapter> out;
+// A chapter on the game's assets in one layout: the wide one a desktop
+// starts in, or the narrow one, where the HUD stands over the field's edges.
+struct WindowTextsCase {
+  CatalogueChapter chapter;
+  bool widescreen = true;
+
+  std::string Name() const { return chapter.Name() + (widescreen ? "_wide" : "_narrow"); }
+};
+
+void PrintTo(const WindowTextsCase& c, std::ostream* out) { *out << c.Name(); }
+
+std::vector<WindowTextsCase> ChaptersWithWindowsOnGameAssets() {
+  std::vector<WindowTextsCase> out;
   for (const CatalogueChapter& chapter : testing_support::CatalogueChapters())
-    if (chapter.own_assets.empty()) out.push_back(chapter);
+    if (chapter.own_assets.empty())
+      for (bool wide : {true, false}) out.push_back({chapter, wide});
   return out;
 }
 
-class CompositeWindowTexts : public ::testing::TestWithParam<CatalogueChapter> {};
+class CompositeWindowTexts : public ::testing::TestWithParam<WindowTextsCase> {};
 
 TEST_P(CompositeWindowTexts, EveryTextReadsAtEveryStepOfEveryWindow) {
-  const game::ChapterSpec& spec = *GetParam().spec;
+  const game::ChapterSpec& spec = *GetParam().chapter.spec;
   ChapterInvRig rig({.spec = &spec});
   rig.Begin();
+  rig.platform().SetWidescreen(GetParam().widescreen);
+  rig.Wait(1.0);
   const std::vector<game::ProgressRow> rows = testing_support::ChapterRows(rig);
   presenter::OffscreenView view(rig.platform());
   ASSERT_TRUE(view.Ok());
@@ -92,7 +106,7 @@ TEST_P(CompositeWindowTexts, EveryTextReadsAtEveryStepOfEveryWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CompositeWindowTexts,
                          ::testing::ValuesIn(ChaptersWithWindowsOnGameAssets()),
-                         [](const ::testing::TestParamInfo<CatalogueChapter>& info) {
+                         [](const ::testing::TestParamInfo<WindowTextsCase>& info) {
                            return info.param.Name();
                          });
 
