@@ -1,7 +1,7 @@
-// Every mini-game of every chapter of the catalogue shows a start screen
-// whose texts all read: no solid shape is drawn over one and no text stands
-// on another, as the frame's words and shapes were drawn. With
-// HOG_TEST_PICTURES set, each start screen is written there.
+// Every mini-game of every chapter of the catalogue shows a start screen,
+// in the wide and the narrow layout, whose texts all read: no solid shape is drawn over one and no
+// text stands on another, as the frame's words and shapes were drawn. With HOG_TEST_PICTURES set,
+// each start screen is written there.
 #include <ostream>
 #include <set>
 #include <string>
@@ -26,9 +26,12 @@ using testing_support::MiniGameRig;
 struct ShownGame {
   const ChapterSpec* spec;
   std::string game;  // "mg_mglock"
+  bool widescreen = true;
+
+  std::string Name() const { return spec->name + "_" + game + (widescreen ? "_wide" : "_narrow"); }
 };
 
-void PrintTo(const ShownGame& g, std::ostream* out) { *out << g.game; }
+void PrintTo(const ShownGame& g, std::ostream* out) { *out << g.Name(); }
 
 std::vector<ShownGame> GamesWithStartScreens() {
   std::vector<ShownGame> out;
@@ -36,7 +39,7 @@ std::vector<ShownGame> GamesWithStartScreens() {
     if (!entry.spec) continue;
     for (const SceneModuleRow& scene : entry.spec->scenes)
       if (scene.kind == SceneKind::MiniGame && scene.factory)
-        out.push_back({entry.spec, SceneModuleName(scene)});
+        for (bool wide : {true, false}) out.push_back({entry.spec, SceneModuleName(scene), wide});
   }
   return out;
 }
@@ -57,6 +60,7 @@ TEST_P(StartScreenTexts, EveryTextOfTheStartScreenReads) {
                                     InterfaceWidget_Window},
                    .folders = {"shared/dialogs"}});
   rig.Begin();
+  rig.platform().SetWidescreen(g.widescreen);
   rig.Enter(g.game);
   ASSERT_EQ(rig.Room(), g.game);
   rig.Wait(1.0);
@@ -64,7 +68,7 @@ TEST_P(StartScreenTexts, EveryTextOfTheStartScreenReads) {
   ASSERT_TRUE(root);
   presenter::OffscreenView view(rig.platform());
   ASSERT_TRUE(view.Ok() && view.Render());
-  testing_support::KeepPicture(view, g.game + "_start_screen.png");
+  testing_support::KeepPicture(view, g.Name() + "_start_screen.png");
   std::set<std::string> unread;
   for (const testing_support::UnreadText& u :
        testing_support::UnreadTextsUnder(*view.Scene(), rig.scene(), *root))
@@ -75,7 +79,7 @@ TEST_P(StartScreenTexts, EveryTextOfTheStartScreenReads) {
 INSTANTIATE_TEST_SUITE_P(EveryChapter, StartScreenTexts,
                          ::testing::ValuesIn(GamesWithStartScreens()),
                          [](const ::testing::TestParamInfo<ShownGame>& info) {
-                           return info.param.spec->name + "_" + info.param.game;
+                           return info.param.Name();
                          });
 
 }  // namespace
