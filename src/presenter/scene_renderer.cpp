@@ -163,6 +163,7 @@ void SceneRenderer::Draw(const PixelTarget& target, const FrameOptions& options)
   pointer_ = options.pointer;
   hovered_.reset();
   words_.clear();
+  shapes_.clear();
   CollectTexts();
   order_ = 0;
   grounds_.clear();
@@ -244,6 +245,7 @@ void SceneRenderer::DrawObject(const Placed& p) {
     const Rect box = p.world.Bounds(ShapeArea(p, look));
     places_.Cover(box, order_);
     LayGround(box, Tinted(p.object, PaletteOf(look).fill));
+    shapes_.push_back({.object = p.object.Name(), .box = box, .order = order_});
   }
   if (!HasBody(look) || !Shows(p, look) || CoversScreen(p, look)) return;
   DrawPlaceholderLabel(p, look);
@@ -280,7 +282,9 @@ void SceneRenderer::DrawPlaceholderLabel(const Placed& p, Look look) {
                         .box = box,
                         .kind = ShownWord::Kind::Label,
                         .object = p.object.Name(),
-                        .shape = p.world.Bounds(p.local)});
+                        .shape = p.world.Bounds(p.local),
+                        .order = order_,
+                        .ink = {}});
       return;
     }
     label->area.y += line;
@@ -386,13 +390,15 @@ void SceneRenderer::DrawText(const Placed& p) {
                   Unit(o.Get(Num::font_color_b)) * Unit(o.Get(Num::color_b)), p.alpha};
   style.ground = GroundUnder(p.world.Bounds(p.local));
   const std::string text = TextOf(o);
-  text_.Draw(canvas_, p.world, p.local, style, text);
+  const platform::Rect ink = text_.Draw(canvas_, p.world, p.local, style, text);
   if (p.alpha > 0.0 && !text.empty())
     words_.push_back({.text = text,
                       .box = p.world.Bounds(p.local),
                       .kind = ShownWord::Kind::Text,
                       .object = o.Name(),
-                      .shape = p.world.Bounds(p.local)});
+                      .shape = p.world.Bounds(p.local),
+                      .order = order_,
+                      .ink = ink.w > 0 ? p.world.Bounds(ink) : platform::Rect{}});
 }
 
 }  // namespace presenter

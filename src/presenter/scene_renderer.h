@@ -48,6 +48,7 @@ class SceneRenderer {
   // What the last Draw asked of the pixel backend, and the words it wrote.
   const FrameRecord& Record() const { return record_; }
   const ShownWords& Words() const { return words_; }
+  const ShownShapes& Shapes() const { return shapes_; }
 
  private:
   struct Frame {
@@ -108,6 +109,7 @@ class SceneRenderer {
   std::optional<Rgba> GroundUnder(const platform::Rect& box) const;
   std::vector<Ground> grounds_;
   ShownWords words_;
+  ShownShapes shapes_;
   std::size_t order_ = 0;  // of the object being drawn, in drawing order
   std::size_t drawn_ = 0;
   bool unchanged_ = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/text_colour_markup.h"
@@ -28,6 +29,11 @@ constexpr Rgba kLabelBacking{0.04, 0.05, 0.07, 1.0};
 // into the label's image in steps of this.
 constexpr double kAlphaSteps = 20.0;
 constexpr double kLabelPad = 3.0;
+
+Rect Spanning(const Rect& a, const Rect& b) {
+  const double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
 
 int PixelSize(double size) {
   return static_cast<int>(std::lround(std::clamp(size, 1.0, kMaxPixelSize)));
@@ -124,17 +130,18 @@ const TextRenderer::Line* TextRenderer::Render(const std::string& file, int px, 
   return it->second.image.Empty() ? nullptr : &it->second;
 }
 
-void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
+Rect TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
                         const TextStyle& style, std::string_view text) {
-  if (text.empty() || !std::isfinite(style.size) || style.size <= 0.0) return;
+  if (text.empty() || !std::isfinite(style.size) || style.size <= 0.0) return {};
   const auto file = FileFor(style.font);
-  if (!file) return;
+  if (!file) return {};
   const int px = PixelSize(style.size);
   const int outline = static_cast<int>(std::lround(
       std::clamp(std::isfinite(style.outline) ? style.outline : 0.0, 0.0, kMaxOutline)));
   TTF_Font* font = Font(*file, px, 0);
-  if (!font) return;
+  if (!font) return {};
   const double skip = TTF_FontLineSkip(font);
+  std::optional<Rect> inked;
   const std::vector<std::string_view> lines = platform::SplitLines(text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
@@ -167,6 +174,10 @@ void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
     if (style.align == 1) x += (bounds.w - width) / 2.0;
     if (style.align == 2) x += bounds.w - width;
     const double y = bounds.y + skip * static_cast<double>(i);
+    if (width > 0) {
+      const Rect line{x, y, width, skip};
+      inked = inked ? Spanning(*inked, line) : line;
+    }
     // The whole outline first, so no run's edge covers its neighbour's glyphs.
     double at = x;
     for (const Run& run : runs) {
@@ -184,6 +195,7 @@ void TextRenderer::Draw(Canvas& canvas, const Affine& world, const Rect& bounds,
       x += fill.w();
     }
   }
+  return inked.value_or(Rect{});
 }
 
 const LabelFit& TextRenderer::FitLabel(const std::string& file, std::string_view text,

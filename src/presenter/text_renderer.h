@@ -65,9 +65,10 @@ class TextRenderer {
   TextRenderer(platform::TextService& text, platform::Log& log);
 
   // Lines at the font's line skip, each aligned inside `bounds` (the object's
-  // local bounds); an outline is drawn dark beneath the glyphs.
-  void Draw(Canvas& canvas, const platform::Affine& world, const platform::Rect& bounds,
-            const TextStyle& style, std::string_view text);
+  // local bounds); an outline is drawn dark beneath the glyphs. Gives the
+  // box the lines took, in those local coordinates; empty for none.
+  platform::Rect Draw(Canvas& canvas, const platform::Affine& world, const platform::Rect& bounds,
+                      const TextStyle& style, std::string_view text);
   // An upright label (lines split at '\n') with its top-left corner at
   // `at`, fitted to the style's room (label_fit.h).
   void Label(Canvas& canvas, platform::Vec2 at, std::string_view text, const LabelStyle& style);
