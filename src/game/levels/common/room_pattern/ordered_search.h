@@ -6,6 +6,7 @@
 // through the shared completion dialog. A room holds one and names its
 // objects in a spec.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

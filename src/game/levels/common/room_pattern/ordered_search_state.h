@@ -4,6 +4,7 @@
 // takes a click, so a sound list is the first k tasks in order, `tasks` at
 // most; a saved list is outside input and counts only that prefix.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "game/levels/common/room_pattern/room_puzzle.h"
