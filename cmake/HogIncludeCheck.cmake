@@ -30,3 +30,47 @@ function(hog_include_check target)
   # Parsing is the check; no code or debug info is worth producing.
   target_compile_options(${target} PRIVATE -O0 -g0)
 endfunction()
+
+# A room's rows and hooks read the room layer only: what they include
+# should stay a small part of what the engine reads. The size check
+# preprocesses every `*_rows.cpp` and `*_hooks.cpp` below FOLDER and fails
+# naming any file whose text after the preprocessor is over LIMIT lines, so
+# a heavy header (the JSON library, the whole engine) that creeps back into a
+# room's headers stops the build. A file that includes the world
+# (game/shared/world.h) may read up to WORLD_LIMIT: the world holds the
+# profile record and the engine whole. OVER names files with a bound of
+# their own, as pairs of file (relative to ROOT) and lines. Each file is
+# checked again only when it or a header it reads changes.
+#
+# hog_content_size_check(<target> ROOT <folder> FOLDER <subfolder> LIMIT <lines>
+#                        WORLD_LIMIT <lines> [DEFINES <defines...>] [OVER <file> <lines>...])
+function(hog_content_size_check target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ROOT;FOLDER;LIMIT;WORLD_LIMIT" "DEFINES;OVER")
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${arg_ROOT}"
+       "${arg_ROOT}/${arg_FOLDER}/*_rows.cpp" "${arg_ROOT}/${arg_FOLDER}/*_hooks.cpp")
+  set(flags ${CMAKE_CXX${CMAKE_CXX_STANDARD}_STANDARD_COMPILE_OPTION} "-I${arg_ROOT}")
+  foreach(define IN LISTS arg_DEFINES)
+    list(APPEND flags "-D${define}")
+  endforeach()
+  set(script "${CMAKE_SOURCE_DIR}/cmake/HogContentSize.cmake")
+  set(stamps "")
+  foreach(file IN LISTS files)
+    set(limit ${arg_LIMIT})
+    list(FIND arg_OVER "${file}" at)
+    if(at GREATER -1)
+      math(EXPR at "${at} + 1")
+      list(GET arg_OVER ${at} limit)
+    endif()
+    set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}/${file}.lines")
+    add_custom_command(OUTPUT "${stamp}"
+      COMMAND "${CMAKE_COMMAND}" "-DCOMPILER=${CMAKE_CXX_COMPILER}" "-DFLAGS=${flags}"
+              "-DSOURCE=${arg_ROOT}/${file}" "-DNAME=${file}" "-DLIMIT=${limit}"
+              "-DWORLD_LIMIT=${arg_WORLD_LIMIT}" "-DSTAMP=${stamp}" -P "${script}"
+      DEPENDS "${arg_ROOT}/${file}" "${script}"
+      DEPFILE "${stamp}.d"
+      COMMENT "Measuring ${file} after the preprocessor"
+      VERBATIM)
+    list(APPEND stamps "${stamp}")
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${stamps})
+endfunction()

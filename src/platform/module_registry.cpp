@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/log.h"
+
 namespace platform {
 
 std::string ModuleRegistry::Normalise(std::string_view path) {

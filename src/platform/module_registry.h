@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/log.h"
-
 namespace platform {
+
+class Log;
 
 // Base of every game module.
 class Module {

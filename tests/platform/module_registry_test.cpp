@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/log.h"
+
 namespace platform {
 namespace {
 

@@ -1,6 +1,12 @@
 #include "game/shared/game_module.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
+
+bool GameModule::CallOperation(std::string_view name) const {
+  return CallOperation(name, platform::Value());
+}
 
 bool GameModule::CallOperation(std::string_view name, const platform::Value& args) const {
   auto it = operations_.find(name);
@@ -8,6 +14,10 @@ bool GameModule::CallOperation(std::string_view name, const platform::Value& arg
   const Operation op = it->second;  // the operation may redefine itself
   op(args);
   return true;
+}
+
+std::optional<bool> GameModule::CallPredicate(std::string_view name) const {
+  return CallPredicate(name, platform::Value());
 }
 
 std::optional<bool> GameModule::CallPredicate(std::string_view name,

@@ -5,7 +5,6 @@
 // so "present or absent" is a lookup, not a guess.
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,14 +39,16 @@ class GameModule : public platform::Module {
   virtual ContentDeclaration DeclaredContent() const { return {}; }
 
   bool HasOperation(std::string_view name) const { return operations_.find(name) != operations_.end(); }
-  // Calls a named operation; false (nothing called) when the module has none.
-  bool CallOperation(std::string_view name, const platform::Value& args = platform::Value()) const;
+  // Calls a named operation (with a null record when no args are given);
+  // false (nothing called) when the module has none.
+  bool CallOperation(std::string_view name) const;
+  bool CallOperation(std::string_view name, const platform::Value& args) const;
   bool HasPredicate(std::string_view name) const {
     return predicates_.find(name) != predicates_.end();
   }
   // Its answer; none (nothing called) when the module has no such predicate.
-  std::optional<bool> CallPredicate(std::string_view name,
-                                    const platform::Value& args = platform::Value()) const;
+  std::optional<bool> CallPredicate(std::string_view name) const;
+  std::optional<bool> CallPredicate(std::string_view name, const platform::Value& args) const;
 
  protected:
   void DefineOperation(std::string name, Operation op) { operations_[std::move(name)] = std::move(op); }

@@ -2,6 +2,7 @@
 // The sound manager's records: per platform channel, the names it started
 // (true) or stopped on purpose (false). Emptied with every module world.
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

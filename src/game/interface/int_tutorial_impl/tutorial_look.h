@@ -1,6 +1,7 @@
 #pragma once
 // The look of the tutorial box: its frame constants, the fades, the left
 // button's caption, the button bindings and the pointer arrows.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

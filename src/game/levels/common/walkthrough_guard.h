@@ -5,6 +5,7 @@
 // depth, so neither costs more than the bound.
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -5,6 +5,7 @@
 // tied to the transition. Its look `room_impl` animates and reports the end
 // of each phase back by a phase id.
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/levels/common/content/search_panel_place.h"
 #include "game/levels/common/cursor_ids.h"
 #include "game/shared/hubs.h"
 #include "game/shared/world.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/scene_object.h"
+#include "platform/scene_params.h"
 #include "platform/value.h"
 
 namespace game {
@@ -149,12 +149,9 @@ class ContentActions {
     std::vector<HoHintAlternative> hints;
   };
   void AddSearchTask(std::vector<TaskPanelTask>& list, const SearchTask& task) const;
-  // The panel over `zone`, at `at` ({x, y}) with `size` ({w, h}).
-  struct SearchPanel {
-    std::string zone;
-    platform::Value at;
-    platform::Value size;
-  };
+  // The panel over `zone`; search_panel_place.h holds it, since its place
+  // is a record.
+  struct SearchPanel;
   void ShowSearchPanel(const std::vector<TaskPanelTask>& list, const SearchPanel& panel) const;
   void HideSearchPanel(const std::string& zone) const;
   // The hidden-object scene's own panel in the place of the task list, or

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/levels/common/content/content_actions.h"
+#include "game/levels/common/content/search_panel_place.h"
 #include "game/levels/common/room_pattern/end_state.h"
 #include "game/shared/hubs/interface_panels.h"
 #include "game/shared/profile/current_entry.h"

@@ -8,6 +8,7 @@
 // names its objects in a spec; what a search does beyond that goes in its
 // hooks.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

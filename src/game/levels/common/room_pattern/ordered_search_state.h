@@ -6,6 +6,7 @@
 // Either way `tasks` rows at most: a saved list is outside input, and a row
 // that is no find of the search would delete whatever it names.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "game/levels/common/room_pattern/room_puzzle.h"

@@ -1,5 +1,7 @@
 #include "game/levels/level1/rm_castlekitchen/agathapower_state.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "game/shared/profile/saved_state.h"

@@ -2,8 +2,6 @@
 // Agatha's power's saved state: the round, the count of signs lit and their
 // texts, as `puzzle` of the win event's entry. What it saves is checked when
 // it is read back: a save is outside input.
-#include <nlohmann/json.hpp>
-
 #include "game/levels/common/room_pattern/room_puzzle.h"
 #include "game/levels/level1/rm_castlekitchen/agathapower_model.h"
 

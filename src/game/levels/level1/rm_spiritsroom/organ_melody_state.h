@@ -1,8 +1,6 @@
 #pragma once
 // The organ melody's saved state: the position of the next note to play, as
 // `cur_note` of the win event's entry.
-#include <nlohmann/json.hpp>
-
 #include "game/levels/common/room_pattern/room_puzzle.h"
 #include "game/levels/level1/rm_spiritsroom/organ_melody_model.h"
 
@@ -13,7 +11,7 @@ class OrganMelodyState : public PuzzleState {
   explicit OrganMelodyState(OrganMelodyModel& model) : model_(model) {}
 
   void Reset() override { model_.Reset(); }
-  platform::Value Save() const override { return model_.cur_note; }
+  platform::Value Save() const override;
   // A whole number from 1 to 6 (6: the melody is complete).
   bool Load(const platform::Value& saved) override;
 

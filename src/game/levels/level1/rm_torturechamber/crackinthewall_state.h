@@ -1,7 +1,5 @@
 #pragma once
 // The crack's saved state: the step, as `value` of the win event's entry.
-#include <nlohmann/json.hpp>
-
 #include "game/levels/common/room_pattern/room_puzzle.h"
 #include "game/levels/level1/rm_torturechamber/crackinthewall_model.h"
 
@@ -12,7 +10,7 @@ class CrackInTheWallState : public PuzzleState {
   explicit CrackInTheWallState(CrackInTheWallModel& model) : model_(model) {}
 
   void Reset() override { model_.step = 0; }
-  platform::Value Save() const override { return model_.step; }
+  platform::Value Save() const override;
   // A whole number from 1 to 5.
   bool Load(const platform::Value& saved) override;
 

@@ -1,5 +1,7 @@
 #include "game/levels/level2/rm_pharmacy/fridge_gearlock_state.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/shared/profile/saved_state.h"
 
 namespace game::level2 {
@@ -25,6 +27,8 @@ platform::Value FridgeGearLockState::ToSaved(const State& state) {
   for (int position : state) saved.push_back(position);
   return saved;
 }
+
+platform::Value FridgeGearLockState::Save() const { return ToSaved(model_.gears); }
 
 bool FridgeGearLockState::Load(const platform::Value& saved) {
   const std::optional<State> state = FromSaved(saved);

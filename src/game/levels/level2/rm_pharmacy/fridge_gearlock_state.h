@@ -1,8 +1,6 @@
 #pragma once
 // The gear lock's saved state: the three positions as `state` of the win
 // event's entry, checked on the way in.
-#include <nlohmann/json.hpp>
-
 #include <optional>
 
 #include "game/levels/common/room_pattern/room_puzzle.h"
@@ -22,7 +20,7 @@ class FridgeGearLockState : public PuzzleState {
   static platform::Value ToSaved(const State& state);
 
   void Reset() override { model_.gears = FridgeGearLockModel::kStart; }
-  platform::Value Save() const override { return ToSaved(model_.gears); }
+  platform::Value Save() const override;
   bool Load(const platform::Value& saved) override;
 
  private:

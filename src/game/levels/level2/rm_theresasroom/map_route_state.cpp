@@ -1,8 +1,12 @@
 #include "game/levels/level2/rm_theresasroom/map_route_state.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/shared/profile/saved_state.h"
 
 namespace game::level2 {
+
+platform::Value MapRouteState::Save() const { return platform::Value(model_.route); }
 
 bool MapRouteState::Load(const platform::Value& saved) {
   const std::vector<int>& winning = MapRouteModel::kWinning;

@@ -1,5 +1,7 @@
 #include "game/levels/level2/rm_treehouse/symbol_pairs_state.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "game/shared/profile/saved_state.h"
@@ -16,6 +18,8 @@ bool Names(const Value& rows, const std::string& object) {
 }
 
 }  // namespace
+
+Value SymbolPairsState::Save() const { return model_.found; }
 
 bool SymbolPairsState::Load(const Value& saved) {
   left_out = 0;

@@ -1,5 +1,7 @@
 #include "game/levels/level3/rm_mediumsroom3/blackthorn_pairs_state.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "game/shared/profile/saved_state.h"
@@ -81,6 +83,8 @@ platform::Value BlackthornPairsState::ToSaved(const State& state) {
   if (state.last_type) saved["last_type"] = *state.last_type;
   return saved;
 }
+
+platform::Value BlackthornPairsState::Save() const { return ToSaved(model_.state); }
 
 bool BlackthornPairsState::Load(const platform::Value& saved) {
   const std::optional<State> state = FromSaved(saved);

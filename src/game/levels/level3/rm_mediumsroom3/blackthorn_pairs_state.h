@@ -22,7 +22,7 @@ class BlackthornPairsState : public PuzzleState {
   static platform::Value ToSaved(const State& state);
 
   void Reset() override { model_.state = BlackthornPairsModel::Default(); }
-  platform::Value Save() const override { return ToSaved(model_.state); }
+  platform::Value Save() const override;
   bool Load(const platform::Value& saved) override;
 
  private:

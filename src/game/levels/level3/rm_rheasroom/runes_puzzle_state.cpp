@@ -1,5 +1,7 @@
 #include "game/levels/level3/rm_rheasroom/runes_puzzle_state.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/shared/profile/saved_state.h"
 
 namespace game::level3 {
@@ -24,6 +26,8 @@ platform::Value RunesPuzzleState::ToSaved(const Layout& layout) {
   for (int entry : layout) saved.push_back(entry);
   return saved;
 }
+
+platform::Value RunesPuzzleState::Save() const { return ToSaved(model_.layout); }
 
 bool RunesPuzzleState::Load(const platform::Value& saved) {
   const std::optional<Layout> layout = FromSaved(saved);

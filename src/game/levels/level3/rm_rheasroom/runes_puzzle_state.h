@@ -18,7 +18,7 @@ class RunesPuzzleState : public PuzzleState {
   static platform::Value ToSaved(const Layout& layout);
 
   void Reset() override { model_.layout = RunesPuzzleModel::kStart; }
-  platform::Value Save() const override { return ToSaved(model_.layout); }
+  platform::Value Save() const override;
   bool Load(const platform::Value& saved) override;
 
  private:

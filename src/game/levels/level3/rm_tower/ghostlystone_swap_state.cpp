@@ -1,5 +1,7 @@
 #include "game/levels/level3/rm_tower/ghostlystone_swap_state.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/shared/profile/saved_state.h"
 
 namespace game::level3 {
@@ -25,6 +27,8 @@ platform::Value GhostlyStoneSwapState::ToSaved(const Order& order) {
   for (int position : order) saved.push_back(position);
   return saved;
 }
+
+platform::Value GhostlyStoneSwapState::Save() const { return ToSaved(model_.order); }
 
 bool GhostlyStoneSwapState::Load(const platform::Value& saved) {
   const std::optional<Order> order = FromSaved(saved);

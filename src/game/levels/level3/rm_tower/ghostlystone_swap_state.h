@@ -1,8 +1,6 @@
 #pragma once
 // The swap game's saved state: the order as `state` of its win event's
 // entry, eight whole numbers in stone order, checked on the way in.
-#include <nlohmann/json.hpp>
-
 #include <optional>
 
 #include "game/levels/common/room_pattern/room_puzzle.h"
@@ -23,7 +21,7 @@ class GhostlyStoneSwapState : public PuzzleState {
 
   // The start order; a pending selection stays, as the reset button leaves it.
   void Reset() override { model_.order = GhostlyStoneSwapModel::kStart; }
-  platform::Value Save() const override { return ToSaved(model_.order); }
+  platform::Value Save() const override;
   bool Load(const platform::Value& saved) override;
 
  private:

@@ -1,5 +1,7 @@
 #include "game/levels/levelext/rm_timelessness/silverwaterfall_path_state.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstddef>
 
 #include "game/shared/profile/saved_state.h"
@@ -27,6 +29,8 @@ platform::Value SilverwaterfallPathState::ToSaved(const std::vector<int>& route)
   for (int direction : route) saved.push_back(direction);
   return saved;
 }
+
+platform::Value SilverwaterfallPathState::Save() const { return ToSaved(model_.state); }
 
 bool SilverwaterfallPathState::Load(const platform::Value& saved) {
   const std::optional<std::vector<int>> route = FromSaved(saved);

@@ -19,7 +19,7 @@ class SilverwaterfallPathState : public PuzzleState {
   static platform::Value ToSaved(const std::vector<int>& route);
 
   void Reset() override { model_.Reset(); }
-  platform::Value Save() const override { return ToSaved(model_.state); }
+  platform::Value Save() const override;
   bool Load(const platform::Value& saved) override;
 
  private:

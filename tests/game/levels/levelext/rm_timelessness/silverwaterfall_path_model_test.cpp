@@ -2,6 +2,7 @@
 // its first wrong step; only the one route reaches the goal; a saved route
 // is 0 to 13 directions from 1 to 4 and nothing else.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
