@@ -33,7 +33,7 @@ endfunction()
 
 # A room's rows and hooks read the room layer only: what they include
 # should stay a small part of what the engine reads. The size check
-# preprocesses every `*_rows.cpp` and `*_hooks.cpp` below FOLDER and fails
+# preprocesses every room's (`rm_*`) `*_rows.cpp` and `*_hooks.cpp` below FOLDER and fails
 # naming any file whose text after the preprocessor is over LIMIT lines, so
 # a heavy header (the JSON library, the whole engine) that creeps back into a
 # room's headers stops the build. A file that includes the world
@@ -48,6 +48,8 @@ function(hog_content_size_check target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "ROOT;FOLDER;LIMIT;WORLD_LIMIT" "DEFINES;OVER")
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${arg_ROOT}"
        "${arg_ROOT}/${arg_FOLDER}/*_rows.cpp" "${arg_ROOT}/${arg_FOLDER}/*_hooks.cpp")
+  # Only a room's own files: the runner's row kinds serve every room.
+  list(FILTER files INCLUDE REGEX "/rm_[^/]+/[^/]+_(rows|hooks)\\.cpp$")
   set(flags ${CMAKE_CXX${CMAKE_CXX_STANDARD}_STANDARD_COMPILE_OPTION} "-I${arg_ROOT}")
   foreach(define IN LISTS arg_DEFINES)
     list(APPEND flags "-D${define}")
