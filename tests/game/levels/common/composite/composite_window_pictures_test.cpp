@@ -70,7 +70,7 @@ TEST_P(CompositeWindowPictures, EachWindowDrawsItsContentAPlacesTextAndItsFinish
 INSTANTIATE_TEST_SUITE_P(Catalogue, CompositeWindowPictures,
                          ::testing::ValuesIn(testing_support::ChaptersWithComposites()),
                          [](const ::testing::TestParamInfo<CatalogueChapter>& info) {
-                           return info.param.Name();
+                           return testing_support::CatalogueChapterName(info.param);
                          });
 
 }  // namespace
