@@ -29,6 +29,7 @@
 #include "presenter/game_window.h"
 #include "presenter/placeholder_captions.h"
 #include "presenter/screenshot.h"
+#include "support/chapter/catalogue_stories.h"
 #include "support/chapter/chapter_test_row.h"
 #include "support/platform/temp_dir.h"
 #include "support/platform/test_platform_options.h"
@@ -470,30 +471,34 @@ TEST_P(WindowMiniGameTest, IsWonByMouseEvents) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothChapters, WindowMiniGameTest,
-    ::testing::Values(
-        WindowMiniGame{"level2", "use_bluecontroller", "rm_pharmacy", "win_fridge2", FridgeSteps},
-        WindowMiniGame{"level2", "use_memoryrune", "rm_forest2", "win_mgrestriction", LineDuelSteps,
-                       SolveLineDuel}),
+    ::testing::Values(WindowMiniGame{"level2", "use_bluecontroller", "rm_pharmacy", "win_fridge2",
+                                     FridgeSteps},
+                      WindowMiniGame{"level2", "use_memoryrune", "rm_forest2", "win_mgrestriction",
+                                     LineDuelSteps, SolveLineDuel}),
     [](const ::testing::TestParamInfo<WindowMiniGame>& info) {
       return std::string(info.param.won).substr(4);
     });
 
 // Every chapter's in-room puzzles, as its test row declares them, each won
-// from a saved game by its solver from what the screen shows.
+// from a saved game by its solver from what the screen shows: the game's
+// chapters in its own story, each test chapter in its own on its own assets.
 struct CataloguePuzzle {
+  testing_support::CatalogueStory story;
   std::string chapter;
   testing_support::WindowPuzzle puzzle;
 };
 
 std::vector<CataloguePuzzle> CataloguePuzzles() {
   std::vector<CataloguePuzzle> out;
-  const auto catalogue = game::DefaultChapterCatalogue();
-  if (!catalogue) return out;
-  for (const game::ChapterEntry& entry : catalogue->Entries()) {
-    const testing_support::ChapterTestRow* row = testing_support::FindChapterTestRow(entry.name);
-    if (!row || !row->window_puzzles) continue;
-    for (testing_support::WindowPuzzle& puzzle : row->window_puzzles())
-      out.push_back({entry.name, std::move(puzzle)});
+  for (const testing_support::CatalogueStory& story : testing_support::CatalogueStories()) {
+    if (!story.chapters) continue;
+    for (const game::ChapterEntry& entry : story.chapters->Entries()) {
+      if (!entry.spec) continue;
+      const testing_support::ChapterTestRow* row = testing_support::RowIn(story, *entry.spec);
+      if (!row || !row->window_puzzles) continue;
+      for (testing_support::WindowPuzzle& puzzle : row->window_puzzles())
+        out.push_back({story, entry.name, std::move(puzzle)});
+    }
   }
   return out;
 }
@@ -504,6 +509,8 @@ class WindowPuzzleTest : public WindowPlayTest,
 TEST_P(WindowPuzzleTest, IsWonFromWhatTheScreenShows) {
   const CataloguePuzzle& entry = GetParam();
   const testing_support::WindowPuzzle& puzzle = entry.puzzle;
+  story = {.assets_root = testing_support::AssetsOf(dir, entry.story),
+           .chapters = entry.story.chapters};
   ASSERT_NO_FATAL_FAILURE(StartSaved(entry.chapter, puzzle.before, puzzle.room));
   testing_support::WindowPlaySteps steps(*p, *player);
   EXPECT_EQ(steps.Run(puzzle.steps()), "");

@@ -5,6 +5,7 @@
 // part in the bar (a room's get, a scene's win) does so, live and on the
 // replay of a load. The other modules have the chapter rig's stand-ins.
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,6 +15,7 @@
 
 #include "game/levels/common/composite/chapter_inventory_module.h"
 #include "game/levels/common/walkthrough_file.h"
+#include "support/chapter/catalogue_chapters.h"
 #include "support/chapter/chapter_facts.h"
 #include "support/chapter/chapter_rig.h"
 #include "support/chapter/item_sources.h"
@@ -109,12 +111,19 @@ inline void WalkOf(ChapterComposite& c, const game::WalkthroughTable& table) {
       c.walk_order.push_back(part);
 }
 
+// The folder that holds the chapter's data: a test chapter's own assets,
+// else the game's.
+inline std::filesystem::path ChapterDataRoot(const game::ChapterSpec& spec) {
+  const CatalogueChapter* test = TestChapterOf(spec);
+  return test ? test->own_assets : std::filesystem::path(HOG_SOURCE_ASSETS);
+}
+
 // The chapter's composite items, from its inventory table and its
 // walkthrough file.
 inline std::vector<ChapterComposite> ChapterComposites(const game::ChapterSpec& spec) {
   WalkthroughReader reader;
   const game::WalkthroughTable table =
-      reader.Read(HOG_SOURCE_ASSETS, game::WalkthroughFileOf(spec.name));
+      reader.Read(ChapterDataRoot(spec), game::WalkthroughFileOf(spec.name));
   std::set<std::string> events;
   for (const game::ProgressRow& row : table.rows) events.insert(row.event);
   const RewardWins wins = RewardWinsOf(spec);
@@ -268,6 +277,11 @@ class ChapterInvRig : public CompositeWindowRig {
   static ChapterRigSetup Setup(const ChapterInvRigSetup& setup) {
     const game::ChapterSpec& spec = *setup.spec;
     ChapterRigSetup out = GameAssetsSetup(spec);
+    // A test chapter plays in its own story, its assets over the game's.
+    if (const CatalogueChapter* test = TestChapterOf(spec)) {
+      out.laid_over = {test->own_assets};
+      out.chapters = StoryOf(*test);
+    }
     StandInRow start;
     for (const StandInRow& row : StandInsOf(spec))
       if (row.name == spec.start_room) start = row;

@@ -1,6 +1,6 @@
 #pragma once
-// The catalogue's chapters on the game's assets that have composite items,
-// for the tests every such chapter shares.
+// The catalogue's chapters that have composite items, the test chapters on
+// their own assets among them, for the tests every such chapter shares.
 #include <vector>
 
 #include "support/chapter/catalogue_chapters.h"
@@ -11,7 +11,7 @@ namespace testing_support {
 inline std::vector<CatalogueChapter> ChaptersWithComposites() {
   std::vector<CatalogueChapter> out;
   for (const CatalogueChapter& chapter : CatalogueChapters())
-    if (chapter.own_assets.empty() && !CompositesOf(*chapter.spec).empty()) out.push_back(chapter);
+    if (!CompositesOf(*chapter.spec).empty()) out.push_back(chapter);
   return out;
 }
 

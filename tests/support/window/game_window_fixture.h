@@ -18,6 +18,7 @@
 #include "support/platform/test_platform_options.h"
 #include "support/window/letterboxed_window.h"
 #include "support/window/test_display.h"
+#include "support/window/window_game_run.h"
 #include "support/window/window_game_view.h"
 #include "support/window/window_log_check.h"
 #include "support/window/window_player.h"
@@ -50,8 +51,8 @@ class GameWindowFixture : public WindowTestBase {
   // not launched. Call with ASSERT_NO_FATAL_FAILURE.
   void OpenWindow(const WindowShape& shape = {}) {
     p = std::make_unique<platform::Platform>(
-        TestPlatformOptions(dir, {.assets_root = HOG_SOURCE_ASSETS}));
-    game::InstallGame(*p);
+        TestPlatformOptions(dir, {.assets_root = story.assets_root}));
+    game::InstallGame(*p, {.chapters = story.chapters});
     window = std::make_unique<presenter::GameWindow>(*p);
     if (shape.letterboxed) {
       ASSERT_NO_FATAL_FAILURE(OpenLetterboxedWindow(*window));
@@ -103,6 +104,9 @@ class GameWindowFixture : public WindowTestBase {
   bool WindowOpen(const std::string& dialog) { return DialogWindowOpen(*p, dialog); }
 
   TempDir dir;
+  // The story the window plays: the game's own on its assets unless the
+  // test sets another before OpenWindow.
+  WindowGameStory story = {};
   std::unique_ptr<platform::Platform> p;
   std::unique_ptr<presenter::GameWindow> window;
   std::unique_ptr<WindowPlayer> player;

@@ -23,16 +23,18 @@ inline std::string ChapterProgressType(const std::string& chapter) {
   return entry && !entry->progress_type.empty() ? entry->progress_type : std::string("std");
 }
 
-inline game::ProfileRecord ChapterRecordBefore(const std::string& chapter, const std::string& event,
-                                               const std::string& room) {
+// The walkthrough is read from `assets`: the game's own unless a story on
+// its own assets is played.
+inline game::ProfileRecord ChapterRecordBefore(
+    const std::string& chapter, const std::string& event, const std::string& room,
+    const std::filesystem::path& assets = HOG_SOURCE_ASSETS) {
   game::ProfileRecord record;
   record.currentprogress = ChapterProgressType(chapter);
   game::ProgressSet& set = record.progress[record.currentprogress];
   set.common.gamestart = true;
   set.common.chapter = chapter;
   set.common.currentroom = room;
-  std::ifstream in(std::filesystem::path(HOG_SOURCE_ASSETS) / "levels" / chapter /
-                   "walkthrough.json");
+  std::ifstream in(assets / "levels" / chapter / "walkthrough.json");
   const platform::Value table = platform::Value::parse(in, nullptr, false);
   if (!table.is_object() || !table.contains("rows") || !table["rows"].is_array()) return record;
   for (const platform::Value& row : table["rows"]) {
@@ -50,7 +52,7 @@ inline game::ProfileRecord ChapterRecordBefore(const std::string& chapter, const
 // chapter; false when the start was refused.
 inline bool StartSavedChapter(platform::Platform& p, const std::string& chapter,
                               const std::string& before, const std::string& room) {
-  AddPlayerWithRecord(p.profiles(), ChapterRecordBefore(chapter, before, room));
+  AddPlayerWithRecord(p.profiles(), ChapterRecordBefore(chapter, before, room, p.AssetsRoot()));
   p.bridge().Call("setConsent", platform::Value{{"value", 1}});
   p.Launch(game::paths::kCommon);
   const auto start = platform::StartTrigger::Make(chapter);

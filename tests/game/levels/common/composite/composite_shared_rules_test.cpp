@@ -230,7 +230,7 @@ TEST_P(CompositeSharedRules, AReloadRebuildsTheBarThePlacesAndTheMarkerAsPlayed)
 INSTANTIATE_TEST_SUITE_P(Catalogue, CompositeSharedRules,
                          ::testing::ValuesIn(testing_support::ChaptersWithComposites()),
                          [](const ::testing::TestParamInfo<CatalogueChapter>& info) {
-                           return info.param.Name();
+                           return testing_support::CatalogueChapterName(info.param);
                          });
 
 }  // namespace

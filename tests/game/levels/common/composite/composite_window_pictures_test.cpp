@@ -1,5 +1,5 @@
 // Every chapter's composite windows drawn headless, as a player without art
-// sees them: each window's content stands out over the dimmed room, a
+// sees them: each window's content stands out over the room, a
 // place's black-bar text is drawn, and every part goes in by a drop. With
 // HOG_TEST_PICTURES set, the pictures are written there.
 #include <string>
@@ -42,10 +42,11 @@ TEST_P(CompositeWindowPictures, EachWindowDrawsItsContentAPlacesTextAndItsFinish
     presenter::OffscreenView view(rig.platform());
     ASSERT_TRUE(view.Ok());
     const Rect field{0, 0, 1366, 768};
-    const int room = LitIn(view, field);
+    const std::vector<testing_support::Rgb> room = testing_support::Pixels(view.Render());
     ASSERT_TRUE(rig.Open(item.composite));
+    // Over a dark room or a lit one, the window changes much of the field.
+    EXPECT_GT(testing_support::ChangedIn(room, view.Render(), {0, 0, 1366, 768}), 100000);
     const int window = LitIn(view, field);
-    EXPECT_GT(window, room + 100000);
     testing_support::KeepPicture(view, picture + ".png");
     // The first place that takes a click from the start, as a player finds it.
     std::string answering;
@@ -70,7 +71,7 @@ TEST_P(CompositeWindowPictures, EachWindowDrawsItsContentAPlacesTextAndItsFinish
 INSTANTIATE_TEST_SUITE_P(Catalogue, CompositeWindowPictures,
                          ::testing::ValuesIn(testing_support::ChaptersWithComposites()),
                          [](const ::testing::TestParamInfo<CatalogueChapter>& info) {
-                           return info.param.Name();
+                           return testing_support::CatalogueChapterName(info.param);
                          });
 
 }  // namespace
