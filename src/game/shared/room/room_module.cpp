@@ -41,6 +41,7 @@ void RoomModule::Define(const std::string& object) {
 }
 
 void RoomModule::Switch(const std::string& target) {
+  ++requests_;
   RoomLook* l = look();
   if (l && !l->ViaBlackScreen())
     SwitchWithoutBlack(target);
@@ -78,11 +79,18 @@ void RoomModule::SwitchWithBlack(const std::string& target) {
 
 void RoomModule::HideEndWithBlack() {
   platform::SceneGraph& scene = world().platform().scene();
+  const unsigned request = requests_;
   const std::optional<std::string> leaving = RecordText(kHideWithBlack, "curroom");
   const std::optional<std::string> coming = RecordText(kHideWithBlack, "newroom");
   if (leaving) {
     CloseLeaving(*leaving);
     scene.SetNum(*leaving, Num::active, 1.0);
+    // Its Close asked for another room and the fade-in began again; at its
+    // end the newest target comes, and the room is not closed twice.
+    if (Superseded(request)) {
+      ForgetLeaving();
+      return;
+    }
   }
   SaveIfAutosave();
   if (!coming) return;
@@ -93,6 +101,9 @@ void RoomModule::HideEndWithBlack() {
   SetFlags(*coming, 0.0, 0.0);
   scene.SetNum(*coming, Num::visible, 1.0);
   scene.SetNum(*coming, Num::alp, 1.0);
+  // Its PreOpen asked for another room: the fade-out would replace the
+  // fade-in that request started, and the request would be lost.
+  if (Superseded(request)) return;
   RoomLook* l = look();
   if (!l) {
     ShowEndWithBlack();
@@ -110,11 +121,15 @@ void RoomModule::HideEndWithBlack() {
 
 void RoomModule::ShowEndWithBlack() {
   platform::SceneGraph& scene = world().platform().scene();
+  const unsigned request = requests_;
   const std::optional<std::string> coming = RecordText(kShowWithBlack, "room");
   if (coming) {
     scene.SetNum(*coming, Num::input, 1.0);
     Execute(*coming, &SceneModule::Open);
   }
+  // Its Open asked for another room (an open check straight after a
+  // mini-game's win): that transition has begun and owns the black screen.
+  if (Superseded(request)) return;
   world().hubs().interface.InterfaceSetInput(true);
   if (coming) scene.SetNum(*coming, Num::active, 1.0);
   if (RoomLook* l = look()) {
@@ -158,11 +173,13 @@ void RoomModule::HideEndWithoutBlack() {
 }
 
 void RoomModule::ShowEndWithoutBlack() {
+  const unsigned request = requests_;
   const std::optional<std::string> coming = RecordText(kShowWithoutBlack, "room");
   if (coming) {
     world().platform().scene().SetNum(*coming, Num::input, 1.0);
     Execute(*coming, &SceneModule::Open);
   }
+  if (Superseded(request)) return;
   world().hubs().interface.InterfaceSetInput(true);
 }
 
@@ -170,6 +187,11 @@ void RoomModule::CloseLeaving(const std::string& room) {
   Execute(room, &SceneModule::Close);
   world().platform().scene().Attach(room, kHub);
   CloseOpenNote(world().hubs());
+}
+
+void RoomModule::ForgetLeaving() {
+  auto it = event_anim_end_.find(kHideWithBlack);
+  if (it != event_anim_end_.end() && it->second.is_object()) it->second["curroom"] = Value();
 }
 
 void RoomModule::SaveIfAutosave() {

@@ -57,12 +57,19 @@ class RoomModule : public ServiceModule {
   void Execute(const std::string& room, bool (SceneModule::*operation)());
   std::optional<std::string> RecordText(std::string_view phase, const char* field) const;
   void SetFlags(const std::string& object, double input, double active);
+  // Whether a room step asked for another switch since the count was taken.
+  bool Superseded(unsigned since) const { return requests_ != since; }
+  // The room in the hide record is closed already.
+  void ForgetLeaving();
   void EnsureHub();
   RoomLook* look() const;
 
   std::optional<std::string> current_;
   std::map<std::string, platform::Value, std::less<>> event_anim_end_;
   bool is_autosave_ = false;
+  // Every Switch counts, so a phase end can tell that one of the steps it
+  // ran started a newer transition, which it must leave alone.
+  unsigned requests_ = 0;
 };
 
 }  // namespace game

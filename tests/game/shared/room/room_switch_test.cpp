@@ -1,6 +1,7 @@
 #include "game/shared/room/room_module.h"
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,84 @@ TEST_F(RoomModuleTest, RequestDuringTheFadeOutClosesTheRoomThatNeverOpened) {
                           "ho_desk.Open"));
   EXPECT_EQ(rig.scene().ParentName("rm_study"), RoomModule::kHub);
 }
+
+// A room step that asks for another room while the switch that runs it is
+// still under way: the room coming asks from its PreOpen or its Open (as a
+// room's open check does straight after a mini-game closes back into it),
+// the room leaving from its Close.
+struct StepRequest {
+  const char* name;
+  const char* from;  // the room on screen when the switch starts
+  const char* step;  // the room step hook that asks, as the toolkit names it
+  const char* room;  // whose step
+  Strings protocol;  // from the switch to "rm_study" on
+};
+
+void PrintTo(const StepRequest& c, std::ostream* os) { *os << c.name; }
+
+class RoomRequestFromAStepTest : public RoomModuleTest,
+                                 public ::testing::WithParamInterface<StepRequest> {
+ protected:
+  using StepHook = HubFn<void(const std::string&, const std::string&)>;
+
+  // The step's hook asks for the desk once, on top of what the toolkit runs.
+  void AskForTheDeskOn(const std::string& step, const std::string& room) {
+    StepHook& hook = rig.hubs().ld.ZRMeventRun;
+    auto real = std::make_shared<StepHook>(hook.Name());
+    real->PutBack(hook.Keep());
+    auto asked = std::make_shared<bool>(false);
+    hook = [this, real, asked, step, room](const std::string& s, const std::string& r) {
+      if (*real) (*real)(s, r);
+      if (*asked || s != step || r != room) return;
+      *asked = true;
+      rig.hubs().common.GotoRoom("ho_desk", {.fade = true});
+    };
+  }
+};
+
+TEST_P(RoomRequestFromAStepTest, IsKeptAndTheNewestTargetIsShown) {
+  const StepRequest& c = GetParam();
+  if (std::string(c.from) != "rm_hall") {
+    rig.GotoRoom(c.from);
+    rig.Wait(1.0);
+    rig.journal().Clear();
+  }
+  AskForTheDeskOn(c.step, c.room);
+  rig.GotoRoom("rm_study");
+  rig.Wait(2.0);
+  EXPECT_EQ(Protocol(), c.protocol);
+  EXPECT_EQ(rig.room().GetCurrent(), "ho_desk");
+  EXPECT_EQ(rig.hubs().common.GetCurrentRoom(), "ho_desk");
+  EXPECT_EQ(rig.scene().ParentName("rm_study"), RoomModule::kHub);
+  EXPECT_EQ(rig.scene().GetNum("ho_desk", platform::Num::active), 1.0);
+  EXPECT_EQ(rig.scene().GetNum("ho_desk", platform::Num::input), 1.0);
+  EXPECT_EQ(rig.scene().ParentName("spr_room_black_screen"), RoomModule::kHub);
+  EXPECT_EQ(rig.scene().GetNum("spr_room_black_screen", platform::Num::visible), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, RoomRequestFromAStepTest,
+    ::testing::Values(StepRequest{"ComingRoomsPreOpen",
+                                  "rm_hall",
+                                  "PreOpenAfter",
+                                  "rm_study",
+                                  {"rm_hall.PreClose", "rm_hall.Close", "save", "rm_study.PreOpen",
+                                   "rm_study.PreClose", "rm_study.Close", "save", "ho_desk.PreOpen",
+                                   "ho_desk.Open"}},
+                      StepRequest{"ComingRoomsOpenAfterAMiniGame",
+                                  "mg_lock",
+                                  "OpenAfter",
+                                  "rm_study",
+                                  {"mg_lock.PreClose", "mg_lock.Close", "save", "rm_study.PreOpen",
+                                   "rm_study.Open", "rm_study.PreClose", "rm_study.Close", "save",
+                                   "ho_desk.PreOpen", "ho_desk.Open"}},
+                      StepRequest{"LeavingRoomsClose",
+                                  "rm_hall",
+                                  "CloseAfter",
+                                  "rm_hall",
+                                  {"rm_hall.PreClose", "rm_hall.Close", "rm_hall.PreClose", "save",
+                                   "ho_desk.PreOpen", "ho_desk.Open"}}),
+    [](const ::testing::TestParamInfo<StepRequest>& info) { return info.param.name; });
 
 TEST_F(RoomModuleTest, SettersActOnTheCurrentRoomOnly) {
   rig.room().SetCurrentRoomInput(false);
