@@ -22,10 +22,11 @@ inline std::vector<std::string> ExpeditionRoomsOf(const game::ChapterSpec& spec)
   return out;
 }
 
-// The number of the chapter's first card, from 1.
-inline int FirstCardOf(const game::ChapterSpec& spec) {
+// The number of the chapter's first card in its story, from 1.
+inline int FirstCardOf(const game::ChapterSpec& spec,
+                       const ChapterTables& story = WholeGameChapters()) {
   int card = 1;
-  for (const game::ChapterSpec* before : ChaptersInPlayOrder()) {
+  for (const game::ChapterSpec* before : story) {
     if (before == &spec) break;
     card += static_cast<int>(ExpeditionRoomsOf(*before).size());
   }
@@ -39,16 +40,18 @@ inline int CardOf(const game::ChapterSpec& spec, const std::string& room) {
   return at == rooms.end() ? 0 : FirstCardOf(spec) + static_cast<int>(at - rooms.begin());
 }
 
-inline int ExpeditionCardCount() {
+inline int ExpeditionCardCount(const ChapterTables& story = WholeGameChapters()) {
   int cards = 0;
-  for (const game::ChapterSpec* spec : ChaptersInPlayOrder())
+  for (const game::ChapterSpec* spec : story)
     cards += static_cast<int>(ExpeditionRoomsOf(*spec).size());
   return cards;
 }
 
-// The whole game won but for `unfound`, which no run picked up.
-inline game::ProfileRecord WholeGameWonBut(const std::vector<std::string>& unfound) {
-  game::ProfileRecord record = WholeGameWon();
+// The story (the game by default) won but for `unfound`, which no run
+// picked up.
+inline game::ProfileRecord WholeGameWonBut(const std::vector<std::string>& unfound,
+                                           const ChapterTables& story = WholeGameChapters()) {
+  game::ProfileRecord record = WholeGameWon(story);
   for (auto& [type, set] : record.progress)
     for (const std::string& event : unfound) set.events.erase(event);
   platform::Value& pieces = *record.collectibles2;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "game/game_install.h"
+#include "game/levels/common/chapter/chapters.h"
 #include "game/levels/menu/rm_credits/credits.h"
 #include "game/levels/menu/rm_intro/intro.h"
 #include "game/levels/menu/rm_menu/menu.h"
@@ -20,6 +21,7 @@
 #include "game/shared/world.h"
 #include "platform/notices.h"
 #include "platform/platform.h"
+#include "support/chapter/catalogue_chapters.h"
 #include "support/menu/first_launch.h"
 #include "support/platform/log_lines.h"
 #include "support/platform/temp_dir.h"
@@ -35,6 +37,10 @@ struct MenuRigSetup {
   std::optional<platform::Value> credits_texts = std::nullopt;
   // Registered before the game's own list, so these paths stand in its place.
   std::function<void(platform::ModuleRegistry&)> before_install = {};
+  // The story installed, the game's by default; a test chapter's story
+  // brings its own assets, laid over a copy of the game's.
+  std::shared_ptr<const game::ChapterCatalogue> chapters = game::DefaultChapterCatalogue();
+  std::filesystem::path own_assets = {};
 };
 
 class MenuRig {
@@ -100,8 +106,11 @@ class MenuRig {
   // The game's assets beside a string table of the test's own.
   std::filesystem::path AssetsRoot() {
     const std::filesystem::path source = HOG_SOURCE_ASSETS;
-    if (!setup_.credits_texts) return source;
     const std::filesystem::path root = dir_.path() / "assets";
+    if (!setup_.own_assets.empty()) {
+      return std::filesystem::exists(root) ? root : GameAssetsWith(dir_, setup_.own_assets);
+    }
+    if (!setup_.credits_texts) return source;
     if (std::filesystem::exists(root)) return root;
     std::filesystem::create_directories(root);
     for (const auto& entry : std::filesystem::directory_iterator(source)) {
@@ -127,7 +136,7 @@ class MenuRig {
       platform_->bridge().SetAnswers(answers);
     }
     if (setup_.before_install) setup_.before_install(platform_->modules());
-    game::InstallGame(*platform_);
+    game::InstallGame(*platform_, {.chapters = setup_.chapters});
     platform_->Launch(game::paths::kCommon);
   }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The expedition over the whole game, opened on the won game but for the
-// collectibles named, which no run picked up.
+// The expedition over a whole story (the game's by default), opened on the
+// won story but for the collectibles named, which no run picked up.
 #include <string>
 #include <vector>
 
@@ -12,8 +12,11 @@ namespace testing_support {
 
 class WonGameExpedition : public ExpeditionVisits {
  public:
-  explicit WonGameExpedition(const std::vector<std::string>& unfound) : ExpeditionVisits(menu_) {
-    menu_.rig().Save(WholeGameWonBut(unfound));
+  explicit WonGameExpedition(const std::vector<std::string>& unfound,
+                             const ChapterTables& story = WholeGameChapters())
+      : ExpeditionVisits(menu_),
+        menu_(ChaptersMenuSetup(story, {"rm_expedition", "rm_mysteryroom"})) {
+    menu_.rig().Save(WholeGameWonBut(unfound, story));
     menu_.Boot();
     menu_.Enter("rm_expedition");
   }
@@ -24,7 +27,7 @@ class WonGameExpedition : public ExpeditionVisits {
   }
 
  private:
-  MenuWorldRig menu_{ChaptersMenuSetup(WholeGameChapters(), {"rm_expedition", "rm_mysteryroom"})};
+  MenuWorldRig menu_;
 };
 
 }  // namespace testing_support

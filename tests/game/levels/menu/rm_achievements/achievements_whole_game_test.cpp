@@ -1,41 +1,46 @@
-// The achievements whose last thresholds need every chapter, reached by the
-// whole game's content through the real counters: every game of the
-// catalogue's chapters won without the skip, every scene without the hint, every piece
-// and every item their walkthroughs pick up, each award earned by the last
-// of its kind and not before.
+// The achievements counted over a whole story's content through the real
+// counters, in the game and in each test chapter's own story: every game of
+// its chapters won without the skip, every scene without the hint, every
+// piece and every item their walkthroughs pick up, each award earned by the
+// win or the pickup that reaches its threshold and not before; in the game's
+// own story the last thresholds need every chapter.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/levels/common/chapter/register_chapter.h"
+#include "game/levels/common/services/achievements.h"
 #include "game/levels/menu/whole_game_record.h"
 #include "game/shared/hubs.h"
+#include "support/chapter/catalogue_stories.h"
 #include "support/framework/runs_world.h"
 
 namespace game {
 namespace {
 
 using platform::Value;
+using testing_support::CatalogueStory;
 using testing_support::RunsWorld;
 
-struct Chapter {
-  const ChapterSpec* spec;
-  const char* type;
-};
-
-std::vector<Chapter> WholeGame() {
-  std::vector<Chapter> chapters;
-  for (const ChapterSpec* spec : testing_support::WholeGameChapters())
-    chapters.push_back({spec, spec->progress_type.c_str()});
-  return chapters;
+// The awards of a counter, by their thresholds.
+std::vector<AchievementRow> AwardsOf(std::string_view counter) {
+  std::vector<AchievementRow> out;
+  for (const AchievementRow& row : Achievements::kTable)
+    if (row.counter == counter) out.push_back(row);
+  return out;
 }
 
-class AchievementsWholeGameTest : public testing::Test {
+class AchievementsWholeGameTest : public testing::TestWithParam<CatalogueStory> {
  protected:
-  int Done(const char* name) {
+  testing_support::ChapterTables Story() {
+    return testing_support::PlayOrderOf(*GetParam().chapters);
+  }
+  int Done(std::string_view name) {
     const Value& record = *w.record().achievements;
-    return record.contains(name) ? record[name].value("done", 0) : 0;
+    const std::string key(name);
+    return record.contains(key) ? record[key].value("done", 0) : 0;
   }
   int Count(const char* counter) {
     const Value& counts = (*w.record().achievements)["count"];
@@ -44,16 +49,31 @@ class AchievementsWholeGameTest : public testing::Test {
   // The awards' queue hands one name every half second.
   void Settle() { w.platform().Advance(12.0); }
   void Start(const std::string& type, const std::string& event) { w.Play({event.c_str()}, type); }
+  // After the `counted`th of `total`: each award of the counter is done just
+  // when its threshold is reached; in the game's own story the last one
+  // needs all of them.
+  void ExpectAwards(std::string_view counter, std::size_t counted, std::size_t total) {
+    const std::vector<AchievementRow> awards = AwardsOf(counter);
+    ASSERT_FALSE(awards.empty()) << counter;
+    for (const AchievementRow& award : awards)
+      EXPECT_EQ(Done(award.name), static_cast<int>(counted) >= award.threshold ? 1 : 0)
+          << award.name << " after " << counted;
+    if (!GetParam().test_chapter && counted == total) {
+      EXPECT_EQ(awards.back().threshold, static_cast<int>(total)) << counter;
+    }
+  }
 
   RunsWorld w;
 };
 
-TEST_F(AchievementsWholeGameTest, TheLastGameAndTheLastSceneOfTheWholeGameReachTheirAwards) {
+TEST_P(AchievementsWholeGameTest, EachGameAndSceneWonReachesTheAwardsOfItsCount) {
   std::vector<std::pair<std::string, std::string>> games, scenes;
-  for (const Chapter& chapter : WholeGame()) {
-    const ReplayChapter rows = ReplayRowsOf(*chapter.spec, 1);
-    for (const ReplaySceneRow& row : rows.mini_games) games.emplace_back(chapter.type, row.module);
-    for (const ReplaySceneRow& row : rows.scenes) scenes.emplace_back(chapter.type, row.module);
+  for (const ChapterSpec* chapter : Story()) {
+    const ReplayChapter rows = ReplayRowsOf(*chapter, 1);
+    for (const ReplaySceneRow& row : rows.mini_games)
+      games.emplace_back(chapter->progress_type, row.module);
+    for (const ReplaySceneRow& row : rows.scenes)
+      scenes.emplace_back(chapter->progress_type, row.module);
   }
   ASSERT_FALSE(games.empty());
   ASSERT_FALSE(scenes.empty());
@@ -66,7 +86,7 @@ TEST_F(AchievementsWholeGameTest, TheLastGameAndTheLastSceneOfTheWholeGameReachT
     w.platform().Advance(90.0);
     w.hubs().common_impl.PassingMgWin(game);
     Settle();
-    EXPECT_EQ(Done("not_skip_mg_4"), k + 1 == games.size() ? 1 : 0);
+    ExpectAwards("win_mg", k + 1, games.size());
   }
   for (std::size_t k = 0; k < scenes.size(); ++k) {
     const auto& [type, module] = scenes[k];
@@ -76,45 +96,59 @@ TEST_F(AchievementsWholeGameTest, TheLastGameAndTheLastSceneOfTheWholeGameReachT
     w.platform().Advance(200.0);
     w.hubs().common_impl.PassingHoWin(module);
     Settle();
-    EXPECT_EQ(Done("not_hint_ho_4"), k + 1 == scenes.size() ? 1 : 0);
+    ExpectAwards("win_ho", k + 1, scenes.size());
   }
   EXPECT_EQ(Count("win_mg"), static_cast<int>(games.size()));
   EXPECT_EQ(Count("win_ho"), static_cast<int>(scenes.size()));
-  for (const char* award : {"not_skip_mg_0", "not_skip_mg_1", "not_skip_mg_2", "not_skip_mg_3",
-                            "not_hint_ho_0", "not_hint_ho_1", "not_hint_ho_2", "not_hint_ho_3"})
-    EXPECT_EQ(Done(award), 1) << award;
 }
 
-TEST_F(AchievementsWholeGameTest, ThePiecesAndItemsTheWalkthroughsPickUpReachTheirAwards) {
+TEST_P(AchievementsWholeGameTest, ThePiecesAndItemsTheWalkthroughsPickUpReachTheirAwards) {
   std::vector<std::pair<std::string, int>> pieces;
   std::vector<std::pair<std::string, std::string>> items;
-  for (const Chapter& chapter : WholeGame())
-    for (const std::string& event : testing_support::WalkthroughEvents(chapter.spec->name)) {
+  bool declared = false;
+  for (const ChapterSpec* chapter : Story()) {
+    const testing_support::ChapterTestRow* row = testing_support::RowIn(GetParam(), *chapter);
+    if (row) {
+      for (const testing_support::ExpeditionCard& card : row->menu.expedition_cards)
+        declared = declared || !card.piece.empty() || !card.item.empty();
+    }
+    for (const std::string& event : testing_support::WalkthroughEvents(*chapter)) {
       if (event.starts_with(testing_support::kPiecePrefix))
         pieces.emplace_back(
-            chapter.type,
+            chapter->progress_type,
             std::stoi(event.substr(std::string(testing_support::kPiecePrefix).size())));
-      if (event.starts_with(testing_support::kItemPrefix)) items.emplace_back(chapter.type, event);
+      if (event.starts_with(testing_support::kItemPrefix))
+        items.emplace_back(chapter->progress_type, event);
     }
+  }
+  if (!declared) GTEST_SKIP() << "the story's rows declare no collectible on any card";
   ASSERT_FALSE(pieces.empty());
   ASSERT_FALSE(items.empty());
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     const auto& [type, number] = pieces[k];
+    SCOPED_TRACE(number);
     Start(type, std::string(testing_support::kPiecePrefix) + std::to_string(number));
     w.hubs().common_impl.GetCollect2(number, {});
     Settle();
-    EXPECT_EQ(Done("get_collect2_2"), k + 1 == pieces.size() ? 1 : 0) << number;
+    ExpectAwards("get_collect2", k + 1, pieces.size());
   }
   for (std::size_t k = 0; k < items.size(); ++k) {
     const auto& [type, event] = items[k];
+    SCOPED_TRACE(event);
     Start(type, event);
     w.hubs().common_impl.GetCollectItem(event);
     Settle();
-    EXPECT_EQ(Done("get_collect_2"), k + 1 == items.size() ? 1 : 0) << event;
+    ExpectAwards("get_collect", k + 1, items.size());
   }
   EXPECT_EQ(Count("get_collect2"), static_cast<int>(pieces.size()));
   EXPECT_EQ(Count("get_collect"), static_cast<int>(items.size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, AchievementsWholeGameTest,
+                         testing::ValuesIn(testing_support::CatalogueStories()),
+                         [](const testing::TestParamInfo<CatalogueStory>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace game
