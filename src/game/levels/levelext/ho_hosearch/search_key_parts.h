@@ -27,7 +27,7 @@ class SearchKeyParts {
   static const std::vector<std::string>& LeftOpenTasks();
   static const std::vector<std::string>& RightOpenTasks();
 
-  // The part of a found task sets off (input is locked until it lands).
+  // Flies a found task's part to its seat; Fly itself locks input for the flight.
   void Fly(const std::string& task);
   // The part already seated, at an entry.
   void Seated(const std::string& task) const;

@@ -237,7 +237,7 @@ std::vector<OpenCheck> OpenChecks() {
 RoomSpec Astralground::Describe() {
   return {
       .room = kRoom,
-      // The monster joins once the ghosts have left.
+      // The monster's loop plays after the defense destroyer and the flute are taken.
       .ambience_by_event = AmbienceRow{.base = {"audio/levelext/aud_astralground_env"},
                                        .loops = {{.sound = "audio/levelext/aud_monster_env",
                                                   .after = {"get_defensedestroyer", "get_flute4"},
