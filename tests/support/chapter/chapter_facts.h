@@ -17,6 +17,19 @@ struct PlacedEvent {
   std::string place = {};
 };
 
+// Rows that stand at one place whatever their order, told by that place.
+struct PlaceRows {
+  const char* place;
+  std::vector<const char*> events;
+};
+
+inline std::vector<PlacedEvent> PlacedEvents(const std::vector<PlaceRows>& groups) {
+  std::vector<PlacedEvent> places;
+  for (const PlaceRows& group : groups)
+    for (const char* event : group.events) places.push_back({event, group.place});
+  return places;
+}
+
 // A walkthrough row's prerequisites, by its place in the file (0 for the first row).
 struct RowPrerequisites {
   std::size_t row = 0;

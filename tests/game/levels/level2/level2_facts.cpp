@@ -8,14 +8,7 @@
 namespace testing_support {
 namespace {
 
-namespace {
-
 // The rows after the first eighteen, by the place that owns them.
-struct PlaceRows {
-  const char* place;
-  std::vector<const char*> events;
-};
-
 std::vector<PlacedEvent> LaterPlaces() {
   const std::vector<PlaceRows> later = {
       {"rm_villagesquare",
@@ -143,10 +136,7 @@ std::vector<PlacedEvent> LaterPlaces() {
       {"inv_ipoldstairs", {"use_planks", "use_carabiners", "get_ropeladder"}},
       {"inv_iptar", {"use_turpentine", "use_dresspiece", "get_stainedglasspart66"}},
   };
-  std::vector<PlacedEvent> places;
-  for (const PlaceRows& group : later)
-    for (const char* event : group.events) places.push_back({event, group.place});
-  return places;
+  return PlacedEvents(later);
 }
 
 WalkthroughFacts Walkthrough() {
@@ -217,8 +207,6 @@ WalkthroughFacts Walkthrough() {
                        "get_collect2_obj_11",
                        "get_collect2_obj_12"}};
 }
-
-}  // namespace
 
 ChapterFacts Level2Facts() {
   return {.walkthrough = Walkthrough(),

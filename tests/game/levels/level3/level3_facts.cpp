@@ -8,14 +8,7 @@
 namespace testing_support {
 namespace {
 
-namespace {
-
 // The rows after the first nineteen, by the place that owns them.
-struct PlaceRows {
-  const char* place;
-  std::vector<const char*> events;
-};
-
 std::vector<PlacedEvent> LaterPlaces() {
   const std::vector<PlaceRows> later = {
       {"rm_castlewall",
@@ -183,10 +176,7 @@ std::vector<PlacedEvent> LaterPlaces() {
        {"use_weaponthorns", "use_leathercord", "use_whipfastening", "use_agathasstrength3",
         "get_magicalwhip"}},
   };
-  std::vector<PlacedEvent> places;
-  for (const PlaceRows& group : later)
-    for (const char* event : group.events) places.push_back({event, group.place});
-  return places;
+  return PlacedEvents(later);
 }
 
 WalkthroughFacts Walkthrough() {
@@ -267,8 +257,6 @@ WalkthroughFacts Walkthrough() {
                        "get_collect2_obj_17",
                        "get_collect2_obj_18"}};
 }
-
-}  // namespace
 
 ChapterFacts Level3Facts() {
   // The runes on Rhea's windowsill have no bot action: their step skip opens

@@ -8,14 +8,7 @@
 namespace testing_support {
 namespace {
 
-namespace {
-
 // The rows after the first sixteen, by the place that owns them.
-struct PlaceRows {
-  const char* place;
-  std::vector<const char*> events;
-};
-
 std::vector<PlacedEvent> LaterPlaces() {
   const std::vector<PlaceRows> later = {
       {"rm_castlevillage",
@@ -170,10 +163,7 @@ std::vector<PlacedEvent> LaterPlaces() {
         "win_mgagatha"}},
       {"rm_brokenastralsquare", {"get_collect2_obj_24"}},
   };
-  std::vector<PlacedEvent> places;
-  for (const PlaceRows& group : later)
-    for (const char* event : group.events) places.push_back({event, group.place});
-  return places;
+  return PlacedEvents(later);
 }
 
 WalkthroughFacts Walkthrough() {
@@ -258,8 +248,6 @@ WalkthroughFacts Walkthrough() {
                    "get_collect2_obj_23",
                    "get_collect2_obj_24"}};
 }
-
-}  // namespace
 
 ChapterFacts LevelextFacts() {
   return {.walkthrough = Walkthrough(),
