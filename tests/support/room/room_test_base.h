@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/shared/hubs.h"
@@ -62,6 +63,31 @@ class RoomTestBase : public ::testing::Test {
   std::vector<std::string> texts_;
   std::vector<std::string> pages_;
   std::vector<std::string> tasks_;
+};
+
+// A room's test that notes the key tasks from the room's first entry on.
+class TaskNotingRoomTest : public RoomTestBase {
+ protected:
+  explicit TaskNotingRoomTest(RoomSetup setup) : rig(std::move(setup)) {}
+  void SetUp() override {
+    rig.Begin();
+    Record(rig, {.tasks = true});
+  }
+  // A jump to saved progress builds a new world: the spies follow it.
+  void Reached(const std::vector<std::string>& done) {
+    rig.Reached(done);
+    Record(rig, {.tasks = true});
+  }
+  // The item, given when it is not held yet, dropped on its place.
+  void Use(const std::string& item, const std::string& place, double settle = 4.0) {
+    if (!rig.Has("inv_" + item)) rig.Give({("inv_" + item).c_str()});
+    ASSERT_TRUE(rig.Drop("inv_" + item, place, settle)) << item;
+  }
+  static int Count(const std::vector<std::string>& seen, const std::string& what) {
+    return static_cast<int>(std::count(seen.begin(), seen.end(), what));
+  }
+
+  RoomChapterRig rig;
 };
 
 }  // namespace testing_support

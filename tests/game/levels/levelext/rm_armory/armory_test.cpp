@@ -24,31 +24,15 @@ constexpr const char* kChronicleGate = "gzz_armory_kinchronicle";
 constexpr const char* kValvePlace = "obj_kinchronicle_use_valve4";
 constexpr const char* kCoat = "spr_mgthingsofancestors_familycoatofarms";
 constexpr const char* kPickUp = "aud_get_inv_sfx";
-const std::vector<std::string> kChronicleDone = {"use_scroll4", "use_needle",
-                                                 "use_ancestorsblood"};
+const std::vector<std::string> kChronicleDone = {"use_scroll4", "use_needle", "use_ancestorsblood"};
 
-class ArmoryTest : public testing_support::RoomTestBase {
+class ArmoryTest : public testing_support::TaskNotingRoomTest {
  protected:
-  void SetUp() override {
-    rig.Begin();
-    Record(rig, {.tasks = true});
-  }
-  void Reached(const std::vector<std::string>& done) {
-    rig.Reached(done);
-    Record(rig, {.tasks = true});
-  }
-  void Use(const std::string& item, const std::string& place, double settle = 4.0) {
-    if (!rig.Has("inv_" + item)) rig.Give({("inv_" + item).c_str()});
-    ASSERT_TRUE(rig.Drop("inv_" + item, place, settle)) << item;
-  }
-  int Count(const std::vector<std::string>& seen, const std::string& what) const {
-    return static_cast<int>(std::count(seen.begin(), seen.end(), what));
-  }
+  ArmoryTest() : TaskNotingRoomTest(ArmorySetup()) {}
   bool VideoShown() {
     const platform::Object* o = rig.scene().Find("obj_int_dialog_video_skip");
     return o && rig.scene().EffectivelyVisible(*o);
   }
-  RoomChapterRig rig{ArmorySetup()};
 };
 
 TEST_F(ArmoryTest, TheFirstEntryGivesItsTaskAndMusicOnceAndLocksNothing) {
@@ -207,8 +191,8 @@ TEST_F(ArmoryTest, TheValveWaitsForTheChronicleThenLeadsIntoTheRingsAndBack) {
   rig.Drop("inv_valve4", kValvePlace, 2.0);
   EXPECT_TRUE(rig.Has("inv_valve4"));
   EXPECT_FALSE(rig.IsDone("use_valve4"));
-  Reached({"use_scroll4", "use_needle", "use_ancestorsblood", "get_ladderwheel",
-           "get_magiccrystal"});
+  Reached(
+      {"use_scroll4", "use_needle", "use_ancestorsblood", "get_ladderwheel", "get_magiccrystal"});
   rig.OpenZone("kinchronicle");
   Use("valve4", kValvePlace, 5.0);
   EXPECT_TRUE(rig.IsDone("use_valve4"));
@@ -240,8 +224,8 @@ TEST_F(ArmoryTest, TheValveWaitsForTheChronicleThenLeadsIntoTheRingsAndBack) {
 }
 
 TEST_F(ArmoryTest, BeforeTheWinTheRingsGateTakesTheValveAndTheCoverStays) {
-  Reached({"use_scroll4", "use_needle", "use_ancestorsblood", "get_ladderwheel",
-           "get_magiccrystal", "use_valve4"});
+  Reached({"use_scroll4", "use_needle", "use_ancestorsblood", "get_ladderwheel", "get_magiccrystal",
+           "use_valve4"});
   EXPECT_FALSE(rig.Input(kChronicleGate));
   EXPECT_TRUE(rig.Takes(kRingsGate));
   ASSERT_TRUE(rig.Click(kRingsGate, 3.0));
@@ -357,13 +341,12 @@ INSTANTIATE_TEST_SUITE_P(
                    .gone = {"spr_kinchronicle_ladderwheel_sh", "spr_armory_kinchronicle_wheel"},
                    .taking = {"spr_kinchronicle_magiccrystal"},
                    .not_taking = {"spr_kinchronicle_note"}},
-        ReloadCase{.name = "crystal_taken",
-                   .done = {"use_scroll4", "use_needle", "use_ancestorsblood",
-                            "get_magiccrystal"},
-                   .zone = "",
-                   .shown = {"spr_armory_kinchronicle_scroll_open",
-                             "spr_armory_kinchronicle_wheel"},
-                   .gone = {"spr_armory_kinchronicle_ball"}},
+        ReloadCase{
+            .name = "crystal_taken",
+            .done = {"use_scroll4", "use_needle", "use_ancestorsblood", "get_magiccrystal"},
+            .zone = "",
+            .shown = {"spr_armory_kinchronicle_scroll_open", "spr_armory_kinchronicle_wheel"},
+            .gone = {"spr_armory_kinchronicle_ball"}},
         ReloadCase{.name = "valve",
                    .done = {"use_scroll4", "use_needle", "use_ancestorsblood", "get_ladderwheel",
                             "get_magiccrystal", "use_valve4"},
@@ -371,12 +354,12 @@ INSTANTIATE_TEST_SUITE_P(
                    .shown = {"spr_armory_kinchronicle_valve", "spr_armory_kinchronicle_cover"},
                    .gone = {kChronicleGate},
                    .taking = {kRingsGate}},
-        ReloadCase{.name = "coat_of_arms",
-                   .done = {"use_valve4", "win_mgthingsofancestors", "get_familycoatofarms"},
-                   .zone = "",
-                   .shown = {"spr_armory_kinchronicle_cover_open"},
-                   .gone = {kRingsGate, "spr_armory_kinchronicle_valve",
-                            "spr_armory_kinchronicle_cover"}},
+        ReloadCase{
+            .name = "coat_of_arms",
+            .done = {"use_valve4", "win_mgthingsofancestors", "get_familycoatofarms"},
+            .zone = "",
+            .shown = {"spr_armory_kinchronicle_cover_open"},
+            .gone = {kRingsGate, "spr_armory_kinchronicle_valve", "spr_armory_kinchronicle_cover"}},
         ReloadCase{.name = "tower",
                    .done = {"get_rulersspirit", "get_ipritualweapon", "see_tower"},
                    .zone = "",

@@ -25,24 +25,9 @@ constexpr const char* kVoice = "obj_astralground_loc_voice";
 constexpr const char* kWeaponPlace = "obj_astralground_use_ritualweapon";
 constexpr const char* kPickUp = "aud_get_inv_sfx";
 
-class AstralgroundTest : public testing_support::RoomTestBase {
+class AstralgroundTest : public testing_support::TaskNotingRoomTest {
  protected:
-  void SetUp() override {
-    rig.Begin();
-    Record(rig, {.tasks = true});
-  }
-  void Reached(const std::vector<std::string>& done) {
-    rig.Reached(done);
-    Record(rig, {.tasks = true});
-  }
-  void Use(const std::string& item, const std::string& place, double settle = 4.0) {
-    if (!rig.Has("inv_" + item)) rig.Give({("inv_" + item).c_str()});
-    ASSERT_TRUE(rig.Drop("inv_" + item, place, settle)) << item;
-  }
-  int Count(const std::vector<std::string>& seen, const std::string& what) const {
-    return static_cast<int>(std::count(seen.begin(), seen.end(), what));
-  }
-  RoomChapterRig rig{AstralgroundSetup()};
+  AstralgroundTest() : TaskNotingRoomTest(AstralgroundSetup()) {}
 };
 
 TEST_F(AstralgroundTest, TheFirstEntryLocksTheTwoRoomsBeforeItWithoutMusic) {
@@ -53,9 +38,8 @@ TEST_F(AstralgroundTest, TheFirstEntryLocksTheTwoRoomsBeforeItWithoutMusic) {
     const char* room;
     bool locked;
   };
-  const Case map[] = {{"stashofancestors", true}, {"armory", true},
-                      {"astralground", false},    {"timelessness", false},
-                      {"hideout", false},         {"pharmacyhall", false}};
+  const Case map[] = {{"stashofancestors", true}, {"armory", true},   {"astralground", false},
+                      {"timelessness", false},    {"hideout", false}, {"pharmacyhall", false}};
   for (const Case& c : map) EXPECT_EQ(rig.MapLocked(c.room), c.locked) << c.room;
   rig.Visit("rm_armory", "rm_astralground");
   for (const Case& c : map) EXPECT_EQ(rig.MapLocked(c.room), c.locked) << c.room << " again";
@@ -151,11 +135,10 @@ TEST_P(AstralgroundThroneTest, TheSecondSpiritRaisesTheGhostsAndTakesTheWindingA
   EXPECT_TRUE(rig.InputFree());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothOrders, AstralgroundThroneTest,
-    ::testing::Values(ThroneOrder{"rulersspirit", "keepersspirit", false},
-                      ThroneOrder{"keepersspirit", "rulersspirit", false},
-                      ThroneOrder{"rulersspirit", "keepersspirit", true}));
+INSTANTIATE_TEST_SUITE_P(BothOrders, AstralgroundThroneTest,
+                         ::testing::Values(ThroneOrder{"rulersspirit", "keepersspirit", false},
+                                           ThroneOrder{"keepersspirit", "rulersspirit", false},
+                                           ThroneOrder{"rulersspirit", "keepersspirit", true}));
 
 struct GhostOrder {
   const char* first;
@@ -272,43 +255,43 @@ TEST_P(AstralgroundReloadTest, TheRoomAndItsZoneShowWhatProgressHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Progress, AstralgroundReloadTest,
-    ::testing::Values(
-        ReloadCase{.name = "one_hourglass",
-                   .done = {"use_magicsand"},
-                   .zone = "pedestal",
-                   .shown = {"anm_pedestal_hourglass_right"},
-                   .hidden = {"anm_pedestal_hourglass_left"},
-                   .taking = {"spr_pedestal_note1"}},
-        ReloadCase{.name = "spirit_taken",
-                   .done = {"use_magicsand", "use_sandclock", "get_keepersspirit"},
-                   .zone = "pedestal",
-                   .shown = {"anm_pedestal_opn_latch"},
-                   .taking = {"spr_pedestal_note1"}},
-        ReloadCase{.name = "one_of_flute_and_destroyer",
-                   .done = {"use_rulersspirit", "use_keepersspirit", "get_flute4"},
-                   .zone = "magicthrones",
-                   .shown = {kGhost, "anm_astralground_magicthrones_spirits"},
-                   .hidden = {"anm_astralground_static_spirit"},
-                   .taking = {"spr_magicthrones_defensedestroyer"}},
-        ReloadCase{.name = "flute_and_destroyer",
-                   .done = {"use_rulersspirit", "use_keepersspirit", "get_flute4",
-                            "get_defensedestroyer"},
-                   .zone = "",
-                   .shown = {"anm_astralground_static_spirit"},
-                   .hidden = {"anm_astralground_spirit"},
-                   .gone = {"anm_astralground_magicthrones_spirits"}},
-        ReloadCase{.name = "sphere_started",
-                   .done = {"use_defensedestroyer"},
-                   .zone = "",
-                   .shown = {"anm_astralground_robert", "anm_astralground_static_sphere"},
-                   .taking = {kSphereGate}},
-        ReloadCase{.name = "portal",
-                   .done = {"see_spiritangry", "use_ritualweapon"},
-                   .zone = "",
-                   .shown = {"anm_astralground_static_portal"},
-                   .hidden = {"anm_astralground_static"},
-                   .gone = {kWeaponPlace},
-                   .taking = {"grm_astralground_timelessness"}}),
+    ::testing::Values(ReloadCase{.name = "one_hourglass",
+                                 .done = {"use_magicsand"},
+                                 .zone = "pedestal",
+                                 .shown = {"anm_pedestal_hourglass_right"},
+                                 .hidden = {"anm_pedestal_hourglass_left"},
+                                 .taking = {"spr_pedestal_note1"}},
+                      ReloadCase{.name = "spirit_taken",
+                                 .done = {"use_magicsand", "use_sandclock", "get_keepersspirit"},
+                                 .zone = "pedestal",
+                                 .shown = {"anm_pedestal_opn_latch"},
+                                 .taking = {"spr_pedestal_note1"}},
+                      ReloadCase{.name = "one_of_flute_and_destroyer",
+                                 .done = {"use_rulersspirit", "use_keepersspirit", "get_flute4"},
+                                 .zone = "magicthrones",
+                                 .shown = {kGhost, "anm_astralground_magicthrones_spirits"},
+                                 .hidden = {"anm_astralground_static_spirit"},
+                                 .taking = {"spr_magicthrones_defensedestroyer"}},
+                      ReloadCase{.name = "flute_and_destroyer",
+                                 .done = {"use_rulersspirit", "use_keepersspirit", "get_flute4",
+                                          "get_defensedestroyer"},
+                                 .zone = "",
+                                 .shown = {"anm_astralground_static_spirit"},
+                                 .hidden = {"anm_astralground_spirit"},
+                                 .gone = {"anm_astralground_magicthrones_spirits"}},
+                      ReloadCase{
+                          .name = "sphere_started",
+                          .done = {"use_defensedestroyer"},
+                          .zone = "",
+                          .shown = {"anm_astralground_robert", "anm_astralground_static_sphere"},
+                          .taking = {kSphereGate}},
+                      ReloadCase{.name = "portal",
+                                 .done = {"see_spiritangry", "use_ritualweapon"},
+                                 .zone = "",
+                                 .shown = {"anm_astralground_static_portal"},
+                                 .hidden = {"anm_astralground_static"},
+                                 .gone = {kWeaponPlace},
+                                 .taking = {"grm_astralground_timelessness"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AstralgroundTest, TheGhostsStayGoneInTheZoneAfterAReloadWithBothTaken) {
