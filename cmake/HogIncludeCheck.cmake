@@ -35,17 +35,15 @@ endfunction()
 # should stay a small part of what the engine reads. The size check
 # preprocesses every room's (`rm_*`) `*_rows.cpp` and `*_hooks.cpp` below FOLDER and fails
 # naming any file whose text after the preprocessor is over LIMIT lines, so
-# a heavy header (the JSON library, the whole engine) that creeps back into a
-# room's headers stops the build. A file that includes the world
-# (game/shared/world.h) may read up to WORLD_LIMIT: the world holds the
-# profile record and the engine whole. OVER names files with a bound of
-# their own, as pairs of file (relative to ROOT) and lines. Each file is
+# a heavy header (the JSON library, the world, the whole engine) that creeps
+# back into a room's headers stops the build. OVER names files with a bound
+# of their own, as pairs of file (relative to ROOT) and lines. Each file is
 # checked again only when it or a header it reads changes.
 #
 # hog_content_size_check(<target> ROOT <folder> FOLDER <subfolder> LIMIT <lines>
-#                        WORLD_LIMIT <lines> [DEFINES <defines...>] [OVER <file> <lines>...])
+#                        [DEFINES <defines...>] [OVER <file> <lines>...])
 function(hog_content_size_check target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ROOT;FOLDER;LIMIT;WORLD_LIMIT" "DEFINES;OVER")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ROOT;FOLDER;LIMIT" "DEFINES;OVER")
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${arg_ROOT}"
        "${arg_ROOT}/${arg_FOLDER}/*_rows.cpp" "${arg_ROOT}/${arg_FOLDER}/*_hooks.cpp")
   # Only a room's own files: the runner's row kinds serve every room.
@@ -67,7 +65,7 @@ function(hog_content_size_check target)
     add_custom_command(OUTPUT "${stamp}"
       COMMAND "${CMAKE_COMMAND}" "-DCOMPILER=${CMAKE_CXX_COMPILER}" "-DFLAGS=${flags}"
               "-DSOURCE=${arg_ROOT}/${file}" "-DNAME=${file}" "-DLIMIT=${limit}"
-              "-DWORLD_LIMIT=${arg_WORLD_LIMIT}" "-DSTAMP=${stamp}" -P "${script}"
+              "-DSTAMP=${stamp}" -P "${script}"
       DEPENDS "${arg_ROOT}/${file}" "${script}"
       DEPFILE "${stamp}.d"
       COMMENT "Measuring ${file} after the preprocessor"

@@ -1,27 +1,13 @@
 #pragma once
-// Plain 2D geometry of the scene: points, rectangles, affine transforms.
+// Plain 2D geometry of the scene: the box around points and affine
+// transforms over the point and rectangle of rect.h.
 #include <algorithm>
 #include <cmath>
 #include <span>
 
+#include "platform/rect.h"
+
 namespace platform {
-
-struct Vec2 {
-  double x = 0.0;
-  double y = 0.0;
-};
-
-struct Rect {
-  double x = 0.0;
-  double y = 0.0;
-  double w = 0.0;
-  double h = 0.0;
-  bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
-  bool Intersects(const Rect& o) const {
-    return x <= o.x + o.w && o.x <= x + w && y <= o.y + o.h && o.y <= y + h;
-  }
-  Vec2 Center() const { return {x + w / 2.0, y + h / 2.0}; }
-};
 
 // The upright box around the points; empty for none.
 inline Rect BoundsOf(std::span<const Vec2> points) {

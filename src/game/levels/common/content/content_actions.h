@@ -2,6 +2,7 @@
 // The one helper base content calls the hubs through: what a room, a scene,
 // a mini-game or a menu room does to the game in one line each. A missing
 // object or hub entry leaves a trace line, never a crash.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -124,6 +125,23 @@ class ContentActions {
   void SubscribePerformanceAnims(PerformanceAnims anims) const;
   bool OnPlatform(std::string_view name) const;
   bool OnPhoneSystem() const;
+
+  // The scene's own calls, for a hook that moves an object by hand: these
+  // trace a missing object as the scene does (SetNum skips it quietly).
+  bool Exists(std::string_view object) const;
+  double GetNum(std::string_view object, platform::Num num) const;
+  void SetSceneNum(std::string_view object, platform::Num num, double value) const;
+  // Reparents; with `keep_screen` the object stays where it stands on screen.
+  void Attach(std::string_view object, std::string_view parent, bool keep_screen) const;
+  // The platform's resources that nothing uses any more, released.
+  void ReleaseUnused() const;
+  // A whole number from `lo` to `hi`, both included, from the seeded source.
+  std::int64_t RandomInt(std::int64_t lo, std::int64_t hi) const;
+  // Whether the world holds the module (a room this build may lack).
+  bool HasModule(std::string_view name) const;
+  // Whether a zoom zone is open and not already closing: a second close
+  // would run its hide and its Close hook again.
+  bool ZoneClosable() const;
 
   // The travel call with the switcher's options, for the menu rooms that
   // leave without a fade or without recording the room.

@@ -13,7 +13,7 @@
 
 #include "game/levels/common/room_pattern/end_state.h"
 #include "game/levels/common/room_pattern/steps.h"
-#include "platform/geometry.h"
+#include "platform/rect.h"
 
 namespace game {
 

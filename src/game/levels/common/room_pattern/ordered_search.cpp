@@ -7,6 +7,7 @@
 #include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/content/search_panel_place.h"
 #include "game/levels/common/room_pattern/end_state.h"
+#include "game/levels/common/room_pattern/ordered_search_state.h"
 #include "game/shared/hubs/interface_panels.h"
 #include "game/shared/profile/current_entry.h"
 #include "game/shared/subroom/subroom_module.h"
@@ -31,11 +32,14 @@ ContentActions SearchActs(const GameModule& room) {
 OrderedSearch::OrderedSearch(const GameModule& owner, OrderedSearchSpec spec)
     : owner_(owner),
       spec_(std::move(spec)),
+      state_(std::make_unique<OrderedFindsState>(spec_.finds)),
       puzzle_(PuzzleSpec{.name = spec_.name,
                          .room = owner.Name(),
                          .zone = spec_.zone,
                          .serves = PuzzleServes::None},
-              state_) {}
+              *state_) {}
+
+OrderedSearch::~OrderedSearch() = default;
 
 World& OrderedSearch::world() const { return owner_.world(); }
 
@@ -70,16 +74,16 @@ bool OrderedSearch::Running() const {
 void OrderedSearch::CheckSavedFinds() {
   ProgressEntry* entry = CurrentEntry(world().record(), spec_.win_event);
   if (!entry || !entry->found) return;
-  if (!state_.Load(*entry->found)) {
+  if (!state_->Load(*entry->found)) {
     world().log().Write(
         fmt::format("{}: {}'s finds are not a list; started afresh", owner_.Name(), spec_.what));
-    state_.Reset();
-  } else if (state_.left_out > 0) {
+    state_->Reset();
+  } else if (state_->left_out > 0) {
     world().log().Write(fmt::format("{}: {} of {}'s finds are unknown, {} or beyond {}; left out",
-                                    owner_.Name(), state_.left_out, spec_.what,
+                                    owner_.Name(), state_->left_out, spec_.what,
                                     InOrder() ? "out of order" : "repeated", spec_.finds.tasks));
   }
-  entry->found = state_.Save();
+  entry->found = state_->Save();
 }
 
 const Value* OrderedSearch::SavedFinds() const {
@@ -109,7 +113,10 @@ void OrderedSearch::Start() {
     act.AddSearchTask(list,
                       {.task = OrderedFinds::Task(k), .count = 1, .marked = 0, .hints = {hint}});
   }
-  act.ShowSearchPanel(list, {.zone = spec_.zone, .at = spec_.panel_at, .size = spec_.panel_size});
+  act.ShowSearchPanel(list,
+                      {.zone = spec_.zone,
+                       .at = spec_.panel_at.IsNull() ? SearchPanelPlace() : spec_.panel_at.get(),
+                       .size = spec_.panel_size.get()});
   if (InOrder()) {
     ShowStrip();
     ShowNext(Found());

@@ -8,18 +8,19 @@
 // names its objects in a spec; what a search does beyond that goes in its
 // hooks.
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "game/levels/common/content/search_panel_place.h"
-#include "game/levels/common/room_pattern/ordered_search_state.h"
+#include "game/levels/common/room_pattern/ordered_finds.h"
 #include "game/levels/common/room_pattern/room_puzzle.h"
+#include "platform/held_value.h"
 #include "platform/value.h"
 
 namespace game {
 
 class GameModule;
+class OrderedFindsState;
 class World;
 
 // A search's own additions to the common course, each optional.
@@ -54,8 +55,10 @@ struct OrderedSearchSpec {
   // The strip's pictures fade by alpha, else they are switched on and off.
   bool picture_by_alpha = false;
   std::string strip = {};  // the strip group laid on the panel
-  platform::Value panel_at = SearchPanelPlace();
-  platform::Value panel_size = {};
+  // The panel's place ({x, y}; null: left of the close-up, as every search
+  // has it) and size ({w, h}).
+  platform::HeldValue panel_at = {};
+  platform::HeldValue panel_size = {};
   std::string win_music = {};
   OrderedSearchHooks hooks = {};
 };
@@ -64,6 +67,7 @@ class OrderedSearch {
  public:
   // `owner` is the room the search lies in.
   OrderedSearch(const GameModule& owner, OrderedSearchSpec spec);
+  ~OrderedSearch();
 
   RoomPuzzle* Puzzle() { return &puzzle_; }
   const std::string& WinEvent() const { return spec_.win_event; }
@@ -102,7 +106,9 @@ class OrderedSearch {
 
   const GameModule& owner_;
   OrderedSearchSpec spec_;
-  OrderedFindsState state_{spec_.finds};
+  // The saved list is a record: behind a pointer, so a room's header needs
+  // no JSON library.
+  std::unique_ptr<OrderedFindsState> state_;
   RoomPuzzle puzzle_;
 };
 

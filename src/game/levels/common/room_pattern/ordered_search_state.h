@@ -9,28 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/levels/common/room_pattern/ordered_finds.h"
 #include "game/levels/common/room_pattern/room_puzzle.h"
 #include "platform/value.h"
 
 namespace game {
-
-enum class FindOrder { Fixed, Any };
-
-struct OrderedFinds {
-  int tasks = 6;
-  // The k-th find's object, from 1.
-  std::function<std::string(int)> object;
-  FindOrder order = FindOrder::Fixed;
-
-  // The task id of the k-th find.
-  static std::string Task(int k) { return "obj" + std::to_string(k); }
-  // Whether a row is the k-th find.
-  bool IsFind(const platform::Value& row, int k) const;
-  // The find a row is, from 1; 0 when it is none.
-  int FindOf(const platform::Value& row) const;
-  // Whether a list of rows holds the k-th find.
-  bool Holds(const platform::Value& rows, int k) const;
-};
 
 class OrderedFindsState : public PuzzleState {
  public:

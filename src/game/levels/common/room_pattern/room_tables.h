@@ -22,7 +22,7 @@
 #include "game/levels/common/room_pattern/step_fn.h"
 #include "game/levels/common/room_pattern/steps.h"
 #include "game/shared/hubs/common_impl_hints.h"
-#include "platform/geometry.h"
+#include "platform/rect.h"
 
 namespace game {
 

@@ -1,8 +1,6 @@
 // The corridor's hooks: the first water video, which the magnet takes away.
 #include "game/levels/level1/rm_basementcorridor/basementcorridor.h"
 
-#include "game/shared/world.h"
-
 namespace game::level1 {
 
 BasementCorridor::BasementCorridor() : RoomBase(kRoom) { RegisterHooks(); }
@@ -13,13 +11,13 @@ void BasementCorridor::RegisterHooks() {
 }
 
 void BasementCorridor::FirstWater(bool away) {
-  platform::SceneGraph& scene = world().platform().scene();
+  const ContentActions act = Act();
   if (!away) {
-    if (scene.Exists(kFirstWater)) scene.SetNum(kFirstWater, platform::Num::active, 0.0);
+    act.SetNum(kFirstWater, platform::Num::active, 0.0);
     return;
   }
   for (platform::Num n : {platform::Num::alp, platform::Num::active, platform::Num::visible})
-    scene.SetNum(kFirstWater, n, 0.0);
+    act.SetSceneNum(kFirstWater, n, 0.0);
 }
 
 }  // namespace game::level1

@@ -1,5 +1,7 @@
 #include "game/levels/level1/rm_basementcorridor/fakewall_search.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game::level1 {
 
 namespace {

@@ -1,10 +1,7 @@
 // The kitchen's hooks: Agatha's puzzle and the handlers that are code, the
 // first stone's three clicks, one event, and the fall into the spirits room.
-#include <fmt/format.h>
-
 #include "game/levels/common/room_pattern/room_names.h"
 #include "game/levels/level1/rm_castlekitchen/castlekitchen.h"
-#include "game/shared/world.h"
 
 namespace game::level1 {
 
@@ -30,8 +27,8 @@ void CastleKitchen::RegisterHooks() {
     AddHook(agathapower_names::Sign(k), [this, k] { agatha_.ChoiceClick(k); });
   // A switch to a room this build lacks would save it as the room to enter.
   AddHook("fall_into_spirits", [this] {
-    if (!world().Find(kSpiritsRoom))
-      return Act().Trace(fmt::format("no room '{}' to fall into yet", kSpiritsRoom));
+    if (!Act().HasModule(kSpiritsRoom))
+      return Act().Trace(std::string("no room '") + kSpiritsRoom + "' to fall into yet");
     Act().Travel(kSpiritsRoom);
   });
 }
@@ -92,9 +89,9 @@ void CastleKitchen::StoneZoneHandler() {
   if (count.value_or(0) >= 1) ApplyEndState(world(), {AtFrame("anm_firststone_turn_stone", 999)});
   if (count.value_or(0) != 2) return;
   // The large note lies open: the click place covers it whole.
-  platform::SceneGraph& scene = world().platform().scene();
-  scene.SetNum(kStoneNote, Num::alp, 1.0);
-  scene.SetNum(kStoneNote, Num::input, 0.0);
+  const ContentActions act = Act();
+  act.SetSceneNum(kStoneNote, Num::alp, 1.0);
+  act.SetSceneNum(kStoneNote, Num::input, 0.0);
   ApplyEndState(world(), {Layout(kClickPlace, "note")});
 }
 

@@ -1,8 +1,6 @@
 // The spirits room's hooks: the organ's start and keys.
 #include "game/levels/level1/rm_spiritsroom/spiritsroom.h"
 
-#include "game/shared/world.h"
-
 namespace game::level1 {
 
 SpiritsRoom::SpiritsRoom() : RoomBase(kRoom) { RegisterHooks(); }

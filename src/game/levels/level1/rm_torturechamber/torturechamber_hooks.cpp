@@ -1,6 +1,5 @@
 // The chamber's hooks: the crack's puzzle.
 #include "game/levels/level1/rm_torturechamber/torturechamber.h"
-#include "game/shared/world.h"
 
 namespace game::level1 {
 

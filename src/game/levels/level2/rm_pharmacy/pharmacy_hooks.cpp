@@ -1,7 +1,6 @@
 // The pharmacy's hooks: the gear lock's start and end, its win's live-only
 // zone and room steps, and the first visit's hint.
 #include "game/levels/level2/rm_pharmacy/pharmacy.h"
-#include "game/shared/world.h"
 
 namespace game::level2 {
 

@@ -11,7 +11,7 @@
 #include "game/levels/common/room_pattern/room_puzzle.h"
 #include "game/levels/level2/rm_theresasroom/map_route_model.h"
 #include "game/levels/level2/rm_theresasroom/map_route_state.h"
-#include "platform/geometry.h"
+#include "platform/rect.h"
 
 namespace game::level2 {
 

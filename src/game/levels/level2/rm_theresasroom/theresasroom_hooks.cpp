@@ -2,10 +2,7 @@
 // book closed last and the scroll that calls out the next one, the potion's
 // room animation (played again whenever its room handler runs) and the
 // coordinates' branch under the expedition.
-#include <fmt/format.h>
-
 #include "game/levels/level2/rm_theresasroom/theresasroom.h"
-#include "game/shared/world.h"
 
 namespace game::level2 {
 

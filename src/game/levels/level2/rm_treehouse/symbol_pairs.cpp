@@ -5,6 +5,8 @@
 #include "game/levels/common/content/content_actions.h"
 #include "game/levels/common/content/search_panel_place.h"
 #include "game/levels/common/room_pattern/end_state.h"
+#include "game/levels/level2/rm_treehouse/symbol_pairs_model.h"
+#include "game/levels/level2/rm_treehouse/symbol_pairs_state.h"
 #include "game/shared/hubs/interface_panels.h"
 #include "game/shared/profile/current_entry.h"
 #include "game/shared/subroom/subroom_module.h"
@@ -39,12 +41,22 @@ ContentActions PairActs(const GameModule& room) {
 
 SymbolPairs::SymbolPairs(const GameModule& owner)
     : owner_(owner),
+      model_(std::make_unique<SymbolPairsModel>()),
+      state_(std::make_unique<SymbolPairsState>(*model_)),
       puzzle_(PuzzleSpec{.name = kName,
                          .room = owner.Name(),
                          .zone = kZone,
                          .saved_field = "found",
                          .serves = PuzzleServes::None},
-              state_) {}
+              *state_) {}
+
+SymbolPairs::~SymbolPairs() = default;
+
+static_assert(SymbolPairs::kPairs == SymbolPairsModel::kPairs);
+
+std::string SymbolPairs::Sprite(int pair, int suffix) {
+  return SymbolPairsModel::Sprite({pair, suffix});
+}
 
 World& SymbolPairs::world() const { return owner_.world(); }
 
@@ -80,15 +92,15 @@ void SymbolPairs::Define(StepFn after_win) {
 void SymbolPairs::CheckSavedFinds() {
   ProgressEntry* entry = CurrentEntry(world().record(), kWinEvent);
   if (!entry || !entry->found) return;
-  if (!state_.Load(*entry->found)) {
+  if (!state_->Load(*entry->found)) {
     world().log().Write("rm_treehouse: the saved symbol finds are not a list; started afresh");
-    model_.found = Value::array();
-  } else if (state_.left_out > 0) {
+    model_->found = Value::array();
+  } else if (state_->left_out > 0) {
     world().log().Write(fmt::format(
         "rm_treehouse: {} saved symbol find(s) unknown, repeated or beyond ten; left out",
-        state_.left_out));
+        state_->left_out));
   }
-  entry->found = state_.Save();
+  entry->found = state_->Save();
 }
 
 std::size_t SymbolPairs::FoundRows() const {
@@ -121,14 +133,14 @@ void SymbolPairs::Start() {
 void SymbolPairs::PlaceLizard() {
   const std::size_t found = FoundRows();
   if (found == 0) {
-    model_.lizard = 1;
+    model_->lizard = 1;
     PairActs(owner_).Play(Lizard(1), {}, std::nullopt);
     return;
   }
-  model_.lizard = SymbolPairsModel::LizardAt(found);
+  model_->lizard = SymbolPairsModel::LizardAt(found);
   EndState end;
-  for (int step = 1; step < model_.lizard; ++step) end.push_back(Delete(Lizard(step)));
-  end.push_back(AtFrame(Lizard(model_.lizard), kLizardAt));
+  for (int step = 1; step < model_->lizard; ++step) end.push_back(Delete(Lizard(step)));
+  end.push_back(AtFrame(Lizard(model_->lizard), kLizardAt));
   ApplyEndState(world(), end);
 }
 
@@ -137,16 +149,16 @@ void SymbolPairs::Light(const SymbolPick& pick, int mode) {
 }
 
 void SymbolPairs::TaskComplete(const SymbolPick& pick) {
-  if (!Running() || model_.won) return;
+  if (!Running() || model_->won) return;
   const ContentActions act = PairActs(owner_);
   act.Sound(kClickSound);
-  if (!model_.first) {
-    model_.first = pick;
+  if (!model_->first) {
+    model_->first = pick;
     Light(pick, kLit);
     return;
   }
-  if (!(pick == *model_.first)) {
-    model_.second = pick;
+  if (!(pick == *model_->first)) {
+    model_->second = pick;
     Light(pick, kLit);
     act.Lock(true);
   }
@@ -155,22 +167,22 @@ void SymbolPairs::TaskComplete(const SymbolPick& pick) {
 }
 
 void SymbolPairs::Judge() {
-  if (model_.first && model_.second) {
-    if (model_.Matched()) {
-      PairFound(model_.first->pair);
+  if (model_->first && model_->second) {
+    if (model_->Matched()) {
+      PairFound(model_->first->pair);
     } else {
-      Light(*model_.first, kUnlit);
-      Light(*model_.second, kUnlit);
+      Light(*model_->first, kUnlit);
+      Light(*model_->second, kUnlit);
     }
-    model_.ClearPicks();
+    model_->ClearPicks();
   }
   PairActs(owner_).Lock(false);
 }
 
 void SymbolPairs::PairFound(int pair) {
   const bool last = SymbolPairsModel::Last(FoundRows());
-  const std::string one = SymbolPairsModel::Sprite(*model_.first);
-  const std::string two = SymbolPairsModel::Sprite(*model_.second);
+  const std::string one = SymbolPairsModel::Sprite(*model_->first);
+  const std::string two = SymbolPairsModel::Sprite(*model_->second);
   const ContentActions act = PairActs(owner_);
   if (!last) {
     act.FindNumberedTask(one, pair, kZone);
@@ -183,10 +195,10 @@ void SymbolPairs::PairFound(int pair) {
       act.Fade(sprite, 1.0, 0.0, kLastFade);
     }
   }
-  world().platform().scene().Delete(Lizard(model_.lizard));
-  ++model_.lizard;
+  world().platform().scene().Delete(Lizard(model_->lizard));
+  ++model_->lizard;
   // A step rests where a reload places the lizard.
-  const std::string step = Lizard(model_.lizard);
+  const std::string step = Lizard(model_->lizard);
   const ContentActions::End rest = [this, step] {
     if (world().platform().scene().Exists(step)) ApplyEndState(world(), {AtFrame(step, kLizardAt)});
   };
@@ -207,8 +219,8 @@ void SymbolPairs::PreClose() {
 // is counted for the achievements, then the event is set and its room and
 // zone steps run, and the outro plays.
 void SymbolPairs::Win() {
-  if (model_.won) return;
-  model_.won = true;
+  if (model_->won) return;
+  model_->won = true;
   const ContentActions act = PairActs(owner_);
   act.HideSearchPanel(kZone);
   act.WinSearch(kZone);

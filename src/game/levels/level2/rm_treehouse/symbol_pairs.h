@@ -5,22 +5,30 @@
 // the lizard on, and its walk after the sixth pair wins the zone and plays
 // the outro. The sixth pair is never reported to the panel, so the win is
 // the room's own: panel hidden, the win counted once, then the event.
+#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "game/levels/common/room_pattern/room_puzzle.h"
-#include "game/levels/level2/rm_treehouse/symbol_pairs_model.h"
-#include "game/levels/level2/rm_treehouse/symbol_pairs_state.h"
 
 namespace game::level2 {
+
+class SymbolPairsModel;
+class SymbolPairsState;
+struct SymbolPick;
 
 class SymbolPairs {
  public:
   static constexpr const char* kName = "treetrunk2";
   static constexpr const char* kZone = "zz_treetrunk2";
   static constexpr const char* kWinEvent = "win_treetrunk2";
+  // The model's count and sprite names, for the room's content declaration.
+  static constexpr int kPairs = 6;
+  static std::string Sprite(int pair, int suffix);
 
   // `owner` is the room the trunk stands in.
   explicit SymbolPairs(const GameModule& owner);
+  ~SymbolPairs();
 
   RoomPuzzle* Puzzle() { return &puzzle_; }
   // The zone's callbacks and the symbols' clicks, after the room's rows;
@@ -47,8 +55,10 @@ class SymbolPairs {
   const GameModule& owner_;
   StepFn after_win_;
   // The panel and the room show the finds themselves: no show of its own.
-  SymbolPairsModel model_;
-  SymbolPairsState state_{model_};
+  // Behind pointers, since the finds are a record: a room's header needs no
+  // JSON library.
+  std::unique_ptr<SymbolPairsModel> model_;
+  std::unique_ptr<SymbolPairsState> state_;
   RoomPuzzle puzzle_;
 };
 

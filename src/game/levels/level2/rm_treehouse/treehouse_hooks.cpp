@@ -2,8 +2,6 @@
 // spirit taken at the collar's end whatever its state.
 #include "game/levels/level2/rm_treehouse/treehouse.h"
 
-#include "game/shared/world.h"
-
 namespace game::level2 {
 
 TreeHouse::TreeHouse() : RoomBase(kRoom) { RegisterHooks(); }

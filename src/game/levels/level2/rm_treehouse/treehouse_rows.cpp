@@ -215,8 +215,8 @@ std::vector<std::string> Objects() {
                                       "spr_treetrunk2_mho",         "spr_treetrunk2_crop_black",
                                       "obj_treetrunk2_anims",       "anm_treehouse_collect",
                                       "spr_treehouse_collect_patch"};
-  for (int pair = 1; pair <= SymbolPairsModel::kPairs; ++pair)
-    for (int suffix : {1, 2}) objects.push_back(SymbolPairsModel::Sprite({pair, suffix}));
+  for (int pair = 1; pair <= SymbolPairs::kPairs; ++pair)
+    for (int suffix : {1, 2}) objects.push_back(SymbolPairs::Sprite(pair, suffix));
   for (int step = 1; step <= 7; ++step)
     objects.push_back("anm_treetrunk2_miniho" + std::to_string(step));
   return objects;
@@ -224,7 +224,7 @@ std::vector<std::string> Objects() {
 
 std::vector<std::string> Texts() {
   std::vector<std::string> texts;
-  for (int pair = 1; pair <= SymbolPairsModel::kPairs; ++pair)
+  for (int pair = 1; pair <= SymbolPairs::kPairs; ++pair)
     texts.push_back("tsk_treetrunk2_" + std::to_string(pair));
   texts.push_back("bbt_sleepingplace2_note");
   return texts;

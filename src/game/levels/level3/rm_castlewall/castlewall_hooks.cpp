@@ -3,7 +3,6 @@
 // outside the expedition, and the room's own key in `room_events`, which no
 // completion check reads.
 #include "game/levels/level3/rm_castlewall/castlewall.h"
-#include "game/shared/world.h"
 
 namespace game::level3 {
 

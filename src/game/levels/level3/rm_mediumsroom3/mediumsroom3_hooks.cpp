@@ -2,7 +2,6 @@
 // build, frame and win steps, and the operations the game's buttons and the
 // mirror's drop name.
 #include "game/levels/level3/rm_mediumsroom3/mediumsroom3.h"
-#include "game/shared/world.h"
 
 namespace game::level3 {
 
@@ -29,9 +28,9 @@ void MediumsRoom3::RegisterHooks() {
   AddTest("zone_open", [this] { return Act().InZone(); });
   // The shared smoke of both views goes under the second, so it does not jump.
   AddHook("neil_smoke", [this] {
-    platform::SceneGraph& scene = world().platform().scene();
+    const ContentActions act = Act();
     for (const char* smoke : {"anm_mediumsroom3_neil2_static_1", "anm_mediumsroom3_neil2_static_2"})
-      scene.Attach(smoke, "obj_mediumsroom3_neil2_get", true);
+      act.Attach(smoke, "obj_mediumsroom3_neil2_get", true);
   });
   AddHook("blackthorn_init", [this] { pairs_.Init(); });
   AddHook("blackthorn_show", [this] { pairs_.ShowFrame(); });

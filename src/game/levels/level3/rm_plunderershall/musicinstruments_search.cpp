@@ -1,5 +1,6 @@
 #include "game/levels/level3/rm_plunderershall/musicinstruments_search.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "game/levels/common/content/content_actions.h"

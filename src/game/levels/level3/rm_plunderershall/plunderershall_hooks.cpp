@@ -3,8 +3,6 @@
 #include <string>
 
 #include "game/levels/level3/rm_plunderershall/plunderershall.h"
-#include "game/shared/hubs.h"
-#include "game/shared/world.h"
 
 namespace game::level3 {
 
@@ -16,7 +14,7 @@ PlunderersHall::PlunderersHall() : RoomBase(kRoom), search_(*this) { RegisterHoo
 
 void PlunderersHall::RegisterHooks() {
   AddHook("chain_squeak", [this] {
-    const auto n = world().platform().random().Int(2, 4);
+    const auto n = Act().RandomInt(2, 4);
     Act().Sound("aud_met_squeak_" + std::to_string(n));
   });
 }

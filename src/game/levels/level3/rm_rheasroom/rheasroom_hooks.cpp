@@ -2,7 +2,6 @@
 // runes' set-up after their use, the music stop before the balcony door and
 // the runes' own hint.
 #include "game/levels/level3/rm_rheasroom/rheasroom.h"
-#include "game/shared/world.h"
 
 namespace game::level3 {
 
@@ -52,9 +51,9 @@ void RheasRoom::KeepPotionGateShutInExpedition() {
           event,
           [this] {
             if (!IsExpedition()) return;
-            platform::SceneGraph& scene = world().platform().scene();
-            scene.SetNum(kPotionGate, platform::Num::input, 0.0);
-            scene.SetNum(kPotionGate, platform::Num::active, 0.0);
+            const ContentActions act = Act();
+            act.SetSceneNum(kPotionGate, platform::Num::input, 0.0);
+            act.SetSceneNum(kPotionGate, platform::Num::active, 0.0);
           },
           std::string(kRoom));
   }

@@ -2,8 +2,6 @@
 // dialogue's hint in the square.
 #include "game/levels/level3/rm_skysquare/skysquare.h"
 
-#include "game/shared/world.h"
-
 namespace game::level3 {
 
 SkySquare::SkySquare() : RoomBase(kRoom) { RegisterHooks(); }
@@ -13,7 +11,7 @@ void SkySquare::RegisterHooks() {
   AddHook("tree_close_once", [this] {
     if (Act().InZone()) Act().CloseZone();
   });
-  AddHook("release_unused", [this] { world().platform().ReleaseUnused(); });
+  AddHook("release_unused", [this] { Act().ReleaseUnused(); });
 }
 
 bool SkySquare::Init() {

@@ -1,5 +1,7 @@
 #include "game/levels/level3/rm_skysquare/treeoflife_search.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game::level3 {
 
 OrderedSearchSpec TreeOfLifeSearch::Spec() {

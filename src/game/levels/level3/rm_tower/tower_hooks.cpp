@@ -2,8 +2,6 @@
 // win sequence.
 #include "game/levels/level3/rm_tower/tower.h"
 
-#include "game/shared/world.h"
-
 namespace game::level3 {
 
 Tower::Tower() : RoomBase(kRoom), swap_(*this, [this] { RunSteps({steps::Sequence(kSwapWin)}); }) {

@@ -2,9 +2,6 @@
 // power's pick-up and the tree's shining bird taken on leaving.
 #include "game/levels/levelext/rm_brokenastralsquare/brokenastralsquare.h"
 
-#include "game/shared/subroom/subroom_module.h"
-#include "game/shared/world.h"
-
 namespace game::levelext {
 
 BrokenAstralSquare::BrokenAstralSquare() : RoomBase(kRoom) { RegisterHooks(); }
@@ -14,9 +11,7 @@ void BrokenAstralSquare::RegisterHooks() {
   // The completion check of the pick-up may have closed the zone already;
   // a second close would run its hide and its Close hook again.
   AddHook("portal_close_once", [this] {
-    const auto* zones = world().FindAs<SubroomModule>(SubroomModule::kName);
-    if (Act().InZone() && zones && !zones->IsClosing())
-      Act().CloseZone();
+    if (Act().ZoneClosable()) Act().CloseZone();
   });
   AddHook("take_bird_on_leaving", [this] {
     if (Done("use_otherworldbird") && !Done("get_shiningbird")) RunGet("get_shiningbird");

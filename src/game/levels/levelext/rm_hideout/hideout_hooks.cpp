@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/shared/world.h"
-
 namespace game::levelext {
 
 Hideout::Hideout() : RoomBase(kRoom) { RegisterHooks(); }

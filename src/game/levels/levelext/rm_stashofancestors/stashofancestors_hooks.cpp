@@ -2,8 +2,6 @@
 // and the queen's crown, which has only its inventory part.
 #include "game/levels/levelext/rm_stashofancestors/stashofancestors.h"
 
-#include "game/shared/world.h"
-
 namespace game::levelext {
 
 namespace {
@@ -23,10 +21,9 @@ void StashOfAncestors::RegisterHooks() {
 
 void StashOfAncestors::LiftAway() {
   const ContentActions act = Act();
-  platform::SceneGraph& scene = world().platform().scene();
-  if (!scene.Exists(kLift)) return;
-  const double x = scene.GetNum(kLift, platform::Num::pos_x);
-  const double y = scene.GetNum(kLift, platform::Num::pos_y);
+  if (!act.Exists(kLift)) return;
+  const double x = act.GetNum(kLift, platform::Num::pos_x);
+  const double y = act.GetNum(kLift, platform::Num::pos_y);
   act.Animate(kLift, platform::Num::pos_x, {{0.0, x}, {kLiftSeconds, kLiftX}});
   act.Animate(kLift, platform::Num::pos_y, {{0.0, y}, {kLiftSeconds, kLiftY}});
   act.Fade(kLift, 1.0, 0.0, kLiftSeconds);

@@ -1,5 +1,7 @@
 #include "game/levels/levelext/rm_stashofancestors/summoning_search.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game::levelext {
 
 OrderedSearchSpec SummoningSearch::Spec() {

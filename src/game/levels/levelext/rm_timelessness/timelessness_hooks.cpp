@@ -3,8 +3,6 @@
 // puzzle and its buttons name.
 #include "game/levels/levelext/rm_timelessness/timelessness.h"
 
-#include "game/shared/world.h"
-
 namespace game::levelext {
 
 namespace {
