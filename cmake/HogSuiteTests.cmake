@@ -19,9 +19,15 @@ set(suite "")
 # starts them first so that none is left running alone at the end. Every
 # other suite runs in one process, whose start costs more than most cases.
 set(long "Playthrough|BotRun|WholeGame|Window|Rebuild")
+# The whole game played at the window takes several times as long as any
+# other case: it starts before every other, or the run ends waiting on it
+# alone.
+set(longest "WholeGameWindow")
 macro(_hog_add name filter)
   set(cost 1)
-  if("${name}" MATCHES "${long}")
+  if("${name}" MATCHES "${longest}")
+    set(cost 1000)
+  elseif("${name}" MATCHES "${long}")
     set(cost 100)
   endif()
   string(APPEND text "add_test([=[${name}]=] [=[${EXE}]=] [=[--gtest_filter=${filter}]=])\n"
