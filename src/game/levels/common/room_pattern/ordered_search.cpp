@@ -43,6 +43,11 @@ OrderedSearch::~OrderedSearch() = default;
 
 World& OrderedSearch::world() const { return owner_.world(); }
 
+Value OrderedSearch::PanelSize() const {
+  if (!spec_.panel_size) return Value();
+  return Value{{"w", spec_.panel_size->w}, {"h", spec_.panel_size->h}};
+}
+
 void OrderedSearch::Define() {
   auto* subroom = world().FindAs<SubroomModule>(SubroomModule::kName);
   if (!subroom) return;
@@ -113,10 +118,7 @@ void OrderedSearch::Start() {
     act.AddSearchTask(list,
                       {.task = OrderedFinds::Task(k), .count = 1, .marked = 0, .hints = {hint}});
   }
-  act.ShowSearchPanel(list,
-                      {.zone = spec_.zone,
-                       .at = spec_.panel_at.IsNull() ? SearchPanelPlace() : spec_.panel_at.get(),
-                       .size = spec_.panel_size.get()});
+  act.ShowSearchPanel(list, {.zone = spec_.zone, .at = SearchPanelPlace(), .size = PanelSize()});
   if (InOrder()) {
     ShowStrip();
     ShowNext(Found());

@@ -9,12 +9,12 @@
 // hooks.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/levels/common/room_pattern/ordered_finds.h"
 #include "game/levels/common/room_pattern/room_puzzle.h"
-#include "platform/held_value.h"
 #include "platform/value.h"
 
 namespace game {
@@ -22,6 +22,11 @@ namespace game {
 class GameModule;
 class OrderedFindsState;
 class World;
+
+struct SearchPanelSize {
+  int w = 0;
+  int h = 0;
+};
 
 // A search's own additions to the common course, each optional.
 struct OrderedSearchHooks {
@@ -55,10 +60,8 @@ struct OrderedSearchSpec {
   // The strip's pictures fade by alpha, else they are switched on and off.
   bool picture_by_alpha = false;
   std::string strip = {};  // the strip group laid on the panel
-  // The panel's place ({x, y}; null: left of the close-up, as every search
-  // has it) and size ({w, h}).
-  platform::HeldValue panel_at = {};
-  platform::HeldValue panel_size = {};
+  // The list panel's size; it stands left of the close-up, as in every room.
+  std::optional<SearchPanelSize> panel_size = {};
   std::string win_music = {};
   OrderedSearchHooks hooks = {};
 };
@@ -90,6 +93,8 @@ class OrderedSearch {
   World& world() const;
   bool InOrder() const { return spec_.finds.order == FindOrder::Fixed; }
   int Found() const;
+  // The panel's size as the list panel takes it; null when the spec gives none.
+  platform::Value PanelSize() const;
   const platform::Value* SavedFinds() const;
   // Fixed order: picture and input of the k-th object, only the next one's on.
   void ShowNext(int found) const;

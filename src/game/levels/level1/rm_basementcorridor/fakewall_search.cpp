@@ -21,7 +21,7 @@ OrderedSearchSpec FakewallSearch::Spec() {
           .what = "the false wall",
           .finds = {.tasks = kTasks, .object = &Object, .order = FindOrder::Any},
           .also_gone = &Overlay,
-          .panel_size = platform::Value{{"w", 70}, {"h", 300}}};
+          .panel_size = game::SearchPanelSize{.w = 70, .h = 300}};
 }
 
 }  // namespace game::level1

@@ -34,7 +34,7 @@ OrderedSearchSpec MusicInstrumentsSearch::Spec() {
           .what = "the instrument search",
           .finds = {.tasks = kTasks, .object = &Object, .order = FindOrder::Any},
           .hint_via = &ThroughNote,
-          .panel_size = Value{{"w", 70}, {"h", 240}}};
+          .panel_size = game::SearchPanelSize{.w = 70, .h = 240}};
 }
 
 MusicInstrumentsSearch::MusicInstrumentsSearch(const GameModule& owner)

@@ -14,7 +14,7 @@ OrderedSearchSpec TreeOfLifeSearch::Spec() {
           .picture = &Picture,
           .picture_by_alpha = true,
           .strip = kStrip,
-          .panel_size = platform::Value{{"w", 70}, {"h", 160}},
+          .panel_size = game::SearchPanelSize{.w = 70, .h = 160},
           .win_music = "audio/aud_danger_2_mus"};
 }
 

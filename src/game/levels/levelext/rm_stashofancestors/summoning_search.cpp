@@ -14,7 +14,7 @@ OrderedSearchSpec SummoningSearch::Spec() {
           .picture = &Icon,
           .also_gone = &RoomCopy,
           .strip = kIcons,
-          .panel_size = platform::Value{{"w", 70}, {"h", 240}}};
+          .panel_size = game::SearchPanelSize{.w = 70, .h = 240}};
 }
 
 std::vector<std::string> SummoningSearch::Objects() {

@@ -181,7 +181,7 @@ TEST(ProgressRowsTest, ARoomsSearchStartsOnItsHookAndItsWinGivesItsReward) {
                        .finds = {.tasks = 1,
                                  .object = [](int) { return std::string("spr_bench_box"); },
                                  .order = game::FindOrder::Any},
-                       .panel_size = platform::Value{{"w", 70}, {"h", 100}}});
+                       .panel_size = game::SearchPanelSize{.w = 70, .h = 100}});
     spec.searches = {{.search = &*search,
                       .start_hook = "bench_search",
                       .item = "inv_box",
